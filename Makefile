@@ -1,0 +1,35 @@
+# The two set-up commands: `make demo` and `make test`. Both install what is missing first.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+VENV_PY := .venv/bin/python
+BUILD := build/release
+ASAN_BUILD := build/asan
+
+.PHONY: setup demo test test-asan bench configure
+
+setup:
+	@scripts/setup.sh
+
+demo: setup
+	$(VENV_PY) -m pip install -q --disable-pip-version-check .
+	$(VENV_PY) examples/quickstart.py
+
+configure: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=ON >/dev/null
+
+test: configure
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	PYTHONPATH=$(BUILD)/bindings/python $(VENV_PY) -m pytest -q bindings/python/tests
+
+test-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_SANITIZE=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 LD_PRELOAD=$$(g++ -print-file-name=libasan.so):$$(g++ -print-file-name=libubsan.so) \
+	  PYTHONPATH=$(ASAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q bindings/python/tests
+
+bench: setup
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_BENCH=ON >/dev/null
+	cmake --build build/bench -j $(JOBS)
+	for b in build/bench/bench/korrimel_bench_*; do $$b; done

@@ -1,0 +1,53 @@
+// Table-driven argument extraction and conversion for METH_FASTCALL | METH_KEYWORDS entries and
+// for the tuple/dict constructor path. The TypeError texts mirror the host's own wording.
+#pragma once
+
+#include "py_ref.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korrimel::python {
+
+struct Param {
+  const char* name;
+  bool required = false;      // no default
+  bool keyword_only = false;  // after '*'
+};
+
+struct Signature {
+  const char* callable;  // as shown in errors: "EntityResolver.resolve()", "normalize()"
+  std::span<const Param> params;
+};
+
+// Fills out[i] with a borrowed reference for every given parameter, nullptr for the others.
+// Returns false with TypeError set on a missing, surplus, unknown or repeated argument.
+bool extract_fastcall(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+                      PyObject* kwnames, PyObject** out);
+bool extract_tuple_dict(const Signature& sig, PyObject* args, PyObject* kwargs, PyObject** out);
+
+// True for an argument that is absent or None, for parameters whose default is None.
+inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
+
+// Conversions. On failure each returns an empty value with an exception set; a TypeError is
+// already relabelled "argument '{name}': {message}" with the original as its cause.
+std::optional<std::string_view> to_text(PyObject* o, const char* name);
+std::optional<std::vector<std::string_view>> to_text_list(PyObject* o, const char* name);
+std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
+std::optional<std::int32_t> to_i32(PyObject* o, const char* name);
+std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
+std::optional<double> to_float(PyObject* o, const char* name);
+std::optional<bool> to_flag(PyObject* o, const char* name);
+
+// Relabels a pending TypeError as "argument '{name}': {message}" with the original as cause;
+// any other pending exception is left as it is.
+void relabel_argument_error(const char* name);
+
+// Builds a str from UTF-8 bytes produced by the libraries.
+PyRef make_str(std::string_view text);
+
+}  // namespace korrimel::python

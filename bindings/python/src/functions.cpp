@@ -1,0 +1,33 @@
+#include "functions.h"
+
+#include <array>
+
+#include "args.h"
+#include "errors.h"
+#include "korrimel/core/normalize/fold.h"
+#include "module.h"
+
+namespace korrimel::python {
+namespace {
+
+constexpr std::array<Param, 1> normalize_params{{{"text", true}}};
+constexpr Signature normalize_sig{"normalize()", normalize_params};
+
+PyObject* normalize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&]() -> PyObject* {
+    PyObject* given[1];
+    if (!extract_fastcall(normalize_sig, args, nargs, kwnames, given)) return nullptr;
+    auto text = to_text(given[0], "text");
+    if (!text) return nullptr;
+    return make_str(core::fold(*text)).release();
+  });
+}
+
+PyMethodDef normalize_def = {"normalize", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&normalize)),
+                             METH_FASTCALL | METH_KEYWORDS, "normalize(text)\n--\n\n"};
+
+}  // namespace
+
+bool add_module_functions(PyObject* module) { return add_function(module, &normalize_def); }
+
+}  // namespace korrimel::python

@@ -1,0 +1,74 @@
+// The module entry point. Single-phase initialisation: the module is created once per process and
+// a later import (even after removal from sys.modules) gets the same object back.
+#include "module.h"
+
+#include <atomic>
+#include <cstdint>
+
+#include "args.h"
+#include "errors.h"
+#include "functions.h"
+
+namespace korrimel::python {
+namespace {
+
+// No per-module state; m_size 0 (not -1) makes the host call the entry point again on re-import
+// instead of copying the module dict, so the cached object can be returned.
+PyModuleDef module_def = {
+    PyModuleDef_HEAD_INIT, "korrimel", "", 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+std::atomic<std::int64_t> owner_interpreter{-1};
+PyObject* the_module = nullptr;  // one reference kept for the life of the process
+
+bool module_init(PyObject* module) {
+  PyRef version = make_str("1.1.0");
+  if (!version || !add_to_module(module, "__version__", version.get())) return false;
+  return add_module_functions(module);
+}
+
+PyObject* init_module() {
+  PyInterpreterState* interpreter = PyInterpreterState_Get();
+  std::int64_t id = PyInterpreterState_GetID(interpreter);
+  if (id == -1 && PyErr_Occurred()) return nullptr;
+  std::int64_t expected = -1;
+  if (!owner_interpreter.compare_exchange_strong(expected, id) && expected != id) {
+    PyErr_SetString(PyExc_ImportError,
+                    "korrimel does not support sub-interpreters: it is already loaded in another "
+                    "interpreter of this process");
+    return nullptr;
+  }
+  if (the_module != nullptr) return Py_NewRef(the_module);
+  PyRef module = PyRef::steal(PyModule_Create2(&module_def, 1013));
+  if (!module || !module_init(module.get())) return nullptr;
+  the_module = Py_NewRef(module.get());
+  return module.release();
+}
+
+}  // namespace
+
+bool add_to_module(PyObject* module, const char* name, PyObject* value) {
+  PyObject* all = nullptr;
+  if (PyObject_GetOptionalAttrString(module, "__all__", &all) < 0) return false;
+  PyRef all_ref = PyRef::steal(all);
+  if (!all_ref) {
+    all_ref = PyRef::steal(PyList_New(0));
+    if (!all_ref || PyModule_AddObjectRef(module, "__all__", all_ref.get()) < 0) return false;
+  }
+  PyRef key = make_str(name);
+  if (!key || PyList_Append(all_ref.get(), key.get()) < 0) return false;
+  return PyModule_AddObjectRef(module, name, value) == 0;
+}
+
+bool add_function(PyObject* module, PyMethodDef* def) {
+  PyRef module_name = make_str("korrimel");
+  if (!module_name) return false;
+  PyRef function = PyRef::steal(PyCFunction_NewEx(def, module, module_name.get()));
+  return function && add_to_module(module, def->ml_name, function.get());
+}
+
+}  // namespace korrimel::python
+
+extern "C" PyMODINIT_FUNC PyInit_korrimel(void) {
+  return korrimel::python::guarded_call([] { return korrimel::python::init_module(); });
+}

@@ -1,0 +1,43 @@
+// RAII holders for CPython references. Every new reference the binding creates lives in a PyRef
+// until it is handed to the interpreter with release(), so no error path leaks one.
+#pragma once
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <utility>
+
+namespace korrimel::python {
+
+class PyRef {
+ public:
+  PyRef() = default;
+  // Takes ownership of a new reference (may be null).
+  static PyRef steal(PyObject* o) { return PyRef(o); }
+  // Adds a reference to a borrowed object.
+  static PyRef borrow(PyObject* o) {
+    Py_XINCREF(o);
+    return PyRef(o);
+  }
+  PyRef(const PyRef&) = delete;
+  PyRef& operator=(const PyRef&) = delete;
+  PyRef(PyRef&& other) noexcept : obj_(std::exchange(other.obj_, nullptr)) {}
+  PyRef& operator=(PyRef&& other) noexcept {
+    if (this != &other) {
+      Py_XDECREF(obj_);
+      obj_ = std::exchange(other.obj_, nullptr);
+    }
+    return *this;
+  }
+  ~PyRef() { Py_XDECREF(obj_); }
+
+  PyObject* get() const { return obj_; }
+  PyObject* release() { return std::exchange(obj_, nullptr); }
+  explicit operator bool() const { return obj_ != nullptr; }
+
+ private:
+  explicit PyRef(PyObject* o) : obj_(o) {}
+  PyObject* obj_ = nullptr;
+};
+
+}  // namespace korrimel::python

@@ -1,0 +1,55 @@
+// CoreError: the one error type of the matching core. Every fallible core operation returns
+// std::expected<T, CoreError>; nothing in the core throws across its API or prints.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace korrimel::core {
+
+class CoreError {
+ public:
+  // Kind numbers are part of the interface (0 to 8, in this order).
+  enum class Kind : std::uint8_t {
+    Normalization = 0,
+    Tokenization = 1,
+    Index = 2,
+    Scoring = 3,
+    Ner = 4,
+    Pipeline = 5,
+    Serialization = 6,  // detail: the binary codec's own message
+    InvalidIdentifier = 7,
+    Io = 8,  // detail: the operating system's error text
+  };
+
+  CoreError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
+
+  static CoreError pipeline(std::string detail) { return {Kind::Pipeline, std::move(detail)}; }
+  static CoreError serialization(std::string detail) {
+    return {Kind::Serialization, std::move(detail)};
+  }
+
+  Kind kind() const { return kind_; }
+  const std::string& detail() const { return detail_; }
+
+  // The display text: the kind's fixed prefix followed by the detail.
+  std::string message() const;
+
+  friend bool operator==(const CoreError&, const CoreError&) = default;
+
+ private:
+  Kind kind_;
+  std::string detail_;
+};
+
+std::string_view core_error_prefix(CoreError::Kind kind);
+
+// The same text as CoreError::message(); the name other layers use.
+inline std::string core_error_message(const CoreError& error) { return error.message(); }
+
+template <typename T>
+using CoreResult = std::expected<T, CoreError>;
+
+}  // namespace korrimel::core

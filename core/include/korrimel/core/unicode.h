@@ -1,0 +1,52 @@
+// Small Unicode helpers shared by every layer: UTF-8 walking and the character classes that the
+// text rules are written against (White_Space, Alphabetic, alphanumeric, Uppercase).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korrimel::core {
+
+// Decodes the scalar value starting at s[i] and advances i past it. Input is expected to be valid
+// UTF-8; a malformed byte decodes as U+FFFD and advances by one byte.
+char32_t next_scalar(std::string_view s, std::size_t& i);
+
+void append_utf8(std::string& out, char32_t c);
+
+// Scalar values of a UTF-8 text, and their count.
+std::u32string to_scalars(std::string_view s);
+std::size_t scalar_count(std::string_view s);
+
+// The Unicode White_Space property: U+0009-U+000D, U+0020, U+0085, U+00A0, U+1680,
+// U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
+constexpr bool is_white_space(char32_t c) {
+  if (c <= 0x20) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+  if (c < 0x85) return false;
+  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool is_alphabetic(char32_t c);
+// Alphabetic, or General Category Nd, Nl or No.
+bool is_alphanumeric(char32_t c);
+bool is_uppercase(char32_t c);
+
+constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_ascii_alnum(char c) { return is_ascii_digit(c) || is_ascii_alpha(c); }
+constexpr char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+constexpr char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+
+// Removes White_Space characters from both ends.
+std::string_view trim_white_space(std::string_view s);
+
+// The maximal runs of characters outside White_Space, in order.
+std::vector<std::string_view> split_white_space(std::string_view s);
+
+// True when every byte is ASCII.
+bool is_ascii(std::string_view s);
+
+}  // namespace korrimel::core

@@ -1,0 +1,63 @@
+// CatalogError: the one error type of the catalog library. Operations return
+// std::expected<T, CatalogError>; none of them throws. A core failure met by catalog code is
+// carried as the Schema kind with the core error's own text.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "korrimel/core/error.h"
+
+namespace korrimel::catalog {
+
+class CatalogError {
+ public:
+  enum class Kind : std::uint8_t {
+    Connection = 0,
+    Query = 1,
+    Schema = 2,
+    Migration = 3,          // never produced
+    InvalidIdentifier = 4,  // never produced
+    Serialization = 5,      // detail: the binary codec's message
+    Json = 6,               // detail: the JSON reader's message with its position
+    Io = 7,                 // detail: the operating system's text with " (os error N)"
+    Csv = 8,                // detail: the CSV reader's message
+  };
+
+  CatalogError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
+
+  static CatalogError connection(std::string d) { return {Kind::Connection, std::move(d)}; }
+  static CatalogError query(std::string d) { return {Kind::Query, std::move(d)}; }
+  static CatalogError schema(std::string d) { return {Kind::Schema, std::move(d)}; }
+  static CatalogError serialization(std::string d) { return {Kind::Serialization, std::move(d)}; }
+  static CatalogError json(std::string d) { return {Kind::Json, std::move(d)}; }
+  static CatalogError io(std::string d) { return {Kind::Io, std::move(d)}; }
+  static CatalogError csv(std::string d) { return {Kind::Csv, std::move(d)}; }
+  // A core failure becomes a Schema error carrying the core error's display text.
+  static CatalogError from_core(const core::CoreError& e) { return schema(e.message()); }
+  // An operating-system failure from errno: "<description> (os error N)".
+  static CatalogError from_errno(int error_number);
+
+  Kind kind() const { return kind_; }
+  const std::string& detail() const { return detail_; }
+  std::string message() const;
+
+  friend bool operator==(const CatalogError&, const CatalogError&) = default;
+
+ private:
+  Kind kind_;
+  std::string detail_;
+};
+
+std::string_view catalog_error_prefix(CatalogError::Kind kind);
+inline std::string catalog_error_message(const CatalogError& e) { return e.message(); }
+
+// The operating system's description of an error number followed by " (os error N)".
+std::string os_error_text(int error_number);
+
+template <typename T>
+using CatalogResult = std::expected<T, CatalogError>;
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what the build needs on a fresh machine: Debian packages and a Python 3.13 venv.
+# Safe to run again: it only installs what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++ cmake ninja-build libicu-dev libsqlite3-dev libgtest-dev libbenchmark-dev pkg-config)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+py="$(scripts/find-python.sh)"
+if [ ! -x .venv/bin/python ] || ! .venv/bin/python -c 'import sys; assert sys.version_info[:2] == (3, 13)' 2>/dev/null; then
+  rm -rf .venv
+  "$py" -m venv .venv
+fi
+if ! .venv/bin/python -c 'import pytest, scikit_build_core' 2>/dev/null; then
+  .venv/bin/python -m pip install -q --disable-pip-version-check pytest scikit-build-core
+fi
