@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Collapsed leading letters are offered too.
         VariantsCase{"J K L Corp aka Foo", {"foo", "j k l corp", "j k l corporation", "jkl corp",
                                             "jkl corporation"}},
-        VariantsCase{"Northern Railways (NR)", {}}));
+        VariantsCase{"Northern Railways (NR)", {}},
+        // A side is folded text, and its legal-form variants fold it again: 'ø' becomes 'o'
+        // there, because the fold of a fold is not always the same text.
+        VariantsCase{"\u01FErsted Inc aka Foo", {"foo", "orsted incorporated", "\u00F8rsted inc"}}));
 
 TEST(ParentheticalPartsTest, SplitsTopLevelParentheses) {
   using Parts = std::optional<Strings>;
