@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
 
 namespace korrimel::core {
 namespace {
@@ -56,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         MetaphoneCase{"Raj", "RJ", "R"}, MetaphoneCase{"Cabrillo", "KPRL", "KPR"},
         MetaphoneCase{"Witzel", "ATSL", "FTSL"}));
 
+// Only an empty alternate is replaced by the primary, so the primary alone may stay empty.
+INSTANTIATE_TEST_SUITE_P(
+    AlternateOnly, DoubleMetaphoneTable,
+    ::testing::Values(MetaphoneCase{"Aew", "", "F"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Preparation, DoubleMetaphoneTable,
     ::testing::Values(MetaphoneCase{"Mary Ann", "MRN", "MRN"},
@@ -72,6 +80,27 @@ TEST(DoubleMetaphone, CodesNeverExceedFourCharacters) {
   DoubleMetaphoneCode code = encode_double_metaphone("Constantinopolitanische");
   EXPECT_EQ(code.primary, "KNST");
   EXPECT_EQ(code.alternate, "KNST");
+}
+
+// Every rule looks around its position; words built from the letters the rules test for, of every
+// short length, must stay inside the word (checked under the sanitizers) and give valid codes.
+TEST(DoubleMetaphone, GivesValidCodesForDenseLetterMixes) {
+  constexpr std::string_view kLetters = "ACEGHIJLOSTWXZ";
+  constexpr std::string_view kCodeChars = "AFHJKLMNPRSTX0";
+  std::mt19937 random(20000);
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  std::uniform_int_distribution<std::size_t> length(1, 9);
+  for (int n = 0; n < 20000; ++n) {
+    std::string word(length(random), ' ');
+    for (char& c : word) c = kLetters[pick(random)];
+    DoubleMetaphoneCode code = encode_double_metaphone(word);
+    ASSERT_LE(code.primary.size(), 4u) << word;
+    ASSERT_LE(code.alternate.size(), 4u) << word;
+    ASSERT_TRUE(!code.alternate.empty() || code.primary.empty()) << word;
+    for (char c : code.primary + code.alternate) {
+      ASSERT_NE(kCodeChars.find(c), std::string_view::npos) << word;
+    }
+  }
 }
 
 TEST(StringAt, RejectsPositionsOutsideTheWord) {
