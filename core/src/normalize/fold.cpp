@@ -6,6 +6,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 
 #include "korrimel/core/unicode.h"
 #include "normalize/fold_tables.h"
@@ -59,8 +60,43 @@ class TailSteps {
   bool pending_space_ = false;
 };
 
+// Byte classes of the ASCII fast path with all options on: 0 = becomes a separator,
+// otherwise the lowercased byte itself.
+constexpr std::array<char, 128> make_ascii_fold_table() {
+  std::array<char, 128> table{};
+  for (int c = 0; c < 128; ++c) {
+    char ch = static_cast<char>(c);
+    table[c] = is_ascii_alnum(ch) ? ascii_lower(ch) : '\0';
+  }
+  return table;
+}
+constexpr std::array<char, 128> ASCII_FOLD = make_ascii_fold_table();
+
+std::string fold_ascii_all(std::string_view text) {
+  std::string out;
+  out.resize(text.size());
+  char* dst = out.data();
+  char* const begin = dst;
+  bool pending_space = false;
+  for (char ch : text) {
+    char folded = ASCII_FOLD[static_cast<unsigned char>(ch)];
+    if (folded == '\0') {
+      pending_space = dst != begin;
+      continue;
+    }
+    if (pending_space) *dst++ = ' ';
+    pending_space = false;
+    *dst++ = folded;
+  }
+  out.resize(static_cast<std::size_t>(dst - begin));
+  return out;
+}
+
 // Pure ASCII needs no decomposition, no special letters and only ASCII case mapping.
 std::string fold_ascii(const FoldOptions& options, std::string_view text) {
+  if (options.strip_diacritics && options.lowercase && options.punctuation_to_space &&
+      options.collapse_whitespace)
+    return fold_ascii_all(text);
   std::string out;
   out.reserve(text.size());
   bool pending_space = false;
