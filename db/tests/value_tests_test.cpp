@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct KindCase {
   const char* value;
   const char* kinds;  // as describe() writes them
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << '"' << c.value << "\" -> " << c.kinds; }
 
 class ValueKindsTest : public ::testing::TestWithParam<KindCase> {};
 
