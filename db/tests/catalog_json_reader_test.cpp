@@ -337,6 +337,10 @@ TEST(CatalogJsonReaderTest, FailuresGiveTheMessageAndPosition) {
        "invalid type: integer `0`, expected a boolean at line 1 column 413"},
       {catalog_with_field({{"stats", replaced(kStatsJson, "\"truncated\":false", "\"truncated\":nul")}}),
        "expected ident at line 1 column 416"},
+      {catalog_with_field({{"stats", "[0,null,0,0,0,0,0,0,0,0,0,0,0,false,false,1.0,1,1,1.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0,0,0,0,0,0,0,0,0]"}}),
+       "invalid length 37, expected struct FieldStats with 38 elements at line 1 column 365"},
+      {catalog_with_field({{"stats", "[0,null,0,0,0,0,0,0,0,0,0,0,0,false,false,1.0,1,1,1.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0,0,0,0,0,0,0,0,0,0,0]"}}),
+       "trailing characters at line 1 column 368"},
   };
   for (const auto& c : cases) {
     auto catalog = read_catalog_json(c.text);
