@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
-#include "korrimel/catalog/source/value_count.h"
+#include "korrimel/catalog/models/records.h"
 
 namespace korrimel::catalog {
 
