@@ -1,5 +1,6 @@
 // SqliteCatalogSource: the CatalogSource over an SQLite database file, read through a connection
-// pool. Each operation takes one pooled connection, runs one statement and gives it back.
+// pool that it shares ownership of. Each operation takes one pooled connection, runs one
+// statement and gives it back, so operations never nest; one thread at a time uses a source.
 // Table and column names come from a file that may be hostile: every identifier enters SQL only
 // through quote_identifier and every value is a bound parameter; no SQL here writes anything.
 #pragma once
