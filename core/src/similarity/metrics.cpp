@@ -230,7 +230,8 @@ FeatureVector FeatureScorer::features(std::string_view candidate) const {
 
   FeatureVector f;
   f.exact = query_ == candidate ? 1.0 : 0.0;
-  f.levenshtein = normalized_similarity(detail::levenshtein_with(bits_, bs), longer);
+  const std::size_t levenshtein = detail::levenshtein_with(bits_, bs);
+  f.levenshtein = normalized_similarity(levenshtein, longer);
   f.jaro_winkler = jaro_winkler_similarity(as, bs);
   f.token_overlap = token_overlap_of(b);
   const TrigramAgreement trigrams = trigrams_of(b);
@@ -238,7 +239,8 @@ FeatureVector FeatureScorer::features(std::string_view candidate) const {
   f.phonetic = phonetic(candidate);
   f.soundex = soundex(candidate);
   f.initialism = initialism(candidate);
-  f.damerau_levenshtein = normalized_similarity(damerau_levenshtein_distance(as, bs), longer);
+  f.damerau_levenshtein =
+      normalized_similarity(detail::damerau_with_levenshtein(as, bs, levenshtein), longer);
   f.lcs_ratio = longer == 0 ? 1.0
                             : static_cast<double>(detail::lcs_with(bits_, bs)) /
                                   static_cast<double>(longer);
