@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
@@ -138,6 +139,33 @@ TEST(DoubleMetaphone, GivesValidCodesForDenseLetterMixes) {
       ASSERT_NE(kCodeChars.find(c), std::string_view::npos) << word;
     }
   }
+}
+
+// Snapshots store these codes, so any change to any rule must show. The digest covers the codes
+// of 100000 pseudo-random words (raw mt19937 output, which the standard fixes) and was worked out
+// apart from this encoder.
+TEST(DoubleMetaphone, CodesOfPseudoRandomWordsKeepTheirDigest) {
+  constexpr std::string_view kLetters = "ACEGHIJLOSTWXZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::mt19937 random(2000);
+  std::uint64_t digest = 0xcbf29ce484222325u;
+  const auto add = [&digest](std::string_view bytes) {
+    for (unsigned char b : bytes) {
+      digest ^= b;
+      digest *= 0x100000001b3u;
+    }
+  };
+  for (int n = 0; n < 100000; ++n) {
+    std::string word(1 + random() % 10, ' ');
+    for (char& c : word) c = kLetters[random() % kLetters.size()];
+    const DoubleMetaphoneCode code = encode_double_metaphone(word);
+    add(word);
+    add("\t");
+    add(code.primary);
+    add("\t");
+    add(code.alternate);
+    add("\n");
+  }
+  EXPECT_EQ(digest, 0xe084c00f1c6f445bu);
 }
 
 TEST(StringAt, RejectsPositionsOutsideTheWord) {
