@@ -24,6 +24,24 @@ constexpr std::array<std::size_t, LEGAL_FORM_GROUP_COUNT + 1> GROUP_STARTS = [] 
   return starts;
 }();
 
+// The word count and the last word of each form; the last word rejects almost every form at once.
+constexpr std::array<std::size_t, LEGAL_FORM_GROUPS.size()> FORM_WORD_COUNTS = [] {
+  std::array<std::size_t, LEGAL_FORM_GROUPS.size()> counts{};
+  for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f)
+    counts[f] = variant_words::phrase_word_count(LEGAL_FORM_GROUPS[f].words);
+  return counts;
+}();
+
+constexpr std::array<std::string_view, LEGAL_FORM_GROUPS.size()> FORM_LAST_WORDS = [] {
+  std::array<std::string_view, LEGAL_FORM_GROUPS.size()> last_words{};
+  for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f) {
+    const std::string_view form = LEGAL_FORM_GROUPS[f].words;
+    const std::size_t last_space = form.rfind(' ');
+    last_words[f] = last_space == std::string_view::npos ? form : form.substr(last_space + 1);
+  }
+  return last_words;
+}();
+
 struct ProductContext {
   const Words& words;
   std::size_t stem_length;
@@ -67,15 +85,10 @@ std::optional<std::size_t> longest_trailing_form(const Words& words, std::size_t
   std::optional<std::size_t> best;
   std::size_t best_length = 0;
   for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f) {
-    const std::string_view form = LEGAL_FORM_GROUPS[f].words;
-    // Compare the last word first: it rejects almost every form at once.
-    const std::size_t last_space = form.rfind(' ');
-    const std::string_view last_word =
-        last_space == std::string_view::npos ? form : form.substr(last_space + 1);
-    if (words[end - 1] != last_word) continue;
-    const std::size_t length = variant_words::phrase_word_count(form);
+    if (words[end - 1] != FORM_LAST_WORDS[f]) continue;
+    const std::size_t length = FORM_WORD_COUNTS[f];
     if (length > end || length <= best_length) continue;
-    if (!variant_words::words_match_phrase(words, end - length, form)) continue;
+    if (!variant_words::words_match_phrase(words, end - length, LEGAL_FORM_GROUPS[f].words)) continue;
     best = f;
     best_length = length;
   }
@@ -90,7 +103,7 @@ void legal_form_group_variants(std::string_view folded, VariantSet& set) {
     const auto form = longest_trailing_form(words, end);
     if (!form) break;
     matched.push_back(LEGAL_FORM_GROUPS[*form].group);
-    end -= variant_words::phrase_word_count(LEGAL_FORM_GROUPS[*form].words);
+    end -= FORM_WORD_COUNTS[*form];
   }
   if (matched.empty() || end == 0) return;
   std::reverse(matched.begin(), matched.end());
@@ -99,14 +112,23 @@ void legal_form_group_variants(std::string_view folded, VariantSet& set) {
   expand_legal_form_product(matched, 0, chosen, context);
 }
 
-// The text without White_Space at its end.
+// The text without White_Space at its end. Trailing ASCII white space goes at once; only a
+// non-ASCII last character needs the text decoded from the start.
 std::string_view trim_end_white_space(std::string_view text) {
-  std::size_t end = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const char32_t c = next_scalar(text, i);
+  std::size_t end = text.size();
+  const auto is_ascii_byte = [&text](std::size_t i) {
+    return static_cast<unsigned char>(text[i]) < 0x80;
+  };
+  while (end > 0 && is_ascii_byte(end - 1) && is_white_space(static_cast<char32_t>(text[end - 1])))
+    --end;
+  if (end == 0 || is_ascii_byte(end - 1)) return text.substr(0, end);
+  const std::string_view rest = text.substr(0, end);
+  end = 0;
+  for (std::size_t i = 0; i < rest.size();) {
+    const char32_t c = next_scalar(rest, i);
     if (!is_white_space(c)) end = i;
   }
-  return text.substr(0, end);
+  return rest.substr(0, end);
 }
 
 // The character that ends just before byte position `pos` (a character boundary above 0).
