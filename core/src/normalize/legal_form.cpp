@@ -47,7 +47,6 @@ struct ProductContext {
   std::size_t stem_length;
   std::string_view folded;
   VariantSet& set;
-  std::size_t combinations = 0;
 };
 
 void emit_token_variant(const Words& words, std::size_t from, std::size_t to,
@@ -62,21 +61,26 @@ void emit_token_variant(const Words& words, std::size_t from, std::size_t to,
   if (variant != folded) set.insert(std::move(variant));
 }
 
-void expand_legal_form_product(const std::vector<std::size_t>& matched, std::size_t depth,
-                               std::vector<std::string_view>& chosen, ProductContext& context) {
-  if (context.combinations >= LEGAL_FORM_COMBINATION_LIMIT) return;
-  if (depth == matched.size()) {
-    ++context.combinations;
+// Every combination of the forms of the matched groups, the last group turning fastest, each
+// after the full stem and after the stem without a leading "the". An odometer rather than a
+// recursion: a degenerate name matches as many groups as it has legal-form words.
+void expand_legal_form_product(const std::vector<std::size_t>& matched, ProductContext& context) {
+  std::vector<std::size_t> form_of(matched.size());
+  for (std::size_t d = 0; d < matched.size(); ++d) form_of[d] = GROUP_STARTS[matched[d]];
+  std::vector<std::string_view> chosen(matched.size());
+  for (std::size_t combination = 0; combination < LEGAL_FORM_COMBINATION_LIMIT; ++combination) {
+    for (std::size_t d = 0; d < matched.size(); ++d) chosen[d] = LEGAL_FORM_GROUPS[form_of[d]].words;
     emit_token_variant(context.words, 0, context.stem_length, chosen, context.folded, context.set);
     if (context.words.front() == "the")
       emit_token_variant(context.words, 1, context.stem_length, chosen, context.folded, context.set);
-    return;
-  }
-  const std::size_t group = matched[depth];
-  for (std::size_t f = GROUP_STARTS[group]; f < GROUP_STARTS[group + 1]; ++f) {
-    chosen.push_back(LEGAL_FORM_GROUPS[f].words);
-    expand_legal_form_product(matched, depth + 1, chosen, context);
-    chosen.pop_back();
+    // Advance the last group's form, carrying into the groups before it.
+    std::size_t d = matched.size();
+    while (true) {
+      --d;
+      if (++form_of[d] < GROUP_STARTS[matched[d] + 1]) break;
+      form_of[d] = GROUP_STARTS[matched[d]];
+      if (d == 0) return;
+    }
   }
 }
 
@@ -107,9 +111,8 @@ void legal_form_group_variants(std::string_view folded, VariantSet& set) {
   }
   if (matched.empty() || end == 0) return;
   std::reverse(matched.begin(), matched.end());
-  std::vector<std::string_view> chosen;
   ProductContext context{words, end, folded, set};
-  expand_legal_form_product(matched, 0, chosen, context);
+  expand_legal_form_product(matched, context);
 }
 
 // The text without White_Space at its end. Trailing ASCII white space goes at once; only a
