@@ -186,7 +186,7 @@ class InitialismText {
     std::vector<std::string> keys;
     if (count == 0) return keys;
     if (fits(joined)) keys.push_back(std::move(joined));
-    // For one word the first letters are a single character and never fit.
+    // One word gives only itself: its first letter alone is no key, even where its bytes fit.
     if (count >= 2 && fits(letters) && (keys.empty() || keys.front() != letters)) {
       keys.push_back(std::move(letters));
     }
