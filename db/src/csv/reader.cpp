@@ -36,7 +36,9 @@ CsvReader::CsvReader(std::unique_ptr<csv_detail::InputFile> file, char delimiter
     : file_(std::move(file)),
       buffer_(new char[READ_BUFFER_SIZE]),
       delimiter_(delimiter),
-      has_headers_(has_headers) {}
+      has_headers_(has_headers) {
+  ends_unquoted_['\n'] = ends_unquoted_['\r'] = ends_unquoted_[static_cast<unsigned char>(delimiter)] = true;
+}
 
 CsvReader::CsvReader(CsvReader&&) noexcept = default;
 CsvReader& CsvReader::operator=(CsvReader&&) noexcept = default;
@@ -158,11 +160,7 @@ CatalogResult<bool> CsvReader::read_any_record(CsvRecord& record) {
       case State::Unquoted: {
         const std::size_t start = pos_;
         std::size_t i = pos_;
-        while (i < len_) {
-          const char c = buf[i];
-          if (c == delimiter || c == '\n' || c == '\r') break;
-          ++i;
-        }
+        while (i < len_ && !ends_unquoted_[static_cast<unsigned char>(buf[i])]) ++i;
         record.bytes_.append(buf + start, i - start);
         pos_ = i;
         if (i == len_) break;

@@ -12,6 +12,7 @@
 // field once the buffers have grown to the longest record.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,7 @@ class CsvReader {
   bool at_eof_ = false;
 
   char delimiter_;
+  std::array<bool, 256> ends_unquoted_{};  // bytes that end an unquoted field: delimiter, CR, LF
   bool has_headers_;
   bool header_done_ = false;
   CsvRecord header_;
