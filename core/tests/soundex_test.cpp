@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korrimel::core {
 namespace {
 
@@ -9,6 +11,8 @@ struct SoundexCase {
   const char* input;
   const char* expected;
 };
+
+std::ostream& operator<<(std::ostream& os, const SoundexCase& c) { return os << c.input; }
 
 class SoundexTable : public ::testing::TestWithParam<SoundexCase> {};
 

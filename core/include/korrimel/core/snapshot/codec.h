@@ -1,0 +1,144 @@
+// The binary record codec of the snapshot formats: little-endian, fixed width, no names or tags
+// beyond option tags. Texts and lists carry a u64 length; f64 values travel as their bit pattern.
+// The reader treats its input as untrusted: every length is checked against the bytes left and a
+// declared count never reserves more than 1 MiB of elements ahead of the data.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/error.h"
+
+namespace korrimel::core {
+
+class ByteWriter {
+ public:
+  explicit ByteWriter(std::size_t exact_size = 0) { bytes_.reserve(exact_size); }
+
+  void u8(std::uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
+  void boolean(bool v) { u8(v ? 1 : 0); }
+  void u32(std::uint32_t v) { little_endian(v); }
+  void i32(std::int32_t v) { little_endian(static_cast<std::uint32_t>(v)); }
+  void u64(std::uint64_t v) { little_endian(v); }
+  void f64(double v) { little_endian(std::bit_cast<std::uint64_t>(v)); }
+  void text(std::string_view s) {
+    u64(s.size());
+    bytes_.append(s);
+  }
+  void raw(std::string_view s) { bytes_.append(s); }
+  void optional_text(const std::optional<std::string>& s) {
+    u8(s ? 1 : 0);
+    if (s) text(*s);
+  }
+  void optional_i32(const std::optional<std::int32_t>& v) {
+    u8(v ? 1 : 0);
+    if (v) i32(*v);
+  }
+  void optional_f64(const std::optional<double>& v) {
+    u8(v ? 1 : 0);
+    if (v) f64(*v);
+  }
+
+  std::size_t size() const { return bytes_.size(); }
+  std::string take() { return std::move(bytes_); }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  template <typename T>
+  void little_endian(T v) {
+    char buf[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i) buf[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    bytes_.append(buf, sizeof(T));
+  }
+  std::string bytes_;
+};
+
+// Failure details, shown after "serialization error: ".
+inline constexpr std::string_view kUnexpectedEof = "io error: unexpected end of file";
+
+// The standard UTF-8 validation error of a text, or nullopt when it is valid:
+// "invalid utf-8 sequence of {n} bytes from index {i}" / "incomplete utf-8 byte sequence from
+// index {i}".
+std::optional<std::string> utf8_error(std::string_view bytes);
+
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view input) : input_(input) {}
+
+  std::size_t position() const { return pos_; }
+  std::size_t remaining() const { return input_.size() - pos_; }
+  void seek(std::size_t pos) { pos_ = pos; }
+
+  CoreResult<std::uint8_t> u8() {
+    if (remaining() < 1) return eof();
+    return static_cast<std::uint8_t>(input_[pos_++]);
+  }
+  CoreResult<bool> boolean();
+  CoreResult<std::uint32_t> u32() { return little_endian<std::uint32_t>(); }
+  CoreResult<std::int32_t> i32() {
+    auto v = little_endian<std::uint32_t>();
+    if (!v) return std::unexpected(v.error());
+    return static_cast<std::int32_t>(*v);
+  }
+  CoreResult<std::uint64_t> u64() { return little_endian<std::uint64_t>(); }
+  CoreResult<double> f64() {
+    auto v = little_endian<std::uint64_t>();
+    if (!v) return std::unexpected(v.error());
+    return std::bit_cast<double>(*v);
+  }
+  // Option tag: 0 absent, 1 present.
+  CoreResult<bool> tag();
+  // Three-valued mode stored as u32 0..2.
+  CoreResult<std::uint32_t> mode();
+  CoreResult<std::string> text();
+  CoreResult<std::string_view> raw(std::size_t n) {
+    if (n > remaining()) return eof();
+    std::string_view out = input_.substr(pos_, n);
+    pos_ += n;
+    return out;
+  }
+  CoreResult<std::optional<std::string>> optional_text();
+  CoreResult<std::optional<std::int32_t>> optional_i32();
+  CoreResult<std::optional<double>> optional_f64();
+
+  // Elements to reserve before a declared list of `count` elements arrives: never past 1 MiB.
+  template <typename T>
+  static std::size_t bounded_reserve(std::uint64_t count) {
+    constexpr std::uint64_t cap = std::max<std::uint64_t>(1, (1u << 20) / sizeof(T));
+    return static_cast<std::size_t>(std::min<std::uint64_t>(count, cap));
+  }
+
+  static std::unexpected<CoreError> failure(std::string detail) {
+    return std::unexpected(CoreError::serialization(std::move(detail)));
+  }
+  static std::unexpected<CoreError> eof() { return failure(std::string(kUnexpectedEof)); }
+
+ private:
+  template <typename T>
+  CoreResult<T> little_endian() {
+    if (remaining() < sizeof(T)) return eof();
+    T v = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+      v |= static_cast<T>(static_cast<unsigned char>(input_[pos_ + i])) << (8 * i);
+    pos_ += sizeof(T);
+    return v;
+  }
+
+  std::string_view input_;
+  std::size_t pos_ = 0;
+};
+
+// Propagates a CoreResult error out of the enclosing function (which returns a CoreResult).
+#define KORRIMEL_TRY(var, expr)                                   \
+  auto var##_result = (expr);                                     \
+  if (!var##_result) return std::unexpected(var##_result.error()); \
+  auto var = std::move(*var##_result)
+
+}  // namespace korrimel::core

@@ -1,0 +1,183 @@
+#include "korrimel/core/normalize/initialism.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace korrimel::core {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(SplitInitialismWords, KeepsLowercasedAlphanumericsWithoutSplittingOnPunctuation) {
+  EXPECT_EQ(split_initialism_words("U.N.O."), Words{"uno"});
+  EXPECT_EQ(split_initialism_words("  K&M\tCo.\xC2\xA0Ltd  "), (Words{"km", "co", "ltd"}));
+  EXPECT_EQ(split_initialism_words("- . 42nd"), Words{"42nd"});
+  EXPECT_EQ(split_initialism_words(""), Words{});
+  // Per-character lowercase: a lone capital sigma gives the medial form, İ gives i + U+0307.
+  EXPECT_EQ(split_initialism_words("\xCE\xA3\xCE\xA3"), Words{"\xCF\x83\xCF\x83"});
+  EXPECT_EQ(split_initialism_words("\xC4\xB0Z"), Words{"i\xCC\x87z"});
+  // U+200B is neither white space nor alphanumeric: it vanishes without splitting.
+  EXPECT_EQ(split_initialism_words("a\xE2\x80\x8B" "b"), Words{"ab"});
+}
+
+struct TokensCase {
+  const char* input;
+  Words tokens;
+};
+
+std::ostream& operator<<(std::ostream& os, const TokensCase& c) { return os << c.input; }
+
+class InitialismTokensTable : public ::testing::TestWithParam<TokensCase> {};
+
+TEST_P(InitialismTokensTable, TrimsArticlesThenSuffixWords) {
+  EXPECT_EQ(initialism_tokens(GetParam().input), GetParam().tokens) << GetParam().input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InitialismTokensTable,
+    ::testing::Values(TokensCase{"The Acme Holdings Inc.", {"acme"}}, TokensCase{"Inc", {}},
+                      TokensCase{"the", {}}, TokensCase{"A", {}}, TokensCase{"The Company", {}},
+                      TokensCase{"A B C", {"b", "c"}}, TokensCase{"Inc The", {"inc", "the"}},
+                      TokensCase{"The An A Thing", {"thing"}},
+                      // The suffix loop never revisits the start.
+                      TokensCase{"Acme The Corp", {"acme", "the"}}));
+
+TEST(FirstLetters, TakesWholeFirstScalarAndSkipsEmptyWords) {
+  EXPECT_EQ(first_letters(Words{"green", "", "valley", "\xD0\xB1\xD0\xB0"}), "gv\xD0\xB1");
+  EXPECT_EQ(first_letters(Words{}), "");
+}
+
+TEST(InitialismWords, DropsConnectiveOnlyBetweenShortWords) {
+  EXPECT_EQ(initialism_words("AB and C"), (Words{"ab", "c"}));
+  EXPECT_EQ(initialism_words("Smith and Jones"), (Words{"smith", "and", "jones"}));
+  EXPECT_EQ(initialism_words("K and M"), (Words{"k", "m"}));
+  EXPECT_EQ(initialism_words("and K"), (Words{"and", "k"}));  // one word besides "and"
+}
+
+struct AcronymCase {
+  const char* input;
+  std::optional<std::string> form;
+  Words keys;
+  Words variants;
+};
+
+std::ostream& operator<<(std::ostream& os, const AcronymCase& c) { return os << c.input; }
+
+class AcronymTable : public ::testing::TestWithParam<AcronymCase> {};
+
+TEST_P(AcronymTable, FormKeysAndVariants) {
+  const AcronymCase& c = GetParam();
+  EXPECT_EQ(acronym_form(c.input), c.form) << c.input;
+  EXPECT_EQ(acronym_keys(c.input), c.keys) << c.input;
+  EXPECT_EQ(initialism_variants(c.input), c.variants) << c.input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AcronymTable,
+    ::testing::Values(
+        AcronymCase{"Inc", std::nullopt, {}, {}}, AcronymCase{"The Company", std::nullopt, {}, {}},
+        AcronymCase{"", std::nullopt, {}, {}},
+        AcronymCase{"A B C", "bc", {"bc"}, {"bc"}},
+        AcronymCase{"U.N.O.", "uno", {"uno"}, {}},
+        AcronymCase{"U N O", "uno", {"uno"}, {"un", "uno"}},
+        AcronymCase{"K&M", "km", {"km"}, {}},
+        // "and" leaves the acronym words but stays in the variants.
+        AcronymCase{"K and M", "km", {"km"}, {"ka", "kam"}},
+        AcronymCase{"Smith and Jones", std::nullopt, {"saj"}, {"sa", "saj"}},
+        AcronymCase{"Green Valley Farms", std::nullopt, {"gvf"}, {"gv", "gvf"}},
+        AcronymCase{"Bank of Commerce", std::nullopt, {"boc"}, {"bo", "boc"}},
+        // Two short words with no single letter: no acronym form, but the join is a key.
+        AcronymCase{"AB CD", std::nullopt, {"abcd", "ac"}, {"ac"}},
+        AcronymCase{"Abcdefghijklm", std::nullopt, {}, {}},          // 13 characters
+        AcronymCase{"Abcdefghijkl", "abcdefghijkl", {"abcdefghijkl"}, {}},
+        AcronymCase{"X", std::nullopt, {}, {}},
+        // A 7-letter Cyrillic word: 7 characters but 14 bytes.
+        AcronymCase{"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\xD1\x8F",
+                    "\xD0\xBC\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\xD1\x8F",
+                    {},
+                    {}}));
+
+TEST(InitialismVariants, HaveNoUpperLengthLimit) {
+  std::string name;
+  std::string letters;
+  for (char c = 'a'; c < 'a' + 20; ++c) {
+    name += std::string(1, c) + "word ";
+    letters += c;
+  }
+  Words variants = initialism_variants(name);
+  ASSERT_EQ(variants.size(), 19u);
+  EXPECT_EQ(variants.front(), "ab");
+  EXPECT_EQ(variants.back(), letters);
+}
+
+TEST(InitialismVariants, CountCharactersNotBytes) {
+  // Two Cyrillic words: the two-character prefix is four bytes.
+  EXPECT_EQ(initialism_variants("\xD0\x91\xD0\xB0 \xD0\x92\xD0\xB0"),
+            Words{"\xD0\xB1\xD0\xB2"});
+}
+
+struct PairCase {
+  const char* first;
+  const char* second;
+  bool similar;
+  unsigned relation;
+};
+
+std::ostream& operator<<(std::ostream& os, const PairCase& c) {
+  return os << c.first << " / " << c.second;
+}
+
+class InitialismPairTable : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(InitialismPairTable, SimilarityAndRelation) {
+  const PairCase& c = GetParam();
+  EXPECT_EQ(initialism_similarity(c.first, c.second), c.similar) << c.first << " / " << c.second;
+  EXPECT_EQ(initialism_relation(c.first, c.second), c.relation) << c.first << " / " << c.second;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InitialismPairTable,
+    ::testing::Values(PairCase{"GVF", "Green Valley Farms", true, 1},
+                      PairCase{"Green Valley Farms", "GVF", false, 0},
+                      PairCase{"BC", "Bank of Commerce", false, 0},
+                      PairCase{"BOC", "Bank of Commerce", true, 1},
+                      PairCase{"GV", "Green Valley Farms", true, 1},
+                      PairCase{"Acme", "Acme", false, 2}, PairCase{"", "", false, 2},
+                      // Keys may match where the acronym form does not exist.
+                      PairCase{"Smith and Jones", "Sam and Jo", true, 0},
+                      // The name keeps its "and", so its variants are 'ka' and 'kam'.
+                      PairCase{"K and M", "Kim and Max", false, 0},
+                      PairCase{"K and M", "Kim Max", true, 1},
+                      // Keys are compared with whole variants, never mid-character.
+                      PairCase{"gv", "G", false, 0}));
+
+struct CollapseCase {
+  const char* input;
+  std::optional<std::string> expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const CollapseCase& c) { return os << c.input; }
+
+class CollapseLeadingLettersTable : public ::testing::TestWithParam<CollapseCase> {};
+
+TEST_P(CollapseLeadingLettersTable, MatchesExpected) {
+  EXPECT_EQ(collapse_leading_letters(GetParam().input), GetParam().expected) << GetParam().input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CollapseLeadingLettersTable,
+    ::testing::Values(CollapseCase{"j k l corp", "jkl corp"}, CollapseCase{"p q r s t u", "pqrs t u"},
+                      CollapseCase{"i b", std::nullopt}, CollapseCase{"x y z", std::nullopt},
+                      CollapseCase{"j kl corp", std::nullopt},
+                      CollapseCase{"\xC3\xA9 f g h", std::nullopt},
+                      CollapseCase{"1 2 3 x", std::nullopt}, CollapseCase{"", std::nullopt},
+                      // Case is kept and white space runs become single spaces.
+                      CollapseCase{"  A\tB  Big   Co ", "AB Big Co"},
+                      CollapseCase{"a b c d", std::nullopt}, CollapseCase{"a b c d e", "abcd e"}));
+
+}  // namespace
+}  // namespace korrimel::core
