@@ -80,8 +80,9 @@ class CsvReader {
   CatalogResult<const CsvRecord*> headers();
 
   // Reads the next data record into `record`: true when one was read, false at the end of the
-  // file. The header row is never returned here. Errors are Csv errors carrying the reader's
-  // text; the record in error is consumed, so reading may go on after it.
+  // file. The header row is never returned here. Errors are Csv errors whose detail() is the
+  // reader's own text, for callers that quote it in messages of their own; the record in error is
+  // consumed, so reading may go on after it.
   CatalogResult<bool> read_record(CsvRecord& record);
 
   char delimiter() const { return delimiter_; }
