@@ -264,24 +264,4 @@ std::uint8_t initialism_relation(std::string_view first, std::string_view second
   return is_initialism_variant(*form, InitialismText(second).token_letters()) ? 1 : 0;
 }
 
-std::optional<std::string> collapse_leading_letters(std::string_view text) {
-  constexpr std::size_t kMaxJoinedLetters = 4;
-  std::vector<std::string_view> words = split_white_space(text);
-  if (words.size() < 3) return std::nullopt;
-  std::size_t k = 0;
-  while (k < words.size() && k < kMaxJoinedLetters && words[k].size() == 1 &&
-         is_ascii_alpha(words[k][0])) {
-    ++k;
-  }
-  if (k < 2 || k == words.size()) return std::nullopt;
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < k; ++i) out.push_back(words[i][0]);
-  for (std::size_t i = k; i < words.size(); ++i) {
-    out.push_back(' ');
-    out.append(words[i]);
-  }
-  return out;
-}
-
 }  // namespace korrimel::core

@@ -50,9 +50,4 @@ bool initialism_similarity(std::string_view acronym, std::string_view name);
 // `second`; else 0.
 std::uint8_t initialism_relation(std::string_view first, std::string_view second);
 
-// Joins spelled-out leading initials: 'j k l corp' gives 'jkl corp'. Up to four leading words of a
-// single ASCII letter are joined; none when fewer than two lead, or when the whole text is such
-// letters, or it has fewer than three words. Case and characters are kept; callers pass folded text.
-std::optional<std::string> collapse_leading_letters(std::string_view text);
-
 }  // namespace korrimel::core

@@ -1,0 +1,50 @@
+// AliasIndex: the other names of a pipeline's values (aliases, abbreviations, nicknames,
+// generated variants), found exactly, within an edit distance, by shared trigrams or by initials.
+// A hit answers with the folded alias and the id of the value that owns it. Filled while the
+// pipeline is built, read-only afterwards; searches keep their state in locals.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "korrimel/core/index/bk_tree.h"
+#include "korrimel/core/index/initialism_index.h"
+#include "korrimel/core/index/term_id_map.h"
+#include "korrimel/core/index/trigram.h"
+
+namespace korrimel::core {
+
+// An alias's position is its index in `terms`; the BK-tree, trigram and initialism parts hold one
+// term per position, so the id each reports is the position.
+struct AliasIndex {
+  TermIdMap exact;                       // folded alias -> its positions, in insertion order
+  BkTree bk_tree;                        // over the folded aliases
+  TrigramIndex trigram;                  // over the folded aliases
+  InitialismIndex initialism;            // over the folded aliases
+  std::vector<std::uint32_t> value_ids;  // per position, the id of the owning value
+  std::vector<std::string> terms;        // per position, the folded alias
+};
+
+// One hit: the folded alias and the id of the value that owns it.
+struct AliasHit {
+  std::string alias;
+  std::uint32_t value_id;
+
+  friend bool operator==(const AliasHit&, const AliasHit&) = default;
+};
+
+AliasIndex new_alias_index();
+
+// Folds the alias and files it for the value; an alias whose fold is empty is dropped.
+void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view alias);
+
+// Every (alias, value id) pair found by the exact map, the BK-tree within `max_distance`, the
+// trigram index at `min_similarity` or the initialism index, ordered by value id and then alias
+// bytes, each pair once.
+std::vector<AliasHit> search_alias_index(const AliasIndex& index, std::string_view query,
+                                         std::uint32_t max_distance, double min_similarity);
+
+}  // namespace korrimel::core

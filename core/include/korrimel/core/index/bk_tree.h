@@ -1,0 +1,63 @@
+// BkTree: finds every stored text within a Levenshtein distance (over Unicode scalar values) of
+// a query. Node k is the k-th inserted text and carries value id k, so the tree also hands out the
+// value ids of a pipeline. Filled while its owner is built, read-only afterwards; any number of
+// searches may then run on one tree at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "korrimel/core/hash.h"
+
+namespace korrimel::core {
+
+// One child edge: the edit distance from the parent's term, and the child's position.
+struct BkTreeChild {
+  std::uint32_t distance;
+  std::uint64_t child;
+
+  friend bool operator==(const BkTreeChild&, const BkTreeChild&) = default;
+};
+
+struct BkTreeNode {
+  std::string term;
+  std::uint32_t value_id = 0;
+  // A map from distance to child position, kept as a small list: a node has few children.
+  std::vector<BkTreeChild> children;
+
+  // The child under `distance`, or nullptr.
+  const BkTreeChild* child_at(std::uint32_t distance) const;
+  // Records `child` under `distance`, replacing an entry with the same key (the snapshot reader
+  // lets a later entry win).
+  void set_child(std::uint32_t distance, std::uint64_t child);
+
+  friend bool operator==(const BkTreeNode& a, const BkTreeNode& b) {
+    return a.term == b.term && a.value_id == b.value_id && a.children == b.children;
+  }
+};
+
+struct BkTree {
+  std::vector<BkTreeNode> nodes;
+  // Build-time shortcut, never stored: hash of a text -> last node of that text's key-0 chain.
+  // A miss (or a hash that belongs to another text) falls back to the walk from the root, which
+  // reaches the same place, so the tree is identical either way.
+  HashMap<std::uint64_t, std::uint32_t> chain_tails;
+
+  std::size_t size() const { return nodes.size(); }
+  bool empty() const { return nodes.empty(); }
+};
+
+// Appends one node holding `text` and returns its id (the node count before the call).
+std::uint32_t bk_tree_insert(BkTree& tree, std::string text);
+
+// Every node within `limit` of `query`, as (value id, distance) pairs, each id once; the order
+// carries no meaning. A child position past the node count (a damaged snapshot) throws
+// std::logic_error naming it.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& tree,
+                                                                  std::string_view query,
+                                                                  std::uint32_t limit);
+
+}  // namespace korrimel::core

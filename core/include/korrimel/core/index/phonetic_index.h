@@ -1,0 +1,40 @@
+// PhoneticIndex: finds the stored texts that have a word sounding like a query word, by Double
+// Metaphone (primary and alternate) or Soundex code. Filled while its owner is built, read-only
+// afterwards; searches keep their state in locals, so concurrent searches are safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/index/term_id_map.h"
+
+namespace korrimel::core {
+
+struct PhoneticIndex {
+  TermIdMap metaphone_primary;    // primary code -> term ids, one per word having it
+  TermIdMap metaphone_alternate;  // alternate code (when it differs from the primary) -> term ids
+  TermIdMap soundex;              // Soundex code -> term ids
+  std::vector<std::string> terms;  // a text's position is its term id
+};
+
+PhoneticIndex new_phonetic_index();
+
+// Stores the text and files its id under the codes of each of its words; returns the new id.
+// A word without ASCII letters has empty codes and is filed nowhere.
+std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text);
+
+// Ids whose words share a Double Metaphone code with a query word (either code of the query
+// looked up in both maps), ascending and distinct.
+std::vector<std::uint32_t> search_metaphone_codes(const PhoneticIndex& index,
+                                                  std::string_view query);
+
+// Ids whose words share a Soundex code with a query word, ascending and distinct.
+std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index, std::string_view query);
+
+// The union of both searches, ascending and distinct.
+std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,
+                                                 std::string_view query);
+
+}  // namespace korrimel::core

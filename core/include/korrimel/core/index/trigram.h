@@ -1,0 +1,49 @@
+// TrigramIndex: finds stored texts that share byte trigrams with a query and ranks them by the
+// Jaccard similarity of the two trigram sets. Trigrams are the three-byte windows of the UTF-8 of
+// the lowercased text framed by two spaces on each side; they may cut through a character.
+// Filled while its owner is built, read-only afterwards; searches may run concurrently.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "korrimel/core/hash.h"
+
+namespace korrimel::core {
+
+// Three bytes packed exactly into the low 24 bits, first byte highest.
+using ByteTrigram = std::uint32_t;
+
+constexpr ByteTrigram trigram_key(unsigned char b0, unsigned char b1, unsigned char b2) {
+  return (ByteTrigram(b0) << 16) | (ByteTrigram(b1) << 8) | ByteTrigram(b2);
+}
+constexpr std::array<unsigned char, 3> trigram_bytes(ByteTrigram key) {
+  return {static_cast<unsigned char>(key >> 16), static_cast<unsigned char>(key >> 8),
+          static_cast<unsigned char>(key)};
+}
+
+struct TrigramIndex {
+  std::vector<std::string> terms;       // as inserted (not lowercased); position = term id
+  std::vector<std::uint64_t> counts;    // distinct trigrams per term; derived, not stored
+  HashMap<ByteTrigram, std::vector<std::uint32_t>> postings;  // ascending term ids
+};
+
+TrigramIndex new_trigram_index();
+
+// The distinct byte trigrams of the framed, lowercased text, ascending. Never empty.
+std::vector<ByteTrigram> byte_trigrams(std::string_view text);
+
+std::uint32_t trigram_insert(TrigramIndex& index, std::string text);
+
+// (term id, similarity) for every term sharing a trigram with the query whose similarity is at
+// least `minimum`, highest first (ties by ascending id). A posting id past the term count (a
+// damaged snapshot) throws std::logic_error naming it.
+std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
+                                                            std::string_view query,
+                                                            double minimum);
+
+}  // namespace korrimel::core

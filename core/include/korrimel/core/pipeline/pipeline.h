@@ -1,0 +1,70 @@
+// MappingPipeline: the resolver engine object behind every resolver. It holds the canonical values
+// of one vocabulary with their aliases in a set of candidate indexes, the settings that steer a
+// query, and a lazily built VariantIndex.
+//
+// A pipeline is complete when its builder returns and immutable afterwards, except for the one-time
+// build of `variant_index`, which is safe under concurrent first use; any number of threads may
+// query one pipeline through a const reference. It is move-only: `clone_mapping_pipeline` makes
+// deep copies.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/hash.h"
+#include "korrimel/core/index/composite_index.h"
+#include "korrimel/core/once_cell.h"
+#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/pipeline/weights.h"
+
+namespace korrimel::core {
+
+// Thirteen maps from derived keys to lookup candidates, built on first need; defined with its
+// builder.
+struct VariantIndex;
+
+// Folded value -> every canonical value (the text as the builder received it) that folds to it,
+// in input order; a text given twice is listed twice.
+using ValuesMap = HashMap<std::string, std::vector<std::string>>;
+
+// Fields in the order the snapshot body stores them.
+struct MappingPipeline {
+  CompositeIndex index;
+  ValuesMap values;
+  QueryParams query;
+  PipelineMode mode = PipelineMode::First;  // no query reads it; stored and restored unchanged
+  MappingWeights weights;
+  bool use_logistic = false;
+  LogisticCalibration calibration;  // read only when use_logistic is true
+  bool include_explanations = false;
+  std::optional<double> min_raw_score;  // absent = no minimum
+  AbstentionParams abstention;
+  OnceCell<VariantIndex> variant_index;  // never stored in a snapshot
+
+  MappingPipeline() = default;
+  MappingPipeline(MappingPipeline&&) noexcept = default;
+  MappingPipeline& operator=(MappingPipeline&&) noexcept = default;
+  MappingPipeline(const MappingPipeline&) = delete;
+  MappingPipeline& operator=(const MappingPipeline&) = delete;
+
+  // The number of indexed values (kept entries, repeats included): the BK-tree node count.
+  std::size_t value_count() const;
+};
+
+// One input value with its alias texts, as a builder received them.
+struct PipelineEntry {
+  std::string value;
+  std::vector<std::string> aliases;
+};
+
+// The construction protocol both builders follow: fold each value (an empty fold drops the entry
+// with its aliases), list it in `values`, then insert every kept value into the BK-tree, trigram,
+// phonetic and initialism indexes in this order and its aliases into the alias index. The settings
+// are taken as given (check_pipeline_settings or field_resolver_settings made them); weights and
+// calibration get their defaults, both modes their first variant, the variant index stays unbuilt.
+MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
+                                       const PipelineSettings& settings);
+
+}  // namespace korrimel::core

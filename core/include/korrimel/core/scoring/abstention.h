@@ -1,0 +1,34 @@
+// The abstention gate: decides whether a scored fuzzy, token or code candidate carries enough
+// evidence to be reported. It trusts exact agreement and initialisms, refuses candidates whose
+// numbers, qualifiers or codes disagree with the query, and otherwise demands that a meaningful
+// word of the query meet a meaningful word of the candidate. Pure; all on the caller's thread.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/similarity/metrics.h"
+
+namespace korrimel::core {
+
+// True keeps the candidate. `query` is the folded query, `text` the candidate's matched text (its
+// alias when it is reported under one, else its value), `features` those behind its score.
+bool passes_abstention(std::string_view query, std::string_view text,
+                       const FeatureVector& features, bool has_alias,
+                       const AbstentionParams& params);
+
+// Some meaningful token of a meets one of b: equal, one a prefix (of at least 4 bytes) of the
+// other, or (the longer of at least 4 bytes) Damerau-Levenshtein similar at the threshold.
+bool meaningful_token_match(std::string_view a, std::string_view b, double threshold);
+
+// The tokens of the text that are not numeric, filler or weak-evidence words, in text order.
+std::vector<std::string_view> meaningful_tokens(std::string_view text);
+
+// Byte-equal to one of WEAK_EVIDENCE_WORDS.
+bool is_weak_evidence_word(std::string_view token);
+
+// At least 4 bytes, all ASCII letters, all the same byte ('xxxx', 'ZZZZZ').
+bool is_filler_token(std::string_view token);
+
+}  // namespace korrimel::core

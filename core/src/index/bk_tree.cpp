@@ -1,0 +1,101 @@
+#include "korrimel/core/index/bk_tree.h"
+
+#include <stdexcept>
+
+#include "korrimel/core/similarity/metrics.h"
+
+namespace korrimel::core {
+namespace {
+
+[[noreturn]] void bad_child(std::uint64_t child, std::size_t count) {
+  throw std::logic_error("bk-tree child position " + std::to_string(child) +
+                         " is not below the node count " + std::to_string(count));
+}
+
+}  // namespace
+
+const BkTreeChild* BkTreeNode::child_at(std::uint32_t distance) const {
+  for (const BkTreeChild& entry : children) {
+    if (entry.distance == distance) return &entry;
+  }
+  return nullptr;
+}
+
+void BkTreeNode::set_child(std::uint32_t distance, std::uint64_t child) {
+  for (BkTreeChild& entry : children) {
+    if (entry.distance == distance) {
+      entry.child = child;
+      return;
+    }
+  }
+  children.push_back({distance, child});
+}
+
+std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
+  const auto id = static_cast<std::uint32_t>(tree.nodes.size());
+  const std::uint64_t key = hash_bytes(text);
+  if (tree.nodes.empty()) {
+    tree.nodes.push_back({std::move(text), id, {}});
+    tree.chain_tails[key] = id;
+    return id;
+  }
+
+  // A repeated text hangs under key 0 at the end of its chain: jump there directly.
+  if (auto it = tree.chain_tails.find(key); it != tree.chain_tails.end()) {
+    BkTreeNode& tail = tree.nodes[it->second];
+    if (tail.term == text && tail.child_at(0) == nullptr) {
+      tail.children.push_back({0, id});
+      it->second = id;
+      tree.nodes.push_back({std::move(text), id, {}});
+      return id;
+    }
+  }
+
+  const CachedLevenshtein distance(text);
+  std::size_t current = 0;
+  std::uint32_t d = 0;
+  for (;;) {
+    d = static_cast<std::uint32_t>(distance.distance(tree.nodes[current].term));
+    const BkTreeChild* next = tree.nodes[current].child_at(d);
+    if (next == nullptr) {
+      tree.nodes[current].children.push_back({d, id});
+      break;
+    }
+    if (next->child >= tree.nodes.size()) bad_child(next->child, tree.nodes.size());
+    current = static_cast<std::size_t>(next->child);
+  }
+  tree.nodes.push_back({std::move(text), id, {}});
+  if (d == 0) {
+    tree.chain_tails.insert_or_assign(key, id);  // the walk ended a chain of this very text
+  } else {
+    tree.chain_tails.try_emplace(key, id);
+  }
+  return id;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& tree,
+                                                                  std::string_view query,
+                                                                  std::uint32_t limit) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+  if (tree.nodes.empty()) return found;
+  const CachedLevenshtein distance(query);
+  const std::uint64_t k = limit;
+  std::vector<std::uint64_t> stack{0};
+  while (!stack.empty()) {
+    const std::uint64_t position = stack.back();
+    stack.pop_back();
+    const BkTreeNode& node = tree.nodes[position];
+    const std::uint64_t d = distance.distance(node.term);
+    if (d <= k) found.emplace_back(node.value_id, static_cast<std::uint32_t>(d));
+    const std::uint64_t low = d > k ? d - k : 0;
+    const std::uint64_t high = d + k;  // 64-bit: no wrap-around for any 32-bit limit
+    for (const BkTreeChild& entry : node.children) {
+      if (entry.distance < low || entry.distance > high) continue;
+      if (entry.child >= tree.nodes.size()) bad_child(entry.child, tree.nodes.size());
+      stack.push_back(entry.child);
+    }
+  }
+  return found;
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,26 @@
+#include "korrimel/core/index/initialism_index.h"
+
+#include "korrimel/core/normalize/initialism.h"
+
+namespace korrimel::core {
+
+InitialismIndex new_initialism_index() { return InitialismIndex{}; }
+
+std::uint32_t insert_initialism_term(InitialismIndex& index, std::string text) {
+  const auto id = static_cast<std::uint32_t>(index.terms.size());
+  for (const std::string& variant : initialism_variants(text)) {
+    append_term_id(index.variants, variant, id);
+  }
+  index.terms.push_back(std::move(text));
+  return id;
+}
+
+std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
+                                                   std::string_view query) {
+  std::vector<std::uint32_t> ids;
+  for (const std::string& key : acronym_keys(query)) collect_term_ids(index.variants, key, ids);
+  sort_unique_ids(ids);
+  return ids;
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,9 @@
+#include "korrimel/core/pipeline/candidate.h"
+
+namespace korrimel::core {
+
+std::vector<Candidate> clone_candidates(const std::vector<Candidate>& candidates) {
+  return candidates;
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,49 @@
+#include "korrimel/core/pipeline/pipeline.h"
+
+#include "korrimel/core/normalize/fold.h"
+
+namespace korrimel::core {
+
+std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.size(); }
+
+MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
+                                       const PipelineSettings& settings) {
+  MappingPipeline pipeline;
+  pipeline.query = settings.query;
+  pipeline.min_raw_score = settings.min_raw_score;
+  pipeline.abstention = settings.abstention;
+
+  struct KeptEntry {
+    std::string folded;
+    std::vector<std::string> aliases;
+  };
+  std::vector<KeptEntry> kept;
+  kept.reserve(entries.size());
+  for (PipelineEntry& entry : entries) {
+    std::string folded = fold(entry.value);
+    if (folded.empty()) continue;
+    auto listed = pipeline.values.find(folded);
+    if (listed == pipeline.values.end()) {
+      listed = pipeline.values.emplace(folded, std::vector<std::string>{}).first;
+    }
+    listed->second.push_back(std::move(entry.value));
+    kept.push_back(KeptEntry{std::move(folded), std::move(entry.aliases)});
+  }
+
+  CompositeIndex& index = pipeline.index;
+  index.trigram = new_trigram_index();
+  index.phonetic = new_phonetic_index();
+  index.initialism = new_initialism_index();
+  index.aliases = new_alias_index();
+  index.mode = CandidateSourceMode::Union;
+  for (KeptEntry& entry : kept) {
+    const std::uint32_t value_id = bk_tree_insert(index.bk_tree, entry.folded);
+    trigram_insert(index.trigram, entry.folded);
+    insert_phonetic_term(index.phonetic, entry.folded);
+    insert_initialism_term(index.initialism, std::move(entry.folded));
+    for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
+  }
+  return pipeline;
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,117 @@
+#include "korrimel/core/scoring/abstention.h"
+
+#include <algorithm>
+
+#include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/unicode.h"
+#include "scoring/weak_evidence_words.h"
+
+namespace korrimel::core {
+namespace {
+
+// Where each byte length starts in WEAK_EVIDENCE_WORDS (which is grouped by length), so a token is
+// compared only with the words of its own length.
+constexpr std::size_t kLongestWeakWord = 13;
+
+constexpr std::array<std::size_t, kLongestWeakWord + 2> weak_word_offsets() {
+  std::array<std::size_t, kLongestWeakWord + 2> offsets{};
+  std::size_t i = 0;
+  for (std::size_t length = 0; length <= kLongestWeakWord + 1; ++length) {
+    while (i < WEAK_EVIDENCE_WORDS.size() && WEAK_EVIDENCE_WORDS[i].size() < length) ++i;
+    offsets[length] = i;
+  }
+  return offsets;
+}
+
+constexpr auto kWeakWordOffsets = weak_word_offsets();
+
+constexpr bool weak_words_grouped_by_length() {
+  for (std::size_t i = 1; i < WEAK_EVIDENCE_WORDS.size(); ++i) {
+    if (WEAK_EVIDENCE_WORDS[i - 1].size() > WEAK_EVIDENCE_WORDS[i].size()) return false;
+  }
+  return WEAK_EVIDENCE_WORDS.back().size() == kLongestWeakWord;
+}
+static_assert(weak_words_grouped_by_length());
+
+bool is_numeric_token(std::string_view token) {
+  return !token.empty() && std::all_of(token.begin(), token.end(), is_ascii_digit);
+}
+
+bool tokens_meet(std::string_view x, std::string_view y, double threshold) {
+  if (x == y) return true;
+  const std::string_view shorter = x.size() <= y.size() ? x : y;
+  const std::string_view longer = x.size() <= y.size() ? y : x;
+  if (shorter.size() >= 4 && longer.starts_with(shorter)) return true;
+  return longer.size() >= 4 && damerau_levenshtein_similarity(x, y) >= threshold;
+}
+
+// The initialism shape of step 4: the query, without numbers and fillers, is one plausible
+// acronym word, or a run of single letters ('i b m').
+bool spells_initialism(std::string_view query) {
+  std::vector<std::string_view> tokens;
+  for (std::string_view token : split_white_space(query)) {
+    if (!is_numeric_token(token) && !is_filler_token(token)) tokens.push_back(token);
+  }
+  if (tokens.size() == 1) {
+    const std::string_view token = tokens.front();
+    return token.size() >= 2 && token.size() <= 12 && !is_weak_evidence_word(token);
+  }
+  return tokens.size() >= 2 &&
+         std::all_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.size() == 1; });
+}
+
+}  // namespace
+
+bool is_weak_evidence_word(std::string_view token) {
+  if (token.empty() || token.size() > kLongestWeakWord) return false;
+  const auto first = WEAK_EVIDENCE_WORDS.begin() + kWeakWordOffsets[token.size()];
+  const auto last = WEAK_EVIDENCE_WORDS.begin() + kWeakWordOffsets[token.size() + 1];
+  return std::find(first, last, token) != last;
+}
+
+bool is_filler_token(std::string_view token) {
+  if (token.size() < 4 || !is_ascii_alpha(token.front())) return false;
+  return std::all_of(token.begin(), token.end(), [&](char c) { return c == token.front(); });
+}
+
+std::vector<std::string_view> meaningful_tokens(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  for (std::string_view token : split_white_space(text)) {
+    if (is_numeric_token(token) || is_filler_token(token) || is_weak_evidence_word(token)) continue;
+    tokens.push_back(token);
+  }
+  return tokens;
+}
+
+bool meaningful_token_match(std::string_view a, std::string_view b, double threshold) {
+  const std::vector<std::string_view> tokens_a = meaningful_tokens(a);
+  if (tokens_a.empty()) return false;
+  const std::vector<std::string_view> tokens_b = meaningful_tokens(b);
+  for (std::string_view x : tokens_a) {
+    for (std::string_view y : tokens_b) {
+      if (tokens_meet(x, y, threshold)) return true;
+    }
+  }
+  return false;
+}
+
+bool passes_abstention(std::string_view query, std::string_view text,
+                       const FeatureVector& features, bool has_alias,
+                       const AbstentionParams& params) {
+  if (!params.enabled || features.exact >= 1.0) return true;
+  if (query == text) return true;
+  if (has_alias && meaningful_token_match(query, text, params.min_fuzzy_token_similarity)) {
+    return true;
+  }
+  if (features.initialism >= 1.0 && spells_initialism(query)) return true;
+  if (params.reject_numeric_mismatch) {
+    if (qualifier_mismatch_guard(query, text)) return false;
+    if (alphanumeric_mismatch_guard(query, text)) return false;
+  }
+  if (params.require_meaningful_token_evidence) {
+    return meaningful_token_match(query, text, params.min_fuzzy_token_similarity);
+  }
+  return true;
+}
+
+}  // namespace korrimel::core

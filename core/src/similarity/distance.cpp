@@ -1,0 +1,336 @@
+// The string distance kernels: bit-parallel Levenshtein (Myers/Hyyrö) and LCS (Allison-Dix/Hyyrö)
+// with a blockwise form past 64 scalars, unrestricted Damerau-Levenshtein (Lowrance-Wagner) and
+// Jaro-Winkler. All count Unicode scalar values.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "korrimel/core/similarity/metrics.h"
+#include "similarity/kernels.h"
+#include "similarity/scalars.h"
+
+namespace korrimel::core {
+namespace {
+
+constexpr std::size_t WORD = 64;
+
+std::size_t common_prefix(std::u32string_view a, std::u32string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+std::size_t common_suffix(std::u32string_view a, std::u32string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < n && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
+  return i;
+}
+
+// Equal leading and trailing scalars never take part in an optimal edit script (Levenshtein or
+// unrestricted Damerau-Levenshtein), so both kernels drop them first.
+void strip_common_affix(std::u32string_view& a, std::u32string_view& b) {
+  std::size_t prefix = common_prefix(a, b);
+  a.remove_prefix(prefix);
+  b.remove_prefix(prefix);
+  std::size_t suffix = common_suffix(a, b);
+  a.remove_suffix(suffix);
+  b.remove_suffix(suffix);
+}
+
+std::size_t myers_single(const PatternBits& bits, std::u32string_view text) {
+  const std::size_t m = bits.length();
+  std::uint64_t vp = m == WORD ? ~std::uint64_t(0) : (std::uint64_t(1) << m) - 1;
+  std::uint64_t vn = 0;
+  const std::uint64_t last = std::uint64_t(1) << (m - 1);
+  std::size_t score = m;
+  for (char32_t c : text) {
+    std::uint64_t pm = bits.get(0, c);
+    std::uint64_t x = pm | vn;
+    std::uint64_t d0 = (((x & vp) + vp) ^ vp) | x;
+    std::uint64_t hp = vn | ~(d0 | vp);
+    std::uint64_t hn = vp & d0;
+    if (hp & last) ++score;
+    if (hn & last) --score;
+    hp = (hp << 1) | 1;
+    hn <<= 1;
+    vp = hn | ~(d0 | hp);
+    vn = hp & d0;
+  }
+  return score;
+}
+
+std::size_t myers_blocks(const PatternBits& bits, std::u32string_view text) {
+  const std::size_t m = bits.length();
+  const std::size_t words = bits.blocks();
+  std::vector<std::uint64_t> vp(words, ~std::uint64_t(0));
+  std::vector<std::uint64_t> vn(words, 0);
+  const std::size_t tail_bits = m - (words - 1) * WORD;
+  if (tail_bits < WORD) vp[words - 1] = (std::uint64_t(1) << tail_bits) - 1;
+  const std::uint64_t last = std::uint64_t(1) << (tail_bits - 1);
+  std::size_t score = m;
+  for (char32_t c : text) {
+    std::uint64_t hp_carry = 1;  // the first row grows by one per text scalar
+    std::uint64_t hn_carry = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+      std::uint64_t pm = bits.get(w, c) | hn_carry;
+      std::uint64_t v_p = vp[w];
+      std::uint64_t v_n = vn[w];
+      std::uint64_t d0 = (((pm & v_p) + v_p) ^ v_p) | pm | v_n;
+      std::uint64_t hp = v_n | ~(d0 | v_p);
+      std::uint64_t hn = v_p & d0;
+      if (w + 1 == words) {
+        if (hp & last) ++score;
+        if (hn & last) --score;
+      }
+      std::uint64_t hp_out = hp >> 63;
+      std::uint64_t hn_out = hn >> 63;
+      hp = (hp << 1) | hp_carry;
+      hn = (hn << 1) | hn_carry;
+      hp_carry = hp_out;
+      hn_carry = hn_out;
+      vp[w] = hn | ~(d0 | hp);
+      vn[w] = hp & d0;
+    }
+  }
+  return score;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::size_t levenshtein_with(const PatternBits& bits, std::u32string_view text) {
+  if (bits.length() == 0) return text.size();
+  if (text.empty()) return bits.length();
+  return bits.blocks() == 1 ? myers_single(bits, text) : myers_blocks(bits, text);
+}
+
+std::size_t lcs_with(const PatternBits& bits, std::u32string_view text) {
+  if (bits.length() == 0 || text.empty()) return 0;
+  const std::size_t words = bits.blocks();
+  if (words == 1) {
+    std::uint64_t s = ~std::uint64_t(0);
+    for (char32_t c : text) {
+      std::uint64_t u = s & bits.get(0, c);
+      s = (s + u) | (s - u);
+    }
+    return static_cast<std::size_t>(std::popcount(~s));
+  }
+  std::vector<std::uint64_t> s(words, ~std::uint64_t(0));
+  for (char32_t c : text) {
+    std::uint64_t carry = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+      std::uint64_t a = s[w];
+      std::uint64_t u = a & bits.get(w, c);
+      std::uint64_t s1 = a + carry;
+      std::uint64_t c1 = s1 < carry;
+      std::uint64_t s2 = s1 + u;
+      std::uint64_t c2 = s2 < u;
+      carry = c1 | c2;
+      s[w] = s2 | (a - u);
+    }
+  }
+  std::size_t total = 0;
+  for (std::uint64_t word : s) total += static_cast<std::size_t>(std::popcount(~word));
+  return total;
+}
+
+}  // namespace detail
+
+namespace {
+
+// Lowrance-Wagner over the texts less their common affix, with the alphabet mapped to small
+// indices.
+std::size_t damerau_core(std::u32string_view a, std::u32string_view b) {
+  strip_common_affix(a, b);
+  const std::size_t n = a.size();
+  const std::size_t m = b.size();
+  if (n == 0) return m;
+  if (m == 0) return n;
+
+  thread_local std::vector<char32_t> alphabet;
+  thread_local std::vector<std::uint32_t> last_row;  // da: last row of a holding each scalar
+  thread_local std::vector<std::uint32_t> a_index;
+  thread_local std::vector<std::uint32_t> b_index;
+  thread_local std::vector<std::uint32_t> d;
+
+  alphabet.assign(a.begin(), a.end());
+  alphabet.insert(alphabet.end(), b.begin(), b.end());
+  std::sort(alphabet.begin(), alphabet.end());
+  alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
+  auto index_of = [&](char32_t c) {
+    return static_cast<std::uint32_t>(std::lower_bound(alphabet.begin(), alphabet.end(), c) -
+                                      alphabet.begin());
+  };
+  a_index.resize(n);
+  b_index.resize(m);
+  for (std::size_t i = 0; i < n; ++i) a_index[i] = index_of(a[i]);
+  for (std::size_t j = 0; j < m; ++j) b_index[j] = index_of(b[j]);
+  last_row.assign(alphabet.size(), 0);
+
+  // Matrix rows -1..n, columns -1..m, stored with an offset of one.
+  const std::size_t cols = m + 2;
+  const std::uint32_t max_dist = static_cast<std::uint32_t>(n + m);
+  d.assign((n + 2) * cols, 0);
+  auto at = [&](std::size_t row, std::size_t col) -> std::uint32_t& { return d[row * cols + col]; };
+  at(0, 0) = max_dist;
+  for (std::size_t i = 0; i <= n; ++i) {
+    at(i + 1, 0) = max_dist;
+    at(i + 1, 1) = static_cast<std::uint32_t>(i);
+  }
+  for (std::size_t j = 0; j <= m; ++j) {
+    at(0, j + 1) = max_dist;
+    at(1, j + 1) = static_cast<std::uint32_t>(j);
+  }
+  for (std::size_t i = 1; i <= n; ++i) {
+    std::size_t db = 0;
+    const std::uint32_t ai = a_index[i - 1];
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::size_t k = last_row[b_index[j - 1]];
+      const std::size_t l = db;
+      std::uint32_t cost = 1;
+      if (ai == b_index[j - 1]) {
+        cost = 0;
+        db = j;
+      }
+      std::uint32_t best = std::min({at(i, j) + cost, at(i + 1, j) + 1, at(i, j + 1) + 1});
+      std::uint32_t transpose =
+          at(k, l) + static_cast<std::uint32_t>((i - k - 1) + 1 + (j - l - 1));
+      at(i + 1, j + 1) = std::min(best, transpose);
+    }
+    last_row[ai] = static_cast<std::uint32_t>(i);
+  }
+  return at(n + 1, m + 1);
+}
+
+}  // namespace
+
+PatternBits::PatternBits(std::u32string_view pattern)
+    : length_(pattern.size()), blocks_(std::max<std::size_t>(1, (pattern.size() + WORD - 1) / WORD)) {
+  ascii_.assign(128 * blocks_, 0);
+  for (char32_t c : pattern) {
+    if (c >= 128) other_chars_.push_back(c);
+  }
+  std::sort(other_chars_.begin(), other_chars_.end());
+  other_chars_.erase(std::unique(other_chars_.begin(), other_chars_.end()), other_chars_.end());
+  other_bits_.assign(other_chars_.size() * blocks_, 0);
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    char32_t c = pattern[i];
+    std::uint64_t bit = std::uint64_t(1) << (i % WORD);
+    std::size_t block = i / WORD;
+    if (c < 128) {
+      ascii_[c * blocks_ + block] |= bit;
+    } else {
+      std::size_t row = static_cast<std::size_t>(
+          std::lower_bound(other_chars_.begin(), other_chars_.end(), c) - other_chars_.begin());
+      other_bits_[row * blocks_ + block] |= bit;
+    }
+  }
+}
+
+std::uint64_t PatternBits::get_other(std::size_t block, char32_t c) const {
+  auto it = std::lower_bound(other_chars_.begin(), other_chars_.end(), c);
+  if (it == other_chars_.end() || *it != c) return 0;
+  return other_bits_[static_cast<std::size_t>(it - other_chars_.begin()) * blocks_ + block];
+}
+
+CachedLevenshtein::CachedLevenshtein(std::u32string_view query) : bits_(query) {}
+
+CachedLevenshtein::CachedLevenshtein(std::string_view query) {
+  std::u32string scalars;
+  detail::decode_scalars(query, scalars);
+  bits_ = PatternBits(scalars);
+}
+
+std::size_t CachedLevenshtein::distance(std::u32string_view text) const {
+  return detail::levenshtein_with(bits_, text);
+}
+
+std::size_t CachedLevenshtein::distance(std::string_view text) const {
+  std::u32string& scalars = detail::scalar_scratch().second;
+  detail::decode_scalars(text, scalars);
+  return detail::levenshtein_with(bits_, scalars);
+}
+
+std::size_t CachedLcs::length(std::u32string_view text) const { return detail::lcs_with(bits_, text); }
+
+std::size_t levenshtein_distance(std::u32string_view a, std::u32string_view b) {
+  strip_common_affix(a, b);
+  if (a.size() > b.size()) std::swap(a, b);  // the shorter text is the pattern
+  return detail::levenshtein_with(PatternBits(a), b);
+}
+
+std::size_t lcs_length(std::u32string_view a, std::u32string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  return detail::lcs_with(PatternBits(a), b);
+}
+
+std::size_t damerau_levenshtein_distance(std::u32string_view a, std::u32string_view b) {
+  return damerau_core(a, b);
+}
+
+double jaro_winkler_similarity(std::u32string_view a, std::u32string_view b) {
+  const std::size_t la = a.size();
+  const std::size_t lb = b.size();
+  if (la == 0 && lb == 0) return 1.0;
+  if (la == 0 || lb == 0) return 0.0;
+  const std::size_t half = std::max(la, lb) / 2;
+  const std::size_t window = half == 0 ? 0 : half - 1;
+
+  thread_local std::vector<unsigned char> a_matched;
+  thread_local std::vector<unsigned char> b_matched;
+  a_matched.assign(la, 0);
+  b_matched.assign(lb, 0);
+  std::size_t matches = 0;
+  for (std::size_t i = 0; i < la; ++i) {
+    std::size_t lo = i > window ? i - window : 0;
+    std::size_t hi = std::min(lb, i + window + 1);
+    for (std::size_t j = lo; j < hi; ++j) {
+      if (!b_matched[j] && a[i] == b[j]) {
+        b_matched[j] = 1;
+        a_matched[i] = 1;
+        ++matches;
+        break;
+      }
+    }
+  }
+  if (matches == 0) return 0.0;
+  std::size_t half_transpositions = 0;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < la; ++i) {
+    if (!a_matched[i]) continue;
+    while (!b_matched[k]) ++k;
+    if (a[i] != b[k]) ++half_transpositions;
+    ++k;
+  }
+  const std::size_t t = half_transpositions / 2;
+  const double m = static_cast<double>(matches);
+  double s = (m / static_cast<double>(la) + m / static_cast<double>(lb) +
+              static_cast<double>(matches - t) / m) / 3.0;
+  if (s > 0.7) {
+    std::size_t prefix = std::min<std::size_t>(common_prefix(a, b), 4);
+    s = s + 0.1 * static_cast<double>(prefix) * (1.0 - s);
+  }
+  return s;
+}
+
+std::size_t levenshtein_distance(std::string_view a, std::string_view b) {
+  return detail::on_scalars(a, b, [](auto x, auto y) { return levenshtein_distance(x, y); });
+}
+
+std::size_t damerau_levenshtein_distance(std::string_view a, std::string_view b) {
+  return detail::on_scalars(a, b, [](auto x, auto y) { return damerau_core(x, y); });
+}
+
+std::size_t lcs_length(std::string_view a, std::string_view b) {
+  return detail::on_scalars(a, b, [](auto x, auto y) { return lcs_length(x, y); });
+}
+
+double jaro_winkler_similarity(std::string_view a, std::string_view b) {
+  return detail::on_scalars(a, b, [](auto x, auto y) { return jaro_winkler_similarity(x, y); });
+}
+
+}  // namespace korrimel::core

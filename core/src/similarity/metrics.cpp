@@ -1,0 +1,324 @@
+// The twelve similarity features. FeatureScorer prepares everything that depends on the query
+// alone; the free functions build one for their first text, so both give the same numbers.
+#include "korrimel/core/similarity/metrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "korrimel/core/phonetic/double_metaphone.h"
+#include "korrimel/core/phonetic/soundex.h"
+#include "korrimel/core/unicode.h"
+#include "similarity/kernels.h"
+#include "similarity/scalars.h"
+
+#if __has_include("korrimel/core/normalize/initialism.h")
+#include "korrimel/core/normalize/initialism.h"
+#define KORRIMEL_HAVE_INITIALISM 1
+#endif
+
+namespace korrimel::core {
+namespace {
+
+// 1 - d / n with the 1.0 of two empty texts.
+double normalized_similarity(std::size_t distance, std::size_t longer) {
+  if (longer == 0) return 1.0;
+  return 1.0 - static_cast<double>(distance) / static_cast<double>(longer);
+}
+
+// Windows of three consecutive scalars, packed, in text order (not deduplicated).
+void trigram_windows(std::u32string_view s, std::vector<CharTrigram>& out) {
+  out.clear();
+  if (s.size() < 3) return;
+  out.reserve(s.size() - 2);
+  for (std::size_t i = 0; i + 2 < s.size(); ++i) out.push_back(pack_char_trigram(s[i], s[i + 1], s[i + 2]));
+}
+
+// Sorted (trigram, count) pairs of a text.
+void count_trigrams(std::u32string_view s, std::vector<CharTrigram>& windows,
+                    std::vector<std::pair<CharTrigram, std::uint32_t>>& counts) {
+  trigram_windows(s, windows);
+  std::sort(windows.begin(), windows.end());
+  counts.clear();
+  for (CharTrigram g : windows) {
+    if (!counts.empty() && counts.back().first == g) {
+      ++counts.back().second;
+    } else {
+      counts.emplace_back(g, 1);
+    }
+  }
+}
+
+std::string_view last_token(std::string_view text) {
+  std::size_t end = text.size();
+  // Walk back over trailing white space, then over the token.
+  auto scalar_before = [&](std::size_t pos, std::size_t& start) {
+    start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    std::size_t i = start;
+    return next_scalar(text, i);
+  };
+  std::size_t start = 0;
+  while (end > 0 && is_white_space(scalar_before(end, start))) end = start;
+  std::size_t begin = end;
+  while (begin > 0 && !is_white_space(scalar_before(begin, start))) begin = start;
+  return text.substr(begin, end - begin);
+}
+
+struct CandidateScratch {
+  std::u32string scalars;
+  std::vector<std::string_view> tokens;
+  std::vector<CharTrigram> windows;
+  std::vector<std::pair<CharTrigram, std::uint32_t>> trigram_counts;
+};
+
+CandidateScratch& candidate_scratch() {
+  thread_local CandidateScratch scratch;
+  return scratch;
+}
+
+}  // namespace
+
+FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
+  detail::decode_scalars(query_, scalars_);
+  bits_ = PatternBits(scalars_);
+
+  const std::vector<std::string_view> tokens = split_white_space(query_);
+  auto to_span = [&](std::string_view token) {
+    return Span{static_cast<std::uint32_t>(token.data() - query_.data()),
+                static_cast<std::uint32_t>(token.size())};
+  };
+  has_tokens_ = !tokens.empty();
+  if (has_tokens_) {
+    first_token_ = to_span(tokens.front());
+    last_token_ = to_span(tokens.back());
+    std::vector<std::string_view> sorted = tokens;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (std::string_view token : sorted) distinct_tokens_.push_back(to_span(token));
+    const DoubleMetaphoneCode code = encode_double_metaphone(tokens.back());
+    metaphone_primary_ = code.primary;
+    metaphone_alternate_ = code.alternate;
+  }
+
+  std::vector<CharTrigram> windows;
+  count_trigrams(scalars_, windows, trigram_counts_);
+  for (const auto& [gram, count] : trigram_counts_) trigram_square_sum_ += std::uint64_t(count) * count;
+
+  soundex_ = soundex_code(query_);
+#ifdef KORRIMEL_HAVE_INITIALISM
+  acronym_keys_ = acronym_keys(query_);
+#endif
+}
+
+FeatureScorer::Other FeatureScorer::decode(std::string_view candidate) const {
+  std::u32string& scalars = candidate_scratch().scalars;
+  detail::decode_scalars(candidate, scalars);
+  return {candidate, scalars};
+}
+
+double FeatureScorer::token_overlap_of(Other b) const {
+  std::vector<std::string_view>& tokens = candidate_scratch().tokens;
+  tokens = split_white_space(b.text);
+  if (!has_tokens_ || tokens.empty()) return 0.0;
+  double position = 0.0;
+  if (span(first_token_) == tokens.front()) position += 0.3;
+  if (span(last_token_) == tokens.back()) position += 0.7;
+  std::sort(tokens.begin(), tokens.end());
+  tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
+  std::size_t shared = 0;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < distinct_tokens_.size() && j < tokens.size()) {
+    const std::string_view x = span(distinct_tokens_[i]);
+    if (x < tokens[j]) {
+      ++i;
+    } else if (tokens[j] < x) {
+      ++j;
+    } else {
+      ++shared;
+      ++i;
+      ++j;
+    }
+  }
+  const double dice =
+      static_cast<double>(2 * shared) / static_cast<double>(distinct_tokens_.size() + tokens.size());
+  return std::max(position, dice);
+}
+
+FeatureScorer::TrigramAgreement FeatureScorer::trigrams_of(Other b) const {
+  CandidateScratch& scratch = candidate_scratch();
+  count_trigrams(b.scalars, scratch.windows, scratch.trigram_counts);
+  const auto& ca = trigram_counts_;
+  const auto& cb = scratch.trigram_counts;
+  if (ca.empty() && cb.empty()) {
+    const double same = query_ == b.text ? 1.0 : 0.0;
+    return {same, same};
+  }
+  if (ca.empty() || cb.empty()) return {0.0, 0.0};
+  std::size_t shared = 0;
+  std::uint64_t dot = 0;
+  std::uint64_t square_b = 0;
+  for (const auto& entry : cb) square_b += std::uint64_t(entry.second) * entry.second;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < ca.size() && j < cb.size()) {
+    if (ca[i].first < cb[j].first) {
+      ++i;
+    } else if (cb[j].first < ca[i].first) {
+      ++j;
+    } else {
+      ++shared;
+      dot += std::uint64_t(ca[i].second) * cb[j].second;
+      ++i;
+      ++j;
+    }
+  }
+  TrigramAgreement result;
+  result.jaccard = static_cast<double>(shared) / static_cast<double>(ca.size() + cb.size() - shared);
+  // Counts are whole numbers, so every sum is exact and their order cannot matter; the root
+  // product is taken as is, which leaves some equal texts at 0.9999999999999998.
+  const double denominator =
+      std::sqrt(static_cast<double>(square_b)) * std::sqrt(static_cast<double>(trigram_square_sum_));
+  result.cosine =
+      denominator == 0.0 ? 0.0 : std::clamp(static_cast<double>(dot) / denominator, 0.0, 1.0);
+  return result;
+}
+
+double FeatureScorer::prefix_suffix_of(Other b) const {
+  if (query_ == b.text) return 1.0;
+  const std::u32string_view as = scalars_;
+  const std::u32string_view bs = b.scalars;
+  const std::size_t shorter = std::min(as.size(), bs.size());
+  const std::size_t longer = std::max(as.size(), bs.size());
+  std::size_t p = 0;
+  while (p < shorter && as[p] == bs[p]) ++p;
+  std::size_t s = 0;
+  while (s < shorter - p && as[as.size() - 1 - s] == bs[bs.size() - 1 - s]) ++s;
+  return static_cast<double>(p + s) / static_cast<double>(2 * longer);
+}
+
+double FeatureScorer::phonetic(std::string_view b) const {
+  if (!has_tokens_) return 0.0;
+  const std::string_view token = last_token(b);
+  if (token.empty()) return 0.0;
+  const DoubleMetaphoneCode code = encode_double_metaphone(token);
+  if (metaphone_primary_ == code.primary) return 1.0;
+  if (metaphone_primary_ == code.alternate || metaphone_alternate_ == code.primary) return 0.5;
+  return 0.0;
+}
+
+double FeatureScorer::soundex(std::string_view b) const {
+  if (soundex_.empty()) return 0.0;
+  const std::string code = soundex_code(b);
+  return !code.empty() && code == soundex_ ? 1.0 : 0.0;
+}
+
+double FeatureScorer::initialism(std::string_view b) const {
+#ifdef KORRIMEL_HAVE_INITIALISM
+  // Without acronym keys the variants are never computed.
+  if (acronym_keys_.empty()) return 0.0;
+  const std::vector<std::string> variants = initialism_variants(b);
+  for (const std::string& key : acronym_keys_) {
+    if (std::binary_search(variants.begin(), variants.end(), key)) return 1.0;
+  }
+#else
+  (void)b;
+#endif
+  return 0.0;
+}
+
+double FeatureScorer::token_overlap(std::string_view b) const { return token_overlap_of({b, {}}); }
+double FeatureScorer::trigram(std::string_view b) const { return trigrams_of(decode(b)).jaccard; }
+double FeatureScorer::ngram_cosine(std::string_view b) const { return trigrams_of(decode(b)).cosine; }
+double FeatureScorer::prefix_suffix(std::string_view b) const { return prefix_suffix_of(decode(b)); }
+
+FeatureVector FeatureScorer::features(std::string_view candidate) const {
+  const Other b = decode(candidate);
+  const std::u32string_view as = scalars_;
+  const std::u32string_view bs = b.scalars;
+  const std::size_t longer = std::max(as.size(), bs.size());
+
+  FeatureVector f;
+  f.exact = query_ == candidate ? 1.0 : 0.0;
+  f.levenshtein = normalized_similarity(detail::levenshtein_with(bits_, bs), longer);
+  f.jaro_winkler = jaro_winkler_similarity(as, bs);
+  f.token_overlap = token_overlap_of(b);
+  const TrigramAgreement trigrams = trigrams_of(b);
+  f.trigram = trigrams.jaccard;
+  f.phonetic = phonetic(candidate);
+  f.soundex = soundex(candidate);
+  f.initialism = initialism(candidate);
+  f.damerau_levenshtein = normalized_similarity(damerau_levenshtein_distance(as, bs), longer);
+  f.lcs_ratio = longer == 0 ? 1.0
+                            : static_cast<double>(detail::lcs_with(bits_, bs)) /
+                                  static_cast<double>(longer);
+  f.ngram_cosine = trigrams.cosine;
+  f.prefix_suffix = prefix_suffix_of(b);
+  return f;
+}
+
+FeatureVector similarity_features(std::string_view a, std::string_view b) {
+  return FeatureScorer(a).features(b);
+}
+
+double levenshtein_similarity(std::string_view a, std::string_view b) {
+  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
+    return normalized_similarity(levenshtein_distance(x, y), std::max(x.size(), y.size()));
+  });
+}
+
+double damerau_levenshtein_similarity(std::string_view a, std::string_view b) {
+  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
+    return normalized_similarity(damerau_levenshtein_distance(x, y), std::max(x.size(), y.size()));
+  });
+}
+
+double lcs_ratio_similarity(std::string_view a, std::string_view b) {
+  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
+    const std::size_t longer = std::max(x.size(), y.size());
+    if (longer == 0) return 1.0;
+    return static_cast<double>(lcs_length(x, y)) / static_cast<double>(longer);
+  });
+}
+
+double token_overlap_similarity(std::string_view a, std::string_view b) {
+  return FeatureScorer(a).token_overlap(b);
+}
+double trigram_similarity(std::string_view a, std::string_view b) {
+  return FeatureScorer(a).trigram(b);
+}
+double phonetic_similarity(std::string_view a, std::string_view b) {
+  return FeatureScorer(a).phonetic(b);
+}
+double soundex_similarity(std::string_view a, std::string_view b) {
+  return FeatureScorer(a).soundex(b);
+}
+double ngram_cosine_similarity(std::string_view a, std::string_view b) {
+  return FeatureScorer(a).ngram_cosine(b);
+}
+double prefix_suffix_similarity(std::string_view a, std::string_view b) {
+  return FeatureScorer(a).prefix_suffix(b);
+}
+
+namespace {
+std::vector<CharTrigram> windows_of(std::string_view text) {
+  std::u32string scalars;
+  detail::decode_scalars(text, scalars);
+  std::vector<CharTrigram> windows;
+  trigram_windows(scalars, windows);
+  return windows;
+}
+}  // namespace
+
+HashSet<CharTrigram> char_trigram_set(std::string_view text) {
+  const std::vector<CharTrigram> windows = windows_of(text);
+  return HashSet<CharTrigram>(windows.begin(), windows.end());
+}
+
+HashMap<CharTrigram, double> char_trigram_counts(std::string_view text) {
+  HashMap<CharTrigram, double> counts;
+  for (CharTrigram g : windows_of(text)) counts[g] += 1.0;
+  return counts;
+}
+
+}  // namespace korrimel::core

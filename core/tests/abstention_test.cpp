@@ -1,0 +1,116 @@
+#include "korrimel/core/scoring/abstention.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "scoring/weak_evidence_words.h"
+
+namespace korrimel::core {
+namespace {
+
+FeatureVector features(double exact, double initialism) {
+  FeatureVector f;
+  f.exact = exact;
+  f.initialism = initialism;
+  return f;
+}
+
+AbstentionParams params(bool enabled, bool require_tokens, bool reject_mismatch) {
+  return AbstentionParams{enabled, require_tokens, reject_mismatch, 0.8};
+}
+
+struct GateCase {
+  const char* query;
+  const char* text;
+  FeatureVector f;
+  bool has_alias;
+  AbstentionParams params;
+  bool keep;
+};
+
+TEST(PassesAbstention, Table) {
+  const AbstentionParams on = AbstentionParams{};
+  const GateCase cases[] = {
+      // Step 1: a disabled gate or an exact feature keeps anything.
+      {"phase 3", "phase 2", features(0, 0), false, params(false, true, true), true},
+      {"phase 3", "phase 2", features(1.0, 0), false, on, true},
+      // Step 2: byte equality.
+      {"the company", "the company", features(0, 0), false, on, true},
+      // Step 3: an alias with a meaningful token in common passes before the guards.
+      {"acme 3", "acme 4", features(0, 0), true, on, true},
+      {"acme 3", "acme 4", features(0, 0), false, on, false},
+      // Step 4: initialism shapes.
+      {"ibm", "international business machines", features(0, 1.0), false, on, true},
+      {"i b m", "international business machines", features(0, 1.0), false, on, true},
+      {"ibm 2", "international business machines", features(0, 1.0), false, on, true},
+      {"ibm xxxx", "international business machines", features(0, 1.0), false, on, true},
+      {"co", "central oregon", features(0, 1.0), false, on, false},
+      {"ibm", "international business machines", features(0, 0.0), false, on, false},
+      {"abcdefghijklm", "a b c", features(0, 1.0), false, on, false},  // 13 bytes
+      {"ib m", "international business machines", features(0, 1.0), false, on, false},
+      // Step 5: mismatch guards reject when asked to.
+      {"route 66a", "route 66b", features(0, 0), false, on, false},
+      {"route 66a", "route 66b", features(0, 0), false, params(true, false, true), false},
+      {"phase 3 acme", "phase 2 acme", features(0, 0), false, on, false},
+      {"phase 3 acme", "phase 2 acme", features(0, 0), false, params(true, true, false), true},
+      // Step 6: token evidence.
+      {"smith", "smyth", features(0, 0), false, on, true},
+      {"the company 2020", "the company 2020 inc", features(0, 0), false, on, false},
+      {"foo", "bar", features(0, 0), false, params(true, false, true), true},
+      {"foo", "bar", features(0, 0), false, on, false},
+  };
+  for (const GateCase& c : cases) {
+    EXPECT_EQ(passes_abstention(c.query, c.text, c.f, c.has_alias, c.params), c.keep)
+        << c.query << " / " << c.text;
+  }
+}
+
+TEST(MeaningfulTokens, DropsNumbersFillersAndWeakWords) {
+  EXPECT_EQ(meaningful_tokens("the acme holdings 2020 xxxx"),
+            (std::vector<std::string_view>{"acme"}));
+  EXPECT_EQ(meaningful_tokens("2a xxx acme"), (std::vector<std::string_view>{"2a", "xxx", "acme"}));
+  EXPECT_TRUE(meaningful_tokens("").empty());
+}
+
+TEST(MeaningfulTokenMatch, Table) {
+  struct Case {
+    const char* a;
+    const char* b;
+    double threshold;
+    bool match;
+  };
+  const Case cases[] = {
+      {"acme holdings", "acme corp", 0.8, true},
+      {"acme", "acmes", 0.8, true},
+      {"abc", "abd", 0.0, false},  // too short for the prefix and fuzzy tests
+      {"abc", "abc", 0.8, true},
+      {"smith", "smyth", 0.8, true},  // 1 - 1/5 = 0.8 meets the threshold
+      {"smith", "smyth", 0.81, false},
+      {"the company", "company", 0.0, false},  // no meaningful token on the first side
+      {"acme", "the inc", 0.0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(meaningful_token_match(c.a, c.b, c.threshold), c.match) << c.a << " / " << c.b;
+  }
+}
+
+TEST(WeakEvidenceWords, EveryWordAndNothingElse) {
+  for (std::string_view word : WEAK_EVIDENCE_WORDS) EXPECT_TRUE(is_weak_evidence_word(word)) << word;
+  for (std::string_view other : {"", "Inc", "corporations", "b", "internationals", "acme"}) {
+    EXPECT_FALSE(is_weak_evidence_word(other)) << other;
+  }
+}
+
+TEST(FillerTokens, Table) {
+  EXPECT_TRUE(is_filler_token("xxxx"));
+  EXPECT_TRUE(is_filler_token("ZZZZZ"));
+  EXPECT_FALSE(is_filler_token("xxx"));
+  EXPECT_FALSE(is_filler_token("xXxX"));
+  EXPECT_FALSE(is_filler_token("1111"));
+  EXPECT_FALSE(is_filler_token("----"));
+}
+
+}  // namespace
+}  // namespace korrimel::core

@@ -1,0 +1,83 @@
+#include "korrimel/core/pipeline/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korrimel::core {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+MappingPipeline build(std::vector<PipelineEntry> entries) {
+  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings({}));
+}
+
+TEST(MappingPipeline, BuildersDefaults) {
+  PipelineSettingsInput input;
+  input.max_edit_distance = 0;
+  input.min_raw_score = 0.25;
+  input.reject_numeric_mismatch = false;
+  const PipelineSettings settings = *check_pipeline_settings(input);
+  const MappingPipeline pipeline = build_mapping_pipeline({{"Paris", {}}}, settings);
+  EXPECT_EQ(pipeline.query, settings.query);
+  EXPECT_EQ(pipeline.min_raw_score, 0.25);
+  EXPECT_EQ(pipeline.abstention, settings.abstention);
+  EXPECT_EQ(pipeline.mode, PipelineMode::First);
+  EXPECT_EQ(pipeline.index.mode, CandidateSourceMode::Union);
+  EXPECT_FALSE(pipeline.use_logistic);
+  EXPECT_FALSE(pipeline.include_explanations);
+  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.weights, MappingWeights{});
+  EXPECT_EQ(pipeline.calibration, LogisticCalibration{});
+}
+
+TEST(MappingPipeline, ValuesFoldingAlikeShareOneKeyAndGetTheirOwnIds) {
+  const MappingPipeline pipeline =
+      build({{"Paris", {}}, {"", {"ghost"}}, {"!!!", {"x"}}, {"paris", {}}, {"Paris", {}}});
+  ASSERT_EQ(pipeline.values.size(), 1u);
+  EXPECT_EQ(pipeline.values.at("paris"), (Texts{"Paris", "paris", "Paris"}));
+  EXPECT_EQ(pipeline.value_count(), 3u);
+  // The aliases of the dropped entries went with them.
+  EXPECT_TRUE(pipeline.index.aliases.terms.empty());
+}
+
+TEST(MappingPipeline, EveryIndexHoldsAValueUnderItsId) {
+  const MappingPipeline pipeline = build({{"Green Valley Farms", {"GVF Co", "  "}},
+                                          {"Rupert", {}},
+                                          {"New York", {"NYC", "new york", "Big Apple"}}});
+  const CompositeIndex& index = pipeline.index;
+  const Texts folded = {"green valley farms", "rupert", "new york"};
+  ASSERT_EQ(index.bk_tree.nodes.size(), folded.size());
+  for (std::size_t id = 0; id < folded.size(); ++id) {
+    EXPECT_EQ(index.bk_tree.nodes[id].term, folded[id]);
+    EXPECT_EQ(index.bk_tree.nodes[id].value_id, id);
+    EXPECT_EQ(index.trigram.terms[id], folded[id]);
+    EXPECT_EQ(index.phonetic.terms[id], folded[id]);
+    EXPECT_EQ(index.initialism.terms[id], folded[id]);
+  }
+  // The alias index folds its aliases, drops the empty fold and keeps an alias equal to its value.
+  EXPECT_EQ(index.aliases.terms, (Texts{"gvf co", "nyc", "new york", "big apple"}));
+  EXPECT_EQ(index.aliases.value_ids, (std::vector<std::uint32_t>{0, 2, 2, 2}));
+  EXPECT_EQ(search_initialism_index(index.initialism, "gvf"), (std::vector<std::uint32_t>{0}));
+  EXPECT_EQ(search_phonetic_index(index.phonetic, "robert"), (std::vector<std::uint32_t>{1}));
+}
+
+TEST(MappingPipeline, NoKeptValueGivesAnEmptyPipeline) {
+  const MappingPipeline pipeline = build({{"  ", {"alias"}}, {"?!", {}}});
+  EXPECT_EQ(pipeline.value_count(), 0u);
+  EXPECT_TRUE(pipeline.values.empty());
+  EXPECT_TRUE(pipeline.index.trigram.terms.empty());
+  EXPECT_TRUE(pipeline.index.aliases.terms.empty());
+}
+
+TEST(MappingPipeline, MovesKeepEverything) {
+  MappingPipeline source = build({{"Rupert", {"Bert"}}});
+  MappingPipeline moved(std::move(source));
+  EXPECT_EQ(moved.value_count(), 1u);
+  EXPECT_EQ(moved.index.aliases.terms, (Texts{"bert"}));
+}
+
+}  // namespace
+}  // namespace korrimel::core
