@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TableNameCase{std::nullopt, "/data/..", false, "csv"},
                       TableNameCase{std::nullopt, "/data/   .csv", false, "csv"},
                       TableNameCase{std::nullopt, "/data/bad\xFFname.csv", false, "bad\xEF\xBF\xBDname"},
+                      TableNameCase{std::nullopt, "/data/cut\xE2\x82.csv", false, "cut\xEF\xBF\xBD"},
                       TableNameCase{"Customer Orders", "x.csv", true, "customer_orders"},
                       TableNameCase{std::nullopt, "/data/CUST_NM.csv", true, "customer_name"},
                       TableNameCase{std::nullopt, "/data/Sales-2024.v2.csv", true, "sales_2024_v2"},

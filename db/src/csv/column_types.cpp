@@ -1,12 +1,10 @@
 #include "korrimel/catalog/csv/column_types.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <string>
 
+#include "korrimel/catalog/profile/decimal.h"
 #include "korrimel/core/unicode.h"
+#include "profile/ascii_case.h"
 
 namespace korrimel::catalog {
 
@@ -52,30 +50,11 @@ bool is_integer_cell(std::string_view text) {
   return negative || value != INT64_MIN;
 }
 
-bool is_real_cell(std::string_view text) {
-  std::string_view number = text;
-  // from_chars takes no '+', so one is stripped here; a second sign after it stays invalid.
-  if (!number.empty() && number[0] == '+') {
-    number.remove_prefix(1);
-    if (!number.empty() && (number[0] == '+' || number[0] == '-')) return false;
-  }
-  if (number.empty()) return false;
-  double value = 0.0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (end != number.data() + number.size()) return false;
-  if (ec == std::errc::result_out_of_range) {
-    // Out of range is either overflow (infinite, refused) or underflow (rounds to a finite value).
-    const std::string terminated(number);
-    return std::isfinite(std::strtod(terminated.c_str(), nullptr));
-  }
-  return ec == std::errc() && std::isfinite(value);
-}
+bool is_real_cell(std::string_view text) { return parse_finite_decimal(text).has_value(); }
 
 bool is_boolean_cell(std::string_view text) {
-  if (text.size() > 5) return false;
-  std::string lowered(text);
-  for (char& c : lowered) c = core::ascii_lower(c);
-  return std::find(BOOLEAN_CELL_WORDS.begin(), BOOLEAN_CELL_WORDS.end(), lowered) != BOOLEAN_CELL_WORDS.end();
+  return std::any_of(BOOLEAN_CELL_WORDS.begin(), BOOLEAN_CELL_WORDS.end(),
+                     [&](std::string_view word) { return equals_ignoring_ascii_case(text, word); });
 }
 
 bool is_ymd_digits(std::string_view text, char separator) {

@@ -5,6 +5,7 @@
 
 #include "csv/input_file.h"
 #include "korrimel/core/unicode.h"
+#include "profile/ascii_case.h"
 
 namespace korrimel::catalog {
 
@@ -32,15 +33,6 @@ std::uint64_t candidate_preference(char candidate) {
     if (c.byte == candidate) return c.preference;
   }
   return 0;
-}
-
-bool equals_auto_ignoring_case(std::string_view text) {
-  constexpr std::string_view AUTO = "auto";
-  if (text.size() != AUTO.size()) return false;
-  for (std::size_t i = 0; i < AUTO.size(); ++i) {
-    if (core::ascii_lower(text[i]) != AUTO[i]) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -140,7 +132,7 @@ CatalogResult<std::string> read_csv_sniff_window(std::string_view path) {
 }
 
 std::expected<char, std::string> choose_csv_delimiter(std::string_view path, std::string_view delimiter) {
-  if (equals_auto_ignoring_case(core::trim_white_space(delimiter))) {
+  if (equals_ignoring_ascii_case(core::trim_white_space(delimiter), "auto")) {
     auto window = read_csv_sniff_window(path);
     if (!window) return std::unexpected(window.error().message());
     return sniff_csv_delimiter(*window);
