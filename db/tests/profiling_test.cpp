@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "sqlite_fixture.h"
+#include "stub_source.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -50,14 +51,9 @@ TEST(TokenSignatureTest, SortedWordsWithoutTheFromTwoToEight) {
   for (const auto& c : cases) EXPECT_EQ(token_signature(c.folded), c.signature) << c.folded;
 }
 
-}  // namespace
-}  // namespace korrimel::catalog
-
-namespace korrimel::catalog {
-namespace {
 
 // A one-column source with fixed answers; it counts what profiling asks of it.
-class FixedSource final : public CatalogSource {
+class FixedSource final : public testing::StubSource {
  public:
   CatalogResult<std::optional<FieldCounts>> counts = std::optional<FieldCounts>();
   std::vector<ValueCount> values;
@@ -83,27 +79,6 @@ class FixedSource final : public CatalogSource {
                                                              std::string_view) const override {
     ++distinct_asked;
     return distinct;
-  }
-
-  CatalogResult<std::vector<std::string>> list_tables() const override { return {}; }
-  CatalogResult<TableColumns> table_columns(std::string_view) const override { return {}; }
-  CatalogResult<bool> has_column(std::string_view, std::string_view) const override {
-    return false;
-  }
-  CatalogResult<std::vector<std::string>> primary_key_columns(std::string_view) const override {
-    return {};
-  }
-  CatalogResult<std::vector<ForeignKeyInfo>> foreign_keys(std::string_view) const override {
-    return {};
-  }
-  CatalogResult<std::vector<std::string>> sample_values(std::string_view, std::string_view,
-                                                        std::size_t) const override {
-    return {};
-  }
-  CatalogResult<std::vector<AliasPairCount>> alias_pairs(std::string_view, std::string_view,
-                                                         std::string_view,
-                                                         std::size_t) const override {
-    return {};
   }
 };
 
