@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "records_fixture.h"
 #include "sqlite_fixture.h"
 
@@ -97,6 +99,8 @@ TEST(RecordsSourceTest, ValueCountsHoldTheFirstDistinctValuesCountedOverEveryRec
   auto source = records_source({"n"}, std::move(records));
   EXPECT_EQ(ok(source.value_counts("t", "n", 1)), (std::vector<ValueCount>{{"7", 1000}}));
   EXPECT_EQ(ok(source.value_counts("t", "n", 2)),
+            (std::vector<ValueCount>{{"1", 5000}, {"7", 1000}}));
+  EXPECT_EQ(ok(source.value_counts("t", "n", std::numeric_limits<std::size_t>::max())),
             (std::vector<ValueCount>{{"1", 5000}, {"7", 1000}}));
 }
 
