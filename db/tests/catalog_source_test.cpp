@@ -6,6 +6,7 @@
 
 #include "korrimel/catalog/source/sqlite_source.h"
 #include "sqlite_fixture.h"
+#include "stub_source.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr std::size_t kMaxSize = std::numeric_limits<std::size_t>::max();
 
 // A source of one column whose counts are given; it records what sampling asks of it.
-class ScriptedSource final : public CatalogSource {
+class ScriptedSource final : public testing::StubSource {
  public:
   std::vector<ValueCount> column;
   CatalogResult<std::optional<std::uint64_t>> distinct = std::optional<std::uint64_t>();
@@ -32,31 +33,6 @@ class ScriptedSource final : public CatalogSource {
                                                              std::string_view) const override {
     ++distinct_asked;
     return distinct;
-  }
-
-  CatalogResult<std::vector<std::string>> list_tables() const override { return {}; }
-  CatalogResult<TableColumns> table_columns(std::string_view) const override { return {}; }
-  CatalogResult<bool> has_column(std::string_view, std::string_view) const override {
-    return false;
-  }
-  CatalogResult<std::vector<std::string>> primary_key_columns(std::string_view) const override {
-    return {};
-  }
-  CatalogResult<std::vector<ForeignKeyInfo>> foreign_keys(std::string_view) const override {
-    return {};
-  }
-  CatalogResult<std::vector<std::string>> sample_values(std::string_view, std::string_view,
-                                                        std::size_t) const override {
-    return {};
-  }
-  CatalogResult<std::optional<FieldCounts>> field_counts(std::string_view,
-                                                         std::string_view) const override {
-    return {};
-  }
-  CatalogResult<std::vector<AliasPairCount>> alias_pairs(std::string_view, std::string_view,
-                                                         std::string_view,
-                                                         std::size_t) const override {
-    return {};
   }
 };
 

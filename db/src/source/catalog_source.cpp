@@ -5,6 +5,14 @@
 
 namespace korrimel::catalog {
 
+CatalogResult<std::vector<std::string>> value_texts(CatalogResult<std::vector<ValueCount>> counts) {
+  if (!counts) return std::unexpected(std::move(counts.error()));
+  std::vector<std::string> values;
+  values.reserve(counts->size());
+  for (ValueCount& entry : *counts) values.push_back(std::move(entry.value));
+  return values;
+}
+
 CatalogResult<ValueSample> sample_value_counts(const CatalogSource& source, std::string_view table,
                                                std::string_view column, std::size_t limit) {
   // One entry past the limit tells whether the column holds more values than were asked for.

@@ -365,12 +365,7 @@ CatalogResult<std::vector<ForeignKeyInfo>> SqliteCatalogSource::foreign_keys(
 
 CatalogResult<std::vector<std::string>> SqliteCatalogSource::sample_values(
     std::string_view table, std::string_view column, std::size_t limit) const {
-  auto counts = value_counts(table, column, limit);
-  if (!counts) return std::unexpected(std::move(counts.error()));
-  std::vector<std::string> values;
-  values.reserve(counts->size());
-  for (ValueCount& entry : *counts) values.push_back(std::move(entry.value));
-  return values;
+  return value_texts(value_counts(table, column, limit));
 }
 
 CatalogResult<std::vector<ValueCount>> SqliteCatalogSource::value_counts(

@@ -114,6 +114,10 @@ class CatalogSource {
   CatalogSource& operator=(const CatalogSource&) = default;
 };
 
+// The value texts of a value_counts result, in the same order: how every source answers
+// sample_values. An error passes through unchanged.
+CatalogResult<std::vector<std::string>> value_texts(CatalogResult<std::vector<ValueCount>> counts);
+
 // Samples a column: value_counts with limit + 1 (saturating) tells whether more than `limit`
 // values exist; only then is distinct_count asked. Passes the first failure on unchanged.
 CatalogResult<ValueSample> sample_value_counts(const CatalogSource& source, std::string_view table,
