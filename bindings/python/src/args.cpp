@@ -259,6 +259,31 @@ std::optional<bool> to_flag(PyObject* o, const char* name) {
   return std::nullopt;
 }
 
+std::optional<PathArg> to_path(PyObject* o, const char* name) {
+  PyRef fspath = PyRef::steal(PyOS_FSPath(o));
+  if (!fspath) {
+    relabel_argument_error(name);
+    return std::nullopt;
+  }
+  if (!PyUnicode_Check(fspath.get())) {
+    fail_type(o, "PyString", name);
+    return std::nullopt;
+  }
+  PyRef encoded = PyRef::steal(PyUnicode_EncodeFSDefault(fspath.get()));
+  if (!encoded) return std::nullopt;
+  PathArg path;
+  path.bytes.assign(PyBytes_AS_STRING(encoded.get()), std::size_t(PyBytes_GET_SIZE(encoded.get())));
+  // Undecodable bytes show as U+FFFD in messages.
+  PyRef display = PyRef::steal(
+      PyUnicode_DecodeUTF8(path.bytes.data(), Py_ssize_t(path.bytes.size()), "replace"));
+  if (!display) return std::nullopt;
+  Py_ssize_t size = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(display.get(), &size);
+  if (data == nullptr) return std::nullopt;
+  path.display.assign(data, std::size_t(size));
+  return path;
+}
+
 PyRef make_str(std::string_view text) {
   return PyRef::steal(PyUnicode_DecodeUTF8(text.data(), Py_ssize_t(text.size()), "strict"));
 }

@@ -44,6 +44,13 @@ std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
 std::optional<double> to_float(PyObject* o, const char* name);
 std::optional<bool> to_flag(PyObject* o, const char* name);
 
+// A file-system path: a str or an os.PathLike whose path form is a str (bytes are refused).
+struct PathArg {
+  std::string bytes;    // encoded with the interpreter's file-system encoding, for the OS
+  std::string display;  // the text form, undecodable parts replaced, for messages
+};
+std::optional<PathArg> to_path(PyObject* o, const char* name);
+
 // Relabels a pending TypeError as "argument '{name}': {message}" with the original as cause;
 // any other pending exception is left as it is.
 void relabel_argument_error(const char* name);

@@ -17,7 +17,9 @@ constexpr std::string_view kUnexpectedEnd = "io error: unexpected end of file";
 
 template <typename T>
 void put_le(std::vector<std::uint8_t>& out, T value) {
-  for (std::size_t k = 0; k < sizeof(T); ++k) out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+  for (std::size_t k = 0; k < sizeof(T); ++k) {
+    out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+  }
 }
 
 // Reads fixed-width little-endian integers and byte runs front to back; every length is
@@ -32,7 +34,9 @@ class FrameReader {
   bool read_le(T& out) {
     if (remaining() < sizeof(T)) return false;
     out = 0;
-    for (std::size_t k = sizeof(T); k-- > 0;) out = static_cast<T>((out << 8) | bytes_[offset_ + k]);
+    for (std::size_t k = sizeof(T); k-- > 0;) {
+      out = static_cast<T>((out << 8) | bytes_[offset_ + k]);
+    }
     offset_ += sizeof(T);
     return true;
   }
@@ -100,7 +104,8 @@ CatalogResult<std::vector<std::uint8_t>> encode_catalog_snapshot(const IndexedCa
   return out;
 }
 
-CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(std::span<const std::uint8_t> bytes) {
+CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
+    std::span<const std::uint8_t> bytes) {
   FrameReader reader(bytes);
   CatalogSnapshotFrame frame;
   std::uint64_t json_length = 0;

@@ -4,7 +4,8 @@
 
 namespace korrimel::catalog {
 
-core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(const FieldResolverRecord& record) {
+core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(
+    const FieldResolverRecord& record) {
   return record.snapshot;
 }
 

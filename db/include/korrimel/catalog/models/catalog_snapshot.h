@@ -33,7 +33,8 @@ struct CatalogSnapshotFrame {
   std::string_view catalog_json;  // checked to be valid UTF-8
   std::vector<std::span<const std::uint8_t>> field_resolvers;
 };
-CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(std::span<const std::uint8_t> bytes);
+CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
+    std::span<const std::uint8_t> bytes);
 
 // Every resolver's bytes, in order; the first failure ends the run.
 core::CoreResult<std::vector<std::vector<std::uint8_t>>> encode_field_resolvers(

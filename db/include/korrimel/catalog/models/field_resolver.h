@@ -23,7 +23,8 @@ struct FieldResolverRecord {
 };
 
 // The record's bytes in the versioned resolver snapshot form.
-core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(const FieldResolverRecord& record);
+core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(
+    const FieldResolverRecord& record);
 
 // One record from bytes in the versioned resolver snapshot form. Fewer than 4 bytes fail with
 // the Serialization kind ("io error: unexpected end of file"); a layout version other than 1 or
