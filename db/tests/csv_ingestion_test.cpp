@@ -13,7 +13,7 @@ namespace {
 
 using testing::ScratchFile;
 using Names = std::vector<std::string>;
-using Types = std::vector<std::string_view>;
+using Types = std::vector<std::string>;
 
 struct TableNameCase {
   std::optional<std::string> table_name;
@@ -125,12 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
                       UniqueNamesCase{{"column_1", "column_1", "column_1_2"}, {"column_1", "column_1_2", "column_1_2_2"}},
                       UniqueNamesCase{{}, {}}));
 
+std::expected<std::vector<ColumnInfo>, std::string> columns_of(std::string_view content, const Names& headers,
+                                                               bool has_headers = true,
+                                                               std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
+  ScratchFile file(content);
+  auto columns = infer_csv_column_types(file.path(), ',', has_headers, headers, max_rows);
+  if (!columns) return std::unexpected(columns.error().message());
+  return *columns;
+}
+
 std::expected<Types, std::string> types_of(std::string_view content, const Names& headers, bool has_headers = true,
                                            std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
-  ScratchFile file(content);
-  auto types = infer_csv_column_types(file.path(), ',', has_headers, headers, max_rows);
-  if (!types) return std::unexpected(types.error().message());
-  return *types;
+  auto columns = columns_of(content, headers, has_headers, max_rows);
+  if (!columns) return std::unexpected(columns.error());
+  Types types;
+  for (const ColumnInfo& column : *columns) types.push_back(column.data_type);
+  return types;
+}
+
+TEST(InferCsvColumnTypes, ColumnsAreNullableWithoutDefaultOrKey) {
+  EXPECT_EQ(columns_of("Id,Name\n1,x\n", {"id", "name"}),
+            (std::vector<ColumnInfo>{{"id", "BOOLEAN", std::nullopt, true, false},
+                                     {"name", "TEXT", std::nullopt, true, false}}));
 }
 
 TEST(InferCsvColumnTypes, OneTypePerHeaderName) {

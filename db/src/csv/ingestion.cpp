@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "csv/utf8_check.h"
 #include "korrimel/catalog/csv/column_types.h"
 #include "korrimel/catalog/csv/reader.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
+#include "source/utf8_text.h"
 
 namespace korrimel::catalog {
 
@@ -51,7 +51,7 @@ std::string_view file_stem(std::string_view name) {
 }
 
 CatalogError headerless_error(std::string_view path, std::string_view requirement) {
-  return CatalogError::schema("headerless CSV '" + csv_detail::utf8_lossy(path) + "' requires at least one " +
+  return CatalogError::schema("headerless CSV '" + to_utf8_lossy(path) + "' requires at least one " +
                               std::string(requirement));
 }
 
@@ -64,7 +64,7 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
     name = core::trim_white_space(*table_name);
   } else if (const auto component = final_component(path)) {
     // Path bytes need not be UTF-8; the name is text, so stray bytes become U+FFFD.
-    name = core::trim_white_space(csv_detail::utf8_lossy(file_stem(*component)));
+    name = core::trim_white_space(to_utf8_lossy(file_stem(*component)));
   }
   if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   if (normalize_table_name) {
@@ -122,7 +122,7 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
   return make_unique_column_names(std::move(candidates));
 }
 
-CatalogResult<std::vector<std::string_view>> infer_csv_column_types(std::string_view path, char delimiter,
+CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(std::string_view path, char delimiter,
                                                                     bool has_headers,
                                                                     const std::vector<std::string>& header_names,
                                                                     std::size_t max_rows) {
@@ -136,10 +136,14 @@ CatalogResult<std::vector<std::string_view>> infer_csv_column_types(std::string_
     if (!*got) break;
     for (std::size_t j = 0; j < tallies.size(); ++j) tallies[j].add_cell(record.field_or_empty(j));
   }
-  std::vector<std::string_view> types;
-  types.reserve(tallies.size());
-  for (const ColumnTypeTally& tally : tallies) types.push_back(column_type_from_tally(tally));
-  return types;
+  std::vector<ColumnInfo> columns;
+  columns.reserve(tallies.size());
+  for (std::size_t j = 0; j < tallies.size(); ++j) {
+    // A CSV column has no declared default or key, and any cell may be empty.
+    columns.push_back(ColumnInfo{header_names[j], std::string(column_type_from_tally(tallies[j])), std::nullopt,
+                                 true, false});
+  }
+  return columns;
 }
 
 }  // namespace korrimel::catalog

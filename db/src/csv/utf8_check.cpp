@@ -25,18 +25,4 @@ bool all_ascii(std::string_view bytes) {
   return (acc & 0x8080808080808080ULL) == 0;
 }
 
-std::string utf8_lossy(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  while (const auto fault = json_text::find_utf8_fault(bytes)) {
-    out.append(bytes.substr(0, fault->index));
-    out += "\xEF\xBF\xBD";
-    // A cut sequence at the end (length 0) is replaced whole.
-    const std::size_t skipped = fault->length == 0 ? bytes.size() - fault->index : fault->length;
-    bytes.remove_prefix(fault->index + skipped);
-  }
-  out.append(bytes);
-  return out;
-}
-
 }  // namespace korrimel::catalog::csv_detail

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
+#include "korrimel/catalog/source/catalog_source.h"
 
 namespace korrimel::catalog {
 
@@ -35,9 +36,10 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
 // 'a_2' give 'a', 'a_2', 'a_2_2').
 std::vector<std::string> make_unique_column_names(std::vector<std::string> candidates);
 
-// One type word per header name, from at most `max_rows` data records; cells past the last header
-// name are ignored and a missing cell counts as empty. Read errors end it with a Csv error.
-CatalogResult<std::vector<std::string_view>> infer_csv_column_types(std::string_view path, char delimiter,
+// One column per header name, in order, typed from at most `max_rows` data records: cells past the
+// last header name are ignored and a missing cell counts as empty. Every column is nullable, with
+// no default and no key. Read errors end it with a Csv error.
+CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(std::string_view path, char delimiter,
                                                                     bool has_headers,
                                                                     const std::vector<std::string>& header_names,
                                                                     std::size_t max_rows);
