@@ -29,6 +29,14 @@ struct CallSettings {
   const LogisticContext* context() const { return logistic ? &*logistic : nullptr; }
 };
 
+CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
+                           std::string folded, std::size_t top_n,
+                           const std::optional<MappingWeights>& weights,
+                           std::optional<double> min_raw_score,
+                           const std::optional<QueryParams>& query_params,
+                           std::optional<bool> include_explanations,
+                           const PriorContext* prior_context);
+
 // The query side of the value scorer, built on first need and shared by the later stages.
 class CallScorer {
  public:

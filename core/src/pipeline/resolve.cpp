@@ -38,6 +38,8 @@ std::uint64_t trigram_square_sum(std::string_view text) {
   return sum;
 }
 
+}  // namespace
+
 CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
                            std::string folded, std::size_t top_n,
                            const std::optional<MappingWeights>& weights,
@@ -57,6 +59,8 @@ CallSettings call_settings(const MappingPipeline& pipeline, std::string_view que
   call.priors = prior_context;
   return call;
 }
+
+namespace {
 
 // Every canonical value of the folded query, sharing the score of the query against itself.
 StageCandidates exact_stage(const ValuesMap& values, const std::vector<std::string>& canonicals,
@@ -89,18 +93,8 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
       search_candidates(pipeline.index, call.folded, *call.query_params);
   StageCollector collector(pipeline.values);
   for (const FuzzyCandidate& candidate : found) {
-    const std::vector<std::string>* canonicals = collector.canonical_values(candidate.term);
-    if (canonicals == nullptr) continue;
-    std::optional<std::string_view> alias;
-    if (candidate.alias) alias = *candidate.alias;
-    const QueryScorer& query_scorer = scorer.get();
-    const ValueMatch match = query_scorer.match(candidate.term, alias);
-    if (call.minimum && match.score < *call.minimum) continue;
-    if (!passes_abstention(call.folded, match.matched_text, match.features,
-                           match.matched_alias.has_value(), pipeline.abstention)) {
-      continue;
-    }
-    collector.add(*canonicals, match.matched_alias, match.score, match.features);
+    collect_value_match(collector, pipeline, scorer.get(), candidate.term, candidate.alias,
+                        call.minimum, true);
   }
   return rank_stage(call, collector.take());
 }

@@ -87,6 +87,14 @@ class StageCollector {
   StageCandidates stage_;
 };
 
+// Scores the value (and alias) of one candidate into the collector: skipped when the value is not
+// listed in the pipeline, below `minimum` (equal or NaN passes) or, with `gate` on, refused by the
+// abstention gate.
+void collect_value_match(StageCollector& collector, const MappingPipeline& pipeline,
+                         const QueryScorer& scorer, std::string_view value,
+                         const std::optional<std::string>& alias, std::optional<double> minimum,
+                         bool gate);
+
 // Scores each candidate whose value is listed in the pipeline with score_value_with_aliases; drops
 // it below `minimum` (equal or NaN passes) and, with `gate` on, when the abstention gate refuses.
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
