@@ -34,6 +34,9 @@ TEST(SelfSimilarityFeatures, EqualsTheFeaturesOfATextAgainstItself) {
                            "aaaaaaa aaaaaaa", "müller ünd söhne", "x-15 2024", "αβγ δεζ"}) {
     EXPECT_EQ(self_similarity_features(text), similarity_features(text, text)) << text;
   }
+  std::string long_text;
+  for (int i = 0; i < 40; ++i) long_text += "abc de" + std::to_string(i % 7) + " ";
+  EXPECT_EQ(self_similarity_features(long_text), similarity_features(long_text, long_text));
 }
 
 class Cascade : public ::testing::Test {
