@@ -84,7 +84,7 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
     StageCandidates scored =
         stage.scoring_key != nullptr
             ? score_by_key(pipeline, call, candidates, stage.scoring_key)
-            : score_candidate_values(pipeline, scorer.get(), candidates, call.minimum, true);
+            : score_candidate_values(pipeline, scorer.get(), candidates, call.minimum, scorer.gate());
     if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
   }
 
@@ -97,7 +97,7 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
   switch (lookup.outcome) {
     case CodeTokenLookup::Outcome::Found: {
       StageCandidates scored = score_candidate_values(pipeline, scorer.get(), lookup.candidates,
-                                                      call.minimum, true);
+                                                      call.minimum, scorer.gate());
       if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
       break;
     }

@@ -120,8 +120,8 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
       search_candidates(pipeline.index, call.folded, *call.query_params);
   StageCollector collector(pipeline.values);
   for (const FuzzyCandidate& candidate : found) {
-    collect_value_match(collector, pipeline, scorer.get(), candidate.term, candidate.alias,
-                        call.minimum, true);
+    collect_value_match(collector, scorer.get(), candidate.term, candidate.alias, call.minimum,
+                        scorer.gate());
   }
   return rank_stage(call, collector.take());
 }
@@ -175,7 +175,7 @@ ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view 
     }
   }
 
-  CallScorer scorer(call);
+  CallScorer scorer(call, pipeline.abstention);
   if (std::optional<ResolveResponse> answered = run_variant_stages(pipeline, call, scorer)) {
     return std::move(*answered);
   }
