@@ -97,7 +97,14 @@ Vocabulary make_vocabulary(std::size_t count) {
     const std::string other = v.entries[random() % v.entries.size()].value;
     v.common_word_queries.push_back(std::string(kCommonWords[random() % std::size(kCommonWords)]) +
                                     " " + typo(other.substr(0, other.find(' ')), random));
-    v.abstaining_queries.push_back("xyq" + std::to_string(q) + " wvvz plorth");
+    // Letters the names never use, no digits: nothing but the fuzzy search can answer, and the
+    // guards refuse whatever it finds.
+    std::string nonsense;
+    for (int w = 0; w < 2; ++w) {
+      if (w) nonsense += ' ';
+      for (int c = 0; c < 5; ++c) nonsense += "hjkqwxyz"[random() % 8];
+    }
+    v.abstaining_queries.push_back(nonsense);
   }
   return v;
 }
