@@ -1,0 +1,216 @@
+#include "korrimel/core/pipeline/resolve.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/initialism.h"
+#include "korrimel/core/phonetic/soundex.h"
+#include "korrimel/core/pipeline/candidate_scoring.h"
+#include "korrimel/core/pipeline/fuzzy_search.h"
+#include "korrimel/core/pipeline/ranking.h"
+#include "korrimel/core/scoring/abstention.h"
+#include "korrimel/core/scoring/score.h"
+#include "korrimel/core/unicode.h"
+#include "pipeline/cascade.h"
+
+namespace korrimel::core {
+
+namespace {
+
+// Sum of the squared counts of the text's character trigrams: each window adds 2c + 1, c being
+// how often it was seen before. Names (every exact hit) fit a small open-addressed table.
+std::uint64_t trigram_square_sum(std::string_view text) {
+  constexpr std::size_t kSlots = 256;  // a power of two, at least twice the windows it takes
+  std::array<CharTrigram, kSlots> keys;
+  std::array<std::uint32_t, kSlots> counts{};
+  std::vector<CharTrigram> overflow;  // long texts: counted by sorting
+  const bool small = text.size() <= kSlots / 2;
+  std::uint64_t sum = 0;
+  char32_t a = 0;
+  char32_t b = 0;
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = next_scalar(text, i);
+    if (seen++ >= 2) {
+      const CharTrigram window = pack_char_trigram(a, b, c);
+      if (small) {
+        std::size_t slot = std::size_t((window * 0x9e3779b97f4a7c15ULL) >> 56) & (kSlots - 1);
+        while (counts[slot] != 0 && keys[slot] != window) slot = (slot + 1) & (kSlots - 1);
+        keys[slot] = window;
+        sum += 2 * std::uint64_t(counts[slot]) + 1;
+        ++counts[slot];
+      } else {
+        overflow.push_back(window);
+      }
+    }
+    a = b;
+    b = c;
+  }
+  std::sort(overflow.begin(), overflow.end());
+  for (std::size_t i = 0; i < overflow.size();) {
+    std::size_t j = i;
+    while (j < overflow.size() && overflow[j] == overflow[i]) ++j;
+    sum += std::uint64_t(j - i) * (j - i);
+    i = j;
+  }
+  return sum;
+}
+
+bool has_token(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!is_white_space(next_scalar(text, i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
+                           std::string folded, std::size_t top_n,
+                           const std::optional<MappingWeights>& weights,
+                           std::optional<double> min_raw_score,
+                           const std::optional<QueryParams>& query_params,
+                           std::optional<bool> include_explanations,
+                           const PriorContext* prior_context) {
+  CallSettings call;
+  call.query = query;
+  call.folded = std::move(folded);
+  call.top_n = top_n;
+  call.query_params = query_params ? &*query_params : &pipeline.query;
+  call.weights = weights ? &*weights : &pipeline.weights;
+  if (pipeline.use_logistic) call.logistic = LogisticContext{*call.weights, pipeline.calibration};
+  call.minimum = min_raw_score ? min_raw_score : pipeline.min_raw_score;
+  call.explanations = include_explanations.value_or(pipeline.include_explanations);
+  call.priors = prior_context;
+  return call;
+}
+
+namespace {
+
+// Every canonical value of the folded query, sharing the score of the query against itself.
+StageCandidates exact_stage(const ValuesMap& values, const std::vector<std::string>& canonicals,
+                            const FeatureVector& features, double score) {
+  // A long list (one text given many times) takes the hashed name set.
+  if (canonicals.size() > 8) {
+    StageCollector collector(values);
+    collector.add(canonicals, std::nullopt, score, features);
+    return collector.take();
+  }
+  StageCandidates stage;
+  stage.candidates.reserve(canonicals.size());
+  for (const std::string& name : canonicals) {
+    if (std::find(stage.all_candidates.begin(), stage.all_candidates.end(), name) ==
+        stage.all_candidates.end()) {
+      stage.all_candidates.push_back(name);
+    }
+    ScoredCandidate scored;
+    scored.name = name;
+    scored.raw_score = score;
+    scored.features = features;
+    stage.candidates.push_back(std::move(scored));
+  }
+  return stage;
+}
+
+ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings& call,
+                            CallScorer& scorer) {
+  const std::vector<FuzzyCandidate> found =
+      search_candidates(pipeline.index, call.folded, *call.query_params);
+  StageCollector collector(pipeline.values);
+  for (const FuzzyCandidate& candidate : found) {
+    collect_value_match(collector, scorer.get(), candidate.term, candidate.alias, call.minimum,
+                        scorer.gate());
+  }
+  return rank_stage(call, collector.take());
+}
+
+}  // namespace
+
+FeatureVector self_similarity_features(std::string_view text) {
+  // Every distance is 0 and every overlap full; what remains depends on the text's tokens, its
+  // Soundex code, its initialisms and the rounding of the cosine's denominator.
+  const bool tokens = has_token(text);
+  FeatureVector f;
+  f.exact = 1.0;
+  f.levenshtein = 1.0;
+  f.jaro_winkler = 1.0;
+  f.token_overlap = tokens ? 1.0 : 0.0;
+  f.trigram = 1.0;
+  f.phonetic = tokens ? 1.0 : 0.0;
+  f.soundex = soundex_code(text).empty() ? 0.0 : 1.0;
+  f.initialism = initialism_similarity(text, text) ? 1.0 : 0.0;
+  f.damerau_levenshtein = 1.0;
+  f.lcs_ratio = 1.0;
+  const std::uint64_t squares = trigram_square_sum(text);
+  if (squares == 0) {
+    f.ngram_cosine = 1.0;
+  } else {
+    const double root = std::sqrt(static_cast<double>(squares));
+    f.ngram_cosine = std::clamp(static_cast<double>(squares) / (root * root), 0.0, 1.0);
+  }
+  f.prefix_suffix = 1.0;
+  return f;
+}
+
+ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
+                              std::size_t top_n, const std::optional<MappingWeights>& weights,
+                              std::optional<double> min_raw_score,
+                              const std::optional<QueryParams>& query_params,
+                              std::optional<bool> include_explanations,
+                              const PriorContext* prior_context) {
+  if (pipeline.index.bk_tree.empty()) return empty_response(query);
+  std::string folded = fold(query);
+  if (folded.empty()) return empty_response(query);
+  const CallSettings call =
+      call_settings(pipeline, query, std::move(folded), top_n, weights, min_raw_score,
+                    query_params, include_explanations, prior_context);
+
+  if (auto exact = pipeline.values.find(call.folded); exact != pipeline.values.end()) {
+    const FeatureVector features = self_similarity_features(call.folded);
+    const double score = linear_score(features, *call.weights, call.context());
+    if (!call.minimum || score >= *call.minimum) {
+      return rank_stage(call, exact_stage(pipeline.values, exact->second, features, score));
+    }
+  }
+
+  CallScorer scorer(call, pipeline.abstention);
+  if (std::optional<ResolveResponse> answered = run_variant_stages(pipeline, call, scorer)) {
+    return std::move(*answered);
+  }
+  return fuzzy_stage(pipeline, call, scorer);
+}
+
+ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
+                              std::size_t top_n, std::optional<bool> include_explanations,
+                              std::optional<double> min_raw_score,
+                              const PriorContext* prior_context) {
+  if (pipeline.index.bk_tree.empty()) return empty_response(query);
+  std::string folded = fold(query);
+  if (folded.empty()) return empty_response(query);
+  auto exact = pipeline.values.find(folded);
+  if (exact == pipeline.values.end()) return empty_response(query);
+  const CallSettings call =
+      call_settings(pipeline, query, std::move(folded), top_n, std::nullopt, min_raw_score,
+                    std::nullopt, include_explanations, prior_context);
+  const FeatureVector features = self_similarity_features(call.folded);
+  const double score = linear_score(features, *call.weights, call.context());
+  if (call.minimum && score < *call.minimum) return empty_response(query);
+  return rank_stage(call, exact_stage(pipeline.values, exact->second, features, score));
+}
+
+std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
+                                           ResolveRequest request) {
+  std::vector<ResolveResponse> responses;
+  responses.reserve(request.queries.size());
+  const PriorContext* priors = request.prior_context ? &*request.prior_context : nullptr;
+  for (const std::string& query : request.queries) {
+    responses.push_back(resolve_query(pipeline, query, request.top_n, request.weights,
+                                      request.min_raw_score, request.query,
+                                      request.include_explanations, priors));
+  }
+  return responses;
+}
+
+}  // namespace korrimel::core
