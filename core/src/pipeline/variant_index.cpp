@@ -20,10 +20,14 @@ namespace {
 // many values: a year, a common word pair) get a membership set, so the build stays linear.
 constexpr std::size_t SCAN_LIMIT = 16;
 
-std::uint64_t candidate_hash(const Candidate& c) {
-  std::uint64_t h = hash_bytes(c.value);
-  if (c.alias) h = hash_u64(h ^ (hash_bytes(*c.alias) + 0x9e3779b97f4a7c15ULL));
+std::uint64_t candidate_hash(std::string_view value, const std::string* alias) {
+  std::uint64_t h = hash_bytes(value);
+  if (alias != nullptr) h = hash_u64(h ^ (hash_bytes(*alias) + 0x9e3779b97f4a7c15ULL));
   return h;
+}
+
+std::uint64_t candidate_hash(const Candidate& c) {
+  return candidate_hash(c.value, c.alias ? &*c.alias : nullptr);
 }
 
 // Adds candidates under keys without repeating one in a list.
@@ -33,12 +37,19 @@ class VariantIndexBuilder {
 
   VariantIndex& index() { return index_; }
 
-  void add(VariantMap& map, std::string_view key, const Candidate& candidate, std::uint64_t hash) {
+  // `candidate` is copied into the list, or moved when it is an rvalue.
+  template <typename C>
+  void add(VariantMap& map, std::string_view key, C&& candidate, std::uint64_t hash) {
     auto found = map.find(key);
-    if (found == map.end()) found = map.emplace(std::string(key), std::vector<Candidate>{}).first;
+    if (found == map.end()) {
+      std::vector<Candidate> list;
+      list.push_back(std::forward<C>(candidate));
+      map.emplace(std::string(key), std::move(list));
+      return;
+    }
     std::vector<Candidate>& list = found->second;
     if (list.size() < SCAN_LIMIT) {
-      if (!contains_candidate(candidate, list)) list.push_back(candidate);
+      if (!contains_candidate(candidate, list)) list.push_back(std::forward<C>(candidate));
       return;
     }
     auto& members = membership(list);
@@ -47,7 +58,7 @@ class VariantIndexBuilder {
     if (!inserted && (list[slot->second] == candidate || contains_candidate(candidate, list))) {
       return;
     }
-    list.push_back(candidate);
+    list.push_back(std::forward<C>(candidate));
   }
 
   void add_text_keys(std::string_view text, const Candidate& candidate) {
@@ -70,9 +81,9 @@ class VariantIndexBuilder {
 
   // Files (value, variant) under the variant itself.
   void add_variant(VariantMap& map, std::string_view value, std::string variant) {
-    Candidate candidate{std::string(value), std::move(variant)};
-    const std::uint64_t hash = candidate_hash(candidate);
-    add(map, *candidate.alias, candidate, hash);
+    const std::uint64_t hash = candidate_hash(value, &variant);
+    const std::string key = variant;
+    add(map, key, Candidate{std::string(value), std::move(variant)}, hash);
   }
 
  private:
