@@ -101,13 +101,28 @@ class RandomTexts : public ::testing::Test {
     for (char32_t& c : s) c = alphabet[pick(rng_)];
     return s;
   }
+  // A few random edits of every kind, so that the banded kernels see small distances.
   std::u32string mutate(std::u32string s) {
-    std::uniform_int_distribution<int> edits(0, 4);
-    for (int e = edits(rng_); e > 0 && !s.empty(); --e) {
-      std::uniform_int_distribution<std::size_t> at(0, s.size() - 1);
+    static const std::u32string alphabet = U"abcde \u00e9\u03b1\u4e2d";
+    std::uniform_int_distribution<int> edits(0, 6);
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int e = edits(rng_); e > 0; --e) {
+      std::uniform_int_distribution<std::size_t> at(0, s.size());
       std::size_t i = at(rng_);
-      if (i + 1 < s.size()) std::swap(s[i], s[i + 1]);
-      if (e % 2 == 0) s.erase(i, 1);
+      switch (kind(rng_)) {
+        case 0:
+          if (i + 1 < s.size()) std::swap(s[i], s[i + 1]);
+          break;
+        case 1:
+          if (i < s.size()) s.erase(i, 1);
+          break;
+        case 2:
+          s.insert(s.begin() + static_cast<std::ptrdiff_t>(i), alphabet[pick(rng_)]);
+          break;
+        default:
+          if (i < s.size()) s[i] = alphabet[pick(rng_)];
+      }
     }
     return s;
   }
@@ -116,7 +131,7 @@ class RandomTexts : public ::testing::Test {
 
 TEST_F(RandomTexts, KernelsMatchDynamicProgrammes) {
   for (std::size_t max_length : {5, 70, 200}) {
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
       const std::u32string a = random_text(max_length);
       const std::u32string b = round % 2 == 0 ? mutate(a) : random_text(max_length);
       const std::string a8 = utf8(a);

@@ -142,68 +142,99 @@ std::size_t lcs_with(const PatternBits& bits, std::u32string_view text) {
 
 namespace {
 
-// Lowrance-Wagner over the texts less their common affix, with the alphabet mapped to small
-// indices.
-std::size_t damerau_core(std::u32string_view a, std::u32string_view b) {
+// Unrestricted Damerau-Levenshtein in the linear-space form of Zhao and Sahni (the same values as
+// the Lowrance-Wagner matrix, with three rows). `index` maps every scalar of both texts to a slot
+// of the last-row table. Only the diagonal band |i - j| <= bound is computed: an optimal edit
+// script of cost D never passes a cell farther than D from the diagonal, so any bound >= the
+// distance (the Levenshtein distance, say) gives the exact value. Cells just outside the band
+// read as `big`.
+template <typename Index>
+std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size_t bound,
+                         std::size_t slots, Index index) {
+  using Int = std::int64_t;
+  const Int n = static_cast<Int>(a.size());
+  const Int m = static_cast<Int>(b.size());
+  const Int band = static_cast<Int>(std::min<std::size_t>(bound, a.size() + b.size()));
+  const Int big = std::max(n, m) + 1;
+  thread_local std::vector<Int> last_row;  // last row of a (1-based) holding each scalar, or -1
+  thread_local std::vector<Int> fr_row;
+  thread_local std::vector<Int> r1_row;
+  thread_local std::vector<Int> r_row;
+  last_row.assign(slots, -1);
+  fr_row.assign(static_cast<std::size_t>(m + 3), big);
+  r1_row.assign(static_cast<std::size_t>(m + 3), big);
+  r_row.assign(static_cast<std::size_t>(m + 3), big);
+  for (Int j = 0; j <= std::min(m, band); ++j) r_row[static_cast<std::size_t>(j + 1)] = j;
+
+  // Offset by one so that column -1 is addressable; columns run to m + 1.
+  Int* r = r_row.data() + 1;
+  Int* r1 = r1_row.data() + 1;
+  Int* fr = fr_row.data() + 1;
+  Int* last = last_row.data();
+  for (Int i = 1; i <= n; ++i) {
+    std::swap(r, r1);  // r1: row i-1; r still holds row i-2 until overwritten
+    const Int lo = std::max<Int>(1, i - band);
+    const Int hi = std::min(m, i + band);
+    const char32_t ai = a[static_cast<std::size_t>(i - 1)];
+    Int last_col = -1;
+    Int last_i2l1 = r[lo - 1];
+    Int left_cell = big;
+    if (lo == 1) {
+      left_cell = i <= band ? i : big;
+      r[0] = left_cell;
+    } else {
+      r[lo - 1] = big;
+    }
+    Int t = big;
+    for (Int j = lo; j <= hi; ++j) {
+      const char32_t bj = b[static_cast<std::size_t>(j - 1)];
+      const Int diagonal = r1[j - 1] + (ai != bj ? 1 : 0);
+      const Int up = r1[j] + 1;
+      Int best = std::min({diagonal, left_cell + 1, up});
+      if (ai == bj) {
+        last_col = j;
+        fr[j] = r1[j - 2];
+        t = last_i2l1;
+      } else {
+        const Int k = last[index(bj)];
+        const Int l = last_col;
+        if (j - l == 1) {
+          best = std::min(best, fr[j] + (i - k));
+        } else if (i - k == 1) {
+          best = std::min(best, t + (j - l));
+        }
+      }
+      last_i2l1 = r[j];
+      r[j] = best;
+      left_cell = best;
+    }
+    if (hi + 1 <= m) r[hi + 1] = big;
+    if (hi + 2 <= m) r[hi + 2] = big;
+    last[index(ai)] = i;
+  }
+  return static_cast<std::size_t>(r[m]);
+}
+
+// `levenshtein`: the Levenshtein distance of a and b, an upper bound of the result that is exact
+// at 0 and 1.
+std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
+  const std::size_t bound = levenshtein;
   strip_common_affix(a, b);
-  const std::size_t n = a.size();
-  const std::size_t m = b.size();
-  if (n == 0) return m;
-  if (m == 0) return n;
-
+  if (a.empty()) return b.size();
+  if (b.empty()) return a.size();
+  if (bound <= 1) return bound;  // 0 or 1 edit: transpositions cannot do better
+  const bool ascii = std::all_of(a.begin(), a.end(), [](char32_t c) { return c < 128; }) &&
+                     std::all_of(b.begin(), b.end(), [](char32_t c) { return c < 128; });
+  if (ascii) return damerau_rows(a, b, bound, 128, [](char32_t c) { return static_cast<std::size_t>(c); });
   thread_local std::vector<char32_t> alphabet;
-  thread_local std::vector<std::uint32_t> last_row;  // da: last row of a holding each scalar
-  thread_local std::vector<std::uint32_t> a_index;
-  thread_local std::vector<std::uint32_t> b_index;
-  thread_local std::vector<std::uint32_t> d;
-
   alphabet.assign(a.begin(), a.end());
   alphabet.insert(alphabet.end(), b.begin(), b.end());
   std::sort(alphabet.begin(), alphabet.end());
   alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
-  auto index_of = [&](char32_t c) {
-    return static_cast<std::uint32_t>(std::lower_bound(alphabet.begin(), alphabet.end(), c) -
-                                      alphabet.begin());
-  };
-  a_index.resize(n);
-  b_index.resize(m);
-  for (std::size_t i = 0; i < n; ++i) a_index[i] = index_of(a[i]);
-  for (std::size_t j = 0; j < m; ++j) b_index[j] = index_of(b[j]);
-  last_row.assign(alphabet.size(), 0);
-
-  // Matrix rows -1..n, columns -1..m, stored with an offset of one.
-  const std::size_t cols = m + 2;
-  const std::uint32_t max_dist = static_cast<std::uint32_t>(n + m);
-  d.assign((n + 2) * cols, 0);
-  auto at = [&](std::size_t row, std::size_t col) -> std::uint32_t& { return d[row * cols + col]; };
-  at(0, 0) = max_dist;
-  for (std::size_t i = 0; i <= n; ++i) {
-    at(i + 1, 0) = max_dist;
-    at(i + 1, 1) = static_cast<std::uint32_t>(i);
-  }
-  for (std::size_t j = 0; j <= m; ++j) {
-    at(0, j + 1) = max_dist;
-    at(1, j + 1) = static_cast<std::uint32_t>(j);
-  }
-  for (std::size_t i = 1; i <= n; ++i) {
-    std::size_t db = 0;
-    const std::uint32_t ai = a_index[i - 1];
-    for (std::size_t j = 1; j <= m; ++j) {
-      const std::size_t k = last_row[b_index[j - 1]];
-      const std::size_t l = db;
-      std::uint32_t cost = 1;
-      if (ai == b_index[j - 1]) {
-        cost = 0;
-        db = j;
-      }
-      std::uint32_t best = std::min({at(i, j) + cost, at(i + 1, j) + 1, at(i, j + 1) + 1});
-      std::uint32_t transpose =
-          at(k, l) + static_cast<std::uint32_t>((i - k - 1) + 1 + (j - l - 1));
-      at(i + 1, j + 1) = std::min(best, transpose);
-    }
-    last_row[ai] = static_cast<std::uint32_t>(i);
-  }
-  return at(n + 1, m + 1);
+  return damerau_rows(a, b, bound, alphabet.size(), [](char32_t c) {
+    return static_cast<std::size_t>(std::lower_bound(alphabet.begin(), alphabet.end(), c) -
+                                    alphabet.begin());
+  });
 }
 
 }  // namespace
@@ -269,7 +300,12 @@ std::size_t lcs_length(std::u32string_view a, std::u32string_view b) {
 }
 
 std::size_t damerau_levenshtein_distance(std::u32string_view a, std::u32string_view b) {
-  return damerau_core(a, b);
+  return damerau_core(a, b, levenshtein_distance(a, b));
+}
+
+std::size_t detail::damerau_with_levenshtein(std::u32string_view a, std::u32string_view b,
+                                             std::size_t levenshtein) {
+  return damerau_core(a, b, levenshtein);
 }
 
 double jaro_winkler_similarity(std::u32string_view a, std::u32string_view b) {
@@ -322,7 +358,7 @@ std::size_t levenshtein_distance(std::string_view a, std::string_view b) {
 }
 
 std::size_t damerau_levenshtein_distance(std::string_view a, std::string_view b) {
-  return detail::on_scalars(a, b, [](auto x, auto y) { return damerau_core(x, y); });
+  return detail::on_scalars(a, b, [](auto x, auto y) { return damerau_levenshtein_distance(x, y); });
 }
 
 std::size_t lcs_length(std::string_view a, std::string_view b) {

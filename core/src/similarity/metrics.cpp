@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/double_metaphone.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/unicode.h"
 #include "similarity/kernels.h"
 #include "similarity/scalars.h"
-
-#if __has_include("korrimel/core/normalize/initialism.h")
-#include "korrimel/core/normalize/initialism.h"
-#define KORRIMEL_HAVE_INITIALISM 1
-#endif
 
 namespace korrimel::core {
 namespace {
@@ -105,9 +101,7 @@ FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
   for (const auto& [gram, count] : trigram_counts_) trigram_square_sum_ += std::uint64_t(count) * count;
 
   soundex_ = soundex_code(query_);
-#ifdef KORRIMEL_HAVE_INITIALISM
   acronym_keys_ = acronym_keys(query_);
-#endif
 }
 
 FeatureScorer::Other FeatureScorer::decode(std::string_view candidate) const {
@@ -214,16 +208,12 @@ double FeatureScorer::soundex(std::string_view b) const {
 }
 
 double FeatureScorer::initialism(std::string_view b) const {
-#ifdef KORRIMEL_HAVE_INITIALISM
   // Without acronym keys the variants are never computed.
   if (acronym_keys_.empty()) return 0.0;
   const std::vector<std::string> variants = initialism_variants(b);
   for (const std::string& key : acronym_keys_) {
     if (std::binary_search(variants.begin(), variants.end(), key)) return 1.0;
   }
-#else
-  (void)b;
-#endif
   return 0.0;
 }
 
@@ -240,7 +230,8 @@ FeatureVector FeatureScorer::features(std::string_view candidate) const {
 
   FeatureVector f;
   f.exact = query_ == candidate ? 1.0 : 0.0;
-  f.levenshtein = normalized_similarity(detail::levenshtein_with(bits_, bs), longer);
+  const std::size_t levenshtein = detail::levenshtein_with(bits_, bs);
+  f.levenshtein = normalized_similarity(levenshtein, longer);
   f.jaro_winkler = jaro_winkler_similarity(as, bs);
   f.token_overlap = token_overlap_of(b);
   const TrigramAgreement trigrams = trigrams_of(b);
@@ -248,7 +239,8 @@ FeatureVector FeatureScorer::features(std::string_view candidate) const {
   f.phonetic = phonetic(candidate);
   f.soundex = soundex(candidate);
   f.initialism = initialism(candidate);
-  f.damerau_levenshtein = normalized_similarity(damerau_levenshtein_distance(as, bs), longer);
+  f.damerau_levenshtein =
+      normalized_similarity(detail::damerau_with_levenshtein(as, bs, levenshtein), longer);
   f.lcs_ratio = longer == 0 ? 1.0
                             : static_cast<double>(detail::lcs_with(bits_, bs)) /
                                   static_cast<double>(longer);

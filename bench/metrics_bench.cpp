@@ -1,0 +1,164 @@
+// ns per feature vector (prepared query side and one-off pairs, short and long texts), and per
+// BK-tree and trigram search over 100k terms.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/index/bk_tree.h"
+#include "korrimel/core/index/trigram.h"
+#include "korrimel/core/scoring/score.h"
+#include "korrimel/core/similarity/metrics.h"
+
+namespace {
+
+using namespace korrimel::core;
+
+const std::vector<std::string>& short_candidates() {
+  static const std::vector<std::string> c = {"john smith", "jon smyth", "smith john", "j smith",
+                                             "joan smithe", "johnny smith jr", "new york city",
+                                             "jonsmith"};
+  return c;
+}
+
+const std::string kLongA =
+    "international business machines corporation research laboratory zurich switzerland "
+    "department of cognitive computing and industry solutions";
+const std::string kLongB =
+    "internatonal busines machine corp research labratory zuerich switzerland "
+    "dept of cognitive computing & industrial solutions group";
+
+void BM_FeatureVectorShortPrepared(benchmark::State& state) {
+  const FeatureScorer scorer("jon smith");
+  const auto& candidates = short_candidates();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scorer.features(candidates[i++ % candidates.size()]));
+  }
+}
+BENCHMARK(BM_FeatureVectorShortPrepared);
+
+void BM_FeatureVectorShortOneOff(benchmark::State& state) {
+  const auto& candidates = short_candidates();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(similarity_features("jon smith", candidates[i++ % candidates.size()]));
+  }
+}
+BENCHMARK(BM_FeatureVectorShortOneOff);
+
+void BM_FeatureVectorLongPrepared(benchmark::State& state) {
+  const FeatureScorer scorer(kLongA);
+  for (auto _ : state) benchmark::DoNotOptimize(scorer.features(kLongB));
+}
+BENCHMARK(BM_FeatureVectorLongPrepared);
+
+void BM_FeatureVectorLongOneOff(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(similarity_features(kLongA, kLongB));
+}
+BENCHMARK(BM_FeatureVectorLongOneOff);
+
+void BM_LinearScoreShort(benchmark::State& state) {
+  const FeatureScorer scorer("jon smith");
+  const MappingWeights weights;
+  for (auto _ : state) benchmark::DoNotOptimize(linear_score(scorer.features("john smith"), weights));
+}
+BENCHMARK(BM_LinearScoreShort);
+
+// 100k word-like folded terms: one to three words of 3 to 9 letters.
+std::vector<std::string> make_terms(std::size_t n) {
+  std::mt19937_64 rng(42);
+  std::uniform_int_distribution<int> letter('a', 'z');
+  std::uniform_int_distribution<int> word_length(3, 9);
+  std::uniform_int_distribution<int> words(1, 3);
+  std::vector<std::string> terms;
+  terms.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string term;
+    for (int w = words(rng); w > 0; --w) {
+      if (!term.empty()) term += ' ';
+      for (int k = word_length(rng); k > 0; --k) term += char(letter(rng));
+    }
+    terms.push_back(std::move(term));
+  }
+  return terms;
+}
+
+const std::vector<std::string>& terms_100k() {
+  static const std::vector<std::string> terms = make_terms(100000);
+  return terms;
+}
+
+const BkTree& tree_100k() {
+  static const BkTree tree = [] {
+    BkTree t;
+    for (const std::string& term : terms_100k()) bk_tree_insert(t, term);
+    return t;
+  }();
+  return tree;
+}
+
+const TrigramIndex& trigram_100k() {
+  static const TrigramIndex index = [] {
+    TrigramIndex t;
+    for (const std::string& term : terms_100k()) trigram_insert(t, term);
+    return t;
+  }();
+  return index;
+}
+
+// Queries: stored terms with one typo, so every search has hits.
+std::vector<std::string> make_queries() {
+  std::vector<std::string> queries;
+  for (std::size_t i = 0; i < 64; ++i) {
+    std::string q = terms_100k()[i * 1499];
+    q[q.size() / 2] = q[q.size() / 2] == 'x' ? 'y' : 'x';
+    queries.push_back(q);
+  }
+  return queries;
+}
+
+void BM_BkTreeFind100k(benchmark::State& state) {
+  const BkTree& tree = tree_100k();
+  const std::vector<std::string> queries = make_queries();
+  const auto limit = static_cast<std::uint32_t>(state.range(0));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(bk_tree_find(tree, queries[i++ % queries.size()], limit));
+}
+BENCHMARK(BM_BkTreeFind100k)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_BkTreeBuild100k(benchmark::State& state) {
+  for (auto _ : state) {
+    BkTree t;
+    for (const std::string& term : terms_100k()) bk_tree_insert(t, term);
+    benchmark::DoNotOptimize(t.nodes.data());
+  }
+}
+BENCHMARK(BM_BkTreeBuild100k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_TrigramSearch100k(benchmark::State& state) {
+  const TrigramIndex& index = trigram_100k();
+  const std::vector<std::string> queries = make_queries();
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(trigram_search(index, queries[i++ % queries.size()], 0.3));
+}
+BENCHMARK(BM_TrigramSearch100k)->Unit(benchmark::kMicrosecond);
+
+// The long pair's kernels one by one.
+void BM_DamerauLevenshteinLong(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(damerau_levenshtein_distance(kLongA, kLongB));
+}
+BENCHMARK(BM_DamerauLevenshteinLong);
+
+void BM_JaroWinklerLong(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(jaro_winkler_similarity(kLongA, kLongB));
+}
+BENCHMARK(BM_JaroWinklerLong);
+
+void BM_LevenshteinLong(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(levenshtein_distance(kLongA, kLongB));
+}
+BENCHMARK(BM_LevenshteinLong);
+
+}  // namespace

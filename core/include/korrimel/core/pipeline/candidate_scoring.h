@@ -1,0 +1,111 @@
+// Scoring of found candidates against the query: against a value and the alias it was found
+// through (`score_value_with_aliases`), over lists of lookup candidates by their texts
+// (`score_candidate_values`) or by a key derived from both sides (`score_candidate_keys`). Every
+// accepted candidate becomes one ScoredCandidate per canonical value of its folded value.
+// All operations only read the pipeline and never fail; results belong to the caller.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/hash.h"
+#include "korrimel/core/pipeline/candidate.h"
+#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/response.h"
+#include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/similarity/metrics.h"
+
+namespace korrimel::core {
+
+// The score of a query against one value and its optional alias.
+struct ValueMatch {
+  std::optional<std::string> matched_alias;  // present when reported under the alias
+  FeatureVector features;
+  double score = 0.0;
+  std::string matched_text;  // the alias when matched_alias is present, else the value
+};
+
+// What a cascade stage hands to the ranking.
+struct StageCandidates {
+  std::vector<ScoredCandidate> candidates;  // one per canonical value of each accepted candidate
+  std::vector<std::string> all_candidates;  // each canonical value once, in order of first sight
+};
+
+// Derives the key of a text; none when the text has no key.
+using KeyFunction = std::optional<std::string> (*)(std::string_view);
+
+// The text itself when it is not empty: the key of the stages keyed by the folded query.
+std::optional<std::string> non_empty_string(std::string_view text);
+
+// The query side of score_value_with_aliases, prepared once and applied to many candidates.
+// Local to one query on one thread (its acronym form is computed on first need).
+class QueryScorer {
+ public:
+  // `context` selects the logistic score; it is copied.
+  QueryScorer(std::string_view query, const MappingWeights& weights,
+              const LogisticContext* context);
+
+  const std::string& query() const { return features_.query(); }
+  FeatureVector features(std::string_view text) const { return features_.features(text); }
+  double score(const FeatureVector& features) const;
+  ValueMatch match(std::string_view value, std::optional<std::string_view> alias) const;
+
+ private:
+  const std::optional<std::string>& acronym() const;
+
+  FeatureScorer features_;
+  MappingWeights weights_;
+  std::optional<LogisticContext> context_;
+  mutable std::optional<std::optional<std::string>> acronym_;
+};
+
+// Scores the query against the value and, when given, the alias; reports the candidate under the
+// alias when the alias spells the query's acronym, or scores higher and is not a short or
+// code-like text that differs from the query.
+ValueMatch score_value_with_aliases(std::string_view query, std::string_view value,
+                                    std::optional<std::string_view> alias,
+                                    const MappingWeights& weights,
+                                    const LogisticContext* context = nullptr);
+
+// Accumulates the scored candidates and names of one stage.
+class StageCollector {
+ public:
+  explicit StageCollector(const ValuesMap& values) : values_(values) {}
+
+  // The canonical values listed under a folded value, or nullptr.
+  const std::vector<std::string>* canonical_values(std::string_view folded) const;
+  // One ScoredCandidate per canonical value, each new name once in the names list.
+  void add(const std::vector<std::string>& canonicals, const std::optional<std::string>& alias,
+           double score, const FeatureVector& features);
+  StageCandidates take() { return std::move(stage_); }
+
+ private:
+  const ValuesMap& values_;
+  HashSet<std::string_view> seen_;
+  StageCandidates stage_;
+};
+
+// Scores each candidate whose value is listed in the pipeline with score_value_with_aliases; drops
+// it below `minimum` (equal or NaN passes) and, with `gate` on, when the abstention gate refuses.
+StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
+                                       const std::vector<Candidate>& candidates,
+                                       std::optional<double> minimum, bool gate);
+StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
+                                       const std::vector<Candidate>& candidates,
+                                       std::optional<double> minimum,
+                                       const MappingWeights& weights,
+                                       const LogisticContext* context, bool gate);
+
+// Scores the key of the query against the key of each candidate's alias (its value when it has
+// none); a candidate without key is skipped, one below `minimum` dropped. No abstention gate.
+StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
+                                     const std::vector<Candidate>& candidates,
+                                     std::optional<double> minimum, const MappingWeights& weights,
+                                     const LogisticContext* context, KeyFunction key);
+
+// Every canonical value of the pipeline once, ascending by bytes.
+std::vector<std::string> sorted_values(const MappingPipeline& pipeline);
+
+}  // namespace korrimel::core

@@ -1,0 +1,28 @@
+// Ranking of the scored candidates of the stage that answered a query: one candidate per name,
+// value priors within a window of years, confidences, the ambiguity verdict, explanations and the
+// cut to top_n. Pure; never fails.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/response.h"
+#include "korrimel/core/pipeline/weights.h"
+
+namespace korrimel::core {
+
+// Two best candidates whose raw scores differ by at most this much are ambiguous.
+inline constexpr double AMBIGUITY_GAP = 0.5;
+// Raw scores spanning less than this all get confidence 1.
+inline constexpr double CONFIDENCE_EPSILON = 2.220446049250313e-16;
+
+// `names` becomes all_candidates unchanged. `priors` may be null.
+ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
+                                std::vector<ScoredCandidate> scored,
+                                std::vector<std::string> names, bool include_explanations,
+                                const MappingWeights& weights, const PriorContext* priors);
+
+}  // namespace korrimel::core

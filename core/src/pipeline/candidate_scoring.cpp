@@ -1,0 +1,214 @@
+#include "korrimel/core/pipeline/candidate_scoring.h"
+
+#include <algorithm>
+
+#include "korrimel/core/normalize/initialism.h"
+#include "korrimel/core/scoring/abstention.h"
+#include "korrimel/core/scoring/score.h"
+#include "korrimel/core/unicode.h"
+
+namespace korrimel::core {
+
+namespace {
+
+// No ASCII lowercase letter and at least one alphabetic character.
+bool has_upper_shape(std::u32string_view compact) {
+  bool alphabetic = false;
+  for (char32_t c : compact) {
+    if (c >= U'a' && c <= U'z') return false;
+    if (c < 128 ? is_ascii_alpha(char(c)) : is_alphabetic(c)) alphabetic = true;
+  }
+  return alphabetic;
+}
+
+// A short or code-like alias is only trusted when the query spells it exactly: scoring higher
+// than its value is too easy for a handful of characters.
+bool is_code_like_or_short_alias(std::u32string_view compact, std::size_t compact_bytes,
+                                 bool alias_has_space) {
+  const bool upper = has_upper_shape(compact);
+  bool digit = false;
+  bool separator = false;
+  for (char32_t c : compact) {
+    if (c >= U'0' && c <= U'9') digit = true;
+    if (c == U'#' || c == U'-' || c == U'.' || c == U'/' || c == U'_') separator = true;
+  }
+  if (digit && (separator || upper)) return true;
+  if (upper && compact_bytes < 9) return true;
+  if (!alias_has_space && compact.size() <= 5) {
+    return std::all_of(compact.begin(), compact.end(), [](char32_t c) {
+      return c < 128 ? is_ascii_alpha(char(c)) : is_alphabetic(c);
+    });
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> non_empty_string(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return std::string(text);
+}
+
+QueryScorer::QueryScorer(std::string_view query, const MappingWeights& weights,
+                         const LogisticContext* context)
+    : features_(query), weights_(weights) {
+  if (context != nullptr) context_ = *context;
+}
+
+double QueryScorer::score(const FeatureVector& features) const {
+  return linear_score(features, weights_, context_ ? &*context_ : nullptr);
+}
+
+const std::optional<std::string>& QueryScorer::acronym() const {
+  if (!acronym_) acronym_ = acronym_form(query());
+  return *acronym_;
+}
+
+ValueMatch QueryScorer::match(std::string_view value, std::optional<std::string_view> alias) const {
+  ValueMatch result;
+  result.features = features(value);
+  result.score = score(result.features);
+  if (!alias) {
+    result.matched_text = std::string(value);
+    return result;
+  }
+  const FeatureVector alias_features = features(*alias);
+  const double alias_score = score(alias_features);
+  auto alias_result = [&] {
+    result.matched_alias = std::string(*alias);
+    result.features = alias_features;
+    result.score = alias_score;
+    result.matched_text = std::string(*alias);
+    return std::move(result);
+  };
+  auto value_result = [&] {
+    result.matched_text = std::string(value);
+    return std::move(result);
+  };
+
+  if (const std::optional<std::string>& acr = acronym()) {
+    const std::vector<std::string> variants = initialism_variants(*alias);
+    if (std::find(variants.begin(), variants.end(), *acr) != variants.end()) {
+      FeatureVector spelled = similarity_features(*acr, *acr);
+      spelled.initialism = 1.0;
+      const double spelled_score = score(spelled);
+      double best = spelled_score;
+      if (best != best || (alias_score == alias_score && alias_score > best)) best = alias_score;
+      result.matched_alias = std::string(*alias);
+      result.features = spelled;
+      result.score = best;
+      result.matched_text = std::string(*alias);
+      return result;
+    }
+  }
+  if (!(alias_score > result.score)) return value_result();
+
+  std::u32string compact;
+  std::size_t compact_bytes = 0;
+  bool has_space = false;
+  for (std::size_t i = 0; i < alias->size();) {
+    const std::size_t start = i;
+    const char32_t c = next_scalar(*alias, i);
+    if (is_white_space(c)) {
+      has_space = true;
+      continue;
+    }
+    compact.push_back(c);
+    compact_bytes += i - start;
+  }
+  if (compact.empty() || compact.size() >= 13) return alias_result();
+  if (is_code_like_or_short_alias(compact, compact_bytes, has_space)) {
+    return *alias == query() ? alias_result() : value_result();
+  }
+  return alias_result();
+}
+
+ValueMatch score_value_with_aliases(std::string_view query, std::string_view value,
+                                    std::optional<std::string_view> alias,
+                                    const MappingWeights& weights,
+                                    const LogisticContext* context) {
+  return QueryScorer(query, weights, context).match(value, alias);
+}
+
+const std::vector<std::string>* StageCollector::canonical_values(std::string_view folded) const {
+  auto found = values_.find(folded);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+void StageCollector::add(const std::vector<std::string>& canonicals,
+                         const std::optional<std::string>& alias, double score,
+                         const FeatureVector& features) {
+  for (const std::string& name : canonicals) {
+    if (seen_.insert(name).second) stage_.all_candidates.push_back(name);
+    ScoredCandidate scored;
+    scored.name = name;
+    scored.raw_score = score;
+    scored.matched_alias = alias;
+    scored.features = features;
+    stage_.candidates.push_back(std::move(scored));
+  }
+}
+
+StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
+                                       const std::vector<Candidate>& candidates,
+                                       std::optional<double> minimum, bool gate) {
+  StageCollector collector(pipeline.values);
+  for (const Candidate& candidate : candidates) {
+    const std::vector<std::string>* canonicals = collector.canonical_values(candidate.value);
+    if (canonicals == nullptr) continue;
+    std::optional<std::string_view> alias;
+    if (candidate.alias) alias = *candidate.alias;
+    ValueMatch match = scorer.match(candidate.value, alias);
+    if (minimum && match.score < *minimum) continue;
+    if (gate && !passes_abstention(scorer.query(), match.matched_text, match.features,
+                                   match.matched_alias.has_value(), pipeline.abstention)) {
+      continue;
+    }
+    collector.add(*canonicals, match.matched_alias, match.score, match.features);
+  }
+  return collector.take();
+}
+
+StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
+                                       const std::vector<Candidate>& candidates,
+                                       std::optional<double> minimum,
+                                       const MappingWeights& weights,
+                                       const LogisticContext* context, bool gate) {
+  return score_candidate_values(pipeline, QueryScorer(query, weights, context), candidates,
+                                minimum, gate);
+}
+
+StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
+                                     const std::vector<Candidate>& candidates,
+                                     std::optional<double> minimum, const MappingWeights& weights,
+                                     const LogisticContext* context, KeyFunction key) {
+  const std::optional<std::string> query_key = key(query);
+  if (!query_key) return {};
+  StageCollector collector(pipeline.values);
+  std::optional<FeatureScorer> scorer;
+  for (const Candidate& candidate : candidates) {
+    const std::vector<std::string>* canonicals = collector.canonical_values(candidate.value);
+    if (canonicals == nullptr) continue;
+    const std::optional<std::string> candidate_key =
+        key(candidate.alias ? std::string_view(*candidate.alias) : candidate.value);
+    if (!candidate_key) continue;
+    if (!scorer) scorer.emplace(*query_key);
+    const FeatureVector features = scorer->features(*candidate_key);
+    const double score = linear_score(features, weights, context);
+    if (minimum && score < *minimum) continue;
+    collector.add(*canonicals, candidate.alias, score, features);
+  }
+  return collector.take();
+}
+
+std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
+  std::vector<std::string> names;
+  for (const auto& [folded, canonicals] : pipeline.values) {
+    names.insert(names.end(), canonicals.begin(), canonicals.end());
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+}  // namespace korrimel::core

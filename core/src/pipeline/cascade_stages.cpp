@@ -1,0 +1,181 @@
+#include <array>
+
+#include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/qualifier.h"
+#include "korrimel/core/pipeline/code_lookup.h"
+#include "korrimel/core/pipeline/ranking.h"
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/pipeline/variant_index.h"
+#include "korrimel/core/scoring/code_tokens.h"
+#include "korrimel/core/unicode.h"
+#include "pipeline/cascade.h"
+
+namespace korrimel::core {
+
+namespace {
+
+// One variant-map stage: the key of the query, the map it is looked up in, and how the found
+// candidates are scored (by key, or by their texts through the guarded value scorer).
+struct VariantStage {
+  KeyFunction query_key;
+  VariantMap VariantIndex::*map;
+  KeyFunction scoring_key;  // null: value scorer with the abstention gate
+};
+
+std::optional<std::string> qualifier_key(std::string_view text) {
+  return canonicalize_qualifier_numbers(text);
+}
+std::optional<std::string> token_key(std::string_view text) { return value_tokens(text); }
+std::optional<std::string> alphanumeric_key(std::string_view text) {
+  return alphanumeric_code_key(text);
+}
+std::optional<std::string> code_key_of(std::string_view text) { return code_key(text); }
+
+constexpr std::array<VariantStage, 10> VARIANT_STAGES = {{
+    {qualifier_key, &VariantIndex::qualifier_map, qualifier_key},
+    {non_empty_string, &VariantIndex::apostrophe_map, non_empty_string},
+    {non_empty_string, &VariantIndex::punctuation_map, non_empty_string},
+    {non_empty_string, &VariantIndex::ampersand_map, non_empty_string},
+    {non_empty_string, &VariantIndex::legal_form_map, non_empty_string},
+    {non_empty_string, &VariantIndex::parenthetical_map, non_empty_string},
+    {non_empty_string, &VariantIndex::alias_marker_map, non_empty_string},
+    {non_empty_string, &VariantIndex::transliteration_map, non_empty_string},
+    {token_key, &VariantIndex::token_key_map, nullptr},
+    {alphanumeric_key, &VariantIndex::alphanumeric_code_map, alphanumeric_key},
+}};
+
+StageCandidates score_by_key(const MappingPipeline& pipeline, const CallSettings& call,
+                             const std::vector<Candidate>& candidates, KeyFunction key) {
+  return score_candidate_keys(pipeline, call.folded, candidates, call.minimum, *call.weights,
+                              call.context(), key);
+}
+
+bool has_white_space(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (is_white_space(next_scalar(text, i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage) {
+  return rank_candidates(call.query, call.top_n, std::move(stage.candidates),
+                         std::move(stage.all_candidates), call.explanations, *call.weights,
+                         call.priors);
+}
+
+std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipeline,
+                                                  const CallSettings& call, CallScorer& scorer) {
+  const VariantIndex& index = ensure_variant_index(pipeline);
+  const std::uint64_t budget = candidate_budget(call.top_n, call.query_params->max_candidates);
+
+  for (const VariantStage& stage : VARIANT_STAGES) {
+    const std::optional<std::string> key = stage.query_key(call.folded);
+    if (!key) continue;
+    const VariantMap& map = index.*stage.map;
+    const std::vector<Candidate>* stored = find_variant_candidates(map, *key);
+    // Stored lists hold no repeats, so one longer than the budget is passed over uncopied.
+    if (stored == nullptr || stored->size() > budget) continue;
+    std::vector<Candidate> candidates = clone_candidates(*stored);
+    sort_unique_candidates(candidates);
+    if (candidates.empty() || candidates.size() > budget) continue;
+    StageCandidates scored =
+        stage.scoring_key != nullptr
+            ? score_by_key(pipeline, call, candidates, stage.scoring_key)
+            : score_candidate_values(pipeline, scorer.get(), candidates, call.minimum, true);
+    if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
+  }
+
+  if (auto candidates = lookup_code_key(index, call.folded, budget)) {
+    StageCandidates scored = score_by_key(pipeline, call, *candidates, code_key_of);
+    if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
+  }
+
+  CodeTokenLookup lookup = lookup_code_tokens(index, call.folded, budget, false);
+  switch (lookup.outcome) {
+    case CodeTokenLookup::Outcome::Found: {
+      StageCandidates scored = score_candidate_values(pipeline, scorer.get(), lookup.candidates,
+                                                      call.minimum, true);
+      if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
+      break;
+    }
+    case CodeTokenLookup::Outcome::NoMatch:
+      if (pipeline.abstention.enabled && pipeline.abstention.reject_numeric_mismatch) {
+        return empty_response(call.query);
+      }
+      break;
+    case CodeTokenLookup::Outcome::NoCodeTokens:
+    case CodeTokenLookup::Outcome::OverBudget:
+      break;
+  }
+  return std::nullopt;
+}
+
+ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string_view query,
+                                    std::size_t top_n, std::optional<bool> include_explanations,
+                                    std::optional<double> min_raw_score,
+                                    const PriorContext* prior_context) {
+  if (pipeline.index.bk_tree.empty()) return empty_response(query);
+  std::string folded = fold(query);
+  if (folded.empty()) return empty_response(query);
+  if (split_white_space(folded).size() < 2) return empty_response(query);
+
+  const VariantIndex& index = ensure_variant_index(pipeline);
+  const std::uint64_t budget = candidate_budget(top_n, pipeline.query.max_candidates);
+  CodeTokenLookup lookup = lookup_code_tokens(index, folded, budget, true);
+  if (lookup.outcome != CodeTokenLookup::Outcome::Found) return empty_response(query);
+
+  CallSettings call;
+  call.query = query;
+  call.folded = std::move(folded);
+  call.top_n = top_n;
+  call.query_params = &pipeline.query;
+  call.weights = &pipeline.weights;
+  if (pipeline.use_logistic) call.logistic = LogisticContext{pipeline.weights, pipeline.calibration};
+  call.minimum = min_raw_score ? min_raw_score : pipeline.min_raw_score;
+  call.explanations = include_explanations.value_or(pipeline.include_explanations);
+  call.priors = prior_context;
+  StageCandidates scored = score_candidate_values(pipeline, call.folded, lookup.candidates,
+                                                  call.minimum, *call.weights, call.context(),
+                                                  true);
+  if (scored.candidates.empty()) return empty_response(query);
+  return rank_stage(call, std::move(scored));
+}
+
+ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline,
+                                           std::string_view query, std::size_t top_n,
+                                           const PriorContext* prior_context) {
+  if (pipeline.index.bk_tree.empty()) return empty_response(query);
+  const std::string folded = fold(query);
+  if (folded.empty() || has_white_space(folded) || !is_code_like_token(folded)) {
+    return empty_response(query);
+  }
+  const std::uint64_t budget = candidate_budget(top_n, pipeline.query.max_candidates);
+  const VariantIndex& index = ensure_variant_index(pipeline);
+
+  CodeTokenLookup lookup = lookup_code_tokens(index, folded, budget, false);
+  std::vector<Candidate> candidates;
+  if (lookup.outcome == CodeTokenLookup::Outcome::Found) {
+    candidates = std::move(lookup.candidates);
+  } else {
+    const std::optional<std::string> digits = canonical_digits(folded);
+    if (!digits || find_variant_candidates(index.canonical_digits_map, *digits) == nullptr) {
+      return empty_response(query);
+    }
+    candidates = sorted_variant_candidates(index.canonical_digits_map, *digits);
+    if (candidates.size() > budget) return empty_response(query);
+  }
+
+  const LogisticContext logistic{pipeline.weights, pipeline.calibration};
+  StageCandidates scored =
+      score_candidate_values(pipeline, folded, candidates, std::nullopt, pipeline.weights,
+                             pipeline.use_logistic ? &logistic : nullptr, false);
+  if (scored.candidates.empty()) return empty_response(query);
+  return rank_candidates(query, top_n, std::move(scored.candidates),
+                         std::move(scored.all_candidates), pipeline.include_explanations,
+                         pipeline.weights, prior_context);
+}
+
+}  // namespace korrimel::core

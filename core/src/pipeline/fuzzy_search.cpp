@@ -1,0 +1,196 @@
+#include "korrimel/core/pipeline/fuzzy_search.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "korrimel/core/normalize/initialism.h"
+#include "korrimel/core/similarity/metrics.h"
+
+namespace korrimel::core {
+
+namespace {
+
+enum SourceFlag : std::uint8_t {
+  BK_TREE = 1,
+  TRIGRAM = 2,
+  PHONETIC = 4,
+  INITIALISM = 8,
+  ALIAS = 16,
+};
+
+// Whether `a` should go first on a "greater first" key; NaN on either side does not decide.
+int compare_greater_first(double a, double b) {
+  if (a != a || b != b || a == b) return 0;
+  return a > b ? -1 : 1;
+}
+
+// Per-id tables of one search, in arrays indexed by value id. Kept per thread and reused, so a
+// search costs what its hits cost, not what the vocabulary's size costs; only the touched slots
+// are reset.
+struct SearchScratch {
+  std::vector<std::uint8_t> flags;
+  std::vector<std::uint32_t> distance;
+  std::vector<double> trigram;
+  std::vector<std::uint32_t> best_alias;  // 1 + index into the alias hits; 0 = none
+  std::vector<std::uint32_t> touched;
+
+  void reserve(std::size_t count) {
+    if (flags.size() >= count) return;
+    flags.resize(count, 0);
+    distance.resize(count, UINT32_MAX);
+    trigram.resize(count, 0.0);
+    best_alias.resize(count, 0);
+  }
+  void mark(std::uint32_t id, std::uint8_t flag) {
+    if (flags[id] == 0) touched.push_back(id);
+    flags[id] |= flag;
+  }
+  void reset() {
+    for (std::uint32_t id : touched) {
+      flags[id] = 0;
+      distance[id] = UINT32_MAX;
+      trigram[id] = 0.0;
+      best_alias[id] = 0;
+    }
+    touched.clear();
+  }
+};
+
+// Resets the scratch also when a search throws (a damaged index).
+struct ScratchLease {
+  SearchScratch& scratch;
+  ~ScratchLease() { scratch.reset(); }
+};
+
+bool merged(std::uint8_t flags, CandidateSourceMode mode) {
+  if (flags & ALIAS) return true;
+  switch (mode) {
+    case CandidateSourceMode::Union:
+      return flags != 0;
+    case CandidateSourceMode::Intersection:
+      return (flags & (BK_TREE | TRIGRAM | PHONETIC | INITIALISM)) ==
+             (BK_TREE | TRIGRAM | PHONETIC | INITIALISM);
+    case CandidateSourceMode::EditDistanceGate:
+      return (flags & BK_TREE) && (flags & (TRIGRAM | PHONETIC | INITIALISM));
+  }
+  return false;
+}
+
+struct AliasChoice {
+  std::size_t hit;
+  double similarity;
+};
+
+}  // namespace
+
+bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
+  if (a.term_is_query != b.term_is_query) return a.term_is_query;
+  if (a.alias_is_query != b.alias_is_query) return a.alias_is_query;
+  if (a.alias_hit != b.alias_hit) return a.alias_hit;
+  if (int c = compare_greater_first(a.alias_similarity, b.alias_similarity)) return c < 0;
+  if (int c = compare_greater_first(a.trigram_similarity, b.trigram_similarity)) return c < 0;
+  if (a.edit_distance != b.edit_distance) return a.edit_distance < b.edit_distance;
+  if (a.hit_count != b.hit_count) return a.hit_count > b.hit_count;
+  return a.value_id < b.value_id;
+}
+
+std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::string_view query,
+                                              const QueryParams& params) {
+  const std::size_t term_count = index.bk_tree.nodes.size();
+  thread_local SearchScratch scratch;
+  scratch.reserve(term_count);
+  ScratchLease lease{scratch};
+  // Ids past the term count would be skipped when the candidates are built; drop them here.
+  auto known = [&](std::uint32_t id) { return id < term_count; };
+
+  for (auto [id, distance] : bk_tree_find(index.bk_tree, query, params.max_edit_distance)) {
+    if (!known(id)) continue;
+    scratch.mark(id, BK_TREE);
+    scratch.distance[id] = distance;
+  }
+  for (auto [id, similarity] :
+       trigram_search(index.trigram, query, params.min_trigram_similarity)) {
+    if (!known(id)) continue;
+    scratch.mark(id, TRIGRAM);
+    scratch.trigram[id] = similarity;
+  }
+  for (std::uint32_t id : search_phonetic_index(index.phonetic, query)) {
+    if (known(id)) scratch.mark(id, PHONETIC);
+  }
+  for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
+    if (known(id)) scratch.mark(id, INITIALISM);
+  }
+
+  // Alias hits come ordered by value id, then alias text: each value's hits are one run, and on
+  // a full tie the earlier (first-sorting) alias stays.
+  const std::vector<AliasHit> alias_hits =
+      search_alias_index(index.aliases, query, params.max_edit_distance,
+                         params.min_trigram_similarity);
+  std::vector<AliasChoice> choices;
+  for (std::size_t i = 0; i < alias_hits.size(); ++i) {
+    const AliasHit& hit = alias_hits[i];
+    if (!known(hit.value_id)) continue;
+    const double similarity = damerau_levenshtein_similarity(query, hit.alias);
+    scratch.mark(hit.value_id, ALIAS);
+    std::uint32_t& slot = scratch.best_alias[hit.value_id];
+    if (slot == 0) {
+      choices.push_back(AliasChoice{i, similarity});
+      slot = std::uint32_t(choices.size());
+      continue;
+    }
+    AliasChoice& kept = choices[slot - 1];
+    const std::uint8_t r_new = initialism_relation(query, hit.alias);
+    const std::uint8_t r_old = initialism_relation(query, alias_hits[kept.hit].alias);
+    if (r_new > r_old || (r_new == r_old && similarity > kept.similarity)) {
+      kept = AliasChoice{i, similarity};
+    }
+  }
+
+  std::vector<FuzzyOrderKey> keys;
+  keys.reserve(scratch.touched.size());
+  for (std::uint32_t id : scratch.touched) {
+    const std::uint8_t flags = scratch.flags[id];
+    if (!merged(flags, index.mode)) continue;
+    FuzzyOrderKey key;
+    key.value_id = id;
+    key.term_is_query = index.bk_tree.nodes[id].term == query;
+    if (const std::uint32_t slot = scratch.best_alias[id]) {
+      const AliasChoice& choice = choices[slot - 1];
+      key.alias_is_query = alias_hits[choice.hit].alias == query;
+      key.alias_similarity = choice.similarity;
+    }
+    key.alias_hit = (flags & ALIAS) != 0;
+    key.trigram_similarity = scratch.trigram[id];
+    key.edit_distance = scratch.distance[id];
+    key.hit_count = std::uint8_t(std::popcount(flags));
+    keys.push_back(key);
+  }
+
+  // The order is total (ids are distinct), so selecting the first candidates with a partial sort
+  // gives the same list as sorting all of them.
+  const std::size_t keep =
+      std::size_t(std::min<std::uint64_t>(params.max_candidates, keys.size()));
+  std::partial_sort(keys.begin(), keys.begin() + keep, keys.end(), candidate_order);
+
+  std::vector<FuzzyCandidate> candidates;
+  candidates.reserve(keep);
+  for (std::size_t i = 0; i < keep; ++i) {
+    const std::uint32_t id = keys[i].value_id;
+    const std::uint8_t flags = scratch.flags[id];
+    FuzzyCandidate candidate;
+    candidate.term = index.bk_tree.nodes[id].term;
+    if (const std::uint32_t slot = scratch.best_alias[id]) {
+      candidate.alias = alias_hits[choices[slot - 1].hit].alias;
+    }
+    candidate.value_id = id;
+    candidate.bk_tree_hit = flags & BK_TREE;
+    candidate.trigram_hit = flags & TRIGRAM;
+    candidate.phonetic_hit = flags & PHONETIC;
+    candidate.initialism_hit = flags & INITIALISM;
+    candidate.alias_hit = flags & ALIAS;
+    candidates.push_back(std::move(candidate));
+  }
+  return candidates;
+}
+
+}  // namespace korrimel::core

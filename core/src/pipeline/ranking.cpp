@@ -1,0 +1,165 @@
+#include "korrimel/core/pipeline/ranking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "korrimel/core/hash.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/scoring/score.h"
+
+namespace korrimel::core {
+
+namespace {
+
+struct YearWindow {
+  std::int32_t start;
+  std::int32_t end;
+};
+
+std::optional<YearWindow> year_window(const PriorContext& context) {
+  if (context.context_start_year && context.context_end_year) {
+    const std::int32_t a = *context.context_start_year;
+    const std::int32_t b = *context.context_end_year;
+    return YearWindow{std::min(a, b), std::max(a, b)};
+  }
+  if (context.context_year) return YearWindow{*context.context_year, *context.context_year};
+  return std::nullopt;
+}
+
+bool prior_applies(const ValuePrior& prior, const std::optional<YearWindow>& window) {
+  if (!prior.valid_from_year && !prior.valid_to_year) return true;
+  if (!window) return false;
+  if (prior.valid_from_year && *prior.valid_from_year > window->end) return false;
+  if (prior.valid_to_year && *prior.valid_to_year < window->start) return false;
+  return true;
+}
+
+double non_negative_finite_or_zero(double x) { return std::isfinite(x) && x >= 0.0 ? x : 0.0; }
+
+// Raises the candidates near the best raw score by their values' priors; does not reorder.
+void apply_priors(std::vector<ScoredCandidate>& candidates, const PriorContext& context) {
+  const double margin = non_negative_finite_or_zero(context.raw_score_margin);
+  const double boost = non_negative_finite_or_zero(context.max_raw_score_boost);
+  if (!(boost > 0.0)) return;
+  double best = -INFINITY;
+  for (const ScoredCandidate& c : candidates) {
+    if (c.raw_score > best) best = c.raw_score;
+  }
+  if (!std::isfinite(best)) return;
+
+  const std::optional<YearWindow> window = year_window(context);
+  HashMap<std::string, double> table;
+  for (const ValuePrior& prior : context.priors) {
+    if (!prior_applies(prior, window)) continue;
+    const double score = std::isfinite(prior.score) ? std::clamp(prior.score, 0.0, 1.0) : 0.0;
+    std::string folded = fold(prior.value);
+    if (score > 0.0 && !folded.empty()) table.insert_or_assign(std::move(folded), score);
+  }
+  if (table.empty()) return;
+
+  for (ScoredCandidate& c : candidates) {
+    if (!(best - c.raw_score <= margin)) continue;
+    auto found = table.find(fold(c.name));
+    if (found == table.end()) continue;
+    const double b = found->second * boost;
+    if (b > 0.0) {
+      c.raw_score += b;
+      c.prior_boost = b;
+    }
+  }
+}
+
+void assign_confidences(std::vector<ScoredCandidate>& candidates) {
+  double lo = INFINITY;
+  double hi = -INFINITY;
+  for (const ScoredCandidate& c : candidates) {
+    if (c.raw_score < lo) lo = c.raw_score;
+    if (c.raw_score > hi) hi = c.raw_score;
+  }
+  const bool flat = !(hi - lo >= CONFIDENCE_EPSILON);
+  for (ScoredCandidate& c : candidates) {
+    c.confidence = flat ? 1.0 : (c.raw_score - lo) / (hi - lo);
+  }
+}
+
+// Sorts for the verdict and returns it; the list keeps the new order.
+std::optional<ResolveAmbiguity> decide_ambiguity(std::vector<ScoredCandidate>& candidates) {
+  if (candidates.size() < 2) return std::nullopt;
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const ScoredCandidate& a, const ScoredCandidate& b) {
+                     if (higher_score_first(a.confidence, b.confidence)) return true;
+                     if (higher_score_first(b.confidence, a.confidence)) return false;
+                     if (higher_score_first(a.raw_score, b.raw_score)) return true;
+                     if (higher_score_first(b.raw_score, a.raw_score)) return false;
+                     return a.name < b.name;
+                   });
+  const ScoredCandidate& top = candidates[0];
+  const ScoredCandidate& second = candidates[1];
+  double gap = top.raw_score - second.raw_score;
+  if (gap < 0.0) gap = 0.0;
+  if (gap > AMBIGUITY_GAP) return std::nullopt;
+
+  ResolveAmbiguity ambiguity;
+  ambiguity.top_candidate = top.name;
+  ambiguity.runner_up_candidate = second.name;
+  ambiguity.raw_score_gap = gap;
+  ambiguity.confidence_gap = std::max(0.0, top.confidence - second.confidence);
+  std::size_t within = 0;
+  for (const ScoredCandidate& c : candidates) {
+    if (!(top.raw_score - c.raw_score <= AMBIGUITY_GAP)) break;
+    ++within;
+  }
+  ambiguity.candidates_within_margin = within;
+  ambiguity.raw_score_margin = AMBIGUITY_GAP;
+  return ambiguity;
+}
+
+}  // namespace
+
+ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
+                                std::vector<ScoredCandidate> scored,
+                                std::vector<std::string> names, bool include_explanations,
+                                const MappingWeights& weights, const PriorContext* priors) {
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const ScoredCandidate& a, const ScoredCandidate& b) {
+                     if (higher_score_first(a.raw_score, b.raw_score)) return true;
+                     if (higher_score_first(b.raw_score, a.raw_score)) return false;
+                     return a.name < b.name;
+                   });
+
+  std::vector<ScoredCandidate> kept;
+  kept.reserve(scored.size());
+  {
+    HashSet<std::string_view> seen;
+    for (ScoredCandidate& c : scored) {
+      if (seen.contains(std::string_view(c.name))) continue;
+      kept.push_back(std::move(c));
+      // `kept` never reallocates (reserved above), so the view stays valid.
+      seen.insert(std::string_view(kept.back().name));
+    }
+  }
+
+  if (priors != nullptr && kept.size() >= 2 && !priors->priors.empty()) {
+    apply_priors(kept, *priors);
+  }
+  assign_confidences(kept);
+
+  ResolveResponse response;
+  response.query = std::string(query);
+  response.ambiguity = decide_ambiguity(kept);
+  response.ambiguous = response.ambiguity.has_value();
+
+  if (kept.size() > top_n) kept.resize(top_n);
+  if (include_explanations) {
+    for (ScoredCandidate& c : kept) {
+      c.explanation = explain_score(c.features, weights, agreement_bonus(c.features, weights),
+                                    c.raw_score, c.confidence);
+    }
+  }
+  response.candidates = std::move(kept);
+  response.all_candidates = std::move(names);
+  return response;
+}
+
+}  // namespace korrimel::core

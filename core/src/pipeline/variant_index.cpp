@@ -1,0 +1,185 @@
+#include "korrimel/core/pipeline/variant_index.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/normalize/embedded_alias.h"
+#include "korrimel/core/normalize/legal_form.h"
+#include "korrimel/core/normalize/punctuation_variants.h"
+#include "korrimel/core/normalize/qualifier.h"
+#include "korrimel/core/normalize/transliteration.h"
+#include "korrimel/core/scoring/code_tokens.h"
+
+namespace korrimel::core {
+
+namespace {
+
+// Lists up to this length are searched for duplicates by a scan; longer ones (a key shared by
+// many values: a year, a common word pair) get a membership set, so the build stays linear.
+constexpr std::size_t SCAN_LIMIT = 16;
+
+std::uint64_t candidate_hash(const Candidate& c) {
+  std::uint64_t h = hash_bytes(c.value);
+  if (c.alias) h = hash_u64(h ^ (hash_bytes(*c.alias) + 0x9e3779b97f4a7c15ULL));
+  return h;
+}
+
+// Adds candidates under keys without repeating one in a list.
+class VariantIndexBuilder {
+ public:
+  explicit VariantIndexBuilder(VariantIndex& index) : index_(index) {}
+
+  VariantIndex& index() { return index_; }
+
+  void add(VariantMap& map, std::string_view key, const Candidate& candidate, std::uint64_t hash) {
+    auto found = map.find(key);
+    if (found == map.end()) found = map.emplace(std::string(key), std::vector<Candidate>{}).first;
+    std::vector<Candidate>& list = found->second;
+    if (list.size() < SCAN_LIMIT) {
+      if (!contains_candidate(candidate, list)) list.push_back(candidate);
+      return;
+    }
+    auto& members = membership(list);
+    auto [slot, inserted] = members.try_emplace(hash, std::uint32_t(list.size()));
+    // A hash already taken by another candidate (a collision) falls back to the scan.
+    if (!inserted && (list[slot->second] == candidate || contains_candidate(candidate, list))) {
+      return;
+    }
+    list.push_back(candidate);
+  }
+
+  void add_text_keys(std::string_view text, const Candidate& candidate) {
+    const std::uint64_t hash = candidate_hash(candidate);
+    if (auto key = value_tokens(text)) add(index_.token_key_map, *key, candidate, hash);
+    for (const std::string& token : code_like_tokens(text)) {
+      add(index_.code_token_map, token, candidate, hash);
+      if (auto digits = canonical_digits(token)) {
+        add(index_.canonical_digits_map, *digits, candidate, hash);
+      }
+    }
+    if (auto key = alphanumeric_code_key(text)) {
+      add(index_.alphanumeric_code_map, *key, candidate, hash);
+    }
+    if (auto key = canonicalize_qualifier_numbers(text)) {
+      add(index_.qualifier_map, *key, candidate, hash);
+    }
+    if (auto key = code_key(text)) add(index_.code_key_map, *key, candidate, hash);
+  }
+
+  // Files (value, variant) under the variant itself.
+  void add_variant(VariantMap& map, std::string_view value, std::string variant) {
+    Candidate candidate{std::string(value), std::move(variant)};
+    const std::uint64_t hash = candidate_hash(candidate);
+    add(map, *candidate.alias, candidate, hash);
+  }
+
+ private:
+  using Members = std::unordered_map<std::uint64_t, std::uint32_t>;
+
+  // The set of a long list, filled from the list on first need.
+  Members& membership(const std::vector<Candidate>& list) {
+    auto [found, created] = members_.try_emplace(&list);
+    if (created) {
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        found->second.try_emplace(candidate_hash(list[i]), std::uint32_t(i));
+      }
+    }
+    return found->second;
+  }
+
+  VariantIndex& index_;
+  // Keyed by list address: lists live in map nodes, which never move.
+  std::unordered_map<const std::vector<Candidate>*, Members> members_;
+};
+
+void add_value_variants(VariantIndexBuilder& builder, const std::string& folded,
+                        std::string_view canonical) {
+  VariantIndex& index = builder.index();
+  if (auto v = joined_apostrophe_variant(canonical)) {
+    builder.add_variant(index.apostrophe_map, folded, std::move(*v));
+  }
+  if (auto v = joined_punctuation_variant(canonical)) {
+    builder.add_variant(index.punctuation_map, folded, std::move(*v));
+  }
+  if (auto v = ampersand_variant(canonical)) {
+    builder.add_variant(index.ampersand_map, folded, std::move(*v));
+  }
+  for (std::string& v : legal_form_variants(canonical)) {
+    builder.add_variant(index.legal_form_map, folded, std::move(v));
+  }
+  for (std::string& v : parenthetical_variants(canonical)) {
+    builder.add_variant(index.parenthetical_map, folded, std::move(v));
+  }
+  for (std::string& v : alias_marker_variants(canonical)) {
+    builder.add_variant(index.alias_marker_map, folded, std::move(v));
+  }
+  for (std::string& v : transliteration_variants(canonical)) {
+    builder.add_variant(index.transliteration_map, folded, std::move(v));
+  }
+}
+
+}  // namespace
+
+bool contains_candidate(const Candidate& candidate, const std::vector<Candidate>& list) {
+  return std::find(list.begin(), list.end(), candidate) != list.end();
+}
+
+void index_value_variants(VariantIndex& index, std::string_view text, std::string_view value,
+                          std::optional<std::string_view> alias) {
+  VariantIndexBuilder builder(index);
+  Candidate candidate{std::string(value), std::nullopt};
+  if (alias) candidate.alias = std::string(*alias);
+  builder.add_text_keys(text, candidate);
+}
+
+VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMap& values) {
+  VariantIndex index;
+  VariantIndexBuilder builder(index);
+  for (const auto& [folded, canonicals] : values) {
+    builder.add_text_keys(folded, Candidate{folded, std::nullopt});
+    for (const std::string& canonical : canonicals) add_value_variants(builder, folded, canonical);
+  }
+  if (values.empty()) return index;
+
+  const AliasIndex& aliases = composite.aliases;
+  const auto& nodes = composite.bk_tree.nodes;
+  for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
+    if (i >= aliases.value_ids.size()) break;
+    const std::uint32_t value_id = aliases.value_ids[i];
+    if (value_id >= nodes.size()) continue;
+    const std::string& folded = nodes[value_id].term;
+    if (!values.contains(folded)) continue;
+    const std::string& alias = aliases.terms[i];
+    builder.add_text_keys(alias, Candidate{folded, alias});
+  }
+  return index;
+}
+
+const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline) {
+  return pipeline.variant_index.get_or_init([&pipeline] {
+    return std::make_unique<VariantIndex>(build_variant_index(pipeline.index, pipeline.values));
+  });
+}
+
+const std::vector<Candidate>* find_variant_candidates(const VariantMap& map,
+                                                      std::string_view key) {
+  auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
+}
+
+void sort_unique_candidates(std::vector<Candidate>& candidates) {
+  std::stable_sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+}
+
+std::vector<Candidate> sorted_variant_candidates(const VariantMap& map, std::string_view key) {
+  const std::vector<Candidate>* stored = find_variant_candidates(map, key);
+  if (stored == nullptr) return {};
+  std::vector<Candidate> copy = clone_candidates(*stored);
+  sort_unique_candidates(copy);
+  return copy;
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "korrimel/core/similarity/metrics.h"
+
+namespace korrimel::core {
+namespace {
+
+constexpr double kNa = -1.0;  // not checked in this case
+
+struct FeatureCase {
+  const char* a;
+  const char* b;
+  // In metric order; kNa skips a metric.
+  std::array<double, METRIC_COUNT> expected;
+};
+
+class FeatureTable : public ::testing::TestWithParam<FeatureCase> {};
+
+TEST_P(FeatureTable, MatchesWithin1e12) {
+  const FeatureCase& c = GetParam();
+  const auto values = similarity_features(c.a, c.b).values();
+  for (std::size_t i = 0; i < METRIC_COUNT; ++i) {
+    if (c.expected[i] == kNa) continue;
+    EXPECT_NEAR(values[i], c.expected[i], 1e-12)
+        << METRIC_NAMES[i] << " of '" << c.a << "' against '" << c.b << "'";
+  }
+}
+
+//                  exact lev   jw    tok   tri   pho   sdx   ini   dl    lcs   cos   ps
+INSTANTIATE_TEST_SUITE_P(
+    PartCases, FeatureTable,
+    ::testing::Values(
+        FeatureCase{"", "", {1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 1}},
+        FeatureCase{"paris", "paris", {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
+        FeatureCase{"2019", "2019", {1, 1, 1, 1, 1, 1, 0, kNa, 1, 1, kNa, 1}},
+        FeatureCase{"new york city", "york city",
+                    {0, kNa, kNa, 0.8, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa}},
+        // 'js' is both an acronym key of the first and an initialism variant of the second.
+        FeatureCase{"jon smith", "john smith",
+                    {0, 0.9, kNa, 0.7, kNa, 1, kNa, 1, kNa, 0.9, kNa, 0.45}},
+        FeatureCase{"abc", "abd",
+                    {0, 2.0 / 3, kNa, 0, 0, kNa, 0, kNa, 2.0 / 3, 2.0 / 3, 0, 2.0 / 6}},
+        FeatureCase{"martha", "marhta",
+                    {0, 4.0 / 6, 0.9611111111111111, kNa, kNa, kNa, kNa, kNa, 5.0 / 6, kNa, kNa, kNa}},
+        // No windows on either side and different texts: trigram and cosine 0.
+        FeatureCase{"ab", "ba", {0, 0, 0, 0, 0, kNa, 0, 0, 0.5, 0.5, 0, 0}},
+        FeatureCase{"ca", "abc", {0, 0, kNa, kNa, kNa, kNa, kNa, kNa, 1.0 / 3, kNa, kNa, kNa}},
+        FeatureCase{"dixon", "dicksonx",
+                    {0, kNa, 0.8133333333333332, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa}},
+        FeatureCase{"ab", "ab ", {0, kNa, kNa, 1, 0, kNa, kNa, kNa, kNa, kNa, 0, kNa}},
+        FeatureCase{"plan 2019", "plan 2020",
+                    {0, kNa, kNa, 0.5, kNa, 1, 1, kNa, kNa, kNa, kNa, kNa}},
+        FeatureCase{"2019", "2020", {0, kNa, kNa, 0, 0, 1, 0, 0, kNa, kNa, 0, kNa}},
+        FeatureCase{"gvf", "green valley farms", {0, kNa, kNa, kNa, kNa, kNa, kNa, 1, kNa, kNa, kNa, kNa}},
+        FeatureCase{"green valley farms", "gvf", {0, kNa, kNa, kNa, kNa, kNa, kNa, 0, kNa, kNa, kNa, kNa}},
+        // Codes: 'smith'/'schmidt' share XMT only across primary and alternate.
+        FeatureCase{"john smith", "john schmidt", {0, kNa, kNa, 0.5, kNa, 0.5, kNa, kNa, kNa, kNa, kNa, kNa}},
+        // Prefix and suffix never share a character: 'aa' against 'aaa' is (2 + 0) / 6.
+        FeatureCase{"aa", "aaa", {0, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, 2.0 / 6}},
+        // Scalars, not bytes: one substitution in two characters.
+        FeatureCase{"\xC3\xA9t", "et", {0, 0.5, kNa, kNa, kNa, kNa, kNa, kNa, 0.5, 0.5, kNa, 0.25}}));
+
+TEST(SimilarityFeatures, TokenOverlapPositionTermsAddLiterally) {
+  // Both terms together are 0.3 + 0.7 in floating point; dice 1 hides it for equal token sets.
+  EXPECT_EQ(token_overlap_similarity("a x b", "a y b"), std::max(0.3 + 0.7, 2.0 * 2 / 6));
+  EXPECT_EQ(token_overlap_similarity("a", ""), 0.0);
+  EXPECT_EQ(token_overlap_similarity("  ", "a"), 0.0);
+}
+
+TEST(SimilarityFeatures, NgramCosineUsesTheRootProductLiterally) {
+  // Two distinct windows: 2 / (sqrt 2 * sqrt 2) is just below 1, and stays so.
+  EXPECT_EQ(ngram_cosine_similarity("abcd", "abcd"), 2.0 / (std::sqrt(2.0) * std::sqrt(2.0)));
+  EXPECT_EQ(ngram_cosine_similarity("abcd", "abcd"), 0.9999999999999998);
+  EXPECT_EQ(similarity_features("abcd", "abcd").ngram_cosine, 0.9999999999999998);
+  // Three windows give a quotient above 1, clamped.
+  EXPECT_EQ(ngram_cosine_similarity("abcde", "abcde"), 1.0);
+  // Repeated windows count: 'aaaa' has 'aaa' twice.
+  EXPECT_NEAR(ngram_cosine_similarity("aaaa", "aaa"), 2.0 / (1.0 * 2.0), 1e-12);
+  EXPECT_NEAR(trigram_similarity("aaaa", "aaa"), 1.0, 1e-12);
+}
+
+TEST(SimilarityFeatures, CharTrigramSetsAndCounts) {
+  EXPECT_TRUE(char_trigram_set("ab").empty());
+  EXPECT_EQ(char_trigram_set("abab").size(), 2u);
+  const auto counts = char_trigram_counts("aaaa");
+  ASSERT_EQ(counts.size(), 1u);
+  EXPECT_EQ(counts.at(pack_char_trigram(U'a', U'a', U'a')), 2.0);
+  EXPECT_EQ(char_trigram_set("a b").count(pack_char_trigram(U'a', U' ', U'b')), 1u);
+}
+
+TEST(SimilarityFeatures, SoundexNeedsAsciiLettersOnBothSides) {
+  EXPECT_EQ(soundex_similarity("robert", "rupert"), 1.0);
+  EXPECT_EQ(soundex_similarity("123", "123"), 0.0);
+  EXPECT_EQ(phonetic_similarity("x 123", "y 456"), 1.0);  // empty codes compare equal
+  EXPECT_EQ(phonetic_similarity("", ""), 0.0);
+}
+
+TEST(SimilarityFeatures, DamerauLevenshteinSimilarity) {
+  EXPECT_EQ(damerau_levenshtein_similarity("", ""), 1.0);
+  EXPECT_EQ(damerau_levenshtein_similarity("", "ab"), 0.0);
+  EXPECT_EQ(damerau_levenshtein_similarity("ca", "abc"), 1.0 - 2.0 / 3.0);
+  EXPECT_EQ(damerau_levenshtein_similarity("martha", "marhta"), 1.0 - 1.0 / 6.0);
+}
+
+// The prepared query side must give the free functions' numbers bit for bit.
+TEST(FeatureScorer, EqualsTheFreeFunctionsBitForBit) {
+  std::mt19937 rng(5);
+  const std::vector<std::string> pieces = {"new", "york", "nyc", "city", "\xC3\xA9", "a", "b", " ", "2019", "smith", "jon"};
+  auto text = [&] {
+    std::string s;
+    for (int n = int(rng() % 5); n > 0; --n) s += pieces[rng() % pieces.size()] + (rng() % 2 ? " " : "");
+    return s;
+  };
+  for (int round = 0; round < 200; ++round) {
+    const std::string a = text();
+    const FeatureScorer scorer(a);
+    for (int k = 0; k < 5; ++k) {
+      const std::string b = text();
+      const FeatureVector f = scorer.features(b);
+      EXPECT_EQ(f, similarity_features(a, b));
+      EXPECT_EQ(f.levenshtein, levenshtein_similarity(a, b)) << a << '|' << b;
+      EXPECT_EQ(f.jaro_winkler, jaro_winkler_similarity(a, b));
+      EXPECT_EQ(f.token_overlap, token_overlap_similarity(a, b));
+      EXPECT_EQ(f.trigram, trigram_similarity(a, b));
+      EXPECT_EQ(f.phonetic, phonetic_similarity(a, b));
+      EXPECT_EQ(f.soundex, soundex_similarity(a, b));
+      EXPECT_EQ(f.damerau_levenshtein, damerau_levenshtein_similarity(a, b));
+      EXPECT_EQ(f.lcs_ratio, lcs_ratio_similarity(a, b));
+      EXPECT_EQ(f.ngram_cosine, ngram_cosine_similarity(a, b));
+      EXPECT_EQ(f.prefix_suffix, prefix_suffix_similarity(a, b));
+      for (double v : f.values()) {
+        EXPECT_GE(v, 0.0);
+        EXPECT_LE(v, 1.0);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korrimel::core
