@@ -18,6 +18,7 @@
 #include "korrimel/core/index/phonetic_index.h"
 #include "korrimel/core/index/trigram.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/resolve.h"
 
 namespace korrimel::core::testing {
 
@@ -35,6 +36,8 @@ inline MappingPipeline sample_pipeline() {
       {"Köln", {"Cologne"}},
       {"???", {"dropped"}},
       {"United States of America", {"USA", "US", "United States"}},
+      {"ISO 9001", {}},
+      {"Model X100 Pro", {"X-100"}},
   };
   PipelineSettings settings;
   settings.min_raw_score = 0.05;
@@ -46,7 +49,8 @@ inline const std::vector<std::string>& sample_queries() {
       "green valley farms", "gvf",       "new yrok", "nyc",    "sao paulo", "sampa",
       "rupert smith",       "rss",       "acme 42",  "a 42",   "zurich",    "zuerich",
       "koln",               "cologne",   "usa",      "united", "uso",       "",
-      "x",                  "big aple",  "smith"};
+      "x",                  "big aple",  "smith",    "42",     "acme",      "rupert smith and sons",
+      "sao paulo 42",       "x100",      "9001",     "iso 09001", "model x100", "x100 pro"};
   return queries;
 }
 
@@ -115,11 +119,16 @@ inline void expect_same_pipeline(const MappingPipeline& a, const MappingPipeline
                    "min_fuzzy_token_similarity");
 }
 
-// The answers of every index search of both pipelines to every query.
+// The answers of both pipelines to every query: each query entry, and each index search alone.
 inline void expect_same_answers(const MappingPipeline& a, const MappingPipeline& b,
                                 const std::vector<std::string>& queries) {
   for (const std::string& q : queries) {
     SCOPED_TRACE("query '" + q + "'");
+    EXPECT_EQ(resolve_query(a, q, 10, std::nullopt, std::nullopt, std::nullopt, true),
+              resolve_query(b, q, 10, std::nullopt, std::nullopt, std::nullopt, true));
+    EXPECT_EQ(resolve_exact(a, q, 10), resolve_exact(b, q, 10));
+    EXPECT_EQ(resolve_code_tokens(a, q, 10), resolve_code_tokens(b, q, 10));
+    EXPECT_EQ(resolve_anchor_token_query(a, q, 10), resolve_anchor_token_query(b, q, 10));
     auto found_a = bk_tree_find(a.index.bk_tree, q, 2);
     auto found_b = bk_tree_find(b.index.bk_tree, q, 2);
     std::sort(found_a.begin(), found_a.end());

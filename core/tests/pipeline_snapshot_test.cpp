@@ -83,7 +83,7 @@ TEST(PipelineSnapshot, RoundTripKeepsEveryElement) {
     EXPECT_EQ(read->version, 2u);
     EXPECT_EQ(read->table, "cities");
     EXPECT_EQ(read->field, "name");
-    EXPECT_EQ(read->value_count, 9u);
+    EXPECT_EQ(read->value_count, 11u);
     expect_same_priors(record.priors, read->priors);
     EXPECT_EQ(read->alias_evidence, record.alias_evidence);
     expect_same_pipeline(record.pipeline, read->pipeline);
@@ -167,7 +167,7 @@ TEST(PipelineSnapshot, BareFormIsTheBodyAlone) {
   ASSERT_TRUE(bare);
   ASSERT_EQ(bare->size(), pipeline_body_encoded_size(pipeline));
   // Its first 8 bytes are the node count.
-  EXPECT_EQ(bare->substr(0, 8), std::string("\x09\0\0\0\0\0\0\0", 8));
+  EXPECT_EQ(bare->substr(0, 8), std::string("\x0B\0\0\0\0\0\0\0", 8));
 
   const std::string padded = *bare + "tail";
   ByteReader reader(padded);
