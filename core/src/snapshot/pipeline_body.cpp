@@ -164,23 +164,25 @@ std::unexpected<CoreError> structure_error(std::string_view name, std::string de
 // at most once and never leaves the node list.
 CoreResult<void> check_bk_tree(const BkTree& tree, std::string_view name) {
   const std::size_t count = tree.nodes.size();
-  const std::string count_text = std::to_string(count);
   std::vector<bool> has_parent(count, false);
   for (std::size_t parent = 0; parent < count; ++parent) {
     for (const BkTreeChild& entry : tree.nodes[parent].children) {
-      const std::string where =
-          "child position " + std::to_string(entry.child) + " of node " + std::to_string(parent);
+      auto where = [&] {
+        return "child position " + std::to_string(entry.child) + " of node " +
+               std::to_string(parent);
+      };
       if (entry.child >= count) {
-        return structure_error(name, where + " is not below the node count " + count_text);
+        return structure_error(name, where() + " is not below the node count " +
+                                         std::to_string(count));
       }
       if (entry.child <= parent) {
-        return structure_error(name, where + " is not after its parent (node count " +
-                                         count_text + ")");
+        return structure_error(name, where() + " is not after its parent (node count " +
+                                         std::to_string(count) + ")");
       }
       if (has_parent[entry.child]) {
         return structure_error(name, "node " + std::to_string(entry.child) +
-                                         " has more than one parent (node count " + count_text +
-                                         ")");
+                                         " has more than one parent (node count " +
+                                         std::to_string(count) + ")");
       }
       has_parent[entry.child] = true;
     }
