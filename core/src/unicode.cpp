@@ -4,12 +4,8 @@
 
 namespace korrimel::core {
 
-char32_t next_scalar(std::string_view s, std::size_t& i) {
+char32_t next_scalar_multibyte(std::string_view s, std::size_t& i) {
   auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
   std::size_t need;
   char32_t c;
   if (b0 >= 0xC2 && b0 <= 0xDF) {

@@ -128,6 +128,16 @@ TEST(BkTree, DamagedChildPositionFailsLoudly) {
   }
 }
 
+TEST(BkTree, DamagedBackwardChildStopsInsteadOfLooping) {
+  BkTree tree;
+  bk_tree_insert(tree, "abc");
+  bk_tree_insert(tree, "abd");
+  tree.nodes[1].set_child(1, 0);  // a cycle 0 -> 1 -> 0
+  EXPECT_THROW(bk_tree_find(tree, "abc", 2), std::logic_error);
+  tree.chain_tails.clear();
+  EXPECT_THROW(bk_tree_insert(tree, "abe"), std::logic_error);
+}
+
 TEST(BkTree, SetChildReplacesTheSameKey) {
   BkTreeNode node;
   node.set_child(2, 5);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
@@ -47,6 +48,43 @@ INSTANTIATE_TEST_SUITE_P(
         MetaphoneCase{"Thumb", "0M", "TM"}, MetaphoneCase{"Island", "ALNT", "ALNT"},
         MetaphoneCase{"Bertucci", "PRTX", "PRTX"}, MetaphoneCase{"Chianti", "KNT", "KNT"},
         MetaphoneCase{"Zhao", "J", "J"}, MetaphoneCase{"McHugh", "MK", "MK"}));
+
+// One or more words per branch of the published rules, codes worked out by hand from the rules.
+INSTANTIATE_TEST_SUITE_P(
+    RuleBranches, DoubleMetaphoneTable,
+    ::testing::Values(
+        // C: double C before H U, Italian CIA, CC before I E, CG and CK, Greek and Germanic CH.
+        MetaphoneCase{"Bacchus", "PKS", "PKS"}, MetaphoneCase{"focaccia", "FKX", "FKX"},
+        MetaphoneCase{"Bellocchio", "PLX", "PLX"}, MetaphoneCase{"Succeed", "SKST", "SKST"},
+        MetaphoneCase{"Accede", "AKST", "AKST"}, MetaphoneCase{"McClellan", "MKLL", "MKLL"},
+        MetaphoneCase{"Zucchini", "SXN", "SXN"}, MetaphoneCase{"Macher", "MKR", "MKR"},
+        MetaphoneCase{"Wachtler", "AKTL", "FKTL"}, MetaphoneCase{"Wechsler", "AKSL", "FKSL"},
+        MetaphoneCase{"Tichner", "TXNR", "TKNR"}, MetaphoneCase{"Chore", "XR", "XR"},
+        MetaphoneCase{"Character", "KRKT", "KRKT"}, MetaphoneCase{"Charles", "XRLS", "XRLS"},
+        MetaphoneCase{"Architect", "ARKT", "ARKT"}, MetaphoneCase{"hochmeier", "HKMR", "HKMR"},
+        MetaphoneCase{"Czech", "SX", "XK"},
+        // Words run together: the C before the second word's C or G is read as CC or CG.
+        MetaphoneCase{"Mac Caffrey", "MKFR", "MKFR"}, MetaphoneCase{"Mac Gregor", "MKRK", "MKRK"},
+        // G: GH after U, silent GH, initial GHI, GN, GLI, soft G before Y and after AGG.
+        MetaphoneCase{"Gough", "KF", "KF"}, MetaphoneCase{"Tough", "TF", "TF"},
+        MetaphoneCase{"Broughton", "PRTN", "PRTN"}, MetaphoneCase{"wright", "RT", "RT"},
+        MetaphoneCase{"Ghislane", "JLN", "JLN"}, MetaphoneCase{"Cagney", "KKN", "KKN"},
+        MetaphoneCase{"Tagliaro", "TKLR", "TLR"}, MetaphoneCase{"Biaggi", "PJ", "PK"},
+        MetaphoneCase{"Biology", "PLJ", "PLK"},
+        // J, L, M, P, R, S, T, W, X, Z.
+        MetaphoneCase{"San Jacinto", "SNJS", "SNJS"}, MetaphoneCase{"Manjarrez", "MNJR", "MNJR"},
+        MetaphoneCase{"Jankelowicz", "JNKL", "ANKL"}, MetaphoneCase{"Villa", "FL", "F"},
+        MetaphoneCase{"dumb", "TM", "TM"}, MetaphoneCase{"Campbell", "KMPL", "KMPL"},
+        MetaphoneCase{"Raspberry", "RSPR", "RSPR"}, MetaphoneCase{"Carlisle", "KRLL", "KRLL"},
+        MetaphoneCase{"school", "SKL", "SKL"}, MetaphoneCase{"Schlesinger", "XLSN", "SLSN"},
+        MetaphoneCase{"Schwarz", "XRS", "XFRT"}, MetaphoneCase{"resnais", "RSN", "RSNS"},
+        MetaphoneCase{"Artois", "ART", "ARTS"}, MetaphoneCase{"Nation", "NXN", "NXN"},
+        MetaphoneCase{"Womo", "AM", "FM"}, MetaphoneCase{"Witz", "ATS", "FTS"},
+        MetaphoneCase{"Arnoff", "ARNF", "ARNF"}, MetaphoneCase{"Maxx", "MKS", "MKS"},
+        MetaphoneCase{"Loux", "L", "L"}, MetaphoneCase{"Pizza", "PS", "PTS"},
+        MetaphoneCase{"Kozak", "KSK", "KTSK"},
+        // Y is no vowel: an initial W before it is not coded A.
+        MetaphoneCase{"Wyatt", "T", "T"}));
 
 // Behaviour where this encoder departs from the published rules on purpose.
 INSTANTIATE_TEST_SUITE_P(
@@ -101,6 +139,33 @@ TEST(DoubleMetaphone, GivesValidCodesForDenseLetterMixes) {
       ASSERT_NE(kCodeChars.find(c), std::string_view::npos) << word;
     }
   }
+}
+
+// Snapshots store these codes, so any change to any rule must show. The digest covers the codes
+// of 100000 pseudo-random words (raw mt19937 output, which the standard fixes) and was worked out
+// apart from this encoder.
+TEST(DoubleMetaphone, CodesOfPseudoRandomWordsKeepTheirDigest) {
+  constexpr std::string_view kLetters = "ACEGHIJLOSTWXZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::mt19937 random(2000);
+  std::uint64_t digest = 0xcbf29ce484222325u;
+  const auto add = [&digest](std::string_view bytes) {
+    for (unsigned char b : bytes) {
+      digest ^= b;
+      digest *= 0x100000001b3u;
+    }
+  };
+  for (int n = 0; n < 100000; ++n) {
+    std::string word(1 + random() % 10, ' ');
+    for (char& c : word) c = kLetters[random() % kLetters.size()];
+    const DoubleMetaphoneCode code = encode_double_metaphone(word);
+    add(word);
+    add("\t");
+    add(code.primary);
+    add("\t");
+    add(code.alternate);
+    add("\n");
+  }
+  EXPECT_EQ(digest, 0xe084c00f1c6f445bu);
 }
 
 TEST(StringAt, RejectsPositionsOutsideTheWord) {

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         AcronymCase{"Abcdefghijklm", std::nullopt, {}, {}},          // 13 characters
         AcronymCase{"Abcdefghijkl", "abcdefghijkl", {"abcdefghijkl"}, {}},
         AcronymCase{"X", std::nullopt, {}, {}},
+        // Keys count bytes, forms count characters: one Cyrillic letter is a two-byte key but no
+        // form, and a one-word key is the word alone, never its two-byte first letter.
+        AcronymCase{"\xD0\xAF", std::nullopt, {"\xD1\x8F"}, {}},
+        AcronymCase{"\xD0\xAE\xD0\xB3", "\xD1\x8E\xD0\xB3", {"\xD1\x8E\xD0\xB3"}, {}},
         // A 7-letter Cyrillic word: 7 characters but 14 bytes.
         AcronymCase{"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\xD1\x8F",
                     "\xD0\xBC\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\xD1\x8F",

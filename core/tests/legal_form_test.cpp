@@ -52,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         VariantsCase{"The Foo A/S", {"foo aktieselskab", "the foo aktieselskab"}},
         VariantsCase{"Foo A/S  \t", {"foo aktieselskab"}},
         VariantsCase{"Foo\u00A0A/S", {"foo aktieselskab"}},  // non-ASCII white space before
+        // Trailing white space of any kind goes before the match; a letter whose last UTF-8 byte
+        // is 0xA0 ('\u00E0') is no white space, so the row does not match, only the group of 'sa'.
+        VariantsCase{"Foo A/S\u00A0 \u3000", {"foo aktieselskab"}},
+        VariantsCase{"Foo A.\u015E\u2003", {"foo anonim sirket", "foo anonim sirketi"}},
+        VariantsCase{"Foo A/S\u00E0",
+                     {"foo a s a", "foo a sociedad anonima", "foo a sociedade anonima",
+                      "foo a societe anonyme"}},
         VariantsCase{"FooA/S", {}}, VariantsCase{"A/S", {}},
         // Variants of the joined and ampersand rewrites, never the rewrites themselves.
         VariantsCase{"Baker\u2019s Bread & Cakes Ltd",

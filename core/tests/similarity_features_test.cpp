@@ -99,6 +99,21 @@ TEST(SimilarityFeatures, SoundexNeedsAsciiLettersOnBothSides) {
   EXPECT_EQ(phonetic_similarity("", ""), 0.0);
 }
 
+TEST(SimilarityFeatures, TokensSplitAtEveryWhiteSpaceCharacter) {
+  // U+00A0 and U+3000 separate tokens like a space does.
+  EXPECT_EQ(phonetic_similarity("x smith", "y\xC2\xA0smith\xE3\x80\x80"), 1.0);
+  EXPECT_EQ(token_overlap_similarity("new\xC2\xA0york", "new york"), 1.0);
+  EXPECT_EQ(phonetic_similarity("smith", " \xE3\x80\x80 "), 0.0);
+}
+
+TEST(SimilarityFeatures, MalformedUtf8IsScoredNotRejected) {
+  const std::string bad = "ab\xFF\xC3";
+  const FeatureVector f = similarity_features(bad, "ab");
+  EXPECT_EQ(f.exact, 0.0);
+  EXPECT_NEAR(f.levenshtein, 0.5, 1e-12);  // each stray byte counts as one character
+  EXPECT_EQ(similarity_features(bad, bad).exact, 1.0);
+}
+
 TEST(SimilarityFeatures, DamerauLevenshteinSimilarity) {
   EXPECT_EQ(damerau_levenshtein_similarity("", ""), 1.0);
   EXPECT_EQ(damerau_levenshtein_similarity("", "ab"), 0.0);

@@ -85,6 +85,39 @@ std::size_t reference_damerau(const std::u32string& a, const std::u32string& b) 
   return d[n + 1][m + 1];
 }
 
+// Jaro-Winkler by the letter of its definition.
+double reference_jaro_winkler(const std::u32string& a, const std::u32string& b) {
+  if (a.empty() && b.empty()) return 1.0;
+  if (a.empty() || b.empty()) return 0.0;
+  const long w = std::max<long>(0, long(std::max(a.size(), b.size()) / 2) - 1);
+  std::vector<bool> am(a.size()), bm(b.size());
+  std::size_t m = 0;
+  for (long i = 0; i < long(a.size()); ++i) {
+    for (long j = std::max(0L, i - w); j < std::min(long(b.size()), i + w + 1); ++j) {
+      if (!bm[j] && a[i] == b[j]) {
+        am[i] = bm[j] = true;
+        ++m;
+        break;
+      }
+    }
+  }
+  if (m == 0) return 0.0;
+  std::u32string ma, mb;
+  for (std::size_t i = 0; i < a.size(); ++i) if (am[i]) ma += a[i];
+  for (std::size_t j = 0; j < b.size(); ++j) if (bm[j]) mb += b[j];
+  std::size_t differ = 0;
+  for (std::size_t k = 0; k < m; ++k) differ += ma[k] != mb[k];
+  const std::size_t t = differ / 2;
+  const double md = double(m);
+  double s = (md / double(a.size()) + md / double(b.size()) + double(m - t) / md) / 3.0;
+  if (s > 0.7) {
+    std::size_t l = 0;
+    while (l < 4 && l < a.size() && l < b.size() && a[l] == b[l]) ++l;
+    s = s + 0.1 * double(l) * (1.0 - s);
+  }
+  return s;
+}
+
 std::string utf8(const std::u32string& s) {
   std::string out;
   for (char32_t c : s) append_utf8(out, c);
@@ -143,6 +176,7 @@ TEST_F(RandomTexts, KernelsMatchDynamicProgrammes) {
       ASSERT_EQ(lcs_length(a8, b8), reference_lcs(a, b)) << a8 << " | " << b8;
       ASSERT_EQ(CachedLcs(a).length(b), reference_lcs(a, b)) << a8 << " | " << b8;
       ASSERT_EQ(damerau_levenshtein_distance(a8, b8), reference_damerau(a, b)) << a8 << " | " << b8;
+      ASSERT_EQ(jaro_winkler_similarity(a8, b8), reference_jaro_winkler(a, b)) << a8 << " | " << b8;
     }
   }
 }

@@ -167,7 +167,7 @@ std::optional<std::string_view> to_text(PyObject* o, const char* name) {
   return std::string_view(data, std::size_t(size));
 }
 
-std::optional<std::vector<std::string_view>> to_text_list(PyObject* o, const char* name) {
+std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name) {
   if (PyUnicode_Check(o)) {
     raise_type_error("Can't extract `str` to `Vec`");
     relabel_argument_error(name);
@@ -182,7 +182,7 @@ std::optional<std::vector<std::string_view>> to_text_list(PyObject* o, const cha
     relabel_argument_error(name);
     return std::nullopt;
   }
-  std::vector<std::string_view> items;
+  std::vector<std::string> items;
   items.reserve(std::size_t(n));
   for (Py_ssize_t i = 0; i < n; ++i) {
     PyRef item = PyRef::steal(PySequence_GetItem(o, i));
@@ -195,7 +195,6 @@ std::optional<std::vector<std::string_view>> to_text_list(PyObject* o, const cha
       return std::nullopt;
     }
     Py_ssize_t size = 0;
-    // The UTF-8 form is cached on the str object, which the sequence keeps alive.
     const char* data = PyUnicode_AsUTF8AndSize(item.get(), &size);
     if (data == nullptr) return std::nullopt;
     items.emplace_back(data, std::size_t(size));
@@ -258,6 +257,31 @@ std::optional<bool> to_flag(PyObject* o, const char* name) {
   }
   fail_type(o, "PyBool", name);
   return std::nullopt;
+}
+
+std::optional<PathArg> to_path(PyObject* o, const char* name) {
+  PyRef fspath = PyRef::steal(PyOS_FSPath(o));
+  if (!fspath) {
+    relabel_argument_error(name);
+    return std::nullopt;
+  }
+  if (!PyUnicode_Check(fspath.get())) {
+    fail_type(o, "PyString", name);
+    return std::nullopt;
+  }
+  PyRef encoded = PyRef::steal(PyUnicode_EncodeFSDefault(fspath.get()));
+  if (!encoded) return std::nullopt;
+  PathArg path;
+  path.bytes.assign(PyBytes_AS_STRING(encoded.get()), std::size_t(PyBytes_GET_SIZE(encoded.get())));
+  // Undecodable bytes show as U+FFFD in messages.
+  PyRef display = PyRef::steal(
+      PyUnicode_DecodeUTF8(path.bytes.data(), Py_ssize_t(path.bytes.size()), "replace"));
+  if (!display) return std::nullopt;
+  Py_ssize_t size = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(display.get(), &size);
+  if (data == nullptr) return std::nullopt;
+  path.display.assign(data, std::size_t(size));
+  return path;
 }
 
 PyRef make_str(std::string_view text) {

@@ -36,12 +36,20 @@ inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
 // Conversions. On failure each returns an empty value with an exception set; a TypeError is
 // already relabelled "argument '{name}': {message}" with the original as its cause.
 std::optional<std::string_view> to_text(PyObject* o, const char* name);
-std::optional<std::vector<std::string_view>> to_text_list(PyObject* o, const char* name);
+// Items are copied: a sequence may hand out fresh str objects that do not outlive the call.
+std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
 std::optional<std::int32_t> to_i32(PyObject* o, const char* name);
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
 std::optional<double> to_float(PyObject* o, const char* name);
 std::optional<bool> to_flag(PyObject* o, const char* name);
+
+// A file-system path: a str or an os.PathLike whose path form is a str (bytes are refused).
+struct PathArg {
+  std::string bytes;    // encoded with the interpreter's file-system encoding, for the OS
+  std::string display;  // the text form, undecodable parts replaced, for messages
+};
+std::optional<PathArg> to_path(PyObject* o, const char* name);
 
 // Relabels a pending TypeError as "argument '{name}': {message}" with the original as cause;
 // any other pending exception is left as it is.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "args.h"
+#include "entity_resolver.h"
 #include "errors.h"
 #include "functions.h"
 
@@ -24,6 +25,10 @@ PyObject* the_module = nullptr;  // one reference kept for the life of the proce
 bool module_init(PyObject* module) {
   PyRef version = make_str("1.1.0");
   if (!version || !add_to_module(module, "__version__", version.get())) return false;
+  PyTypeObject* resolver_class = entity_resolver_type();
+  if (resolver_class == nullptr ||
+      !add_to_module(module, "EntityResolver", reinterpret_cast<PyObject*>(resolver_class)))
+    return false;
   return add_module_functions(module);
 }
 

@@ -7,9 +7,18 @@
 namespace korrimel::core {
 namespace {
 
-[[noreturn]] void bad_child(std::uint64_t child, std::size_t count) {
-  throw std::logic_error("bk-tree child position " + std::to_string(child) +
-                         " is not below the node count " + std::to_string(count));
+// Inserts only ever link a node to a later one, below the node count. A node list from a damaged
+// snapshot may break either rule; following such a link would read outside the list or loop
+// forever, so the call stops instead.
+void check_child(std::uint64_t child, std::uint64_t parent, std::size_t count) {
+  if (child >= count) {
+    throw std::logic_error("bk-tree child position " + std::to_string(child) +
+                           " is not below the node count " + std::to_string(count));
+  }
+  if (child <= parent) {
+    throw std::logic_error("bk-tree child position " + std::to_string(child) +
+                           " does not come after its parent position " + std::to_string(parent));
+  }
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
       tree.nodes[current].children.push_back({d, id});
       break;
     }
-    if (next->child >= tree.nodes.size()) bad_child(next->child, tree.nodes.size());
+    check_child(next->child, current, tree.nodes.size());
     current = static_cast<std::size_t>(next->child);
   }
   tree.nodes.push_back({std::move(text), id, {}});
@@ -91,7 +100,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
     const std::uint64_t high = d + k;  // 64-bit: no wrap-around for any 32-bit limit
     for (const BkTreeChild& entry : node.children) {
       if (entry.distance < low || entry.distance > high) continue;
-      if (entry.child >= tree.nodes.size()) bad_child(entry.child, tree.nodes.size());
+      check_child(entry.child, position, tree.nodes.size());
       stack.push_back(entry.child);
     }
   }

@@ -11,6 +11,23 @@ std::string_view strip_leading_zeros(std::string_view digits) {
   return first == std::string_view::npos ? digits.substr(digits.size() - 1) : digits.substr(first);
 }
 
+// Whether the text holds an ASCII letter and a run of four or more ASCII digits, which every
+// code key needs; checked first so that texts without one build nothing.
+bool has_letter_and_long_digit_run(std::string_view text) {
+  bool has_letter = false;
+  bool has_long_run = false;
+  std::size_t run_length = 0;
+  for (char c : text) {
+    if (is_ascii_digit(c)) {
+      if (++run_length >= 4) has_long_run = true;
+      continue;
+    }
+    run_length = 0;
+    if (is_ascii_alpha(c)) has_letter = true;
+  }
+  return has_letter && has_long_run;
+}
+
 }  // namespace
 
 std::optional<std::string> canonical_digits(std::string_view text) {
@@ -36,14 +53,12 @@ std::optional<std::string> alphanumeric_code_key(std::string_view text) {
 }
 
 std::optional<std::string> code_key(std::string_view text) {
+  if (!has_letter_and_long_digit_run(text)) return std::nullopt;
   std::string key;
-  bool has_letter = false;
-  bool has_long_run = false;
   std::size_t run_start = 0;
   std::size_t run_length = 0;
   const auto flush_run = [&] {
     if (run_length == 0) return;
-    if (run_length >= 4) has_long_run = true;
     key += strip_leading_zeros(text.substr(run_start, run_length));
     run_length = 0;
   };
@@ -55,14 +70,10 @@ std::optional<std::string> code_key(std::string_view text) {
       continue;
     }
     flush_run();
-    if (is_ascii_alpha(c)) {
-      key.push_back(ascii_lower(c));
-      has_letter = true;
-    }
+    if (is_ascii_alpha(c)) key.push_back(ascii_lower(c));
   }
   flush_run();
-  // A long run implies the text had a digit.
-  if (!has_letter || !has_long_run || key.size() < 4) return std::nullopt;
+  if (key.size() < 4) return std::nullopt;
   return key;
 }
 

@@ -70,11 +70,28 @@ void alias_marker_side_variants(const Words& words, std::size_t from, std::size_
   }
 }
 
+// The word count and the first word of each marker; the first word rejects almost every marker
+// at once.
+constexpr std::array<std::size_t, ALIAS_MARKERS.size()> MARKER_WORD_COUNTS = [] {
+  std::array<std::size_t, ALIAS_MARKERS.size()> counts{};
+  for (std::size_t m = 0; m < ALIAS_MARKERS.size(); ++m)
+    counts[m] = variant_words::phrase_word_count(ALIAS_MARKERS[m]);
+  return counts;
+}();
+
+constexpr std::array<std::string_view, ALIAS_MARKERS.size()> MARKER_FIRST_WORDS = [] {
+  std::array<std::string_view, ALIAS_MARKERS.size()> first_words{};
+  for (std::size_t m = 0; m < ALIAS_MARKERS.size(); ++m)
+    first_words[m] = ALIAS_MARKERS[m].substr(0, ALIAS_MARKERS[m].find(' '));
+  return first_words;
+}();
+
 // Length in words of the first marker that starts at word i, or 0.
 std::size_t marker_length_at(const Words& words, std::size_t i) {
-  for (std::string_view marker : ALIAS_MARKERS) {
-    const std::size_t length = variant_words::phrase_word_count(marker);
-    if (i + length <= words.size() && variant_words::words_match_phrase(words, i, marker))
+  for (std::size_t m = 0; m < ALIAS_MARKERS.size(); ++m) {
+    const std::size_t length = MARKER_WORD_COUNTS[m];
+    if (words[i] == MARKER_FIRST_WORDS[m] && i + length <= words.size() &&
+        variant_words::words_match_phrase(words, i, ALIAS_MARKERS[m]))
       return length;
   }
   return 0;

@@ -71,11 +71,25 @@ class InitialismText {
       word_start = chars_.size();
       word_scalars = 0;
     };
+    // Names have a handful of words; this spares the first few regrowths.
+    spans_.reserve(8);
     for (std::size_t i = 0; i < text.size();) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte < 0x80) {  // ASCII: one byte, one character, lowercase in place
+        ++i;
+        const char c = static_cast<char>(byte);
+        if (is_ascii_alnum(c)) {
+          chars_.push_back(ascii_lower(c));
+          ++word_scalars;
+        } else if (is_white_space(byte)) {
+          close_word();
+        }
+        continue;
+      }
       char32_t c = next_scalar(text, i);
       if (is_white_space(c)) {
         close_word();
-      } else if (c < 0x80 ? is_ascii_alnum(static_cast<char>(c)) : is_alphanumeric(c)) {
+      } else if (is_alphanumeric(c)) {
         std::size_t before = chars_.size();
         append_lowercase(chars_, c);
         word_scalars += scalar_count(std::string_view(chars_).substr(before));
@@ -172,7 +186,7 @@ class InitialismText {
     std::vector<std::string> keys;
     if (count == 0) return keys;
     if (fits(joined)) keys.push_back(std::move(joined));
-    // For one word the first letters are a single character and never fit.
+    // One word gives only itself: its first letter alone is no key, even where its bytes fit.
     if (count >= 2 && fits(letters) && (keys.empty() || keys.front() != letters)) {
       keys.push_back(std::move(letters));
     }

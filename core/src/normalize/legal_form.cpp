@@ -24,12 +24,29 @@ constexpr std::array<std::size_t, LEGAL_FORM_GROUP_COUNT + 1> GROUP_STARTS = [] 
   return starts;
 }();
 
+// The word count and the last word of each form; the last word rejects almost every form at once.
+constexpr std::array<std::size_t, LEGAL_FORM_GROUPS.size()> FORM_WORD_COUNTS = [] {
+  std::array<std::size_t, LEGAL_FORM_GROUPS.size()> counts{};
+  for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f)
+    counts[f] = variant_words::phrase_word_count(LEGAL_FORM_GROUPS[f].words);
+  return counts;
+}();
+
+constexpr std::array<std::string_view, LEGAL_FORM_GROUPS.size()> FORM_LAST_WORDS = [] {
+  std::array<std::string_view, LEGAL_FORM_GROUPS.size()> last_words{};
+  for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f) {
+    const std::string_view form = LEGAL_FORM_GROUPS[f].words;
+    const std::size_t last_space = form.rfind(' ');
+    last_words[f] = last_space == std::string_view::npos ? form : form.substr(last_space + 1);
+  }
+  return last_words;
+}();
+
 struct ProductContext {
   const Words& words;
   std::size_t stem_length;
   std::string_view folded;
   VariantSet& set;
-  std::size_t combinations = 0;
 };
 
 void emit_token_variant(const Words& words, std::size_t from, std::size_t to,
@@ -44,21 +61,26 @@ void emit_token_variant(const Words& words, std::size_t from, std::size_t to,
   if (variant != folded) set.insert(std::move(variant));
 }
 
-void expand_legal_form_product(const std::vector<std::size_t>& matched, std::size_t depth,
-                               std::vector<std::string_view>& chosen, ProductContext& context) {
-  if (context.combinations >= LEGAL_FORM_COMBINATION_LIMIT) return;
-  if (depth == matched.size()) {
-    ++context.combinations;
+// Every combination of the forms of the matched groups, the last group turning fastest, each
+// after the full stem and after the stem without a leading "the". An odometer rather than a
+// recursion: a degenerate name matches as many groups as it has legal-form words.
+void expand_legal_form_product(const std::vector<std::size_t>& matched, ProductContext& context) {
+  std::vector<std::size_t> form_of(matched.size());
+  for (std::size_t d = 0; d < matched.size(); ++d) form_of[d] = GROUP_STARTS[matched[d]];
+  std::vector<std::string_view> chosen(matched.size());
+  for (std::size_t combination = 0; combination < LEGAL_FORM_COMBINATION_LIMIT; ++combination) {
+    for (std::size_t d = 0; d < matched.size(); ++d) chosen[d] = LEGAL_FORM_GROUPS[form_of[d]].words;
     emit_token_variant(context.words, 0, context.stem_length, chosen, context.folded, context.set);
     if (context.words.front() == "the")
       emit_token_variant(context.words, 1, context.stem_length, chosen, context.folded, context.set);
-    return;
-  }
-  const std::size_t group = matched[depth];
-  for (std::size_t f = GROUP_STARTS[group]; f < GROUP_STARTS[group + 1]; ++f) {
-    chosen.push_back(LEGAL_FORM_GROUPS[f].words);
-    expand_legal_form_product(matched, depth + 1, chosen, context);
-    chosen.pop_back();
+    // Advance the last group's form, carrying into the groups before it.
+    std::size_t d = matched.size();
+    while (true) {
+      --d;
+      if (++form_of[d] < GROUP_STARTS[matched[d] + 1]) break;
+      form_of[d] = GROUP_STARTS[matched[d]];
+      if (d == 0) return;
+    }
   }
 }
 
@@ -67,15 +89,10 @@ std::optional<std::size_t> longest_trailing_form(const Words& words, std::size_t
   std::optional<std::size_t> best;
   std::size_t best_length = 0;
   for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f) {
-    const std::string_view form = LEGAL_FORM_GROUPS[f].words;
-    // Compare the last word first: it rejects almost every form at once.
-    const std::size_t last_space = form.rfind(' ');
-    const std::string_view last_word =
-        last_space == std::string_view::npos ? form : form.substr(last_space + 1);
-    if (words[end - 1] != last_word) continue;
-    const std::size_t length = variant_words::phrase_word_count(form);
+    if (words[end - 1] != FORM_LAST_WORDS[f]) continue;
+    const std::size_t length = FORM_WORD_COUNTS[f];
     if (length > end || length <= best_length) continue;
-    if (!variant_words::words_match_phrase(words, end - length, form)) continue;
+    if (!variant_words::words_match_phrase(words, end - length, LEGAL_FORM_GROUPS[f].words)) continue;
     best = f;
     best_length = length;
   }
@@ -90,23 +107,31 @@ void legal_form_group_variants(std::string_view folded, VariantSet& set) {
     const auto form = longest_trailing_form(words, end);
     if (!form) break;
     matched.push_back(LEGAL_FORM_GROUPS[*form].group);
-    end -= variant_words::phrase_word_count(LEGAL_FORM_GROUPS[*form].words);
+    end -= FORM_WORD_COUNTS[*form];
   }
   if (matched.empty() || end == 0) return;
   std::reverse(matched.begin(), matched.end());
-  std::vector<std::string_view> chosen;
   ProductContext context{words, end, folded, set};
-  expand_legal_form_product(matched, 0, chosen, context);
+  expand_legal_form_product(matched, context);
 }
 
-// The text without White_Space at its end.
+// The text without White_Space at its end. Trailing ASCII white space goes at once; only a
+// non-ASCII last character needs the text decoded from the start.
 std::string_view trim_end_white_space(std::string_view text) {
-  std::size_t end = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const char32_t c = next_scalar(text, i);
+  std::size_t end = text.size();
+  const auto is_ascii_byte = [&text](std::size_t i) {
+    return static_cast<unsigned char>(text[i]) < 0x80;
+  };
+  while (end > 0 && is_ascii_byte(end - 1) && is_white_space(static_cast<char32_t>(text[end - 1])))
+    --end;
+  if (end == 0 || is_ascii_byte(end - 1)) return text.substr(0, end);
+  const std::string_view rest = text.substr(0, end);
+  end = 0;
+  for (std::size_t i = 0; i < rest.size();) {
+    const char32_t c = next_scalar(rest, i);
     if (!is_white_space(c)) end = i;
   }
-  return text.substr(0, end);
+  return rest.substr(0, end);
 }
 
 // The character that ends just before byte position `pos` (a character boundary above 0).

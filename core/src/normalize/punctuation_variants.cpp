@@ -10,12 +10,25 @@
 namespace korrimel::core {
 namespace {
 
-// Every member of both sets is ASCII or has one of these UTF-8 lead bytes (U+02BC: 0xCA;
-// U+2010-U+2019 and U+2212: 0xE2). A text without any of them has nothing to join.
-bool may_hold_member(std::string_view text, std::string_view ascii_members) {
+// The bytes that may start a member of a set: its ASCII members and the UTF-8 lead bytes of the
+// others (U+02BC: 0xCA; U+2010-U+2019 and U+2212: 0xE2). A text without any of them has nothing to
+// join, which a table lookup per byte tells cheaply.
+using LeadBytes = std::array<bool, 256>;
+
+constexpr LeadBytes make_lead_bytes(std::string_view ascii_members) {
+  LeadBytes bytes{};
+  for (char c : ascii_members) bytes[static_cast<unsigned char>(c)] = true;
+  bytes[0xCA] = true;
+  bytes[0xE2] = true;
+  return bytes;
+}
+
+constexpr LeadBytes APOSTROPHE_LEAD_BYTES = make_lead_bytes("'`");
+constexpr LeadBytes PUNCTUATION_LEAD_BYTES = make_lead_bytes("'`&-./");
+
+bool may_hold_member(std::string_view text, const LeadBytes& lead_bytes) {
   for (unsigned char byte : text)
-    if (byte == 0xCA || byte == 0xE2 || ascii_members.find(static_cast<char>(byte)) != std::string_view::npos)
-      return true;
+    if (lead_bytes[byte]) return true;
   return false;
 }
 
@@ -55,14 +68,14 @@ std::optional<std::string> non_empty_fold(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> joined_apostrophe_variant(std::string_view text) {
-  if (!may_hold_member(text, "'`")) return std::nullopt;
+  if (!may_hold_member(text, APOSTROPHE_LEAD_BYTES)) return std::nullopt;
   const auto joined = join_between_alphanumerics(text, JOINED_APOSTROPHE_CHARS);
   if (!joined) return std::nullopt;
   return non_empty_fold(*joined);
 }
 
 std::optional<std::string> joined_punctuation_variant(std::string_view text) {
-  if (!may_hold_member(text, "'`&-./")) return std::nullopt;
+  if (!may_hold_member(text, PUNCTUATION_LEAD_BYTES)) return std::nullopt;
   const auto joined = join_between_alphanumerics(text, JOINED_PUNCTUATION_CHARS);
   if (!joined) return std::nullopt;
   const std::string folded_input = fold(text);

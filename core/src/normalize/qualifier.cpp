@@ -24,6 +24,15 @@ std::optional<std::size_t> find_word(const std::array<std::string_view, N>& tabl
   return std::nullopt;
 }
 
+// Every qualifier word begins with its canonical form, and a token is only rewritten or paired
+// beside a qualifier word or glued to one: a text that holds no canonical form has nothing to do.
+// This spares the token split and the output for almost every value and query.
+bool may_hold_qualifier(std::string_view text) {
+  for (const auto& row : QUALIFIER_WORDS)
+    if (row.word == row.canonical && text.find(row.word) != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string_view> canonical_qualifier(std::string_view word) {
@@ -64,6 +73,7 @@ std::optional<QualifierNumberPair> split_glued_qualifier_number(std::string_view
 }
 
 std::optional<std::string> canonicalize_qualifier_numbers(std::string_view text) {
+  if (!may_hold_qualifier(text)) return std::nullopt;
   const std::vector<std::string_view> tokens = split_white_space(text);
   std::string out;
   bool rewritten = false;
@@ -96,6 +106,7 @@ std::optional<std::string> canonicalize_qualifier_numbers(std::string_view text)
 }
 
 std::vector<QualifierNumberPair> qualifier_number_pairs(std::string_view text) {
+  if (!may_hold_qualifier(text)) return {};
   const std::vector<std::string_view> tokens = split_white_space(text);
   std::vector<QualifierNumberPair> pairs;
   for (std::size_t i = 0; i < tokens.size(); ++i) {

@@ -9,9 +9,13 @@ namespace korrimel::core {
 bool string_at(std::string_view word, std::ptrdiff_t start, std::size_t length,
                std::initializer_list<std::string_view> candidates) {
   if (start < 0 || static_cast<std::size_t>(start) + length > word.size()) return false;
-  std::string_view piece = word.substr(static_cast<std::size_t>(start), length);
+  const char* piece = word.data() + start;
+  // Candidates have one to six letters: a plain loop beats a call to memcmp per candidate.
   for (std::string_view candidate : candidates) {
-    if (piece == candidate) return true;
+    if (candidate.size() != length) continue;
+    std::size_t k = 0;
+    while (k < length && piece[k] == candidate[k]) ++k;
+    if (k == length) return true;
   }
   return false;
 }

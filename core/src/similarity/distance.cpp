@@ -40,7 +40,9 @@ void strip_common_affix(std::u32string_view& a, std::u32string_view& b) {
   b.remove_suffix(suffix);
 }
 
-std::size_t myers_single(const PatternBits& bits, std::u32string_view text) {
+// Text: a range of scalars (a u32string_view or Utf8Scalars).
+template <typename Text>
+std::size_t myers_single(const PatternBits& bits, const Text& text) {
   const std::size_t m = bits.length();
   std::uint64_t vp = m == WORD ? ~std::uint64_t(0) : (std::uint64_t(1) << m) - 1;
   std::uint64_t vn = 0;
@@ -156,11 +158,12 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   const Int m = static_cast<Int>(b.size());
   const Int band = static_cast<Int>(std::min<std::size_t>(bound, a.size() + b.size()));
   const Int big = std::max(n, m) + 1;
-  thread_local std::vector<Int> last_row;  // last row of a (1-based) holding each scalar, or -1
+  // Last row of a (1-based) holding each scalar, or -1; all -1 between calls.
+  thread_local std::vector<Int> last_row;
   thread_local std::vector<Int> fr_row;
   thread_local std::vector<Int> r1_row;
   thread_local std::vector<Int> r_row;
-  last_row.assign(slots, -1);
+  if (last_row.size() < slots) last_row.resize(slots, -1);
   fr_row.assign(static_cast<std::size_t>(m + 3), big);
   r1_row.assign(static_cast<std::size_t>(m + 3), big);
   r_row.assign(static_cast<std::size_t>(m + 3), big);
@@ -212,6 +215,7 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
     if (hi + 2 <= m) r[hi + 2] = big;
     last[index(ai)] = i;
   }
+  for (char32_t c : a) last[index(c)] = -1;
   return static_cast<std::size_t>(r[m]);
 }
 
@@ -281,6 +285,10 @@ std::size_t CachedLevenshtein::distance(std::u32string_view text) const {
 }
 
 std::size_t CachedLevenshtein::distance(std::string_view text) const {
+  // One-word patterns read the UTF-8 directly: the BK-tree search calls this once per node.
+  if (bits_.blocks() == 1 && bits_.length() > 0 && !text.empty()) {
+    return myers_single(bits_, detail::Utf8Scalars(text));
+  }
   std::u32string& scalars = detail::scalar_scratch().second;
   detail::decode_scalars(text, scalars);
   return detail::levenshtein_with(bits_, scalars);
@@ -321,11 +329,37 @@ double jaro_winkler_similarity(std::u32string_view a, std::u32string_view b) {
   a_matched.assign(la, 0);
   b_matched.assign(lb, 0);
   std::size_t matches = 0;
-  for (std::size_t i = 0; i < la; ++i) {
-    std::size_t lo = i > window ? i - window : 0;
-    std::size_t hi = std::min(lb, i + window + 1);
-    for (std::size_t j = lo; j < hi; ++j) {
-      if (!b_matched[j] && a[i] == b[j]) {
+  if (window < 8) {
+    for (std::size_t i = 0; i < la; ++i) {
+      std::size_t lo = i > window ? i - window : 0;
+      std::size_t hi = std::min(lb, i + window + 1);
+      for (std::size_t j = lo; j < hi; ++j) {
+        if (!b_matched[j] && a[i] == b[j]) {
+          b_matched[j] = 1;
+          a_matched[i] = 1;
+          ++matches;
+          break;
+        }
+      }
+    }
+  } else {
+    // Wide windows: the first free equal position is the lowest set bit of b's bit-vector for
+    // a[i], less the matched positions, cut to the window.
+    const PatternBits positions(b);
+    thread_local std::vector<std::uint64_t> free_bits;
+    free_bits.assign(positions.blocks(), ~std::uint64_t(0));
+    for (std::size_t i = 0; i < la; ++i) {
+      const std::size_t lo = i > window ? i - window : 0;
+      const std::size_t hi = std::min(lb, i + window + 1);
+      if (lo >= hi) continue;
+      for (std::size_t w = lo / WORD; w <= (hi - 1) / WORD; ++w) {
+        std::uint64_t candidates = positions.get(w, a[i]) & free_bits[w];
+        const std::size_t base = w * WORD;
+        if (lo > base) candidates &= ~std::uint64_t(0) << (lo - base);
+        if (hi < base + WORD) candidates &= (std::uint64_t(1) << (hi - base)) - 1;
+        if (candidates == 0) continue;
+        const std::size_t j = base + static_cast<std::size_t>(std::countr_zero(candidates));
+        free_bits[w] &= ~(std::uint64_t(1) << (j - base));
         b_matched[j] = 1;
         a_matched[i] = 1;
         ++matches;

@@ -10,19 +10,59 @@
 namespace korrimel::core::detail {
 
 inline void decode_scalars(std::string_view text, std::u32string& out) {
-  out.clear();
-  out.reserve(text.size());
+  out.resize(text.size());  // never fewer bytes than scalars
+  std::size_t n = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     unsigned char byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      out.push_back(byte);
+      out[n++] = byte;
       ++i;
     } else {
-      out.push_back(next_scalar(text, i));
+      out[n++] = next_scalar(text, i);
     }
   }
+  out.resize(n);
 }
+
+// The scalars of a UTF-8 text as a range, decoded on the fly (no buffer).
+class Utf8Scalars {
+ public:
+  class iterator {
+   public:
+    iterator(std::string_view s, std::size_t i) : s_(s), i_(i) { load(); }
+    char32_t operator*() const { return c_; }
+    iterator& operator++() {
+      i_ = next_;
+      load();
+      return *this;
+    }
+    bool operator!=(const iterator& other) const { return i_ != other.i_; }
+
+   private:
+    void load() {
+      if (i_ >= s_.size()) return;
+      unsigned char byte = static_cast<unsigned char>(s_[i_]);
+      if (byte < 0x80) {
+        c_ = byte;
+        next_ = i_ + 1;
+      } else {
+        next_ = i_;
+        c_ = next_scalar(s_, next_);
+      }
+    }
+    std::string_view s_;
+    std::size_t i_;
+    std::size_t next_ = 0;
+    char32_t c_ = 0;
+  };
+  explicit Utf8Scalars(std::string_view text) : text_(text) {}
+  iterator begin() const { return {text_, 0}; }
+  iterator end() const { return {text_, text_.size()}; }
+
+ private:
+  std::string_view text_;
+};
 
 // Scratch buffers of the calling thread; kernels never call each other while holding one.
 struct ScalarScratch {

@@ -12,7 +12,15 @@ namespace korrimel::core {
 
 // Decodes the scalar value starting at s[i] and advances i past it. Input is expected to be valid
 // UTF-8; a malformed byte decodes as U+FFFD and advances by one byte.
-char32_t next_scalar(std::string_view s, std::size_t& i);
+char32_t next_scalar_multibyte(std::string_view s, std::size_t& i);
+inline char32_t next_scalar(std::string_view s, std::size_t& i) {
+  auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
+  return next_scalar_multibyte(s, i);
+}
 
 void append_utf8(std::string& out, char32_t c);
 

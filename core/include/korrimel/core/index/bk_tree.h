@@ -54,8 +54,8 @@ struct BkTree {
 std::uint32_t bk_tree_insert(BkTree& tree, std::string text);
 
 // Every node within `limit` of `query`, as (value id, distance) pairs, each id once; the order
-// carries no meaning. A child position past the node count (a damaged snapshot) throws
-// std::logic_error naming it.
+// carries no meaning. A child position past the node count, or not after its parent's (a damaged
+// snapshot), throws std::logic_error naming it.
 std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& tree,
                                                                   std::string_view query,
                                                                   std::uint32_t limit);

@@ -1,0 +1,77 @@
+// Full-read throughput of the CSV reader over a generated ~100 MB file of 1M rows (quoted fields
+// with delimiters, doubled quotes and non-ASCII text mixed in), reported as rows/s and bytes/s.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "korrimel/catalog/csv/reader.h"
+
+namespace {
+
+constexpr int ROWS = 1'000'000;
+
+struct GeneratedCsv {
+  std::string path;
+  std::size_t bytes = 0;
+
+  GeneratedCsv() {
+    const char* tmp = std::getenv("TMPDIR");
+    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/korrimel_csv_bench_" + std::to_string(::getpid()) + ".csv";
+    std::ofstream out(path, std::ios::binary);
+    std::string row;
+    out << "id,name,aliases,country,frequency,notes\r\n";
+    for (int i = 0; i < ROWS; ++i) {
+      row.clear();
+      row += std::to_string(i);
+      row += i % 5 == 0 ? ",\"Acme, Holdings " : ",Acme Holdings ";
+      row += std::to_string(i % 9973);
+      row += i % 5 == 0 ? "\"," : ",";
+      row += i % 7 == 0 ? "\"AH \"\"Intl\"\"|Acme Intl\"," : "AH|Acme Intl|ACME,";
+      row += i % 3 == 0 ? "S\xC3\xA3o Tom\xC3\xA9," : "United Kingdom,";
+      row += std::to_string(i % 1000 + 1);
+      row += ",note text padding a row to a hundred bytes\r\n";
+      out << row;
+      bytes += row.size();
+    }
+  }
+  ~GeneratedCsv() { std::remove(path.c_str()); }
+};
+
+const GeneratedCsv& generated() {
+  static GeneratedCsv csv;
+  return csv;
+}
+
+void BM_CsvFullRead(benchmark::State& state) {
+  const GeneratedCsv& csv = generated();
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    auto reader = korrimel::catalog::open_csv_reader(csv.path, ',', true);
+    if (!reader) {
+      state.SkipWithError(reader.error().message().c_str());
+      return;
+    }
+    korrimel::catalog::CsvRecord record;
+    std::size_t field_bytes = 0;
+    for (;;) {
+      auto got = reader->read_record(record);
+      if (!got) {
+        state.SkipWithError(got.error().message().c_str());
+        return;
+      }
+      if (!*got) break;
+      field_bytes += record[1].size() + record[4].size();
+      ++rows;
+    }
+    benchmark::DoNotOptimize(field_bytes);
+  }
+  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
+  state.counters["file_MB"] = static_cast<double>(csv.bytes) / 1e6;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(csv.bytes));
+}
+BENCHMARK(BM_CsvFullRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The EntityResolver class: a MappingPipeline with optional stored priors, complete when created
+// and never changed afterwards.
+#pragma once
+
+#include "py_ref.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "args.h"
+#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/settings.h"
+#include "native_class.h"
+
+namespace korrimel::python {
+
+struct ResolverPayload {
+  core::MappingPipeline pipeline;
+  std::optional<core::PriorContext> priors;  // absent unless a builder or snapshot supplied some
+};
+
+using ResolverObject = NativeObject<ResolverPayload>;
+using ResolverBorrow = Borrow<ResolverPayload>;
+
+// The class object, created once per process; null with an exception set on failure.
+PyTypeObject* entity_resolver_type();
+PyObject* wrap_entity_resolver(std::unique_ptr<ResolverPayload> payload);
+
+// Checks the settings (first failure in the fixed order raises ValueError), then builds.
+std::unique_ptr<ResolverPayload> build_entity_resolver(std::vector<core::PipelineEntry> entries,
+                                                       std::optional<core::PriorContext> priors,
+                                                       const core::PipelineSettingsInput& options);
+
+// The eight keyword-only build settings, in signature order, shared by the constructor and the
+// builders. `given` points at the first of the eight extracted arguments.
+inline constexpr int kBuildSettingCount = 8;
+#define KORRIMEL_BUILD_SETTING_PARAMS                                                      \
+  Param{"max_edit_distance", false, true}, Param{"min_trigram_similarity", false, true},   \
+      Param{"max_candidates", false, true}, Param{"min_raw_score", false, true},           \
+      Param{"abstention_enabled", false, true},                                            \
+      Param{"require_meaningful_token_evidence", false, true},                             \
+      Param{"reject_numeric_mismatch", false, true}, Param{"min_fuzzy_token_similarity", false, true}
+bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
+
+// Method bodies defined in the files beside this one.
+PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+
+}  // namespace korrimel::python

@@ -1,0 +1,162 @@
+import math
+
+import pytest
+
+from korrimel import EntityResolver
+
+
+def test_class_surface():
+    assert EntityResolver.__module__ == "korrimel"
+    assert EntityResolver.__text_signature__ == (
+        "(values, aliases=None, *, max_edit_distance=None, min_trigram_similarity=None, "
+        "max_candidates=None, min_raw_score=None, abstention_enabled=True, "
+        "require_meaningful_token_evidence=True, reject_numeric_mismatch=True, "
+        "min_fuzzy_token_similarity=None)"
+    )
+    with pytest.raises(TypeError):
+        type("Sub", (EntityResolver,), {})
+    resolver = EntityResolver(["a"])
+    assert not hasattr(resolver, "__dict__")
+    with pytest.raises(TypeError):
+        len(resolver)
+
+
+@pytest.mark.parametrize(
+    "values,expected_len",
+    [([], 0), (["", "!!!", "Paris"], 1), (["Paris", "paris"], 2), (("a", "b"), 2)],
+)
+def test_len_counts_kept_entries(values, expected_len):
+    resolver = EntityResolver(values)
+    assert resolver.len() == expected_len
+    assert resolver.is_empty() == (expected_len == 0)
+
+
+def test_default_config():
+    assert EntityResolver(["x"]).config() == {
+        "query": {"max_edit_distance": 2, "min_trigram_similarity": 0.3, "max_candidates": 100},
+        "min_raw_score": None,
+        "abstention": {
+            "enabled": True,
+            "require_meaningful_token_evidence": True,
+            "reject_numeric_mismatch": True,
+            "min_fuzzy_token_similarity": 0.8,
+        },
+    }
+    config = EntityResolver(
+        ["x"], max_edit_distance=0, min_trigram_similarity=1.0, max_candidates=7,
+        min_raw_score=-0.0, abstention_enabled=False, min_fuzzy_token_similarity=0.0,
+    ).config()
+    assert config["query"] == {"max_edit_distance": 0, "min_trigram_similarity": 1.0, "max_candidates": 7}
+    assert math.copysign(1.0, config["min_raw_score"]) == -1.0
+    assert config["abstention"]["enabled"] is False
+    assert list(config) == ["query", "min_raw_score", "abstention"]
+
+
+@pytest.mark.parametrize(
+    "kwargs,message",
+    [
+        ({"min_trigram_similarity": 1.5, "max_candidates": 0}, "min_trigram_similarity must be between 0.0 and 1.0"),
+        ({"max_candidates": 0}, "max_candidates must be greater than 0"),
+        ({"min_trigram_similarity": float("nan")}, "min_trigram_similarity must be between 0.0 and 1.0"),
+        ({"min_raw_score": -0.1}, "min_raw_score must be a finite non-negative number"),
+        ({"min_raw_score": float("inf")}, "min_raw_score must be a finite non-negative number"),
+        ({"min_fuzzy_token_similarity": 2}, "min_fuzzy_token_similarity must be between 0.0 and 1.0"),
+    ],
+)
+def test_setting_checks_in_order(kwargs, message):
+    with pytest.raises(ValueError) as info:
+        EntityResolver(["a"], **kwargs)
+    assert str(info.value) == message
+
+
+@pytest.mark.parametrize(
+    "call,exc,prefix",
+    [
+        (lambda: EntityResolver("abc"), TypeError, "argument 'values': "),
+        (lambda: EntityResolver({"a"}), TypeError, "argument 'values': "),
+        (lambda: EntityResolver(x for x in "ab"), TypeError, "argument 'values': "),
+        (lambda: EntityResolver(["a", 1]), TypeError, "argument 'values': "),
+        (lambda: EntityResolver(["a"], ["x"]), TypeError, "argument 'aliases': "),
+        (lambda: EntityResolver(["a"], {"a": "x"}), TypeError, "argument 'aliases': "),
+        (lambda: EntityResolver(["a"], {1: ["x"]}), TypeError, "argument 'aliases': "),
+        (lambda: EntityResolver(["a"], abstention_enabled=1), TypeError, "argument 'abstention_enabled': "),
+        (lambda: EntityResolver(["a"], abstention_enabled=None), TypeError, "argument 'abstention_enabled': "),
+        (lambda: EntityResolver(["a"], max_candidates=2.5), TypeError, "argument 'max_candidates': "),
+    ],
+)
+def test_conversion_errors(call, exc, prefix):
+    with pytest.raises(exc) as info:
+        call()
+    assert str(info.value).startswith(prefix)
+
+
+def test_extraction_errors():
+    with pytest.raises(TypeError) as info:
+        EntityResolver([], None, 2)
+    assert str(info.value) == (
+        "EntityResolver.__new__() takes from 1 to 2 positional arguments but 3 were given"
+    )
+    with pytest.raises(TypeError) as info:
+        EntityResolver()
+    assert str(info.value) == "EntityResolver.__new__() missing 1 required positional argument: 'values'"
+    with pytest.raises(TypeError) as info:
+        EntityResolver([], colour=1)
+    assert str(info.value) == "EntityResolver.__new__() got an unexpected keyword argument 'colour'"
+    with pytest.raises(OverflowError):
+        EntityResolver(["a"], max_edit_distance=-1)
+
+
+class Record(dict):
+    pass
+
+
+def test_from_records_entries_aliases_and_errors():
+    assert EntityResolver.from_records(["Paris", "Lyon"]).len() == 2
+    assert EntityResolver.from_records("abc").len() == 3
+    assert EntityResolver.from_records(
+        [{"value": "Paris", "aliases": "Paname|City of Light"}], alias_separator="|"
+    ).len() == 1
+    cases = [
+        ([{"name": "x"}], {}, "record 0 is missing value_key 'value'"),
+        (["ok", 5], {}, "record 1 must be dict-like or a canonical value string"),
+        ([None], {}, "record 0 must be dict-like or a canonical value string"),
+        ([{"value": None}], {},
+         "record 0 value_key 'value' could not be converted to string: ValueError: value must not be None"),
+        ([{"name": "x", "aliases": 42}], {"value_key": " name "},
+         "record 0 aliases_key 'aliases' is invalid: ValueError: aliases must be a string, sequence of strings, or None"),
+        ([{"value": "x", "aliases": ["y", None]}], {},
+         "record 0 aliases_key 'aliases' is invalid: ValueError: value must not be None"),
+        ([{"value": "x", "p": 1.5}], {"prior_key": "p"}, "prior score must be between 0.0 and 1.0"),
+        ([{"value": "x", "p": -0.1}], {"prior_key": "p"},
+         "record 0 key 'p' is invalid: ValueError: numeric prior/frequency value must be a finite non-negative number"),
+        ([{"value": "x", "p": "abc"}], {"prior_key": "p"},
+         "record 0 key 'p' is invalid: ValueError: numeric prior/frequency value must parse as a number"),
+        ([{"value": "x", "p": [1]}], {"prior_key": "p"},
+         "record 0 key 'p' is invalid: ValueError: numeric prior/frequency value must be a number or string"),
+        ([], {"value_key": "  "}, "value_key must not be empty"),
+        ([], {"prior_key": "p", "frequency_key": "f"},
+         "provide either a prior score key/column or a frequency key/column, not both"),
+        (5, {}, "records must be an iterable of dict-like objects or canonical value strings"),
+        ([{"value": None}], {"min_trigram_similarity": 5.0},
+         "record 0 value_key 'value' could not be converted to string: ValueError: value must not be None"),
+    ]
+    for records, kwargs, message in cases:
+        with pytest.raises(ValueError) as info:
+            EntityResolver.from_records(records, **kwargs)
+        assert str(info.value) == message, (records, kwargs)
+
+
+def test_from_records_blank_prior_and_frequency_keys_count_as_absent():
+    resolver = EntityResolver.from_records(
+        [Record(value="Paris", p="  "), {"value": "Lyon", "p": None}], prior_key="p", frequency_key="  "
+    )
+    assert resolver.len() == 2
+
+
+def test_from_records_iterator_errors_pass_unchanged():
+    def records():
+        yield "a"
+        raise KeyError("boom")
+
+    with pytest.raises(KeyError):
+        EntityResolver.from_records(records())

@@ -1,0 +1,47 @@
+// What the catalog builder derives from a CSV file before profiling it, in this order: the
+// table's name, the column names and one type word per column. Each operation opens its own
+// reader and reads the file from its start; none holds more than one record at a time.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/error.h"
+#include "korrimel/catalog/source/catalog_source.h"
+
+namespace korrimel::catalog {
+
+// The number of data rows the catalog builder lets type inference read.
+inline constexpr std::size_t CSV_TYPE_INFERENCE_ROWS = 1000;
+
+// The trimmed `table_name` when it is given and not blank; else the trimmed stem of the path's
+// final component ('x.tar.gz' gives 'x.tar', '.csv' stays '.csv'), "csv" when there is none.
+// With `normalize_table_name` the name is normalized as an identifier with spaces turned to '_'
+// ("csv" when that leaves nothing). Never fails.
+std::string csv_table_name(std::optional<std::string_view> table_name, std::string_view path,
+                           bool normalize_table_name);
+
+// The column names. With a header row: each field trimmed (and normalized with spaces turned to
+// '_' when asked), "column_{i+1}" when empty, then made unique by suffixes "_2", "_3", ...; a file
+// without records has no columns. Without one: "column_1" to "column_N" for the first record's N
+// fields; an empty file fails as Schema.
+CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, char delimiter, bool has_headers,
+                                                         bool normalize_headers);
+
+// Makes candidate names distinct in order: a repeat gets "_k" with k its occurrence number, and the
+// suffix grows further while the name is already taken, so no two results are equal ('a', 'a',
+// 'a_2' give 'a', 'a_2', 'a_2_2').
+std::vector<std::string> make_unique_column_names(std::vector<std::string> candidates);
+
+// One column per header name, in order, typed from at most `max_rows` data records: cells past the
+// last header name are ignored and a missing cell counts as empty. Every column is nullable, with
+// no default and no key. Read errors end it with a Csv error.
+CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(std::string_view path, char delimiter,
+                                                                    bool has_headers,
+                                                                    const std::vector<std::string>& header_names,
+                                                                    std::size_t max_rows);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,190 @@
+// The catalog records: a built catalog described as plain values. Every table with every
+// field, each field's declared facts, value sample, statistics, semantic type, eligibility and
+// gathered aliases, plus the settings the catalog was built with.
+//
+// Records are filled once by a catalog build (or read back from a snapshot) and are read-only
+// afterwards. Each owns its texts and lists; lists keep the order they were filled in. Every
+// double is finite. Fields are declared in the order of their JSON keys.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korrimel/catalog/models/semantic_type.h"
+
+namespace korrimel::catalog {
+
+struct FieldForeignKeyRef {
+  std::string referenced_table;
+  std::string referenced_column;
+
+  friend bool operator==(const FieldForeignKeyRef&, const FieldForeignKeyRef&) = default;
+};
+
+struct FieldEligibility {
+  bool resolvable = false;
+  double score = 0.0;  // in [0, 1]; 0.0 whenever resolvable is false
+  std::vector<std::string> reasons;
+
+  friend bool operator==(const FieldEligibility&, const FieldEligibility&) = default;
+};
+
+// Statistics of one field and its value sample. N below is the number of non-blank sampled
+// values. Zero and absent are the values a record read from JSON takes for missing keys.
+struct FieldStats {
+  std::uint64_t sampled_distinct_values = 0;
+  std::optional<std::uint64_t> total_distinct_values;  // 0 when not sampled; absent when unknown
+  std::uint64_t sampled_value_row_count = 0;
+  std::optional<std::uint64_t> max_value_count;  // absent when N is 0
+  std::optional<double> max_value_frequency;
+  std::optional<double> singleton_value_ratio;
+  std::optional<std::uint64_t> row_count;  // absent when the row census failed
+  std::optional<std::uint64_t> null_count;
+  std::optional<std::uint64_t> empty_row_count;
+  std::optional<std::uint64_t> non_empty_row_count;
+  std::optional<double> null_rate;
+  std::optional<double> empty_rate;
+  std::optional<double> uniqueness_ratio;
+  bool truncated = false;
+  bool high_cardinality = false;
+  double avg_chars = 0.0;
+  std::uint64_t min_chars = 0;
+  std::uint64_t max_chars = 0;
+  double avg_tokens = 0.0;
+  double boolean_like_ratio = 0.0;
+  double numeric_like_ratio = 0.0;
+  double temporal_like_ratio = 0.0;
+  double code_like_ratio = 0.0;
+  double identifier_like_ratio = 0.0;
+  double location_like_ratio = 0.0;
+  double entity_like_ratio = 0.0;
+  double person_like_ratio = 0.0;
+  double named_thing_like_ratio = 0.0;
+  std::uint64_t normalized_collision_count = 0;
+  std::uint64_t normalized_collision_value_count = 0;
+  std::uint64_t max_normalized_collision_size = 0;
+  std::uint64_t token_signature_collision_count = 0;
+  std::uint64_t token_signature_collision_value_count = 0;
+  std::uint64_t max_token_signature_collision_size = 0;
+  std::uint64_t alias_collision_count = 0;
+  std::uint64_t alias_collision_value_count = 0;
+  std::uint64_t max_alias_collision_size = 0;
+  std::uint64_t empty_value_count = 0;
+
+  friend bool operator==(const FieldStats&, const FieldStats&) = default;
+};
+
+struct ValueSampleCoverage {
+  std::uint64_t sample_limit = 0;
+  std::uint64_t sampled_distinct_values = 0;
+  std::optional<std::uint64_t> total_distinct_values;
+  bool truncated = false;
+
+  friend bool operator==(const ValueSampleCoverage&, const ValueSampleCoverage&) = default;
+};
+
+// One sampled value, untrimmed, with the number of rows holding exactly it.
+struct ValueCount {
+  std::string value;
+  std::uint64_t count = 0;
+
+  friend bool operator==(const ValueCount&, const ValueCount&) = default;
+};
+
+struct FieldAlias {
+  std::string alias;
+  // A partner column's name, "metadata" for a caller-given alias, or an alias kind string.
+  std::string source_field;
+  std::uint64_t count = 0;
+  std::optional<std::int32_t> valid_from_year;
+  std::optional<std::int32_t> valid_to_year;
+
+  friend bool operator==(const FieldAlias&, const FieldAlias&) = default;
+};
+
+// The aliases of one sampled value, in the order the build added them.
+struct FieldValueAliases {
+  std::string value;
+  std::vector<FieldAlias> aliases;
+
+  friend bool operator==(const FieldValueAliases&, const FieldValueAliases&) = default;
+};
+
+struct FieldProfile {
+  std::string table;
+  std::string name;
+  std::string data_type;  // the declared type text; empty when none
+  bool is_nullable = false;
+  bool is_primary_key = false;
+  bool is_foreign_key = false;
+  std::optional<FieldForeignKeyRef> foreign_key_ref;  // present exactly when is_foreign_key
+  SemanticType semantic_type = SemanticType::EntityName;
+  FieldEligibility eligibility;
+  FieldStats stats;
+  ValueSampleCoverage coverage;
+  std::vector<ValueCount> value_counts;
+  std::vector<FieldValueAliases> value_aliases;
+  std::optional<std::string> sample_error;  // a tolerated sampling failure's text
+
+  friend bool operator==(const FieldProfile&, const FieldProfile&) = default;
+};
+
+struct TableProfile {
+  std::string name;
+  std::vector<FieldProfile> fields;
+
+  friend bool operator==(const TableProfile&, const TableProfile&) = default;
+};
+
+// One caller-given alias entry for a catalog builder. Applied during the build; never persisted.
+struct CatalogAliasEntry {
+  std::string table;
+  std::string column;
+  std::string canonical;
+  std::vector<std::string> aliases;
+  std::optional<std::int32_t> valid_from_year;
+  std::optional<std::int32_t> valid_to_year;
+
+  friend bool operator==(const CatalogAliasEntry&, const CatalogAliasEntry&) = default;
+};
+
+// The build settings. The initial values are the ones every catalog builder of the Python
+// module uses; the defaulted keys of the JSON form take these same values.
+struct CatalogBuildConfig {
+  std::uint64_t sample_limit = 1000;
+  std::uint64_t resolver_sample_limit = 25000;
+  std::uint64_t min_distinct_values = 1;
+  std::uint64_t category_distinct_threshold = 64;
+  std::uint64_t high_cardinality_threshold = 10000;
+  double max_avg_tokens = 8.0;
+  double max_avg_chars = 80.0;
+  double code_like_ratio_threshold = 0.6;
+  double identifier_like_ratio_threshold = 0.8;
+  double location_like_ratio_threshold = 0.8;
+  double entity_like_ratio_threshold = 0.6;
+  double person_like_ratio_threshold = 0.8;
+  double named_thing_like_ratio_threshold = 0.75;
+  std::uint64_t alias_mining_distinct_threshold = 256;
+  bool continue_on_sample_error = true;
+  // In memory only: not written to JSON, and empty in a config read back from it.
+  std::vector<CatalogAliasEntry> alias_entries;
+
+  friend bool operator==(const CatalogBuildConfig&, const CatalogBuildConfig&) = default;
+};
+
+// The catalog record: every table in source order and the build settings. Distinct from the
+// Python class of the same name, which holds this record and much more.
+struct DatasetCatalog {
+  std::vector<TableProfile> tables;
+  CatalogBuildConfig config;
+
+  friend bool operator==(const DatasetCatalog&, const DatasetCatalog&) = default;
+};
+
+// Every resolvable field, tables in order and fields in column order. The pointers borrow
+// from `catalog` and live no longer than it.
+std::vector<const FieldProfile*> eligible_field_refs(const DatasetCatalog& catalog);
+
+}  // namespace korrimel::catalog

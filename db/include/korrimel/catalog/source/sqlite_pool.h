@@ -1,0 +1,173 @@
+// The SQLite connection pool behind an SQLite catalog build.
+//
+// A pool opens up to `max_size` connections to one database file on background maintenance
+// threads, lends them one caller at a time (PooledConnection) and closes them when they grow
+// idle or old. Every new connection switches the file to WAL journal mode, turns foreign keys on
+// and carries the SQL function cm_soundex. Connections are opened without SQLite's own mutex:
+// the pool guarantees that one thread at a time uses each.
+//
+// The pool is held through a std::shared_ptr; a PooledConnection keeps it alive while lent.
+// Dropping the last handle stops and joins the maintenance threads and closes every connection.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "korrimel/catalog/error.h"
+
+namespace korrimel::catalog {
+
+struct SqliteConnectionCloser {
+  void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+};
+// An owned SQLite connection; its statements must be finalized before it goes.
+using SqliteConnectionHandle = std::unique_ptr<sqlite3, SqliteConnectionCloser>;
+
+struct SqliteStatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+};
+using SqliteStatementHandle = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
+
+// read-write, create, URI file names, no mutex (0x8046)
+inline constexpr int kSqlitePoolOpenFlags =
+    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+
+struct SqlitePoolSettings {
+  std::size_t max_size = 4;
+  std::chrono::milliseconds busy_timeout{5000};
+  std::chrono::milliseconds max_lifetime{1800 * 1000};
+  std::chrono::milliseconds idle_timeout{600 * 1000};
+  // How long filling the pool at creation, and each check-out, may wait.
+  std::chrono::milliseconds connection_timeout{30 * 1000};
+  std::chrono::milliseconds maintenance_interval{30 * 1000};
+  std::size_t maintenance_threads = 3;
+};
+
+// One connection per online processor; 4 when the count is zero or could not be read (negative).
+std::size_t pool_size_for_processors(long online_processors);
+
+// The settings every catalog build uses: the defaults above, sized by the online processors.
+SqlitePoolSettings catalog_pool_settings();
+
+class SqliteConnectionPool;
+
+// A connection lent by the pool to one caller; it goes back to the pool when this is destroyed.
+class PooledConnection {
+ public:
+  PooledConnection(PooledConnection&&) noexcept = default;
+  PooledConnection& operator=(PooledConnection&&) noexcept;
+  PooledConnection(const PooledConnection&) = delete;
+  PooledConnection& operator=(const PooledConnection&) = delete;
+  ~PooledConnection();
+
+  sqlite3* handle() const { return db_.get(); }
+
+ private:
+  friend class SqliteConnectionPool;
+  using Clock = std::chrono::steady_clock;
+  PooledConnection(std::shared_ptr<SqliteConnectionPool> pool, SqliteConnectionHandle db,
+                   Clock::time_point born)
+      : pool_(std::move(pool)), db_(std::move(db)), born_(born) {}
+  void give_back() noexcept;
+
+  std::shared_ptr<SqliteConnectionPool> pool_;
+  SqliteConnectionHandle db_;
+  Clock::time_point born_;
+};
+
+class SqliteConnectionPool {
+ public:
+  // Starts the maintenance threads and waits until all `settings.max_size` connections are open.
+  // `database` is passed to SQLite byte for byte; a path holding a NUL byte is refused at once.
+  static CatalogResult<std::shared_ptr<SqliteConnectionPool>> open(
+      const std::filesystem::path& database, const SqlitePoolSettings& settings);
+
+  ~SqliteConnectionPool();
+  SqliteConnectionPool(const SqliteConnectionPool&) = delete;
+  SqliteConnectionPool& operator=(const SqliteConnectionPool&) = delete;
+
+  // Lends the most recently returned idle connection after an empty-batch check, waiting up to
+  // the connection timeout for one.
+  static CatalogResult<PooledConnection> acquire(const std::shared_ptr<SqliteConnectionPool>& pool);
+
+  const SqlitePoolSettings& settings() const { return settings_; }
+  // The path as text with invalid UTF-8 replaced; used in messages only.
+  const std::string& display_path() const { return display_path_; }
+  // Connections open now, idle or lent.
+  std::size_t open_connection_count() const;
+  // The most recent failure to open, set up or check a connection; empty after a good opening.
+  std::string last_error() const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  friend class PooledConnection;
+
+  struct IdleConnection {
+    SqliteConnectionHandle db;
+    Clock::time_point born;
+    Clock::time_point idle_since;
+  };
+  enum class JobKind { Open, Maintain };
+  struct Job {
+    Clock::time_point due;
+    JobKind kind;
+    std::chrono::milliseconds retry_delay;
+  };
+
+  SqliteConnectionPool(std::filesystem::path database, const SqlitePoolSettings& settings);
+
+  std::expected<SqliteConnectionHandle, std::string> connect() const;
+  void run_maintenance_thread();
+  void run_job(const Job& job);
+  void open_one(std::chrono::milliseconds retry_delay);
+  void maintain();
+  // Callers hold mutex_.
+  void schedule(Job job);
+  void request_connections();
+  std::string timeout_error_text() const;
+  void give_back(SqliteConnectionHandle db, Clock::time_point born);
+
+  const std::filesystem::path database_;
+  const std::string display_path_;
+  const SqlitePoolSettings settings_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable connection_ready_;  // a connection was opened or returned
+  std::condition_variable work_ready_;        // a maintenance job is due, or the pool stops
+  std::vector<IdleConnection> idle_;          // back = most recently returned
+  std::size_t lent_ = 0;
+  std::size_t pending_ = 0;  // openings scheduled or running, retries included
+  std::string last_error_;
+  std::vector<Job> jobs_;  // min-heap on `due`
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// The pool of a catalog build over `database`, with catalog_pool_settings().
+CatalogResult<std::shared_ptr<SqliteConnectionPool>> open_connection_pool(
+    const std::filesystem::path& database);
+
+inline CatalogResult<PooledConnection> acquire_connection(
+    const std::shared_ptr<SqliteConnectionPool>& pool) {
+  return SqliteConnectionPool::acquire(pool);
+}
+
+// Setup of every new connection: WAL journal mode, foreign keys on, cm_soundex registered.
+// Returns SQLite's message on failure.
+std::expected<void, std::string> init_connection(sqlite3* db);
+
+// Body of cm_soundex(x): the Soundex code of a UTF-8 text; any other argument fails the
+// statement with SQLITE_CONSTRAINT_FUNCTION.
+void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** argv);
+
+}  // namespace korrimel::catalog

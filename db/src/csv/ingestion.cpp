@@ -1,0 +1,149 @@
+#include "korrimel/catalog/csv/ingestion.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "korrimel/catalog/csv/column_types.h"
+#include "korrimel/catalog/csv/reader.h"
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/unicode.h"
+#include "source/utf8_text.h"
+
+namespace korrimel::catalog {
+
+namespace {
+
+constexpr std::string_view DEFAULT_TABLE_NAME = "csv";
+
+// normalize_identifier with its word separators written as '_', so the name stays one token.
+std::string identifier_with_underscores(std::string_view name) {
+  std::string out = core::normalize_identifier(name);
+  std::replace(out.begin(), out.end(), ' ', '_');
+  return out;
+}
+
+std::string numbered_column(std::size_t number) { return "column_" + std::to_string(number); }
+
+// The final component of a '/'-separated path, skipping trailing separators and '.' components;
+// none for a root, an empty path or a path ending in '..'.
+std::optional<std::string_view> final_component(std::string_view path) {
+  std::size_t end = path.size();
+  while (end > 0) {
+    const std::size_t slash = path.rfind('/', end - 1);
+    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::string_view part = path.substr(start, end - start);
+    if (!part.empty() && part != ".") {
+      if (part == "..") return std::nullopt;
+      return part;
+    }
+    if (slash == std::string_view::npos) break;
+    end = slash;
+  }
+  return std::nullopt;
+}
+
+// The name without its last extension; a name whose only '.' leads keeps it.
+std::string_view file_stem(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return name;
+  return name.substr(0, dot);
+}
+
+CatalogError headerless_error(std::string_view path, std::string_view requirement) {
+  return CatalogError::schema("headerless CSV '" + to_utf8_lossy(path) + "' requires at least one " +
+                              std::string(requirement));
+}
+
+}  // namespace
+
+std::string csv_table_name(std::optional<std::string_view> table_name, std::string_view path,
+                           bool normalize_table_name) {
+  std::string name;
+  if (table_name && !core::trim_white_space(*table_name).empty()) {
+    name = core::trim_white_space(*table_name);
+  } else if (const auto component = final_component(path)) {
+    // Path bytes need not be UTF-8; the name is text, so stray bytes become U+FFFD.
+    name = core::trim_white_space(to_utf8_lossy(file_stem(*component)));
+  }
+  if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
+  if (normalize_table_name) {
+    name = identifier_with_underscores(name);
+    if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
+  }
+  return name;
+}
+
+std::vector<std::string> make_unique_column_names(std::vector<std::string> candidates) {
+  std::unordered_map<std::string, std::size_t> occurrences;
+  std::unordered_set<std::string> taken;
+  std::vector<std::string> names;
+  names.reserve(candidates.size());
+  for (std::string& candidate : candidates) {
+    std::size_t& k = occurrences[candidate];
+    ++k;
+    std::string name = k == 1 ? candidate : candidate + "_" + std::to_string(k);
+    while (taken.contains(name)) {
+      ++k;
+      name = candidate + "_" + std::to_string(k);
+    }
+    taken.insert(name);
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, char delimiter, bool has_headers,
+                                                         bool normalize_headers) {
+  auto reader = open_csv_reader(path, delimiter, has_headers);
+  if (!reader) return std::unexpected(std::move(reader.error()));
+  if (!has_headers) {
+    CsvRecord first;
+    auto got = reader->read_record(first);
+    if (!got) return std::unexpected(std::move(got.error()));
+    if (!*got) return std::unexpected(headerless_error(path, "data row to infer columns"));
+    if (first.empty()) return std::unexpected(headerless_error(path, "data column"));
+    std::vector<std::string> names;
+    names.reserve(first.size());
+    for (std::size_t i = 1; i <= first.size(); ++i) names.push_back(numbered_column(i));
+    return names;
+  }
+  auto header = reader->headers();
+  if (!header) return std::unexpected(std::move(header.error()));
+  const CsvRecord& row = **header;
+  std::vector<std::string> candidates;
+  candidates.reserve(row.size());
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const std::string_view trimmed = core::trim_white_space(row[i]);
+    std::string candidate = normalize_headers ? identifier_with_underscores(trimmed) : std::string(trimmed);
+    if (candidate.empty()) candidate = numbered_column(i + 1);
+    candidates.push_back(std::move(candidate));
+  }
+  return make_unique_column_names(std::move(candidates));
+}
+
+CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(std::string_view path, char delimiter,
+                                                                    bool has_headers,
+                                                                    const std::vector<std::string>& header_names,
+                                                                    std::size_t max_rows) {
+  auto reader = open_csv_reader(path, delimiter, has_headers);
+  if (!reader) return std::unexpected(std::move(reader.error()));
+  std::vector<ColumnTypeTally> tallies(header_names.size());
+  CsvRecord record;
+  for (std::size_t row = 0; row < max_rows; ++row) {
+    auto got = reader->read_record(record);
+    if (!got) return std::unexpected(std::move(got.error()));
+    if (!*got) break;
+    for (std::size_t j = 0; j < tallies.size(); ++j) tallies[j].add_cell(record.field_or_empty(j));
+  }
+  std::vector<ColumnInfo> columns;
+  columns.reserve(tallies.size());
+  for (std::size_t j = 0; j < tallies.size(); ++j) {
+    // A CSV column has no declared default or key, and any cell may be empty.
+    columns.push_back(ColumnInfo{header_names[j], std::string(column_type_from_tally(tallies[j])), std::nullopt,
+                                 true, false});
+  }
+  return columns;
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,104 @@
+#include "korrimel/catalog/io/snapshot_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+
+#include "korrimel/catalog/error.h"
+
+namespace korrimel::catalog {
+namespace {
+
+constexpr std::string_view kNulInPath = "file name contained an unexpected NUL byte";
+
+bool has_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
+
+std::unexpected<std::string> os_failure() { return std::unexpected(os_error_text(errno)); }
+
+// The process umask, read without changing it.
+mode_t current_umask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtol(line.c_str() + 6, nullptr, 8));
+  }
+  return 022;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::expected<std::string, std::string> read_whole_file(std::string_view path) {
+  if (has_nul(path)) return std::unexpected(std::string(kNulInPath));
+  std::string p(path);
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return os_failure();
+  std::string out;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int saved = errno;
+      ::close(fd);
+      return std::unexpected(os_error_text(saved));
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+std::expected<void, std::string> write_file_atomically(std::string_view path, std::string_view bytes) {
+  if (has_nul(path)) return std::unexpected(std::string(kNulInPath));
+  std::string target(path);
+  struct stat existing {};
+  bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      char resolved[PATH_MAX];
+      if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
+    }
+  }
+  std::string temp = target + ".tmp-XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return os_failure();
+  mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~current_umask());
+  int saved = 0;
+  if (::fchmod(fd, mode) != 0 || !write_all(fd, bytes) || ::fsync(fd) != 0) saved = errno;
+  if (::close(fd) != 0 && saved == 0) saved = errno;
+  if (saved == 0 && ::rename(temp.c_str(), target.c_str()) != 0) saved = errno;
+  if (saved != 0) {
+    ::unlink(temp.c_str());
+    return std::unexpected(os_error_text(saved));
+  }
+  return {};
+}
+
+std::string snapshot_file_error(std::string_view verb, std::string_view display_path,
+                                std::string_view os_text) {
+  return "failed to " + std::string(verb) + " resolver snapshot '" + std::string(display_path) +
+         "': " + std::string(os_text);
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,532 @@
+// Reading the catalog record from JSON. Each record is described by a table of its fields (name,
+// whether the object form requires it, how to read its value); one generic routine reads any
+// record in object or array form from that table.
+#include <concepts>
+#include <limits>
+#include <span>
+
+#include "korrimel/catalog/models/catalog_json.h"
+#include "models/json_reader.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// What a missing object key means.
+enum class Need : std::uint8_t { Required, Optional, Defaulted };
+
+// How an unsigned field is named in messages: some counts are fixed 64-bit, the others are
+// sized like a memory address.
+enum class Width : std::uint8_t { U64, Usize };
+
+std::string_view width_name(Width width) { return width == Width::U64 ? "u64" : "usize"; }
+
+template <typename R>
+struct FieldRule {
+  std::string_view name;
+  Need need;
+  bool (*read)(JsonReader&, R&);
+};
+
+template <typename R>
+struct RecordRules {
+  std::string_view expected;     // "struct X"
+  std::string_view length_text;  // "struct X with N elements"
+  std::size_t array_required;    // the array form needs at least this many elements
+  std::span<const FieldRule<R>> fields;
+};
+
+const RecordRules<FieldForeignKeyRef>& rules_of(const FieldForeignKeyRef*);
+const RecordRules<FieldEligibility>& rules_of(const FieldEligibility*);
+const RecordRules<FieldStats>& rules_of(const FieldStats*);
+const RecordRules<ValueSampleCoverage>& rules_of(const ValueSampleCoverage*);
+const RecordRules<ValueCount>& rules_of(const ValueCount*);
+const RecordRules<FieldAlias>& rules_of(const FieldAlias*);
+const RecordRules<FieldValueAliases>& rules_of(const FieldValueAliases*);
+const RecordRules<FieldProfile>& rules_of(const FieldProfile*);
+const RecordRules<TableProfile>& rules_of(const TableProfile*);
+const RecordRules<CatalogBuildConfig>& rules_of(const CatalogBuildConfig*);
+const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*);
+
+template <typename R>
+concept Record = requires(const R* r) { rules_of(r); };
+
+// --- Values -------------------------------------------------------------------------------
+
+bool read_value(JsonReader& r, std::string& out, Width) {
+  const std::optional<char> peek = r.skip_white_space();
+  if (!peek) return r.fail_at_next("EOF while parsing a value");
+  if (*peek == '"') {
+    r.eat();
+    r.parse_string(out);
+  } else {
+    r.fail_invalid_type("a string");
+  }
+  r.place_error();
+  return !r.failed();
+}
+
+bool read_value(JsonReader& r, bool& out, Width) {
+  const std::optional<char> peek = r.skip_white_space();
+  if (!peek) return r.fail_at_next("EOF while parsing a value");
+  if (*peek == 't' || *peek == 'f') {
+    r.eat();
+    out = *peek == 't';
+    r.parse_literal(out ? "rue" : "alse");
+  } else {
+    r.fail_invalid_type("a boolean");
+  }
+  r.place_error();
+  return !r.failed();
+}
+
+// Reads any JSON number; a value of another kind fails as "invalid type ..., expected <name>".
+bool read_number(JsonReader& r, JsonReader::Number& out, std::string_view name) {
+  const std::optional<char> peek = r.skip_white_space();
+  if (!peek) return r.fail_at_next("EOF while parsing a value");
+  if (*peek == '-') {
+    r.eat();
+    return r.parse_number(false, out);
+  }
+  if (*peek >= '0' && *peek <= '9') return r.parse_number(true, out);
+  r.fail_invalid_type(name);
+  return false;
+}
+
+bool fail_number(JsonReader& r, const JsonReader::Number& n, std::string_view name) {
+  using Kind = JsonReader::Number::Kind;
+  if (n.kind == Kind::Float) {
+    r.fail_unplaced("invalid type: floating point `" + describe_float(n.f) + "`, expected " +
+                    std::string(name));
+  } else {
+    const std::string number = n.kind == Kind::Signed ? std::to_string(n.i) : std::to_string(n.u);
+    r.fail_unplaced("invalid value: integer `" + number + "`, expected " + std::string(name));
+  }
+  r.place_error();
+  return false;
+}
+
+bool read_value(JsonReader& r, std::uint64_t& out, Width width) {
+  JsonReader::Number n;
+  if (!read_number(r, n, width_name(width))) return false;
+  if (n.kind != JsonReader::Number::Kind::Unsigned) return fail_number(r, n, width_name(width));
+  out = n.u;
+  return true;
+}
+
+bool read_value(JsonReader& r, std::int32_t& out, Width) {
+  using Kind = JsonReader::Number::Kind;
+  JsonReader::Number n;
+  if (!read_number(r, n, "i32")) return false;
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  if (n.kind == Kind::Unsigned && n.u <= static_cast<std::uint64_t>(kMax)) {
+    out = static_cast<std::int32_t>(n.u);
+  } else if (n.kind == Kind::Signed && n.i >= kMin) {
+    out = static_cast<std::int32_t>(n.i);
+  } else {
+    return fail_number(r, n, "i32");
+  }
+  return true;
+}
+
+bool read_value(JsonReader& r, double& out, Width) {
+  using Kind = JsonReader::Number::Kind;
+  JsonReader::Number n;
+  if (!read_number(r, n, "f64")) return false;
+  out = n.kind == Kind::Float    ? n.f
+        : n.kind == Kind::Signed ? static_cast<double>(n.i)
+                                 : static_cast<double>(n.u);
+  return true;
+}
+
+// A variant name given as a JSON string.
+bool read_variant_name(JsonReader& r, SemanticType& out) {
+  const std::optional<char> peek = r.skip_white_space();
+  if (!peek) return r.fail_at_next("EOF while parsing a value");
+  if (*peek == '"') {
+    r.eat();
+    std::string name;
+    if (r.parse_string(name)) {
+      auto parsed = parse_semantic_type_name(name);
+      if (parsed) {
+        out = *parsed;
+      } else {
+        r.fail_unplaced(std::move(parsed.error()));
+      }
+    }
+  } else {
+    r.fail_invalid_type("variant identifier");
+  }
+  r.place_error();
+  return !r.failed();
+}
+
+// "Name" or {"Name":null}.
+bool read_value(JsonReader& r, SemanticType& out, Width) {
+  const std::optional<char> peek = r.skip_white_space();
+  if (!peek) return r.fail_at_next("EOF while parsing a value");
+  if (*peek == '"') return read_variant_name(r, out);
+  if (*peek != '{') return r.fail_at_next("expected value");
+  r.eat();
+  if (!read_variant_name(r, out) || !r.parse_colon()) return false;
+  const std::optional<char> unit = r.skip_white_space();
+  if (!unit) return r.fail_at_next("EOF while parsing a value");
+  if (*unit == 'n') {
+    r.eat();
+    r.parse_literal("ull");
+  } else {
+    r.fail_invalid_type("unit");
+  }
+  r.place_error();
+  if (r.failed()) return false;
+  const std::optional<char> close = r.skip_white_space();
+  if (close == '}') {
+    r.eat();
+    return true;
+  }
+  return r.fail_here(close ? "expected value" : "EOF while parsing an object");
+}
+
+template <Record R>
+bool read_value(JsonReader& r, R& out, Width);
+
+// null is absent; anything else is read as the value itself.
+template <typename T>
+bool read_value(JsonReader& r, std::optional<T>& out, Width width) {
+  if (r.skip_white_space() == 'n') {
+    r.eat();
+    out.reset();
+    return r.parse_literal("ull");
+  }
+  T value{};
+  if (!read_value(r, value, width)) return false;
+  out = std::move(value);
+  return true;
+}
+
+template <typename T>
+bool read_value(JsonReader& r, std::vector<T>& out, Width width) {
+  const std::optional<char> peek = r.skip_white_space();
+  if (!peek) return r.fail_at_next("EOF while parsing a value");
+  if (*peek == '[') {
+    r.eat();
+    bool first = true;
+    // The list grows only as elements arrive: no count is declared up front.
+    while (true) {
+      const JsonReader::Next next = r.next_element(first);
+      if (next != JsonReader::Next::Item) break;
+      T element{};
+      if (!read_value(r, element, width)) break;
+      out.push_back(std::move(element));
+    }
+    r.end_array();
+  } else {
+    r.fail_invalid_type("a sequence");
+  }
+  r.place_error();
+  return !r.failed();
+}
+
+// --- Records ------------------------------------------------------------------------------
+
+template <typename R>
+bool read_object(JsonReader& r, R& out, const RecordRules<R>& rules) {
+  std::vector<bool> seen(rules.fields.size(), false);
+  bool first = true;
+  std::string key;
+  while (true) {
+    const JsonReader::Next next = r.next_key(first, key);
+    if (next == JsonReader::Next::Failed) return false;
+    if (next == JsonReader::Next::End) break;
+    std::size_t i = 0;
+    while (i < rules.fields.size() && rules.fields[i].name != key) ++i;
+    if (i == rules.fields.size()) {
+      // Unknown keys are skipped with their value, however deep.
+      if (!r.parse_colon() || !r.skip_value()) return false;
+      continue;
+    }
+    if (seen[i]) {
+      return r.fail_unplaced("duplicate field `" + std::string(rules.fields[i].name) + "`");
+    }
+    seen[i] = true;
+    if (!r.parse_colon() || !rules.fields[i].read(r, out)) return false;
+  }
+  // Missing optional and defaulted fields keep the record's initial values.
+  for (std::size_t i = 0; i < rules.fields.size(); ++i) {
+    if (!seen[i] && rules.fields[i].need == Need::Required) {
+      return r.fail_unplaced("missing field `" + std::string(rules.fields[i].name) + "`");
+    }
+  }
+  return true;
+}
+
+template <typename R>
+bool read_array(JsonReader& r, R& out, const RecordRules<R>& rules) {
+  bool first = true;
+  for (std::size_t i = 0; i < rules.fields.size(); ++i) {
+    const JsonReader::Next next = r.next_element(first);
+    if (next == JsonReader::Next::Failed) return false;
+    if (next == JsonReader::Next::End) {
+      if (i < rules.array_required) {
+        return r.fail_unplaced("invalid length " + std::to_string(i) + ", expected " +
+                               std::string(rules.length_text));
+      }
+      return true;
+    }
+    if (!rules.fields[i].read(r, out)) return false;
+  }
+  return true;
+}
+
+template <Record R>
+bool read_value(JsonReader& r, R& out, Width) {
+  const RecordRules<R>& rules = rules_of(static_cast<const R*>(nullptr));
+  const std::optional<char> peek = r.skip_white_space();
+  if (!peek) return r.fail_at_next("EOF while parsing a value");
+  if (*peek == '{') {
+    r.eat();
+    read_object(r, out, rules);
+    r.end_object();
+  } else if (*peek == '[') {
+    r.eat();
+    read_array(r, out, rules);
+    r.end_array();
+  } else {
+    r.fail_invalid_type(rules.expected);
+  }
+  r.place_error();
+  return !r.failed();
+}
+
+// --- Field tables -------------------------------------------------------------------------
+
+template <typename M>
+struct MemberOf;
+template <typename C, typename T>
+struct MemberOf<T C::*> {
+  using Class = C;
+};
+
+template <auto Member, Width W>
+bool read_member(JsonReader& r, typename MemberOf<decltype(Member)>::Class& record) {
+  return read_value(r, record.*Member, W);
+}
+
+template <auto Member, Width W = Width::Usize>
+constexpr FieldRule<typename MemberOf<decltype(Member)>::Class> field(std::string_view name,
+                                                                       Need need) {
+  return {name, need, &read_member<Member, W>};
+}
+
+constexpr Need kReq = Need::Required;
+constexpr Need kOpt = Need::Optional;
+constexpr Need kDef = Need::Defaulted;
+constexpr Width kU64 = Width::U64;
+
+using FK = FieldForeignKeyRef;
+constexpr FieldRule<FK> kForeignKeyFields[] = {
+    field<&FK::referenced_table>("referenced_table", kReq),
+    field<&FK::referenced_column>("referenced_column", kReq),
+};
+
+using FE = FieldEligibility;
+constexpr FieldRule<FE> kEligibilityFields[] = {
+    field<&FE::resolvable>("resolvable", kReq),
+    field<&FE::score>("score", kReq),
+    field<&FE::reasons>("reasons", kReq),
+};
+
+using FS = FieldStats;
+constexpr FieldRule<FS> kStatsFields[] = {
+    field<&FS::sampled_distinct_values>("sampled_distinct_values", kReq),
+    field<&FS::total_distinct_values, kU64>("total_distinct_values", kOpt),
+    field<&FS::sampled_value_row_count, kU64>("sampled_value_row_count", kDef),
+    field<&FS::max_value_count, kU64>("max_value_count", kOpt),
+    field<&FS::max_value_frequency>("max_value_frequency", kOpt),
+    field<&FS::singleton_value_ratio>("singleton_value_ratio", kOpt),
+    field<&FS::row_count, kU64>("row_count", kOpt),
+    field<&FS::null_count, kU64>("null_count", kOpt),
+    field<&FS::empty_row_count, kU64>("empty_row_count", kOpt),
+    field<&FS::non_empty_row_count, kU64>("non_empty_row_count", kOpt),
+    field<&FS::null_rate>("null_rate", kOpt),
+    field<&FS::empty_rate>("empty_rate", kOpt),
+    field<&FS::uniqueness_ratio>("uniqueness_ratio", kOpt),
+    field<&FS::truncated>("truncated", kReq),
+    field<&FS::high_cardinality>("high_cardinality", kReq),
+    field<&FS::avg_chars>("avg_chars", kReq),
+    field<&FS::min_chars>("min_chars", kReq),
+    field<&FS::max_chars>("max_chars", kReq),
+    field<&FS::avg_tokens>("avg_tokens", kReq),
+    field<&FS::boolean_like_ratio>("boolean_like_ratio", kDef),
+    field<&FS::numeric_like_ratio>("numeric_like_ratio", kDef),
+    field<&FS::temporal_like_ratio>("temporal_like_ratio", kDef),
+    field<&FS::code_like_ratio>("code_like_ratio", kReq),
+    field<&FS::identifier_like_ratio>("identifier_like_ratio", kDef),
+    field<&FS::location_like_ratio>("location_like_ratio", kDef),
+    field<&FS::entity_like_ratio>("entity_like_ratio", kDef),
+    field<&FS::person_like_ratio>("person_like_ratio", kDef),
+    field<&FS::named_thing_like_ratio>("named_thing_like_ratio", kDef),
+    field<&FS::normalized_collision_count>("normalized_collision_count", kDef),
+    field<&FS::normalized_collision_value_count>("normalized_collision_value_count", kDef),
+    field<&FS::max_normalized_collision_size>("max_normalized_collision_size", kDef),
+    field<&FS::token_signature_collision_count>("token_signature_collision_count", kDef),
+    field<&FS::token_signature_collision_value_count>("token_signature_collision_value_count",
+                                                      kDef),
+    field<&FS::max_token_signature_collision_size>("max_token_signature_collision_size", kDef),
+    field<&FS::alias_collision_count>("alias_collision_count", kDef),
+    field<&FS::alias_collision_value_count>("alias_collision_value_count", kDef),
+    field<&FS::max_alias_collision_size>("max_alias_collision_size", kDef),
+    field<&FS::empty_value_count>("empty_value_count", kReq),
+};
+
+using VC = ValueSampleCoverage;
+constexpr FieldRule<VC> kCoverageFields[] = {
+    field<&VC::sample_limit>("sample_limit", kReq),
+    field<&VC::sampled_distinct_values>("sampled_distinct_values", kReq),
+    field<&VC::total_distinct_values, kU64>("total_distinct_values", kOpt),
+    field<&VC::truncated>("truncated", kReq),
+};
+
+constexpr FieldRule<ValueCount> kValueCountFields[] = {
+    field<&ValueCount::value>("value", kReq),
+    field<&ValueCount::count, kU64>("count", kReq),
+};
+
+using FA = FieldAlias;
+constexpr FieldRule<FA> kAliasFields[] = {
+    field<&FA::alias>("alias", kReq),
+    field<&FA::source_field>("source_field", kReq),
+    field<&FA::count, kU64>("count", kReq),
+    field<&FA::valid_from_year>("valid_from_year", kOpt),
+    field<&FA::valid_to_year>("valid_to_year", kOpt),
+};
+
+using FVA = FieldValueAliases;
+constexpr FieldRule<FVA> kValueAliasesFields[] = {
+    field<&FVA::value>("value", kReq),
+    field<&FVA::aliases>("aliases", kReq),
+};
+
+using FP = FieldProfile;
+constexpr FieldRule<FP> kProfileFields[] = {
+    field<&FP::table>("table", kReq),
+    field<&FP::name>("name", kReq),
+    field<&FP::data_type>("data_type", kReq),
+    field<&FP::is_nullable>("is_nullable", kReq),
+    field<&FP::is_primary_key>("is_primary_key", kReq),
+    field<&FP::is_foreign_key>("is_foreign_key", kReq),
+    field<&FP::foreign_key_ref>("foreign_key_ref", kOpt),
+    field<&FP::semantic_type>("semantic_type", kReq),
+    field<&FP::eligibility>("eligibility", kReq),
+    field<&FP::stats>("stats", kReq),
+    field<&FP::coverage>("coverage", kReq),
+    field<&FP::value_counts>("value_counts", kReq),
+    field<&FP::value_aliases>("value_aliases", kDef),
+    field<&FP::sample_error>("sample_error", kOpt),
+};
+
+constexpr FieldRule<TableProfile> kTableFields[] = {
+    field<&TableProfile::name>("name", kReq),
+    field<&TableProfile::fields>("fields", kReq),
+};
+
+using CC = CatalogBuildConfig;
+constexpr FieldRule<CC> kConfigFields[] = {
+    field<&CC::sample_limit>("sample_limit", kReq),
+    field<&CC::resolver_sample_limit>("resolver_sample_limit", kDef),
+    field<&CC::min_distinct_values>("min_distinct_values", kReq),
+    field<&CC::category_distinct_threshold>("category_distinct_threshold", kReq),
+    field<&CC::high_cardinality_threshold, kU64>("high_cardinality_threshold", kReq),
+    field<&CC::max_avg_tokens>("max_avg_tokens", kReq),
+    field<&CC::max_avg_chars>("max_avg_chars", kReq),
+    field<&CC::code_like_ratio_threshold>("code_like_ratio_threshold", kReq),
+    field<&CC::identifier_like_ratio_threshold>("identifier_like_ratio_threshold", kDef),
+    field<&CC::location_like_ratio_threshold>("location_like_ratio_threshold", kDef),
+    field<&CC::entity_like_ratio_threshold>("entity_like_ratio_threshold", kDef),
+    field<&CC::person_like_ratio_threshold>("person_like_ratio_threshold", kDef),
+    field<&CC::named_thing_like_ratio_threshold>("named_thing_like_ratio_threshold", kDef),
+    field<&CC::alias_mining_distinct_threshold>("alias_mining_distinct_threshold", kReq),
+    field<&CC::continue_on_sample_error>("continue_on_sample_error", kReq),
+};
+
+constexpr FieldRule<DatasetCatalog> kCatalogFields[] = {
+    field<&DatasetCatalog::tables>("tables", kReq),
+    field<&DatasetCatalog::config>("config", kReq),
+};
+
+const RecordRules<FK>& rules_of(const FK*) {
+  static const RecordRules<FK> rules{"struct FieldForeignKeyRef",
+                                     "struct FieldForeignKeyRef with 2 elements", 2,
+                                     kForeignKeyFields};
+  return rules;
+}
+const RecordRules<FE>& rules_of(const FE*) {
+  static const RecordRules<FE> rules{"struct FieldEligibility",
+                                     "struct FieldEligibility with 3 elements", 3,
+                                     kEligibilityFields};
+  return rules;
+}
+const RecordRules<FS>& rules_of(const FS*) {
+  static const RecordRules<FS> rules{"struct FieldStats", "struct FieldStats with 38 elements",
+                                     38, kStatsFields};
+  return rules;
+}
+const RecordRules<VC>& rules_of(const VC*) {
+  static const RecordRules<VC> rules{"struct ValueSampleCoverage",
+                                     "struct ValueSampleCoverage with 4 elements", 4,
+                                     kCoverageFields};
+  return rules;
+}
+const RecordRules<ValueCount>& rules_of(const ValueCount*) {
+  static const RecordRules<ValueCount> rules{"struct ValueCount",
+                                             "struct ValueCount with 2 elements", 2,
+                                             kValueCountFields};
+  return rules;
+}
+const RecordRules<FA>& rules_of(const FA*) {
+  static const RecordRules<FA> rules{"struct FieldAlias", "struct FieldAlias with 5 elements", 3,
+                                     kAliasFields};
+  return rules;
+}
+const RecordRules<FVA>& rules_of(const FVA*) {
+  static const RecordRules<FVA> rules{"struct FieldValueAliases",
+                                      "struct FieldValueAliases with 2 elements", 2,
+                                      kValueAliasesFields};
+  return rules;
+}
+const RecordRules<FP>& rules_of(const FP*) {
+  static const RecordRules<FP> rules{"struct FieldProfile",
+                                     "struct FieldProfile with 14 elements", 12, kProfileFields};
+  return rules;
+}
+const RecordRules<TableProfile>& rules_of(const TableProfile*) {
+  static const RecordRules<TableProfile> rules{"struct TableProfile",
+                                               "struct TableProfile with 2 elements", 2,
+                                               kTableFields};
+  return rules;
+}
+const RecordRules<CC>& rules_of(const CC*) {
+  static const RecordRules<CC> rules{"struct CatalogBuildConfig",
+                                     "struct CatalogBuildConfig with 15 elements", 15,
+                                     kConfigFields};
+  return rules;
+}
+const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*) {
+  static const RecordRules<DatasetCatalog> rules{"struct DatasetCatalog",
+                                                 "struct DatasetCatalog with 2 elements", 2,
+                                                 kCatalogFields};
+  return rules;
+}
+
+}  // namespace
+
+CatalogResult<DatasetCatalog> read_catalog_json(std::string_view text) {
+  JsonReader reader(text);
+  DatasetCatalog catalog;
+  if (!read_value(reader, catalog, Width::Usize) || !reader.end_of_text()) {
+    return std::unexpected(CatalogError::json(reader.error_text()));
+  }
+  return catalog;
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,19 @@
+#include "korrimel/catalog/models/semantic_type.h"
+
+namespace korrimel::catalog {
+
+std::expected<SemanticType, std::string> parse_semantic_type_name(std::string_view name) {
+  for (std::size_t i = 0; i < kSemanticTypeNames.size(); ++i) {
+    if (kSemanticTypeNames[i] == name) return static_cast<SemanticType>(i);
+  }
+  std::string message = "unknown variant `" + std::string(name) + "`, expected one of ";
+  for (std::size_t i = 0; i < kSemanticTypeNames.size(); ++i) {
+    if (i > 0) message += ", ";
+    message += '`';
+    message += kSemanticTypeNames[i];
+    message += '`';
+  }
+  return std::unexpected(std::move(message));
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,132 @@
+#include "korrimel/catalog/profile/field_roles.h"
+
+#include <algorithm>
+
+#include "korrimel/catalog/profile/field_names.h"
+#include "korrimel/catalog/profile/web_values.h"
+#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/core/unicode.h"
+#include "profile/identifier_words.h"
+
+namespace korrimel::catalog {
+namespace {
+
+constexpr WordSet kStatusFieldWords{STATUS_FIELD_WORDS};
+constexpr WordSet kWebIdentityCompactNames{WEB_IDENTITY_COMPACT_NAMES};
+constexpr WordSet kWebIdentityWords{WEB_IDENTITY_WORDS};
+constexpr WordSet kCodeSideMarkerWords{CODE_SIDE_MARKER_WORDS};
+constexpr WordSet kPartnerSideMarkerWords{PARTNER_SIDE_MARKER_WORDS};
+constexpr WordSet kLocationCodePairWords{LOCATION_CODE_PAIR_WORDS};
+constexpr WordSet kEntityCodePairWords{ENTITY_CODE_PAIR_WORDS};
+constexpr WordSet kEntityNamePairWords{ENTITY_NAME_PAIR_WORDS};
+static_assert(is_checked_word_table(STATUS_FIELD_COMPACT_ENDINGS));
+static_assert(is_checked_word_table(ENTITY_NAME_FIELD_PARTS));
+
+std::string ascii_lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = core::ascii_lower(c);
+  return out;
+}
+
+template <std::size_t N>
+bool any_word_in(const IdentifierWords& words, const WordSet<N>& set) {
+  return words.any([&](std::string_view word) { return set.contains(word); });
+}
+
+template <std::size_t N>
+bool any_word_in(const IdentifierWords& words, const std::array<std::string_view, N>& table) {
+  return words.any([&](std::string_view word) { return is_one_of(word, table); });
+}
+
+}  // namespace
+
+bool is_status_field(const FieldProfile& field) {
+  if (!field.eligibility.resolvable || field.semantic_type != SemanticType::Category) return false;
+  IdentifierWords words(field.name);
+  std::string compact = words.compact();
+  for (std::string_view ending : STATUS_FIELD_COMPACT_ENDINGS)
+    if (std::string_view(compact).ends_with(ending)) return true;
+  if (is_one_of(compact, STATUS_FIELD_COMPACT_NAMES)) return true;
+  return any_word_in(words, kStatusFieldWords);
+}
+
+bool is_entity_name_field(const FieldProfile& field, const CatalogBuildConfig& config) {
+  if (is_alias_column_name(field.name)) return false;
+  if (contains_any_of(ascii_lowered(field.name), ENTITY_NAME_FIELD_PARTS) ||
+      has_entity_noun(field.name))
+    return true;
+  const FieldStats& stats = field.stats;
+  return stats.sampled_distinct_values >= 2 &&
+         (stats.entity_like_ratio >= config.entity_like_ratio_threshold ||
+          stats.person_like_ratio >= config.person_like_ratio_threshold ||
+          stats.named_thing_like_ratio >= config.named_thing_like_ratio_threshold);
+}
+
+bool is_web_identity_field(const FieldProfile& field) {
+  if (field.semantic_type != SemanticType::Identifier) return false;
+  IdentifierWords words(field.name);
+  if (kWebIdentityCompactNames.contains(words.compact())) return true;
+  if (any_word_in(words, kWebIdentityWords)) return true;
+  return std::any_of(field.value_counts.begin(), field.value_counts.end(),
+                     [](const ValueCount& v) { return domain_of_web_value(v.value).has_value(); });
+}
+
+LocationCodeMode location_code_mode(const FieldProfile& field) {
+  if (!field.eligibility.resolvable || field.semantic_type != SemanticType::Code)
+    return LocationCodeMode::None;
+  IdentifierWords words(field.name);
+  if (!words.any(is_code_token)) return LocationCodeMode::None;
+  if (any_word_in(words, COUNTRY_CODE_FIELD_WORDS)) return LocationCodeMode::CountryCodes;
+  if (any_word_in(words, STATE_CODE_FIELD_WORDS)) return LocationCodeMode::StateOrProvinceCodes;
+  return LocationCodeMode::None;
+}
+
+std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide side) {
+  std::set<std::string> tokens;
+  IdentifierWords(name).any([&](std::string_view word) {
+    if (core::scalar_count(word) < 2) return false;
+    bool marker = side == RoleSide::Code ? kCodeSideMarkerWords.contains(word)
+                                         : kPartnerSideMarkerWords.contains(word);
+    if (marker) return false;
+    tokens.emplace(word);
+    if (word.size() > 3 && word.back() == 's') {
+      std::string_view singular = word;
+      while (!singular.empty() && singular.back() == 's') singular.remove_suffix(1);
+      tokens.emplace(singular);
+    }
+    return false;
+  });
+  return tokens;
+}
+
+bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile& other_field,
+                             const CatalogBuildConfig& config) {
+  if (code_field.semantic_type != SemanticType::Code || !is_code_field_name(code_field.name) ||
+      is_alias_column_name(code_field.name) || is_alias_column_name(other_field.name))
+    return false;
+
+  const SemanticType other_type = other_field.semantic_type;
+  bool qualifies = false;
+  if (other_type == SemanticType::Category)
+    qualifies = is_category_field_name(other_field.name);
+  else if (other_type == SemanticType::Location)
+    qualifies = is_location_field_name(other_field.name) ||
+                other_field.stats.location_like_ratio >= config.location_like_ratio_threshold;
+  else if (other_type == SemanticType::EntityName)
+    qualifies = is_entity_name_field(other_field, config);
+  if (!qualifies) return false;
+
+  std::set<std::string> code_roles = field_name_role_tokens(code_field.name, RoleSide::Code);
+  std::set<std::string> other_roles = field_name_role_tokens(other_field.name, RoleSide::Partner);
+  for (const std::string& role : code_roles)
+    if (other_roles.contains(role)) return true;
+
+  IdentifierWords code_words(code_field.name);
+  if (other_type == SemanticType::Location) return any_word_in(code_words, kLocationCodePairWords);
+  if (other_type == SemanticType::EntityName)
+    return any_word_in(code_words, kEntityCodePairWords) &&
+           any_word_in(IdentifierWords(other_field.name), kEntityNamePairWords);
+  return false;
+}
+
+}  // namespace korrimel::catalog

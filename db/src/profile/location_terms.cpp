@@ -1,0 +1,14 @@
+#include "korrimel/catalog/profile/location_terms.h"
+
+#include "korrimel/catalog/profile/word_set.h"
+
+namespace korrimel::catalog {
+namespace {
+
+constexpr WordSet kLocationLikeTerms{LOCATION_LIKE_TERMS};
+
+}  // namespace
+
+bool is_location_like_term(std::string_view folded) { return kLocationLikeTerms.contains(folded); }
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,311 @@
+#include "korrimel/catalog/source/sqlite_pool.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <string_view>
+
+#include "korrimel/core/phonetic/soundex.h"
+#include "source/utf8_text.h"
+
+namespace korrimel::catalog {
+namespace {
+
+constexpr std::chrono::milliseconds kFirstRetryDelay{200};
+constexpr std::string_view kTimeoutText = "timed out waiting for connection";
+
+// Orders the job heap so that the earliest due job is at the front.
+constexpr auto later_due = [](const auto& a, const auto& b) { return a.due > b.due; };
+
+int clamp_to_int(std::chrono::milliseconds ms) {
+  return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(ms.count(), 0, INT_MAX));
+}
+
+void fail_soundex_call(sqlite3_context* context, const char* message) {
+  // The message first: setting it resets the code, while setting the code keeps the message.
+  sqlite3_result_error(context, message, -1);
+  sqlite3_result_error_code(context, SQLITE_CONSTRAINT_FUNCTION);
+}
+
+const char* sql_type_name(int type) {
+  switch (type) {
+    case SQLITE_NULL: return "NULL";
+    case SQLITE_INTEGER: return "INTEGER";
+    case SQLITE_FLOAT: return "REAL";
+    case SQLITE_TEXT: return "TEXT";
+    default: return "BLOB";
+  }
+}
+
+}  // namespace
+
+std::size_t pool_size_for_processors(long online_processors) {
+  return online_processors > 0 ? static_cast<std::size_t>(online_processors) : 4;
+}
+
+SqlitePoolSettings catalog_pool_settings() {
+  SqlitePoolSettings settings;
+  settings.max_size = pool_size_for_processors(sysconf(_SC_NPROCESSORS_ONLN));
+  return settings;
+}
+
+// --- PooledConnection ---
+
+PooledConnection& PooledConnection::operator=(PooledConnection&& other) noexcept {
+  if (this != &other) {
+    give_back();
+    pool_ = std::move(other.pool_);
+    db_ = std::move(other.db_);
+    born_ = other.born_;
+  }
+  return *this;
+}
+
+PooledConnection::~PooledConnection() { give_back(); }
+
+void PooledConnection::give_back() noexcept {
+  if (pool_ && db_) pool_->give_back(std::move(db_), born_);
+  // Dropping the last handle here stops the pool on the caller's thread, never a maintenance one.
+  pool_.reset();
+}
+
+// --- SqliteConnectionPool ---
+
+SqliteConnectionPool::SqliteConnectionPool(std::filesystem::path database,
+                                           const SqlitePoolSettings& settings)
+    : database_(std::move(database)),
+      display_path_(to_utf8_lossy(database_.native())),
+      settings_(settings) {}
+
+CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
+    const std::filesystem::path& database, const SqlitePoolSettings& settings) {
+  // SQLite takes a C string: a NUL byte would silently cut the path and open another file.
+  if (database.native().find('\0') != std::string::npos) {
+    return std::unexpected(CatalogError::connection("file name contained an unexpected NUL byte"));
+  }
+  if (settings.max_size == 0) {
+    return std::unexpected(CatalogError::connection("connection pool size must be greater than 0"));
+  }
+  std::shared_ptr<SqliteConnectionPool> pool(new SqliteConnectionPool(database, settings));
+  std::unique_lock lock(pool->mutex_);
+  pool->request_connections();
+  pool->schedule({Clock::now() + settings.maintenance_interval, JobKind::Maintain, {}});
+  const std::size_t thread_count = std::max<std::size_t>(settings.maintenance_threads, 1);
+  for (std::size_t i = 0; i < thread_count; ++i) {
+    pool->threads_.emplace_back([p = pool.get()] { p->run_maintenance_thread(); });
+  }
+  const bool filled = pool->connection_ready_.wait_for(lock, settings.connection_timeout, [&] {
+    return pool->idle_.size() + pool->lent_ >= settings.max_size;
+  });
+  if (!filled) {
+    std::string text = pool->timeout_error_text();
+    lock.unlock();
+    return std::unexpected(CatalogError::connection(std::move(text)));
+  }
+  return pool;
+}
+
+SqliteConnectionPool::~SqliteConnectionPool() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_ready_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+  idle_.clear();
+}
+
+std::size_t SqliteConnectionPool::open_connection_count() const {
+  std::lock_guard lock(mutex_);
+  return idle_.size() + lent_;
+}
+
+std::string SqliteConnectionPool::last_error() const {
+  std::lock_guard lock(mutex_);
+  return last_error_;
+}
+
+std::string SqliteConnectionPool::timeout_error_text() const {
+  std::string text(kTimeoutText);
+  if (!last_error_.empty()) text += ": " + last_error_;
+  return text;
+}
+
+std::expected<SqliteConnectionHandle, std::string> SqliteConnectionPool::connect() const {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(database_.c_str(), &raw, kSqlitePoolOpenFlags, nullptr);
+  SqliteConnectionHandle db(raw);
+  if (rc != SQLITE_OK) {
+    std::string text = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+    return std::unexpected(text + ": " + display_path_);
+  }
+  sqlite3_busy_timeout(db.get(), clamp_to_int(settings_.busy_timeout));
+  if (auto setup = init_connection(db.get()); !setup) return std::unexpected(setup.error());
+  return db;
+}
+
+void SqliteConnectionPool::schedule(Job job) {
+  jobs_.push_back(job);
+  std::push_heap(jobs_.begin(), jobs_.end(), later_due);
+  work_ready_.notify_one();
+}
+
+void SqliteConnectionPool::request_connections() {
+  while (idle_.size() + lent_ + pending_ < settings_.max_size) {
+    ++pending_;
+    schedule({Clock::now(), JobKind::Open, kFirstRetryDelay});
+  }
+}
+
+void SqliteConnectionPool::run_maintenance_thread() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (jobs_.empty()) {
+      work_ready_.wait(lock);
+      continue;
+    }
+    const Clock::time_point due = jobs_.front().due;
+    if (due > Clock::now()) {
+      work_ready_.wait_until(lock, due);
+      continue;
+    }
+    std::pop_heap(jobs_.begin(), jobs_.end(), later_due);
+    const Job job = jobs_.back();
+    jobs_.pop_back();
+    lock.unlock();
+    run_job(job);
+    lock.lock();
+  }
+}
+
+void SqliteConnectionPool::run_job(const Job& job) {
+  switch (job.kind) {
+    case JobKind::Open: open_one(job.retry_delay); break;
+    case JobKind::Maintain: maintain(); break;
+  }
+}
+
+void SqliteConnectionPool::open_one(std::chrono::milliseconds retry_delay) {
+  auto connection = connect();
+  std::lock_guard lock(mutex_);
+  if (stopping_) {
+    --pending_;
+    return;  // the connection, if any, closes here
+  }
+  if (connection) {
+    --pending_;
+    const Clock::time_point now = Clock::now();
+    idle_.push_back({std::move(*connection), now, now});
+    last_error_.clear();
+    connection_ready_.notify_all();
+    return;
+  }
+  last_error_ = std::move(connection.error());
+  const auto next_delay = std::min(retry_delay * 2, settings_.connection_timeout);
+  schedule({Clock::now() + retry_delay, JobKind::Open, std::max(next_delay, kFirstRetryDelay)});
+}
+
+void SqliteConnectionPool::maintain() {
+  std::vector<IdleConnection> expired;
+  std::lock_guard lock(mutex_);
+  if (stopping_) return;
+  const Clock::time_point now = Clock::now();
+  auto keep_end = std::stable_partition(idle_.begin(), idle_.end(), [&](const IdleConnection& c) {
+    return now - c.idle_since < settings_.idle_timeout && now - c.born < settings_.max_lifetime;
+  });
+  std::move(keep_end, idle_.end(), std::back_inserter(expired));
+  idle_.erase(keep_end, idle_.end());
+  request_connections();
+  schedule({now + settings_.maintenance_interval, JobKind::Maintain, {}});
+  // `expired` closes after the lock is released (declared before the guard).
+}
+
+CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
+    const std::shared_ptr<SqliteConnectionPool>& pool) {
+  SqliteConnectionPool& self = *pool;
+  const Clock::time_point deadline = Clock::now() + self.settings_.connection_timeout;
+  std::unique_lock lock(self.mutex_);
+  while (true) {
+    if (!self.idle_.empty()) {
+      IdleConnection connection = std::move(self.idle_.back());
+      self.idle_.pop_back();
+      ++self.lent_;
+      lock.unlock();
+      char* error = nullptr;
+      if (sqlite3_exec(connection.db.get(), "", nullptr, nullptr, &error) == SQLITE_OK) {
+        return PooledConnection(pool, std::move(connection.db), connection.born);
+      }
+      std::string text = error ? error : sqlite3_errmsg(connection.db.get());
+      sqlite3_free(error);
+      connection.db.reset();
+      lock.lock();
+      --self.lent_;
+      self.last_error_ = std::move(text);
+      self.request_connections();
+      continue;
+    }
+    self.request_connections();
+    if (self.connection_ready_.wait_until(lock, deadline) == std::cv_status::timeout &&
+        self.idle_.empty()) {
+      return std::unexpected(CatalogError::connection(self.timeout_error_text()));
+    }
+  }
+}
+
+void SqliteConnectionPool::give_back(SqliteConnectionHandle db, Clock::time_point born) {
+  {
+    std::lock_guard lock(mutex_);
+    --lent_;
+    idle_.push_back({std::move(db), born, Clock::now()});
+  }
+  connection_ready_.notify_one();
+}
+
+CatalogResult<std::shared_ptr<SqliteConnectionPool>> open_connection_pool(
+    const std::filesystem::path& database) {
+  return SqliteConnectionPool::open(database, catalog_pool_settings());
+}
+
+// --- connection setup ---
+
+std::expected<void, std::string> init_connection(sqlite3* db) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
+                   &error) != SQLITE_OK) {
+    std::string text = error ? error : sqlite3_errmsg(db);
+    sqlite3_free(error);
+    return std::unexpected(std::move(text));
+  }
+  if (sqlite3_create_function_v2(db, "cm_soundex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                 soundex_sql_function, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return std::unexpected(std::string(sqlite3_errmsg(db)));
+  }
+  return {};
+}
+
+void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  if (argc != 1) {
+    fail_soundex_call(context, "cm_soundex takes exactly one argument");
+    return;
+  }
+  const int type = sqlite3_value_type(argv[0]);
+  if (type != SQLITE_TEXT) {
+    const std::string message =
+        std::string("cm_soundex: argument 0 has type ") + sql_type_name(type) + ", expected TEXT";
+    fail_soundex_call(context, message.c_str());
+    return;
+  }
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const std::string_view text(bytes ? bytes : "",
+                              static_cast<std::size_t>(sqlite3_value_bytes(argv[0])));
+  if (!is_valid_utf8(text)) {
+    fail_soundex_call(context, "cm_soundex: argument 0 could not be converted: invalid UTF-8");
+    return;
+  }
+  const std::string code = core::soundex_code(text);
+  sqlite3_result_text(context, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,235 @@
+#include "korrimel/catalog/models/catalog_snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "catalog_fixtures.h"
+#include "korrimel/catalog/models/catalog_json.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void append_le(Bytes& out, std::uint64_t value, int width) {
+  for (int k = 0; k < width; ++k) out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+}
+
+// A snapshot frame assembled by hand: version, JSON, then the given resolver entries.
+Bytes frame(std::uint32_t version, std::string_view json, const std::vector<Bytes>& entries) {
+  Bytes out;
+  append_le(out, version, 4);
+  append_le(out, json.size(), 8);
+  out.insert(out.end(), json.begin(), json.end());
+  append_le(out, entries.size(), 8);
+  for (const Bytes& entry : entries) {
+    append_le(out, entry.size(), 8);
+    out.insert(out.end(), entry.begin(), entry.end());
+  }
+  return out;
+}
+
+// A resolver blob in the versioned layout: the u32 layout version, then opaque body bytes.
+Bytes resolver_blob(std::uint32_t version, std::initializer_list<std::uint8_t> body) {
+  Bytes out;
+  append_le(out, version, 4);
+  out.insert(out.end(), body);
+  return out;
+}
+
+std::string empty_catalog_json() { return write_catalog_json(DatasetCatalog{}).value(); }
+
+std::string decode_error(const Bytes& bytes) {
+  auto decoded = decode_catalog_snapshot(bytes);
+  EXPECT_FALSE(decoded.has_value());
+  return decoded ? std::string() : decoded.error().message();
+}
+
+TEST(CatalogSnapshotTest, EmptyCatalogRoundTripsByteForByte) {
+  const IndexedCatalog catalog;
+  auto bytes = encode_catalog_snapshot(catalog);
+  ASSERT_TRUE(bytes.has_value());
+  const std::string json = empty_catalog_json();
+  ASSERT_EQ(bytes->size(), 20 + json.size());
+  EXPECT_EQ(*bytes, frame(1, json, {}));
+  EXPECT_EQ(Bytes(bytes->end() - 8, bytes->end()), Bytes(8, 0));
+
+  auto decoded = decode_catalog_snapshot(*bytes);
+  ASSERT_TRUE(decoded.has_value()) << decoded.error().message();
+  EXPECT_EQ(*decoded, catalog);
+  EXPECT_TRUE(decoded->field_resolvers.empty());
+  EXPECT_EQ(decoded->format_version, 1u);
+  EXPECT_EQ(encode_catalog_snapshot(*decoded).value(), *bytes);
+  EXPECT_EQ(catalog_estimated_memory(*decoded), 200u);
+}
+
+TEST(CatalogSnapshotTest, CatalogWithResolversRoundTrips) {
+  IndexedCatalog catalog;
+  catalog.catalog = testing::rich_catalog();
+  catalog.field_resolvers = {{resolver_blob(2, {0, 1, 2, 3})}, {resolver_blob(1, {})}};
+  auto bytes = encode_catalog_snapshot(catalog);
+  ASSERT_TRUE(bytes.has_value());
+  const std::string json = write_catalog_json(catalog.catalog).value();
+  EXPECT_EQ(*bytes, frame(1, json, {resolver_blob(2, {0, 1, 2, 3}), resolver_blob(1, {})}));
+  EXPECT_EQ(bytes->size(), 20 + json.size() + (8 + 8) + (8 + 4));
+
+  auto decoded = decode_catalog_snapshot(*bytes);
+  ASSERT_TRUE(decoded.has_value()) << decoded.error().message();
+  EXPECT_EQ(*decoded, catalog);
+  EXPECT_EQ(encode_catalog_snapshot(*decoded).value(), *bytes);
+}
+
+TEST(CatalogSnapshotTest, BytesAfterTheLastEntryAreIgnored) {
+  Bytes bytes = frame(1, empty_catalog_json(), {resolver_blob(2, {9})});
+  const IndexedCatalog expected = decode_catalog_snapshot(bytes).value();
+  bytes.insert(bytes.end(), {0xFF, 0x00, 0x17});
+  auto decoded = decode_catalog_snapshot(bytes);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(*decoded, expected);
+}
+
+TEST(CatalogSnapshotTest, DamagedFramesGiveTheFrameError) {
+  const std::string json = empty_catalog_json();
+  const Bytes whole = frame(1, json, {resolver_blob(2, {1, 2, 3})});
+  const std::string end_of_file = "serialization error: io error: unexpected end of file";
+
+  Bytes long_json = frame(1, json, {});
+  long_json[4] = static_cast<std::uint8_t>(long_json[4] + 9);  // J now runs past the end
+
+  Bytes huge_count;
+  append_le(huge_count, 1, 4);
+  append_le(huge_count, json.size(), 8);
+  huge_count.insert(huge_count.end(), json.begin(), json.end());
+  append_le(huge_count, 10'000'000, 8);
+  append_le(huge_count, 2, 8);
+
+  Bytes huge_length = frame(1, json, {});
+  huge_length.resize(huge_length.size() - 8);
+  append_le(huge_length, 1, 8);
+  append_le(huge_length, std::numeric_limits<std::uint64_t>::max(), 8);
+  huge_length.push_back(1);
+
+  const struct {
+    const char* name;
+    Bytes bytes;
+    std::string error;
+  } cases[] = {
+      {"empty", {}, end_of_file},
+      {"eleven bytes", Bytes(whole.begin(), whole.begin() + 11), end_of_file},
+      {"no resolver count", Bytes(whole.begin(), whole.begin() + 12 + json.size() + 7), end_of_file},
+      {"last entry one byte short", Bytes(whole.begin(), whole.end() - 1), end_of_file},
+      {"entry length cut", Bytes(whole.begin(), whole.end() - 7 - 4), end_of_file},
+      {"json length past the end", long_json, "serialization error: io error: "},
+      {"huge resolver count", huge_count, end_of_file},
+      {"huge entry length", huge_length, end_of_file},
+      {"invalid utf-8 byte", frame(1, "{\"x\xff", {}),
+       "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from "
+       "index 3"},
+      {"bad continuation", frame(1, "ab\xe2\x82x", {}),
+       "serialization error: string is not valid utf8: invalid utf-8 sequence of 2 bytes from "
+       "index 2"},
+      {"surrogate", frame(1, "\xed\xa0\x80", {}),
+       "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from "
+       "index 0"},
+      {"incomplete sequence", frame(1, "ab\xf0\x9f\x98", {}),
+       "serialization error: string is not valid utf8: incomplete utf-8 byte sequence from index "
+       "2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(decode_error(c.bytes), c.error) << c.name;
+}
+
+TEST(CatalogSnapshotTest, VersionIsCheckedAfterTheFrame) {
+  const std::string json = empty_catalog_json();
+  const Bytes version_two = frame(2, json, {});
+  EXPECT_EQ(decode_error(version_two),
+            "schema error: unsupported dataset catalog snapshot version 2");
+  EXPECT_EQ(decode_error(frame(4294967295u, "", {})),
+            "schema error: unsupported dataset catalog snapshot version 4294967295");
+  // Cut inside its JSON text, the same input reports the frame instead.
+  EXPECT_EQ(decode_error(Bytes(version_two.begin(), version_two.begin() + 20)),
+            "serialization error: io error: ");
+}
+
+TEST(CatalogSnapshotTest, JsonIsReadBeforeTheResolvers) {
+  const Bytes bad_blob = resolver_blob(9, {});
+  EXPECT_EQ(decode_error(frame(1, " \n ", {bad_blob})),
+            "json error: EOF while parsing a value at line 2 column 1");
+  EXPECT_EQ(decode_error(frame(1, R"({"tables":[]})", {bad_blob})),
+            "json error: missing field `config` at line 1 column 13");
+}
+
+TEST(CatalogSnapshotTest, FirstRefusedResolverGivesItsOwnText) {
+  const std::string json = empty_catalog_json();
+  EXPECT_EQ(decode_error(frame(1, json, {resolver_blob(2, {}), resolver_blob(9, {}),
+                                         resolver_blob(0, {})})),
+            "schema error: pipeline error: unsupported mapping pipeline snapshot version 9");
+  EXPECT_EQ(decode_error(frame(1, json, {Bytes{1, 0, 0}})),
+            "schema error: serialization error: io error: unexpected end of file");
+}
+
+TEST(CatalogSnapshotTest, FrameReservesNoMoreThanTheInputHolds) {
+  // A count of ten million with nothing behind it fails at once, with the frame error.
+  Bytes bytes = frame(1, empty_catalog_json(), {});
+  bytes.resize(bytes.size() - 8);
+  append_le(bytes, 10'000'000, 8);
+  auto frame_only = read_catalog_snapshot_frame(bytes);
+  ASSERT_FALSE(frame_only.has_value());
+  EXPECT_EQ(frame_only.error().kind(), CatalogError::Kind::Serialization);
+}
+
+TEST(CatalogSnapshotTest, NonFiniteRecordValueFailsToEncode) {
+  IndexedCatalog catalog;
+  catalog.catalog.config.max_avg_tokens = std::numeric_limits<double>::quiet_NaN();
+  auto bytes = encode_catalog_snapshot(catalog);
+  ASSERT_FALSE(bytes.has_value());
+  EXPECT_EQ(bytes.error().kind(), CatalogError::Kind::Json);
+}
+
+TEST(CatalogMemoryEstimateTest, ChargesEachStoredResolver) {
+  IndexedCatalog catalog;
+  catalog.catalog = testing::rich_catalog();
+  EXPECT_EQ(catalog_estimated_memory(catalog), 200u);
+  catalog.field_resolvers = {{resolver_blob(2, {})}, {resolver_blob(2, {})}};
+  EXPECT_EQ(catalog_estimated_memory(catalog), 200u + 2 * 2008u);
+}
+
+// Stand-ins with the shape of a decoded resolver snapshot record.
+struct FakePrior {
+  std::string value;
+};
+struct FakeEvidence {
+  std::string value, alias, source_field;
+};
+struct FakePipeline {
+  std::uint64_t estimate = 0;
+};
+struct FakeSnapshot {
+  std::optional<std::string> table, field;
+  FakePipeline pipeline;
+  std::vector<FakePrior> priors;
+  std::vector<FakeEvidence> alias_evidence;
+};
+
+TEST(CatalogMemoryEstimateTest, ResolverFigureCountsReservedTextsAndSlots) {
+  FakeSnapshot s;
+  s.pipeline.estimate = 1000;
+  EXPECT_EQ(resolver_snapshot_memory(s, [](const FakePipeline& p) { return p.estimate; }), 3008u);
+
+  s.table = std::string(40, 't');
+  s.priors.reserve(3);
+  s.priors.push_back({std::string(50, 'p')});
+  s.alias_evidence.reserve(2);
+  s.alias_evidence.push_back({std::string(20, 'v'), std::string(30, 'a'), std::string(25, 's')});
+  const std::uint64_t expected = 2008 + s.table->capacity() + 48 * s.priors.capacity() +
+                                 s.priors[0].value.capacity() + 96 * s.alias_evidence.capacity() +
+                                 s.alias_evidence[0].value.capacity() +
+                                 s.alias_evidence[0].alias.capacity() +
+                                 s.alias_evidence[0].source_field.capacity() + 1000;
+  EXPECT_EQ(resolver_snapshot_memory(s, [](const FakePipeline& p) { return p.estimate; }), expected);
+  EXPECT_GE(expected, 2008u + 40 + 3 * 48 + 50 + 2 * 96 + 75 + 1000);
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

@@ -1,0 +1,170 @@
+#include "korrimel/catalog/source/csv_source.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "csv_test_files.h"
+#include "korrimel/catalog/csv/ingestion.h"
+#include "korrimel/core/unicode.h"
+#include "sqlite_fixture.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using testing::ok;
+using testing::ScratchFile;
+
+// A source over `file` built the way the catalog builder builds it: table name, headers, types.
+CsvCatalogSource csv_source(const ScratchFile& file,
+                            std::optional<std::uint64_t> exact_distinct_limit = {},
+                            bool has_headers = true) {
+  const std::string table = csv_table_name(std::nullopt, file.path(), false);
+  auto headers = read_csv_headers(file.path(), ',', has_headers, false);
+  EXPECT_TRUE(headers.has_value());
+  auto types = infer_csv_column_types(file.path(), ',', has_headers, *headers,
+                                      CSV_TYPE_INFERENCE_ROWS);
+  EXPECT_TRUE(types.has_value());
+  auto columns = csv_column_infos(*headers, *types);
+  return CsvCatalogSource(file.path(), table, std::move(*headers), std::move(columns),
+                          has_headers, ',', exact_distinct_limit);
+}
+
+// A source over `path` with table "t" and TEXT columns, built without reading the file.
+CsvCatalogSource text_source(const std::string& path, const std::vector<std::string>& names,
+                             std::optional<std::uint64_t> exact_distinct_limit = {}) {
+  const std::vector<std::string_view> types(names.size(), "TEXT");
+  return CsvCatalogSource(path, "t", names, csv_column_infos(names, types), true, ',',
+                          exact_distinct_limit);
+}
+
+std::string stem_of(const ScratchFile& file) { return csv_table_name(std::nullopt, file.path(), false); }
+
+TEST(CsvSourceTest, TableOperationsReadNothingAndCheckTheTableNameExactly) {
+  ScratchFile file("name,n\nx,1\ny,0\n", "Sales.csv");
+  auto source = csv_source(file);
+  const std::string table = stem_of(file);
+  EXPECT_EQ(ok(source.list_tables()), std::vector<std::string>{table});
+  const auto listing = ok(source.table_columns(table));
+  EXPECT_EQ(listing.first, table);
+  EXPECT_EQ(listing.second, (std::vector<ColumnInfo>{{"name", "TEXT", std::nullopt, true, false},
+                                                     {"n", "BOOLEAN", std::nullopt, true, false}}));
+  EXPECT_TRUE(ok(source.has_column(table, "n")));
+  EXPECT_FALSE(ok(source.has_column(table, "N")));
+  EXPECT_TRUE(ok(source.primary_key_columns(table)).empty());
+  EXPECT_TRUE(ok(source.foreign_keys(table)).empty());
+
+  std::string upper = table;
+  for (char& c : upper) c = core::ascii_upper(c);
+  const auto wrong = CatalogError::schema("table '" + upper + "' not found in CSV catalog");
+  EXPECT_EQ(source.table_columns(upper).error(), wrong);
+  EXPECT_EQ(source.has_column(upper, "n").error(), wrong);
+  EXPECT_EQ(source.primary_key_columns(upper).error(), wrong);
+  EXPECT_EQ(source.foreign_keys(upper).error(), wrong);
+  EXPECT_EQ(source.distinct_count(upper, "n").error(), wrong);
+  EXPECT_EQ(source.field_counts(table, "nope").error(),
+            CatalogError::schema("column 'nope' not found in CSV table '" + table + "'"));
+  // The value column is looked up before the alias column.
+  EXPECT_EQ(source.alias_pairs(table, "bad", "nope", 3).error(),
+            CatalogError::schema("column 'bad' not found in CSV table '" + table + "'"));
+  EXPECT_EQ(source.alias_pairs(table, "name", "nope", 3).error(),
+            CatalogError::schema("column 'nope' not found in CSV table '" + table + "'"));
+  // A limit of 0 answers before any check.
+  EXPECT_TRUE(ok(source.value_counts("other", "nope", 0)).empty());
+  EXPECT_TRUE(ok(source.sample_values("other", "nope", 0)).empty());
+  EXPECT_TRUE(ok(source.alias_pairs("other", "nope", "nope", 0)).empty());
+}
+
+TEST(CsvSourceTest, ValueCountsHoldTheFirstDistinctValuesInFileOrder) {
+  ScratchFile file("a,b\nx,1\ny,2\nx,3\n");
+  auto source = csv_source(file);
+  const std::string t = stem_of(file);
+  EXPECT_EQ(ok(source.value_counts(t, "a", 2)), (std::vector<ValueCount>{{"x", 2}, {"y", 1}}));
+  EXPECT_EQ(ok(source.value_counts(t, "a", 1)), (std::vector<ValueCount>{{"x", 2}}));
+
+  // z is the most frequent value but is met after the map is full.
+  ScratchFile later("c\np\nq\nz\nq\nz\nz\n");
+  auto frequent = csv_source(later);
+  EXPECT_EQ(ok(frequent.value_counts(stem_of(later), "c", 2)),
+            (std::vector<ValueCount>{{"q", 2}, {"p", 1}}));
+  EXPECT_EQ(ok(frequent.sample_values(stem_of(later), "c", 2)),
+            (std::vector<std::string>{"q", "p"}));
+}
+
+TEST(CsvSourceTest, CellsAreTrimmedAndTiesGoInByteOrder) {
+  ScratchFile file("c,d\n b ,1\na,1\n\"  \",1\nb,1\na ,1\n,1\n");
+  auto source = csv_source(file);
+  const std::string t = stem_of(file);
+  EXPECT_EQ(ok(source.value_counts(t, "c", 10)), (std::vector<ValueCount>{{"a", 2}, {"b", 2}}));
+  EXPECT_EQ(ok(source.field_counts(t, "c")), (FieldCounts{6, 0, 2, 4}));
+}
+
+TEST(CsvSourceTest, FieldCountsOfBlankCellsAndOfAnEmptyFile) {
+  ScratchFile file("c\nx\n\" \"\n\"\"\n");
+  EXPECT_EQ(ok(csv_source(file).field_counts(stem_of(file), "c")), (FieldCounts{3, 0, 2, 1}));
+  ScratchFile header_only("c\n");
+  EXPECT_EQ(ok(csv_source(header_only).field_counts(stem_of(header_only), "c")),
+            (FieldCounts{0, 0, 0, 0}));
+}
+
+TEST(CsvSourceTest, DistinctCountStopsPastItsBound) {
+  ScratchFile two("c\na\nb\na\n");
+  ScratchFile three("c\na\nb\nc\n");
+  EXPECT_EQ(ok(csv_source(two, 2).distinct_count(stem_of(two), "c")), 2u);
+  EXPECT_EQ(ok(csv_source(three, 2).distinct_count(stem_of(three), "c")), std::nullopt);
+  EXPECT_EQ(ok(csv_source(three).distinct_count(stem_of(three), "c")), 3u);
+
+  // Reading stops at the value past the bound, so a bad record after it is never reached.
+  ScratchFile stops("c\na\nb\nc\n\xFF\n");
+  EXPECT_EQ(ok(text_source(stops.path(), {"c"}, 2).distinct_count("t", "c")), std::nullopt);
+  EXPECT_FALSE(text_source(stops.path(), {"c"}).distinct_count("t", "c").has_value());
+}
+
+TEST(CsvSourceTest, AliasPairsSkipEqualOrBlankSidesAndStopAtTheFirstPairPastTheLimit) {
+  ScratchFile file("v,a\na,b\nNY, NY \nx,\n,y\na,b\nc,d\na,b\ne,f\n");
+  auto source = csv_source(file);
+  const std::string t = stem_of(file);
+  EXPECT_EQ(ok(source.alias_pairs(t, "v", "a", 1)), (std::vector<AliasPairCount>{{"a", "b", 2}}));
+  EXPECT_EQ(ok(source.alias_pairs(t, "v", "a", 10)),
+            (std::vector<AliasPairCount>{{"a", "b", 3}, {"c", "d", 1}, {"e", "f", 1}}));
+}
+
+TEST(CsvSourceTest, HeaderlessFilesReadEveryRecordAsData) {
+  ScratchFile file("x,1\ny,2\nx,3\n");
+  auto source = csv_source(file, {}, false);
+  EXPECT_EQ(ok(source.value_counts(stem_of(file), "column_1", 5)),
+            (std::vector<ValueCount>{{"x", 2}, {"y", 1}}));
+}
+
+TEST(CsvSourceTest, ReadErrorsAreCsvErrorsWithNoPartialResult) {
+  ScratchFile file("a,b\nx,1\ny\n");
+  const auto counts = text_source(file.path(), {"a", "b"}).value_counts("t", "a", 5);
+  ASSERT_FALSE(counts.has_value());
+  EXPECT_EQ(counts.error().kind(), CatalogError::Kind::Csv);
+  EXPECT_EQ(counts.error().detail(),
+            "CSV error: record 3 (line: 3, byte: 8): found record with 1 fields, but the previous "
+            "record has 2 fields");
+}
+
+TEST(CsvSourceTest, EveryOperationRereadsTheFile) {
+  ScratchFile file("a,b\nx,1\n");
+  auto source = csv_source(file);
+  const std::string t = stem_of(file);
+  EXPECT_EQ(ok(source.field_counts(t, "b")), (FieldCounts{1, 0, 0, 1}));
+  {
+    // Now the file has lost its second column: its cells count as null.
+    std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
+    out << "a\nx\ny\n";
+  }
+  EXPECT_EQ(ok(source.field_counts(t, "b")), (FieldCounts{2, 2, 0, 0}));
+  EXPECT_TRUE(ok(source.value_counts(t, "b", 5)).empty());
+  EXPECT_EQ(ok(source.value_counts(t, "a", 5)), (std::vector<ValueCount>{{"x", 1}, {"y", 1}}));
+
+  std::remove(file.path().c_str());
+  const auto gone = source.field_counts(t, "a");
+  ASSERT_FALSE(gone.has_value());
+  EXPECT_EQ(gone.error(), CatalogError::csv("No such file or directory (os error 2)"));
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

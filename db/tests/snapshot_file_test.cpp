@@ -1,0 +1,74 @@
+#include "korrimel/catalog/io/snapshot_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace korrimel::catalog {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SnapshotFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("korrimel-io-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  fs::path dir_;
+};
+
+TEST_F(SnapshotFileTest, RoundTripAndReplaceLeavesNoTemporaryFile) {
+  std::string path = (dir_ / "a.bin").string();
+  std::string bytes("x\0y", 3);
+  ASSERT_TRUE(write_file_atomically(path, bytes));
+  ASSERT_TRUE(write_file_atomically(path, "second"));
+  EXPECT_EQ(*read_whole_file(path), "second");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SnapshotFileTest, FailuresCarryOsTextAndKeepTarget) {
+  auto missing = read_whole_file((dir_ / "missing").string());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), "No such file or directory (os error 2)");
+  auto no_dir = write_file_atomically((dir_ / "nope" / "a.bin").string(), "x");
+  ASSERT_FALSE(no_dir);
+  EXPECT_EQ(no_dir.error(), "No such file or directory (os error 2)");
+  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(), "file name contained an unexpected NUL byte");
+  EXPECT_EQ(write_file_atomically(std::string("a\0b", 3), "x").error(),
+            "file name contained an unexpected NUL byte");
+  // A directory as target: the rename fails and nothing is left behind.
+  fs::create_directories(dir_ / "d");
+  EXPECT_FALSE(write_file_atomically((dir_ / "d").string(), "x"));
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SnapshotFileTest, SymlinkTargetIsReplacedWhereItPoints) {
+  std::string real = (dir_ / "real.bin").string();
+  ASSERT_TRUE(write_file_atomically(real, "old"));
+  ::chmod(real.c_str(), 0640);
+  fs::create_symlink(real, dir_ / "link.bin");
+  ASSERT_TRUE(write_file_atomically((dir_ / "link.bin").string(), "new"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.bin"));
+  EXPECT_EQ(*read_whole_file(real), "new");
+  struct stat st {};
+  ::stat(real.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(SnapshotFileErrorTest, Text) {
+  EXPECT_EQ(snapshot_file_error("read", "/x/y.bin", "No such file or directory (os error 2)"),
+            "failed to read resolver snapshot '/x/y.bin': No such file or directory (os error 2)");
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
