@@ -7,29 +7,42 @@
 namespace korrimel::core {
 namespace {
 
+using PostingVisitor = std::function<void(const std::vector<std::uint32_t>&)>;
+
+void visit_ids(const TermIdMap& map, std::string_view key, const PostingVisitor& visit) {
+  auto found = map.find(key);
+  if (found != map.end()) visit(found->second);
+}
+
 // A white-space-only text would count as one token, but without ASCII letters it codes to
 // nothing; the white-space split therefore gives the same filing.
-void gather_metaphone_ids(const PhoneticIndex& index, std::string_view query,
-                          std::vector<std::uint32_t>& ids) {
+void visit_metaphone_ids(const PhoneticIndex& index, std::string_view query,
+                         const PostingVisitor& visit) {
   for (std::string_view word : split_white_space(query)) {
     const DoubleMetaphoneCode code = encode_double_metaphone(word);
     if (!code.primary.empty()) {
-      collect_term_ids(index.metaphone_primary, code.primary, ids);
-      collect_term_ids(index.metaphone_alternate, code.primary, ids);
+      visit_ids(index.metaphone_primary, code.primary, visit);
+      visit_ids(index.metaphone_alternate, code.primary, visit);
     }
     if (!code.alternate.empty() && code.alternate != code.primary) {
-      collect_term_ids(index.metaphone_primary, code.alternate, ids);
-      collect_term_ids(index.metaphone_alternate, code.alternate, ids);
+      visit_ids(index.metaphone_primary, code.alternate, visit);
+      visit_ids(index.metaphone_alternate, code.alternate, visit);
     }
   }
 }
 
-void gather_soundex_ids(const PhoneticIndex& index, std::string_view query,
-                        std::vector<std::uint32_t>& ids) {
+void visit_soundex_ids(const PhoneticIndex& index, std::string_view query,
+                       const PostingVisitor& visit) {
   for (std::string_view word : split_white_space(query)) {
     const std::string code = soundex_code(word);
-    if (!code.empty()) collect_term_ids(index.soundex, code, ids);
+    if (!code.empty()) visit_ids(index.soundex, code, visit);
   }
+}
+
+PostingVisitor append_to(std::vector<std::uint32_t>& ids) {
+  return [&ids](const std::vector<std::uint32_t>& list) {
+    ids.insert(ids.end(), list.begin(), list.end());
+  };
 }
 
 }  // namespace
@@ -54,14 +67,14 @@ std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text) {
 std::vector<std::uint32_t> search_metaphone_codes(const PhoneticIndex& index,
                                                   std::string_view query) {
   std::vector<std::uint32_t> ids;
-  gather_metaphone_ids(index, query, ids);
+  visit_metaphone_ids(index, query, append_to(ids));
   sort_unique_ids(ids);
   return ids;
 }
 
 std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index, std::string_view query) {
   std::vector<std::uint32_t> ids;
-  gather_soundex_ids(index, query, ids);
+  visit_soundex_ids(index, query, append_to(ids));
   sort_unique_ids(ids);
   return ids;
 }
@@ -69,10 +82,15 @@ std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index, std:
 std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,
                                                  std::string_view query) {
   std::vector<std::uint32_t> ids;
-  gather_metaphone_ids(index, query, ids);
-  gather_soundex_ids(index, query, ids);
+  visit_phonetic_postings(index, query, append_to(ids));
   sort_unique_ids(ids);
   return ids;
+}
+
+void visit_phonetic_postings(const PhoneticIndex& index, std::string_view query,
+                             const PostingVisitor& visit) {
+  visit_metaphone_ids(index, query, visit);
+  visit_soundex_ids(index, query, visit);
 }
 
 }  // namespace korrimel::core

@@ -149,22 +149,28 @@ void StageCollector::add(const std::vector<std::string>& canonicals,
   }
 }
 
+void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
+                         std::string_view value, const std::optional<std::string>& alias,
+                         std::optional<double> minimum, const AbstentionGate* gate) {
+  const std::vector<std::string>* canonicals = collector.canonical_values(value);
+  if (canonicals == nullptr) return;
+  std::optional<std::string_view> alias_text;
+  if (alias) alias_text = *alias;
+  const ValueMatch match = scorer.match(value, alias_text);
+  if (minimum && match.score < *minimum) return;
+  if (gate != nullptr &&
+      !gate->passes(match.matched_text, match.features, match.matched_alias.has_value())) {
+    return;
+  }
+  collector.add(*canonicals, match.matched_alias, match.score, match.features);
+}
+
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, bool gate) {
+                                       std::optional<double> minimum, const AbstentionGate* gate) {
   StageCollector collector(pipeline.values);
   for (const Candidate& candidate : candidates) {
-    const std::vector<std::string>* canonicals = collector.canonical_values(candidate.value);
-    if (canonicals == nullptr) continue;
-    std::optional<std::string_view> alias;
-    if (candidate.alias) alias = *candidate.alias;
-    ValueMatch match = scorer.match(candidate.value, alias);
-    if (minimum && match.score < *minimum) continue;
-    if (gate && !passes_abstention(scorer.query(), match.matched_text, match.features,
-                                   match.matched_alias.has_value(), pipeline.abstention)) {
-      continue;
-    }
-    collector.add(*canonicals, match.matched_alias, match.score, match.features);
+    collect_value_match(collector, scorer, candidate.value, candidate.alias, minimum, gate);
   }
   return collector.take();
 }
@@ -174,8 +180,10 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::str
                                        std::optional<double> minimum,
                                        const MappingWeights& weights,
                                        const LogisticContext* context, bool gate) {
+  std::optional<AbstentionGate> prepared;
+  if (gate) prepared.emplace(query, pipeline.abstention);
   return score_candidate_values(pipeline, QueryScorer(query, weights, context), candidates,
-                                minimum, gate);
+                                minimum, prepared ? &*prepared : nullptr);
 }
 
 StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,

@@ -29,18 +29,34 @@ struct CallSettings {
   const LogisticContext* context() const { return logistic ? &*logistic : nullptr; }
 };
 
-// The query side of the value scorer, built on first need and shared by the later stages.
+CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
+                           std::string folded, std::size_t top_n,
+                           const std::optional<MappingWeights>& weights,
+                           std::optional<double> min_raw_score,
+                           const std::optional<QueryParams>& query_params,
+                           std::optional<bool> include_explanations,
+                           const PriorContext* prior_context);
+
+// The query side of the value scorer and of the abstention gate, each built on first need and
+// shared by the later stages of one call.
 class CallScorer {
  public:
-  explicit CallScorer(const CallSettings& call) : call_(call) {}
+  CallScorer(const CallSettings& call, const AbstentionParams& abstention)
+      : call_(call), abstention_(abstention) {}
   const QueryScorer& get() {
     if (!scorer_) scorer_.emplace(call_.folded, *call_.weights, call_.context());
     return *scorer_;
   }
+  const AbstentionGate* gate() {
+    if (!gate_) gate_.emplace(call_.folded, abstention_);
+    return &*gate_;
+  }
 
  private:
   const CallSettings& call_;
+  const AbstentionParams& abstention_;
   std::optional<QueryScorer> scorer_;
+  std::optional<AbstentionGate> gate_;
 };
 
 ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage);

@@ -84,7 +84,7 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
     StageCandidates scored =
         stage.scoring_key != nullptr
             ? score_by_key(pipeline, call, candidates, stage.scoring_key)
-            : score_candidate_values(pipeline, scorer.get(), candidates, call.minimum, true);
+            : score_candidate_values(pipeline, scorer.get(), candidates, call.minimum, scorer.gate());
     if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
   }
 
@@ -97,7 +97,7 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
   switch (lookup.outcome) {
     case CodeTokenLookup::Outcome::Found: {
       StageCandidates scored = score_candidate_values(pipeline, scorer.get(), lookup.candidates,
-                                                      call.minimum, true);
+                                                      call.minimum, scorer.gate());
       if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
       break;
     }
@@ -127,16 +127,9 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
   CodeTokenLookup lookup = lookup_code_tokens(index, folded, budget, true);
   if (lookup.outcome != CodeTokenLookup::Outcome::Found) return empty_response(query);
 
-  CallSettings call;
-  call.query = query;
-  call.folded = std::move(folded);
-  call.top_n = top_n;
-  call.query_params = &pipeline.query;
-  call.weights = &pipeline.weights;
-  if (pipeline.use_logistic) call.logistic = LogisticContext{pipeline.weights, pipeline.calibration};
-  call.minimum = min_raw_score ? min_raw_score : pipeline.min_raw_score;
-  call.explanations = include_explanations.value_or(pipeline.include_explanations);
-  call.priors = prior_context;
+  const CallSettings call =
+      call_settings(pipeline, query, std::move(folded), top_n, std::nullopt, min_raw_score,
+                    std::nullopt, include_explanations, prior_context);
   StageCandidates scored = score_candidate_values(pipeline, call.folded, lookup.candidates,
                                                   call.minimum, *call.weights, call.context(),
                                                   true);

@@ -114,9 +114,13 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     scratch.mark(id, TRIGRAM);
     scratch.trigram[id] = similarity;
   }
-  for (std::uint32_t id : search_phonetic_index(index.phonetic, query)) {
-    if (known(id)) scratch.mark(id, PHONETIC);
-  }
+  // A common word's code can file most of the vocabulary: merge the posting lists straight into
+  // the per-id table instead of sorting their union first.
+  visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
+    for (std::uint32_t id : ids) {
+      if (known(id)) scratch.mark(id, PHONETIC);
+    }
+  });
   for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
     if (known(id)) scratch.mark(id, INITIALISM);
   }

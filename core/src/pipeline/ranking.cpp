@@ -12,6 +12,9 @@ namespace korrimel::core {
 
 namespace {
 
+// Lists up to this long are deduplicated by a scan: cheaper than a hash set for an exact hit.
+constexpr std::size_t SHORT_LIST = 8;
+
 struct YearWindow {
   std::int32_t start;
   std::int32_t end;
@@ -121,16 +124,24 @@ ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored,
                                 std::vector<std::string> names, bool include_explanations,
                                 const MappingWeights& weights, const PriorContext* priors) {
-  std::stable_sort(scored.begin(), scored.end(),
-                   [](const ScoredCandidate& a, const ScoredCandidate& b) {
-                     if (higher_score_first(a.raw_score, b.raw_score)) return true;
-                     if (higher_score_first(b.raw_score, a.raw_score)) return false;
-                     return a.name < b.name;
-                   });
+  if (scored.size() > 1) {
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const ScoredCandidate& a, const ScoredCandidate& b) {
+                       if (higher_score_first(a.raw_score, b.raw_score)) return true;
+                       if (higher_score_first(b.raw_score, a.raw_score)) return false;
+                       return a.name < b.name;
+                     });
+  }
 
   std::vector<ScoredCandidate> kept;
   kept.reserve(scored.size());
-  {
+  if (scored.size() <= SHORT_LIST) {
+    for (ScoredCandidate& c : scored) {
+      const bool seen = std::any_of(kept.begin(), kept.end(),
+                                    [&](const ScoredCandidate& k) { return k.name == c.name; });
+      if (!seen) kept.push_back(std::move(c));
+    }
+  } else {
     HashSet<std::string_view> seen;
     for (ScoredCandidate& c : scored) {
       if (seen.contains(std::string_view(c.name))) continue;

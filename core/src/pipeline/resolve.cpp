@@ -1,6 +1,7 @@
 #include "korrimel/core/pipeline/resolve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "korrimel/core/normalize/fold.h"
@@ -18,25 +19,53 @@ namespace korrimel::core {
 
 namespace {
 
-// Sum of the squared counts of the text's character trigrams.
+// Sum of the squared counts of the text's character trigrams: each window adds 2c + 1, c being
+// how often it was seen before. Names (every exact hit) fit a small open-addressed table.
 std::uint64_t trigram_square_sum(std::string_view text) {
-  const std::u32string scalars = to_scalars(text);
-  if (scalars.size() < 3) return 0;
-  std::vector<CharTrigram> windows;
-  windows.reserve(scalars.size() - 2);
-  for (std::size_t i = 0; i + 2 < scalars.size(); ++i) {
-    windows.push_back(pack_char_trigram(scalars[i], scalars[i + 1], scalars[i + 2]));
-  }
-  std::sort(windows.begin(), windows.end());
+  constexpr std::size_t kSlots = 256;  // a power of two, at least twice the windows it takes
+  std::array<CharTrigram, kSlots> keys;
+  std::array<std::uint32_t, kSlots> counts{};
+  std::vector<CharTrigram> overflow;  // long texts: counted by sorting
+  const bool small = text.size() <= kSlots / 2;
   std::uint64_t sum = 0;
-  for (std::size_t i = 0; i < windows.size();) {
+  char32_t a = 0;
+  char32_t b = 0;
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = next_scalar(text, i);
+    if (seen++ >= 2) {
+      const CharTrigram window = pack_char_trigram(a, b, c);
+      if (small) {
+        std::size_t slot = std::size_t((window * 0x9e3779b97f4a7c15ULL) >> 56) & (kSlots - 1);
+        while (counts[slot] != 0 && keys[slot] != window) slot = (slot + 1) & (kSlots - 1);
+        keys[slot] = window;
+        sum += 2 * std::uint64_t(counts[slot]) + 1;
+        ++counts[slot];
+      } else {
+        overflow.push_back(window);
+      }
+    }
+    a = b;
+    b = c;
+  }
+  std::sort(overflow.begin(), overflow.end());
+  for (std::size_t i = 0; i < overflow.size();) {
     std::size_t j = i;
-    while (j < windows.size() && windows[j] == windows[i]) ++j;
+    while (j < overflow.size() && overflow[j] == overflow[i]) ++j;
     sum += std::uint64_t(j - i) * (j - i);
     i = j;
   }
   return sum;
 }
+
+bool has_token(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!is_white_space(next_scalar(text, i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
                            std::string folded, std::size_t top_n,
@@ -57,6 +86,8 @@ CallSettings call_settings(const MappingPipeline& pipeline, std::string_view que
   call.priors = prior_context;
   return call;
 }
+
+namespace {
 
 // Every canonical value of the folded query, sharing the score of the query against itself.
 StageCandidates exact_stage(const ValuesMap& values, const std::vector<std::string>& canonicals,
@@ -89,18 +120,8 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
       search_candidates(pipeline.index, call.folded, *call.query_params);
   StageCollector collector(pipeline.values);
   for (const FuzzyCandidate& candidate : found) {
-    const std::vector<std::string>* canonicals = collector.canonical_values(candidate.term);
-    if (canonicals == nullptr) continue;
-    std::optional<std::string_view> alias;
-    if (candidate.alias) alias = *candidate.alias;
-    const QueryScorer& query_scorer = scorer.get();
-    const ValueMatch match = query_scorer.match(candidate.term, alias);
-    if (call.minimum && match.score < *call.minimum) continue;
-    if (!passes_abstention(call.folded, match.matched_text, match.features,
-                           match.matched_alias.has_value(), pipeline.abstention)) {
-      continue;
-    }
-    collector.add(*canonicals, match.matched_alias, match.score, match.features);
+    collect_value_match(collector, scorer.get(), candidate.term, candidate.alias, call.minimum,
+                        scorer.gate());
   }
   return rank_stage(call, collector.take());
 }
@@ -110,14 +131,14 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
 FeatureVector self_similarity_features(std::string_view text) {
   // Every distance is 0 and every overlap full; what remains depends on the text's tokens, its
   // Soundex code, its initialisms and the rounding of the cosine's denominator.
-  const bool has_token = !split_white_space(text).empty();
+  const bool tokens = has_token(text);
   FeatureVector f;
   f.exact = 1.0;
   f.levenshtein = 1.0;
   f.jaro_winkler = 1.0;
-  f.token_overlap = has_token ? 1.0 : 0.0;
+  f.token_overlap = tokens ? 1.0 : 0.0;
   f.trigram = 1.0;
-  f.phonetic = has_token ? 1.0 : 0.0;
+  f.phonetic = tokens ? 1.0 : 0.0;
   f.soundex = soundex_code(text).empty() ? 0.0 : 1.0;
   f.initialism = initialism_similarity(text, text) ? 1.0 : 0.0;
   f.damerau_levenshtein = 1.0;
@@ -154,7 +175,7 @@ ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view 
     }
   }
 
-  CallScorer scorer(call);
+  CallScorer scorer(call, pipeline.abstention);
   if (std::optional<ResolveResponse> answered = run_variant_stages(pipeline, call, scorer)) {
     return std::move(*answered);
   }

@@ -136,6 +136,9 @@ void index_value_variants(VariantIndex& index, std::string_view text, std::strin
 
 VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMap& values) {
   VariantIndex index;
+  // Most names have a sorted-token key and many a legal form: size those maps once.
+  index.token_key_map.reserve(values.size());
+  index.legal_form_map.reserve(values.size());
   VariantIndexBuilder builder(index);
   for (const auto& [folded, canonicals] : values) {
     builder.add_text_keys(folded, Candidate{folded, std::nullopt});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "scoring/weak_evidence_words.h"
@@ -37,12 +38,17 @@ bool is_numeric_token(std::string_view token) {
   return !token.empty() && std::all_of(token.begin(), token.end(), is_ascii_digit);
 }
 
-bool tokens_meet(std::string_view x, std::string_view y, double threshold) {
-  if (x == y) return true;
+// One token (of at least 4 bytes) begins the other.
+bool prefix_joined(std::string_view x, std::string_view y) {
   const std::string_view shorter = x.size() <= y.size() ? x : y;
   const std::string_view longer = x.size() <= y.size() ? y : x;
-  if (shorter.size() >= 4 && longer.starts_with(shorter)) return true;
-  return longer.size() >= 4 && damerau_levenshtein_similarity(x, y) >= threshold;
+  return shorter.size() >= 4 && longer.starts_with(shorter);
+}
+
+bool tokens_meet(std::string_view x, std::string_view y, double threshold) {
+  if (x == y) return true;
+  if (prefix_joined(x, y)) return true;
+  return std::max(x.size(), y.size()) >= 4 && damerau_levenshtein_similarity(x, y) >= threshold;
 }
 
 // The initialism shape of step 4: the query, without numbers and fillers, is one plausible
@@ -93,6 +99,58 @@ bool meaningful_token_match(std::string_view a, std::string_view b, double thres
     }
   }
   return false;
+}
+
+AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& params)
+    : query_(query), params_(params) {
+  for (std::string_view token : meaningful_tokens(query_)) {
+    tokens_.push_back(Token{token, scalar_count(token)});
+  }
+  spells_initialism_ = spells_initialism(query_);
+  has_numbers_ = std::any_of(query_.begin(), query_.end(), is_ascii_digit) ||
+                 !qualifier_number_pairs(query_).empty();
+  has_codes_ = !alphanumeric_triples(query_).empty();
+}
+
+// meaningful_token_match(query, text, threshold) over the prepared tokens. A pair whose lengths
+// alone keep the similarity below the threshold (the distance is at least their difference) is
+// not measured.
+bool AbstentionGate::meaningful_match(std::string_view text) const {
+  if (tokens_.empty()) return false;
+  const double threshold = params_.min_fuzzy_token_similarity;
+  const std::vector<std::string_view> others = meaningful_tokens(text);
+  std::vector<std::size_t> lengths;
+  lengths.reserve(others.size());
+  for (std::string_view y : others) lengths.push_back(scalar_count(y));
+  for (const Token& x : tokens_) {
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      const std::string_view y = others[i];
+      const std::size_t longer = std::max(x.length, lengths[i]);
+      const std::size_t difference = longer - std::min(x.length, lengths[i]);
+      const bool may_be_similar =
+          1.0 - static_cast<double>(difference) / static_cast<double>(longer) >= threshold;
+      if (may_be_similar ? tokens_meet(x.text, y, threshold)
+                         : x.text == y || prefix_joined(x.text, y)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool AbstentionGate::passes(std::string_view text, const FeatureVector& features,
+                            bool has_alias) const {
+  if (!params_.enabled || features.exact >= 1.0) return true;
+  if (query_ == text) return true;
+  if (has_alias && meaningful_match(text)) return true;
+  if (features.initialism >= 1.0 && spells_initialism_) return true;
+  if (params_.reject_numeric_mismatch) {
+    // A query without numbers or qualifier numbers has nothing for this guard to disagree on.
+    if (has_numbers_ && qualifier_mismatch_guard(query_, text)) return false;
+    if (has_codes_ && alphanumeric_mismatch_guard(query_, text)) return false;
+  }
+  if (params_.require_meaningful_token_evidence) return meaningful_match(text);
+  return true;
 }
 
 bool passes_abstention(std::string_view query, std::string_view text,

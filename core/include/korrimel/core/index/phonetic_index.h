@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ std::vector<std::uint32_t> search_metaphone_codes(const PhoneticIndex& index,
 
 // Ids whose words share a Soundex code with a query word, ascending and distinct.
 std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index, std::string_view query);
+
+// Hands every id list filed under a code of a query word to `visit`, as search_phonetic_index
+// gathers them, unsorted and possibly overlapping: for callers that merge ids into sets of their
+// own and need not pay for sorting a large union.
+void visit_phonetic_postings(const PhoneticIndex& index, std::string_view query,
+                             const std::function<void(const std::vector<std::uint32_t>&)>& visit);
 
 // The union of both searches, ascending and distinct.
 std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,

@@ -15,6 +15,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/similarity/metrics.h"
 
 namespace korrimel::core {
@@ -87,11 +88,18 @@ class StageCollector {
   StageCandidates stage_;
 };
 
+// Scores the value (and alias) of one candidate into the collector: skipped when the value is not
+// listed in the pipeline, below `minimum` (equal or NaN passes) or refused by `gate` (prepared
+// for the same query; null = no gate).
+void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
+                         std::string_view value, const std::optional<std::string>& alias,
+                         std::optional<double> minimum, const AbstentionGate* gate);
+
 // Scores each candidate whose value is listed in the pipeline with score_value_with_aliases; drops
 // it below `minimum` (equal or NaN passes) and, with `gate` on, when the abstention gate refuses.
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, bool gate);
+                                       std::optional<double> minimum, const AbstentionGate* gate);
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
                                        std::optional<double> minimum,

@@ -4,6 +4,7 @@
 // word of the query meet a meaningful word of the candidate. Pure; all on the caller's thread.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,33 @@ namespace korrimel::core {
 bool passes_abstention(std::string_view query, std::string_view text,
                        const FeatureVector& features, bool has_alias,
                        const AbstentionParams& params);
+
+// passes_abstention with the query side prepared once: its meaningful tokens with their lengths,
+// whether it spells an initialism, and whether it carries numbers, qualifier numbers or codes at
+// all (the guards are skipped when it carries none, since they could not fire). passes() gives
+// exactly what passes_abstention(query, ...) gives. Immutable; keeps a copy of the query.
+class AbstentionGate {
+ public:
+  AbstentionGate(std::string_view query, const AbstentionParams& params);
+  AbstentionGate(const AbstentionGate&) = delete;
+  AbstentionGate& operator=(const AbstentionGate&) = delete;
+
+  bool passes(std::string_view text, const FeatureVector& features, bool has_alias) const;
+
+ private:
+  struct Token {
+    std::string_view text;
+    std::size_t length;  // in scalar values
+  };
+  bool meaningful_match(std::string_view text) const;
+
+  std::string query_;
+  AbstentionParams params_;
+  std::vector<Token> tokens_;  // meaningful tokens of the query
+  bool spells_initialism_ = false;
+  bool has_numbers_ = false;  // ASCII digits or qualifier numbers
+  bool has_codes_ = false;
+};
 
 // Some meaningful token of a meets one of b: equal, one a prefix (of at least 4 bytes) of the
 // other, or (the longer of at least 4 bytes) Damerau-Levenshtein similar at the threshold.

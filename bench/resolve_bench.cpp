@@ -1,0 +1,194 @@
+// Resolver latency over synthetic vocabularies of 10k and 100k values: pipeline build, variant
+// index build, and p50/p99 of single queries by kind (exact hits, variant hits, fuzzy hits of one
+// or two edits, queries with a common word, abstaining queries). Each benchmark runs its whole
+// query set once per iteration and reports the percentiles as counters (microseconds).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/pipeline/variant_index.h"
+
+namespace {
+
+using namespace korrimel::core;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSyllables[] = {"ka", "lo", "mer", "vin", "sa", "tor", "de", "bri", "ul",
+                                      "fen", "ga", "ro", "nis", "pa", "qua", "zel", "ben", "cor",
+                                      "dal", "mi", "str", "on", "wes", "ix"};
+constexpr const char* kCommonWords[] = {"Global", "International", "Trading", "Holdings",
+                                        "Group", "Services", "Systems", "National"};
+constexpr const char* kSuffixes[] = {"Inc", "LLC", "Ltd", "GmbH", "Corp", "PLC", "Co"};
+
+struct Vocabulary {
+  std::vector<PipelineEntry> entries;
+  std::vector<std::string> exact_queries;
+  std::vector<std::string> variant_queries;
+  std::vector<std::string> fuzzy_queries;
+  std::vector<std::string> common_word_queries;
+  std::vector<std::string> abstaining_queries;
+};
+
+std::string typo(std::string text, std::mt19937& random) {
+  // One or two edits on letters: substitution, deletion or transposition.
+  const int edits = 1 + int(random() % 2);
+  for (int e = 0; e < edits && text.size() > 4; ++e) {
+    std::size_t at = 1 + random() % (text.size() - 2);
+    if (text[at] == ' ' || text[at - 1] == ' ' || text[at + 1] == ' ') continue;
+    switch (random() % 3) {
+      case 0: text[at] = char('a' + random() % 26); break;
+      case 1: text.erase(at, 1); break;
+      default: std::swap(text[at], text[at + 1]); break;
+    }
+  }
+  return text;
+}
+
+Vocabulary make_vocabulary(std::size_t count) {
+  std::mt19937 random(20261214);
+  auto word = [&] {
+    std::string w;
+    const int syllables = 2 + int(random() % 3);
+    for (int s = 0; s < syllables; ++s) w += kSyllables[random() % std::size(kSyllables)];
+    w[0] = char(w[0] - 32);
+    return w;
+  };
+  Vocabulary v;
+  v.entries.reserve(count);
+  std::vector<std::string> with_inc;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 100 && random() % 100 == 0) {  // ~1% repeated texts
+      v.entries.push_back(v.entries[random() % i]);
+      continue;
+    }
+    std::string name;
+    const int words = 2 + int(random() % 4);
+    for (int w = 0; w < words - 1; ++w) {
+      if (!name.empty()) name += ' ';
+      name += (random() % 8 == 0) ? kCommonWords[random() % std::size(kCommonWords)] : word();
+    }
+    const unsigned roll = random() % 10;
+    if (roll == 0) {
+      name += " " + std::string(1, char('A' + random() % 26)) + char('A' + random() % 26) + "-" +
+              std::to_string(1000 + random() % 9000);
+    } else if (roll == 1) {
+      name += " " + std::to_string(1950 + random() % 75);
+    }
+    const bool inc = random() % 3 == 0;
+    name += " ";
+    name += inc ? "Inc" : kSuffixes[random() % std::size(kSuffixes)];
+    if (inc) with_inc.push_back(name);
+    std::vector<std::string> aliases;
+    if (random() % 5 == 0) aliases.push_back(word() + " " + word());
+    v.entries.push_back({name, std::move(aliases)});
+  }
+  for (int q = 0; q < 2000; ++q) {
+    const std::string& value = v.entries[random() % v.entries.size()].value;
+    v.exact_queries.push_back(value);
+    v.fuzzy_queries.push_back(typo(value, random));
+    std::string inc = with_inc[random() % with_inc.size()];
+    v.variant_queries.push_back(inc.substr(0, inc.size() - 3) + "Incorporated");
+    const std::string other = v.entries[random() % v.entries.size()].value;
+    v.common_word_queries.push_back(std::string(kCommonWords[random() % std::size(kCommonWords)]) +
+                                    " " + typo(other.substr(0, other.find(' ')), random));
+    // Letters the names never use, no digits: nothing but the fuzzy search can answer, and the
+    // guards refuse whatever it finds.
+    std::string nonsense;
+    for (int w = 0; w < 2; ++w) {
+      if (w) nonsense += ' ';
+      for (int c = 0; c < 5; ++c) nonsense += "hjkqwxyz"[random() % 8];
+    }
+    v.abstaining_queries.push_back(nonsense);
+  }
+  return v;
+}
+
+const Vocabulary& vocabulary(std::size_t count) {
+  static std::map<std::size_t, Vocabulary> cache;
+  auto found = cache.find(count);
+  if (found == cache.end()) found = cache.emplace(count, make_vocabulary(count)).first;
+  return found->second;
+}
+
+const MappingPipeline& pipeline(std::size_t count) {
+  static std::map<std::size_t, MappingPipeline> cache;
+  auto found = cache.find(count);
+  if (found == cache.end()) {
+    found = cache
+                .emplace(count, build_mapping_pipeline(vocabulary(count).entries,
+                                                       *check_pipeline_settings({})))
+                .first;
+    ensure_variant_index(found->second);
+  }
+  return found->second;
+}
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_Build(benchmark::State& state) {
+  const std::size_t count = std::size_t(state.range(0));
+  const Vocabulary& v = vocabulary(count);
+  const PipelineSettings settings = *check_pipeline_settings({});
+  for (auto _ : state) {
+    auto start = Clock::now();
+    MappingPipeline p = build_mapping_pipeline(v.entries, settings);
+    state.counters["build_s"] = seconds_since(start);
+    start = Clock::now();
+    const VariantIndex& index = ensure_variant_index(p);
+    state.counters["variant_index_s"] = seconds_since(start);
+    benchmark::DoNotOptimize(&index);
+  }
+}
+BENCHMARK(BM_Build)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+enum QueryKind { Exact, Variant, Fuzzy, CommonWord, Abstaining };
+
+void run_queries(benchmark::State& state, QueryKind kind) {
+  const std::size_t count = std::size_t(state.range(0));
+  const Vocabulary& v = vocabulary(count);
+  const MappingPipeline& p = pipeline(count);
+  const std::vector<std::string>& queries =
+      kind == Exact        ? v.exact_queries
+      : kind == Variant    ? v.variant_queries
+      : kind == Fuzzy      ? v.fuzzy_queries
+      : kind == CommonWord ? v.common_word_queries
+                           : v.abstaining_queries;
+  std::vector<double> micros;
+  std::size_t answered = 0;
+  for (auto _ : state) {
+    micros.clear();
+    answered = 0;
+    for (const std::string& query : queries) {
+      const auto start = Clock::now();
+      ResolveResponse r = resolve_query(p, query, 5);
+      micros.push_back(seconds_since(start) * 1e6);
+      answered += !r.candidates.empty();
+      benchmark::DoNotOptimize(r);
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["p50_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.counters["answered"] = double(answered) / double(queries.size());
+}
+
+void BM_ExactHit(benchmark::State& s) { run_queries(s, Exact); }
+void BM_VariantHit(benchmark::State& s) { run_queries(s, Variant); }
+void BM_FuzzyHit(benchmark::State& s) { run_queries(s, Fuzzy); }
+void BM_CommonWord(benchmark::State& s) { run_queries(s, CommonWord); }
+void BM_Abstaining(benchmark::State& s) { run_queries(s, Abstaining); }
+BENCHMARK(BM_ExactHit)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VariantHit)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuzzyHit)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommonWord)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Abstaining)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

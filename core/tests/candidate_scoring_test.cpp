@@ -1,0 +1,139 @@
+#include "korrimel/core/pipeline/candidate_scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/scoring/score.h"
+
+namespace korrimel::core {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+MappingPipeline build(std::vector<PipelineEntry> entries) {
+  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings({}));
+}
+
+double score_of(std::string_view a, std::string_view b) {
+  return linear_score(similarity_features(a, b), MappingWeights{});
+}
+
+struct AliasCase {
+  const char* query;
+  const char* value;
+  const char* alias;
+  bool reported;  // under the alias
+};
+
+TEST(ScoreValueWithAliases, ReportsTheAliasOnlyWhenItIsTrustworthy) {
+  const std::vector<AliasCase> cases = {
+      {"new yorkk", "big apple city", "new york", true},
+      {"x 15", "completely different", "x-15", false},  // code-like, not the query
+      {"x-15", "completely different", "x-15", true},
+      {"usaa", "united states of america", "usa", false},  // short word
+      {"usa", "united states of america", "usa", true},
+      {"αβ γx", "something else", "αβ γ", false},  // no ASCII lowercase, 6 bytes
+      {"abc-1234-xyz-98", "other", "abc-1234-xyz-99", true},  // 13 characters or more
+      {"paris", "paris", "pariss", false},  // the value scores higher
+  };
+  for (const AliasCase& c : cases) {
+    SCOPED_TRACE(c.query);
+    const ValueMatch match = score_value_with_aliases(c.query, c.value, c.alias, MappingWeights{});
+    // Every case but the one that asks for the value's own name has the alias scoring higher.
+    if (std::string_view(c.value) != c.query) {
+      ASSERT_GT(score_of(c.query, c.alias), score_of(c.query, c.value));
+    }
+    if (c.reported) {
+      EXPECT_EQ(match.matched_alias, c.alias);
+      EXPECT_EQ(match.matched_text, c.alias);
+      EXPECT_EQ(match.features, similarity_features(c.query, c.alias));
+      EXPECT_EQ(match.score, score_of(c.query, c.alias));
+    } else {
+      EXPECT_FALSE(match.matched_alias);
+      EXPECT_EQ(match.matched_text, c.value);
+      EXPECT_EQ(match.features, similarity_features(c.query, c.value));
+      EXPECT_EQ(match.score, score_of(c.query, c.value));
+    }
+  }
+}
+
+TEST(ScoreValueWithAliases, AcronymSpelledByTheAlias) {
+  const ValueMatch match = score_value_with_aliases("gvf", "green valley farms inc",
+                                                    "green valley farms", MappingWeights{});
+  FeatureVector spelled = similarity_features("gvf", "gvf");
+  spelled.initialism = 1.0;
+  EXPECT_EQ(match.matched_alias, "green valley farms");
+  EXPECT_EQ(match.features, spelled);
+  EXPECT_EQ(match.score, std::max(linear_score(spelled, MappingWeights{}),
+                                  score_of("gvf", "green valley farms")));
+}
+
+TEST(ScoreValueWithAliases, LogisticContextScores) {
+  const LogisticContext context{MappingWeights{}, LogisticCalibration{}};
+  const ValueMatch match =
+      score_value_with_aliases("pariz", "paris", std::nullopt, MappingWeights{}, &context);
+  EXPECT_EQ(match.score, logistic_score(similarity_features("pariz", "paris"), context));
+}
+
+TEST(ScoreCandidateValues, ExpandsCanonicalValuesAndFilters) {
+  const MappingPipeline pipeline = build({{"Paris", {}}, {"PARIS", {}}, {"paris", {}}, {"Rome", {}}});
+  const std::vector<Candidate> candidates = {
+      {"paris", std::nullopt}, {"paris", "paree"}, {"unknown", std::nullopt}};
+  const StageCandidates stage = score_candidate_values(pipeline, "pariz", candidates,
+                                                       std::nullopt, MappingWeights{}, nullptr,
+                                                       true);
+  EXPECT_EQ(stage.candidates.size(), 6u);
+  EXPECT_EQ(stage.all_candidates, (Texts{"Paris", "PARIS", "paris"}));
+  EXPECT_EQ(stage.candidates[0].features, stage.candidates[2].features);
+
+  // A score equal to the minimum passes; above it nothing does.
+  const double exact = stage.candidates[0].raw_score;
+  const std::vector<Candidate> one = {{"paris", std::nullopt}};
+  EXPECT_EQ(score_candidate_values(pipeline, "pariz", one, exact, MappingWeights{}, nullptr, true)
+                .candidates.size(),
+            3u);
+  EXPECT_TRUE(score_candidate_values(pipeline, "pariz", one, std::nextafter(exact, 100.0),
+                                     MappingWeights{}, nullptr, true)
+                  .candidates.empty());
+}
+
+TEST(ScoreCandidateValues, GateRefusesWhatItShould) {
+  const MappingPipeline pipeline = build({{"Acme Widgets 2024", {}}});
+  const std::vector<Candidate> one = {{"acme widgets 2024", std::nullopt}};
+  EXPECT_TRUE(score_candidate_values(pipeline, "acme widgets 2023", one, std::nullopt,
+                                     MappingWeights{}, nullptr, true)
+                  .candidates.empty());
+  EXPECT_EQ(score_candidate_values(pipeline, "acme widgets 2023", one, std::nullopt,
+                                   MappingWeights{}, nullptr, false)
+                .candidates.size(),
+            1u);
+}
+
+TEST(ScoreCandidateKeys, ComparesKeysAndSkipsThoseWithout) {
+  const MappingPipeline pipeline = build({{"Part AB-1234", {}}, {"Plain", {}}});
+  const std::vector<Candidate> candidates = {{"part ab 1234", std::nullopt},
+                                             {"plain", std::nullopt},
+                                             {"part ab 1234", "ab 1234 part"}};
+  const StageCandidates stage = score_candidate_keys(
+      pipeline, "partab 01234", candidates, std::nullopt, MappingWeights{}, nullptr, code_key);
+  ASSERT_EQ(stage.candidates.size(), 2u);
+  EXPECT_EQ(stage.candidates[0].features, similarity_features("partab1234", "partab1234"));
+  EXPECT_FALSE(stage.candidates[0].matched_alias);
+  EXPECT_EQ(stage.candidates[1].matched_alias, "ab 1234 part");
+  EXPECT_EQ(stage.all_candidates, (Texts{"Part AB-1234"}));
+  EXPECT_TRUE(score_candidate_keys(pipeline, "plain", candidates, std::nullopt, MappingWeights{},
+                                   nullptr, code_key)
+                  .candidates.empty());
+}
+
+TEST(SortedValues, BytewiseWithoutRepeats) {
+  const MappingPipeline pipeline = build({{"b", {}}, {"a", {}}, {"A", {}}, {"b", {}}, {"ab", {}}});
+  EXPECT_EQ(sorted_values(pipeline), (Texts{"A", "a", "ab", "b"}));
+}
+
+}  // namespace
+}  // namespace korrimel::core

@@ -1,0 +1,211 @@
+#include "korrimel/core/pipeline/resolve.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/fuzzy_search.h"
+#include "korrimel/core/pipeline/variant_index.h"
+#include "korrimel/core/scoring/score.h"
+
+namespace korrimel::core {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+MappingPipeline build(std::vector<PipelineEntry> entries, PipelineSettingsInput input = {}) {
+  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings(input));
+}
+
+Texts names_of(const ResolveResponse& r) {
+  Texts out;
+  for (const ScoredCandidate& c : r.candidates) out.push_back(c.name);
+  return out;
+}
+
+double self_score(std::string_view folded) {
+  return linear_score(similarity_features(folded, folded), MappingWeights{});
+}
+
+TEST(SelfSimilarityFeatures, EqualsTheFeaturesOfATextAgainstItself) {
+  for (const char* text : {"", " ", "paris", "green valley farms", "2019", "ab", "a b c",
+                           "aaaaaaa aaaaaaa", "müller ünd söhne", "x-15 2024", "αβγ δεζ"}) {
+    EXPECT_EQ(self_similarity_features(text), similarity_features(text, text)) << text;
+  }
+  std::string long_text;
+  for (int i = 0; i < 40; ++i) long_text += "abc de" + std::to_string(i % 7) + " ";
+  EXPECT_EQ(self_similarity_features(long_text), similarity_features(long_text, long_text));
+}
+
+class Cascade : public ::testing::Test {
+ protected:
+  MappingPipeline pipeline = build({{"Paris", {}},
+                                    {"PARIS", {}},
+                                    {"Paris", {}},
+                                    {"O'Neil Ltd", {}},
+                                    {"Oneil Limited", {}},
+                                    {"Phase II", {}},
+                                    {"Bank of America", {}},
+                                    {"Bank of Americas", {}},
+                                    {"Acme Widgets 2024", {}},
+                                    {"Green Valley Farms Inc", {"Green Valley Farms"}}});
+};
+
+TEST_F(Cascade, ExactHitListsEveryTextAndNeverBuildsTheVariantIndex) {
+  const ResolveResponse r = resolve_query(pipeline, "  PaRiS ", 5);
+  EXPECT_EQ(r.query, "  PaRiS ");
+  EXPECT_EQ(names_of(r), (Texts{"PARIS", "Paris"}));
+  EXPECT_EQ(r.all_candidates, (Texts{"Paris", "PARIS"}));
+  EXPECT_EQ(r.candidates[0].raw_score, self_score("paris"));
+  EXPECT_EQ(r.candidates[0].features, r.candidates[1].features);
+  EXPECT_TRUE(r.ambiguous);
+  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(resolve_exact(pipeline, "  PaRiS ", 5), r);
+  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+}
+
+TEST_F(Cascade, EarlierVariantStageWins) {
+  // 'oneil ltd' is the joined-apostrophe form of one value and a legal form of the other.
+  const ResolveResponse r = resolve_query(pipeline, "oneil ltd", 5);
+  EXPECT_EQ(names_of(r), (Texts{"O'Neil Ltd"}));
+  EXPECT_EQ(r.candidates[0].matched_alias, "oneil ltd");
+  EXPECT_EQ(r.candidates[0].raw_score, self_score("oneil ltd"));
+  EXPECT_TRUE(pipeline.variant_index.is_initialized());
+}
+
+TEST_F(Cascade, QualifierStageComparesCanonicalForms) {
+  const ResolveResponse r = resolve_query(pipeline, "Phase 2", 5);
+  EXPECT_EQ(names_of(r), (Texts{"Phase II"}));
+  EXPECT_FALSE(r.candidates[0].matched_alias);
+  EXPECT_EQ(r.candidates[0].raw_score, self_score("phase 2"));
+}
+
+TEST_F(Cascade, TokenStageAnswersBeforeTheFuzzySearch) {
+  const ResolveResponse r = resolve_query(pipeline, "america bank of", 5);
+  EXPECT_EQ(r.all_candidates, (Texts{"Bank of America"}));
+  EXPECT_EQ(r.candidates[0].features, similarity_features("america bank of", "bank of america"));
+  // The fuzzy search alone would have offered both banks.
+  EXPECT_GE(search_candidates(pipeline.index, "america bank of", pipeline.query).size(), 2u);
+}
+
+TEST_F(Cascade, MinimumPassesStagesOver) {
+  // Above every score: the exact stage is passed over and nothing answers.
+  const double above = self_score("paris") + 1.0;
+  const ResolveResponse none = resolve_query(pipeline, "paris", 5, std::nullopt, above);
+  EXPECT_EQ(none, empty_response("paris"));
+  EXPECT_TRUE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(resolve_exact(pipeline, "paris", 5, std::nullopt, above), empty_response("paris"));
+  // The token stage's score is below this minimum; the fuzzy stage's candidates too.
+  const ResolveResponse passed = resolve_query(pipeline, "america bank of", 5, std::nullopt, 6.0);
+  EXPECT_TRUE(passed.candidates.empty());
+  EXPECT_TRUE(passed.all_candidates.empty());
+}
+
+TEST_F(Cascade, CodeTokenMismatchAbstainsUnlessSwitchedOff) {
+  EXPECT_EQ(resolve_query(pipeline, "acme widgets 2023", 5), empty_response("acme widgets 2023"));
+  PipelineSettingsInput lenient;
+  lenient.reject_numeric_mismatch = false;
+  const MappingPipeline other = build({{"Acme Widgets 2024", {}}}, lenient);
+  EXPECT_EQ(names_of(resolve_query(other, "acme widgets 2023", 5)), (Texts{"Acme Widgets 2024"}));
+}
+
+TEST_F(Cascade, FuzzyStageReportsAliasAndEmptyResults) {
+  const ResolveResponse gvf = resolve_query(pipeline, "gvf", 5);
+  ASSERT_EQ(names_of(gvf), (Texts{"Green Valley Farms Inc"}));
+  EXPECT_EQ(gvf.candidates[0].matched_alias, "green valley farms");
+  const ResolveResponse nothing = resolve_query(pipeline, "zzzz qqqq", 5);
+  EXPECT_TRUE(nothing.candidates.empty());
+  EXPECT_TRUE(nothing.all_candidates.empty());
+  EXPECT_FALSE(nothing.ambiguous);
+}
+
+TEST_F(Cascade, OverridesApplyToOneCallOnly) {
+  MappingWeights doubled;
+  doubled.exact = 12.0;
+  const ResolveResponse r = resolve_query(pipeline, "paris", 5, doubled, std::nullopt,
+                                          std::nullopt, true);
+  EXPECT_EQ(r.candidates[0].raw_score, self_score("paris") + 6.0);
+  ASSERT_TRUE(r.candidates[0].explanation);
+  EXPECT_FALSE(resolve_query(pipeline, "paris", 5).candidates[0].explanation);
+  // resolve_exact always scores with the pipeline's weights.
+  EXPECT_EQ(resolve_exact(pipeline, "paris", 5).candidates[0].raw_score, self_score("paris"));
+}
+
+TEST(ResolveQuery, EmptyFoldOrEmptyPipelineGivesTheEmptyResponse) {
+  const MappingPipeline pipeline = build({{"Paris", {}}});
+  for (const char* query : {"", "   ", "!!!"}) {
+    EXPECT_EQ(resolve_query(pipeline, query, 5), empty_response(query));
+    EXPECT_EQ(resolve_exact(pipeline, query, 5), empty_response(query));
+  }
+  const MappingPipeline empty = build({{"...", {}}});
+  EXPECT_EQ(resolve_query(empty, "paris", 5), empty_response("paris"));
+  EXPECT_EQ(resolve_code_tokens(empty, "a 2024", 5), empty_response("a 2024"));
+  EXPECT_EQ(resolve_anchor_token_query(empty, "2024", 5), empty_response("2024"));
+  EXPECT_FALSE(empty.variant_index.is_initialized());
+}
+
+TEST(ResolveQuery, VariantBudgetPassesOverLongLists) {
+  // 400 values share the token key of their alias: within the budget of top_n 5 and 100
+  // candidates, the token stage answers with all of them; one more and the fuzzy search answers
+  // with at most 100.
+  for (int count : {400, 401}) {
+    std::vector<PipelineEntry> entries;
+    for (int i = 0; i < count; ++i) entries.push_back({"firm " + std::to_string(i), {"Shared Name"}});
+    const MappingPipeline pipeline = build(std::move(entries));
+    const ResolveResponse r = resolve_query(pipeline, "name shared", 5);
+    EXPECT_EQ(r.all_candidates.size(), count == 400 ? 400u : 100u);
+    EXPECT_EQ(r.candidates.size(), 5u);
+  }
+}
+
+TEST(ResolveBatch, AnswersEachQueryAsIfAlone) {
+  const MappingPipeline pipeline = build({{"Paris", {}}, {"Rome", {}}});
+  ResolveRequest request;
+  request.queries = {"rome", "pariz", "nothing here"};
+  request.top_n = 3;
+  request.include_explanations = true;
+  const std::vector<ResolveResponse> responses = resolve_batch(pipeline, request);
+  ASSERT_EQ(responses.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(responses[i], resolve_query(pipeline, request.queries[i], 3, std::nullopt,
+                                          std::nullopt, std::nullopt, true));
+  }
+  request.queries.clear();
+  EXPECT_TRUE(resolve_batch(pipeline, request).empty());
+}
+
+TEST(ResolveCodeTokens, NeedsTwoWordsAndACommonCode) {
+  const MappingPipeline pipeline = build({{"Widget 0420 Blue", {}}, {"Other Thing", {}}});
+  EXPECT_EQ(resolve_code_tokens(pipeline, "00420", 5), empty_response("00420"));
+  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(names_of(resolve_code_tokens(pipeline, "widget 00420", 5)), (Texts{"Widget 0420 Blue"}));
+  // Found, but the guards refuse it: no word of the query meets one of the value.
+  EXPECT_EQ(resolve_code_tokens(pipeline, "item 00420", 5), empty_response("item 00420"));
+  EXPECT_EQ(resolve_code_tokens(pipeline, "item 9999", 5), empty_response("item 9999"));
+  EXPECT_EQ(resolve_code_tokens(pipeline, "other thing", 5), empty_response("other thing"));
+}
+
+TEST(ResolveAnchorTokenQuery, Preconditions) {
+  const MappingPipeline pipeline = build({{"Item 42107", {}}, {"Widget A12B", {}}});
+  for (const char* query : {"", "route 66", "abc", "12"}) {
+    EXPECT_EQ(resolve_anchor_token_query(pipeline, query, 5), empty_response(query)) << query;
+  }
+  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(names_of(resolve_anchor_token_query(pipeline, "A12B", 5)), (Texts{"Widget A12B"}));
+  EXPECT_EQ(resolve_anchor_token_query(pipeline, "b12a", 5), empty_response("b12a"));
+}
+
+TEST(ResolveAnchorTokenQuery, CanonicalDigitsAndNoMinimum) {
+  PipelineSettingsInput strict;
+  strict.min_raw_score = 1000.0;
+  const MappingPipeline pipeline = build({{"Item 42107", {}}}, strict);
+  const ResolveResponse r = resolve_anchor_token_query(pipeline, "00042107", 5);
+  ASSERT_EQ(names_of(r), (Texts{"Item 42107"}));
+  EXPECT_EQ(r.candidates[0].features, similarity_features("00042107", "item 42107"));
+  EXPECT_EQ(r.query, "00042107");
+}
+
+}  // namespace
+}  // namespace korrimel::core
