@@ -151,7 +151,7 @@ void BM_ProfileCsvTable(benchmark::State& state) {
     state.SkipWithError(types.error().message().c_str());
     return;
   }
-  auto columns = csv_column_infos(*headers, *types);
+  auto columns = std::move(*types);
   const CsvCatalogSource source(path, "orders", std::move(*headers), std::move(columns), true, ',',
                                 std::optional<std::uint64_t>(1'000'000));
   for (auto _ : state)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
@@ -158,6 +159,26 @@ TEST(ResolveQuery, VariantBudgetPassesOverLongLists) {
     EXPECT_EQ(r.all_candidates.size(), count == 400 ? 400u : 100u);
     EXPECT_EQ(r.candidates.size(), 5u);
   }
+}
+
+TEST(ResolveQuery, ConcurrentFirstQueriesShareOneIndexAndAgree) {
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 200; ++i) {
+    entries.push_back({"Harbor Trading " + std::to_string(i) + " Ltd", {"ht" + std::to_string(i)}});
+  }
+  const MappingPipeline pipeline = build(std::move(entries));
+  const Texts queries = {"harbr trading", "harbor tradin 17 ltd", "ht 5", "zzzz"};
+  std::vector<ResolveResponse> expected;
+  std::vector<std::vector<ResolveResponse>> seen(6);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (const std::string& q : queries) seen[t].push_back(resolve_query(pipeline, q, 5));
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& q : queries) expected.push_back(resolve_query(pipeline, q, 5));
+  for (const auto& responses : seen) EXPECT_EQ(responses, expected);
 }
 
 TEST(ResolveBatch, AnswersEachQueryAsIfAlone) {

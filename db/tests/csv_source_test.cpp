@@ -25,7 +25,7 @@ CsvCatalogSource csv_source(const ScratchFile& file,
   auto types = infer_csv_column_types(file.path(), ',', has_headers, *headers,
                                       CSV_TYPE_INFERENCE_ROWS);
   EXPECT_TRUE(types.has_value());
-  auto columns = csv_column_infos(*headers, *types);
+  auto columns = std::move(*types);
   return CsvCatalogSource(file.path(), table, std::move(*headers), std::move(columns),
                           has_headers, ',', exact_distinct_limit);
 }

@@ -114,7 +114,7 @@ class SourceProfilesTest : public ::testing::Test {
     const std::string table = csv_table_name("orders", csv_file_.path(), false);
     auto headers = ok(read_csv_headers(csv_file_.path(), ',', true, false));
     auto types = ok(infer_csv_column_types(csv_file_.path(), ',', true, headers, 1000));
-    auto listing = csv_column_infos(headers, types);
+    auto listing = std::move(types);
     csv_.emplace(csv_file_.path(), table, std::move(headers), std::move(listing), true, ',',
                  std::optional<std::uint64_t>(1000000));
 

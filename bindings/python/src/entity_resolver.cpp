@@ -135,6 +135,12 @@ PyMethodDef resolver_methods[] = {
      "max_candidates=None, min_raw_score=None, abstention_enabled=True, "
      "require_meaningful_token_evidence=True, reject_numeric_mismatch=True, "
      "min_fuzzy_token_similarity=None)\n--\n\n"},
+    {"from_csv", fastcall<&resolver_from_csv>(), kFast | METH_STATIC,
+     "from_csv(path, value_column, aliases_column=None, alias_separator=\"|\", delimiter=\",\", "
+     "prior_column=None, frequency_column=None, *, has_headers=True, max_edit_distance=None, "
+     "min_trigram_similarity=None, max_candidates=None, min_raw_score=None, "
+     "abstention_enabled=True, require_meaningful_token_evidence=True, "
+     "reject_numeric_mismatch=True, min_fuzzy_token_similarity=None)\n--\n\n"},
     {"len", resolver_len, METH_NOARGS, "len($self)\n--\n\n"},
     {"is_empty", resolver_is_empty, METH_NOARGS, "is_empty($self)\n--\n\n"},
     {"config", resolver_config, METH_NOARGS, "config($self)\n--\n\n"},

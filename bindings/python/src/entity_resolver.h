@@ -46,5 +46,6 @@ bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput&
 
 // Method bodies defined in the files beside this one.
 PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 
 }  // namespace korrimel::python
