@@ -14,10 +14,9 @@ namespace {
 
 MappingPipeline empty_pipeline() { return build_mapping_pipeline({}, PipelineSettings{}); }
 
-// Entries a map holds before it grows, as the estimate reads it.
+// Entries a non-empty map holds before it grows, as the estimate reads it.
 template <typename Map>
 std::uint64_t room(const Map& map) {
-  if (map.bucket_count() <= 1) return map.size();
   return std::max<std::uint64_t>(
       map.size(), static_cast<std::uint64_t>(std::floor(map.bucket_count() * map.max_load_factor())));
 }
@@ -50,6 +49,7 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.bk_tree.nodes.push_back({heap_text(40), 0, {}});
          p.index.bk_tree.nodes.push_back({"abc", 1, {}});
          p.index.bk_tree.nodes[0].children.reserve(3);
+         p.index.bk_tree.nodes[0].children.push_back({2, 1});
        },
        [](const MappingPipeline&) -> std::uint64_t { return 96 * 2 + 40 + 3 + 12 * 3; }},
       {"trigram terms, counts and postings",
@@ -57,15 +57,17 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.trigram.terms.reserve(3);
          p.index.trigram.terms.push_back("ab");
          p.index.trigram.counts.reserve(5);
+         p.index.trigram.counts.push_back(4);
          p.index.trigram.postings[7].reserve(6);
+         p.index.trigram.postings[7].push_back(0);
        },
        [](const MappingPipeline& p) -> std::uint64_t {
          return 24 * 3 + 2 + 8 * 5 + 27 * room(p.index.trigram.postings) + 4 * 6;
        }},
       {"phonetic code maps",
        [](MappingPipeline& p) {
-         p.index.phonetic.soundex[heap_text(20)].reserve(2);
-         p.index.phonetic.metaphone_alternate["K"].reserve(1);
+         p.index.phonetic.soundex[heap_text(20)] = {0, 1};
+         p.index.phonetic.metaphone_alternate["K"] = {0};
        },
        [](const MappingPipeline& p) -> std::uint64_t {
          return 48 * room(p.index.phonetic.soundex) + 20 + 4 * 2 +
@@ -80,13 +82,28 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
       {"alias lists",
        [](MappingPipeline& p) {
          p.index.aliases.value_ids.reserve(10);
+         p.index.aliases.value_ids.push_back(0);
          p.index.aliases.terms.reserve(1);
          p.index.aliases.terms.push_back("nyc");
          p.index.aliases.exact["nyc"] = {0};
          p.index.aliases.bk_tree.nodes.reserve(1);
+         p.index.aliases.bk_tree.nodes.push_back({"nyc", 0, {}});
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 4 * 10 + 24 + 3 + 48 * room(p.index.aliases.exact) + 3 + 4 + 96;
+         return 4 * 10 + 24 + 3 + 48 * room(p.index.aliases.exact) + 3 + 4 + 96 + 3;
+       }},
+      {"empty containers, whatever they reserved",
+       [](MappingPipeline& p) {
+         p.index.bk_tree.nodes.reserve(8);
+         p.index.trigram.counts.reserve(8);
+         p.index.trigram.postings.reserve(64);
+         p.values.reserve(100);
+         std::string emptied = heap_text(40);
+         emptied.clear();
+         p.index.phonetic.terms.push_back(std::move(emptied));
+       },
+       [](const MappingPipeline& p) -> std::uint64_t {
+         return 24 * p.index.phonetic.terms.capacity();
        }},
       {"values map",
        [](MappingPipeline& p) {

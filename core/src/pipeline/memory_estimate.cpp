@@ -11,9 +11,12 @@
 namespace korrimel::core {
 namespace {
 
-// Heap room of a text. A short text lives in the string object itself (libstdc++ reports a
-// capacity of 15 there even when empty); it counts its size, so an empty text counts 0.
+// Reserved room, read so that an empty container counts 0 whatever it has reserved (a
+// libstdc++ string reports 15 for its in-object buffer; a map may hold a bucket array for nothing).
+
+// A text counts its heap capacity, or its size while it lives in the string object itself.
 std::uint64_t cap(const std::string& text) {
+  if (text.empty()) return 0;
   const char* data = text.data();
   const char* object = reinterpret_cast<const char*>(&text);
   const bool in_object = std::greater_equal<const char*>()(data, object) &&
@@ -23,14 +26,14 @@ std::uint64_t cap(const std::string& text) {
 
 template <typename T>
 std::uint64_t cap(const std::vector<T>& list) {
-  return list.capacity();
+  return list.empty() ? 0 : list.capacity();
 }
 
 // Entries a hash map holds before it must grow: its buckets times the load factor, or its size
-// when larger. A map that never allocated a bucket array counts only its entries.
+// when larger.
 template <typename Map>
 std::uint64_t mcap(const Map& map) {
-  if (map.bucket_count() <= 1) return map.size();
+  if (map.empty()) return 0;
   const double room = std::floor(static_cast<double>(map.bucket_count()) * map.max_load_factor());
   return std::max<std::uint64_t>(map.size(), static_cast<std::uint64_t>(room));
 }
