@@ -144,6 +144,26 @@ PyMethodDef resolver_methods[] = {
     {"len", resolver_len, METH_NOARGS, "len($self)\n--\n\n"},
     {"is_empty", resolver_is_empty, METH_NOARGS, "is_empty($self)\n--\n\n"},
     {"config", resolver_config, METH_NOARGS, "config($self)\n--\n\n"},
+    {"resolve", fastcall<&resolver_resolve>(), kFast, "resolve($self, query, top_n=5)\n--\n\n"},
+    {"resolve_many", fastcall<&resolver_resolve_many>(), kFast,
+     "resolve_many($self, queries, top_n=5)\n--\n\n"},
+    {"resolve_response", fastcall<&resolver_resolve_response>(), kFast,
+     "resolve_response($self, query, top_n=5, include_explanations=False, min_raw_score=None)"
+     "\n--\n\n"},
+    {"resolve_many_response", fastcall<&resolver_resolve_many_response>(), kFast,
+     "resolve_many_response($self, queries, top_n=5, include_explanations=False, "
+     "min_raw_score=None, priors=None, context_year=None, context_start_year=None, "
+     "context_end_year=None, raw_score_margin=0.5, max_raw_score_boost=0.75)\n--\n\n"},
+    {"resolve_with_priors", fastcall<&resolver_resolve_with_priors>(), kFast,
+     "resolve_with_priors($self, query, priors, top_n=5, context_year=None, "
+     "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
+     "max_raw_score_boost=0.75, include_explanations=False, min_raw_score=None)\n--\n\n"},
+    {"resolve_anchor_token", fastcall<&resolver_resolve_anchor_token>(), kFast,
+     "resolve_anchor_token($self, query, top_n=5)\n--\n\n"},
+    {"resolve_anchor_token_response", fastcall<&resolver_resolve_anchor_token_response>(), kFast,
+     "resolve_anchor_token_response($self, query, top_n=5, priors=None, context_year=None, "
+     "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
+     "max_raw_score_boost=0.75)\n--\n\n"},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -47,5 +47,15 @@ bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput&
 // Method bodies defined in the files beside this one.
 PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+#define KORRIMEL_FASTCALL_METHOD(name) \
+  PyObject* name(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
+KORRIMEL_FASTCALL_METHOD(resolver_resolve);
+KORRIMEL_FASTCALL_METHOD(resolver_resolve_many);
+KORRIMEL_FASTCALL_METHOD(resolver_resolve_response);
+KORRIMEL_FASTCALL_METHOD(resolver_resolve_many_response);
+KORRIMEL_FASTCALL_METHOD(resolver_resolve_with_priors);
+KORRIMEL_FASTCALL_METHOD(resolver_resolve_anchor_token);
+KORRIMEL_FASTCALL_METHOD(resolver_resolve_anchor_token_response);
+#undef KORRIMEL_FASTCALL_METHOD
 
 }  // namespace korrimel::python
