@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "korrimel/core/error.h"
+#include "korrimel/core/hash.h"
 
 namespace korrimel::core {
 
@@ -140,5 +142,33 @@ class ByteReader {
   auto var##_result = (expr);                                     \
   if (!var##_result) return std::unexpected(var##_result.error()); \
   auto var = std::move(*var##_result)
+
+// A map of `count` entries read in stream order; a repeated key keeps the later value. Room is
+// reserved for at most 1 MiB of entries before they arrive.
+template <typename K, typename V, typename ReadKey, typename ReadValue>
+CoreResult<HashMap<K, V>> read_map(ByteReader& reader, ReadKey read_key, ReadValue read_value) {
+  KORRIMEL_TRY(count, reader.u64());
+  HashMap<K, V> map;
+  map.reserve(ByteReader::bounded_reserve<std::pair<K, V>>(count));
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KORRIMEL_TRY(key, read_key(reader));
+    KORRIMEL_TRY(value, read_value(reader));
+    map.insert_or_assign(std::move(key), std::move(value));
+  }
+  return map;
+}
+
+// A list of `count` elements read in order, with room for at most 1 MiB of them reserved ahead.
+template <typename T, typename ReadItem>
+CoreResult<std::vector<T>> read_list(ByteReader& reader, ReadItem read_item) {
+  KORRIMEL_TRY(count, reader.u64());
+  std::vector<T> items;
+  items.reserve(ByteReader::bounded_reserve<T>(count));
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KORRIMEL_TRY(item, read_item(reader));
+    items.push_back(std::move(item));
+  }
+  return items;
+}
 
 }  // namespace korrimel::core

@@ -1,0 +1,22 @@
+// An estimate of the heap memory a pipeline holds, in bytes: fixed weights per reserved element of
+// every list, text and map (reserved room, not content), plus fixed amounts per structure. Two
+// pipelines with equal content can estimate differently. The estimate reads the pipeline only: it
+// never builds, waits for or forces the build of the variant index, which counts only once built.
+#pragma once
+
+#include <cstdint>
+
+#include "korrimel/core/index/alias_index.h"
+#include "korrimel/core/index/composite_index.h"
+#include "korrimel/core/index/phonetic_index.h"
+#include "korrimel/core/pipeline/pipeline.h"
+
+namespace korrimel::core {
+
+std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline);
+
+std::uint64_t composite_index_memory_bytes(const CompositeIndex& index);
+std::uint64_t term_map_memory_bytes(const PhoneticIndex& index);
+std::uint64_t alias_index_memory_bytes(const AliasIndex& index);
+
+}  // namespace korrimel::core

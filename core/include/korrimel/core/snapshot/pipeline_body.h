@@ -1,0 +1,68 @@
+// The pipeline body: the byte form of one MappingPipeline, every field but the variant index, each
+// index stored whole. It is the bare resolver snapshot by itself and the pipeline element of the
+// versioned record (pipeline_snapshot.h).
+//
+// Each index structure has one writer, one reader and one size function, used wherever the
+// structure occurs (the alias index reuses the BK-tree, trigram and initialism codecs). Writers
+// walk maps once in their iteration order; readers insert entries in stream order into fresh maps,
+// a repeated key keeping the later value. The trigram `counts` are not stored: readers derive them
+// from the terms.
+//
+// The readers take untrusted bytes. Besides the codec's own checks they refuse, with a
+// "serialization error: " naming the structure, the position and the count, what would make a
+// query read out of bounds or walk a node twice: a BK-tree child position that is not below the
+// node count or not after its parent, a node with two parents, and a trigram posting id not below
+// the term count. Ids that queries already skip (alias value ids, phonetic and initialism term
+// ids, BK-tree value ids) are taken as stored.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/error.h"
+#include "korrimel/core/index/bk_tree.h"
+#include "korrimel/core/index/initialism_index.h"
+#include "korrimel/core/index/term_id_map.h"
+#include "korrimel/core/index/trigram.h"
+#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/snapshot/codec.h"
+
+namespace korrimel::core {
+
+// The exact number of bytes encode_pipeline_body appends for this pipeline.
+std::uint64_t pipeline_body_encoded_size(const MappingPipeline& pipeline);
+
+// Appends the body. The caller sizes the writer with pipeline_body_encoded_size; a short buffer
+// grows. Never builds or touches the variant index.
+void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer);
+
+// Reads one body at the reader's position and leaves the reader just behind it. The pipeline comes
+// back with an empty variant-index cell. On failure nothing read so far is kept.
+CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader);
+
+// The structure codecs, shared by the composite index and the alias index.
+void write_term_id_map(ByteWriter& writer, const TermIdMap& map);
+CoreResult<TermIdMap> read_term_id_map(ByteReader& reader);
+
+void write_bk_tree(ByteWriter& writer, const BkTree& tree);
+// `name` labels the tree in the failure texts ("bk-tree", "alias bk-tree").
+CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name);
+
+void write_trigram_index(ByteWriter& writer, const TrigramIndex& index);
+CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name);
+
+void write_initialism_index(ByteWriter& writer, const InitialismIndex& index);
+CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader);
+
+CoreResult<std::vector<std::string>> read_string_list(ByteReader& reader);
+CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader);
+
+// Encoded sizes of the shared shapes.
+inline std::uint64_t text_encoded_size(std::string_view text) { return 8 + text.size(); }
+inline std::uint64_t optional_text_encoded_size(const std::optional<std::string>& text) {
+  return 1 + (text ? text_encoded_size(*text) : 0);
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,28 @@
+#include "korrimel/core/pipeline/clone.h"
+
+#include <memory>
+
+#include "korrimel/core/pipeline/variant_index.h"
+
+namespace korrimel::core {
+
+MappingPipeline clone_mapping_pipeline(const MappingPipeline& source) {
+  MappingPipeline copy;
+  copy.min_raw_score = source.min_raw_score;
+  copy.abstention = source.abstention;
+  copy.query = source.query;
+  copy.weights = source.weights;
+  copy.use_logistic = source.use_logistic;
+  copy.calibration = source.calibration;
+  copy.include_explanations = source.include_explanations;
+  copy.mode = source.mode;
+  copy.index = source.index;
+  copy.values = source.values;
+  // get() never waits: a build still running in the source leaves the copy to build its own.
+  if (const VariantIndex* built = source.variant_index.get()) {
+    copy.variant_index.set(std::make_unique<VariantIndex>(*built));
+  }
+  return copy;
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,429 @@
+#include "korrimel/core/snapshot/pipeline_body.h"
+
+#include <utility>
+
+namespace korrimel::core {
+namespace {
+
+// The thirteen weights and five calibration values in their stored order.
+constexpr double MappingWeights::*kWeightFields[] = {
+    &MappingWeights::exact,         &MappingWeights::levenshtein,
+    &MappingWeights::jaro_winkler,  &MappingWeights::token_overlap,
+    &MappingWeights::trigram,       &MappingWeights::phonetic,
+    &MappingWeights::soundex,       &MappingWeights::initialism,
+    &MappingWeights::damerau_levenshtein, &MappingWeights::lcs_ratio,
+    &MappingWeights::ngram_cosine,  &MappingWeights::prefix_suffix,
+    &MappingWeights::multi_bonus,
+};
+constexpr double LogisticCalibration::*kCalibrationFields[] = {
+    &LogisticCalibration::slope,
+    &LogisticCalibration::center,
+    &LogisticCalibration::phonetic_edit_weight,
+    &LogisticCalibration::token_shape_weight,
+    &LogisticCalibration::trigram_lcs_weight,
+};
+
+// query (20) + mode (4) + weights (104) + use_logistic (1) + calibration (40)
+// + include_explanations (1) + min_raw_score tag (1) + abstention (11).
+constexpr std::uint64_t kFixedSettingsSize = 182;
+
+// ---- sizes ----
+
+std::uint64_t id_list_size(const std::vector<std::uint32_t>& ids) { return 8 + 4 * ids.size(); }
+
+std::uint64_t string_list_size(const std::vector<std::string>& texts) {
+  std::uint64_t size = 8;
+  for (const std::string& text : texts) size += text_encoded_size(text);
+  return size;
+}
+
+std::uint64_t term_id_map_size(const TermIdMap& map) {
+  std::uint64_t size = 8;
+  for (const auto& [key, ids] : map) size += text_encoded_size(key) + id_list_size(ids);
+  return size;
+}
+
+std::uint64_t bk_tree_size(const BkTree& tree) {
+  std::uint64_t size = 8;
+  for (const BkTreeNode& node : tree.nodes) {
+    size += text_encoded_size(node.term) + 4 + 8 + 12 * node.children.size();
+  }
+  return size;
+}
+
+std::uint64_t trigram_index_size(const TrigramIndex& index) {
+  std::uint64_t size = 8;
+  for (const auto& [key, ids] : index.postings) size += 3 + id_list_size(ids);
+  return size + string_list_size(index.terms);
+}
+
+std::uint64_t initialism_index_size(const InitialismIndex& index) {
+  return term_id_map_size(index.variants) + string_list_size(index.terms);
+}
+
+std::uint64_t phonetic_index_size(const PhoneticIndex& index) {
+  return term_id_map_size(index.metaphone_primary) + term_id_map_size(index.metaphone_alternate) +
+         term_id_map_size(index.soundex) + string_list_size(index.terms);
+}
+
+std::uint64_t alias_index_size(const AliasIndex& index) {
+  return term_id_map_size(index.exact) + bk_tree_size(index.bk_tree) +
+         trigram_index_size(index.trigram) + initialism_index_size(index.initialism) +
+         id_list_size(index.value_ids) + string_list_size(index.terms);
+}
+
+std::uint64_t composite_index_size(const CompositeIndex& index) {
+  return bk_tree_size(index.bk_tree) + trigram_index_size(index.trigram) +
+         phonetic_index_size(index.phonetic) + initialism_index_size(index.initialism) +
+         alias_index_size(index.aliases) + 4;
+}
+
+std::uint64_t values_size(const ValuesMap& values) {
+  std::uint64_t size = 8;
+  for (const auto& [key, texts] : values) size += text_encoded_size(key) + string_list_size(texts);
+  return size;
+}
+
+// ---- writers ----
+
+void write_id_list(ByteWriter& writer, const std::vector<std::uint32_t>& ids) {
+  writer.u64(ids.size());
+  for (std::uint32_t id : ids) writer.u32(id);
+}
+
+void write_string_list(ByteWriter& writer, const std::vector<std::string>& texts) {
+  writer.u64(texts.size());
+  for (const std::string& text : texts) writer.text(text);
+}
+
+void write_phonetic_index(ByteWriter& writer, const PhoneticIndex& index) {
+  write_term_id_map(writer, index.metaphone_primary);
+  write_term_id_map(writer, index.metaphone_alternate);
+  write_term_id_map(writer, index.soundex);
+  write_string_list(writer, index.terms);
+}
+
+void write_alias_index(ByteWriter& writer, const AliasIndex& index) {
+  write_term_id_map(writer, index.exact);
+  write_bk_tree(writer, index.bk_tree);
+  write_trigram_index(writer, index.trigram);
+  write_initialism_index(writer, index.initialism);
+  write_id_list(writer, index.value_ids);
+  write_string_list(writer, index.terms);
+}
+
+void write_composite_index(ByteWriter& writer, const CompositeIndex& index) {
+  write_bk_tree(writer, index.bk_tree);
+  write_trigram_index(writer, index.trigram);
+  write_phonetic_index(writer, index.phonetic);
+  write_initialism_index(writer, index.initialism);
+  write_alias_index(writer, index.aliases);
+  writer.u32(static_cast<std::uint32_t>(index.mode));
+}
+
+// ---- readers ----
+
+CoreResult<std::string> read_text(ByteReader& reader) { return reader.text(); }
+
+CoreResult<ByteTrigram> read_trigram(ByteReader& reader) {
+  KORRIMEL_TRY(bytes, reader.raw(3));
+  return trigram_key(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]),
+                     static_cast<unsigned char>(bytes[2]));
+}
+
+// A node lists each distance once. Short lists use the node's own replace-in-place; a long
+// (crafted) list goes through a lookup so reading stays linear.
+CoreResult<std::vector<BkTreeChild>> read_children(ByteReader& reader) {
+  constexpr std::uint64_t kLinearLimit = 16;
+  KORRIMEL_TRY(count, reader.u64());
+  BkTreeNode scratch;
+  scratch.children.reserve(ByteReader::bounded_reserve<BkTreeChild>(count));
+  HashMap<std::uint32_t, std::size_t> slots;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KORRIMEL_TRY(distance, reader.u32());
+    KORRIMEL_TRY(child, reader.u64());
+    if (count <= kLinearLimit) {
+      scratch.set_child(distance, child);
+      continue;
+    }
+    auto [slot, fresh] = slots.try_emplace(distance, scratch.children.size());
+    if (fresh) {
+      scratch.children.push_back({distance, child});
+    } else {
+      scratch.children[slot->second].child = child;
+    }
+  }
+  return std::move(scratch.children);
+}
+
+std::unexpected<CoreError> structure_error(std::string_view name, std::string detail) {
+  return ByteReader::failure(std::string(name) + " " + std::move(detail));
+}
+
+// Every child comes after its parent and has no other parent: a search then visits each node
+// at most once and never leaves the node list.
+CoreResult<void> check_bk_tree(const BkTree& tree, std::string_view name) {
+  const std::size_t count = tree.nodes.size();
+  std::vector<bool> has_parent(count, false);
+  for (std::size_t parent = 0; parent < count; ++parent) {
+    for (const BkTreeChild& entry : tree.nodes[parent].children) {
+      auto where = [&] {
+        return "child position " + std::to_string(entry.child) + " of node " +
+               std::to_string(parent);
+      };
+      if (entry.child >= count) {
+        return structure_error(name, where() + " is not below the node count " +
+                                         std::to_string(count));
+      }
+      if (entry.child <= parent) {
+        return structure_error(name, where() + " is not after its parent (node count " +
+                                         std::to_string(count) + ")");
+      }
+      if (has_parent[entry.child]) {
+        return structure_error(name, "node " + std::to_string(entry.child) +
+                                         " has more than one parent (node count " +
+                                         std::to_string(count) + ")");
+      }
+      has_parent[entry.child] = true;
+    }
+  }
+  return {};
+}
+
+CoreResult<PhoneticIndex> read_phonetic_index(ByteReader& reader) {
+  PhoneticIndex index;
+  KORRIMEL_TRY(primary, read_term_id_map(reader));
+  KORRIMEL_TRY(alternate, read_term_id_map(reader));
+  KORRIMEL_TRY(soundex, read_term_id_map(reader));
+  KORRIMEL_TRY(terms, read_string_list(reader));
+  index.metaphone_primary = std::move(primary);
+  index.metaphone_alternate = std::move(alternate);
+  index.soundex = std::move(soundex);
+  index.terms = std::move(terms);
+  return index;
+}
+
+CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
+  AliasIndex index;
+  KORRIMEL_TRY(exact, read_term_id_map(reader));
+  KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "alias bk-tree"));
+  KORRIMEL_TRY(trigram, read_trigram_index(reader, "alias trigram index"));
+  KORRIMEL_TRY(initialism, read_initialism_index(reader));
+  KORRIMEL_TRY(value_ids, read_id_list(reader));
+  KORRIMEL_TRY(terms, read_string_list(reader));
+  index.exact = std::move(exact);
+  index.bk_tree = std::move(bk_tree);
+  index.trigram = std::move(trigram);
+  index.initialism = std::move(initialism);
+  index.value_ids = std::move(value_ids);
+  index.terms = std::move(terms);
+  return index;
+}
+
+CoreResult<CompositeIndex> read_composite_index(ByteReader& reader) {
+  CompositeIndex index;
+  KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "bk-tree"));
+  KORRIMEL_TRY(trigram, read_trigram_index(reader, "trigram index"));
+  KORRIMEL_TRY(phonetic, read_phonetic_index(reader));
+  KORRIMEL_TRY(initialism, read_initialism_index(reader));
+  KORRIMEL_TRY(aliases, read_alias_index(reader));
+  KORRIMEL_TRY(mode, reader.mode());
+  index.bk_tree = std::move(bk_tree);
+  index.trigram = std::move(trigram);
+  index.phonetic = std::move(phonetic);
+  index.initialism = std::move(initialism);
+  index.aliases = std::move(aliases);
+  index.mode = static_cast<CandidateSourceMode>(mode);
+  return index;
+}
+
+CoreResult<double> read_f64_element(ByteReader& reader) { return reader.f64(); }
+
+CoreResult<std::optional<double>> read_optional_f64(ByteReader& reader) {
+  return reader.optional_f64();
+}
+
+CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
+  AbstentionParams params;
+  KORRIMEL_TRY(enabled, reader.boolean());
+  KORRIMEL_TRY(token_evidence, reader.boolean());
+  KORRIMEL_TRY(numeric_mismatch, reader.boolean());
+  KORRIMEL_TRY(min_similarity, reader.f64());
+  params.enabled = enabled;
+  params.require_meaningful_token_evidence = token_evidence;
+  params.reject_numeric_mismatch = numeric_mismatch;
+  params.min_fuzzy_token_similarity = min_similarity;
+  return params;
+}
+
+}  // namespace
+
+// ---- shared structure codecs ----
+
+void write_term_id_map(ByteWriter& writer, const TermIdMap& map) {
+  writer.u64(map.size());
+  for (const auto& [key, ids] : map) {
+    writer.text(key);
+    write_id_list(writer, ids);
+  }
+}
+
+CoreResult<TermIdMap> read_term_id_map(ByteReader& reader) {
+  return read_map<std::string, std::vector<std::uint32_t>>(reader, read_text, read_id_list);
+}
+
+void write_bk_tree(ByteWriter& writer, const BkTree& tree) {
+  writer.u64(tree.nodes.size());
+  for (const BkTreeNode& node : tree.nodes) {
+    writer.text(node.term);
+    writer.u32(node.value_id);
+    writer.u64(node.children.size());
+    for (const BkTreeChild& entry : node.children) {
+      writer.u32(entry.distance);
+      writer.u64(entry.child);
+    }
+  }
+}
+
+CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
+  KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [](ByteReader& r) -> CoreResult<BkTreeNode> {
+                 BkTreeNode node;
+                 KORRIMEL_TRY(term, r.text());
+                 KORRIMEL_TRY(value_id, r.u32());
+                 KORRIMEL_TRY(children, read_children(r));
+                 node.term = std::move(term);
+                 node.value_id = value_id;
+                 node.children = std::move(children);
+                 return node;
+               }));
+  BkTree tree;
+  tree.nodes = std::move(nodes);
+  if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
+  return tree;
+}
+
+void write_trigram_index(ByteWriter& writer, const TrigramIndex& index) {
+  writer.u64(index.postings.size());
+  for (const auto& [key, ids] : index.postings) {
+    const auto bytes = trigram_bytes(key);
+    writer.raw(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    write_id_list(writer, ids);
+  }
+  write_string_list(writer, index.terms);
+}
+
+CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name) {
+  KORRIMEL_TRY(postings,
+               (read_map<ByteTrigram, std::vector<std::uint32_t>>(reader, read_trigram, read_id_list)));
+  KORRIMEL_TRY(terms, read_string_list(reader));
+  const std::size_t term_count = terms.size();
+  for (const auto& [key, ids] : postings) {
+    for (std::uint32_t id : ids) {
+      if (id >= term_count) {
+        return structure_error(name, "posting id " + std::to_string(id) +
+                                         " is not below the term count " +
+                                         std::to_string(term_count));
+      }
+    }
+  }
+  TrigramIndex index;
+  index.counts.reserve(term_count);
+  for (const std::string& term : terms) index.counts.push_back(byte_trigrams(term).size());
+  index.terms = std::move(terms);
+  index.postings = std::move(postings);
+  return index;
+}
+
+void write_initialism_index(ByteWriter& writer, const InitialismIndex& index) {
+  write_term_id_map(writer, index.variants);
+  write_string_list(writer, index.terms);
+}
+
+CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader) {
+  InitialismIndex index;
+  KORRIMEL_TRY(variants, read_term_id_map(reader));
+  KORRIMEL_TRY(terms, read_string_list(reader));
+  index.variants = std::move(variants);
+  index.terms = std::move(terms);
+  return index;
+}
+
+CoreResult<std::vector<std::string>> read_string_list(ByteReader& reader) {
+  return read_list<std::string>(reader, read_text);
+}
+
+CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
+  KORRIMEL_TRY(count, reader.u64());
+  // Every id is 4 bytes: a list longer than the input fails before anything is reserved.
+  if (count > reader.remaining() / 4) return ByteReader::eof();
+  std::vector<std::uint32_t> ids;
+  ids.reserve(static_cast<std::size_t>(count));
+  for (std::uint64_t i = 0; i < count; ++i) ids.push_back(*reader.u32());
+  return ids;
+}
+
+// ---- the body ----
+
+std::uint64_t pipeline_body_encoded_size(const MappingPipeline& pipeline) {
+  return composite_index_size(pipeline.index) + values_size(pipeline.values) +
+         kFixedSettingsSize + (pipeline.min_raw_score ? 8 : 0);
+}
+
+void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
+  write_composite_index(writer, pipeline.index);
+
+  writer.u64(pipeline.values.size());
+  for (const auto& [folded, texts] : pipeline.values) {
+    writer.text(folded);
+    write_string_list(writer, texts);
+  }
+
+  writer.u32(pipeline.query.max_edit_distance);
+  writer.f64(pipeline.query.min_trigram_similarity);
+  writer.u64(pipeline.query.max_candidates);
+  writer.u32(static_cast<std::uint32_t>(pipeline.mode));
+  for (auto field : kWeightFields) writer.f64(pipeline.weights.*field);
+  writer.boolean(pipeline.use_logistic);
+  for (auto field : kCalibrationFields) writer.f64(pipeline.calibration.*field);
+  writer.boolean(pipeline.include_explanations);
+  writer.optional_f64(pipeline.min_raw_score);
+  writer.boolean(pipeline.abstention.enabled);
+  writer.boolean(pipeline.abstention.require_meaningful_token_evidence);
+  writer.boolean(pipeline.abstention.reject_numeric_mismatch);
+  writer.f64(pipeline.abstention.min_fuzzy_token_similarity);
+}
+
+CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
+  MappingPipeline pipeline;
+  KORRIMEL_TRY(index, read_composite_index(reader));
+  pipeline.index = std::move(index);
+  KORRIMEL_TRY(values, (read_map<std::string, std::vector<std::string>>(reader, read_text,
+                                                                          read_string_list)));
+  pipeline.values = std::move(values);
+
+  KORRIMEL_TRY(max_edit_distance, reader.u32());
+  KORRIMEL_TRY(min_trigram_similarity, reader.f64());
+  KORRIMEL_TRY(max_candidates, reader.u64());
+  pipeline.query = {max_edit_distance, min_trigram_similarity, max_candidates};
+  KORRIMEL_TRY(mode, reader.mode());
+  pipeline.mode = static_cast<PipelineMode>(mode);
+  for (auto field : kWeightFields) {
+    KORRIMEL_TRY(weight, read_f64_element(reader));
+    pipeline.weights.*field = weight;
+  }
+  KORRIMEL_TRY(use_logistic, reader.boolean());
+  pipeline.use_logistic = use_logistic;
+  for (auto field : kCalibrationFields) {
+    KORRIMEL_TRY(value, read_f64_element(reader));
+    pipeline.calibration.*field = value;
+  }
+  KORRIMEL_TRY(include_explanations, reader.boolean());
+  pipeline.include_explanations = include_explanations;
+  KORRIMEL_TRY(min_raw_score, read_optional_f64(reader));
+  pipeline.min_raw_score = min_raw_score;
+  KORRIMEL_TRY(abstention, read_abstention_params(reader));
+  pipeline.abstention = abstention;
+  return pipeline;
+}
+
+}  // namespace korrimel::core

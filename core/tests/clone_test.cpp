@@ -1,0 +1,77 @@
+#include "korrimel/core/pipeline/clone.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <limits>
+
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline_answers.h"
+
+namespace korrimel::core {
+namespace {
+
+using testing::expect_same_answers;
+using testing::expect_same_pipeline;
+using testing::sample_pipeline;
+using testing::sample_queries;
+
+TEST(ClonePipeline, CopyEqualsItsSourceInEveryField) {
+  MappingPipeline source = sample_pipeline();
+  source.weights.soundex = std::bit_cast<double>(std::uint64_t{0x7FF800000000BEEF});
+  source.calibration.center = -0.0;
+  source.use_logistic = true;
+  source.include_explanations = true;
+  source.mode = PipelineMode::Second;
+  source.index.mode = CandidateSourceMode::Intersection;
+  source.query.max_edit_distance = 1;
+  source.abstention.enabled = false;
+  const MappingPipeline copy = clone_mapping_pipeline(source);
+  expect_same_pipeline(source, copy);
+}
+
+TEST(ClonePipeline, CopyAnswersLikeItsSourceAndBuildsItsOwnVariantIndex) {
+  const MappingPipeline source = sample_pipeline();
+  const MappingPipeline copy = clone_mapping_pipeline(source);
+  EXPECT_FALSE(copy.variant_index.is_initialized());
+  expect_same_answers(source, copy, sample_queries());
+  // Both built their own index on the way, from the same content.
+  ASSERT_TRUE(source.variant_index.is_initialized());
+  ASSERT_TRUE(copy.variant_index.is_initialized());
+  EXPECT_NE(source.variant_index.get(), copy.variant_index.get());
+  EXPECT_EQ(*source.variant_index.get(), *copy.variant_index.get());
+}
+
+TEST(ClonePipeline, CopyCarriesABuiltVariantIndex) {
+  const MappingPipeline source = sample_pipeline();
+  const VariantIndex& built = ensure_variant_index(source);
+  const MappingPipeline copy = clone_mapping_pipeline(source);
+  ASSERT_TRUE(copy.variant_index.is_initialized());
+  EXPECT_NE(copy.variant_index.get(), &built);
+  EXPECT_EQ(*copy.variant_index.get(), built);
+  // The copy answers through the index it carries: its cell keeps the same object.
+  const VariantIndex* carried = copy.variant_index.get();
+  resolve_query(copy, "model x100", 5);
+  EXPECT_EQ(copy.variant_index.get(), carried);
+  expect_same_answers(source, copy, sample_queries());
+}
+
+TEST(ClonePipeline, CopiesEvolveApart) {
+  MappingPipeline source = sample_pipeline();
+  MappingPipeline copy = clone_mapping_pipeline(source);
+  ensure_variant_index(source);
+  EXPECT_FALSE(copy.variant_index.is_initialized());
+  copy.values.begin()->second.push_back("changed");
+  copy.index.bk_tree.nodes[0].term = "changed";
+  EXPECT_NE(source.index.bk_tree.nodes[0].term, "changed");
+  for (const auto& [key, texts] : source.values) {
+    for (const std::string& text : texts) EXPECT_NE(text, "changed");
+  }
+  // The source still answers as before.
+  const MappingPipeline fresh = sample_pipeline();
+  expect_same_answers(fresh, source, sample_queries());
+}
+
+}  // namespace
+}  // namespace korrimel::core

@@ -1,0 +1,271 @@
+#include "korrimel/core/snapshot/pipeline_body.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "pipeline_answers.h"
+
+namespace korrimel::core {
+namespace {
+
+using testing::expect_same_answers;
+using testing::expect_same_pipeline;
+using testing::sample_pipeline;
+using testing::sample_queries;
+
+// Offsets of the settings in the body of a pipeline without entries: the composite index takes
+// 140 bytes (seventeen empty counts and the mode), the empty values map 8.
+constexpr std::size_t kCompositeModeAt = 136;
+constexpr std::size_t kValuesAt = 140;
+constexpr std::size_t kPipelineModeAt = 168;
+constexpr std::size_t kUseLogisticAt = 276;
+constexpr std::size_t kMinRawScoreTagAt = 318;
+constexpr std::size_t kAbstentionAt = 319;
+
+std::string encode(const MappingPipeline& pipeline) {
+  ByteWriter writer(pipeline_body_encoded_size(pipeline));
+  encode_pipeline_body(pipeline, writer);
+  EXPECT_EQ(writer.size(), pipeline_body_encoded_size(pipeline));
+  return writer.take();
+}
+
+CoreResult<MappingPipeline> decode(std::string_view bytes) {
+  ByteReader reader(bytes);
+  return decode_pipeline_body(reader);
+}
+
+std::string le64(std::uint64_t v) {
+  ByteWriter writer;
+  writer.u64(v);
+  return writer.take();
+}
+
+std::string error_text(const CoreResult<MappingPipeline>& result) {
+  return result ? std::string("(read)") : result.error().message();
+}
+
+TEST(PipelineBody, EmptyPipelineIs330BytesOr338WithMinimum) {
+  MappingPipeline empty = build_mapping_pipeline({}, PipelineSettings{});
+  const std::string bytes = encode(empty);
+  ASSERT_EQ(bytes.size(), 330u);
+  EXPECT_EQ(bytes.substr(0, kCompositeModeAt), std::string(kCompositeModeAt, '\0'));
+  EXPECT_EQ(bytes[kMinRawScoreTagAt], '\0');
+  auto read = decode(bytes);
+  ASSERT_TRUE(read) << read.error().message();
+  EXPECT_EQ(read->value_count(), 0u);
+  EXPECT_TRUE(read->values.empty());
+  expect_same_pipeline(empty, *read);
+
+  empty.min_raw_score = 0.5;
+  const std::string with_minimum = encode(empty);
+  EXPECT_EQ(with_minimum.size(), 338u);
+  EXPECT_EQ(decode(with_minimum)->min_raw_score, 0.5);
+}
+
+TEST(PipelineBody, RoundTripKeepsEveryPartAndAnswer) {
+  const MappingPipeline source = sample_pipeline();
+  const std::string bytes = encode(source);
+  // Bytes behind the body are not the reader's: it stops right after the last element.
+  const std::string padded = bytes + "trailing bytes";
+  ByteReader reader(padded);
+  auto read = decode_pipeline_body(reader);
+  ASSERT_TRUE(read) << read.error().message();
+  EXPECT_EQ(reader.position(), bytes.size());
+  EXPECT_FALSE(read->variant_index.is_initialized());
+  expect_same_pipeline(source, *read);
+  expect_same_answers(source, *read, sample_queries());
+  // Written again, the read pipeline has the same size (map order may differ between processes).
+  EXPECT_EQ(pipeline_body_encoded_size(*read), bytes.size());
+}
+
+TEST(PipelineBody, SettingsKeepTheirBitPatterns) {
+  const double nan_payload = std::bit_cast<double>(std::uint64_t{0x7FF4000000000ABC});
+  const double negative_nan = std::bit_cast<double>(std::uint64_t{0xFFF8000000000001});
+  const double inf = std::numeric_limits<double>::infinity();
+  MappingPipeline source = sample_pipeline();
+  source.weights.exact = nan_payload;
+  source.weights.levenshtein = -0.0;
+  source.weights.multi_bonus = -inf;
+  source.calibration.slope = inf;
+  source.calibration.trigram_lcs_weight = negative_nan;
+  source.query = {7, -0.0, std::numeric_limits<std::uint64_t>::max()};
+  source.min_raw_score = nan_payload;
+  source.abstention = {false, true, false, -inf};
+  source.use_logistic = true;
+  source.include_explanations = true;
+  source.mode = PipelineMode::Third;
+  source.index.mode = CandidateSourceMode::EditDistanceGate;
+  auto read = decode(encode(source));
+  ASSERT_TRUE(read) << read.error().message();
+  expect_same_pipeline(source, *read);
+  EXPECT_TRUE(std::signbit(read->weights.levenshtein));
+}
+
+TEST(PipelineBody, RepeatedKeysKeepTheLaterEntry) {
+  MappingPipeline empty = build_mapping_pipeline({}, PipelineSettings{});
+  const std::string bytes = encode(empty);
+  // values: "x" -> ["A"], then "x" -> ["B"].
+  ByteWriter values;
+  values.u64(2);
+  for (const char* text : {"A", "B"}) {
+    values.text("x");
+    values.u64(1);
+    values.text(text);
+  }
+  std::string damaged = bytes;
+  damaged.replace(kValuesAt, 8, values.bytes());
+  auto read = decode(damaged);
+  ASSERT_TRUE(read) << read.error().message();
+  ASSERT_EQ(read->values.size(), 1u);
+  EXPECT_EQ(read->values.at("x"), std::vector<std::string>{"B"});
+}
+
+TEST(PipelineBody, RepeatedChildDistanceKeepsTheLaterPosition) {
+  // A short list (replaced in place) and a long one (looked up): in both, a distance keeps its
+  // first place in the list and its last child position.
+  for (std::uint64_t listed : {4u, 40u}) {
+    SCOPED_TRACE(listed);
+    MappingPipeline pipeline = build_mapping_pipeline({}, PipelineSettings{});
+    BkTree& tree = pipeline.index.bk_tree;
+    for (std::uint64_t i = 0; i <= listed; ++i) tree.nodes.push_back({"t", 0, {}});
+    const std::uint64_t distinct = listed / 2;
+    BkTreeNode expected;
+    for (std::uint64_t i = 0; i < listed; ++i) {
+      const auto distance = static_cast<std::uint32_t>(i % distinct);
+      tree.nodes[0].children.push_back({distance, i + 1});
+      expected.set_child(distance, i + 1);
+    }
+    auto read = decode(encode(pipeline));
+    ASSERT_TRUE(read) << read.error().message();
+    EXPECT_EQ(read->index.bk_tree.nodes[0].children, expected.children);
+  }
+}
+
+TEST(PipelineBody, TrigramCountsAreDerivedAgain) {
+  const MappingPipeline source = sample_pipeline();
+  MappingPipeline stripped = sample_pipeline();
+  stripped.index.trigram.counts.clear();
+  stripped.index.aliases.trigram.counts.clear();
+  auto read = decode(encode(stripped));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->index.trigram.counts, source.index.trigram.counts);
+  EXPECT_EQ(read->index.aliases.trigram.counts, source.index.aliases.trigram.counts);
+}
+
+// The empty body with `replaced` bytes at `at` replaced; with `keep_rest` false the input ends
+// right after the replacement.
+struct DamageCase {
+  const char* name;
+  std::size_t at;
+  std::size_t replaced;
+  std::string replacement;
+  bool keep_rest;
+  const char* error;
+};
+
+TEST(PipelineBody, DamagedBytesFailWithTheirTexts) {
+  const std::string eof = "serialization error: io error: unexpected end of file";
+  const DamageCase cases[] = {
+      {"use_logistic of 2", kUseLogisticAt, 1, std::string(1, '\2'), true,
+       "serialization error: invalid u8 while decoding bool, expected 0 or 1, found 2"},
+      {"abstention flag of 255", kAbstentionAt + 2, 1, std::string(1, '\xFF'), true,
+       "serialization error: invalid u8 while decoding bool, expected 0 or 1, found 255"},
+      {"composite mode 3", kCompositeModeAt, 4, std::string("\3\0\0\0", 4), true,
+       "serialization error: invalid value: integer `3`, expected variant index 0 <= i < 3"},
+      {"pipeline mode 4294967295", kPipelineModeAt, 4, std::string(4, '\xFF'), true,
+       "serialization error: invalid value: integer `4294967295`, expected variant index 0 <= i "
+       "< 3"},
+      {"min_raw_score tag 2", kMinRawScoreTagAt, 1, std::string(1, '\2'), true,
+       "serialization error: tag for enum is not valid, found 2"},
+      {"cut before abstention", kAbstentionAt, 0, "", false, eof.c_str()},
+      {"cut inside min_raw_score", kMinRawScoreTagAt, 1, std::string("\1\0\0", 3), false,
+       eof.c_str()},
+      {"cut inside a weight", kUseLogisticAt - 3, 0, "", false, eof.c_str()},
+      {"nothing at all", 0, 0, "", false, eof.c_str()},
+      {"huge values count", kValuesAt, 8, le64(std::uint64_t{1} << 62), false, eof.c_str()},
+      {"huge bk-tree count", 0, 8, le64(~std::uint64_t{0}), false, eof.c_str()},
+      {"huge id list", kValuesAt, 8, le64(1) + le64(1) + "k" + le64(~std::uint64_t{0} / 2), false,
+       eof.c_str()},
+      {"trigram cut inside its bytes", 8, 8, le64(1) + "ab", false, eof.c_str()},
+      {"key longer than the rest", kValuesAt, 8, le64(1) + le64(1000), true,
+       "serialization error: io error: "},
+      {"key length of 2^64 - 1", kValuesAt, 8, le64(1) + le64(~std::uint64_t{0}), true,
+       "serialization error: io error: "},
+      {"key with a stray byte", kValuesAt, 8, le64(1) + le64(2) + "a\xFF", true,
+       "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from "
+       "index 1"},
+      {"key ending inside a character", kValuesAt, 8, le64(1) + le64(3) + "ab\xE2", true,
+       "serialization error: string is not valid utf8: incomplete utf-8 byte sequence from index "
+       "2"},
+  };
+  const std::string empty = encode(build_mapping_pipeline({}, PipelineSettings{}));
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = empty.substr(0, c.at) + c.replacement;
+    if (c.keep_rest) bytes += empty.substr(c.at + c.replaced);
+    EXPECT_EQ(error_text(decode(bytes)), c.error);
+  }
+}
+
+struct StructureCase {
+  const char* name;
+  void (*damage)(MappingPipeline&);
+  const char* error;
+};
+
+TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
+  const StructureCase cases[] = {
+      {"child past the node count",
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[1].children.push_back({9, 40}); },
+       "serialization error: bk-tree child position 40 of node 1 is not below the node count 11"},
+      {"child before its parent",
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[3].children.push_back({9, 2}); },
+       "serialization error: bk-tree child position 2 of node 3 is not after its parent (node "
+       "count 11)"},
+      {"node its own child",
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[4].children.push_back({9, 4}); },
+       "serialization error: bk-tree child position 4 of node 4 is not after its parent (node "
+       "count 11)"},
+      {"node with two parents",
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[0].children.push_back({99, 10}); },
+       "serialization error: bk-tree node 10 has more than one parent (node count 11)"},
+      {"trigram posting past the terms",
+       [](MappingPipeline& p) { p.index.trigram.postings.begin()->second.push_back(11); },
+       "serialization error: trigram index posting id 11 is not below the term count 11"},
+      {"alias bk-tree child past the node count",
+       [](MappingPipeline& p) { p.index.aliases.bk_tree.nodes[0].children.push_back({77, 16}); },
+       "serialization error: alias bk-tree child position 16 of node 0 is not below the node "
+       "count 15"},
+      {"alias trigram posting past the terms",
+       [](MappingPipeline& p) { p.index.aliases.trigram.postings.begin()->second.push_back(4000); },
+       "serialization error: alias trigram index posting id 4000 is not below the term count 15"},
+  };
+  for (const StructureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MappingPipeline pipeline = sample_pipeline();
+    ASSERT_EQ(pipeline.value_count(), 11u);
+    ASSERT_EQ(pipeline.index.aliases.terms.size(), 15u);
+    c.damage(pipeline);
+    EXPECT_EQ(error_text(decode(encode(pipeline))), c.error);
+  }
+}
+
+TEST(PipelineBody, IdsThatQueriesSkipStayLoadable) {
+  MappingPipeline pipeline = sample_pipeline();
+  pipeline.index.aliases.value_ids[0] = 1000;
+  pipeline.index.phonetic.soundex.begin()->second.push_back(500);
+  pipeline.index.initialism.variants.begin()->second.push_back(500);
+  pipeline.index.aliases.exact.begin()->second.push_back(500);
+  pipeline.index.bk_tree.nodes[2].value_id = 12345;
+  auto read = decode(encode(pipeline));
+  ASSERT_TRUE(read) << read.error().message();
+  expect_same_pipeline(pipeline, *read);
+  expect_same_answers(pipeline, *read, sample_queries());
+}
+
+}  // namespace
+}  // namespace korrimel::core
