@@ -141,8 +141,16 @@ PyMethodDef resolver_methods[] = {
      "min_trigram_similarity=None, max_candidates=None, min_raw_score=None, "
      "abstention_enabled=True, require_meaningful_token_evidence=True, "
      "reject_numeric_mismatch=True, min_fuzzy_token_similarity=None)\n--\n\n"},
+    {"from_bytes", fastcall<&resolver_from_bytes>(), kFast | METH_STATIC, "from_bytes(data)\n--\n\n"},
+    {"load", fastcall<&resolver_load>(), kFast | METH_STATIC, "load(path)\n--\n\n"},
+    {"from_file", fastcall<&resolver_from_file>(), kFast | METH_STATIC, "from_file(path)\n--\n\n"},
+    {"to_bytes", resolver_to_bytes, METH_NOARGS, "to_bytes($self)\n--\n\n"},
+    {"save", fastcall<&resolver_save>(), kFast, "save($self, path)\n--\n\n"},
+    {"to_file", fastcall<&resolver_to_file>(), kFast, "to_file($self, path)\n--\n\n"},
     {"len", resolver_len, METH_NOARGS, "len($self)\n--\n\n"},
     {"is_empty", resolver_is_empty, METH_NOARGS, "is_empty($self)\n--\n\n"},
+    {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS,
+     "estimated_memory_bytes($self)\n--\n\n"},
     {"config", resolver_config, METH_NOARGS, "config($self)\n--\n\n"},
     {"resolve", fastcall<&resolver_resolve>(), kFast, "resolve($self, query, top_n=5)\n--\n\n"},
     {"resolve_many", fastcall<&resolver_resolve_many>(), kFast,

@@ -56,6 +56,13 @@ KORRIMEL_FASTCALL_METHOD(resolver_resolve_many_response);
 KORRIMEL_FASTCALL_METHOD(resolver_resolve_with_priors);
 KORRIMEL_FASTCALL_METHOD(resolver_resolve_anchor_token);
 KORRIMEL_FASTCALL_METHOD(resolver_resolve_anchor_token_response);
+KORRIMEL_FASTCALL_METHOD(resolver_save);
+KORRIMEL_FASTCALL_METHOD(resolver_to_file);
 #undef KORRIMEL_FASTCALL_METHOD
+PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* resolver_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* resolver_to_bytes(PyObject* self, PyObject*);
+PyObject* resolver_estimated_memory_bytes(PyObject* self, PyObject*);
 
 }  // namespace korrimel::python
