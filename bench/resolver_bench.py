@@ -1,0 +1,105 @@
+"""EntityResolver from Python: construction, exact and fuzzy resolve, resolve_many, snapshots and
+memory over a synthetic vocabulary (2-5 word names with legal suffixes, codes, years, aliases,
+~1% repeated texts). Run: PYTHONPATH=<build>/bindings/python python bench/resolver_bench.py [N]"""
+import random
+import statistics
+import sys
+import time
+
+import korrimel
+
+SYLLABLES = ["ka", "lo", "mer", "vin", "sa", "tor", "de", "bri", "ul", "fen", "ga", "ro", "nis",
+             "pa", "qua", "zel", "ben", "cor", "dal", "mi", "str", "on", "wes", "ix"]
+COMMON = ["Global", "International", "Trading", "Holdings", "Group", "Services", "Systems", "National"]
+SUFFIXES = ["Inc", "LLC", "Ltd", "GmbH", "Corp", "PLC", "Co"]
+
+
+def vocabulary(n, rng):
+    def word():
+        return "".join(rng.choice(SYLLABLES) for _ in range(rng.randint(2, 4))).capitalize()
+
+    values, aliases = [], {}
+    for i in range(n):
+        if i > 100 and rng.random() < 0.01:
+            values.append(values[rng.randrange(i)])
+            continue
+        words = [rng.choice(COMMON) if rng.random() < 0.125 else word() for _ in range(rng.randint(2, 5))]
+        roll = rng.randrange(10)
+        if roll == 0:
+            words.append(f"{rng.choice('ABCDEFGHIJ')}{rng.choice('KLMNOPQRST')}-{rng.randint(1000, 9999)}")
+        elif roll == 1:
+            words.append(str(rng.randint(1950, 2024)))
+        words.append(rng.choice(SUFFIXES))
+        name = " ".join(words)
+        values.append(name)
+        if rng.random() < 0.2:
+            aliases[name] = [f"{word()} {word()}"]
+    return values, aliases
+
+
+def typo(text, rng):
+    chars = list(text)
+    for _ in range(rng.randint(1, 2)):
+        at = rng.randrange(1, len(chars) - 1)
+        op = rng.randrange(3)
+        if op == 0:
+            chars[at] = rng.choice("abcdefghijklmnopqrstuvwxyz")
+        elif op == 1:
+            del chars[at]
+        else:
+            chars.insert(at, rng.choice("abcdefghijklmnopqrstuvwxyz"))
+    return "".join(chars)
+
+
+def percentiles(samples):
+    samples = sorted(samples)
+    return samples[len(samples) // 2], samples[int(len(samples) * 0.99)]
+
+
+def main():
+    n = int(sys.argv[1]) if len(sys.argv) > 1 else 100_000
+    rng = random.Random(20261214)
+    values, aliases = vocabulary(n, rng)
+
+    start = time.perf_counter()
+    resolver = korrimel.EntityResolver(values, aliases)
+    build = time.perf_counter() - start
+
+    exact = [rng.choice(values) for _ in range(2000)]
+    fuzzy = [typo(rng.choice(values), rng) for _ in range(1000)]
+    resolver.resolve(fuzzy[0])  # builds the variant index once
+
+    start = time.perf_counter()
+    for q in exact:
+        resolver.resolve(q)
+    exact_per_call = (time.perf_counter() - start) / len(exact)
+
+    start = time.perf_counter()
+    resolver.resolve_many(exact)
+    many_per_query = (time.perf_counter() - start) / len(exact)
+
+    fuzzy_times = []
+    for q in fuzzy:
+        t = time.perf_counter()
+        resolver.resolve(q)
+        fuzzy_times.append(time.perf_counter() - t)
+    fuzzy_p50, fuzzy_p99 = percentiles(fuzzy_times)
+
+    data = resolver.to_bytes()
+    start = time.perf_counter()
+    korrimel.EntityResolver.from_bytes(data)
+    from_bytes = time.perf_counter() - start
+
+    memory = resolver.estimated_memory_bytes()
+    print(f"values: {n}  (indexed: {resolver.len()})")
+    print(f"construction:          {build:8.3f} s      (target <= 1.2 s at 100k)")
+    print(f"resolve exact hit:     {exact_per_call * 1e6:8.2f} us/call (target <= 3 us)")
+    print(f"resolve_many exact:    {many_per_query * 1e6:8.2f} us/query (target <= 2 us)")
+    print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms (target p50 <= 1.2 ms)")
+    print(f"to_bytes size:         {len(data) / 1e6:8.1f} MB")
+    print(f"from_bytes:            {from_bytes:8.3f} s      (target <= 0.3 s)")
+    print(f"estimated memory:      {memory / resolver.len():8.0f} bytes/value (target <= 800)")
+
+
+if __name__ == "__main__":
+    main()
