@@ -90,6 +90,41 @@ def test_conversion_errors(call, exc, prefix):
     assert str(info.value).startswith(prefix)
 
 
+def test_sequence_length_is_not_trusted_for_memory():
+    # range() claims 10**18 items; the first item's type is the error, not an allocation failure.
+    with pytest.raises(TypeError) as info:
+        EntityResolver(range(10**18))
+    assert str(info.value).startswith("argument 'values': ")
+    with pytest.raises(TypeError) as info:
+        EntityResolver(["a"]).resolve_many(range(10**18))
+    assert str(info.value).startswith("argument 'queries': ")
+
+
+class ClearingSequence:
+    """A sequence whose first item access empties the aliases dict that holds it."""
+
+    def __init__(self, owner):
+        self.owner = owner
+
+    def __len__(self):
+        return 1
+
+    def __getitem__(self, i):
+        if i != 0:
+            raise IndexError
+        self.owner.clear()
+        return "alias"
+
+
+def test_aliases_dict_emptied_during_conversion():
+    aliases = {}
+    key = "".join(["ke", "y"]) * 50  # not interned: the dict holds its only reference
+    aliases[key] = ClearingSequence(aliases)
+    del key
+    resolver = EntityResolver(["key" * 50], aliases)
+    assert resolver.resolve("alias")[0]["name"] == "key" * 50
+
+
 def test_extraction_errors():
     with pytest.raises(TypeError) as info:
         EntityResolver([], None, 2)
