@@ -1,5 +1,6 @@
 #include "args.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -7,6 +8,8 @@
 
 namespace korrimel::python {
 namespace {
+
+constexpr std::size_t kMaxTrustedReserve = 1 << 16;
 
 std::size_t positional_count(const Signature& sig) {
   std::size_t n = 0;
@@ -183,7 +186,8 @@ std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* na
     return std::nullopt;
   }
   std::vector<std::string> items;
-  items.reserve(std::size_t(n));
+  // __len__ is the object's own claim (range(10**18) makes it): reserve only what is plausible.
+  items.reserve(std::min(std::size_t(n), kMaxTrustedReserve));
   for (Py_ssize_t i = 0; i < n; ++i) {
     PyRef item = PyRef::steal(PySequence_GetItem(o, i));
     if (!item) {

@@ -30,13 +30,15 @@ bool convert_aliases(PyObject* o, std::unordered_map<std::string, std::vector<st
     relabel_argument_error("aliases");
     return false;
   }
-  Py_ssize_t pos = 0;
-  PyObject* key;
-  PyObject* value;
-  while (PyDict_Next(o, &pos, &key, &value)) {
-    auto key_text = to_text(key, "aliases");
+  // Converting a value may run Python code that changes the dict, so the pairs are read from a
+  // list of their own that keeps every key and value alive.
+  PyRef items = PyRef::steal(PyDict_Items(o));
+  if (!items) return false;
+  for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+    PyObject* pair = PyList_GET_ITEM(items.get(), i);
+    auto key_text = to_text(PyTuple_GET_ITEM(pair, 0), "aliases");
     if (!key_text) return false;
-    auto list = to_text_list(value, "aliases");
+    auto list = to_text_list(PyTuple_GET_ITEM(pair, 1), "aliases");
     if (!list) return false;
     out.insert_or_assign(std::string(*key_text), std::move(*list));
   }

@@ -90,6 +90,41 @@ def test_conversion_errors(call, exc, prefix):
     assert str(info.value).startswith(prefix)
 
 
+def test_sequence_length_is_not_trusted_for_memory():
+    # range() claims 10**18 items; the first item's type is the error, not an allocation failure.
+    with pytest.raises(TypeError) as info:
+        EntityResolver(range(10**18))
+    assert str(info.value).startswith("argument 'values': ")
+    with pytest.raises(TypeError) as info:
+        EntityResolver(["a"]).resolve_many(range(10**18))
+    assert str(info.value).startswith("argument 'queries': ")
+
+
+class ClearingSequence:
+    """A sequence whose first item access empties the aliases dict that holds it."""
+
+    def __init__(self, owner):
+        self.owner = owner
+
+    def __len__(self):
+        return 1
+
+    def __getitem__(self, i):
+        if i != 0:
+            raise IndexError
+        self.owner.clear()
+        return "alias"
+
+
+def test_aliases_dict_emptied_during_conversion():
+    aliases = {}
+    key = "".join(["ke", "y"]) * 50  # not interned: the dict holds its only reference
+    aliases[key] = ClearingSequence(aliases)
+    del key
+    resolver = EntityResolver(["key" * 50], aliases)
+    assert resolver.resolve("alias")[0]["name"] == "key" * 50
+
+
 def test_extraction_errors():
     with pytest.raises(TypeError) as info:
         EntityResolver([], None, 2)
@@ -160,3 +195,127 @@ def test_from_records_iterator_errors_pass_unchanged():
 
     with pytest.raises(KeyError):
         EntityResolver.from_records(records())
+
+
+def test_constructor_keywords_and_repeated_arguments():
+    resolver = EntityResolver(values=["Paris"], aliases={"Paris": ["Paname"]})
+    assert resolver.resolve("Paname")[0]["name"] == "Paris"
+    with pytest.raises(TypeError) as info:
+        EntityResolver(["a"], values=["b"])
+    assert str(info.value) == "EntityResolver.__new__() got multiple values for argument 'values'"
+
+
+def snapshot_size(resolver):
+    # Snapshot bytes follow hash-map order, but their length depends only on the content.
+    return len(resolver.to_bytes())
+
+
+def test_aliases_go_to_the_first_occurrence_only():
+    first_only = EntityResolver.from_records([{"value": "A", "aliases": ["x"]}, "A"])
+    both = EntityResolver.from_records([{"value": "A", "aliases": ["x"]}] * 2)
+    paired = EntityResolver(["A", "A"], {"A": ["x"]})
+    assert snapshot_size(paired) == snapshot_size(first_only) != snapshot_size(both)
+    # A key that matches no value is ignored.
+    assert snapshot_size(EntityResolver(["A"], {"B": ["x"]})) == snapshot_size(EntityResolver(["A"]))
+
+
+@pytest.mark.parametrize(
+    "call,message",
+    [
+        (lambda: EntityResolver.from_records([], "value", "aliases", None, None, None, 2),
+         "EntityResolver.from_records() takes from 1 to 6 positional arguments but 7 were given"),
+        (lambda: EntityResolver.from_records(),
+         "EntityResolver.from_records() missing 1 required positional argument: 'records'"),
+        (lambda: EntityResolver.from_csv(),
+         "EntityResolver.from_csv() missing 2 required positional arguments: 'path' and 'value_column'"),
+        (lambda: EntityResolver.from_csv("x.csv", "v", None, "|", ",", None, None, True),
+         "EntityResolver.from_csv() takes from 2 to 7 positional arguments but 8 were given"),
+        (lambda: EntityResolver.from_bytes(b"", data=b""),
+         "EntityResolver.from_bytes() got multiple values for argument 'data'"),
+        (lambda: EntityResolver.load(),
+         "EntityResolver.load() missing 1 required positional argument: 'path'"),
+    ],
+)
+def test_builder_extraction_errors(call, message):
+    with pytest.raises(TypeError) as info:
+        call()
+    assert str(info.value) == message
+
+
+@pytest.mark.parametrize(
+    "kwargs,exc,prefix",
+    [
+        ({"value_key": None}, TypeError, "argument 'value_key': "),
+        ({"aliases_key": 1}, TypeError, "argument 'aliases_key': "),
+        ({"alias_separator": b"|"}, TypeError, "argument 'alias_separator': "),
+        ({"prior_key": 1}, TypeError, "argument 'prior_key': "),
+        ({"frequency_key": 1.5}, TypeError, "argument 'frequency_key': "),
+        ({"max_candidates": -1}, OverflowError, ""),
+        ({"min_fuzzy_token_similarity": "high"}, TypeError, "argument 'min_fuzzy_token_similarity': "),
+        ({"reject_numeric_mismatch": 0}, TypeError, "argument 'reject_numeric_mismatch': "),
+    ],
+)
+def test_from_records_conversion_errors_come_before_records(kwargs, exc, prefix):
+    # records is not iterable, yet the argument error is the one raised.
+    with pytest.raises(exc) as info:
+        EntityResolver.from_records(5, **kwargs)
+    assert str(info.value).startswith(prefix)
+
+
+class Mapping:
+    """Dict-like by subscription only."""
+
+    def __init__(self, **items):
+        self.items = items
+
+    def __getitem__(self, key):
+        return self.items[key]
+
+
+def test_from_records_reads_any_subscriptable_record():
+    resolver = EntityResolver.from_records(
+        [Mapping(name="Paris", tags=("Paname", " City of Light ", "Paname"))],
+        value_key=" name ", aliases_key="tags",
+    )
+    assert resolver.resolve("Paname")[0]["name"] == "Paris"
+    assert resolver.resolve("City of Light")[0]["name"] == "Paris"
+    # A dict as aliases gives its keys; numbers go through str().
+    resolver = EntityResolver.from_records([{"value": 7, "aliases": {"seven": 1, 77: 2}}])
+    assert resolver.resolve("seven")[0]["name"] == "7"
+    assert resolver.resolve("77")[0]["name"] == "7"
+    # The index counts every item, canonical strings included.
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_records(["a", {"value": "b"}, ["c"]])
+    assert str(info.value) == "record 2 must be dict-like or a canonical value string"
+
+
+def test_from_records_lookup_errors_other_than_key_error_pass_unchanged():
+    class Failing(Mapping):
+        def __getitem__(self, key):
+            if key == "value":
+                return "x"
+            raise RuntimeError("lookup failed")
+
+    with pytest.raises(RuntimeError):
+        EntityResolver.from_records([Failing()])
+    with pytest.raises(RuntimeError):
+        EntityResolver.from_records([Failing()], aliases_key=None, frequency_key="f")
+
+
+def test_from_records_reports_the_exception_type_of_a_failed_conversion():
+    class Unprintable:
+        def __str__(self):
+            raise LookupError("no text")
+
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_records([{"value": Unprintable()}])
+    assert str(info.value) == "record 0 value_key 'value' could not be converted to string: LookupError: no text"
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_records([{"value": "x", "aliases": ["y", Unprintable()]}])
+    assert str(info.value) == "record 0 aliases_key 'aliases' is invalid: LookupError: no text"
+
+
+def test_from_records_alias_error_comes_before_prior_error():
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_records([{"value": "x", "aliases": 42, "p": 7}], prior_key="p")
+    assert str(info.value).startswith("record 0 aliases_key 'aliases' is invalid: ")

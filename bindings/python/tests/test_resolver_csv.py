@@ -91,3 +91,85 @@ def test_file_and_argument_errors(tmp_path):
     with pytest.raises(TypeError) as info:
         EntityResolver.from_csv(missing, "v", alias_separator=None)
     assert str(info.value).startswith("argument 'alias_separator': ")
+
+
+def alias_names(resolver, query):
+    return [(c["name"], c.get("matched_alias")) for c in resolver.resolve(query)]
+
+
+def test_alias_cells_are_split_and_cleaned(write):
+    path = write('v,a\nParis,"NYC| New York ||NYC"\nLyon,  \n')
+    resolver = EntityResolver.from_csv(path, "v", "a")
+    assert alias_names(resolver, "NYC") == [("Paris", "nyc")]
+    assert alias_names(resolver, "New York") == [("Paris", "new york")]
+    # An empty separator takes the whole cell as one alias.
+    whole = EntityResolver.from_csv(path, "v", "a", "")
+    assert alias_names(whole, "NYC| New York ||NYC") == [("Paris", "nyc new york nyc")]
+
+
+def test_header_names_are_taken_as_read(write):
+    # Repeated headers are not renamed here: the first match wins.
+    path = write(b"\xef\xbb\xbfa,a,a_2\nx,y,z\n")
+    assert EntityResolver.from_csv(path, "a").resolve("x")[0]["name"] == "x"
+    assert EntityResolver.from_csv(path, "a_2").resolve("z")[0]["name"] == "z"
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_csv(path, "b")
+    assert str(info.value).endswith("available columns: a, a, a_2")
+
+
+def test_columns_are_looked_up_in_order(write):
+    path = write("v,a\nx,y\n")
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_csv(path, "v", "zz", prior_column="p")
+    assert str(info.value) == f"aliases_column 'zz' was not found in CSV '{path}'; available columns: v, a"
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_csv(path, "v", " ", prior_column=" a ", frequency_column="f ")
+    assert str(info.value) == (
+        "provide either a prior score key/column or a frequency key/column, not both")
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_csv(path, "v", prior_column="a ")
+    assert str(info.value) == "numeric prior/frequency value must parse as a number"
+
+
+@pytest.mark.parametrize(
+    "data,kwargs,message",
+    [
+        (b"v,w\nx,\xff\n", {}, "failed to read row from CSV '{path}': CSV parse error: record 2 "),
+        (b"v\xff,w\nx,y\n", {}, "failed to read headers from CSV '{path}': CSV parse error: record 1 "),
+        (b"x\xff,w\n", {"has_headers": False}, "failed to read first row from CSV '{path}': CSV parse error: "),
+        (b"x,y\nz\n", {"has_headers": False}, "failed to read row from CSV '{path}': CSV error: record 2 "),
+    ],
+)
+def test_read_errors_name_the_step(write, data, kwargs, message):
+    path = write(data)
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_csv(path, "column_1" if kwargs else "v", **kwargs)
+    assert str(info.value).startswith(message.replace("{path}", str(path)))
+
+
+def test_prior_and_frequency_columns_give_stored_priors(write):
+    def stored(path, **kwargs):
+        with_priors = EntityResolver.from_csv(path, "v", **kwargs).to_bytes()
+        plain = EntityResolver.from_csv(path, "v").to_bytes()
+        return len(with_priors) != len(plain)
+
+    assert not stored(write("v,p\nx,\ny, \n"), prior_column="p")
+    assert not stored(write("v,f\nx,1\ny,0.5\n"), frequency_column="f")
+    assert stored(write("v,f\nx,3\nX,4\n"), frequency_column="f")
+    assert stored(write("v,p\nx,0\n"), prior_column="p")
+
+
+def test_more_argument_errors(write):
+    path = write("v\nx\n")
+    for kwargs, prefix in [
+        ({"has_headers": None}, "argument 'has_headers': "),
+        ({"delimiter": None}, "argument 'delimiter': "),
+        ({"aliases_column": 5}, "argument 'aliases_column': "),
+        ({"max_edit_distance": "2"}, "argument 'max_edit_distance': "),
+    ]:
+        with pytest.raises(TypeError) as info:
+            EntityResolver.from_csv(path, "v", **kwargs)
+        assert str(info.value).startswith(prefix)
+    with pytest.raises(TypeError) as info:
+        EntityResolver.from_csv(path, None)
+    assert str(info.value).startswith("argument 'value_column': ")

@@ -1,3 +1,8 @@
+import collections
+import gc
+import sys
+import tracemalloc
+
 import pytest
 
 from korrimel import EntityResolver
@@ -168,3 +173,205 @@ def test_signatures():
         "context_end_year=None, raw_score_margin=0.5, max_raw_score_boost=0.75, "
         "include_explanations=False, min_raw_score=None)"
     )
+
+
+def names_and_boosts(candidates):
+    return [(c["name"], c.get("prior_boost")) for c in candidates]
+
+
+@pytest.fixture(scope="module")
+def smiths():
+    return EntityResolver(["John Smith", "Jon Smith"])
+
+
+def test_alias_comes_before_prior_boost():
+    resolver = EntityResolver.from_records(
+        [{"value": "Jon Smith", "aliases": ["Jonny Smith"], "p": 1.0}, {"value": "John Smith"}],
+        prior_key="p")
+    top = resolver.resolve_response("Jony Smith", include_explanations=True)["candidates"][0]
+    assert list(top) == CANDIDATE_KEYS + ["matched_alias", "prior_boost", "features", "explanation"]
+    assert list(resolver.resolve("Jony Smith")[0]) == CANDIDATE_KEYS + ["matched_alias", "prior_boost"]
+
+
+@pytest.mark.parametrize(
+    "years,applies",
+    [
+        ({}, False),  # a prior with years needs a context year or window
+        ({"context_year": 2015}, True),
+        ({"context_year": 2016}, False),
+        ({"context_start_year": 2020, "context_end_year": 2010}, True),  # taken smaller to larger
+        ({"context_start_year": 2010}, False),  # a lone bound is dropped
+        ({"context_end_year": 2020}, False),
+        ({"context_start_year": 2000, "context_end_year": 2001, "context_year": 2015}, False),
+    ],
+)
+def test_context_years_decide_which_priors_apply(smiths, years, applies):
+    response = smiths.resolve_with_priors("Jhn Smith", [("Jon Smith", 1.0, 2015, 2015)], **years)
+    boosted = [name for name, boost in names_and_boosts(response["candidates"]) if boost is not None]
+    assert boosted == (["Jon Smith"] if applies else [])
+    many = smiths.resolve_many_response(["Jhn Smith"], priors=[("Jon Smith", 1.0, 2015, 2015)], **years)
+    assert many == [response]
+
+
+def test_call_priors_follow_stored_priors():
+    stored = EntityResolver.from_records([{"value": "Jon Smith", "p": 0.1}, {"value": "John Smith"}], prior_key="p")
+    assert names_and_boosts(stored.resolve("Jhn Smith"))[1] == ("Jon Smith", pytest.approx(0.075))
+    assert names_and_boosts(stored.resolve_response("Jhn Smith")["candidates"]) == names_and_boosts(
+        stored.resolve("Jhn Smith"))
+    merged = stored.resolve_with_priors("Jhn Smith", [{"value": "Jon Smith", "score": 1.0}])
+    assert names_and_boosts(merged["candidates"]) == [("Jon Smith", 0.75), ("John Smith", None)]
+    # The stored context's own settings are not used: the call's are.
+    halved = stored.resolve_with_priors("Jhn Smith", [("Jon Smith", 1.0)], max_raw_score_boost=0.375)
+    assert names_and_boosts(halved["candidates"])[0] == ("Jon Smith", 0.375)
+    assert names_and_boosts(stored.resolve_many(["Jhn Smith"])[0]) == [("John Smith", None), ("Jon Smith", None)]
+
+
+def test_accepted_prior_forms(smiths):
+    Prior = collections.namedtuple("Prior", "value score")
+
+    class PriorDict(dict):
+        pass
+
+    expected = [("Jon Smith", 0.75), ("John Smith", None)]
+    for prior in [
+        ("Jon Smith", 1),
+        ("Jon Smith", True),
+        Prior("Jon Smith", 1.0),
+        ("Jon Smith", 1.0, None, None),
+        PriorDict(value="Jon Smith", score=1, valid_from_year=None, note="ignored"),
+    ]:
+        response = smiths.resolve_with_priors("Jhn Smith", iter([prior]))
+        assert names_and_boosts(response["candidates"]) == expected, prior
+
+    def failing():
+        yield ("Jon Smith", 1.0)
+        raise LookupError("priors ran out")
+
+    with pytest.raises(LookupError):
+        smiths.resolve_with_priors("Jhn Smith", failing())
+    with pytest.raises(TypeError):
+        smiths.resolve_with_priors("Jhn Smith", [{"value": None, "score": 1.0}])
+    with pytest.raises(TypeError):
+        smiths.resolve_with_priors("Jhn Smith", [{"value": "x", "score": 1.0, "valid_to_year": 2000.5}])
+
+
+@pytest.mark.parametrize(
+    "call,message",
+    [
+        # The two settings by position: margin, then boost.
+        (lambda r: r.resolve_with_priors("x", [("a", 1)], 5, None, None, None, 0.5, float("inf")),
+         "max_raw_score_boost must be a finite non-negative number"),
+        (lambda r: r.resolve_with_priors("x", [("a", 1)], 5, None, None, None, -1.0, float("nan")),
+         "raw_score_margin must be a finite non-negative number"),
+        (lambda r: r.resolve_many_response(["x"], 5, False, None, [("a", 1)], None, None, None, float("nan")),
+         "raw_score_margin must be a finite non-negative number"),
+        (lambda r: r.resolve_anchor_token_response("x", 5, [("a", 1)], None, None, None, 0.5, -0.5),
+         "max_raw_score_boost must be a finite non-negative number"),
+    ],
+)
+def test_prior_settings_by_position(smiths, call, message):
+    with pytest.raises(ValueError) as info:
+        call(smiths)
+    assert str(info.value) == message
+
+
+def test_zero_settings_and_largest_top_n_are_accepted(smiths):
+    for boost in (0.0, -0.0):
+        smiths.resolve_with_priors("Jhn Smith", [("Jon Smith", 1.0)], raw_score_margin=-0.0, max_raw_score_boost=boost)
+    assert smiths.resolve("John Smith", 2**64 - 1) == smiths.resolve("John Smith", 100)
+    assert smiths.resolve_many_response(["John Smith"], top_n=2**64 - 1)[0]["candidates"]
+    with pytest.raises(OverflowError):
+        smiths.resolve("John Smith", 2**64)
+
+
+@pytest.mark.parametrize(
+    "call,prefix",
+    [
+        (lambda r: r.resolve_many(["x"], None), "argument 'top_n': "),
+        (lambda r: r.resolve_many(["x", None]), "argument 'queries': "),
+        (lambda r: r.resolve_response("x", 5, False, "0.5"), "argument 'min_raw_score': "),
+        (lambda r: r.resolve_many_response(["x"], include_explanations=None), "argument 'include_explanations': "),
+        (lambda r: r.resolve_many_response(["x"], context_start_year=1.5), "argument 'context_start_year': "),
+        (lambda r: r.resolve_many_response(["x"], max_raw_score_boost=None), "argument 'max_raw_score_boost': "),
+        (lambda r: r.resolve_with_priors(None, []), "argument 'query': "),
+        (lambda r: r.resolve_with_priors("x", [], min_raw_score=[]), "argument 'min_raw_score': "),
+        (lambda r: r.resolve_anchor_token(b"x"), "argument 'query': "),
+        (lambda r: r.resolve_anchor_token_response("x", context_end_year="2000"), "argument 'context_end_year': "),
+        # Conversion errors come before the priors are looked at.
+        (lambda r: r.resolve_with_priors("x", 5, top_n=-0.5), "argument 'top_n': "),
+    ],
+)
+def test_conversion_errors_name_the_parameter(smiths, call, prefix):
+    with pytest.raises(TypeError) as info:
+        call(smiths)
+    assert str(info.value).startswith(prefix)
+    assert isinstance(info.value.__cause__, TypeError)
+
+
+@pytest.mark.parametrize(
+    "call,message",
+    [
+        (lambda r: r.resolve_many_response(["x"], 5, False, None, None, None, None, None, 0.5, 0.75, 1),
+         "EntityResolver.resolve_many_response() takes from 1 to 10 positional arguments but 11 were given"),
+        (lambda r: r.resolve_anchor_token_response(top_n=1),
+         "EntityResolver.resolve_anchor_token_response() missing 1 required positional argument: 'query'"),
+        (lambda r: r.resolve_response("x", query="y"),
+         "EntityResolver.resolve_response() got multiple values for argument 'query'"),
+        (lambda r: r.resolve_many(["x"], topn=1),
+         "EntityResolver.resolve_many() got an unexpected keyword argument 'topn'"),
+        (lambda r: r.save(),
+         "EntityResolver.save() missing 1 required positional argument: 'path'"),
+    ],
+)
+def test_extraction_errors_name_the_method(smiths, call, message):
+    with pytest.raises(TypeError) as info:
+        call(smiths)
+    assert str(info.value) == message
+
+
+def test_calls_leave_reference_counts_unchanged(smiths):
+    query = "".join(["Jhn", " Smith"])
+    priors = [("Jon Smith", 1.0)]
+    calls = [
+        lambda: smiths.resolve(query),
+        lambda: smiths.resolve_many([query, query]),
+        lambda: smiths.resolve_response(query, include_explanations=True),
+        lambda: smiths.resolve_with_priors(query, priors, context_year=2000),
+        lambda: smiths.resolve_many_response([query], priors=priors, include_explanations=True),
+        lambda: smiths.resolve_anchor_token_response(query, priors=priors),
+        lambda: smiths.resolve_with_priors(query, priors, raw_score_margin=-1.0),
+        lambda: smiths.resolve_with_priors(query, [priors[0], 5]),
+        lambda: smiths.resolve(query, -1),
+        lambda: smiths.resolve_many([query, 5]),
+        lambda: smiths.config(),
+    ]
+    watched = [smiths, query, priors, priors[0]]
+    before = [sys.getrefcount(o) for o in watched]
+    for _ in range(50):
+        for call in calls:
+            try:
+                call()
+            except (TypeError, ValueError, OverflowError):
+                pass
+    assert [sys.getrefcount(o) for o in watched] == before
+
+
+def test_results_own_no_memory_after_release(smiths):
+    def run():
+        smiths.resolve_many_response(["Jhn Smith", "John Smith", "zz"], include_explanations=True,
+                                     priors=[("Jon Smith", 1.0)])
+        smiths.resolve_with_priors("Jhn Smith", [("Jon Smith", 0.5)], include_explanations=True)
+
+    run()
+    gc.collect()
+    tracemalloc.start()
+    try:
+        run()
+        start, _ = tracemalloc.get_traced_memory()
+        for _ in range(300):
+            run()
+        gc.collect()
+        end, _ = tracemalloc.get_traced_memory()
+    finally:
+        tracemalloc.stop()
+    assert end - start < 20_000

@@ -109,3 +109,120 @@ def test_memory_estimate_grows_with_values():
     small = EntityResolver(["a"]).estimated_memory_bytes()
     large = EntityResolver([f"value {i}" for i in range(500)]).estimated_memory_bytes()
     assert 1529 < small < large
+
+
+def text(value):
+    data = value.encode()
+    return struct.pack("<Q", len(data)) + data
+
+
+def header(version, count, table=None, field=None):
+    def optional(value):
+        return b"\0" if value is None else b"\1" + text(value)
+
+    return struct.pack("<I", version) + optional(table) + optional(field) + struct.pack("<Q", count)
+
+
+def prior_bytes(value, score):
+    return text(value) + struct.pack("<d", score) + b"\0\0"
+
+
+def stored_priors(resolver, same_pipeline_without_priors):
+    """The (value, score) pairs of a version 2 snapshot, found after the pipeline body."""
+    data = resolver.to_bytes()
+    assert struct.unpack_from("<I", data)[0] == 2
+    pos = 14 + len(same_pipeline_without_priors.to_bytes())
+    (count,) = struct.unpack_from("<Q", data, pos)
+    pos += 8
+    priors = []
+    for _ in range(count):
+        (length,) = struct.unpack_from("<Q", data, pos)
+        value = data[pos + 8:pos + 8 + length].decode()
+        (score,) = struct.unpack_from("<d", data, pos + 8 + length)
+        assert data[pos + 16 + length:pos + 18 + length] == b"\0\0"  # no validity years
+        priors.append((value, score))
+        pos += 18 + length
+    assert data[pos:] == struct.pack("<Q", 0)  # no alias evidence
+    return priors
+
+
+def test_versioned_snapshots_without_priors_are_written_back_bare(plain):
+    body = plain.to_bytes()
+    for data in (header(1, 4) + body, header(2, 4) + body + struct.pack("<QQ", 0, 0)):
+        loaded = EntityResolver.from_bytes(data)
+        assert answers(loaded) == answers(plain)
+        assert len(loaded.to_bytes()) == len(body)
+
+
+def test_versioned_snapshot_drops_table_field_count_and_evidence(plain):
+    body = plain.to_bytes()
+    evidence = struct.pack("<Q", 1) + text("Paris") + text("PX") + text("f") + struct.pack("<Q", 3) + b"\0\0"
+    data = header(2, 99, "cities", "name") + body + struct.pack("<Q", 1) + prior_bytes("Paris", 0.5) + evidence
+    loaded = EntityResolver.from_bytes(data)
+    written = loaded.to_bytes()
+    assert written[:14] == header(2, plain.len())
+    assert stored_priors(loaded, plain) == [("Paris", 0.5)]
+    assert answers(loaded) == answers(EntityResolver.from_bytes(written))
+
+
+def test_stored_priors_from_records(tmp_path):
+    values = [{"value": "Paris", "f": 100}, {"value": "Lyon", "f": 10}, {"value": "Nice", "f": 1}]
+    resolver = EntityResolver.from_records(values, frequency_key="f")
+    same = EntityResolver.from_records(values)
+    assert stored_priors(resolver, same) == [("Paris", 1.0), ("Lyon", 0.5)]
+    # Frequencies of one folded value are summed under the first text met.
+    values = [{"value": "Paris", "f": 3}, {"value": "paris", "f": "5"}]
+    assert stored_priors(EntityResolver.from_records(values, frequency_key="f"),
+                         EntityResolver.from_records(values)) == [("Paris", 1.0)]
+    # Explicit priors keep record order, repeats included; a loaded copy keeps them.
+    values = [{"value": "Lyon", "p": "0.4"}, {"value": "Paris", "p": 0}, {"value": "Lyon", "p": 1}]
+    resolver = EntityResolver.from_records(values, prior_key="p")
+    same = EntityResolver.from_records(values)
+    expected = [("Lyon", 0.4), ("Paris", 0.0), ("Lyon", 1.0)]
+    assert stored_priors(resolver, same) == expected
+    path = tmp_path / "r.bin"
+    resolver.save(path)
+    assert stored_priors(EntityResolver.load(path), same) == expected
+
+
+@pytest.mark.parametrize(
+    "records,kwargs",
+    [
+        ([{"value": "Paris", "f": 1}, {"value": "Lyon", "f": 0.5}], {"frequency_key": "f"}),
+        ([{"value": "Paris"}, {"value": "Lyon", "p": None}], {"prior_key": "p"}),
+        ([{"value": "Paris", "p": "  "}], {"prior_key": "p"}),
+    ],
+)
+def test_no_stored_priors_gives_the_bare_form(records, kwargs):
+    resolver = EntityResolver.from_records(records, **kwargs)
+    assert len(resolver.to_bytes()) == len(EntityResolver.from_records(records).to_bytes())
+    assert struct.unpack_from("<Q", resolver.to_bytes())[0] == resolver.len()
+
+
+class BytesPath:
+    def __fspath__(self):
+        return b"r.bin"
+
+
+def test_more_file_errors(tmp_path, plain):
+    with pytest.raises(ValueError) as info:
+        EntityResolver.load(tmp_path)
+    assert str(info.value) == f"failed to read resolver snapshot '{tmp_path}': Is a directory (os error 21)"
+    with pytest.raises(ValueError) as info:
+        plain.save(tmp_path)
+    assert str(info.value) == f"failed to write resolver snapshot '{tmp_path}': Is a directory (os error 21)"
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_file("bad\0name")
+    assert str(info.value) == "failed to read resolver snapshot 'bad\0name': file name contained an unexpected NUL byte"
+    for call in (lambda: EntityResolver.load(BytesPath()), lambda: plain.to_file(5)):
+        with pytest.raises(TypeError) as info:
+            call()
+        assert str(info.value).startswith("argument 'path': ")
+    # An undecodable file name is shown with replacement characters.
+    missing = tmp_path / "m\udcff.bin"
+    with pytest.raises(ValueError) as info:
+        EntityResolver.load(missing)
+    assert str(info.value) == (
+        f"failed to read resolver snapshot '{tmp_path}/m\ufffd.bin': No such file or directory (os error 2)"
+    )
+    assert os.listdir(tmp_path) == []
