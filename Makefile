@@ -26,8 +26,10 @@ test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_SANITIZE=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 LD_PRELOAD=$$(g++ -print-file-name=libasan.so):$$(g++ -print-file-name=libubsan.so) \
-	  PYTHONPATH=$(ASAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q bindings/python/tests
+	# PYTHONMALLOC=malloc lets ASan see Python objects too; -s keeps its report visible.
+	ASAN_OPTIONS=detect_leaks=0 PYTHONMALLOC=malloc \
+	  LD_PRELOAD=$$(g++ -print-file-name=libasan.so):$$(g++ -print-file-name=libubsan.so) \
+	  PYTHONPATH=$(ASAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s bindings/python/tests
 
 bench: setup
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_BENCH=ON >/dev/null

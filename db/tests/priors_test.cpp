@@ -109,6 +109,13 @@ TEST(PriorsFromFrequenciesTest, LogScaleOverFoldedSums) {
   EXPECT_EQ(priors[0].score, 1.0);
 
   EXPECT_TRUE(priors_from_frequencies({{"a", 1}, {"b", 0.5}}).empty());
+
+  // Sums saturate instead of overflowing to infinity.
+  priors = priors_from_frequencies({{"a", 1e308}, {"A", 1e308}, {"b", 10}});
+  ASSERT_EQ(priors.size(), 2u);
+  EXPECT_EQ(priors[0].score, 1.0);
+  EXPECT_GT(priors[1].score, 0.0);
+  EXPECT_LT(priors[1].score, 0.01);
   EXPECT_TRUE(priors_from_frequencies({}).empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "korrimel/catalog/profile/decimal.h"
 #include "korrimel/core/hash.h"
@@ -66,7 +67,9 @@ std::vector<core::ValuePrior> priors_from_frequencies(
     if (inserted) {
       sums.push_back({value, frequency});
     } else {
-      sums[it->second].total += frequency;
+      // Sums saturate like counts: two huge frequencies must not overflow to infinity.
+      sums[it->second].total = std::min(sums[it->second].total + frequency,
+                                        std::numeric_limits<double>::max());
     }
   }
   double largest = 0.0;
