@@ -10,11 +10,23 @@
 #include "korrimel/core/normalize/punctuation_variants.h"
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/normalize/transliteration.h"
+#include "korrimel/core/pipeline/compact.h"
 #include "korrimel/core/scoring/code_tokens.h"
 
 namespace korrimel::core {
 
 namespace {
+
+template <typename Index>
+auto maps_of(Index& index) {
+  return std::array{&index.code_token_map,        &index.token_key_map,
+                    &index.apostrophe_map,        &index.punctuation_map,
+                    &index.ampersand_map,         &index.legal_form_map,
+                    &index.parenthetical_map,     &index.alias_marker_map,
+                    &index.transliteration_map,   &index.qualifier_map,
+                    &index.alphanumeric_code_map, &index.code_key_map,
+                    &index.canonical_digits_map};
+}
 
 // Lists up to this length are searched for duplicates by a scan; longer ones (a key shared by
 // many values: a year, a common word pair) get a membership set, so the build stays linear.
@@ -79,11 +91,10 @@ class VariantIndexBuilder {
     if (auto key = code_key(text)) add(index_.code_key_map, *key, candidate, hash);
   }
 
-  // Files (value, variant) under the variant itself.
-  void add_variant(VariantMap& map, std::string_view value, std::string variant) {
-    const std::uint64_t hash = candidate_hash(value, &variant);
-    const std::string key = variant;
-    add(map, key, Candidate{std::string(value), std::move(variant)}, hash);
+  // Files (value, variant) under the variant itself. The candidate gets its own copy of the
+  // variant: a generator's text may carry spare room, and the index keeps it for good.
+  void add_variant(VariantMap& map, std::string_view value, const std::string& variant) {
+    add(map, variant, Candidate{std::string(value), variant}, candidate_hash(value, &variant));
   }
 
  private:
@@ -109,29 +120,37 @@ void add_value_variants(VariantIndexBuilder& builder, const std::string& folded,
                         std::string_view canonical) {
   VariantIndex& index = builder.index();
   if (auto v = joined_apostrophe_variant(canonical)) {
-    builder.add_variant(index.apostrophe_map, folded, std::move(*v));
+    builder.add_variant(index.apostrophe_map, folded, *v);
   }
   if (auto v = joined_punctuation_variant(canonical)) {
-    builder.add_variant(index.punctuation_map, folded, std::move(*v));
+    builder.add_variant(index.punctuation_map, folded, *v);
   }
   if (auto v = ampersand_variant(canonical)) {
-    builder.add_variant(index.ampersand_map, folded, std::move(*v));
+    builder.add_variant(index.ampersand_map, folded, *v);
   }
-  for (std::string& v : legal_form_variants(canonical)) {
-    builder.add_variant(index.legal_form_map, folded, std::move(v));
+  for (const std::string& v : legal_form_variants(canonical)) {
+    builder.add_variant(index.legal_form_map, folded, v);
   }
-  for (std::string& v : parenthetical_variants(canonical)) {
-    builder.add_variant(index.parenthetical_map, folded, std::move(v));
+  for (const std::string& v : parenthetical_variants(canonical)) {
+    builder.add_variant(index.parenthetical_map, folded, v);
   }
-  for (std::string& v : alias_marker_variants(canonical)) {
-    builder.add_variant(index.alias_marker_map, folded, std::move(v));
+  for (const std::string& v : alias_marker_variants(canonical)) {
+    builder.add_variant(index.alias_marker_map, folded, v);
   }
-  for (std::string& v : transliteration_variants(canonical)) {
-    builder.add_variant(index.transliteration_map, folded, std::move(v));
+  for (const std::string& v : transliteration_variants(canonical)) {
+    builder.add_variant(index.transliteration_map, folded, v);
   }
 }
 
 }  // namespace
+
+std::array<const VariantMap*, VariantIndex::MAP_COUNT> variant_maps(const VariantIndex& index) {
+  return maps_of(index);
+}
+
+std::array<VariantMap*, VariantIndex::MAP_COUNT> variant_maps(VariantIndex& index) {
+  return maps_of(index);
+}
 
 bool contains_candidate(const Candidate& candidate, const std::vector<Candidate>& list) {
   return std::find(list.begin(), list.end(), candidate) != list.end();
@@ -168,6 +187,7 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
     const std::string& alias = aliases.terms[i];
     builder.add_text_keys(alias, Candidate{folded, alias});
   }
+  compact_variant_index(index);
   return index;
 }
 
