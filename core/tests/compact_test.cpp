@@ -9,6 +9,7 @@
 #include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/pipeline/variant_index.h"
+#include "korrimel/core/snapshot/pipeline_snapshot.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {
@@ -146,15 +147,22 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
   EXPECT_EQ(estimate_pipeline_memory(grown), estimate_pipeline_memory(built));
   testing::expect_same_pipeline(grown, built);
   testing::expect_same_answers(grown, built, testing::sample_queries());
-  EXPECT_EQ(estimate_pipeline_memory(grown), estimate_pipeline_memory(built));
+}
 
-  VariantIndex variants = ensure_variant_index(built);
-  for (VariantMap* map : variant_maps(variants)) map->reserve(200);
-  compact_variant_index(variants);
-  EXPECT_EQ(variants, ensure_variant_index(built));
+TEST(Compact, PipelineReadFromSnapshotHoldsNoSpareRoom) {
+  // More values than the reader reserves ahead for a list, so the lists grow while it reads.
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 20000; ++i) entries.push_back({"value " + std::to_string(i), {}});
+  MappingPipelineSnapshot record;
+  record.pipeline = build_mapping_pipeline(std::move(entries), PipelineSettings{});
+  auto bytes = encode_pipeline_snapshot(record);
+  ASSERT_TRUE(bytes.has_value());
+  auto read = decode_pipeline_snapshot(*bytes);
+  ASSERT_TRUE(read.has_value());
   SpareRoom room;
-  room.variant_index(variants);
+  room.pipeline(read->pipeline);
   EXPECT_EQ(room.found, std::set<std::string>{});
+  EXPECT_EQ(estimate_pipeline_memory(read->pipeline), estimate_pipeline_memory(record.pipeline));
 }
 
 }  // namespace

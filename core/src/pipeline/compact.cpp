@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/pipeline/variant_index.h"
-
 namespace korrimel::core {
 namespace {
 
@@ -23,9 +21,6 @@ void fit(std::vector<std::string>& texts) {
 }
 
 void fit(std::vector<std::uint32_t>& ids) { fit_list(ids); }
-
-// Candidates copy their texts from views, which allocates them exactly: only the list grows.
-void fit(std::vector<Candidate>& candidates) { fit_list(candidates); }
 
 // Keys are left as they are: every map copies its keys from views, which allocates them exactly.
 template <typename Map>
@@ -55,9 +50,7 @@ void fit(InitialismIndex& index) {
   fit(index.terms);
 }
 
-}  // namespace
-
-void compact_composite_index(CompositeIndex& index) {
+void fit(CompositeIndex& index) {
   fit(index.bk_tree);
   fit(index.trigram);
   fit_map(index.phonetic.metaphone_primary);
@@ -74,13 +67,11 @@ void compact_composite_index(CompositeIndex& index) {
   fit(aliases.terms);
 }
 
-void compact_pipeline(MappingPipeline& pipeline) {
-  compact_composite_index(pipeline.index);
-  fit_map(pipeline.values);
-}
+}  // namespace
 
-void compact_variant_index(VariantIndex& index) {
-  for (VariantMap* map : variant_maps(index)) fit_map(*map);
+void compact_pipeline(MappingPipeline& pipeline) {
+  fit(pipeline.index);
+  fit_map(pipeline.values);
 }
 
 }  // namespace korrimel::core

@@ -10,7 +10,6 @@
 #include "korrimel/core/normalize/punctuation_variants.h"
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/normalize/transliteration.h"
-#include "korrimel/core/pipeline/compact.h"
 #include "korrimel/core/scoring/code_tokens.h"
 
 namespace korrimel::core {
@@ -61,7 +60,7 @@ class VariantIndexBuilder {
     }
     std::vector<Candidate>& list = found->second;
     if (list.size() < SCAN_LIMIT) {
-      if (!contains_candidate(candidate, list)) list.push_back(std::forward<C>(candidate));
+      if (!contains_candidate(candidate, list)) append(list, std::forward<C>(candidate));
       return;
     }
     auto& members = membership(list);
@@ -70,7 +69,7 @@ class VariantIndexBuilder {
     if (!inserted && (list[slot->second] == candidate || contains_candidate(candidate, list))) {
       return;
     }
-    list.push_back(std::forward<C>(candidate));
+    append(list, std::forward<C>(candidate));
   }
 
   void add_text_keys(std::string_view text, const Candidate& candidate) {
@@ -97,8 +96,22 @@ class VariantIndexBuilder {
     add(map, variant, Candidate{std::string(value), variant}, candidate_hash(value, &variant));
   }
 
+  // The index is complete: cut the lists that outgrew their room and give each map the fewest
+  // buckets that hold it. Tracking the grown lists spares a walk over every list.
+  void finish() {
+    for (std::vector<Candidate>* list : grown_) list->shrink_to_fit();
+    for (VariantMap* map : variant_maps(index_)) map->rehash(0);
+  }
+
  private:
   using Members = std::unordered_map<std::uint64_t, std::uint32_t>;
+
+  // Lists grow by doubling: one of 1 or 2 candidates is full, from 3 on it may have spare room.
+  template <typename C>
+  void append(std::vector<Candidate>& list, C&& candidate) {
+    list.push_back(std::forward<C>(candidate));
+    if (list.size() == 3) grown_.push_back(&list);
+  }
 
   // The set of a long list, filled from the list on first need.
   Members& membership(const std::vector<Candidate>& list) {
@@ -114,6 +127,7 @@ class VariantIndexBuilder {
   VariantIndex& index_;
   // Keyed by list address: lists live in map nodes, which never move.
   std::unordered_map<const std::vector<Candidate>*, Members> members_;
+  std::vector<std::vector<Candidate>*> grown_;
 };
 
 void add_value_variants(VariantIndexBuilder& builder, const std::string& folded,
@@ -174,20 +188,20 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
     builder.add_text_keys(folded, Candidate{folded, std::nullopt});
     for (const std::string& canonical : canonicals) add_value_variants(builder, folded, canonical);
   }
-  if (values.empty()) return index;
-
-  const AliasIndex& aliases = composite.aliases;
-  const auto& nodes = composite.bk_tree.nodes;
-  for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
-    if (i >= aliases.value_ids.size()) break;
-    const std::uint32_t value_id = aliases.value_ids[i];
-    if (value_id >= nodes.size()) continue;
-    const std::string& folded = nodes[value_id].term;
-    if (!values.contains(folded)) continue;
-    const std::string& alias = aliases.terms[i];
-    builder.add_text_keys(alias, Candidate{folded, alias});
+  if (!values.empty()) {
+    const AliasIndex& aliases = composite.aliases;
+    const auto& nodes = composite.bk_tree.nodes;
+    for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
+      if (i >= aliases.value_ids.size()) break;
+      const std::uint32_t value_id = aliases.value_ids[i];
+      if (value_id >= nodes.size()) continue;
+      const std::string& folded = nodes[value_id].term;
+      if (!values.contains(folded)) continue;
+      const std::string& alias = aliases.terms[i];
+      builder.add_text_keys(alias, Candidate{folded, alias});
+    }
   }
-  compact_variant_index(index);
+  builder.finish();
   return index;
 }
 

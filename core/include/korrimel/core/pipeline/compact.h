@@ -5,19 +5,12 @@
 // unchanged; only map iteration order may differ, which nothing depends on.
 #pragma once
 
-#include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/pipeline/pipeline.h"
 
 namespace korrimel::core {
 
-struct VariantIndex;
-
-// Every index part, and drops the BK-trees' build-time shortcuts.
-void compact_composite_index(CompositeIndex& index);
-
-// The composite index and the values map; the variant index is left alone.
+// Every part of the composite index and the values map; drops the BK-trees' build-time
+// shortcuts. The variant index compacts itself when it is built.
 void compact_pipeline(MappingPipeline& pipeline);
-
-void compact_variant_index(VariantIndex& index);
 
 }  // namespace korrimel::core
