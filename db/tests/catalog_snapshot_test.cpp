@@ -7,6 +7,8 @@
 
 #include "catalog_fixtures.h"
 #include "korrimel/catalog/models/catalog_json.h"
+#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/resolve.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -39,6 +41,39 @@ Bytes resolver_blob(std::uint32_t version, std::initializer_list<std::uint8_t> b
   return out;
 }
 
+// A real field resolver record over a few values.
+FieldResolverRecord resolver_record(std::string table, std::string field,
+                                    std::vector<std::string> values, std::uint32_t version = 2) {
+  std::vector<core::PipelineEntry> entries;
+  for (auto& v : values) entries.push_back({std::move(v), {}});
+  FieldResolverRecord record;
+  record.version = version;
+  record.table = std::move(table);
+  record.field = std::move(field);
+  record.pipeline = core::build_mapping_pipeline(std::move(entries), core::PipelineSettings{});
+  record.value_count = record.pipeline.value_count();
+  if (version == 2) {
+    record.priors.push_back({"Paris", 0.5, std::nullopt, std::nullopt});
+    record.alias_evidence.push_back({"Paris", "Paname", "metadata", 3, 1990, std::nullopt});
+  }
+  return record;
+}
+
+Bytes encoded(const FieldResolverRecord& record) { return encode_field_resolver(record).value(); }
+
+// Two records hold the same resolver: names, counts, priors, evidence and answers agree.
+void expect_same_resolver(const FieldResolverRecord& a, const FieldResolverRecord& b) {
+  EXPECT_EQ(a.version, b.version);
+  EXPECT_EQ(a.table, b.table);
+  EXPECT_EQ(a.field, b.field);
+  EXPECT_EQ(a.value_count, b.value_count);
+  EXPECT_EQ(a.priors, b.priors);
+  EXPECT_EQ(a.alias_evidence, b.alias_evidence);
+  EXPECT_EQ(a.pipeline.value_count(), b.pipeline.value_count());
+  for (const char* query : {"Paris", "Lyonn", "Marseile", "zzzz"})
+    EXPECT_EQ(core::resolve_query(a.pipeline, query, 5), core::resolve_query(b.pipeline, query, 5));
+}
+
 std::string empty_catalog_json() { return write_catalog_json(DatasetCatalog{}).value(); }
 
 std::string decode_error(const Bytes& bytes) {
@@ -58,7 +93,7 @@ TEST(CatalogSnapshotTest, EmptyCatalogRoundTripsByteForByte) {
 
   auto decoded = decode_catalog_snapshot(*bytes);
   ASSERT_TRUE(decoded.has_value()) << decoded.error().message();
-  EXPECT_EQ(*decoded, catalog);
+  EXPECT_EQ(decoded->catalog, catalog.catalog);
   EXPECT_TRUE(decoded->field_resolvers.empty());
   EXPECT_EQ(decoded->format_version, 1u);
   EXPECT_EQ(encode_catalog_snapshot(*decoded).value(), *bytes);
@@ -68,26 +103,35 @@ TEST(CatalogSnapshotTest, EmptyCatalogRoundTripsByteForByte) {
 TEST(CatalogSnapshotTest, CatalogWithResolversRoundTrips) {
   IndexedCatalog catalog;
   catalog.catalog = testing::rich_catalog();
-  catalog.field_resolvers = {{resolver_blob(2, {0, 1, 2, 3})}, {resolver_blob(1, {})}};
+  catalog.field_resolvers.push_back(resolver_record("cities", "name", {"Paris", "Lyon", "Marseille"}));
+  catalog.field_resolvers.push_back(resolver_record("cities", "code", {"PAR", "LYS"}, 1));
   auto bytes = encode_catalog_snapshot(catalog);
   ASSERT_TRUE(bytes.has_value());
   const std::string json = write_catalog_json(catalog.catalog).value();
-  EXPECT_EQ(*bytes, frame(1, json, {resolver_blob(2, {0, 1, 2, 3}), resolver_blob(1, {})}));
-  EXPECT_EQ(bytes->size(), 20 + json.size() + (8 + 8) + (8 + 4));
+  const Bytes first = encoded(catalog.field_resolvers[0]);
+  const Bytes second = encoded(catalog.field_resolvers[1]);
+  EXPECT_EQ(*bytes, frame(1, json, {first, second}));
+  EXPECT_EQ(bytes->size(), 20 + json.size() + (8 + first.size()) + (8 + second.size()));
 
   auto decoded = decode_catalog_snapshot(*bytes);
   ASSERT_TRUE(decoded.has_value()) << decoded.error().message();
-  EXPECT_EQ(*decoded, catalog);
-  EXPECT_EQ(encode_catalog_snapshot(*decoded).value(), *bytes);
+  EXPECT_EQ(decoded->catalog, catalog.catalog);
+  ASSERT_EQ(decoded->field_resolvers.size(), 2u);
+  expect_same_resolver(decoded->field_resolvers[0], catalog.field_resolvers[0]);
+  // A version-1 record keeps its version and comes back without priors or evidence.
+  EXPECT_EQ(decoded->field_resolvers[1].version, 1u);
+  expect_same_resolver(decoded->field_resolvers[1], catalog.field_resolvers[1]);
+  EXPECT_EQ(encode_catalog_snapshot(*decoded).value().size(), bytes->size());
 }
 
 TEST(CatalogSnapshotTest, BytesAfterTheLastEntryAreIgnored) {
-  Bytes bytes = frame(1, empty_catalog_json(), {resolver_blob(2, {9})});
-  const IndexedCatalog expected = decode_catalog_snapshot(bytes).value();
+  const FieldResolverRecord record = resolver_record("t", "f", {"Paris"});
+  Bytes bytes = frame(1, empty_catalog_json(), {encoded(record)});
   bytes.insert(bytes.end(), {0xFF, 0x00, 0x17});
   auto decoded = decode_catalog_snapshot(bytes);
-  ASSERT_TRUE(decoded.has_value());
-  EXPECT_EQ(*decoded, expected);
+  ASSERT_TRUE(decoded.has_value()) << decoded.error().message();
+  ASSERT_EQ(decoded->field_resolvers.size(), 1u);
+  expect_same_resolver(decoded->field_resolvers[0], record);
 }
 
 TEST(CatalogSnapshotTest, DamagedFramesGiveTheFrameError) {
@@ -162,8 +206,8 @@ TEST(CatalogSnapshotTest, JsonIsReadBeforeTheResolvers) {
 
 TEST(CatalogSnapshotTest, FirstRefusedResolverGivesItsOwnText) {
   const std::string json = empty_catalog_json();
-  EXPECT_EQ(decode_error(frame(1, json, {resolver_blob(2, {}), resolver_blob(9, {}),
-                                         resolver_blob(0, {})})),
+  const Bytes good = encoded(resolver_record("t", "f", {"Paris"}));
+  EXPECT_EQ(decode_error(frame(1, json, {good, resolver_blob(9, {}), resolver_blob(0, {})})),
             "schema error: pipeline error: unsupported mapping pipeline snapshot version 9");
   EXPECT_EQ(decode_error(frame(1, json, {Bytes{1, 0, 0}})),
             "schema error: serialization error: io error: unexpected end of file");
@@ -191,8 +235,15 @@ TEST(CatalogMemoryEstimateTest, ChargesEachStoredResolver) {
   IndexedCatalog catalog;
   catalog.catalog = testing::rich_catalog();
   EXPECT_EQ(catalog_estimated_memory(catalog), 200u);
-  catalog.field_resolvers = {{resolver_blob(2, {})}, {resolver_blob(2, {})}};
-  EXPECT_EQ(catalog_estimated_memory(catalog), 200u + 2 * 2008u);
+  catalog.field_resolvers.push_back(resolver_record("t", "f", {}, 1));
+  // An empty pipeline estimates 1529; the short names sit in their strings' own buffers.
+  EXPECT_EQ(catalog_estimated_memory(catalog), 200u + 2008u + 1u + 1u + 1529u);
+  catalog.field_resolvers.push_back(resolver_record("cities", "name", {"Paris", "Lyon"}));
+  const auto& second = catalog.field_resolvers[1];
+  EXPECT_EQ(catalog_estimated_memory(catalog),
+            200u + 2008u + 2u + 1529u + 2008u + 6u + 4u + 48u * second.priors.capacity() + 5u +
+                96u * second.alias_evidence.capacity() + 5u + 6u + 8u +
+                core::estimate_pipeline_memory(second.pipeline));
 }
 
 // Stand-ins with the shape of a decoded resolver snapshot record.

@@ -1,6 +1,7 @@
 // IndexedCatalog: a whole built catalog in storable form, the catalog record plus one stored
 // resolver per resolver-backed field. The catalog build returns it and the Python catalog
-// object owns one; nothing in it changes after it is built or decoded.
+// object owns one; nothing in it changes after it is built or decoded. Move-only, as the
+// resolvers' pipelines are.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,6 @@ struct IndexedCatalog {
   // In the order the build made them; each names its table and field.
   std::vector<FieldResolverRecord> field_resolvers;
   std::uint32_t format_version = kCatalogSnapshotFormatVersion;
-
-  friend bool operator==(const IndexedCatalog&, const IndexedCatalog&) = default;
 };
 
 // The fixed charge for the catalog itself; it covers the record's tables, fields, value
