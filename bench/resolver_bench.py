@@ -64,6 +64,7 @@ def main():
     start = time.perf_counter()
     resolver = korrimel.EntityResolver(values, aliases)
     build = time.perf_counter() - start
+    memory_built = resolver.estimated_memory_bytes()  # before the first query builds the variant index
 
     exact = [rng.choice(values) for _ in range(2000)]
     fuzzy = [typo(rng.choice(values), rng) for _ in range(1000)]
@@ -98,7 +99,8 @@ def main():
     print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms (target p50 <= 1.2 ms)")
     print(f"to_bytes size:         {len(data) / 1e6:8.1f} MB")
     print(f"from_bytes:            {from_bytes:8.3f} s      (target <= 0.3 s)")
-    print(f"estimated memory:      {memory / resolver.len():8.0f} bytes/value (target <= 800)")
+    print(f"estimated memory:      {memory_built / resolver.len():8.0f} bytes/value as built, "
+          f"{memory / resolver.len():.0f} with the variant index (target <= 800)")
 
 
 if __name__ == "__main__":

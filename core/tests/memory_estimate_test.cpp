@@ -124,6 +124,33 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
   }
 }
 
+// A map's room is the number of entries it takes before an insert makes it grow, read off the
+// map both while it grows by inserts and after it was cut to its fewest buckets.
+TEST(MemoryEstimate, MapRoomIsTheEntriesHeldBeforeGrowing) {
+  MappingPipeline pipeline = empty_pipeline();
+  TermIdMap& map = pipeline.index.phonetic.soundex;
+  auto entries_before_growth = [](TermIdMap copy) {
+    const std::size_t buckets = copy.bucket_count();
+    for (int extra = 0;; ++extra) {
+      copy.emplace("extra " + std::to_string(extra), std::vector<std::uint32_t>{});
+      if (copy.bucket_count() != buckets) return std::uint64_t(copy.size() - 1);
+    }
+  };
+  for (int i = 0; i < 300; ++i) {
+    map.emplace(std::to_string(i), std::vector<std::uint32_t>{});  // keys of 1 to 3 bytes
+    std::uint64_t keys = 0;
+    for (const auto& [key, ids] : map) keys += key.size();
+    const std::uint64_t fixed = 1529 + keys;
+    SCOPED_TRACE(i);
+    ASSERT_EQ(estimate_pipeline_memory(pipeline), fixed + 48 * entries_before_growth(map));
+    TermIdMap fitted = map;
+    fitted.rehash(0);
+    std::swap(map, fitted);
+    ASSERT_EQ(estimate_pipeline_memory(pipeline), fixed + 48 * entries_before_growth(map));
+    std::swap(map, fitted);
+  }
+}
+
 TEST(MemoryEstimate, VariantIndexCountsOnceBuilt) {
   MappingPipeline pipeline = testing::sample_pipeline();
   const std::uint64_t before = estimate_pipeline_memory(pipeline);

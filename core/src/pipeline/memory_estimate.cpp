@@ -91,14 +91,7 @@ std::uint64_t variant_map_bytes(const VariantMap& map) {
 
 std::uint64_t variant_index_bytes(const VariantIndex& index) {
   std::uint64_t sum = 832;
-  for (const VariantMap* map :
-       {&index.code_token_map, &index.token_key_map, &index.apostrophe_map,
-        &index.punctuation_map, &index.ampersand_map, &index.legal_form_map,
-        &index.parenthetical_map, &index.alias_marker_map, &index.transliteration_map,
-        &index.qualifier_map, &index.alphanumeric_code_map, &index.code_key_map,
-        &index.canonical_digits_map}) {
-    sum += variant_map_bytes(*map);
-  }
+  for (const VariantMap* map : variant_maps(index)) sum += variant_map_bytes(*map);
   return sum;
 }
 

@@ -1,6 +1,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/compact.h"
 
 namespace korrimel::core {
 
@@ -19,6 +20,8 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   };
   std::vector<KeptEntry> kept;
   kept.reserve(entries.size());
+  // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
+  pipeline.values.reserve(entries.size());
   for (PipelineEntry& entry : entries) {
     std::string folded = fold(entry.value);
     if (folded.empty()) continue;
@@ -36,6 +39,11 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   index.initialism = new_initialism_index();
   index.aliases = new_alias_index();
   index.mode = CandidateSourceMode::Union;
+  index.bk_tree.nodes.reserve(kept.size());
+  index.trigram.terms.reserve(kept.size());
+  index.trigram.counts.reserve(kept.size());
+  index.phonetic.terms.reserve(kept.size());
+  index.initialism.terms.reserve(kept.size());
   for (KeptEntry& entry : kept) {
     const std::uint32_t value_id = bk_tree_insert(index.bk_tree, entry.folded);
     trigram_insert(index.trigram, entry.folded);
@@ -43,6 +51,7 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
     insert_initialism_term(index.initialism, std::move(entry.folded));
     for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
   }
+  compact_pipeline(pipeline);
   return pipeline;
 }
 

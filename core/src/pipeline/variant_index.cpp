@@ -16,6 +16,17 @@ namespace korrimel::core {
 
 namespace {
 
+template <typename Index>
+auto maps_of(Index& index) {
+  return std::array{&index.code_token_map,        &index.token_key_map,
+                    &index.apostrophe_map,        &index.punctuation_map,
+                    &index.ampersand_map,         &index.legal_form_map,
+                    &index.parenthetical_map,     &index.alias_marker_map,
+                    &index.transliteration_map,   &index.qualifier_map,
+                    &index.alphanumeric_code_map, &index.code_key_map,
+                    &index.canonical_digits_map};
+}
+
 // Lists up to this length are searched for duplicates by a scan; longer ones (a key shared by
 // many values: a year, a common word pair) get a membership set, so the build stays linear.
 constexpr std::size_t SCAN_LIMIT = 16;
@@ -49,7 +60,7 @@ class VariantIndexBuilder {
     }
     std::vector<Candidate>& list = found->second;
     if (list.size() < SCAN_LIMIT) {
-      if (!contains_candidate(candidate, list)) list.push_back(std::forward<C>(candidate));
+      if (!contains_candidate(candidate, list)) append(list, std::forward<C>(candidate));
       return;
     }
     auto& members = membership(list);
@@ -58,7 +69,7 @@ class VariantIndexBuilder {
     if (!inserted && (list[slot->second] == candidate || contains_candidate(candidate, list))) {
       return;
     }
-    list.push_back(std::forward<C>(candidate));
+    append(list, std::forward<C>(candidate));
   }
 
   void add_text_keys(std::string_view text, const Candidate& candidate) {
@@ -79,15 +90,28 @@ class VariantIndexBuilder {
     if (auto key = code_key(text)) add(index_.code_key_map, *key, candidate, hash);
   }
 
-  // Files (value, variant) under the variant itself.
-  void add_variant(VariantMap& map, std::string_view value, std::string variant) {
-    const std::uint64_t hash = candidate_hash(value, &variant);
-    const std::string key = variant;
-    add(map, key, Candidate{std::string(value), std::move(variant)}, hash);
+  // Files (value, variant) under the variant itself. The candidate gets its own copy of the
+  // variant: a generator's text may carry spare room, and the index keeps it for good.
+  void add_variant(VariantMap& map, std::string_view value, const std::string& variant) {
+    add(map, variant, Candidate{std::string(value), variant}, candidate_hash(value, &variant));
+  }
+
+  // The index is complete: cut the lists that outgrew their room and give each map the fewest
+  // buckets that hold it. Tracking the grown lists spares a walk over every list.
+  void finish() {
+    for (std::vector<Candidate>* list : grown_) list->shrink_to_fit();
+    for (VariantMap* map : variant_maps(index_)) map->rehash(0);
   }
 
  private:
   using Members = std::unordered_map<std::uint64_t, std::uint32_t>;
+
+  // Lists grow by doubling: one of 1 or 2 candidates is full, from 3 on it may have spare room.
+  template <typename C>
+  void append(std::vector<Candidate>& list, C&& candidate) {
+    list.push_back(std::forward<C>(candidate));
+    if (list.size() == 3) grown_.push_back(&list);
+  }
 
   // The set of a long list, filled from the list on first need.
   Members& membership(const std::vector<Candidate>& list) {
@@ -103,35 +127,44 @@ class VariantIndexBuilder {
   VariantIndex& index_;
   // Keyed by list address: lists live in map nodes, which never move.
   std::unordered_map<const std::vector<Candidate>*, Members> members_;
+  std::vector<std::vector<Candidate>*> grown_;
 };
 
 void add_value_variants(VariantIndexBuilder& builder, const std::string& folded,
                         std::string_view canonical) {
   VariantIndex& index = builder.index();
   if (auto v = joined_apostrophe_variant(canonical)) {
-    builder.add_variant(index.apostrophe_map, folded, std::move(*v));
+    builder.add_variant(index.apostrophe_map, folded, *v);
   }
   if (auto v = joined_punctuation_variant(canonical)) {
-    builder.add_variant(index.punctuation_map, folded, std::move(*v));
+    builder.add_variant(index.punctuation_map, folded, *v);
   }
   if (auto v = ampersand_variant(canonical)) {
-    builder.add_variant(index.ampersand_map, folded, std::move(*v));
+    builder.add_variant(index.ampersand_map, folded, *v);
   }
-  for (std::string& v : legal_form_variants(canonical)) {
-    builder.add_variant(index.legal_form_map, folded, std::move(v));
+  for (const std::string& v : legal_form_variants(canonical)) {
+    builder.add_variant(index.legal_form_map, folded, v);
   }
-  for (std::string& v : parenthetical_variants(canonical)) {
-    builder.add_variant(index.parenthetical_map, folded, std::move(v));
+  for (const std::string& v : parenthetical_variants(canonical)) {
+    builder.add_variant(index.parenthetical_map, folded, v);
   }
-  for (std::string& v : alias_marker_variants(canonical)) {
-    builder.add_variant(index.alias_marker_map, folded, std::move(v));
+  for (const std::string& v : alias_marker_variants(canonical)) {
+    builder.add_variant(index.alias_marker_map, folded, v);
   }
-  for (std::string& v : transliteration_variants(canonical)) {
-    builder.add_variant(index.transliteration_map, folded, std::move(v));
+  for (const std::string& v : transliteration_variants(canonical)) {
+    builder.add_variant(index.transliteration_map, folded, v);
   }
 }
 
 }  // namespace
+
+std::array<const VariantMap*, VariantIndex::MAP_COUNT> variant_maps(const VariantIndex& index) {
+  return maps_of(index);
+}
+
+std::array<VariantMap*, VariantIndex::MAP_COUNT> variant_maps(VariantIndex& index) {
+  return maps_of(index);
+}
 
 bool contains_candidate(const Candidate& candidate, const std::vector<Candidate>& list) {
   return std::find(list.begin(), list.end(), candidate) != list.end();
@@ -155,19 +188,20 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
     builder.add_text_keys(folded, Candidate{folded, std::nullopt});
     for (const std::string& canonical : canonicals) add_value_variants(builder, folded, canonical);
   }
-  if (values.empty()) return index;
-
-  const AliasIndex& aliases = composite.aliases;
-  const auto& nodes = composite.bk_tree.nodes;
-  for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
-    if (i >= aliases.value_ids.size()) break;
-    const std::uint32_t value_id = aliases.value_ids[i];
-    if (value_id >= nodes.size()) continue;
-    const std::string& folded = nodes[value_id].term;
-    if (!values.contains(folded)) continue;
-    const std::string& alias = aliases.terms[i];
-    builder.add_text_keys(alias, Candidate{folded, alias});
+  if (!values.empty()) {
+    const AliasIndex& aliases = composite.aliases;
+    const auto& nodes = composite.bk_tree.nodes;
+    for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
+      if (i >= aliases.value_ids.size()) break;
+      const std::uint32_t value_id = aliases.value_ids[i];
+      if (value_id >= nodes.size()) continue;
+      const std::string& folded = nodes[value_id].term;
+      if (!values.contains(folded)) continue;
+      const std::string& alias = aliases.terms[i];
+      builder.add_text_keys(alias, Candidate{folded, alias});
+    }
   }
+  builder.finish();
   return index;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "korrimel/core/pipeline/compact.h"
+
 namespace korrimel::core {
 namespace {
 
@@ -423,6 +425,9 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   pipeline.min_raw_score = min_raw_score;
   KORRIMEL_TRY(abstention, read_abstention_params(reader));
   pipeline.abstention = abstention;
+  // Lists past the reader's bounded reserve and maps grew by doubling: give that room back, as a
+  // build does.
+  compact_pipeline(pipeline);
   return pipeline;
 }
 

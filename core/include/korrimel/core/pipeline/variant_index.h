@@ -9,6 +9,7 @@
 // a list follows the hash seed: every reader sorts the list it takes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ struct VariantIndex {
   static constexpr std::size_t MAP_COUNT = 13;
   friend bool operator==(const VariantIndex&, const VariantIndex&) = default;
 };
+
+// The thirteen maps in declared order, for passes over all of them.
+std::array<const VariantMap*, VariantIndex::MAP_COUNT> variant_maps(const VariantIndex& index);
+std::array<VariantMap*, VariantIndex::MAP_COUNT> variant_maps(VariantIndex& index);
 
 // One pass over the folded-value map (each value under its own keys, each canonical value under
 // its name variants) and one over the alias terms (each alias under its own keys).

@@ -1,0 +1,77 @@
+#include "korrimel/core/pipeline/compact.h"
+
+#include <string>
+#include <vector>
+
+namespace korrimel::core {
+namespace {
+
+void fit(std::string& text) {
+  if (text.capacity() > text.size()) text.shrink_to_fit();
+}
+
+template <typename T>
+void fit_list(std::vector<T>& list) {
+  if (list.capacity() > list.size()) list.shrink_to_fit();
+}
+
+void fit(std::vector<std::string>& texts) {
+  fit_list(texts);
+  for (std::string& text : texts) fit(text);
+}
+
+void fit(std::vector<std::uint32_t>& ids) { fit_list(ids); }
+
+// Keys are left as they are: every map copies its keys from views, which allocates them exactly.
+template <typename Map>
+void fit_map(Map& map) {
+  map.rehash(0);  // the fewest buckets that hold the current entries
+  for (auto& entry : map) fit(entry.second);
+}
+
+void fit(BkTree& tree) {
+  fit_list(tree.nodes);
+  for (BkTreeNode& node : tree.nodes) {
+    fit(node.term);
+    fit_list(node.children);
+  }
+  // Only inserts read the shortcut, and a missing one just means a walk from the root.
+  tree.chain_tails = {};
+}
+
+void fit(TrigramIndex& index) {
+  fit(index.terms);
+  fit_list(index.counts);
+  fit_map(index.postings);
+}
+
+void fit(InitialismIndex& index) {
+  fit_map(index.variants);
+  fit(index.terms);
+}
+
+void fit(CompositeIndex& index) {
+  fit(index.bk_tree);
+  fit(index.trigram);
+  fit_map(index.phonetic.metaphone_primary);
+  fit_map(index.phonetic.metaphone_alternate);
+  fit_map(index.phonetic.soundex);
+  fit(index.phonetic.terms);
+  fit(index.initialism);
+  AliasIndex& aliases = index.aliases;
+  fit_map(aliases.exact);
+  fit(aliases.bk_tree);
+  fit(aliases.trigram);
+  fit(aliases.initialism);
+  fit_list(aliases.value_ids);
+  fit(aliases.terms);
+}
+
+}  // namespace
+
+void compact_pipeline(MappingPipeline& pipeline) {
+  fit(pipeline.index);
+  fit_map(pipeline.values);
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,169 @@
+#include "korrimel/core/pipeline/compact.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/pipeline/clone.h"
+#include "korrimel/core/pipeline/memory_estimate.h"
+#include "korrimel/core/pipeline/variant_index.h"
+#include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "pipeline_answers.h"
+
+namespace korrimel::core {
+namespace {
+
+// Names every list, text and map that holds more room than its content needs: a heap text or a
+// list whose capacity exceeds its size, a map with more buckets than the fewest that hold it.
+class SpareRoom {
+ public:
+  std::set<std::string> found;
+
+  void text(const std::string& t, const std::string& what) {
+    // A text inside the string object has no heap room to give back.
+    if (t.size() > 15 && t.capacity() > t.size()) found.insert(what);
+  }
+  template <typename T>
+  void list(const std::vector<T>& l, const std::string& what) {
+    if (l.capacity() > l.size()) found.insert(what + " (list)");
+  }
+  void texts(const std::vector<std::string>& l, const std::string& what) {
+    list(l, what);
+    for (const std::string& t : l) text(t, what + " text");
+  }
+  template <typename Map, typename Entry>
+  void map(const Map& m, const std::string& what, Entry entry) {
+    Map fitted = m;  // a copy keeps the bucket count
+    fitted.rehash(0);
+    if (fitted.bucket_count() != m.bucket_count()) found.insert(what + " (buckets)");
+    for (const auto& [key, value] : m) entry(key, value);
+  }
+  void id_map(const TermIdMap& m, const std::string& what) {
+    map(m, what, [&](const std::string& key, const std::vector<std::uint32_t>& ids) {
+      text(key, what + " key");
+      list(ids, what + " ids");
+    });
+  }
+  void bk_tree(const BkTree& tree, const std::string& what) {
+    list(tree.nodes, what + " nodes");
+    for (const BkTreeNode& node : tree.nodes) {
+      text(node.term, what + " term");
+      list(node.children, what + " children");
+    }
+    if (!tree.chain_tails.empty()) found.insert(what + " build shortcut");
+  }
+  void trigram(const TrigramIndex& index, const std::string& what) {
+    texts(index.terms, what + " terms");
+    list(index.counts, what + " counts");
+    map(index.postings, what + " postings",
+        [&](ByteTrigram, const std::vector<std::uint32_t>& ids) { list(ids, what + " ids"); });
+  }
+  void initialism(const InitialismIndex& index, const std::string& what) {
+    id_map(index.variants, what + " variants");
+    texts(index.terms, what + " terms");
+  }
+
+  void pipeline(const MappingPipeline& p) {
+    const CompositeIndex& x = p.index;
+    bk_tree(x.bk_tree, "bk-tree");
+    trigram(x.trigram, "trigram");
+    id_map(x.phonetic.metaphone_primary, "metaphone primary");
+    id_map(x.phonetic.metaphone_alternate, "metaphone alternate");
+    id_map(x.phonetic.soundex, "soundex");
+    texts(x.phonetic.terms, "phonetic terms");
+    initialism(x.initialism, "initialism");
+    const AliasIndex& a = x.aliases;
+    id_map(a.exact, "alias exact");
+    bk_tree(a.bk_tree, "alias bk-tree");
+    trigram(a.trigram, "alias trigram");
+    initialism(a.initialism, "alias initialism");
+    list(a.value_ids, "alias value ids");
+    texts(a.terms, "alias terms");
+    map(p.values, "values", [&](const std::string& key, const std::vector<std::string>& texts) {
+      text(key, "values key");
+      this->texts(texts, "values");
+    });
+  }
+
+  void variant_index(const VariantIndex& index) {
+    int n = 0;
+    for (const VariantMap* m : variant_maps(index)) {
+      const std::string what = "variant map " + std::to_string(n++);
+      map(*m, what, [&](const std::string& key, const std::vector<Candidate>& candidates) {
+        text(key, what + " key");
+        list(candidates, what + " candidates");
+        for (const Candidate& c : candidates) {
+          text(c.value, what + " value");
+          if (c.alias) text(*c.alias, what + " alias");
+        }
+      });
+    }
+  }
+};
+
+// Enough values, words, shared keys and aliases that every list and map grows a few times.
+std::vector<PipelineEntry> grown_entries() {
+  const char* words[] = {"northern", "valley", "consolidated", "harbour", "pacific", "mining",
+                         "orchard", "crescent", "meridian", "atlantic", "logistics", "granite"};
+  const char* suffixes[] = {"Inc", "Ltd", "GmbH", "Corporation", "& Sons", "(Holdings)"};
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 600; ++i) {
+    std::string value = std::string(words[i % 12]) + " " + words[(i / 12) % 12] + " " +
+                        words[(i / 7) % 12] + " " + std::to_string(1900 + i % 130) + " " +
+                        suffixes[i % 6];
+    value[0] = char(value[0] - 32);
+    std::vector<std::string> aliases;
+    if (i % 3 == 0) aliases.push_back(std::string(words[(i + 5) % 12]) + " " + words[i % 12] + " AB-" + std::to_string(i));
+    entries.push_back({value, std::move(aliases)});
+    if (i % 50 == 0) entries.push_back({value, {}});  // a repeated text
+  }
+  return entries;
+}
+
+TEST(Compact, BuiltPipelineAndVariantIndexHoldNoSpareRoom) {
+  MappingPipeline pipeline = build_mapping_pipeline(grown_entries(), PipelineSettings{});
+  ASSERT_GT(pipeline.index.trigram.postings.size(), 13u);  // past the smallest bucket counts
+  SpareRoom room;
+  room.pipeline(pipeline);
+  room.variant_index(ensure_variant_index(pipeline));
+  EXPECT_EQ(room.found, std::set<std::string>{});
+}
+
+TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
+  MappingPipeline built = testing::sample_pipeline();
+  MappingPipeline grown = clone_mapping_pipeline(built);
+  // Spare room as a build leaves it; the larger bucket arrays also change the iteration order.
+  grown.index.bk_tree.nodes.reserve(64);
+  grown.index.trigram.postings.reserve(500);
+  grown.index.aliases.exact.reserve(300);
+  grown.values.reserve(500);
+  for (auto& [key, ids] : grown.index.initialism.variants) ids.reserve(20);
+  for (std::string& term : grown.index.phonetic.terms) term.reserve(40);
+  const std::uint64_t before = estimate_pipeline_memory(grown);
+  compact_pipeline(grown);
+  EXPECT_LT(estimate_pipeline_memory(grown), before);
+  EXPECT_EQ(estimate_pipeline_memory(grown), estimate_pipeline_memory(built));
+  testing::expect_same_pipeline(grown, built);
+  testing::expect_same_answers(grown, built, testing::sample_queries());
+}
+
+TEST(Compact, PipelineReadFromSnapshotHoldsNoSpareRoom) {
+  // More values than the reader reserves ahead for a list, so the lists grow while it reads.
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 20000; ++i) entries.push_back({"value " + std::to_string(i), {}});
+  MappingPipelineSnapshot record;
+  record.pipeline = build_mapping_pipeline(std::move(entries), PipelineSettings{});
+  auto bytes = encode_pipeline_snapshot(record);
+  ASSERT_TRUE(bytes.has_value());
+  auto read = decode_pipeline_snapshot(*bytes);
+  ASSERT_TRUE(read.has_value());
+  SpareRoom room;
+  room.pipeline(read->pipeline);
+  EXPECT_EQ(room.found, std::set<std::string>{});
+  EXPECT_EQ(estimate_pipeline_memory(read->pipeline), estimate_pipeline_memory(record.pipeline));
+}
+
+}  // namespace
+}  // namespace korrimel::core
