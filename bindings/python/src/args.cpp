@@ -206,6 +206,32 @@ std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* na
   return items;
 }
 
+std::optional<TextViews> to_text_views(PyObject* o, const char* name) {
+  TextViews out;
+  if (!PyList_CheckExact(o) && !PyTuple_CheckExact(o)) {
+    auto copies = to_text_list(o, name);
+    if (!copies) return std::nullopt;
+    out.storage = std::move(*copies);
+    out.views.assign(out.storage.begin(), out.storage.end());
+    return out;
+  }
+  PyObject* const* items = PySequence_Fast_ITEMS(o);
+  const Py_ssize_t n = PySequence_Fast_GET_SIZE(o);
+  out.views.reserve(std::size_t(n));
+  for (Py_ssize_t i = 0; i < n; ++i) {
+    PyObject* item = items[i];
+    if (!PyUnicode_Check(item)) {
+      fail_type(item, "PyString", name);
+      return std::nullopt;
+    }
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(item, &size);
+    if (data == nullptr) return std::nullopt;
+    out.views.emplace_back(data, std::size_t(size));
+  }
+  return out;
+}
+
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name) {
   PyRef index = PyRef::steal(PyNumber_Index(o));
   if (!index) {

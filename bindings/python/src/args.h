@@ -38,6 +38,14 @@ inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
 std::optional<std::string_view> to_text(PyObject* o, const char* name);
 // Items are copied: a sequence may hand out fresh str objects that do not outlive the call.
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
+// The same conversion without copies where that is safe: the items of an exact list or tuple stay
+// alive while the caller holds the container and runs no Python code; other sequences may hand
+// out fresh objects, so their texts are copied into `storage`.
+struct TextViews {
+  std::vector<std::string_view> views;
+  std::vector<std::string> storage;
+};
+std::optional<TextViews> to_text_views(PyObject* o, const char* name);
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
 std::optional<std::int32_t> to_i32(PyObject* o, const char* name);
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);

@@ -97,14 +97,6 @@ const core::PriorContext* stored_priors(const ResolverPayload& resolver) {
 
 std::size_t clamp_top_n(std::uint64_t top_n) { return static_cast<std::size_t>(top_n); }
 
-PyRef list_of(std::vector<PyRef> items) {
-  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(items.size())));
-  if (!list) return {};
-  for (std::size_t i = 0; i < items.size(); ++i)
-    PyList_SET_ITEM(list.get(), Py_ssize_t(i), items[i].release());
-  return list;
-}
-
 // ---- signatures ----
 
 constexpr std::array<Param, 2> query_top_n_params{{{"query", true}, {"top_n"}}};
@@ -171,21 +163,21 @@ PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_
     if (!extract_fastcall(resolve_many_sig, args, nargs, kwnames, given)) return nullptr;
     ResolverBorrow resolver;
     if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto queries = to_text_list(given[0], "queries");
+    auto queries = to_text_views(given[0], "queries");
     std::uint64_t top_n = 5;
     if (!queries || !convert_top_n(given[1], top_n)) return nullptr;
-    core::ResolveRequest request;
-    request.queries = std::move(*queries);
-    request.top_n = clamp_top_n(top_n);
-    request.include_explanations = false;
-    auto responses = core::resolve_batch(resolver->pipeline, std::move(request));
-    std::vector<PyRef> lists;
-    lists.reserve(responses.size());
-    for (const auto& response : responses) {
-      lists.push_back(candidate_list(response, false));
-      if (!lists.back()) return nullptr;
+    // Each query is answered as if asked alone, so responses are turned into lists one by one
+    // instead of holding the whole batch.
+    PyRef lists = PyRef::steal(PyList_New(Py_ssize_t(queries->views.size())));
+    if (!lists) return nullptr;
+    for (std::size_t i = 0; i < queries->views.size(); ++i) {
+      auto response = core::resolve_query(resolver->pipeline, queries->views[i], clamp_top_n(top_n),
+                                          std::nullopt, std::nullopt, std::nullopt, false, nullptr);
+      PyRef list = candidate_list(response, false);
+      if (!list) return nullptr;
+      PyList_SET_ITEM(lists.get(), Py_ssize_t(i), list.release());
     }
-    return list_of(std::move(lists)).release();
+    return lists.release();
   });
 }
 
@@ -217,7 +209,7 @@ PyObject* resolver_resolve_many_response(PyObject* self, PyObject* const* args, 
     if (!extract_fastcall(many_response_sig, args, nargs, kwnames, given)) return nullptr;
     ResolverBorrow resolver;
     if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto queries = to_text_list(given[0], "queries");
+    auto queries = to_text_views(given[0], "queries");
     std::uint64_t top_n = 5;
     bool explain = false;
     std::optional<double> min_raw_score;
@@ -229,20 +221,19 @@ PyObject* resolver_resolve_many_response(PyObject* self, PyObject* const* args, 
         !convert_optional_float(given[3], "min_raw_score", min_raw_score) ||
         !convert_context(given + 5, prior_args))
       return nullptr;
-    core::ResolveRequest request;
-    if (!merged_context(*resolver, prior_args, request.prior_context)) return nullptr;
-    request.queries = std::move(*queries);
-    request.top_n = clamp_top_n(top_n);
-    request.include_explanations = explain;
-    request.min_raw_score = min_raw_score;
-    auto responses = core::resolve_batch(resolver->pipeline, std::move(request));
-    std::vector<PyRef> dicts;
-    dicts.reserve(responses.size());
-    for (const auto& response : responses) {
-      dicts.push_back(resolver_response_to_dict(response, explain));
-      if (!dicts.back()) return nullptr;
+    std::optional<core::PriorContext> context;
+    if (!merged_context(*resolver, prior_args, context)) return nullptr;
+    PyRef dicts = PyRef::steal(PyList_New(Py_ssize_t(queries->views.size())));
+    if (!dicts) return nullptr;
+    for (std::size_t i = 0; i < queries->views.size(); ++i) {
+      auto response = core::resolve_query(resolver->pipeline, queries->views[i], clamp_top_n(top_n),
+                                          std::nullopt, min_raw_score, std::nullopt, explain,
+                                          context ? &*context : nullptr);
+      PyRef dict = resolver_response_to_dict(response, explain);
+      if (!dict) return nullptr;
+      PyList_SET_ITEM(dicts.get(), Py_ssize_t(i), dict.release());
     }
-    return list_of(std::move(dicts)).release();
+    return dicts.release();
   });
 }
 
