@@ -97,6 +97,29 @@ TEST(SearchCandidates, CutEqualsThePrefixOfTheFullOrder) {
   EXPECT_EQ(first, std::vector<FuzzyCandidate>(all.begin(), all.begin() + 40));
 }
 
+// The search reads the trees' derived shapes to skip work; a pipeline whose trees lack them (a
+// snapshot read before they were rebuilt) must give the very same candidates, in the same order.
+TEST(SearchCandidates, SameCandidatesWithoutDerivedShapes) {
+  std::vector<PipelineEntry> entries;
+  const char* words[] = {"harbor", "trading", "inc", "gmbh", "nordic", "café", "co", "global"};
+  for (int i = 0; i < 400; ++i) {
+    std::string value = std::string(words[i % 8]) + " " + words[(i * 5 + 1) % 8];
+    if (i % 3 == 0) value += " " + std::to_string(i % 11);
+    std::vector<std::string> aliases;
+    if (i % 7 == 0) aliases.push_back(std::string(words[(i + 3) % 8]) + " " + words[i % 5]);
+    entries.push_back({value, aliases});
+  }
+  const MappingPipeline shaped = build(entries);
+  ASSERT_EQ(shaped.index.bk_tree.shapes.size(), shaped.index.bk_tree.nodes.size());
+  MappingPipeline bare = build(entries);
+  bare.index.bk_tree.shapes.clear();
+  bare.index.aliases.bk_tree.shapes.clear();
+  for (const char* query : {"harbor inc", "harbour trading", "cafe nordic", "global co 3",
+                            "nordic café", "gmbh", "inc", "x", "trading trading 7"}) {
+    EXPECT_EQ(search(shaped, query, 1000), search(bare, query, 1000)) << query;
+  }
+}
+
 TEST(CandidateOrder, KeysDecideInTurn) {
   FuzzyOrderKey base;
   base.value_id = 1;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/unicode.h"
+#include "similarity/scalars.h"
 
 namespace korrimel::core {
 namespace {
@@ -21,7 +23,17 @@ void check_child(std::uint64_t child, std::uint64_t parent, std::size_t count) {
   }
 }
 
+BkTermShape shape_of(std::string_view term) {
+  return BkTermShape{static_cast<std::uint32_t>(detail::decoded_length(term)), is_ascii(term)};
+}
+
 }  // namespace
+
+void bk_tree_rebuild_derived(BkTree& tree) {
+  tree.shapes.clear();
+  tree.shapes.reserve(tree.nodes.size());
+  for (const BkTreeNode& node : tree.nodes) tree.shapes.push_back(shape_of(node.term));
+}
 
 const BkTreeChild* BkTreeNode::child_at(std::uint32_t distance) const {
   for (const BkTreeChild& entry : children) {
@@ -43,8 +55,14 @@ void BkTreeNode::set_child(std::uint32_t distance, std::uint64_t child) {
 std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   const auto id = static_cast<std::uint32_t>(tree.nodes.size());
   const std::uint64_t key = hash_bytes(text);
+  // Shapes are appended only to a list that covers every node, so a tree whose nodes were filled
+  // by hand never looks covered.
+  auto append = [&](std::string&& term) {
+    if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term));
+    tree.nodes.push_back({std::move(term), id, {}});
+  };
   if (tree.nodes.empty()) {
-    tree.nodes.push_back({std::move(text), id, {}});
+    append(std::move(text));
     tree.chain_tails[key] = id;
     return id;
   }
@@ -55,7 +73,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     if (tail.term == text && tail.child_at(0) == nullptr) {
       tail.children.push_back({0, id});
       it->second = id;
-      tree.nodes.push_back({std::move(text), id, {}});
+      append(std::move(text));
       return id;
     }
   }
@@ -73,7 +91,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     check_child(next->child, current, tree.nodes.size());
     current = static_cast<std::size_t>(next->child);
   }
-  tree.nodes.push_back({std::move(text), id, {}});
+  append(std::move(text));
   if (d == 0) {
     tree.chain_tails.insert_or_assign(key, id);  // the walk ended a chain of this very text
   } else {
@@ -89,18 +107,35 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
   if (tree.nodes.empty()) return found;
   const CachedLevenshtein distance(query);
   const std::uint64_t k = limit;
+  const std::size_t count = tree.nodes.size();
+  const bool shaped = tree.shapes.size() == count;
   std::vector<std::uint64_t> stack{0};
   while (!stack.empty()) {
     const std::uint64_t position = stack.back();
     stack.pop_back();
     const BkTreeNode& node = tree.nodes[position];
-    const std::uint64_t d = distance.distance(node.term);
+    std::uint64_t d;
+    if (shaped) {
+      // The distance matters only up to `reach`: beyond it the node is no hit and every child
+      // key lies below d - k. Past it the computation may stop early.
+      std::uint64_t reach = k;
+      for (const BkTreeChild& entry : node.children) {
+        reach = std::max(reach, std::uint64_t(entry.distance) + k);
+      }
+      const BkTermShape shape = tree.shapes[position];
+      d = distance.distance_within(node.term, shape.length, shape.ascii, reach);
+      if (d > reach) continue;
+    } else {
+      d = distance.distance(node.term);
+    }
     if (d <= k) found.emplace_back(node.value_id, static_cast<std::uint32_t>(d));
     const std::uint64_t low = d > k ? d - k : 0;
     const std::uint64_t high = d + k;  // 64-bit: no wrap-around for any 32-bit limit
     for (const BkTreeChild& entry : node.children) {
       if (entry.distance < low || entry.distance > high) continue;
-      check_child(entry.child, position, tree.nodes.size());
+      // Inserts only link a node to a later one below the node count. A damaged snapshot may
+      // break either rule; following such a link would read outside the list or loop forever.
+      if (entry.child >= count || entry.child <= position) continue;
       stack.push_back(entry.child);
     }
   }

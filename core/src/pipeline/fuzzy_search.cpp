@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/metrics.h"
+#include "similarity/scalars.h"
 
 namespace korrimel::core {
 
@@ -32,9 +34,13 @@ struct SearchScratch {
   std::vector<std::uint32_t> distance;
   std::vector<double> trigram;
   std::vector<std::uint32_t> best_alias;  // 1 + index into the alias hits; 0 = none
+  // The ids marked so far are the first touched_count entries. Room for every id plus one lets
+  // mark() append without a branch: a common word's codes mark a large share of all ids.
   std::vector<std::uint32_t> touched;
+  std::size_t touched_count = 0;
 
   void reserve(std::size_t count) {
+    if (touched.size() < count + 1) touched.resize(count + 1);
     if (flags.size() >= count) return;
     flags.resize(count, 0);
     distance.resize(count, UINT32_MAX);
@@ -42,17 +48,19 @@ struct SearchScratch {
     best_alias.resize(count, 0);
   }
   void mark(std::uint32_t id, std::uint8_t flag) {
-    if (flags[id] == 0) touched.push_back(id);
+    touched[touched_count] = id;
+    touched_count += flags[id] == 0;
     flags[id] |= flag;
   }
+  std::span<const std::uint32_t> marked() const { return {touched.data(), touched_count}; }
   void reset() {
-    for (std::uint32_t id : touched) {
+    for (std::uint32_t id : marked()) {
       flags[id] = 0;
       distance[id] = UINT32_MAX;
       trigram[id] = 0.0;
       best_alias[id] = 0;
     }
-    touched.clear();
+    touched_count = 0;
   }
 };
 
@@ -151,13 +159,19 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
   }
 
   std::vector<FuzzyOrderKey> keys;
-  keys.reserve(scratch.touched.size());
-  for (std::uint32_t id : scratch.touched) {
+  // A term equal to the query has as many scalars as the query; the shapes, when present,
+  // spare reading the terms of the many ids that cannot be equal.
+  const BkTree& tree = index.bk_tree;
+  const bool shaped = tree.shapes.size() == term_count;
+  const std::size_t query_scalars = shaped ? detail::decoded_length(query) : 0;
+  keys.reserve(scratch.touched_count);
+  for (std::uint32_t id : scratch.marked()) {
     const std::uint8_t flags = scratch.flags[id];
     if (!merged(flags, index.mode)) continue;
     FuzzyOrderKey key;
     key.value_id = id;
-    key.term_is_query = index.bk_tree.nodes[id].term == query;
+    key.term_is_query = (!shaped || tree.shapes[id].length == query_scalars) &&
+                        tree.nodes[id].term == query;
     if (const std::uint32_t slot = scratch.best_alias[id]) {
       const AliasChoice& choice = choices[slot - 1];
       key.alias_is_query = alias_hits[choice.hit].alias == query;

@@ -39,8 +39,21 @@ struct BkTreeNode {
   }
 };
 
+// Search aid derived from a node's term, never stored: its scalar count (as the distance counts
+// them) and whether it is plain ASCII.
+struct BkTermShape {
+  std::uint32_t length = 0;
+  bool ascii = false;
+
+  friend bool operator==(const BkTermShape&, const BkTermShape&) = default;
+};
+
 struct BkTree {
   std::vector<BkTreeNode> nodes;
+  // One shape per node, kept by bk_tree_insert. A reader that fills `nodes` itself (a snapshot)
+  // calls bk_tree_rebuild_derived; until then the search, seeing fewer shapes than nodes, works
+  // without them and finds the same pairs, only more slowly.
+  std::vector<BkTermShape> shapes;
   // Build-time shortcut, never stored: hash of a text -> last node of that text's key-0 chain.
   // A miss (or a hash that belongs to another text) falls back to the walk from the root, which
   // reaches the same place, so the tree is identical either way.
@@ -53,9 +66,12 @@ struct BkTree {
 // Appends one node holding `text` and returns its id (the node count before the call).
 std::uint32_t bk_tree_insert(BkTree& tree, std::string text);
 
+// Recomputes the derived search aids (`shapes`) from `nodes`, after the node list was replaced.
+void bk_tree_rebuild_derived(BkTree& tree);
+
 // Every node within `limit` of `query`, as (value id, distance) pairs, each id once; the order
-// carries no meaning. A child position past the node count, or not after its parent's (a damaged
-// snapshot), throws std::logic_error naming it.
+// carries no meaning. A child position past the node count, or not after its parent's, can only
+// come from a damaged snapshot: that link is not followed. Never throws but for lack of memory.
 std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& tree,
                                                                   std::string_view query,
                                                                   std::uint32_t limit);
