@@ -1,5 +1,6 @@
 #include "korrimel/core/index/bk_tree.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "korrimel/core/similarity/metrics.h"
@@ -23,8 +24,16 @@ void check_child(std::uint64_t child, std::uint64_t parent, std::size_t count) {
   }
 }
 
-BkTermShape shape_of(std::string_view term) {
-  return BkTermShape{static_cast<std::uint32_t>(detail::decoded_length(term)), is_ascii(term)};
+BkTermShape shape_of(const std::string& term, std::uint64_t hash,
+                     const std::vector<BkTreeChild>& children) {
+  BkTermShape shape;
+  shape.length = static_cast<std::uint32_t>(detail::decoded_length(term));
+  shape.ascii = is_ascii(term);
+  shape.hash = hash;
+  for (const BkTreeChild& entry : children) {
+    shape.max_child_key = std::max(shape.max_child_key, entry.distance);
+  }
+  return shape;
 }
 
 }  // namespace
@@ -32,7 +41,15 @@ BkTermShape shape_of(std::string_view term) {
 void bk_tree_rebuild_derived(BkTree& tree) {
   tree.shapes.clear();
   tree.shapes.reserve(tree.nodes.size());
-  for (const BkTreeNode& node : tree.nodes) tree.shapes.push_back(shape_of(node.term));
+  for (const BkTreeNode& node : tree.nodes) {
+    tree.shapes.push_back(shape_of(node.term, hash_bytes(node.term), node.children));
+  }
+}
+
+bool bk_tree_term_is(const BkTree& tree, std::uint32_t id, std::string_view text,
+                     std::uint64_t text_hash) {
+  if (tree.shapes.size() == tree.nodes.size() && tree.shapes[id].hash != text_hash) return false;
+  return tree.nodes[id].term == text;
 }
 
 const BkTreeChild* BkTreeNode::child_at(std::uint32_t distance) const {
@@ -58,8 +75,16 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   // Shapes are appended only to a list that covers every node, so a tree whose nodes were filled
   // by hand never looks covered.
   auto append = [&](std::string&& term) {
-    if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term));
+    if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term, key, {}));
     tree.nodes.push_back({std::move(term), id, {}});
+  };
+  // Records the new node under `key` of `parent`.
+  auto link = [&](std::size_t parent, std::uint32_t key) {
+    tree.nodes[parent].children.push_back({key, id});
+    if (tree.shapes.size() == tree.nodes.size()) {
+      std::uint32_t& max_key = tree.shapes[parent].max_child_key;
+      max_key = std::max(max_key, key);
+    }
   };
   if (tree.nodes.empty()) {
     append(std::move(text));
@@ -71,7 +96,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   if (auto it = tree.chain_tails.find(key); it != tree.chain_tails.end()) {
     BkTreeNode& tail = tree.nodes[it->second];
     if (tail.term == text && tail.child_at(0) == nullptr) {
-      tail.children.push_back({0, id});
+      link(it->second, 0);
       it->second = id;
       append(std::move(text));
       return id;
@@ -85,7 +110,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     d = static_cast<std::uint32_t>(distance.distance(tree.nodes[current].term));
     const BkTreeChild* next = tree.nodes[current].child_at(d);
     if (next == nullptr) {
-      tree.nodes[current].children.push_back({d, id});
+      link(current, d);
       break;
     }
     check_child(next->child, current, tree.nodes.size());
@@ -109,6 +134,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
   const std::uint64_t k = limit;
   const std::size_t count = tree.nodes.size();
   const bool shaped = tree.shapes.size() == count;
+  const std::uint64_t query_length = distance.query_length();
   std::vector<std::uint64_t> stack{0};
   while (!stack.empty()) {
     const std::uint64_t position = stack.back();
@@ -117,12 +143,13 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
     std::uint64_t d;
     if (shaped) {
       // The distance matters only up to `reach`: beyond it the node is no hit and every child
-      // key lies below d - k. Past it the computation may stop early.
-      std::uint64_t reach = k;
-      for (const BkTreeChild& entry : node.children) {
-        reach = std::max(reach, std::uint64_t(entry.distance) + k);
-      }
+      // key lies below d - k. Past it the computation may stop early, and a length gap past it
+      // rules the node out before its term is read.
       const BkTermShape shape = tree.shapes[position];
+      const std::uint64_t reach = std::uint64_t(shape.max_child_key) + k;
+      const std::uint64_t gap = shape.length > query_length ? shape.length - query_length
+                                                             : query_length - shape.length;
+      if (gap > reach) continue;
       d = distance.distance_within(node.term, shape.length, shape.ascii, reach);
       if (d > reach) continue;
     } else {
@@ -136,6 +163,9 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
       // Inserts only link a node to a later one below the node count. A damaged snapshot may
       // break either rule; following such a link would read outside the list or loop forever.
       if (entry.child >= count || entry.child <= position) continue;
+      // The walk jumps around the node list: start loading what the visit will read first.
+      if (shaped) __builtin_prefetch(&tree.shapes[entry.child]);
+      __builtin_prefetch(&tree.nodes[entry.child]);
       stack.push_back(entry.child);
     }
   }

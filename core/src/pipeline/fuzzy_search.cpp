@@ -6,7 +6,6 @@
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/metrics.h"
-#include "similarity/scalars.h"
 
 namespace korrimel::core {
 
@@ -84,6 +83,15 @@ bool merged(std::uint8_t flags, CandidateSourceMode mode) {
   return false;
 }
 
+// Whether `key` goes before every key of the plain pattern: no exact term or alias, no alias
+// hit, similarities 0.0 and the largest distance (keys 1 to 6), whatever its hit count and id.
+bool before_plain(const FuzzyOrderKey& key) {
+  if (key.term_is_query || key.alias_is_query || key.alias_hit) return true;
+  if (int c = compare_greater_first(key.alias_similarity, 0.0)) return c < 0;
+  if (int c = compare_greater_first(key.trigram_similarity, 0.0)) return c < 0;
+  return key.edit_distance < UINT32_MAX;
+}
+
 struct AliasChoice {
   std::size_t hit;
   double similarity;
@@ -158,20 +166,13 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     }
   }
 
-  std::vector<FuzzyOrderKey> keys;
-  // A term equal to the query has as many scalars as the query; the shapes, when present,
-  // spare reading the terms of the many ids that cannot be equal.
   const BkTree& tree = index.bk_tree;
-  const bool shaped = tree.shapes.size() == term_count;
-  const std::size_t query_scalars = shaped ? detail::decoded_length(query) : 0;
-  keys.reserve(scratch.touched_count);
-  for (std::uint32_t id : scratch.marked()) {
+  const std::uint64_t query_hash = hash_bytes(query);
+  auto key_of = [&](std::uint32_t id) {
     const std::uint8_t flags = scratch.flags[id];
-    if (!merged(flags, index.mode)) continue;
     FuzzyOrderKey key;
     key.value_id = id;
-    key.term_is_query = (!shaped || tree.shapes[id].length == query_scalars) &&
-                        tree.nodes[id].term == query;
+    key.term_is_query = bk_tree_term_is(tree, id, query, query_hash);
     if (const std::uint32_t slot = scratch.best_alias[id]) {
       const AliasChoice& choice = choices[slot - 1];
       key.alias_is_query = alias_hits[choice.hit].alias == query;
@@ -181,19 +182,47 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     key.trigram_similarity = scratch.trigram[id];
     key.edit_distance = scratch.distance[id];
     key.hit_count = std::uint8_t(std::popcount(flags));
-    keys.push_back(key);
+    return key;
+  };
+
+  // A common word's codes make most candidates "plain": found only by the phonetic or
+  // initialism search, term other than the query. Plain keys agree on the first six keys, so
+  // they differ only in the hit count and the id and pack into one integer; when every other
+  // key goes before the plain pattern, the plain ids follow all others and only as many of them
+  // as the cut leaves room for need ordering. Otherwise every key takes part in one sort.
+  std::vector<FuzzyOrderKey> keys;
+  std::vector<std::uint64_t> plain;  // (5 - hit count) << 32 | id: ascending = candidate order
+  bool others_first = true;
+  for (std::uint32_t id : scratch.marked()) {
+    const std::uint8_t flags = scratch.flags[id];
+    if (!merged(flags, index.mode)) continue;
+    const bool found_by_text = (flags & (BK_TREE | TRIGRAM | ALIAS)) != 0;
+    if (!found_by_text && !bk_tree_term_is(tree, id, query, query_hash)) {
+      plain.push_back((std::uint64_t(5 - std::popcount(flags)) << 32) | id);
+      continue;
+    }
+    keys.push_back(key_of(id));
+    others_first = others_first && before_plain(keys.back());
+  }
+  if (!others_first) {
+    for (std::uint64_t packed : plain) keys.push_back(key_of(std::uint32_t(packed)));
+    plain.clear();
   }
 
   // The order is total (ids are distinct), so selecting the first candidates with a partial sort
   // gives the same list as sorting all of them.
   const std::size_t keep =
-      std::size_t(std::min<std::uint64_t>(params.max_candidates, keys.size()));
-  std::partial_sort(keys.begin(), keys.begin() + keep, keys.end(), candidate_order);
+      std::size_t(std::min<std::uint64_t>(params.max_candidates, keys.size() + plain.size()));
+  const std::size_t keyed = std::min(keep, keys.size());
+  std::partial_sort(keys.begin(), keys.begin() + std::ptrdiff_t(keyed), keys.end(),
+                    candidate_order);
+  const std::size_t plain_kept = keep - keyed;
+  std::partial_sort(plain.begin(), plain.begin() + std::ptrdiff_t(plain_kept), plain.end());
 
   std::vector<FuzzyCandidate> candidates;
   candidates.reserve(keep);
   for (std::size_t i = 0; i < keep; ++i) {
-    const std::uint32_t id = keys[i].value_id;
+    const std::uint32_t id = i < keyed ? keys[i].value_id : std::uint32_t(plain[i - keyed]);
     const std::uint8_t flags = scratch.flags[id];
     FuzzyCandidate candidate;
     candidate.term = index.bk_tree.nodes[id].term;

@@ -39,10 +39,14 @@ struct BkTreeNode {
   }
 };
 
-// Search aid derived from a node's term, never stored: its scalar count (as the distance counts
-// them) and whether it is plain ASCII.
+// Search aid derived from a node, never stored: its term's scalar count (as the distance counts
+// them), whether the term is plain ASCII, the largest key among its children (0 without
+// children) and the hash_bytes of the term. A search reads these instead of the node for the
+// many nodes it can rule out.
 struct BkTermShape {
   std::uint32_t length = 0;
+  std::uint32_t max_child_key = 0;
+  std::uint64_t hash = 0;
   bool ascii = false;
 
   friend bool operator==(const BkTermShape&, const BkTermShape&) = default;
@@ -50,9 +54,9 @@ struct BkTermShape {
 
 struct BkTree {
   std::vector<BkTreeNode> nodes;
-  // One shape per node, kept by bk_tree_insert. A reader that fills `nodes` itself (a snapshot)
-  // calls bk_tree_rebuild_derived; until then the search, seeing fewer shapes than nodes, works
-  // without them and finds the same pairs, only more slowly.
+  // One shape per node, kept by bk_tree_insert. Code that fills or edits `nodes` itself (the
+  // snapshot reader) calls bk_tree_rebuild_derived afterwards; until then a search that sees
+  // fewer shapes than nodes works without them and finds the same pairs, only more slowly.
   std::vector<BkTermShape> shapes;
   // Build-time shortcut, never stored: hash of a text -> last node of that text's key-0 chain.
   // A miss (or a hash that belongs to another text) falls back to the walk from the root, which
@@ -68,6 +72,11 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text);
 
 // Recomputes the derived search aids (`shapes`) from `nodes`, after the node list was replaced.
 void bk_tree_rebuild_derived(BkTree& tree);
+
+// Whether node `id` holds exactly `text`; `text_hash` is hash_bytes(text). With shapes, most
+// other texts are told apart without reading the node's term.
+bool bk_tree_term_is(const BkTree& tree, std::uint32_t id, std::string_view text,
+                     std::uint64_t text_hash);
 
 // Every node within `limit` of `query`, as (value id, distance) pairs, each id once; the order
 // carries no meaning. A child position past the node count, or not after its parent's, can only
