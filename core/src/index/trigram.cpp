@@ -42,7 +42,14 @@ class ScratchLease {
     if (scratch_.touched.size() < terms + 1) scratch_.touched.resize(terms + 1);
   }
   ~ScratchLease() {
-    for (std::size_t i = 0; i < scratch_.touched_count; ++i) scratch_.shared[scratch_.touched[i]] = 0;
+    // Scattered stores cost more than one sweep once a fair share of all terms was counted.
+    if (scratch_.touched_count * 8 > scratch_.shared.size()) {
+      std::fill(scratch_.shared.begin(), scratch_.shared.end(), 0);
+    } else {
+      for (std::size_t i = 0; i < scratch_.touched_count; ++i) {
+        scratch_.shared[scratch_.touched[i]] = 0;
+      }
+    }
     scratch_.touched_count = 0;
   }
   ScratchLease(const ScratchLease&) = delete;

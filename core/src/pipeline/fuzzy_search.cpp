@@ -52,12 +52,14 @@ struct SearchScratch {
     flags[id] |= flag;
   }
   std::span<const std::uint32_t> marked() const { return {touched.data(), touched_count}; }
+  // Each table holds an entry only where its source marked the id.
   void reset() {
     for (std::uint32_t id : marked()) {
+      const std::uint8_t flag = flags[id];
       flags[id] = 0;
-      distance[id] = UINT32_MAX;
-      trigram[id] = 0.0;
-      best_alias[id] = 0;
+      if (flag & BK_TREE) distance[id] = UINT32_MAX;
+      if (flag & TRIGRAM) trigram[id] = 0.0;
+      if (flag & ALIAS) best_alias[id] = 0;
     }
     touched_count = 0;
   }
