@@ -150,6 +150,8 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
       const std::uint64_t gap = shape.length > query_length ? shape.length - query_length
                                                              : query_length - shape.length;
       if (gap > reach) continue;
+      // Read below unless the distance rules the node out: load it while the distance runs.
+      if (!node.children.empty()) __builtin_prefetch(node.children.data());
       d = distance.distance_within(node.term, shape.length, shape.ascii, reach);
       if (d > reach) continue;
     } else {
