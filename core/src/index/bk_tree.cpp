@@ -29,7 +29,7 @@ BkTermShape shape_of(const std::string& term, std::uint64_t hash,
   BkTermShape shape;
   shape.length = static_cast<std::uint32_t>(detail::decoded_length(term));
   shape.ascii = is_ascii(term);
-  shape.hash = hash;
+  shape.hash = static_cast<std::uint32_t>(hash);
   for (const BkTreeChild& entry : children) {
     shape.max_child_key = std::max(shape.max_child_key, entry.distance);
   }
@@ -48,7 +48,10 @@ void bk_tree_rebuild_derived(BkTree& tree) {
 
 bool bk_tree_term_is(const BkTree& tree, std::uint32_t id, std::string_view text,
                      std::uint64_t text_hash) {
-  if (tree.shapes.size() == tree.nodes.size() && tree.shapes[id].hash != text_hash) return false;
+  if (tree.shapes.size() == tree.nodes.size() &&
+      tree.shapes[id].hash != static_cast<std::uint32_t>(text_hash)) {
+    return false;
+  }
   return tree.nodes[id].term == text;
 }
 

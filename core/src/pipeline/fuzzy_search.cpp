@@ -1,6 +1,7 @@
 #include "korrimel/core/pipeline/fuzzy_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 
@@ -70,6 +71,17 @@ struct ScratchLease {
   SearchScratch& scratch;
   ~ScratchLease() { scratch.reset(); }
 };
+
+// The number of sources among the five flags. A table: without a popcount instruction in the
+// target, std::popcount is a library call.
+int source_count(std::uint8_t flags) {
+  static constexpr std::array<std::uint8_t, 32> kCounts = [] {
+    std::array<std::uint8_t, 32> counts{};
+    for (unsigned i = 0; i < 32; ++i) counts[i] = std::uint8_t(std::popcount(i));
+    return counts;
+  }();
+  return kCounts[flags & 31];
+}
 
 bool merged(std::uint8_t flags, CandidateSourceMode mode) {
   if (flags & ALIAS) return true;
@@ -183,7 +195,7 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     key.alias_hit = (flags & ALIAS) != 0;
     key.trigram_similarity = scratch.trigram[id];
     key.edit_distance = scratch.distance[id];
-    key.hit_count = std::uint8_t(std::popcount(flags));
+    key.hit_count = std::uint8_t(source_count(flags));
     return key;
   };
 
@@ -200,7 +212,7 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     if (!merged(flags, index.mode)) continue;
     const bool found_by_text = (flags & (BK_TREE | TRIGRAM | ALIAS)) != 0;
     if (!found_by_text && !bk_tree_term_is(tree, id, query, query_hash)) {
-      plain.push_back((std::uint64_t(5 - std::popcount(flags)) << 32) | id);
+      plain.push_back((std::uint64_t(5 - source_count(flags)) << 32) | id);
       continue;
     }
     keys.push_back(key_of(id));

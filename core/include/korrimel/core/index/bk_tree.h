@@ -41,12 +41,12 @@ struct BkTreeNode {
 
 // Search aid derived from a node, never stored: its term's scalar count (as the distance counts
 // them), whether the term is plain ASCII, the largest key among its children (0 without
-// children) and the hash_bytes of the term. A search reads these instead of the node for the
-// many nodes it can rule out.
+// children) and the low half of the term's hash_bytes. A search reads these instead of the
+// node for the many nodes it can rule out; 16 bytes keep a large vocabulary's shapes in cache.
 struct BkTermShape {
   std::uint32_t length = 0;
   std::uint32_t max_child_key = 0;
-  std::uint64_t hash = 0;
+  std::uint32_t hash = 0;
   bool ascii = false;
 
   friend bool operator==(const BkTermShape&, const BkTermShape&) = default;
