@@ -66,7 +66,7 @@ struct SearchScratch {
   }
 };
 
-// Resets the scratch also when a search throws (a damaged index).
+// Resets the scratch also when a search throws (for lack of memory).
 struct ScratchLease {
   SearchScratch& scratch;
   ~ScratchLease() { scratch.reset(); }
