@@ -115,27 +115,60 @@ TEST(BkTree, FindAgreesWithBruteForce) {
   }
 }
 
-TEST(BkTree, DamagedChildPositionFailsLoudly) {
-  BkTree tree;
-  bk_tree_insert(tree, "abc");
-  tree.nodes[0].set_child(1, 7);
-  try {
-    bk_tree_find(tree, "abd", 1);
-    FAIL() << "expected an invariant failure";
-  } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("7"), std::string::npos);
-    EXPECT_NE(std::string(e.what()).find("1"), std::string::npos);
-  }
+// A damaged node list (only a snapshot can carry one) must not make a query throw, read outside
+// the list or loop: the bad link is not followed, the rest of the tree is searched as usual.
+TEST(BkTree, DamagedLinksAreNotFollowed) {
+  BkTree past_end;
+  bk_tree_insert(past_end, "abc");
+  past_end.nodes[0].set_child(1, 7);
+  EXPECT_EQ(find_set(past_end, "abd", 1), (Hits{{0, 1}}));
+
+  BkTree cycle;
+  bk_tree_insert(cycle, "abc");
+  bk_tree_insert(cycle, "abd");
+  cycle.nodes[1].set_child(1, 0);  // a cycle 0 -> 1 -> 0
+  EXPECT_EQ(find_set(cycle, "abc", 2), (Hits{{0, 0}, {1, 1}}));
+  // Building is not a query: an insert into such a list still stops loudly.
+  cycle.chain_tails.clear();
+  EXPECT_THROW(bk_tree_insert(cycle, "abe"), std::logic_error);
 }
 
-TEST(BkTree, DamagedBackwardChildStopsInsteadOfLooping) {
-  BkTree tree;
-  bk_tree_insert(tree, "abc");
-  bk_tree_insert(tree, "abd");
-  tree.nodes[1].set_child(1, 0);  // a cycle 0 -> 1 -> 0
-  EXPECT_THROW(bk_tree_find(tree, "abc", 2), std::logic_error);
-  tree.chain_tails.clear();
-  EXPECT_THROW(bk_tree_insert(tree, "abe"), std::logic_error);
+// The search skips distance work with the per-node shapes; a tree whose nodes were filled by
+// hand has none until bk_tree_rebuild_derived. Either way every pair equals the brute force one,
+// for ASCII and non-ASCII terms, patterns past one machine word and limits up to the maximum.
+TEST(BkTree, FindWithAndWithoutShapesAgreesWithBruteForce) {
+  std::mt19937 rng(29);
+  const std::vector<std::string> pieces = {"a", "b", "c", "é", "ß", " ", "inc", "ab", "ä"};
+  auto text = [&](std::size_t max_pieces) {
+    std::string s;
+    const std::size_t n = rng() % (max_pieces + 1);
+    for (std::size_t i = 0; i < n; ++i) s += pieces[rng() % pieces.size()];
+    return s;
+  };
+  BkTree built;
+  std::vector<std::string> terms;
+  for (int i = 0; i < 600; ++i) {
+    terms.push_back(text(i % 10 == 0 ? 40 : 8));
+    bk_tree_insert(built, terms.back());
+  }
+  ASSERT_EQ(built.shapes.size(), built.nodes.size());
+  BkTree bare;
+  bare.nodes = built.nodes;  // as a snapshot reader fills it
+  BkTree rebuilt = bare;
+  bk_tree_rebuild_derived(rebuilt);
+  EXPECT_EQ(rebuilt.shapes, built.shapes);
+  for (int q = 0; q < 60; ++q) {
+    const std::string query = text(q % 6 == 0 ? 40 : 8);
+    for (std::uint32_t limit : {0u, 1u, 2u, 3u, 6u, std::numeric_limits<std::uint32_t>::max()}) {
+      Hits expected;
+      for (std::uint32_t id = 0; id < terms.size(); ++id) {
+        auto d = static_cast<std::uint32_t>(levenshtein_distance(query, terms[id]));
+        if (d <= limit) expected.insert({id, d});
+      }
+      EXPECT_EQ(find_set(built, query, limit), expected) << query << " limit " << limit;
+      EXPECT_EQ(find_set(bare, query, limit), expected) << query << " limit " << limit;
+    }
+  }
 }
 
 TEST(BkTree, SetChildReplacesTheSameKey) {

@@ -173,6 +173,18 @@ TEST_F(RandomTexts, KernelsMatchDynamicProgrammes) {
       ASSERT_EQ(levenshtein_distance(a8, b8), lev) << a8 << " | " << b8;
       ASSERT_EQ(CachedLevenshtein(a8).distance(b8), lev) << a8 << " | " << b8;
       ASSERT_EQ(CachedLevenshtein(b8).distance(a8), lev) << a8 << " | " << b8;
+      // Bounded: exact up to the bound, and only ever above it past the bound.
+      const CachedLevenshtein cached(a8);
+      for (std::size_t bound : {std::size_t(0), std::size_t(1), std::size_t(2), lev - 1, lev,
+                                lev + 1, std::size_t(1000)}) {
+        if (bound > 1000) continue;  // lev - 1 of a zero distance
+        const std::size_t within = cached.distance_within(b8, b.size(), is_ascii(b8), bound);
+        if (lev <= bound) {
+          ASSERT_EQ(within, lev) << a8 << " | " << b8 << " bound " << bound;
+        } else {
+          ASSERT_GT(within, bound) << a8 << " | " << b8 << " bound " << bound;
+        }
+      }
       ASSERT_EQ(lcs_length(a8, b8), reference_lcs(a, b)) << a8 << " | " << b8;
       ASSERT_EQ(CachedLcs(a).length(b), reference_lcs(a, b)) << a8 << " | " << b8;
       ASSERT_EQ(damerau_levenshtein_distance(a8, b8), reference_damerau(a, b)) << a8 << " | " << b8;

@@ -87,12 +87,16 @@ TEST(TrigramSearch, AgreesWithDirectJaccard) {
   }
 }
 
-TEST(TrigramSearch, DamagedPostingFailsLoudlyAndLeavesNoState) {
+// A posting id past the term count (only a damaged snapshot holds one) is skipped: the query
+// neither throws nor reads outside the terms, and the next search starts clean.
+TEST(TrigramSearch, DamagedPostingIsSkippedAndLeavesNoState) {
   TrigramIndex index = index_of({"abc"});
   index.postings[trigram_key(' ', ' ', 'a')].push_back(9);
-  EXPECT_THROW(trigram_search(index, "abc", 0.0), std::logic_error);
-  const TrigramIndex healthy = index_of({"abc"});
-  EXPECT_EQ(trigram_search(healthy, "abc", 0.0).front().second, 1.0);
+  const std::vector<std::pair<std::uint32_t, double>> expected = {{0, 1.0}};
+  EXPECT_EQ(trigram_search(index, "abc", 0.0), expected);
+  const TrigramIndex healthy = index_of({"abc", "abd"});
+  EXPECT_EQ(trigram_search(healthy, "abc", 0.0),
+            (std::vector<std::pair<std::uint32_t, double>>{{0, 1.0}, {1, 0.25}}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "korrimel/core/index/bk_tree.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/unicode.h"
+#include "similarity/scalars.h"
 
 namespace korrimel::core {
 namespace {
@@ -21,7 +24,36 @@ void check_child(std::uint64_t child, std::uint64_t parent, std::size_t count) {
   }
 }
 
+BkTermShape shape_of(const std::string& term, std::uint64_t hash,
+                     const std::vector<BkTreeChild>& children) {
+  BkTermShape shape;
+  shape.length = static_cast<std::uint32_t>(detail::decoded_length(term));
+  shape.ascii = is_ascii(term);
+  shape.hash = static_cast<std::uint32_t>(hash);
+  for (const BkTreeChild& entry : children) {
+    shape.max_child_key = std::max(shape.max_child_key, entry.distance);
+  }
+  return shape;
+}
+
 }  // namespace
+
+void bk_tree_rebuild_derived(BkTree& tree) {
+  tree.shapes.clear();
+  tree.shapes.reserve(tree.nodes.size());
+  for (const BkTreeNode& node : tree.nodes) {
+    tree.shapes.push_back(shape_of(node.term, hash_bytes(node.term), node.children));
+  }
+}
+
+bool bk_tree_term_is(const BkTree& tree, std::uint32_t id, std::string_view text,
+                     std::uint64_t text_hash) {
+  if (tree.shapes.size() == tree.nodes.size() &&
+      tree.shapes[id].hash != static_cast<std::uint32_t>(text_hash)) {
+    return false;
+  }
+  return tree.nodes[id].term == text;
+}
 
 const BkTreeChild* BkTreeNode::child_at(std::uint32_t distance) const {
   for (const BkTreeChild& entry : children) {
@@ -43,8 +75,22 @@ void BkTreeNode::set_child(std::uint32_t distance, std::uint64_t child) {
 std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   const auto id = static_cast<std::uint32_t>(tree.nodes.size());
   const std::uint64_t key = hash_bytes(text);
+  // Shapes are appended only to a list that covers every node, so a tree whose nodes were filled
+  // by hand never looks covered.
+  auto append = [&](std::string&& term) {
+    if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term, key, {}));
+    tree.nodes.push_back({std::move(term), id, {}});
+  };
+  // Records the new node under `key` of `parent`.
+  auto link = [&](std::size_t parent, std::uint32_t key) {
+    tree.nodes[parent].children.push_back({key, id});
+    if (tree.shapes.size() == tree.nodes.size()) {
+      std::uint32_t& max_key = tree.shapes[parent].max_child_key;
+      max_key = std::max(max_key, key);
+    }
+  };
   if (tree.nodes.empty()) {
-    tree.nodes.push_back({std::move(text), id, {}});
+    append(std::move(text));
     tree.chain_tails[key] = id;
     return id;
   }
@@ -53,9 +99,9 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   if (auto it = tree.chain_tails.find(key); it != tree.chain_tails.end()) {
     BkTreeNode& tail = tree.nodes[it->second];
     if (tail.term == text && tail.child_at(0) == nullptr) {
-      tail.children.push_back({0, id});
+      link(it->second, 0);
       it->second = id;
-      tree.nodes.push_back({std::move(text), id, {}});
+      append(std::move(text));
       return id;
     }
   }
@@ -67,13 +113,13 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     d = static_cast<std::uint32_t>(distance.distance(tree.nodes[current].term));
     const BkTreeChild* next = tree.nodes[current].child_at(d);
     if (next == nullptr) {
-      tree.nodes[current].children.push_back({d, id});
+      link(current, d);
       break;
     }
     check_child(next->child, current, tree.nodes.size());
     current = static_cast<std::size_t>(next->child);
   }
-  tree.nodes.push_back({std::move(text), id, {}});
+  append(std::move(text));
   if (d == 0) {
     tree.chain_tails.insert_or_assign(key, id);  // the walk ended a chain of this very text
   } else {
@@ -89,18 +135,42 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
   if (tree.nodes.empty()) return found;
   const CachedLevenshtein distance(query);
   const std::uint64_t k = limit;
+  const std::size_t count = tree.nodes.size();
+  const bool shaped = tree.shapes.size() == count;
+  const std::uint64_t query_length = distance.query_length();
   std::vector<std::uint64_t> stack{0};
   while (!stack.empty()) {
     const std::uint64_t position = stack.back();
     stack.pop_back();
     const BkTreeNode& node = tree.nodes[position];
-    const std::uint64_t d = distance.distance(node.term);
+    std::uint64_t d;
+    if (shaped) {
+      // The distance matters only up to `reach`: beyond it the node is no hit and every child
+      // key lies below d - k. Past it the computation may stop early, and a length gap past it
+      // rules the node out before its term is read.
+      const BkTermShape shape = tree.shapes[position];
+      const std::uint64_t reach = std::uint64_t(shape.max_child_key) + k;
+      const std::uint64_t gap = shape.length > query_length ? shape.length - query_length
+                                                             : query_length - shape.length;
+      if (gap > reach) continue;
+      // Read below unless the distance rules the node out: load it while the distance runs.
+      if (!node.children.empty()) __builtin_prefetch(node.children.data());
+      d = distance.distance_within(node.term, shape.length, shape.ascii, reach);
+      if (d > reach) continue;
+    } else {
+      d = distance.distance(node.term);
+    }
     if (d <= k) found.emplace_back(node.value_id, static_cast<std::uint32_t>(d));
     const std::uint64_t low = d > k ? d - k : 0;
     const std::uint64_t high = d + k;  // 64-bit: no wrap-around for any 32-bit limit
     for (const BkTreeChild& entry : node.children) {
       if (entry.distance < low || entry.distance > high) continue;
-      check_child(entry.child, position, tree.nodes.size());
+      // Inserts only link a node to a later one below the node count. A damaged snapshot may
+      // break either rule; following such a link would read outside the list or loop forever.
+      if (entry.child >= count || entry.child <= position) continue;
+      // The walk jumps around the node list: start loading what the visit will read first.
+      if (shaped) __builtin_prefetch(&tree.shapes[entry.child]);
+      __builtin_prefetch(&tree.nodes[entry.child]);
       stack.push_back(entry.child);
     }
   }

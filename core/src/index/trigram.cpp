@@ -4,7 +4,6 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "korrimel/core/unicode.h"
 
@@ -30,17 +29,28 @@ std::string framed_lowercase(std::string_view text) {
 // Per-thread dense counters indexed by term id, kept all-zero between searches.
 struct SearchScratch {
   std::vector<std::uint32_t> shared;
+  // The ids counted so far are the first touched_count entries; the buffer has room for every
+  // term plus one, so the counting loop appends without a branch.
   std::vector<std::uint32_t> touched;
+  std::size_t touched_count = 0;
 };
 
 class ScratchLease {
  public:
   explicit ScratchLease(std::size_t terms) : scratch_(instance()) {
     if (scratch_.shared.size() < terms) scratch_.shared.resize(terms, 0);
+    if (scratch_.touched.size() < terms + 1) scratch_.touched.resize(terms + 1);
   }
   ~ScratchLease() {
-    for (std::uint32_t id : scratch_.touched) scratch_.shared[id] = 0;
-    scratch_.touched.clear();
+    // Scattered stores cost more than one sweep once a fair share of all terms was counted.
+    if (scratch_.touched_count * 8 > scratch_.shared.size()) {
+      std::fill(scratch_.shared.begin(), scratch_.shared.end(), 0);
+    } else {
+      for (std::size_t i = 0; i < scratch_.touched_count; ++i) {
+        scratch_.shared[scratch_.touched[i]] = 0;
+      }
+    }
+    scratch_.touched_count = 0;
   }
   ScratchLease(const ScratchLease&) = delete;
   ScratchLease& operator=(const ScratchLease&) = delete;
@@ -81,28 +91,48 @@ std::uint32_t trigram_insert(TrigramIndex& index, std::string text) {
   return id;
 }
 
+namespace {
+
+// Adds one to the count of every id of the list.
+void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                SearchScratch& scratch) {
+  // Plain pointers and a branch-free append keep the hot loop in registers.
+  std::uint32_t* const shared = scratch.shared.data();
+  std::uint32_t* const touched = scratch.touched.data();
+  std::size_t count = scratch.touched_count;
+  for (std::uint32_t id : ids) {
+    if (id >= term_count) continue;  // only a damaged snapshot holds one
+    touched[count] = id;
+    count += shared[id]++ == 0;
+  }
+  scratch.touched_count = count;
+}
+
+// Counts every posting of the query's trigrams.
+void count_all(const TrigramIndex& index, const std::vector<ByteTrigram>& keys,
+               SearchScratch& scratch) {
+  const std::size_t term_count = index.terms.size();
+  for (ByteTrigram key : keys) {
+    auto it = index.postings.find(key);
+    if (it == index.postings.end()) continue;
+    count_list(it->second, term_count, scratch);
+  }
+}
+
+}  // namespace
+
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
                                                             std::string_view query,
                                                             double minimum) {
   const std::vector<ByteTrigram> keys = byte_trigrams(query);
-  const std::size_t term_count = index.terms.size();
-  ScratchLease lease(term_count);
+  ScratchLease lease(index.terms.size());
   SearchScratch& scratch = lease.get();
-  for (ByteTrigram key : keys) {
-    auto it = index.postings.find(key);
-    if (it == index.postings.end()) continue;
-    for (std::uint32_t id : it->second) {
-      if (id >= term_count) {
-        throw std::logic_error("trigram posting id " + std::to_string(id) +
-                               " is not below the term count " + std::to_string(term_count));
-      }
-      if (scratch.shared[id]++ == 0) scratch.touched.push_back(id);
-    }
-  }
+  count_all(index, keys, scratch);
 
   const double nq = static_cast<double>(keys.size());
   std::vector<std::pair<std::uint32_t, double>> kept;
-  for (std::uint32_t id : scratch.touched) {
+  for (std::size_t k = 0; k < scratch.touched_count; ++k) {
+    const std::uint32_t id = scratch.touched[k];
     const double shared = static_cast<double>(scratch.shared[id]);
     const double nt = id < index.counts.size()
                           ? static_cast<double>(index.counts[id])

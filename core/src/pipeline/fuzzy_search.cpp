@@ -1,7 +1,9 @@
 #include "korrimel/core/pipeline/fuzzy_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <span>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/metrics.h"
@@ -32,9 +34,13 @@ struct SearchScratch {
   std::vector<std::uint32_t> distance;
   std::vector<double> trigram;
   std::vector<std::uint32_t> best_alias;  // 1 + index into the alias hits; 0 = none
+  // The ids marked so far are the first touched_count entries. Room for every id plus one lets
+  // mark() append without a branch: a common word's codes mark a large share of all ids.
   std::vector<std::uint32_t> touched;
+  std::size_t touched_count = 0;
 
   void reserve(std::size_t count) {
+    if (touched.size() < count + 1) touched.resize(count + 1);
     if (flags.size() >= count) return;
     flags.resize(count, 0);
     distance.resize(count, UINT32_MAX);
@@ -42,25 +48,40 @@ struct SearchScratch {
     best_alias.resize(count, 0);
   }
   void mark(std::uint32_t id, std::uint8_t flag) {
-    if (flags[id] == 0) touched.push_back(id);
+    touched[touched_count] = id;
+    touched_count += flags[id] == 0;
     flags[id] |= flag;
   }
+  std::span<const std::uint32_t> marked() const { return {touched.data(), touched_count}; }
+  // Each table holds an entry only where its source marked the id.
   void reset() {
-    for (std::uint32_t id : touched) {
+    for (std::uint32_t id : marked()) {
+      const std::uint8_t flag = flags[id];
       flags[id] = 0;
-      distance[id] = UINT32_MAX;
-      trigram[id] = 0.0;
-      best_alias[id] = 0;
+      if (flag & BK_TREE) distance[id] = UINT32_MAX;
+      if (flag & TRIGRAM) trigram[id] = 0.0;
+      if (flag & ALIAS) best_alias[id] = 0;
     }
-    touched.clear();
+    touched_count = 0;
   }
 };
 
-// Resets the scratch also when a search throws (a damaged index).
+// Resets the scratch also when a search throws (for lack of memory).
 struct ScratchLease {
   SearchScratch& scratch;
   ~ScratchLease() { scratch.reset(); }
 };
+
+// The number of sources among the five flags. A table: without a popcount instruction in the
+// target, std::popcount is a library call.
+int source_count(std::uint8_t flags) {
+  static constexpr std::array<std::uint8_t, 32> kCounts = [] {
+    std::array<std::uint8_t, 32> counts{};
+    for (unsigned i = 0; i < 32; ++i) counts[i] = std::uint8_t(std::popcount(i));
+    return counts;
+  }();
+  return kCounts[flags & 31];
+}
 
 bool merged(std::uint8_t flags, CandidateSourceMode mode) {
   if (flags & ALIAS) return true;
@@ -74,6 +95,15 @@ bool merged(std::uint8_t flags, CandidateSourceMode mode) {
       return (flags & BK_TREE) && (flags & (TRIGRAM | PHONETIC | INITIALISM));
   }
   return false;
+}
+
+// Whether `key` goes before every key of the plain pattern: no exact term or alias, no alias
+// hit, similarities 0.0 and the largest distance (keys 1 to 6), whatever its hit count and id.
+bool before_plain(const FuzzyOrderKey& key) {
+  if (key.term_is_query || key.alias_is_query || key.alias_hit) return true;
+  if (int c = compare_greater_first(key.alias_similarity, 0.0)) return c < 0;
+  if (int c = compare_greater_first(key.trigram_similarity, 0.0)) return c < 0;
+  return key.edit_distance < UINT32_MAX;
 }
 
 struct AliasChoice {
@@ -150,14 +180,13 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     }
   }
 
-  std::vector<FuzzyOrderKey> keys;
-  keys.reserve(scratch.touched.size());
-  for (std::uint32_t id : scratch.touched) {
+  const BkTree& tree = index.bk_tree;
+  const std::uint64_t query_hash = hash_bytes(query);
+  auto key_of = [&](std::uint32_t id) {
     const std::uint8_t flags = scratch.flags[id];
-    if (!merged(flags, index.mode)) continue;
     FuzzyOrderKey key;
     key.value_id = id;
-    key.term_is_query = index.bk_tree.nodes[id].term == query;
+    key.term_is_query = bk_tree_term_is(tree, id, query, query_hash);
     if (const std::uint32_t slot = scratch.best_alias[id]) {
       const AliasChoice& choice = choices[slot - 1];
       key.alias_is_query = alias_hits[choice.hit].alias == query;
@@ -166,20 +195,48 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     key.alias_hit = (flags & ALIAS) != 0;
     key.trigram_similarity = scratch.trigram[id];
     key.edit_distance = scratch.distance[id];
-    key.hit_count = std::uint8_t(std::popcount(flags));
-    keys.push_back(key);
+    key.hit_count = std::uint8_t(source_count(flags));
+    return key;
+  };
+
+  // A common word's codes make most candidates "plain": found only by the phonetic or
+  // initialism search, term other than the query. Plain keys agree on the first six keys, so
+  // they differ only in the hit count and the id and pack into one integer; when every other
+  // key goes before the plain pattern, the plain ids follow all others and only as many of them
+  // as the cut leaves room for need ordering. Otherwise every key takes part in one sort.
+  std::vector<FuzzyOrderKey> keys;
+  std::vector<std::uint64_t> plain;  // (5 - hit count) << 32 | id: ascending = candidate order
+  bool others_first = true;
+  for (std::uint32_t id : scratch.marked()) {
+    const std::uint8_t flags = scratch.flags[id];
+    if (!merged(flags, index.mode)) continue;
+    const bool found_by_text = (flags & (BK_TREE | TRIGRAM | ALIAS)) != 0;
+    if (!found_by_text && !bk_tree_term_is(tree, id, query, query_hash)) {
+      plain.push_back((std::uint64_t(5 - source_count(flags)) << 32) | id);
+      continue;
+    }
+    keys.push_back(key_of(id));
+    others_first = others_first && before_plain(keys.back());
+  }
+  if (!others_first) {
+    for (std::uint64_t packed : plain) keys.push_back(key_of(std::uint32_t(packed)));
+    plain.clear();
   }
 
   // The order is total (ids are distinct), so selecting the first candidates with a partial sort
   // gives the same list as sorting all of them.
   const std::size_t keep =
-      std::size_t(std::min<std::uint64_t>(params.max_candidates, keys.size()));
-  std::partial_sort(keys.begin(), keys.begin() + keep, keys.end(), candidate_order);
+      std::size_t(std::min<std::uint64_t>(params.max_candidates, keys.size() + plain.size()));
+  const std::size_t keyed = std::min(keep, keys.size());
+  std::partial_sort(keys.begin(), keys.begin() + std::ptrdiff_t(keyed), keys.end(),
+                    candidate_order);
+  const std::size_t plain_kept = keep - keyed;
+  std::partial_sort(plain.begin(), plain.begin() + std::ptrdiff_t(plain_kept), plain.end());
 
   std::vector<FuzzyCandidate> candidates;
   candidates.reserve(keep);
   for (std::size_t i = 0; i < keep; ++i) {
-    const std::uint32_t id = keys[i].value_id;
+    const std::uint32_t id = i < keyed ? keys[i].value_id : std::uint32_t(plain[i - keyed]);
     const std::uint8_t flags = scratch.flags[id];
     FuzzyCandidate candidate;
     candidate.term = index.bk_tree.nodes[id].term;

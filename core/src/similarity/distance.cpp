@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "korrimel/core/similarity/metrics.h"
@@ -40,6 +41,27 @@ void strip_common_affix(std::u32string_view& a, std::u32string_view& b) {
   b.remove_suffix(suffix);
 }
 
+// One text scalar of the one-word Myers/Hyyrö kernel: updates the vertical deltas and the
+// bottom-row score, and returns the horizontal deltas shifted down one row (row 0 grows by one).
+struct HorizontalDeltas {
+  std::uint64_t hp;
+  std::uint64_t hn;
+};
+inline HorizontalDeltas myers_step(std::uint64_t pm, std::uint64_t last, std::uint64_t& vp,
+                                   std::uint64_t& vn, std::size_t& score) {
+  std::uint64_t x = pm | vn;
+  std::uint64_t d0 = (((x & vp) + vp) ^ vp) | x;
+  std::uint64_t hp = vn | ~(d0 | vp);
+  std::uint64_t hn = vp & d0;
+  if (hp & last) ++score;
+  if (hn & last) --score;
+  hp = (hp << 1) | 1;
+  hn <<= 1;
+  vp = hn | ~(d0 | hp);
+  vn = hp & d0;
+  return {hp, hn};
+}
+
 // Text: a range of scalars (a u32string_view or Utf8Scalars).
 template <typename Text>
 std::size_t myers_single(const PatternBits& bits, const Text& text) {
@@ -48,18 +70,36 @@ std::size_t myers_single(const PatternBits& bits, const Text& text) {
   std::uint64_t vn = 0;
   const std::uint64_t last = std::uint64_t(1) << (m - 1);
   std::size_t score = m;
+  for (char32_t c : text) myers_step(bits.get(0, c), last, vp, vn, score);
+  return score;
+}
+
+// myers_single that gives up once the distance provably exceeds `bound`, returning bound + 1.
+// Values never decrease along a diagonal of the edit matrix, so the cell of the final diagonal
+// in the current column bounds the result from below. It is followed column by column: moving
+// one cell down the diagonal adds the horizontal delta of the row above and the vertical delta
+// of the new column. `n` is the scalar count of `text`.
+template <typename Text>
+std::size_t myers_single_within(const PatternBits& bits, const Text& text, std::size_t n,
+                                std::size_t bound) {
+  const std::size_t m = bits.length();
+  std::uint64_t vp = m == WORD ? ~std::uint64_t(0) : (std::uint64_t(1) << m) - 1;
+  std::uint64_t vn = 0;
+  const std::uint64_t last = std::uint64_t(1) << (m - 1);
+  std::size_t score = m;
+  // The final diagonal's row in the current column, and its cell's value once the row is >= 0
+  // (the first such cell lies on the matrix border, where it is |m - n|).
+  std::int64_t row = std::int64_t(m) - std::int64_t(n);
+  std::int64_t diagonal = row >= 0 ? row : -row;
+  const std::int64_t limit = std::int64_t(bound);
   for (char32_t c : text) {
-    std::uint64_t pm = bits.get(0, c);
-    std::uint64_t x = pm | vn;
-    std::uint64_t d0 = (((x & vp) + vp) ^ vp) | x;
-    std::uint64_t hp = vn | ~(d0 | vp);
-    std::uint64_t hn = vp & d0;
-    if (hp & last) ++score;
-    if (hn & last) --score;
-    hp = (hp << 1) | 1;
-    hn <<= 1;
-    vp = hn | ~(d0 | hp);
-    vn = hp & d0;
+    const auto [hp, hn] = myers_step(bits.get(0, c), last, vp, vn, score);
+    if (++row >= 1) {
+      const unsigned shift = unsigned(row - 1);
+      diagonal += std::int64_t((hp >> shift) & 1) - std::int64_t((hn >> shift) & 1) +
+                  std::int64_t((vp >> shift) & 1) - std::int64_t((vn >> shift) & 1);
+      if (diagonal > limit) return bound + 1;
+    }
   }
   return score;
 }
@@ -292,6 +332,23 @@ std::size_t CachedLevenshtein::distance(std::string_view text) const {
   std::u32string& scalars = detail::scalar_scratch().second;
   detail::decode_scalars(text, scalars);
   return detail::levenshtein_with(bits_, scalars);
+}
+
+std::size_t CachedLevenshtein::distance_within(std::string_view text, std::size_t text_length,
+                                              bool ascii, std::size_t bound) const {
+  const std::size_t m = bits_.length();
+  const std::size_t gap = m > text_length ? m - text_length : text_length - m;
+  if (gap > bound) return bound + 1;
+  // The distance never exceeds the longer length: such a bound cannot stop anything early.
+  if (bound >= std::max(m, text_length) || bits_.blocks() != 1 || m == 0 || text_length == 0) {
+    return distance(text);
+  }
+  if (ascii) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return myers_single_within(bits_, std::span<const unsigned char>(bytes, text.size()),
+                               text_length, bound);
+  }
+  return myers_single_within(bits_, detail::Utf8Scalars(text), text_length, bound);
 }
 
 std::size_t CachedLcs::length(std::u32string_view text) const { return detail::lcs_with(bits_, text); }

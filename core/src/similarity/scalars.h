@@ -64,6 +64,14 @@ class Utf8Scalars {
   std::string_view text_;
 };
 
+// The number of scalars decode_scalars yields (an ill-formed byte decodes to one U+FFFD), which
+// scalar_count, counting lead bytes, does not give for ill-formed text.
+inline std::size_t decoded_length(std::string_view text) {
+  std::size_t length = 0;
+  for ([[maybe_unused]] char32_t c : Utf8Scalars(text)) ++length;
+  return length;
+}
+
 // Scratch buffers of the calling thread; kernels never call each other while holding one.
 struct ScalarScratch {
   std::u32string first;

@@ -39,8 +39,25 @@ struct BkTreeNode {
   }
 };
 
+// Search aid derived from a node, never stored: its term's scalar count (as the distance counts
+// them), whether the term is plain ASCII, the largest key among its children (0 without
+// children) and the low half of the term's hash_bytes. A search reads these instead of the
+// node for the many nodes it can rule out; 16 bytes keep a large vocabulary's shapes in cache.
+struct BkTermShape {
+  std::uint32_t length = 0;
+  std::uint32_t max_child_key = 0;
+  std::uint32_t hash = 0;
+  bool ascii = false;
+
+  friend bool operator==(const BkTermShape&, const BkTermShape&) = default;
+};
+
 struct BkTree {
   std::vector<BkTreeNode> nodes;
+  // One shape per node, kept by bk_tree_insert. Code that fills or edits `nodes` itself (the
+  // snapshot reader) calls bk_tree_rebuild_derived afterwards; until then a search that sees
+  // fewer shapes than nodes works without them and finds the same pairs, only more slowly.
+  std::vector<BkTermShape> shapes;
   // Build-time shortcut, never stored: hash of a text -> last node of that text's key-0 chain.
   // A miss (or a hash that belongs to another text) falls back to the walk from the root, which
   // reaches the same place, so the tree is identical either way.
@@ -53,9 +70,17 @@ struct BkTree {
 // Appends one node holding `text` and returns its id (the node count before the call).
 std::uint32_t bk_tree_insert(BkTree& tree, std::string text);
 
+// Recomputes the derived search aids (`shapes`) from `nodes`, after the node list was replaced.
+void bk_tree_rebuild_derived(BkTree& tree);
+
+// Whether node `id` holds exactly `text`; `text_hash` is hash_bytes(text). With shapes, most
+// other texts are told apart without reading the node's term.
+bool bk_tree_term_is(const BkTree& tree, std::uint32_t id, std::string_view text,
+                     std::uint64_t text_hash);
+
 // Every node within `limit` of `query`, as (value id, distance) pairs, each id once; the order
-// carries no meaning. A child position past the node count, or not after its parent's (a damaged
-// snapshot), throws std::logic_error naming it.
+// carries no meaning. A child position past the node count, or not after its parent's, can only
+// come from a damaged snapshot: that link is not followed. Never throws but for lack of memory.
 std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& tree,
                                                                   std::string_view query,
                                                                   std::uint32_t limit);

@@ -40,8 +40,8 @@ std::vector<ByteTrigram> byte_trigrams(std::string_view text);
 std::uint32_t trigram_insert(TrigramIndex& index, std::string text);
 
 // (term id, similarity) for every term sharing a trigram with the query whose similarity is at
-// least `minimum`, highest first (ties by ascending id). A posting id past the term count (a
-// damaged snapshot) throws std::logic_error naming it.
+// least `minimum`, highest first (ties by ascending id). A posting id past the term count (only
+// from a damaged snapshot) is skipped. Never throws but for lack of memory.
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
                                                             std::string_view query,
                                                             double minimum);

@@ -116,6 +116,11 @@ class CachedLevenshtein {
   explicit CachedLevenshtein(std::u32string_view query);
   std::size_t distance(std::string_view text) const;
   std::size_t distance(std::u32string_view text) const;
+  // The distance when it is at most `bound`, else some value above `bound` (the computation
+  // stops once the distance provably exceeds it). `text_length` is the number of scalars that
+  // `text` decodes to; `ascii` says whether every byte of it is ASCII.
+  std::size_t distance_within(std::string_view text, std::size_t text_length, bool ascii,
+                              std::size_t bound) const;
   std::size_t query_length() const { return bits_.length(); }
 
  private:
