@@ -48,6 +48,7 @@ class SpareRoom {
   }
   void bk_tree(const BkTree& tree, const std::string& what) {
     list(tree.nodes, what + " nodes");
+    list(tree.shapes, what + " shapes");
     for (const BkTreeNode& node : tree.nodes) {
       text(node.term, what + " term");
       list(node.children, what + " children");

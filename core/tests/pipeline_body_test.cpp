@@ -156,6 +156,18 @@ TEST(PipelineBody, TrigramCountsAreDerivedAgain) {
   EXPECT_EQ(read->index.aliases.trigram.counts, source.index.aliases.trigram.counts);
 }
 
+TEST(PipelineBody, BkTreeSearchShapesAreDerivedAgain) {
+  const MappingPipeline source = sample_pipeline();
+  MappingPipeline stripped = sample_pipeline();
+  stripped.index.bk_tree.shapes.clear();
+  stripped.index.aliases.bk_tree.shapes.clear();
+  auto read = decode(encode(stripped));
+  ASSERT_TRUE(read);
+  ASSERT_FALSE(source.index.bk_tree.shapes.empty());
+  EXPECT_EQ(read->index.bk_tree.shapes, source.index.bk_tree.shapes);
+  EXPECT_EQ(read->index.aliases.bk_tree.shapes, source.index.aliases.bk_tree.shapes);
+}
+
 // The empty body with `replaced` bytes at `at` replaced; with `keep_rest` false the input ends
 // right after the replacement.
 struct DamageCase {

@@ -31,6 +31,7 @@ void fit_map(Map& map) {
 
 void fit(BkTree& tree) {
   fit_list(tree.nodes);
+  fit_list(tree.shapes);
   for (BkTreeNode& node : tree.nodes) {
     fit(node.term);
     fit_list(node.children);

@@ -301,6 +301,8 @@ CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
   BkTree tree;
   tree.nodes = std::move(nodes);
   if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
+  // The search's per-node shapes are derived, never stored: rebuild them from what was read.
+  bk_tree_rebuild_derived(tree);
   return tree;
 }
 
