@@ -97,6 +97,24 @@ const core::PriorContext* stored_priors(const ResolverPayload& resolver) {
 
 std::size_t clamp_top_n(std::uint64_t top_n) { return static_cast<std::size_t>(top_n); }
 
+// Answers each query as if asked alone and turns each response into its Python form at once,
+// instead of holding the whole batch.
+template <typename ToPython>
+PyRef answer_each(const core::MappingPipeline& pipeline, const TextViews& queries, std::size_t top_n,
+                  std::optional<double> min_raw_score, bool explain,
+                  const core::PriorContext* context, ToPython&& to_python) {
+  PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries.views.size())));
+  if (!results) return {};
+  for (std::size_t i = 0; i < queries.views.size(); ++i) {
+    auto response = core::resolve_query(pipeline, queries.views[i], top_n, std::nullopt,
+                                        min_raw_score, std::nullopt, explain, context);
+    PyRef item = to_python(response);
+    if (!item) return {};
+    PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
+  }
+  return results;
+}
+
 // ---- signatures ----
 
 constexpr std::array<Param, 2> query_top_n_params{{{"query", true}, {"top_n"}}};
@@ -166,18 +184,10 @@ PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_
     auto queries = to_text_views(given[0], "queries");
     std::uint64_t top_n = 5;
     if (!queries || !convert_top_n(given[1], top_n)) return nullptr;
-    // Each query is answered as if asked alone, so responses are turned into lists one by one
-    // instead of holding the whole batch.
-    PyRef lists = PyRef::steal(PyList_New(Py_ssize_t(queries->views.size())));
-    if (!lists) return nullptr;
-    for (std::size_t i = 0; i < queries->views.size(); ++i) {
-      auto response = core::resolve_query(resolver->pipeline, queries->views[i], clamp_top_n(top_n),
-                                          std::nullopt, std::nullopt, std::nullopt, false, nullptr);
-      PyRef list = candidate_list(response, false);
-      if (!list) return nullptr;
-      PyList_SET_ITEM(lists.get(), Py_ssize_t(i), list.release());
-    }
-    return lists.release();
+    // No priors at all here: not even the stored ones.
+    return answer_each(resolver->pipeline, *queries, clamp_top_n(top_n), std::nullopt, false, nullptr,
+                       [](const core::ResolveResponse& r) { return candidate_list(r, false); })
+        .release();
   });
 }
 
@@ -223,17 +233,12 @@ PyObject* resolver_resolve_many_response(PyObject* self, PyObject* const* args, 
       return nullptr;
     std::optional<core::PriorContext> context;
     if (!merged_context(*resolver, prior_args, context)) return nullptr;
-    PyRef dicts = PyRef::steal(PyList_New(Py_ssize_t(queries->views.size())));
-    if (!dicts) return nullptr;
-    for (std::size_t i = 0; i < queries->views.size(); ++i) {
-      auto response = core::resolve_query(resolver->pipeline, queries->views[i], clamp_top_n(top_n),
-                                          std::nullopt, min_raw_score, std::nullopt, explain,
-                                          context ? &*context : nullptr);
-      PyRef dict = resolver_response_to_dict(response, explain);
-      if (!dict) return nullptr;
-      PyList_SET_ITEM(dicts.get(), Py_ssize_t(i), dict.release());
-    }
-    return dicts.release();
+    return answer_each(resolver->pipeline, *queries, clamp_top_n(top_n), min_raw_score, explain,
+                       context ? &*context : nullptr,
+                       [explain](const core::ResolveResponse& r) {
+                         return resolver_response_to_dict(r, explain);
+                       })
+        .release();
   });
 }
 
