@@ -113,3 +113,48 @@ TEST(UnicodeTest, TrimAndSplitUseWhiteSpaceProperty) {
 
 }  // namespace
 }  // namespace korrimel::core
+
+namespace korrimel::core {
+namespace {
+
+// The fold of every character below U+0250, alone and between letters, with each option set, must
+// not depend on which path computes it; a character from beyond the range forces the ICU path.
+TEST(FoldTest, LatinTablePathAgreesWithIcuPath) {
+  const std::string forcing = "\xE0\xA4\x95";  // U+0915: takes the ICU path, folds to itself
+  for (int mask = 0; mask < 16; ++mask) {
+    FoldOptions o{bool(mask & 1), bool(mask & 2), bool(mask & 4), bool(mask & 8)};
+    for (char32_t c = 0x80; c < 0x250; ++c) {
+      std::string text = "a";
+      append_utf8(text, c);
+      text += "b ";
+      std::string fast = fold_text(o, text);
+      std::string general = fold_text(o, text + forcing);
+      // Strip the forcing character's own contribution from the end.
+      std::string forced_tail = fold_text(o, "x" + forcing).substr(fold_text(o, "x").size());
+      ASSERT_GE(general.size(), forced_tail.size());
+      std::string general_head = general.substr(0, general.size() - forced_tail.size());
+      // Collapse may have turned the space before the forcing character into a separator.
+      if (o.collapse_whitespace && !fast.empty() && !general_head.empty() &&
+          general_head.back() == ' ' && fast.back() != ' ')
+        general_head.pop_back();
+      EXPECT_EQ(fast, general_head) << "U+" << std::hex << std::uint32_t(c) << " mask " << mask;
+    }
+  }
+}
+
+TEST(FoldTest, LatinTablePathOnMixedTexts) {
+  struct Case {
+    const char* input;
+    const char* expected;
+  } cases[] = {
+      {"\xC5\x81\xC3\xB3\x64\xC5\xBA Stra\xC3\x9F" "e", "lodz strasse"},
+      {"Caf\xC3\xA9 \xC2\xA0 Cr\xC3\xA8me\xC2\xBD", "cafe creme1 2"},
+      {"\xC4\xB0stanbul \xC7\xBE", "istanbul \xC3\xB8"},
+      {"\xC5\x89" "a", "\xCA\xBCna"},
+      {"\xC7\x84" "Z", "dzz"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fold(c.input), c.expected) << c.input;
+}
+
+}  // namespace
+}  // namespace korrimel::core

@@ -151,10 +151,62 @@ icu::UnicodeString strip_diacritics(std::string_view text) {
   return U_FAILURE(status) ? kept : composed;
 }
 
+// Steps 1 and 2 of one character, through ICU.
+icu::UnicodeString strip_and_lower(std::string_view text) {
+  icu::UnicodeString work = strip_diacritics(text);
+  work.toLower(icu::Locale::getRoot());
+  return work;
+}
+
+// Below U+0250 (Latin-1 and Latin Extended-A/B) steps 1 and 2 act on each character alone: the
+// decompositions there only add marks that step 1 drops, so nothing is left for composition to
+// join across characters, and no case rule looks at neighbours. Their results are computed once
+// through the same ICU steps and looked up afterwards.
+constexpr char32_t kLatinTableEnd = 0x250;
+
+struct LatinFoldTable {
+  std::array<std::u32string, kLatinTableEnd> steps_1_2;
+  LatinFoldTable() {
+    for (char32_t c = 0; c < kLatinTableEnd; ++c) {
+      std::string one;
+      append_utf8(one, c);
+      icu::UnicodeString folded = strip_and_lower(one);
+      for (int32_t k = 0; k < folded.length();) {
+        UChar32 u = folded.char32At(k);
+        k += U16_LENGTH(u);
+        steps_1_2[c].push_back(static_cast<char32_t>(u));
+      }
+    }
+  }
+};
+
+const LatinFoldTable& latin_fold_table() {
+  static const LatinFoldTable table;
+  return table;
+}
+
+bool all_below_latin_table_end(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (next_scalar(text, i) >= kLatinTableEnd) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string fold_text(const FoldOptions& options, std::string_view text) {
   if (is_ascii(text)) return fold_ascii(options, text);
+
+  if (options.strip_diacritics && options.lowercase && all_below_latin_table_end(text)) {
+    const LatinFoldTable& table = latin_fold_table();
+    std::string out;
+    out.reserve(text.size());
+    TailSteps tail(options, out);
+    for (std::size_t i = 0; i < text.size();) {
+      for (char32_t c : table.steps_1_2[next_scalar(text, i)]) tail.push(c);
+    }
+    return out;
+  }
 
   icu::UnicodeString work;
   if (options.strip_diacritics) {
