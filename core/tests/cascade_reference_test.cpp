@@ -196,5 +196,34 @@ TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
   }
 }
 
+// Short texts from an alphabet of digits, letters, separators, Unicode spaces and broken UTF-8,
+// as values, aliases and queries.
+TEST(CascadeReference, OddTextsAgreeWithTheStepByStepCascade) {
+  std::mt19937 rng(3);
+  const std::vector<std::string> pieces = {"a", "b", "7", "0", "-", ".", " ", "\xC3\xA9", "\xFF",
+                                           "\xC3", "\xE2\x80\x83", "ab12", "2024", "&", "'",
+                                           "inc", "phase", "(x)", "AB"};
+  auto text = [&](int most) {
+    std::string s;
+    for (int n = 1 + int(rng() % most); n > 0; --n) s += pieces[rng() % pieces.size()];
+    return s;
+  };
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 150; ++i) {
+    std::vector<std::string> aliases;
+    if (rng() % 3 == 0) aliases.push_back(text(5));
+    entries.push_back({text(6), aliases});
+  }
+  const MappingPipeline pipeline = build_mapping_pipeline(entries, *check_pipeline_settings({}));
+  for (int q = 0; q < 300; ++q) {
+    const std::string query = q % 4 == 0 ? entries[rng() % entries.size()].value : text(6);
+    for (std::size_t top_n : {std::size_t(0), std::size_t(3)}) {
+      ASSERT_EQ(resolve_query(pipeline, query, top_n),
+                reference_resolve(pipeline, query, top_n, std::nullopt, nullptr))
+          << query;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korrimel::core
