@@ -6,6 +6,8 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "scoring/weak_evidence_words.h"
+#include "similarity/kernels.h"
+#include "similarity/scalars.h"
 
 namespace korrimel::core {
 namespace {
@@ -45,10 +47,27 @@ bool prefix_joined(std::string_view x, std::string_view y) {
   return shorter.size() >= 4 && longer.starts_with(shorter);
 }
 
+// damerau_levenshtein_similarity(x, y) >= threshold. The Damerau-Levenshtein distance lies
+// between half the Levenshtein distance (Levenshtein spells a transposition with at most one
+// edit more than it costs) and the whole, and the similarity falls as the distance grows, so the
+// cheaper Levenshtein distance mostly decides alone.
+bool damerau_similarity_reaches(std::string_view x, std::string_view y, double threshold) {
+  return detail::on_scalars(x, y, [&](std::u32string_view a, std::u32string_view b) {
+    const std::size_t longer = std::max(a.size(), b.size());
+    auto similarity = [&](std::size_t distance) {
+      return longer == 0 ? 1.0 : 1.0 - static_cast<double>(distance) / static_cast<double>(longer);
+    };
+    const std::size_t levenshtein = levenshtein_distance(a, b);
+    if (similarity(levenshtein) >= threshold) return true;
+    if (!(similarity((levenshtein + 1) / 2) >= threshold)) return false;
+    return similarity(detail::damerau_with_levenshtein(a, b, levenshtein)) >= threshold;
+  });
+}
+
 bool tokens_meet(std::string_view x, std::string_view y, double threshold) {
   if (x == y) return true;
   if (prefix_joined(x, y)) return true;
-  return std::max(x.size(), y.size()) >= 4 && damerau_levenshtein_similarity(x, y) >= threshold;
+  return std::max(x.size(), y.size()) >= 4 && damerau_similarity_reaches(x, y, threshold);
 }
 
 // The initialism shape of step 4: the query, without numbers and fillers, is one plausible
