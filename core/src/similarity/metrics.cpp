@@ -208,13 +208,7 @@ double FeatureScorer::soundex(std::string_view b) const {
 }
 
 double FeatureScorer::initialism(std::string_view b) const {
-  // Without acronym keys the variants are never computed.
-  if (acronym_keys_.empty()) return 0.0;
-  const std::vector<std::string> variants = initialism_variants(b);
-  for (const std::string& key : acronym_keys_) {
-    if (std::binary_search(variants.begin(), variants.end(), key)) return 1.0;
-  }
-  return 0.0;
+  return has_initialism_variant(acronym_keys_, b) ? 1.0 : 0.0;
 }
 
 double FeatureScorer::token_overlap(std::string_view b) const { return token_overlap_of({b, {}}); }
