@@ -112,7 +112,8 @@ FeatureScorer::Other FeatureScorer::decode(std::string_view candidate) const {
 
 double FeatureScorer::token_overlap_of(Other b) const {
   std::vector<std::string_view>& tokens = candidate_scratch().tokens;
-  tokens = split_white_space(b.text);
+  tokens.clear();
+  for_each_white_space_word(b.text, [&](std::string_view token) { tokens.push_back(token); });
   if (!has_tokens_ || tokens.empty()) return 0.0;
   double position = 0.0;
   if (span(first_token_) == tokens.front()) position += 0.3;
