@@ -225,6 +225,8 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
     const Int lo = std::max<Int>(1, i + k_lo);
     const Int hi = std::min(m, i + k_hi);
     const char32_t ai = a[static_cast<std::size_t>(i - 1)];
+    // The scalar of row i - 1; none (above every scalar value) before row 2.
+    const char32_t previous = i >= 2 ? a[static_cast<std::size_t>(i - 2)] : char32_t(0xFFFFFFFF);
     Int last_col = -1;
     Int last_i2l1 = r[lo - 1];
     Int left_cell = big;
@@ -244,14 +246,11 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
         last_col = j;
         fr[j] = r1[j - 2];
         t = last_i2l1;
-      } else {
-        const Int k = last[index(bj)];
-        const Int l = last_col;
-        if (j - l == 1) {
-          best = std::min(best, fr[j] + (i - k));
-        } else if (i - k == 1) {
-          best = std::min(best, t + (j - l));
-        }
+      } else if (j - last_col == 1) {
+        best = std::min(best, fr[j] + (i - last[index(bj)]));
+      } else if (previous == bj) {
+        // The last row holding bj is i - 1: known without the table.
+        best = std::min(best, t + (j - last_col));
       }
       last_i2l1 = r[j];
       r[j] = best;
