@@ -113,19 +113,7 @@ std::string_view trim_white_space(std::string_view s) {
 
 std::vector<std::string_view> split_white_space(std::string_view s) {
   std::vector<std::string_view> words;
-  std::size_t i = 0;
-  std::size_t start = std::string_view::npos;
-  while (i < s.size()) {
-    std::size_t at = i;
-    bool space = is_white_space(next_scalar(s, i));
-    if (space) {
-      if (start != std::string_view::npos) words.push_back(s.substr(start, at - start));
-      start = std::string_view::npos;
-    } else if (start == std::string_view::npos) {
-      start = at;
-    }
-  }
-  if (start != std::string_view::npos) words.push_back(s.substr(start));
+  for_each_white_space_word(s, [&](std::string_view word) { words.push_back(word); });
   return words;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,41 @@ TEST(AbstentionGate, AgreesWithPassesAbstention) {
           EXPECT_EQ(gate.passes(text, features, alias),
                     passes_abstention(query, text, features, alias, params))
               << "'" << query << "' / '" << text << "' alias " << alias;
+        }
+      }
+    }
+  }
+}
+
+// Random near-miss texts (transposed, dropped and non-ASCII letters, numbers, weak words) at
+// several thresholds: the gate's prepared token test must agree with the plain one.
+TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
+  const std::vector<std::string> words = {"kalomer", "kalomre", "kalmer", "zelpa", "zeplavin",
+                                          "m\u00fcrren", "murren", "bahn", "the", "ltd", "2024",
+                                          "abab", "baba", "tor", "torvin", "xxxx", "phase"};
+  std::mt19937_64 rng(11);
+  auto text = [&] {
+    std::string t;
+    for (int w = 1 + int(rng() % 3); w > 0; --w) t += words[rng() % words.size()] + " ";
+    if (rng() % 3 == 0 && t.size() > 3) {
+      const std::size_t at = rng() % (t.size() - 2);
+      std::swap(t[at], t[at + 1]);
+    }
+    return t;
+  };
+  for (double threshold : {0.5, 0.7, 0.8, 0.85}) {
+    AbstentionParams params;
+    params.min_fuzzy_token_similarity = threshold;
+    for (int round = 0; round < 300; ++round) {
+      const std::string query = text();
+      const AbstentionGate gate(query, params);
+      for (int other = 0; other < 10; ++other) {
+        const std::string candidate = text();
+        const FeatureVector features = similarity_features(query, candidate);
+        for (bool alias : {false, true}) {
+          ASSERT_EQ(gate.passes(candidate, features, alias),
+                    passes_abstention(query, candidate, features, alias, params))
+              << "'" << query << "' / '" << candidate << "' alias " << alias;
         }
       }
     }

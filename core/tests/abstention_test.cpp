@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/similarity/metrics.h"
 #include "scoring/weak_evidence_words.h"
 
 namespace korrimel::core {
@@ -93,6 +96,42 @@ TEST(MeaningfulTokenMatch, Table) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(meaningful_token_match(c.a, c.b, c.threshold), c.match) << c.a << " / " << c.b;
+  }
+}
+
+// The token test settles most pairs by their Levenshtein distance; over random tokens (many
+// transpositions, some non-ASCII) it must agree with the Damerau-Levenshtein similarity itself.
+TEST(MeaningfulTokenMatch, AgreesWithDamerauSimilarityOnRandomTokens) {
+  const std::vector<std::string_view> letters = {"a", "b", "r", "t", "\u00e9"};
+  std::mt19937_64 rng(20261214);
+  auto random_token = [&](std::size_t length) {
+    std::string token;
+    for (std::size_t i = 0; i < length; ++i) token += letters[rng() % letters.size()];
+    return token;
+  };
+  const double thresholds[] = {0.0, 0.5, 0.6, 2.0 / 3.0, 0.7, 0.75, 0.8, 0.85, 1.0};
+  for (int round = 0; round < 4000; ++round) {
+    const std::string x = random_token(4 + rng() % 6);
+    std::string y = x;
+    if (round % 4 == 0) {
+      y = random_token(2 + rng() % 9);
+    } else {
+      for (int edits = 1 + round % 4; edits > 0 && y.size() > 1; --edits) {
+        const std::size_t at = rng() % (y.size() - 1);
+        if (rng() % 2) std::swap(y[at], y[at + 1]); else y.erase(at, 1);
+      }
+    }
+    const std::vector<std::string_view> xs = meaningful_tokens(x);
+    const std::vector<std::string_view> ys = meaningful_tokens(y);
+    if (xs.size() != 1 || ys.size() != 1) continue;  // a filler or a broken character
+    for (double threshold : thresholds) {
+      const bool expected = x == y || (std::min(x.size(), y.size()) >= 4 &&
+                                       (x.starts_with(y) || y.starts_with(x))) ||
+                            (std::max(x.size(), y.size()) >= 4 &&
+                             damerau_levenshtein_similarity(x, y) >= threshold);
+      ASSERT_EQ(meaningful_token_match(x, y, threshold), expected)
+          << x << " / " << y << " at " << threshold;
+    }
   }
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -117,6 +119,27 @@ TEST(InitialismVariants, HaveNoUpperLengthLimit) {
   ASSERT_EQ(variants.size(), 19u);
   EXPECT_EQ(variants.front(), "ab");
   EXPECT_EQ(variants.back(), letters);
+}
+
+// Matching keys against a name's letters directly must agree with looking them up in the listed
+// variants, over random names (articles, suffix words, "and", non-ASCII letters) and keys.
+TEST(HasInitialismVariant, AgreesWithTheListedVariants) {
+  const std::vector<std::string> words = {"the", "a", "and", "inc", "ltd", "co", "alpha", "beta",
+                                          "\u00e9cole", "\u00e7a", "bravo", "i", "x", "b2b"};
+  std::mt19937_64 rng(7);
+  for (int round = 0; round < 3000; ++round) {
+    std::string name;
+    for (int w = 1 + int(rng() % 5); w > 0; --w) name += words[rng() % words.size()] + " ";
+    std::vector<std::string> keys = acronym_keys(words[rng() % words.size()] + " " +
+                                                 words[rng() % words.size()]);
+    const std::vector<std::string> variants = initialism_variants(name);
+    if (!variants.empty() && rng() % 2) keys.push_back(variants[rng() % variants.size()]);
+    bool listed = false;
+    for (const std::string& key : keys) {
+      listed = listed || std::find(variants.begin(), variants.end(), key) != variants.end();
+    }
+    ASSERT_EQ(has_initialism_variant(keys, name), listed) << name;
+  }
 }
 
 TEST(InitialismVariants, CountCharactersNotBytes) {

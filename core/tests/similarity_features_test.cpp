@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -122,6 +123,45 @@ TEST(SimilarityFeatures, DamerauLevenshteinSimilarity) {
 }
 
 // The prepared query side must give the free functions' numbers bit for bit.
+// The trigram agreement from the counts of both texts, the way the definition reads: Jaccard of
+// the distinct trigrams, cosine of the count vectors with the root product taken as is.
+TEST(FeatureScorer, TrigramAgreementMatchesCountsOnRandomTexts) {
+  std::mt19937 rng(17);
+  const std::vector<std::string> pieces = {"ab", "ba", "aaa", "b", "\xC3\xA9", " ", "abab", "c"};
+  auto text = [&] {
+    std::string s;
+    for (int n = int(rng() % 12); n > 0; --n) s += pieces[rng() % pieces.size()];
+    return s;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const std::string a = text();
+    const std::string b = round % 5 == 0 ? a : text();
+    const auto ca = char_trigram_counts(a);
+    const auto cb = char_trigram_counts(b);
+    double jaccard = 0.0;
+    double cosine = 0.0;
+    if (ca.empty() && cb.empty()) {
+      jaccard = cosine = a == b ? 1.0 : 0.0;
+    } else if (!ca.empty() && !cb.empty()) {
+      double shared = 0.0, dot = 0.0, square_a = 0.0, square_b = 0.0;
+      for (const auto& [gram, count] : ca) {
+        square_a += count * count;
+        if (auto found = cb.find(gram); found != cb.end()) {
+          shared += 1.0;
+          dot += count * found->second;
+        }
+      }
+      for (const auto& [gram, count] : cb) square_b += count * count;
+      jaccard = shared / (double(ca.size()) + double(cb.size()) - shared);
+      const double denominator = std::sqrt(square_b) * std::sqrt(square_a);
+      cosine = denominator == 0.0 ? 0.0 : std::clamp(dot / denominator, 0.0, 1.0);
+    }
+    const FeatureVector f = FeatureScorer(a).features(b);
+    ASSERT_EQ(f.trigram, jaccard) << a << " | " << b;
+    ASSERT_EQ(f.ngram_cosine, cosine) << a << " | " << b;
+  }
+}
+
 TEST(FeatureScorer, EqualsTheFreeFunctionsBitForBit) {
   std::mt19937 rng(5);
   const std::vector<std::string> pieces = {"new", "york", "nyc", "city", "\xC3\xA9", "a", "b", " ", "2019", "smith", "jon"};

@@ -193,6 +193,36 @@ TEST_F(RandomTexts, KernelsMatchDynamicProgrammes) {
   }
 }
 
+// ASCII texts over three letters take the table-indexed kernel and meet many transpositions; the
+// band of the kernel is narrowest when the lengths are equal, widest when they differ most.
+TEST_F(RandomTexts, AsciiDamerauMatchesDynamicProgramme) {
+  const std::u32string letters = U"abc";
+  for (std::size_t max_length : {6, 40, 130}) {
+    std::uniform_int_distribution<std::size_t> length(0, max_length);
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    for (int round = 0; round < 1500; ++round) {
+      std::u32string a(length(rng_), U'a');
+      for (char32_t& c : a) c = letters[pick(rng_)];
+      std::u32string b = a;
+      if (round % 3 == 0) {
+        b.assign(length(rng_), U'a');
+        for (char32_t& c : b) c = letters[pick(rng_)];
+      } else {
+        for (int swaps = round % 7; swaps > 0 && b.size() > 1; --swaps) {
+          std::uniform_int_distribution<std::size_t> at(0, b.size() - 2);
+          const std::size_t i = at(rng_);
+          std::swap(b[i], b[i + 1]);
+        }
+        if (round % 3 == 2 && !b.empty()) b.erase(b.size() / 2, 1 + round % 3);
+      }
+      const std::string a8 = utf8(a);
+      const std::string b8 = utf8(b);
+      ASSERT_EQ(damerau_levenshtein_distance(a8, b8), reference_damerau(a, b)) << a8 << " | " << b8;
+      ASSERT_EQ(damerau_levenshtein_distance(b8, a8), reference_damerau(b, a)) << a8 << " | " << b8;
+    }
+  }
+}
+
 TEST(StringDistance, UnrestrictedDamerauEditsASubstringTwice) {
   EXPECT_EQ(damerau_levenshtein_distance("ca", "abc"), 2u);  // the restricted form gives 3
   EXPECT_EQ(levenshtein_distance("ca", "abc"), 3u);

@@ -264,9 +264,12 @@ std::vector<std::string> initialism_variants(std::string_view text) {
 }
 
 bool initialism_similarity(std::string_view acronym, std::string_view name) {
-  std::vector<std::string> keys = acronym_keys(acronym);
+  return has_initialism_variant(acronym_keys(acronym), name);
+}
+
+bool has_initialism_variant(std::span<const std::string> keys, std::string_view name) {
   if (keys.empty()) return false;
-  std::string letters = InitialismText(name).token_letters();
+  const std::string letters = InitialismText(name).token_letters();
   return std::any_of(keys.begin(), keys.end(),
                      [&](const std::string& key) { return is_initialism_variant(key, letters); });
 }

@@ -87,8 +87,7 @@ ValueMatch QueryScorer::match(std::string_view value, std::optional<std::string_
   };
 
   if (const std::optional<std::string>& acr = acronym()) {
-    const std::vector<std::string> variants = initialism_variants(*alias);
-    if (std::find(variants.begin(), variants.end(), *acr) != variants.end()) {
+    if (has_initialism_variant(std::span<const std::string>(&*acr, 1), *alias)) {
       FeatureVector spelled = similarity_features(*acr, *acr);
       spelled.initialism = 1.0;
       const double spelled_score = score(spelled);

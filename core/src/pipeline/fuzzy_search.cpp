@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <span>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/metrics.h"
+#include "similarity/kernels.h"
+#include "similarity/scalars.h"
 
 namespace korrimel::core {
 
@@ -111,6 +114,32 @@ struct AliasChoice {
   double similarity;
 };
 
+// damerau_levenshtein_similarity(query, text) for one query and many alias texts: the query is
+// decoded and its Levenshtein bit-vectors built once.
+class AliasSimilarity {
+ public:
+  explicit AliasSimilarity(std::string_view query)
+      : query_(decoded(query)), levenshtein_(std::u32string_view(query_)) {}
+  double operator()(std::string_view text) {
+    detail::decode_scalars(text, text_);
+    const std::size_t distance = detail::damerau_with_levenshtein(
+        query_, text_, levenshtein_.distance(std::u32string_view(text_)));
+    const std::size_t longer = std::max(query_.size(), text_.size());
+    if (longer == 0) return 1.0;
+    return 1.0 - static_cast<double>(distance) / static_cast<double>(longer);
+  }
+
+ private:
+  static std::u32string decoded(std::string_view text) {
+    std::u32string scalars;
+    detail::decode_scalars(text, scalars);
+    return scalars;
+  }
+  std::u32string query_;
+  CachedLevenshtein levenshtein_;
+  std::u32string text_;
+};
+
 }  // namespace
 
 bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
@@ -161,10 +190,12 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
       search_alias_index(index.aliases, query, params.max_edit_distance,
                          params.min_trigram_similarity);
   std::vector<AliasChoice> choices;
+  std::optional<AliasSimilarity> alias_similarity;
   for (std::size_t i = 0; i < alias_hits.size(); ++i) {
     const AliasHit& hit = alias_hits[i];
     if (!known(hit.value_id)) continue;
-    const double similarity = damerau_levenshtein_similarity(query, hit.alias);
+    if (!alias_similarity) alias_similarity.emplace(query);
+    const double similarity = (*alias_similarity)(hit.alias);
     scratch.mark(hit.value_id, ALIAS);
     std::uint32_t& slot = scratch.best_alias[hit.value_id];
     if (slot == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "korrimel/core/hash.h"
@@ -73,6 +74,22 @@ void apply_priors(std::vector<ScoredCandidate>& candidates, const PriorContext& 
   }
 }
 
+// std::stable_sort of the candidates by `less`, moving each (a large record) once: the sort runs
+// over their positions.
+template <typename Less>
+void stable_sort_candidates(std::vector<ScoredCandidate>& candidates, Less less) {
+  if (candidates.size() < 2) return;
+  std::vector<std::uint32_t> order(candidates.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = std::uint32_t(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return less(candidates[a], candidates[b]);
+  });
+  std::vector<ScoredCandidate> sorted;
+  sorted.reserve(candidates.size());
+  for (std::uint32_t i : order) sorted.push_back(std::move(candidates[i]));
+  candidates = std::move(sorted);
+}
+
 void assign_confidences(std::vector<ScoredCandidate>& candidates) {
   double lo = INFINITY;
   double hi = -INFINITY;
@@ -89,14 +106,13 @@ void assign_confidences(std::vector<ScoredCandidate>& candidates) {
 // Sorts for the verdict and returns it; the list keeps the new order.
 std::optional<ResolveAmbiguity> decide_ambiguity(std::vector<ScoredCandidate>& candidates) {
   if (candidates.size() < 2) return std::nullopt;
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const ScoredCandidate& a, const ScoredCandidate& b) {
-                     if (higher_score_first(a.confidence, b.confidence)) return true;
-                     if (higher_score_first(b.confidence, a.confidence)) return false;
-                     if (higher_score_first(a.raw_score, b.raw_score)) return true;
-                     if (higher_score_first(b.raw_score, a.raw_score)) return false;
-                     return a.name < b.name;
-                   });
+  stable_sort_candidates(candidates, [](const ScoredCandidate& a, const ScoredCandidate& b) {
+    if (higher_score_first(a.confidence, b.confidence)) return true;
+    if (higher_score_first(b.confidence, a.confidence)) return false;
+    if (higher_score_first(a.raw_score, b.raw_score)) return true;
+    if (higher_score_first(b.raw_score, a.raw_score)) return false;
+    return a.name < b.name;
+  });
   const ScoredCandidate& top = candidates[0];
   const ScoredCandidate& second = candidates[1];
   double gap = top.raw_score - second.raw_score;
@@ -124,14 +140,11 @@ ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored,
                                 std::vector<std::string> names, bool include_explanations,
                                 const MappingWeights& weights, const PriorContext* priors) {
-  if (scored.size() > 1) {
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const ScoredCandidate& a, const ScoredCandidate& b) {
-                       if (higher_score_first(a.raw_score, b.raw_score)) return true;
-                       if (higher_score_first(b.raw_score, a.raw_score)) return false;
-                       return a.name < b.name;
-                     });
-  }
+  stable_sort_candidates(scored, [](const ScoredCandidate& a, const ScoredCandidate& b) {
+    if (higher_score_first(a.raw_score, b.raw_score)) return true;
+    if (higher_score_first(b.raw_score, a.raw_score)) return false;
+    return a.name < b.name;
+  });
 
   std::vector<ScoredCandidate> kept;
   kept.reserve(scored.size());

@@ -6,6 +6,8 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "scoring/weak_evidence_words.h"
+#include "similarity/kernels.h"
+#include "similarity/scalars.h"
 
 namespace korrimel::core {
 namespace {
@@ -45,10 +47,32 @@ bool prefix_joined(std::string_view x, std::string_view y) {
   return shorter.size() >= 4 && longer.starts_with(shorter);
 }
 
+// damerau_levenshtein_similarity(a, b) >= threshold, given their Levenshtein distance. The
+// Damerau-Levenshtein distance lies between half the Levenshtein distance (Levenshtein spells a
+// transposition with at most one edit more than it costs) and the whole, and the similarity falls
+// as the distance grows, so the cheaper Levenshtein distance mostly decides alone.
+bool damerau_similarity_reaches(std::u32string_view a, std::u32string_view b,
+                                std::size_t levenshtein, double threshold) {
+  const std::size_t longer = std::max(a.size(), b.size());
+  auto similarity = [&](std::size_t distance) {
+    return longer == 0 ? 1.0 : 1.0 - static_cast<double>(distance) / static_cast<double>(longer);
+  };
+  if (similarity(levenshtein) >= threshold) return true;
+  if (!(similarity((levenshtein + 1) / 2) >= threshold)) return false;
+  return similarity(detail::damerau_with_levenshtein(a, b, levenshtein)) >= threshold;
+}
+
 bool tokens_meet(std::string_view x, std::string_view y, double threshold) {
   if (x == y) return true;
   if (prefix_joined(x, y)) return true;
-  return std::max(x.size(), y.size()) >= 4 && damerau_levenshtein_similarity(x, y) >= threshold;
+  return std::max(x.size(), y.size()) >= 4 &&
+         detail::on_scalars(x, y, [&](std::u32string_view a, std::u32string_view b) {
+           return damerau_similarity_reaches(a, b, levenshtein_distance(a, b), threshold);
+         });
+}
+
+bool is_meaningful_token(std::string_view token) {
+  return !is_numeric_token(token) && !is_filler_token(token) && !is_weak_evidence_word(token);
 }
 
 // The initialism shape of step 4: the query, without numbers and fillers, is one plausible
@@ -82,10 +106,9 @@ bool is_filler_token(std::string_view token) {
 
 std::vector<std::string_view> meaningful_tokens(std::string_view text) {
   std::vector<std::string_view> tokens;
-  for (std::string_view token : split_white_space(text)) {
-    if (is_numeric_token(token) || is_filler_token(token) || is_weak_evidence_word(token)) continue;
-    tokens.push_back(token);
-  }
+  for_each_white_space_word(text, [&](std::string_view token) {
+    if (is_meaningful_token(token)) tokens.push_back(token);
+  });
   return tokens;
 }
 
@@ -104,7 +127,10 @@ bool meaningful_token_match(std::string_view a, std::string_view b, double thres
 AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& params)
     : query_(query), params_(params) {
   for (std::string_view token : meaningful_tokens(query_)) {
-    tokens_.push_back(Token{token, scalar_count(token)});
+    std::u32string scalars;
+    detail::decode_scalars(token, scalars);
+    CachedLevenshtein levenshtein(std::u32string_view{scalars});
+    tokens_.push_back(Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein)});
   }
   spells_initialism_ = spells_initialism(query_);
   has_numbers_ = std::any_of(query_.begin(), query_.end(), is_ascii_digit) ||
@@ -118,19 +144,34 @@ AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& p
 bool AbstentionGate::meaningful_match(std::string_view text) const {
   if (tokens_.empty()) return false;
   const double threshold = params_.min_fuzzy_token_similarity;
-  const std::vector<std::string_view> others = meaningful_tokens(text);
-  std::vector<std::size_t> lengths;
-  lengths.reserve(others.size());
-  for (std::string_view y : others) lengths.push_back(scalar_count(y));
+  // The text's tokens, their lengths and (once measured) their scalars, in buffers of the thread.
+  struct Other {
+    std::string_view text;
+    std::size_t length;
+    bool decoded;
+  };
+  thread_local std::vector<Other> others;
+  thread_local std::vector<std::u32string> scalars;
+  others.clear();
+  for_each_white_space_word(text, [&](std::string_view token) {
+    if (is_meaningful_token(token)) others.push_back(Other{token, scalar_count(token), false});
+  });
+  if (scalars.size() < others.size()) scalars.resize(others.size());
   for (const Token& x : tokens_) {
     for (std::size_t i = 0; i < others.size(); ++i) {
-      const std::string_view y = others[i];
-      const std::size_t longer = std::max(x.length, lengths[i]);
-      const std::size_t difference = longer - std::min(x.length, lengths[i]);
+      Other& y = others[i];
+      if (x.text == y.text || prefix_joined(x.text, y.text)) return true;
+      const std::size_t longer = std::max(x.length, y.length);
+      const std::size_t difference = longer - std::min(x.length, y.length);
       const bool may_be_similar =
           1.0 - static_cast<double>(difference) / static_cast<double>(longer) >= threshold;
-      if (may_be_similar ? tokens_meet(x.text, y, threshold)
-                         : x.text == y || prefix_joined(x.text, y)) {
+      if (!may_be_similar || std::max(x.text.size(), y.text.size()) < 4) continue;
+      if (!y.decoded) {
+        detail::decode_scalars(y.text, scalars[i]);
+        y.decoded = true;
+      }
+      const std::u32string_view b = scalars[i];
+      if (damerau_similarity_reaches(x.scalars, b, x.levenshtein.distance(b), threshold)) {
         return true;
       }
     }

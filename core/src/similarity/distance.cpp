@@ -186,10 +186,11 @@ namespace {
 
 // Unrestricted Damerau-Levenshtein in the linear-space form of Zhao and Sahni (the same values as
 // the Lowrance-Wagner matrix, with three rows). `index` maps every scalar of both texts to a slot
-// of the last-row table. Only the diagonal band |i - j| <= bound is computed: an optimal edit
-// script of cost D never passes a cell farther than D from the diagonal, so any bound >= the
-// distance (the Levenshtein distance, say) gives the exact value. Cells just outside the band
-// read as `big`.
+// of the last-row table. Only a diagonal band is computed: reaching cell (i, j) costs at least
+// |j - i| and finishing from it at least |(m - n) - (j - i)|, so a cell on an optimal script of
+// cost D <= bound has diagonal k = j - i with |k| + |(m - n) - k| <= bound, a band of about
+// bound + 1 diagonals. Any bound >= the distance (the Levenshtein distance, say) gives the exact
+// value. Cells just outside the band read as `big`.
 template <typename Index>
 std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size_t bound,
                          std::size_t slots, Index index) {
@@ -197,6 +198,11 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   const Int n = static_cast<Int>(a.size());
   const Int m = static_cast<Int>(b.size());
   const Int band = static_cast<Int>(std::min<std::size_t>(bound, a.size() + b.size()));
+  // The band's diagonals; a bound never below the distance is at least |m - n|, so both sums
+  // below are non-negative.
+  const Int skew = m - n;
+  const Int k_lo = -((band - skew) / 2);
+  const Int k_hi = (band + skew) / 2;
   const Int big = std::max(n, m) + 1;
   // Last row of a (1-based) holding each scalar, or -1; all -1 between calls.
   thread_local std::vector<Int> last_row;
@@ -207,7 +213,7 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   fr_row.assign(static_cast<std::size_t>(m + 3), big);
   r1_row.assign(static_cast<std::size_t>(m + 3), big);
   r_row.assign(static_cast<std::size_t>(m + 3), big);
-  for (Int j = 0; j <= std::min(m, band); ++j) r_row[static_cast<std::size_t>(j + 1)] = j;
+  for (Int j = 0; j <= std::min(m, k_hi); ++j) r_row[static_cast<std::size_t>(j + 1)] = j;
 
   // Offset by one so that column -1 is addressable; columns run to m + 1.
   Int* r = r_row.data() + 1;
@@ -216,14 +222,16 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   Int* last = last_row.data();
   for (Int i = 1; i <= n; ++i) {
     std::swap(r, r1);  // r1: row i-1; r still holds row i-2 until overwritten
-    const Int lo = std::max<Int>(1, i - band);
-    const Int hi = std::min(m, i + band);
+    const Int lo = std::max<Int>(1, i + k_lo);
+    const Int hi = std::min(m, i + k_hi);
     const char32_t ai = a[static_cast<std::size_t>(i - 1)];
+    // The scalar of row i - 1; none (above every scalar value) before row 2.
+    const char32_t previous = i >= 2 ? a[static_cast<std::size_t>(i - 2)] : char32_t(0xFFFFFFFF);
     Int last_col = -1;
     Int last_i2l1 = r[lo - 1];
     Int left_cell = big;
     if (lo == 1) {
-      left_cell = i <= band ? i : big;
+      left_cell = i <= -k_lo ? i : big;
       r[0] = left_cell;
     } else {
       r[lo - 1] = big;
@@ -238,14 +246,11 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
         last_col = j;
         fr[j] = r1[j - 2];
         t = last_i2l1;
-      } else {
-        const Int k = last[index(bj)];
-        const Int l = last_col;
-        if (j - l == 1) {
-          best = std::min(best, fr[j] + (i - k));
-        } else if (i - k == 1) {
-          best = std::min(best, t + (j - l));
-        }
+      } else if (j - last_col == 1) {
+        best = std::min(best, fr[j] + (i - last[index(bj)]));
+      } else if (previous == bj) {
+        // The last row holding bj is i - 1: known without the table.
+        best = std::min(best, t + (j - last_col));
       }
       last_i2l1 = r[j];
       r[j] = best;

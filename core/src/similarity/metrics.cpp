@@ -3,6 +3,7 @@
 #include "korrimel/core/similarity/metrics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "korrimel/core/normalize/initialism.h"
@@ -60,11 +61,39 @@ std::string_view last_token(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
+// Counts of a candidate's trigrams in an open-addressed table (no sort per candidate). All counts
+// are 0 between uses; `used` lists the slots to clear.
+struct TrigramTable {
+  std::vector<CharTrigram> keys;
+  std::vector<std::uint32_t> counts;
+  std::vector<std::uint32_t> used;
+  std::size_t mask = 0;
+
+  // Room for `windows` distinct trigrams at most half full.
+  void prepare(std::size_t windows) {
+    const std::size_t size = std::max<std::size_t>(64, std::bit_ceil(2 * windows));
+    if (counts.size() < size) {
+      keys.resize(size);
+      counts.resize(size, 0);
+    }
+    mask = size - 1;
+  }
+  std::size_t slot_of(CharTrigram gram) const {
+    const std::uint64_t h = gram * 0x9e3779b97f4a7c15ULL;
+    std::size_t slot = std::size_t(h ^ (h >> 29)) & mask;
+    while (counts[slot] != 0 && keys[slot] != gram) slot = (slot + 1) & mask;
+    return slot;
+  }
+  void clear() {
+    for (std::uint32_t slot : used) counts[slot] = 0;
+    used.clear();
+  }
+};
+
 struct CandidateScratch {
   std::u32string scalars;
   std::vector<std::string_view> tokens;
-  std::vector<CharTrigram> windows;
-  std::vector<std::pair<CharTrigram, std::uint32_t>> trigram_counts;
+  TrigramTable trigrams;
 };
 
 CandidateScratch& candidate_scratch() {
@@ -112,7 +141,8 @@ FeatureScorer::Other FeatureScorer::decode(std::string_view candidate) const {
 
 double FeatureScorer::token_overlap_of(Other b) const {
   std::vector<std::string_view>& tokens = candidate_scratch().tokens;
-  tokens = split_white_space(b.text);
+  tokens.clear();
+  for_each_white_space_word(b.text, [&](std::string_view token) { tokens.push_back(token); });
   if (!has_tokens_ || tokens.empty()) return 0.0;
   double position = 0.0;
   if (span(first_token_) == tokens.front()) position += 0.3;
@@ -140,35 +170,43 @@ double FeatureScorer::token_overlap_of(Other b) const {
 }
 
 FeatureScorer::TrigramAgreement FeatureScorer::trigrams_of(Other b) const {
-  CandidateScratch& scratch = candidate_scratch();
-  count_trigrams(b.scalars, scratch.windows, scratch.trigram_counts);
   const auto& ca = trigram_counts_;
-  const auto& cb = scratch.trigram_counts;
-  if (ca.empty() && cb.empty()) {
+  const std::u32string_view bs = b.scalars;
+  const std::size_t windows = bs.size() < 3 ? 0 : bs.size() - 2;
+  if (ca.empty() && windows == 0) {
     const double same = query_ == b.text ? 1.0 : 0.0;
     return {same, same};
   }
-  if (ca.empty() || cb.empty()) return {0.0, 0.0};
+  if (ca.empty() || windows == 0) return {0.0, 0.0};
+  // The candidate's distinct trigrams and the sum of their squared counts (each window adds
+  // 2c + 1, c being how often it was seen before), then the query's trigrams looked up in them.
+  TrigramTable& table = candidate_scratch().trigrams;
+  table.clear();  // after a use that threw (for lack of memory)
+  table.prepare(windows);
+  std::size_t distinct = 0;
+  std::uint64_t square_b = 0;
+  for (std::size_t i = 0; i < windows; ++i) {
+    const CharTrigram gram = pack_char_trigram(bs[i], bs[i + 1], bs[i + 2]);
+    const std::size_t slot = table.slot_of(gram);
+    if (table.counts[slot] == 0) {
+      table.keys[slot] = gram;
+      table.used.push_back(std::uint32_t(slot));
+      ++distinct;
+    }
+    square_b += 2 * std::uint64_t(table.counts[slot]) + 1;
+    ++table.counts[slot];
+  }
   std::size_t shared = 0;
   std::uint64_t dot = 0;
-  std::uint64_t square_b = 0;
-  for (const auto& entry : cb) square_b += std::uint64_t(entry.second) * entry.second;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < ca.size() && j < cb.size()) {
-    if (ca[i].first < cb[j].first) {
-      ++i;
-    } else if (cb[j].first < ca[i].first) {
-      ++j;
-    } else {
-      ++shared;
-      dot += std::uint64_t(ca[i].second) * cb[j].second;
-      ++i;
-      ++j;
-    }
+  for (const auto& [gram, count] : ca) {
+    const std::uint32_t other = table.counts[table.slot_of(gram)];
+    if (other == 0) continue;
+    ++shared;
+    dot += std::uint64_t(count) * other;
   }
+  table.clear();
   TrigramAgreement result;
-  result.jaccard = static_cast<double>(shared) / static_cast<double>(ca.size() + cb.size() - shared);
+  result.jaccard = static_cast<double>(shared) / static_cast<double>(ca.size() + distinct - shared);
   // Counts are whole numbers, so every sum is exact and their order cannot matter; the root
   // product is taken as is, which leaves some equal texts at 0.9999999999999998.
   const double denominator =
@@ -208,13 +246,7 @@ double FeatureScorer::soundex(std::string_view b) const {
 }
 
 double FeatureScorer::initialism(std::string_view b) const {
-  // Without acronym keys the variants are never computed.
-  if (acronym_keys_.empty()) return 0.0;
-  const std::vector<std::string> variants = initialism_variants(b);
-  for (const std::string& key : acronym_keys_) {
-    if (std::binary_search(variants.begin(), variants.end(), key)) return 1.0;
-  }
-  return 0.0;
+  return has_initialism_variant(acronym_keys_, b) ? 1.0 : 0.0;
 }
 
 double FeatureScorer::token_overlap(std::string_view b) const { return token_overlap_of({b, {}}); }

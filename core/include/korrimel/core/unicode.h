@@ -54,6 +54,23 @@ std::string_view trim_white_space(std::string_view s);
 // The maximal runs of characters outside White_Space, in order.
 std::vector<std::string_view> split_white_space(std::string_view s);
 
+// Calls visit(word) for each word split_white_space(s) gives, in order, without a list.
+template <typename Visit>
+void for_each_white_space_word(std::string_view s, Visit&& visit) {
+  std::size_t i = 0;
+  std::size_t start = std::string_view::npos;
+  while (i < s.size()) {
+    const std::size_t at = i;
+    if (is_white_space(next_scalar(s, i))) {
+      if (start != std::string_view::npos) visit(s.substr(start, at - start));
+      start = std::string_view::npos;
+    } else if (start == std::string_view::npos) {
+      start = at;
+    }
+  }
+  if (start != std::string_view::npos) visit(s.substr(start));
+}
+
 // True when every byte is ASCII.
 bool is_ascii(std::string_view s);
 

@@ -46,6 +46,10 @@ std::vector<std::string> initialism_variants(std::string_view text);
 // True when an acronym key of `acronym` is an initialism variant of `name`. Directional.
 bool initialism_similarity(std::string_view acronym, std::string_view name);
 
+// True when one of `keys` (whole-character strings, such as acronym keys) is an initialism
+// variant of `name`: the same as finding it in initialism_variants(name), without listing them.
+bool has_initialism_variant(std::span<const std::string> keys, std::string_view name);
+
 // 2 for byte-equal texts; else 1 when the acronym form of `first` is an initialism variant of
 // `second`; else 0.
 std::uint8_t initialism_relation(std::string_view first, std::string_view second);

@@ -34,7 +34,9 @@ class AbstentionGate {
  private:
   struct Token {
     std::string_view text;
-    std::size_t length;  // in scalar values
+    std::size_t length;       // in scalar values
+    std::u32string scalars;   // decoded
+    CachedLevenshtein levenshtein;
   };
   bool meaningful_match(std::string_view text) const;
 
