@@ -196,9 +196,9 @@ PyTypeObject* entity_resolver_type() {
       {Py_tp_doc, const_cast<char*>(entity_resolver_class_doc())},
       {0, nullptr},
   };
-  PyType_Spec spec = {"korrimel.EntityResolver", static_cast<int>(sizeof(ResolverObject)), 0,
+  PyType_Spec type_spec = {"korrimel.EntityResolver", static_cast<int>(sizeof(ResolverObject)), 0,
                       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE, slots};
-  type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&spec));
+  type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&type_spec));
   return type;
 }
 
