@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "catalog_fixtures.h"
 #include "korrimel/catalog/models/catalog_json.h"
@@ -147,6 +149,51 @@ TEST(CatalogJsonReaderTest, NumbersReadToTheNearestDouble) {
     const std::string config =
         replaced(kDefaultConfigJson, R"("max_avg_chars":80.0)", std::string(R"("max_avg_chars":)") + c.text);
     EXPECT_EQ(read_ok(catalog_with_config(config)).config.max_avg_chars, c.value) << c.text;
+  }
+}
+
+// Any finite double, whatever its bit pattern, is written with digits that read back to
+// exactly the same bits.
+TEST(CatalogJsonReaderTest, EveryFiniteDoubleSurvivesAWriteAndRead) {
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 20'000; ++i) {
+    const std::uint64_t bits = rng();
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    DatasetCatalog catalog;
+    catalog.config.max_avg_chars = value;
+    const double back = read_ok(write_ok(catalog)).config.max_avg_chars;
+    ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << write_ok(catalog);
+  }
+}
+
+// Damaged text either fails with a placed message or reads to a record that writes and reads
+// back to itself; it never crashes the reader.
+TEST(CatalogJsonReaderTest, DamagedTextFailsCleanlyOrReadsConsistently) {
+  const std::string whole = write_ok(testing::rich_catalog());
+  const std::string_view bytes = "{}[]:,\"\\ \n0123456789-+.eEnulltruefalsexu";
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 5'000; ++i) {
+    std::string text = whole;
+    for (int edit = 0; edit < 1 + static_cast<int>(rng() % 3); ++edit) {
+      const std::size_t at = rng() % (text.size() + 1);
+      const char byte = bytes[rng() % bytes.size()];
+      switch (rng() % 4) {
+        case 0: if (at < text.size()) text.erase(at, 1 + rng() % 4); break;
+        case 1: text.insert(at, 1, byte); break;
+        case 2: if (at < text.size()) text[at] = byte; break;
+        default: text.resize(at);
+      }
+    }
+    auto catalog = read_catalog_json(text);
+    if (!catalog) {
+      EXPECT_NE(catalog.error().detail().find(" at line "), std::string::npos) << text;
+      continue;
+    }
+    auto again = read_catalog_json(write_ok(*catalog));
+    ASSERT_TRUE(again.has_value()) << text;
+    EXPECT_EQ(*again, *catalog) << text;
   }
 }
 
