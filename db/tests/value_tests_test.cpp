@@ -177,6 +177,23 @@ TEST(ValueKindsTest, PersonLengthLimitCountsCharacters) {
   EXPECT_FALSE(is_person_like("  " + name));
 }
 
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST(ValueKindsTest, LengthLimitsCountCharactersNotBytes) {
+  // Two-byte letters: a byte count would reject these values long before the character limit.
+  const std::string person = "Xyla Q" + repeated("\xC3\xA9", 58);  // 64 characters, 122 bytes
+  EXPECT_TRUE(is_person_like(person));
+  EXPECT_FALSE(is_person_like(person + "\xC3\xA9"));
+
+  const std::string product = "Cloud Backup \xC3\x84" + repeated("\xC3\xB6", 66);  // 80 characters
+  EXPECT_TRUE(is_named_thing_like(product));
+  EXPECT_FALSE(is_named_thing_like(product + "\xC3\xB6"));
+}
+
 using Words = std::vector<std::string_view>;
 
 TEST(WordSequenceTestsTest, Table) {
