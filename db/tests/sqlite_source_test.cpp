@@ -69,6 +69,19 @@ TEST_F(SqliteSourceTest, ListsUserTablesInByteOrderSkippingInternalOnes) {
                                                "users", "zz\xC3\xA9"}));
 }
 
+TEST_F(SqliteSourceTest, ListsTablesInUtf8ByteOrderWhateverTheFileEncoding) {
+  // SQLite orders a UTF-16 file's names by their UTF-16 bytes, which puts U+0101 before "b".
+  auto& source = open(R"(
+    PRAGMA encoding = 'UTF-16le';
+    CREATE TABLE "ā" (x);
+    CREATE TABLE b (x);
+    CREATE TABLE "Ā" (x);
+    CREATE TABLE a (x);
+  )");
+  EXPECT_EQ(source.list_tables(),
+            (std::vector<std::string>{"a", "b", "\xC4\x80", "\xC4\x81"}));
+}
+
 TEST_F(SqliteSourceTest, EmptyDatabaseListsNoTables) {
   auto& source = open("");
   auto tables = source.list_tables();

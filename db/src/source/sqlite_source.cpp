@@ -324,6 +324,8 @@ CatalogResult<std::vector<std::string>> SqliteCatalogSource::list_tables() const
   for (const SqlRow& row : *rows) {
     if (const std::string* name = text_value(row, "name")) tables.push_back(*name);
   }
+  // SQLite orders by the file's encoding; in a UTF-16 file that is not UTF-8 byte order.
+  std::ranges::sort(tables);
   return tables;
 }
 
