@@ -122,6 +122,15 @@ TEST_F(SqliteSourceTest, ReadsColumnsInDeclarationOrder) {
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->first, "nowhere");
   EXPECT_TRUE(missing->second.empty());
+
+  // No table can be named with a NUL byte: such a name is a missing table, not broken SQL.
+  const std::string_view with_nul("people\0x", 8);
+  auto nul_columns = source.table_columns(with_nul);
+  ASSERT_TRUE(nul_columns) << nul_columns.error().message();
+  EXPECT_EQ(nul_columns->first, with_nul);
+  EXPECT_TRUE(nul_columns->second.empty());
+  EXPECT_EQ(source.has_column(with_nul, "id"), false);
+  EXPECT_EQ(source.foreign_keys(with_nul), std::vector<ForeignKeyInfo>{});
 }
 
 TEST_F(SqliteSourceTest, ReadsForeignKeysAndResolvesImplicitParentColumns) {
