@@ -69,6 +69,19 @@ TEST_F(SqliteSourceTest, ListsUserTablesInByteOrderSkippingInternalOnes) {
                                                "users", "zz\xC3\xA9"}));
 }
 
+TEST_F(SqliteSourceTest, ListsTablesInUtf8ByteOrderWhateverTheFileEncoding) {
+  // SQLite orders a UTF-16 file's names by their UTF-16 bytes, which puts U+0101 before "b".
+  auto& source = open(R"(
+    PRAGMA encoding = 'UTF-16le';
+    CREATE TABLE "ā" (x);
+    CREATE TABLE b (x);
+    CREATE TABLE "Ā" (x);
+    CREATE TABLE a (x);
+  )");
+  EXPECT_EQ(source.list_tables(),
+            (std::vector<std::string>{"a", "b", "\xC4\x80", "\xC4\x81"}));
+}
+
 TEST_F(SqliteSourceTest, EmptyDatabaseListsNoTables) {
   auto& source = open("");
   auto tables = source.list_tables();
@@ -109,6 +122,15 @@ TEST_F(SqliteSourceTest, ReadsColumnsInDeclarationOrder) {
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->first, "nowhere");
   EXPECT_TRUE(missing->second.empty());
+
+  // No table can be named with a NUL byte: such a name is a missing table, not broken SQL.
+  const std::string_view with_nul("people\0x", 8);
+  auto nul_columns = source.table_columns(with_nul);
+  ASSERT_TRUE(nul_columns) << nul_columns.error().message();
+  EXPECT_EQ(nul_columns->first, with_nul);
+  EXPECT_TRUE(nul_columns->second.empty());
+  EXPECT_EQ(source.has_column(with_nul, "id"), false);
+  EXPECT_EQ(source.foreign_keys(with_nul), std::vector<ForeignKeyInfo>{});
 }
 
 TEST_F(SqliteSourceTest, ReadsForeignKeysAndResolvesImplicitParentColumns) {

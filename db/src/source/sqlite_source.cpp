@@ -199,7 +199,11 @@ StatementResult<ColumnInfo> column_info_from_row(const SqlRow& row) {
                     *primary_key > 0};
 }
 
+// SQL text ends at a NUL byte, so no table can be named with one; the PRAGMA text would be cut.
+bool holds_nul(std::string_view name) { return name.find('\0') != std::string_view::npos; }
+
 StatementResult<std::vector<ColumnInfo>> read_table_info(sqlite3* db, std::string_view table) {
+  if (holds_nul(table)) return std::vector<ColumnInfo>();
   auto rows = run_statement(db, "PRAGMA table_info(" + quote_identifier(table) + ")", {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::vector<ColumnInfo> columns;
@@ -233,6 +237,7 @@ StatementResult<std::optional<std::string>> parent_key_column(sqlite3* db,
 
 StatementResult<std::vector<ForeignKeyInfo>> read_foreign_keys(sqlite3* db,
                                                                std::string_view table) {
+  if (holds_nul(table)) return std::vector<ForeignKeyInfo>();
   auto rows = run_statement(db, "PRAGMA foreign_key_list(" + quote_identifier(table) + ")", {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::vector<ForeignKeyInfo> keys;
@@ -324,6 +329,8 @@ CatalogResult<std::vector<std::string>> SqliteCatalogSource::list_tables() const
   for (const SqlRow& row : *rows) {
     if (const std::string* name = text_value(row, "name")) tables.push_back(*name);
   }
+  // SQLite orders by the file's encoding; in a UTF-16 file that is not UTF-8 byte order.
+  std::ranges::sort(tables);
   return tables;
 }
 
