@@ -123,4 +123,64 @@ bool is_ascii(std::string_view s) {
   return true;
 }
 
+namespace {
+
+// Bytes a sequence starting with `first` spans; 0 for a byte that cannot start one.
+std::size_t sequence_width(unsigned char first) {
+  if (first < 0x80) return 1;
+  if (first < 0xC2) return 0;
+  if (first < 0xE0) return 2;
+  if (first < 0xF0) return 3;
+  if (first < 0xF5) return 4;
+  return 0;
+}
+
+bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Whether `second` may follow `first` in a valid sequence (no overlongs, no surrogates, nothing
+// past U+10FFFF).
+bool second_byte_fits(unsigned char first, unsigned char second) {
+  switch (first) {
+    case 0xE0: return second >= 0xA0 && second <= 0xBF;
+    case 0xED: return second >= 0x80 && second <= 0x9F;
+    case 0xF0: return second >= 0x90 && second <= 0xBF;
+    case 0xF4: return second >= 0x80 && second <= 0x8F;
+    default: return is_continuation(second);
+  }
+}
+
+}  // namespace
+
+std::optional<Utf8Fault> find_utf8_fault(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char first = bytes[i];
+    if (first < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t width = sequence_width(first);
+    if (width == 0) return Utf8Fault{i, 1};
+    // Each following byte is checked in turn; running out of input first means "incomplete".
+    for (std::size_t k = 1; k < width; ++k) {
+      if (i + k >= size) return Utf8Fault{i, 0};
+      const unsigned char next = bytes[i + k];
+      const bool fits = k == 1 ? second_byte_fits(first, next) : is_continuation(next);
+      if (!fits) return Utf8Fault{i, k};
+    }
+    i += width;
+  }
+  return std::nullopt;
+}
+
+std::string utf8_fault_text(const Utf8Fault& fault) {
+  if (fault.length == 0) {
+    return "incomplete utf-8 byte sequence from index " + std::to_string(fault.index);
+  }
+  return "invalid utf-8 sequence of " + std::to_string(fault.length) + " bytes from index " +
+         std::to_string(fault.index);
+}
+
 }  // namespace korrimel::core

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "models/json_text.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog::csv_detail {
 
 std::size_t utf8_valid_up_to(std::string_view bytes) {
-  const auto fault = json_text::find_utf8_fault(bytes);
+  const auto fault = core::find_utf8_fault(bytes);
   return fault ? fault->index : bytes.size();
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "korrimel/catalog/models/catalog_json.h"
-#include "models/json_text.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -115,9 +115,9 @@ CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
   std::span<const std::uint8_t> json;
   if (!reader.read_bytes(json_length, json)) return std::unexpected(frame_error("io error: "));
   frame.catalog_json = std::string_view(reinterpret_cast<const char*>(json.data()), json.size());
-  if (auto fault = json_text::find_utf8_fault(frame.catalog_json)) {
+  if (auto fault = core::find_utf8_fault(frame.catalog_json)) {
     return std::unexpected(
-        frame_error("string is not valid utf8: " + json_text::utf8_fault_text(*fault)));
+        frame_error("string is not valid utf8: " + core::utf8_fault_text(*fault)));
   }
   std::uint64_t count = 0;
   if (!reader.read_le(count)) return std::unexpected(frame_error(kUnexpectedEnd));

@@ -196,7 +196,7 @@ bool JsonReader::parse_string(std::string& out) {
     if (!parse_escape(out)) return false;
     start = index_;
   }
-  if (json_text::find_utf8_fault(out)) return fail_here("invalid unicode code point");
+  if (core::find_utf8_fault(out)) return fail_here("invalid unicode code point");
   return true;
 }
 

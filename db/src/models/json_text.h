@@ -17,16 +17,4 @@ void append_number(std::string& out, double value);
 // byte (non-ASCII included) copied unchanged.
 void append_string(std::string& out, std::string_view text);
 
-// Where the first invalid UTF-8 sequence starts, and how many bytes it spans; a length of 0
-// means the text ends inside a sequence that was valid so far.
-struct Utf8Fault {
-  std::size_t index;
-  std::size_t length;
-};
-std::optional<Utf8Fault> find_utf8_fault(std::string_view text);
-
-// "invalid utf-8 sequence of {n} bytes from index {i}" or
-// "incomplete utf-8 byte sequence from index {i}".
-std::string utf8_fault_text(const Utf8Fault& fault);
-
 }  // namespace korrimel::catalog::json_text

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,18 @@ void for_each_white_space_word(std::string_view s, Visit&& visit) {
 
 // True when every byte is ASCII.
 bool is_ascii(std::string_view s);
+
+// Where the first invalid UTF-8 sequence starts and how many bytes of it were valid so far (the
+// standard validation error); a length of 0 means the text ends inside a sequence that was valid
+// so far. Overlong forms, surrogates and values past U+10FFFF are invalid.
+struct Utf8Fault {
+  std::size_t index;
+  std::size_t length;
+};
+std::optional<Utf8Fault> find_utf8_fault(std::string_view text);
+
+// "invalid utf-8 sequence of {n} bytes from index {i}" or
+// "incomplete utf-8 byte sequence from index {i}".
+std::string utf8_fault_text(const Utf8Fault& fault);
 
 }  // namespace korrimel::core
