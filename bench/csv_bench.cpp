@@ -2,10 +2,10 @@
 // with delimiters, doubled quotes and non-ASCII text mixed in), reported as rows/s and bytes/s.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "korrimel/catalog/csv/reader.h"
 
@@ -19,7 +19,8 @@ struct GeneratedCsv {
 
   GeneratedCsv() {
     const char* tmp = std::getenv("TMPDIR");
-    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/korrimel_csv_bench_" + std::to_string(::getpid()) + ".csv";
+    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/korrimel_csv_bench_" +
+           std::to_string(::getpid()) + ".csv";
     std::ofstream out(path, std::ios::binary);
     std::string row;
     out << "id,name,aliases,country,frequency,notes\r\n";
@@ -68,9 +69,11 @@ void BM_CsvFullRead(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(field_bytes);
   }
-  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
+  state.counters["rows/s"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
   state.counters["file_MB"] = static_cast<double>(csv.bytes) / 1e6;
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(csv.bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(csv.bytes));
 }
 BENCHMARK(BM_CsvFullRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 

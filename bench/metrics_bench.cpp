@@ -16,9 +16,9 @@ namespace {
 using namespace korrimel::core;
 
 const std::vector<std::string>& short_candidates() {
-  static const std::vector<std::string> c = {"john smith", "jon smyth", "smith john", "j smith",
-                                             "joan smithe", "johnny smith jr", "new york city",
-                                             "jonsmith"};
+  static const std::vector<std::string> c = {"john smith",    "jon smyth",   "smith john",
+                                             "j smith",       "joan smithe", "johnny smith jr",
+                                             "new york city", "jonsmith"};
   return c;
 }
 
@@ -62,7 +62,8 @@ BENCHMARK(BM_FeatureVectorLongOneOff);
 void BM_LinearScoreShort(benchmark::State& state) {
   const FeatureScorer scorer("jon smith");
   const MappingWeights weights;
-  for (auto _ : state) benchmark::DoNotOptimize(linear_score(scorer.features("john smith"), weights));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(linear_score(scorer.features("john smith"), weights));
 }
 BENCHMARK(BM_LinearScoreShort);
 
@@ -124,7 +125,8 @@ void BM_BkTreeFind100k(benchmark::State& state) {
   const std::vector<std::string> queries = make_queries();
   const auto limit = static_cast<std::uint32_t>(state.range(0));
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(bk_tree_find(tree, queries[i++ % queries.size()], limit));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(bk_tree_find(tree, queries[i++ % queries.size()], limit));
 }
 BENCHMARK(BM_BkTreeFind100k)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -141,7 +143,8 @@ void BM_TrigramSearch100k(benchmark::State& state) {
   const TrigramIndex& index = trigram_100k();
   const std::vector<std::string> queries = make_queries();
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(trigram_search(index, queries[i++ % queries.size()], 0.3));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(trigram_search(index, queries[i++ % queries.size()], 0.3));
 }
 BENCHMARK(BM_TrigramSearch100k)->Unit(benchmark::kMicrosecond);
 

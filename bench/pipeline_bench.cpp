@@ -16,8 +16,8 @@ using namespace korrimel::core;
 
 // Pronounceable two- or three-word names with an alias each, from a fixed seed.
 std::vector<PipelineEntry> synthetic_entries(std::size_t count) {
-  static const char* const kSyllables[] = {"ka", "lo", "mer", "vin", "sa", "tor", "de", "bri",
-                                           "ul", "fen", "ga", "ro", "nis", "pa", "qua", "zel"};
+  static const char* const kSyllables[] = {"ka", "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
+                                           "ul", "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel"};
   std::mt19937 random(12345);
   auto word = [&] {
     std::string w;
@@ -81,8 +81,8 @@ void BM_AbstentionGateTokenEvidence(benchmark::State& state) {
   const AbstentionParams params;
   const FeatureVector features;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(passes_abstention("acme holdings 2020", "acmes holding company",
-                                               features, false, params));
+    benchmark::DoNotOptimize(
+        passes_abstention("acme holdings 2020", "acmes holding company", features, false, params));
   }
 }
 BENCHMARK(BM_AbstentionGateTokenEvidence);

@@ -23,7 +23,7 @@ using namespace korrimel::catalog;
 constexpr int ROWS = 1'000'000;
 
 const char* const COUNTRIES[] = {"United Kingdom", "France", "Germany", "São Tomé", "Japan",
-                                 "Brazil", "Canada", "Kenya", "India", "New Zealand"};
+                                 "Brazil",         "Canada", "Kenya",   "India",    "New Zealand"};
 
 // One row: id, customer (about 50k names), country (10), account code (5000), amount.
 struct Row {
@@ -33,8 +33,7 @@ struct Row {
 Row row_of(int i) {
   return {std::to_string(i + 1),
           "Acme Holdings " + std::to_string(i % 49999) + (i % 3 == 0 ? " Ltd" : " Inc"),
-          COUNTRIES[i % 10],
-          "AC-" + std::to_string(i % 5000),
+          COUNTRIES[i % 10], "AC-" + std::to_string(i % 5000),
           std::to_string(i % 1000) + "." + std::to_string(i % 100)};
 }
 
@@ -120,8 +119,8 @@ bool profile_table(benchmark::State& state, const CatalogSource& source, std::st
 }
 
 void report_rows(benchmark::State& state) {
-  state.counters["rows/s"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * ROWS, benchmark::Counter::kIsRate);
+  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * ROWS,
+                                                benchmark::Counter::kIsRate);
 }
 
 void BM_ProfileSqliteTable(benchmark::State& state) {

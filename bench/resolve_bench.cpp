@@ -19,11 +19,11 @@ namespace {
 using namespace korrimel::core;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kSyllables[] = {"ka", "lo", "mer", "vin", "sa", "tor", "de", "bri", "ul",
-                                      "fen", "ga", "ro", "nis", "pa", "qua", "zel", "ben", "cor",
-                                      "dal", "mi", "str", "on", "wes", "ix"};
+constexpr const char* kSyllables[] = {"ka",  "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
+                                      "ul",  "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel",
+                                      "ben", "cor", "dal", "mi",  "str", "on",  "wes", "ix"};
 constexpr const char* kCommonWords[] = {"Global", "International", "Trading", "Holdings",
-                                        "Group", "Services", "Systems", "National"};
+                                        "Group",  "Services",      "Systems", "National"};
 constexpr const char* kSuffixes[] = {"Inc", "LLC", "Ltd", "GmbH", "Corp", "PLC", "Co"};
 
 struct Vocabulary {
@@ -42,9 +42,15 @@ std::string typo(std::string text, std::mt19937& random) {
     std::size_t at = 1 + random() % (text.size() - 2);
     if (text[at] == ' ' || text[at - 1] == ' ' || text[at + 1] == ' ') continue;
     switch (random() % 3) {
-      case 0: text[at] = char('a' + random() % 26); break;
-      case 1: text.erase(at, 1); break;
-      default: std::swap(text[at], text[at + 1]); break;
+      case 0:
+        text[at] = char('a' + random() % 26);
+        break;
+      case 1:
+        text.erase(at, 1);
+        break;
+      default:
+        std::swap(text[at], text[at + 1]);
+        break;
     }
   }
   return text;
@@ -155,12 +161,11 @@ void run_queries(benchmark::State& state, QueryKind kind) {
   const std::size_t count = std::size_t(state.range(0));
   const Vocabulary& v = vocabulary(count);
   const MappingPipeline& p = pipeline(count);
-  const std::vector<std::string>& queries =
-      kind == Exact        ? v.exact_queries
-      : kind == Variant    ? v.variant_queries
-      : kind == Fuzzy      ? v.fuzzy_queries
-      : kind == CommonWord ? v.common_word_queries
-                           : v.abstaining_queries;
+  const std::vector<std::string>& queries = kind == Exact        ? v.exact_queries
+                                            : kind == Variant    ? v.variant_queries
+                                            : kind == Fuzzy      ? v.fuzzy_queries
+                                            : kind == CommonWord ? v.common_word_queries
+                                                                 : v.abstaining_queries;
   std::vector<double> micros;
   std::size_t answered = 0;
   for (auto _ : state) {

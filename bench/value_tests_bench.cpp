@@ -11,10 +11,20 @@ namespace {
 
 const std::vector<std::string>& sample_values() {
   static const std::vector<std::string> values = {
-      "Acme Holdings Ltd",  "Xyla Quorn",        "Widget Pro 2",      "New York",
-      "2020-01-15",         "$1,234.50",         "jo@example.com",    "yes",
-      "555-123-4567",       "cloud backup suite", "Dr. Xyla Quorn Jr.", "Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale",
-      "123e4567-e89b-12d3-a456-426614174000", "A free-text note about something that happened",
+      "Acme Holdings Ltd",
+      "Xyla Quorn",
+      "Widget Pro 2",
+      "New York",
+      "2020-01-15",
+      "$1,234.50",
+      "jo@example.com",
+      "yes",
+      "555-123-4567",
+      "cloud backup suite",
+      "Dr. Xyla Quorn Jr.",
+      "Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale",
+      "123e4567-e89b-12d3-a456-426614174000",
+      "A free-text note about something that happened",
   };
   return values;
 }

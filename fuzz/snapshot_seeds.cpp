@@ -20,8 +20,12 @@ int main(int argc, char** argv) {
       {},
       {{"New York", {"NYC"}}},
       {{"Green Valley Farms", {"GVF"}}, {"ACME-42", {"A-42"}}},
-      {{"São Paulo", {"Sampa"}}, {"ISO 9001", {}}, {"Model X100 Pro", {"X-100"}},
-       {"Rupert Smith & Sons Ltd.", {"RSS"}}, {"new york", {}}, {"New York", {"Big Apple"}}},
+      {{"São Paulo", {"Sampa"}},
+       {"ISO 9001", {}},
+       {"Model X100 Pro", {"X-100"}},
+       {"Rupert Smith & Sons Ltd.", {"RSS"}},
+       {"new york", {}},
+       {"New York", {"Big Apple"}}},
   };
   int written = 0;
   auto save = [&](const std::string& bytes) {

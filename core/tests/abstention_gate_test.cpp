@@ -12,13 +12,39 @@ namespace {
 // The prepared gate must answer exactly as passes_abstention over queries and texts with and
 // without numbers, qualifier numbers, codes, initialisms, filler and weak words.
 TEST(AbstentionGate, AgreesWithPassesAbstention) {
-  const std::vector<std::string> texts = {
-      "acme widgets 2024", "acme widgets 2023", "acme widget", "phase ii", "phase 2",
-      "phase 3 tower", "unit 5", "unit five", "ab12cd", "ab12ce", "big red box 5 kg",
-      "big red box 6 kg", "ibm", "i b m", "international business machines", "gvf",
-      "green valley farms", "the company", "xxxx", "zelpavin ltd", "zelpavinn ltd",
-      "zelpa ltd", "kalomervin", "kalomer", "new york", "york new", "a", "ltd", "",
-      "mürren bahn", "murren bahn", "route 66", "route 066 diner"};
+  const std::vector<std::string> texts = {"acme widgets 2024",
+                                          "acme widgets 2023",
+                                          "acme widget",
+                                          "phase ii",
+                                          "phase 2",
+                                          "phase 3 tower",
+                                          "unit 5",
+                                          "unit five",
+                                          "ab12cd",
+                                          "ab12ce",
+                                          "big red box 5 kg",
+                                          "big red box 6 kg",
+                                          "ibm",
+                                          "i b m",
+                                          "international business machines",
+                                          "gvf",
+                                          "green valley farms",
+                                          "the company",
+                                          "xxxx",
+                                          "zelpavin ltd",
+                                          "zelpavinn ltd",
+                                          "zelpa ltd",
+                                          "kalomervin",
+                                          "kalomer",
+                                          "new york",
+                                          "york new",
+                                          "a",
+                                          "ltd",
+                                          "",
+                                          "mürren bahn",
+                                          "murren bahn",
+                                          "route 66",
+                                          "route 066 diner"};
   std::vector<AbstentionParams> settings(5);
   settings[1].enabled = false;
   settings[2].reject_numeric_mismatch = false;
@@ -42,9 +68,9 @@ TEST(AbstentionGate, AgreesWithPassesAbstention) {
 // Random near-miss texts (transposed, dropped and non-ASCII letters, numbers, weak words) at
 // several thresholds: the gate's prepared token test must agree with the plain one.
 TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
-  const std::vector<std::string> words = {"kalomer", "kalomre", "kalmer", "zelpa", "zeplavin",
-                                          "m\u00fcrren", "murren", "bahn", "the", "ltd", "2024",
-                                          "abab", "baba", "tor", "torvin", "xxxx", "phase"};
+  const std::vector<std::string> words = {
+      "kalomer", "kalomre", "kalmer", "zelpa", "zeplavin", "m\u00fcrren", "murren", "bahn", "the",
+      "ltd",     "2024",    "abab",   "baba",  "tor",      "torvin",      "xxxx",   "phase"};
   std::mt19937_64 rng(11);
   auto text = [&] {
     std::string t;

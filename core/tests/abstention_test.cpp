@@ -118,17 +118,19 @@ TEST(MeaningfulTokenMatch, AgreesWithDamerauSimilarityOnRandomTokens) {
     } else {
       for (int edits = 1 + round % 4; edits > 0 && y.size() > 1; --edits) {
         const std::size_t at = rng() % (y.size() - 1);
-        if (rng() % 2) std::swap(y[at], y[at + 1]); else y.erase(at, 1);
+        if (rng() % 2)
+          std::swap(y[at], y[at + 1]);
+        else
+          y.erase(at, 1);
       }
     }
     const std::vector<std::string_view> xs = meaningful_tokens(x);
     const std::vector<std::string_view> ys = meaningful_tokens(y);
     if (xs.size() != 1 || ys.size() != 1) continue;  // a filler or a broken character
     for (double threshold : thresholds) {
-      const bool expected = x == y || (std::min(x.size(), y.size()) >= 4 &&
-                                       (x.starts_with(y) || y.starts_with(x))) ||
-                            (std::max(x.size(), y.size()) >= 4 &&
-                             damerau_levenshtein_similarity(x, y) >= threshold);
+      const bool expected =
+          x == y || (std::min(x.size(), y.size()) >= 4 && (x.starts_with(y) || y.starts_with(x))) ||
+          (std::max(x.size(), y.size()) >= 4 && damerau_levenshtein_similarity(x, y) >= threshold);
       ASSERT_EQ(meaningful_token_match(x, y, threshold), expected)
           << x << " / " << y << " at " << threshold;
     }
@@ -136,7 +138,8 @@ TEST(MeaningfulTokenMatch, AgreesWithDamerauSimilarityOnRandomTokens) {
 }
 
 TEST(WeakEvidenceWords, EveryWordAndNothingElse) {
-  for (std::string_view word : WEAK_EVIDENCE_WORDS) EXPECT_TRUE(is_weak_evidence_word(word)) << word;
+  for (std::string_view word : WEAK_EVIDENCE_WORDS)
+    EXPECT_TRUE(is_weak_evidence_word(word)) << word;
   for (std::string_view other : {"", "Inc", "corporations", "b", "internationals", "acme"}) {
     EXPECT_FALSE(is_weak_evidence_word(other)) << other;
   }

@@ -25,7 +25,8 @@ Hits find_set(const BkTree& tree, std::string_view query, std::uint32_t limit) {
 class SmallTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* term : {"cat", "cut", "cats", "dog"}) ids_.push_back(bk_tree_insert(tree_, term));
+    for (const char* term : {"cat", "cut", "cats", "dog"})
+      ids_.push_back(bk_tree_insert(tree_, term));
   }
   BkTree tree_;
   std::vector<std::uint32_t> ids_;
@@ -68,7 +69,8 @@ TEST(BkTree, RepeatedTextsFormOneChainUnderKeyZero) {
 // shortcut map is missing (a tree read from a snapshot) or interleaved with other texts.
 TEST(BkTree, ShortcutBuildsTheSameTreeAsTheWalk) {
   std::mt19937 rng(7);
-  const std::vector<std::string> words = {"paris", "paris", "pariss", "lyon", "lyons", "", "nice", "\xC3\xA9vry"};
+  const std::vector<std::string> words = {"paris", "paris", "pariss", "lyon",
+                                          "lyons", "",      "nice",   "\xC3\xA9vry"};
   BkTree fast;
   BkTree slow;
   for (int i = 0; i < 400; ++i) {

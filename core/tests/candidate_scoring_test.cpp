@@ -36,9 +36,9 @@ TEST(ScoreValueWithAliases, ReportsTheAliasOnlyWhenItIsTrustworthy) {
       {"x-15", "completely different", "x-15", true},
       {"usaa", "united states of america", "usa", false},  // short word
       {"usa", "united states of america", "usa", true},
-      {"αβ γx", "something else", "αβ γ", false},  // no ASCII lowercase, 6 bytes
+      {"αβ γx", "something else", "αβ γ", false},             // no ASCII lowercase, 6 bytes
       {"abc-1234-xyz-98", "other", "abc-1234-xyz-99", true},  // 13 characters or more
-      {"paris", "paris", "pariss", false},  // the value scores higher
+      {"paris", "paris", "pariss", false},                    // the value scores higher
   };
   for (const AliasCase& c : cases) {
     SCOPED_TRACE(c.query);
@@ -80,12 +80,12 @@ TEST(ScoreValueWithAliases, LogisticContextScores) {
 }
 
 TEST(ScoreCandidateValues, ExpandsCanonicalValuesAndFilters) {
-  const MappingPipeline pipeline = build({{"Paris", {}}, {"PARIS", {}}, {"paris", {}}, {"Rome", {}}});
+  const MappingPipeline pipeline =
+      build({{"Paris", {}}, {"PARIS", {}}, {"paris", {}}, {"Rome", {}}});
   const std::vector<Candidate> candidates = {
       {"paris", std::nullopt}, {"paris", "paree"}, {"unknown", std::nullopt}};
-  const StageCandidates stage = score_candidate_values(pipeline, "pariz", candidates,
-                                                       std::nullopt, MappingWeights{}, nullptr,
-                                                       true);
+  const StageCandidates stage = score_candidate_values(pipeline, "pariz", candidates, std::nullopt,
+                                                       MappingWeights{}, nullptr, true);
   EXPECT_EQ(stage.candidates.size(), 6u);
   EXPECT_EQ(stage.all_candidates, (Texts{"Paris", "PARIS", "paris"}));
   EXPECT_EQ(stage.candidates[0].features, stage.candidates[2].features);
@@ -115,9 +115,8 @@ TEST(ScoreCandidateValues, GateRefusesWhatItShould) {
 
 TEST(ScoreCandidateKeys, ComparesKeysAndSkipsThoseWithout) {
   const MappingPipeline pipeline = build({{"Part AB-1234", {}}, {"Plain", {}}});
-  const std::vector<Candidate> candidates = {{"part ab 1234", std::nullopt},
-                                             {"plain", std::nullopt},
-                                             {"part ab 1234", "ab 1234 part"}};
+  const std::vector<Candidate> candidates = {
+      {"part ab 1234", std::nullopt}, {"plain", std::nullopt}, {"part ab 1234", "ab 1234 part"}};
   const StageCandidates stage = score_candidate_keys(
       pipeline, "partab 01234", candidates, std::nullopt, MappingWeights{}, nullptr, code_key);
   ASSERT_EQ(stage.candidates.size(), 2u);

@@ -133,13 +133,13 @@ ResolveResponse reference_resolve(const MappingPipeline& p, std::string_view que
 
 TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
   std::mt19937 rng(11);
-  const std::vector<std::string> words = {"harbor", "o'neil", "acme", "nordic", "café", "green",
-                                          "valley", "farms", "bank", "america", "müller", "smith",
-                                          "jones", "river", "stone", "union"};
-  const std::vector<std::string> tails = {"inc", "ltd", "gmbh", "& co", "(uk)", "limited", "llc",
-                                          "corp.", "a.k.a. big", ""};
-  const std::vector<std::string> codes = {"ab-1234", "x15", "2024", "phase 2", "route 66a",
-                                          "00420", "k9 unit", "a12b"};
+  const std::vector<std::string> words = {"harbor", "o'neil", "acme",  "nordic",  "café",   "green",
+                                          "valley", "farms",  "bank",  "america", "müller", "smith",
+                                          "jones",  "river",  "stone", "union"};
+  const std::vector<std::string> tails = {"inc",     "ltd", "gmbh",  "& co",       "(uk)",
+                                          "limited", "llc", "corp.", "a.k.a. big", ""};
+  const std::vector<std::string> codes = {"ab-1234",   "x15",   "2024",    "phase 2",
+                                          "route 66a", "00420", "k9 unit", "a12b"};
   auto pick = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
   std::vector<PipelineEntry> entries;
   for (int i = 0; i < 400; ++i) {
@@ -162,12 +162,23 @@ TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
     const PipelineEntry& e = entries[rng() % entries.size()];
     std::string text = e.value;
     switch (q % 6) {
-      case 0: break;
-      case 1: text[rng() % text.size()] = 'q'; break;
-      case 2: text = pick(words) + " " + pick(codes); break;
-      case 3: text = pick(codes); break;
-      case 4: text = e.aliases.empty() ? pick(words) : e.aliases.front(); break;
-      case 5: text = pick(words) + " " + pick(words); break;
+      case 0:
+        break;
+      case 1:
+        text[rng() % text.size()] = 'q';
+        break;
+      case 2:
+        text = pick(words) + " " + pick(codes);
+        break;
+      case 3:
+        text = pick(codes);
+        break;
+      case 4:
+        text = e.aliases.empty() ? pick(words) : e.aliases.front();
+        break;
+      case 5:
+        text = pick(words) + " " + pick(words);
+        break;
     }
     queries.push_back(text);
   }
@@ -179,8 +190,7 @@ TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
     PipelineSettingsInput input;
     if (variant == 1) input.min_raw_score = 9.0;
     if (variant == 2) input.reject_numeric_mismatch = false;
-    MappingPipeline pipeline =
-        build_mapping_pipeline(entries, *check_pipeline_settings(input));
+    MappingPipeline pipeline = build_mapping_pipeline(entries, *check_pipeline_settings(input));
     if (variant == 2) {
       pipeline.use_logistic = true;
       pipeline.include_explanations = true;
@@ -200,9 +210,9 @@ TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
 // as values, aliases and queries.
 TEST(CascadeReference, OddTextsAgreeWithTheStepByStepCascade) {
   std::mt19937 rng(3);
-  const std::vector<std::string> pieces = {"a", "b", "7", "0", "-", ".", " ", "\xC3\xA9", "\xFF",
-                                           "\xC3", "\xE2\x80\x83", "ab12", "2024", "&", "'",
-                                           "inc", "phase", "(x)", "AB"};
+  const std::vector<std::string> pieces = {
+      "a",    "b",    "7", "0", "-",   ".",     " ",   "\xC3\xA9", "\xFF", "\xC3", "\xE2\x80\x83",
+      "ab12", "2024", "&", "'", "inc", "phase", "(x)", "AB"};
   auto text = [&](int most) {
     std::string s;
     for (int n = 1 + int(rng() % most); n > 0; --n) s += pieces[rng() % pieces.size()];

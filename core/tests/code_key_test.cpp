@@ -34,15 +34,20 @@ class AlphanumericCodeKeyTable : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(AlphanumericCodeKeyTable, GivesExpected) {
   EXPECT_EQ(alphanumeric_code_key(GetParam().text), GetParam().expected);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, AlphanumericCodeKeyTable,
-    ::testing::Values(KeyCase{"AB-123", "ab123"}, KeyCase{"A1-2-3", "a123"},
-                      KeyCase{"ABC12", std::nullopt}, KeyCase{"123-456", std::nullopt},
-                      KeyCase{"Route 66A", std::nullopt}, KeyCase{"x-007", "x007"},
-                      KeyCase{"AB0012", "ab0012"}, KeyCase{"ab-0012", "ab0012"},
-                      KeyCase{"", std::nullopt},
-                      // Non-ASCII letters and digits are dropped, not counted.
-                      KeyCase{"\xC3\xA9" "12", std::nullopt}, KeyCase{"\xC3\xA9" "a 1 2 3", "a123"}));
+INSTANTIATE_TEST_SUITE_P(Table, AlphanumericCodeKeyTable,
+                         ::testing::Values(KeyCase{"AB-123", "ab123"}, KeyCase{"A1-2-3", "a123"},
+                                           KeyCase{"ABC12", std::nullopt},
+                                           KeyCase{"123-456", std::nullopt},
+                                           KeyCase{"Route 66A", std::nullopt},
+                                           KeyCase{"x-007", "x007"}, KeyCase{"AB0012", "ab0012"},
+                                           KeyCase{"ab-0012", "ab0012"}, KeyCase{"", std::nullopt},
+                                           // Non-ASCII letters and digits are dropped, not counted.
+                                           KeyCase{"\xC3\xA9"
+                                                   "12",
+                                                   std::nullopt},
+                                           KeyCase{"\xC3\xA9"
+                                                   "a 1 2 3",
+                                                   "a123"}));
 
 class CodeKeyTable : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(CodeKeyTable, GivesExpected) { EXPECT_EQ(code_key(GetParam().text), GetParam().expected); }

@@ -31,10 +31,8 @@ TEST(CandidateBudget, FourTimesTheLargestLimitAtLeast32) {
 
 class CodeLookup : public ::testing::Test {
  protected:
-  MappingPipeline pipeline = build({{"X a12b 2024", {}},
-                                    {"Y a12b", {}},
-                                    {"Z 0420", {"z alias 2024"}},
-                                    {"Part AB-1234", {}}});
+  MappingPipeline pipeline = build(
+      {{"X a12b 2024", {}}, {"Y a12b", {}}, {"Z 0420", {"z alias 2024"}}, {"Part AB-1234", {}}});
   const VariantIndex& index = ensure_variant_index(pipeline);
 };
 

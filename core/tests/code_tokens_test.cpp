@@ -15,11 +15,24 @@ TEST(IsCodeLikeToken, Table) {
     bool code_like;
   };
   const Case cases[] = {
-      {"2024", true},  {"00420", true}, {"123", false},  {"a12", false},
-      {"a12b", true},  {"ab12", true},  {"x1y2", true},  {"abc1", false},
-      {"\xC3\xA9" "12\xC3\xA9", false},  // 'é' is no ASCII letter
-      {"ab-12", true}, {"", false},     {"a1234", true}, {"ab123", true},
-      {"a1", false},   {"12ab", true},  {"abcd", false},
+      {"2024", true},
+      {"00420", true},
+      {"123", false},
+      {"a12", false},
+      {"a12b", true},
+      {"ab12", true},
+      {"x1y2", true},
+      {"abc1", false},
+      {"\xC3\xA9"
+       "12\xC3\xA9",
+       false},  // 'é' is no ASCII letter
+      {"ab-12", true},
+      {"", false},
+      {"a1234", true},
+      {"ab123", true},
+      {"a1", false},
+      {"12ab", true},
+      {"abcd", false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_code_like_token(c.token), c.code_like) << c.token;
 }
@@ -50,7 +63,7 @@ TEST(ValueTokens, Table) {
       {"The Hague", "Hague The"},
       {"", std::nullopt},
       {"\xC3\xA9\xC3\xA9 ab", "ab \xC3\xA9\xC3\xA9"},  // two characters, four bytes
-      {"\xC3\xA9 ab", std::nullopt},                    // one character, two bytes
+      {"\xC3\xA9 ab", std::nullopt},                   // one character, two bytes
   };
   for (const Case& c : cases) EXPECT_EQ(value_tokens(c.text), c.key) << c.text;
 }

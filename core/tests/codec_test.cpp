@@ -39,7 +39,10 @@ TEST(Utf8ErrorTest, StandardValidationTexts) {
 }
 
 TEST(ByteCodecTest, RoundTripKeepsBitPatterns) {
-  const double values[] = {0.0, -0.0, 1.5, std::numeric_limits<double>::infinity(),
+  const double values[] = {0.0,
+                           -0.0,
+                           1.5,
+                           std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity(),
                            std::bit_cast<double>(std::uint64_t{0x7FF8000000000123})};
   ByteWriter w;
@@ -59,7 +62,8 @@ TEST(ByteCodecTest, RoundTripKeepsBitPatterns) {
   EXPECT_EQ(*r.u32(), 0xDEADBEEFu);
   EXPECT_EQ(*r.i32(), -2);
   EXPECT_EQ(*r.u64(), 1ull << 40);
-  for (double v : values) EXPECT_EQ(std::bit_cast<std::uint64_t>(*r.f64()), std::bit_cast<std::uint64_t>(v));
+  for (double v : values)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*r.f64()), std::bit_cast<std::uint64_t>(v));
   EXPECT_TRUE(*r.boolean());
   EXPECT_EQ(*r.text(), "h\xC3\xA9");
   EXPECT_EQ(*r.optional_text(), std::nullopt);
@@ -84,7 +88,8 @@ TEST(ByteCodecTest, FailureTexts) {
   EXPECT_EQ(message(ByteReader(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8)).text()),
             "serialization error: io error: ");
   EXPECT_EQ(message(ByteReader(std::string_view("\x02\0\0\0\0\0\0\0a\xFF", 10)).text()),
-            "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from index 1");
+            "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from "
+            "index 1");
   EXPECT_EQ(ByteReader::bounded_reserve<std::uint32_t>(~0ull), (1u << 20) / 4);
 }
 

@@ -106,8 +106,9 @@ class SpareRoom {
 
 // Enough values, words, shared keys and aliases that every list and map grows a few times.
 std::vector<PipelineEntry> grown_entries() {
-  const char* words[] = {"northern", "valley", "consolidated", "harbour", "pacific", "mining",
-                         "orchard", "crescent", "meridian", "atlantic", "logistics", "granite"};
+  const char* words[] = {"northern", "valley",   "consolidated", "harbour",
+                         "pacific",  "mining",   "orchard",      "crescent",
+                         "meridian", "atlantic", "logistics",    "granite"};
   const char* suffixes[] = {"Inc", "Ltd", "GmbH", "Corporation", "& Sons", "(Holdings)"};
   std::vector<PipelineEntry> entries;
   for (int i = 0; i < 600; ++i) {
@@ -116,7 +117,9 @@ std::vector<PipelineEntry> grown_entries() {
                         suffixes[i % 6];
     value[0] = char(value[0] - 32);
     std::vector<std::string> aliases;
-    if (i % 3 == 0) aliases.push_back(std::string(words[(i + 5) % 12]) + " " + words[i % 12] + " AB-" + std::to_string(i));
+    if (i % 3 == 0)
+      aliases.push_back(std::string(words[(i + 5) % 12]) + " " + words[i % 12] + " AB-" +
+                        std::to_string(i));
     entries.push_back({value, std::move(aliases)});
     if (i % 50 == 0) entries.push_back({value, {}});  // a repeated text
   }

@@ -89,18 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Behaviour where this encoder departs from the published rules on purpose.
 INSTANTIATE_TEST_SUITE_P(
     Deviations, DoubleMetaphoneTable,
-    ::testing::Values(
-        MetaphoneCase{"Yates", "TS", "TS"}, MetaphoneCase{"Yankelovich", "NKLF", "NKLF"},
-        MetaphoneCase{"Aeneas", "NS", "NS"}, MetaphoneCase{"Psmith", "PSM0", "PSMT"},
-        MetaphoneCase{"Jose", "JS", "HS"}, MetaphoneCase{"Loch", "LX", "LK"},
-        MetaphoneCase{"Ech", "AX", "AK"}, MetaphoneCase{"Rogier", "RJ", "RKR"},
-        MetaphoneCase{"Raj", "RJ", "R"}, MetaphoneCase{"Cabrillo", "KPRL", "KPR"},
-        MetaphoneCase{"Witzel", "ATSL", "FTSL"}));
+    ::testing::Values(MetaphoneCase{"Yates", "TS", "TS"},
+                      MetaphoneCase{"Yankelovich", "NKLF", "NKLF"},
+                      MetaphoneCase{"Aeneas", "NS", "NS"}, MetaphoneCase{"Psmith", "PSM0", "PSMT"},
+                      MetaphoneCase{"Jose", "JS", "HS"}, MetaphoneCase{"Loch", "LX", "LK"},
+                      MetaphoneCase{"Ech", "AX", "AK"}, MetaphoneCase{"Rogier", "RJ", "RKR"},
+                      MetaphoneCase{"Raj", "RJ", "R"}, MetaphoneCase{"Cabrillo", "KPRL", "KPR"},
+                      MetaphoneCase{"Witzel", "ATSL", "FTSL"}));
 
 // Only an empty alternate is replaced by the primary, so the primary alone may stay empty.
-INSTANTIATE_TEST_SUITE_P(
-    AlternateOnly, DoubleMetaphoneTable,
-    ::testing::Values(MetaphoneCase{"Aew", "", "F"}));
+INSTANTIATE_TEST_SUITE_P(AlternateOnly, DoubleMetaphoneTable,
+                         ::testing::Values(MetaphoneCase{"Aew", "", "F"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Preparation, DoubleMetaphoneTable,

@@ -33,18 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Sides of filler or marker words only, and their legal-form variants, give nothing.
         VariantsCase{"Inc aka The Company", {}},
         // A one-word side needs three characters, a digit or a non-ASCII character.
-        VariantsCase{"xy aka Foo Bar", {"foo bar"}}, VariantsCase{"3m aka Foo Bar", {"3m", "foo bar"}},
+        VariantsCase{"xy aka Foo Bar", {"foo bar"}},
+        VariantsCase{"3m aka Foo Bar", {"3m", "foo bar"}},
         VariantsCase{"\u00E9x aka Foo Bar", {"foo bar"}},  // folds to two ASCII letters
         VariantsCase{"\u03B1\u03B2 aka Foo Bar", {"foo bar", "\u03B1\u03B2"}},
         VariantsCase{"Foo Bar dba The Widget Shop", {"foo bar", "the widget shop", "widget shop"}},
         VariantsCase{"Foo dba The", {"foo"}},
         // Collapsed leading letters are offered too.
-        VariantsCase{"J K L Corp aka Foo", {"foo", "j k l corp", "j k l corporation", "jkl corp",
-                                            "jkl corporation"}},
+        VariantsCase{"J K L Corp aka Foo",
+                     {"foo", "j k l corp", "j k l corporation", "jkl corp", "jkl corporation"}},
         VariantsCase{"Northern Railways (NR)", {}},
         // A side is folded text, and its legal-form variants fold it again: 'ø' becomes 'o'
         // there, because the fold of a fold is not always the same text.
-        VariantsCase{"\u01FErsted Inc aka Foo", {"foo", "orsted incorporated", "\u00F8rsted inc"}}));
+        VariantsCase{"\u01FErsted Inc aka Foo",
+                     {"foo", "orsted incorporated", "\u00F8rsted inc"}}));
 
 TEST(ParentheticalPartsTest, SplitsTopLevelParentheses) {
   using Parts = std::optional<Strings>;
@@ -61,7 +63,8 @@ TEST(ParentheticalPartsTest, SplitsTopLevelParentheses) {
       {"Foo(Bar)Baz", Strings{"FooBaz", "Bar"}},
       {"A (B (C) D)", Strings{"A", "B (C) D"}},
       {"Foo (Bar)) x", std::nullopt},  // closes below depth 0 after a part
-      {"  Caf\u00E9 ( R\u00E9sum\u00E9 ) ", Strings{"Caf\u00E9", "R\u00E9sum\u00E9"}},  // raw, trimmed
+      {"  Caf\u00E9 ( R\u00E9sum\u00E9 ) ",
+       Strings{"Caf\u00E9", "R\u00E9sum\u00E9"}},  // raw, trimmed
       {"Foo () (Bar)", Strings{"Foo", "Bar"}}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(parenthetical_parts(text), expected) << text;
 }
@@ -72,24 +75,24 @@ TEST_P(ParentheticalVariantsTable, GivesExactList) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, ParentheticalVariantsTable,
-    ::testing::Values(
-        VariantsCase{"Northern Railways (NR)", {"northern railways"}},
-        VariantsCase{"Acme Holdings, Inc. (formerly Foo Corp)",
-                     {"acme holdings inc", "acme holdings incorporated", "formerly foo corp",
-                      "formerly foo corporation"}},
-        VariantsCase{"Foo", {}},
-        // Each part gets its joined, ampersand and legal-form variants.
-        VariantsCase{"Widgets (Baker's R&D Co)",
-                     {"baker s r and d co", "baker s r and d company", "baker s r d co",
-                      "baker s r d company", "bakers r d co", "bakers r d company", "bakers rd co",
-                      "bakers rd company", "widgets"}},
-        // A part made of filler words only is not a variant.
-        VariantsCase{"Acme (The Company)", {"acme"}}));
+    ::testing::Values(VariantsCase{"Northern Railways (NR)", {"northern railways"}},
+                      VariantsCase{"Acme Holdings, Inc. (formerly Foo Corp)",
+                                   {"acme holdings inc", "acme holdings incorporated",
+                                    "formerly foo corp", "formerly foo corporation"}},
+                      VariantsCase{"Foo", {}},
+                      // Each part gets its joined, ampersand and legal-form variants.
+                      VariantsCase{
+                          "Widgets (Baker's R&D Co)",
+                          {"baker s r and d co", "baker s r and d company", "baker s r d co",
+                           "baker s r d company", "bakers r d co", "bakers r d company",
+                           "bakers rd co", "bakers rd company", "widgets"}},
+                      // A part made of filler words only is not a variant.
+                      VariantsCase{"Acme (The Company)", {"acme"}}));
 
 TEST(EmbeddedAliasVariantsTest, UnitesParentheticalAndMarkerVariants) {
   EXPECT_EQ(embedded_alias_variants("Acme Holdings, Inc. (formerly Foo Corp)"),
-            (Strings{"acme holdings inc", "acme holdings incorporated", "foo corp", "foo corporation",
-                     "formerly foo corp", "formerly foo corporation"}));
+            (Strings{"acme holdings inc", "acme holdings incorporated", "foo corp",
+                     "foo corporation", "formerly foo corp", "formerly foo corporation"}));
   EXPECT_EQ(embedded_alias_variants("Northern Railways (NR)"), Strings{"northern railways"});
   EXPECT_EQ(embedded_alias_variants(""), Strings{});
 }

@@ -25,23 +25,36 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FoldAllOptions,
     ::testing::Values(
         FoldCase{"", ""}, FoldCase{"  !!  ", ""}, FoldCase{"\xC3\x86sir", "aesir"},
-        FoldCase{"Stra\xC3\x9F" "e", "strasse"}, FoldCase{"\xE1\xBA\x9E", "ss"},
-        FoldCase{"\xC5\x81\xC3\xB3\x64\xC5\xBA", "lodz"}, FoldCase{"LODZ", "lodz"},
-        FoldCase{" lodz. ", "lodz"}, FoldCase{"\xC5\x92uvre", "oeuvre"},
+        FoldCase{"Stra\xC3\x9F"
+                 "e",
+                 "strasse"},
+        FoldCase{"\xE1\xBA\x9E", "ss"}, FoldCase{"\xC5\x81\xC3\xB3\x64\xC5\xBA", "lodz"},
+        FoldCase{"LODZ", "lodz"}, FoldCase{" lodz. ", "lodz"}, FoldCase{"\xC5\x92uvre", "oeuvre"},
         FoldCase{"\xC3\x9E\xC3\xB3r", "thor"}, FoldCase{"\xC4\x90\x61kovo", "dakovo"},
         // Special letters are replaced only as they stand: a decomposition producing one stays.
-        FoldCase{"\xC7\xBE", "\xC3\xB8"}, FoldCase{"\xC3\xB8", "o"}, FoldCase{"\xC7\xA2", "\xC3\xA6"},
-        FoldCase{"\xEF\xAC\x81", "fi"}, FoldCase{"\xE2\x91\xA0", "1"}, FoldCase{"\xE2\x85\xAB", "xii"},
-        FoldCase{"\xC2\xBD", "1 2"}, FoldCase{"e\xCC\x81", "e"},
-        FoldCase{"\xC4\xB0stanbul", "istanbul"},
-        FoldCase{"\xED\x95\x9C", "\xED\x95\x9C"},                  // Hangul syllable recomposed
+        FoldCase{"\xC7\xBE", "\xC3\xB8"}, FoldCase{"\xC3\xB8", "o"},
+        FoldCase{"\xC7\xA2", "\xC3\xA6"}, FoldCase{"\xEF\xAC\x81", "fi"},
+        FoldCase{"\xE2\x91\xA0", "1"}, FoldCase{"\xE2\x85\xAB", "xii"}, FoldCase{"\xC2\xBD", "1 2"},
+        FoldCase{"e\xCC\x81", "e"}, FoldCase{"\xC4\xB0stanbul", "istanbul"},
+        FoldCase{"\xED\x95\x9C", "\xED\x95\x9C"},  // Hangul syllable recomposed
         FoldCase{"\xE0\xA4\x95\xE0\xA4\x83", "\xE0\xA4\x95\xE0\xA4\x83"},  // spacing mark kept
-        FoldCase{"a\xF0\x9D\x85\xA7" "b", "a b"},                  // U+1D167 is not in the table
+        FoldCase{"a\xF0\x9D\x85\xA7"
+                 "b",
+                 "a b"},  // U+1D167 is not in the table
         FoldCase{"\xCE\xA3\xCE\x91\xCE\xA3", "\xCF\x83\xCE\xB1\xCF\x82"},  // final sigma
         FoldCase{"O'Brien", "o brien"}, FoldCase{"AT&T", "at t"}, FoldCase{"a_b", "a b"},
-        FoldCase{"a\xC2\xA0" "b", "a b"}, FoldCase{"a\t\tb", "a b"}, FoldCase{"a\xE2\x80\x8B" "b", "a b"},
-        FoldCase{"a\x01" "b", "a b"}, FoldCase{"\xE3\x80\x80x\xE3\x80\x80", "x"},
-        FoldCase{"Caf\xC3\xA9  Noir", "cafe noir"}, FoldCase{"ABC-123/x", "abc 123 x"}));
+        FoldCase{"a\xC2\xA0"
+                 "b",
+                 "a b"},
+        FoldCase{"a\t\tb", "a b"},
+        FoldCase{"a\xE2\x80\x8B"
+                 "b",
+                 "a b"},
+        FoldCase{"a\x01"
+                 "b",
+                 "a b"},
+        FoldCase{"\xE3\x80\x80x\xE3\x80\x80", "x"}, FoldCase{"Caf\xC3\xA9  Noir", "cafe noir"},
+        FoldCase{"ABC-123/x", "abc 123 x"}));
 
 TEST(FoldOptionsTest, EachStepRunsOnlyWhenOn) {
   FoldOptions strip_only{true, false, false, false};
@@ -71,8 +84,13 @@ TEST(FoldOptionsTest, EmptyStaysEmptyUnderEveryCombination) {
 
 TEST(FoldTest, AsciiFastPathAgreesWithGeneralPath) {
   // A trailing non-ASCII letter that folds away forces the general path on the same ASCII text.
-  const char* samples[] = {"Hello, World!", "  a\x0b" "b\x1f" "c  ", "O'Neil & Sons Ltd.", "x_y-z",
-                           "\x7f" "A"};
+  const char* samples[] = {"Hello, World!",
+                           "  a\x0b"
+                           "b\x1f"
+                           "c  ",
+                           "O'Neil & Sons Ltd.", "x_y-z",
+                           "\x7f"
+                           "A"};
   for (const char* s : samples) {
     std::string general = fold(std::string(s) + " \xCC\x81");
     EXPECT_EQ(fold(s), general) << s;
@@ -104,8 +122,13 @@ TEST(CoreErrorTest, DisplayTexts) {
 
 TEST(UnicodeTest, TrimAndSplitUseWhiteSpaceProperty) {
   EXPECT_EQ(trim_white_space("\xC2\xA0 ab c\xE3\x80\x80"), "ab c");
-  EXPECT_EQ(trim_white_space("\xE2\x80\x8B" "a"), "\xE2\x80\x8B" "a");  // U+200B is not White_Space
-  auto words = split_white_space(" a\xE2\x80\xA8" "bc  d ");
+  EXPECT_EQ(trim_white_space("\xE2\x80\x8B"
+                             "a"),
+            "\xE2\x80\x8B"
+            "a");  // U+200B is not White_Space
+  auto words = split_white_space(
+      " a\xE2\x80\xA8"
+      "bc  d ");
   ASSERT_EQ(words.size(), 3u);
   EXPECT_EQ(words[1], "bc");
   EXPECT_EQ(scalar_count("a\xC3\xA9\xF0\x9D\x85\xA7"), 3u);
@@ -147,11 +170,17 @@ TEST(FoldTest, LatinTablePathOnMixedTexts) {
     const char* input;
     const char* expected;
   } cases[] = {
-      {"\xC5\x81\xC3\xB3\x64\xC5\xBA Stra\xC3\x9F" "e", "lodz strasse"},
+      {"\xC5\x81\xC3\xB3\x64\xC5\xBA Stra\xC3\x9F"
+       "e",
+       "lodz strasse"},
       {"Caf\xC3\xA9 \xC2\xA0 Cr\xC3\xA8me\xC2\xBD", "cafe creme1 2"},
       {"\xC4\xB0stanbul \xC7\xBE", "istanbul \xC3\xB8"},
-      {"\xC5\x89" "a", "\xCA\xBCna"},
-      {"\xC7\x84" "Z", "dzz"},
+      {"\xC5\x89"
+       "a",
+       "\xCA\xBCna"},
+      {"\xC7\x84"
+       "Z",
+       "dzz"},
   };
   for (const auto& c : cases) EXPECT_EQ(fold(c.input), c.expected) << c.input;
 }

@@ -67,8 +67,7 @@ TEST(SearchCandidates, BestAliasPrefersTheInitialismThenSimilarityThenFirstText)
 }
 
 TEST(SearchCandidates, ExactTermBeforeExactAliasBeforeOtherHits) {
-  const MappingPipeline pipeline =
-      build({{"Alphas", {}}, {"Beta", {"alpha"}}, {"Alpha", {}}});
+  const MappingPipeline pipeline = build({{"Alphas", {}}, {"Beta", {"alpha"}}, {"Alpha", {}}});
   const auto found = search(pipeline, "alpha");
   ASSERT_GE(found.size(), 3u);
   EXPECT_EQ(ids_of(found), (std::vector<std::uint32_t>{2, 1, 0}));
@@ -169,7 +168,8 @@ std::vector<FuzzyCandidate> reference_search(const CompositeIndex& index, std::s
   };
   for (const auto* source : {&bk, &tri, &phonetic, &initialism}) {
     for (std::uint32_t id : *source) {
-      const bool gated = bk.count(id) && (tri.count(id) || phonetic.count(id) || initialism.count(id));
+      const bool gated =
+          bk.count(id) && (tri.count(id) || phonetic.count(id) || initialism.count(id));
       if (index.mode == CandidateSourceMode::Union ||
           (index.mode == CandidateSourceMode::Intersection && all_four(id)) ||
           (index.mode == CandidateSourceMode::EditDistanceGate && gated)) {
@@ -200,8 +200,8 @@ std::vector<FuzzyCandidate> reference_search(const CompositeIndex& index, std::s
     k.alias_similarity = best_alias.count(c.value_id) ? best_alias[c.value_id].second : 0.0;
     k.trigram_similarity = trigram.count(c.value_id) ? trigram[c.value_id] : 0.0;
     k.edit_distance = distance.count(c.value_id) ? distance[c.value_id] : UINT32_MAX;
-    k.hit_count = std::uint8_t(c.bk_tree_hit + c.trigram_hit + c.phonetic_hit +
-                               c.initialism_hit + c.alias_hit);
+    k.hit_count = std::uint8_t(c.bk_tree_hit + c.trigram_hit + c.phonetic_hit + c.initialism_hit +
+                               c.alias_hit);
     k.value_id = c.value_id;
     return k;
   };

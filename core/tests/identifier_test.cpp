@@ -24,20 +24,19 @@ TEST_P(NormalizeIdentifierTable, GivesExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NormalizeIdentifierTable,
-    ::testing::Values(IdentifierCase{"CUST_NM", "customer name"},
-                      IdentifierCase{"cust nm", "customer name"},
-                      IdentifierCase{"Customer Name", "customer name"},
-                      IdentifierCase{"Ship-To Addr", "ship to address"},
-                      IdentifierCase{"ADDR_LN1", "address line 1"}, IdentifierCase{"LN 1", "line 1"},
-                      IdentifierCase{"ln1", "line 1"}, IdentifierCase{"cntry_cd", "country code"},
-                      IdentifierCase{"ctry cd", "country code"},
-                      IdentifierCase{"CustomerID", "customerid"}, IdentifierCase{"custid", "custid"},
-                      IdentifierCase{"ln12", "ln12"}, IdentifierCase{"cdx", "cdx"},
-                      IdentifierCase{"Dept.", "department"},
-                      IdentifierCase{"D\xC3\xA9sc", "description"},  // accent goes before lookup
-                      IdentifierCase{"", ""}, IdentifierCase{"___", ""},
-                      IdentifierCase{"  order__dt  ", "order date"},
-                      IdentifierCase{"ORD QTY PRC", "order quantity price"}));
+    ::testing::Values(
+        IdentifierCase{"CUST_NM", "customer name"}, IdentifierCase{"cust nm", "customer name"},
+        IdentifierCase{"Customer Name", "customer name"},
+        IdentifierCase{"Ship-To Addr", "ship to address"},
+        IdentifierCase{"ADDR_LN1", "address line 1"}, IdentifierCase{"LN 1", "line 1"},
+        IdentifierCase{"ln1", "line 1"}, IdentifierCase{"cntry_cd", "country code"},
+        IdentifierCase{"ctry cd", "country code"}, IdentifierCase{"CustomerID", "customerid"},
+        IdentifierCase{"custid", "custid"}, IdentifierCase{"ln12", "ln12"},
+        IdentifierCase{"cdx", "cdx"}, IdentifierCase{"Dept.", "department"},
+        IdentifierCase{"D\xC3\xA9sc", "description"},  // accent goes before lookup
+        IdentifierCase{"", ""}, IdentifierCase{"___", ""},
+        IdentifierCase{"  order__dt  ", "order date"},
+        IdentifierCase{"ORD QTY PRC", "order quantity price"}));
 
 TEST(NormalizeIdentifierTest, EveryRowExpandsAndExpansionsAreFinal) {
   std::set<std::string_view> words;

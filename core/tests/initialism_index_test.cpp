@@ -33,8 +33,16 @@ TEST(InitialismIndex, QueriesSpellAPrefixOfTheInitials) {
     Ids ids;
   };
   const Case cases[] = {
-      {"gvf", {0, 3}},  {"gv", {0, 3}}, {"g v f", {0, 3}}, {"GVF", {0, 3}}, {"vf", {}},
-      {"gvfx", {}},     {"bc", {}},     {"boc", {2}},      {"a", {}},       {"", {}},
+      {"gvf", {0, 3}},
+      {"gv", {0, 3}},
+      {"g v f", {0, 3}},
+      {"GVF", {0, 3}},
+      {"vf", {}},
+      {"gvfx", {}},
+      {"bc", {}},
+      {"boc", {2}},
+      {"a", {}},
+      {"", {}},
       {"green valley farms", {0, 3}},
   };
   for (const Case& c : cases) EXPECT_EQ(search_initialism_index(index, c.query), c.ids) << c.query;

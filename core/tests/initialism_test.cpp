@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,9 @@ TEST(SplitInitialismWords, KeepsLowercasedAlphanumericsWithoutSplittingOnPunctua
   EXPECT_EQ(split_initialism_words("\xCE\xA3\xCE\xA3"), Words{"\xCF\x83\xCF\x83"});
   EXPECT_EQ(split_initialism_words("\xC4\xB0Z"), Words{"i\xCC\x87z"});
   // U+200B is neither white space nor alphanumeric: it vanishes without splitting.
-  EXPECT_EQ(split_initialism_words("a\xE2\x80\x8B" "b"), Words{"ab"});
+  EXPECT_EQ(split_initialism_words("a\xE2\x80\x8B"
+                                   "b"),
+            Words{"ab"});
 }
 
 struct TokensCase {
@@ -40,14 +42,15 @@ TEST_P(InitialismTokensTable, TrimsArticlesThenSuffixWords) {
   EXPECT_EQ(initialism_tokens(GetParam().input), GetParam().tokens) << GetParam().input;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, InitialismTokensTable,
-    ::testing::Values(TokensCase{"The Acme Holdings Inc.", {"acme"}}, TokensCase{"Inc", {}},
-                      TokensCase{"the", {}}, TokensCase{"A", {}}, TokensCase{"The Company", {}},
-                      TokensCase{"A B C", {"b", "c"}}, TokensCase{"Inc The", {"inc", "the"}},
-                      TokensCase{"The An A Thing", {"thing"}},
-                      // The suffix loop never revisits the start.
-                      TokensCase{"Acme The Corp", {"acme", "the"}}));
+INSTANTIATE_TEST_SUITE_P(Table, InitialismTokensTable,
+                         ::testing::Values(TokensCase{"The Acme Holdings Inc.", {"acme"}},
+                                           TokensCase{"Inc", {}}, TokensCase{"the", {}},
+                                           TokensCase{"A", {}}, TokensCase{"The Company", {}},
+                                           TokensCase{"A B C", {"b", "c"}},
+                                           TokensCase{"Inc The", {"inc", "the"}},
+                                           TokensCase{"The An A Thing", {"thing"}},
+                                           // The suffix loop never revisits the start.
+                                           TokensCase{"Acme The Corp", {"acme", "the"}}));
 
 TEST(FirstLetters, TakesWholeFirstScalarAndSkipsEmptyWords) {
   EXPECT_EQ(first_letters(Words{"green", "", "valley", "\xD0\xB1\xD0\xB0"}), "gv\xD0\xB1");
@@ -83,11 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AcronymTable,
     ::testing::Values(
         AcronymCase{"Inc", std::nullopt, {}, {}}, AcronymCase{"The Company", std::nullopt, {}, {}},
-        AcronymCase{"", std::nullopt, {}, {}},
-        AcronymCase{"A B C", "bc", {"bc"}, {"bc"}},
+        AcronymCase{"", std::nullopt, {}, {}}, AcronymCase{"A B C", "bc", {"bc"}, {"bc"}},
         AcronymCase{"U.N.O.", "uno", {"uno"}, {}},
-        AcronymCase{"U N O", "uno", {"uno"}, {"un", "uno"}},
-        AcronymCase{"K&M", "km", {"km"}, {}},
+        AcronymCase{"U N O", "uno", {"uno"}, {"un", "uno"}}, AcronymCase{"K&M", "km", {"km"}, {}},
         // "and" leaves the acronym words but stays in the variants.
         AcronymCase{"K and M", "km", {"km"}, {"ka", "kam"}},
         AcronymCase{"Smith and Jones", std::nullopt, {"saj"}, {"sa", "saj"}},
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcronymCase{"Bank of Commerce", std::nullopt, {"boc"}, {"bo", "boc"}},
         // Two short words with no single letter: no acronym form, but the join is a key.
         AcronymCase{"AB CD", std::nullopt, {"abcd", "ac"}, {"ac"}},
-        AcronymCase{"Abcdefghijklm", std::nullopt, {}, {}},          // 13 characters
+        AcronymCase{"Abcdefghijklm", std::nullopt, {}, {}},  // 13 characters
         AcronymCase{"Abcdefghijkl", "abcdefghijkl", {"abcdefghijkl"}, {}},
         AcronymCase{"X", std::nullopt, {}, {}},
         // Keys count bytes, forms count characters: one Cyrillic letter is a two-byte key but no
@@ -124,14 +125,15 @@ TEST(InitialismVariants, HaveNoUpperLengthLimit) {
 // Matching keys against a name's letters directly must agree with looking them up in the listed
 // variants, over random names (articles, suffix words, "and", non-ASCII letters) and keys.
 TEST(HasInitialismVariant, AgreesWithTheListedVariants) {
-  const std::vector<std::string> words = {"the", "a", "and", "inc", "ltd", "co", "alpha", "beta",
-                                          "\u00e9cole", "\u00e7a", "bravo", "i", "x", "b2b"};
+  const std::vector<std::string> words = {"the",   "a",     "and",  "inc",        "ltd",
+                                          "co",    "alpha", "beta", "\u00e9cole", "\u00e7a",
+                                          "bravo", "i",     "x",    "b2b"};
   std::mt19937_64 rng(7);
   for (int round = 0; round < 3000; ++round) {
     std::string name;
     for (int w = 1 + int(rng() % 5); w > 0; --w) name += words[rng() % words.size()] + " ";
-    std::vector<std::string> keys = acronym_keys(words[rng() % words.size()] + " " +
-                                                 words[rng() % words.size()]);
+    std::vector<std::string> keys =
+        acronym_keys(words[rng() % words.size()] + " " + words[rng() % words.size()]);
     const std::vector<std::string> variants = initialism_variants(name);
     if (!variants.empty() && rng() % 2) keys.push_back(variants[rng() % variants.size()]);
     bool listed = false;
@@ -144,8 +146,7 @@ TEST(HasInitialismVariant, AgreesWithTheListedVariants) {
 
 TEST(InitialismVariants, CountCharactersNotBytes) {
   // Two Cyrillic words: the two-character prefix is four bytes.
-  EXPECT_EQ(initialism_variants("\xD0\x91\xD0\xB0 \xD0\x92\xD0\xB0"),
-            Words{"\xD0\xB1\xD0\xB2"});
+  EXPECT_EQ(initialism_variants("\xD0\x91\xD0\xB0 \xD0\x92\xD0\xB0"), Words{"\xD0\xB1\xD0\xB2"});
 }
 
 struct PairCase {
@@ -198,9 +199,9 @@ TEST_P(CollapseLeadingLettersTable, MatchesExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CollapseLeadingLettersTable,
-    ::testing::Values(CollapseCase{"j k l corp", "jkl corp"}, CollapseCase{"p q r s t u", "pqrs t u"},
-                      CollapseCase{"i b", std::nullopt}, CollapseCase{"x y z", std::nullopt},
-                      CollapseCase{"j kl corp", std::nullopt},
+    ::testing::Values(CollapseCase{"j k l corp", "jkl corp"},
+                      CollapseCase{"p q r s t u", "pqrs t u"}, CollapseCase{"i b", std::nullopt},
+                      CollapseCase{"x y z", std::nullopt}, CollapseCase{"j kl corp", std::nullopt},
                       CollapseCase{"\xC3\xA9 f g h", std::nullopt},
                       CollapseCase{"1 2 3 x", std::nullopt}, CollapseCase{"", std::nullopt},
                       // Case is kept and white space runs become single spaces.

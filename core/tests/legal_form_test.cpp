@@ -37,13 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
         VariantsCase{"Foo Holdings Co Ltd",
                      {"foo holdings co limited", "foo holdings company limited",
                       "foo holdings company ltd"}},
-        VariantsCase{"Foo S.A.",
-                     {"foo sa", "foo sociedad anonima", "foo sociedade anonima",
-                      "foo societe anonyme"}},
+        VariantsCase{
+            "Foo S.A.",
+            {"foo sa", "foo sociedad anonima", "foo sociedade anonima", "foo societe anonyme"}},
         VariantsCase{"Foo GmbH",
                      {"foo gesellschaft mit beschraenkter haftung",
                       "foo gesellschaft mit beschrankter haftung"}},
-        VariantsCase{"Foo S.A. de C.V.", {"foo sa de cv", "foo sociedad anonima de capital variable"}},
+        VariantsCase{"Foo S.A. de C.V.",
+                     {"foo sa de cv", "foo sociedad anonima de capital variable"}},
         // Punctuated forms are matched on the unfolded name.
         VariantsCase{"Foo A/S", {"foo aktieselskab"}},
         VariantsCase{"Foo a.s.", {"foo akciova spolecnost"}},
@@ -88,7 +89,8 @@ TEST(LegalFormVariantsTest, EachFormGivesTheOtherFormsOfItsGroup) {
     // A few forms end in a form of another group, which then matches as a second legal form;
     // the other forms of the own group must be there in any case.
     for (const auto& e : expected)
-      EXPECT_TRUE(std::binary_search(variants.begin(), variants.end(), e)) << form.words << " -> " << e;
+      EXPECT_TRUE(std::binary_search(variants.begin(), variants.end(), e))
+          << form.words << " -> " << e;
   }
 }
 

@@ -18,7 +18,8 @@ MappingPipeline empty_pipeline() { return build_mapping_pipeline({}, PipelineSet
 template <typename Map>
 std::uint64_t room(const Map& map) {
   return std::max<std::uint64_t>(
-      map.size(), static_cast<std::uint64_t>(std::floor(map.bucket_count() * map.max_load_factor())));
+      map.size(),
+      static_cast<std::uint64_t>(std::floor(map.bucket_count() * map.max_load_factor())));
 }
 
 TEST(MemoryEstimate, EmptyPipelineFigures) {

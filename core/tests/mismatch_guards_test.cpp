@@ -24,9 +24,8 @@ TEST(DigitRuns, FindsRunsInsideTokens) {
 
 TEST(NumericMismatchGuard, Table) {
   const PairCase cases[] = {
-      {"route 66", "route 066", false}, {"model 3", "model 5", true},
-      {"acme", "route 5", false},       {"model 3", "acme", false},
-      {"a 1 2", "b 3 2", false},        {"unit 000", "unit 0", false},
+      {"route 66", "route 066", false}, {"model 3", "model 5", true}, {"acme", "route 5", false},
+      {"model 3", "acme", false},       {"a 1 2", "b 3 2", false},    {"unit 000", "unit 0", false},
   };
   for (const PairCase& c : cases) {
     EXPECT_EQ(numeric_mismatch_guard(c.a, c.b), c.expected) << c.a << " / " << c.b;
@@ -49,10 +48,8 @@ TEST(QualifierMismatchGuard, Table) {
 
 TEST(QualifierNumberConflict, Table) {
   const PairCase cases[] = {
-      {"phase 3", "phase 2", true},
-      {"phase 3", "tier 2", false},
-      {"phase 3", "acme", false},
-      {"phase 3 tier 1", "tier 2", true},
+      {"phase 3", "phase 2", true},    {"phase 3", "tier 2", false},
+      {"phase 3", "acme", false},      {"phase 3 tier 1", "tier 2", true},
       {"stage iii", "stage 3", false},
   };
   for (const PairCase& c : cases) {
@@ -62,12 +59,9 @@ TEST(QualifierNumberConflict, Table) {
 
 TEST(PinsQualifierNumber, Table) {
   const PairCase cases[] = {
-      {"grade 5 steel", "grade", true},
-      {"grade 5 steel", "grade 5", false},
-      {"grade 5 steel", "grades", true},
-      {"grade 5 steel", "", false},
-      {"grade 5 steel", "tier", false},
-      {"steel", "grade", false},
+      {"grade 5 steel", "grade", true},  {"grade 5 steel", "grade 5", false},
+      {"grade 5 steel", "grades", true}, {"grade 5 steel", "", false},
+      {"grade 5 steel", "tier", false},  {"steel", "grade", false},
   };
   for (const PairCase& c : cases) {
     EXPECT_EQ(pins_qualifier_number(c.a, c.b), c.expected) << c.a << " / " << c.b;
@@ -118,11 +112,16 @@ TEST(LetterTokens, KeepsOnlyAsciiLetterWords) {
 
 TEST(AlphanumericMismatchGuard, Table) {
   const PairCase cases[] = {
-      {"route 66a", "route 66b", true},   {"route 66a", "route 67a", true},
-      {"route 66a", "route 66 a", false}, {"size 10 mm", "size 10 cm", true},
-      {"size 10 mm", "sizes 10 mm", false}, {"size 10 mm", "size 10mm", true},
-      {"x100", "y100", false},            {"100x", "100y", true},
-      {"route 66a", "route", true},       {"acme", "route 66a", false},
+      {"route 66a", "route 66b", true},
+      {"route 66a", "route 67a", true},
+      {"route 66a", "route 66 a", false},
+      {"size 10 mm", "size 10 cm", true},
+      {"size 10 mm", "sizes 10 mm", false},
+      {"size 10 mm", "size 10mm", true},
+      {"x100", "y100", false},
+      {"100x", "100y", true},
+      {"route 66a", "route", true},
+      {"acme", "route 66a", false},
       {"route 066a", "route 66a", false},
   };
   for (const PairCase& c : cases) {
@@ -146,12 +145,9 @@ TEST(HasNegationMarker, WholeTokensAndPhrases) {
 
 TEST(NegationGuard, Table) {
   const PairCase cases[] = {
-      {"Fake ACME", "ACME", true},
-      {"fake acme", "fake acme inc", false},
-      {"acme", "fake acme", false},
-      {"not a real company", "company", true},
-      {"no such thing", "thing", true},
-      {"ghosts", "x", false},
+      {"Fake ACME", "ACME", true},      {"fake acme", "fake acme inc", false},
+      {"acme", "fake acme", false},     {"not a real company", "company", true},
+      {"no such thing", "thing", true}, {"ghosts", "x", false},
       {"Does-Not-Exist", "x", true},  // the fold turns the hyphens into spaces
   };
   for (const PairCase& c : cases) {

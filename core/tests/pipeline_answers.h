@@ -45,12 +45,36 @@ inline MappingPipeline sample_pipeline() {
 }
 
 inline const std::vector<std::string>& sample_queries() {
-  static const std::vector<std::string> queries = {
-      "green valley farms", "gvf",       "new yrok", "nyc",    "sao paulo", "sampa",
-      "rupert smith",       "rss",       "acme 42",  "a 42",   "zurich",    "zuerich",
-      "koln",               "cologne",   "usa",      "united", "uso",       "",
-      "x",                  "big aple",  "smith",    "42",     "acme",      "rupert smith and sons",
-      "sao paulo 42",       "x100",      "9001",     "iso 09001", "model x100", "x100 pro"};
+  static const std::vector<std::string> queries = {"green valley farms",
+                                                   "gvf",
+                                                   "new yrok",
+                                                   "nyc",
+                                                   "sao paulo",
+                                                   "sampa",
+                                                   "rupert smith",
+                                                   "rss",
+                                                   "acme 42",
+                                                   "a 42",
+                                                   "zurich",
+                                                   "zuerich",
+                                                   "koln",
+                                                   "cologne",
+                                                   "usa",
+                                                   "united",
+                                                   "uso",
+                                                   "",
+                                                   "x",
+                                                   "big aple",
+                                                   "smith",
+                                                   "42",
+                                                   "acme",
+                                                   "rupert smith and sons",
+                                                   "sao paulo 42",
+                                                   "x100",
+                                                   "9001",
+                                                   "iso 09001",
+                                                   "model x100",
+                                                   "x100 pro"};
   return queries;
 }
 
@@ -84,7 +108,8 @@ inline void expect_same_pipeline(const MappingPipeline& a, const MappingPipeline
   EXPECT_EQ(a.index.bk_tree.nodes, b.index.bk_tree.nodes);
   expect_same_trigram(a.index.trigram, b.index.trigram);
   EXPECT_EQ(a.index.phonetic.terms, b.index.phonetic.terms);
-  expect_same_map(a.index.phonetic.metaphone_primary, b.index.phonetic.metaphone_primary, "primary");
+  expect_same_map(a.index.phonetic.metaphone_primary, b.index.phonetic.metaphone_primary,
+                  "primary");
   expect_same_map(a.index.phonetic.metaphone_alternate, b.index.phonetic.metaphone_alternate,
                   "alternate");
   expect_same_map(a.index.phonetic.soundex, b.index.phonetic.soundex, "soundex");
@@ -139,7 +164,8 @@ inline void expect_same_answers(const MappingPipeline& a, const MappingPipeline&
     std::sort(trigram_a.begin(), trigram_a.end());
     std::sort(trigram_b.begin(), trigram_b.end());
     EXPECT_EQ(trigram_a, trigram_b);
-    EXPECT_EQ(search_phonetic_index(a.index.phonetic, q), search_phonetic_index(b.index.phonetic, q));
+    EXPECT_EQ(search_phonetic_index(a.index.phonetic, q),
+              search_phonetic_index(b.index.phonetic, q));
     EXPECT_EQ(search_initialism_index(a.index.initialism, q),
               search_initialism_index(b.index.initialism, q));
     EXPECT_EQ(search_alias_index(a.index.aliases, q, 2, 0.3),

@@ -208,7 +208,8 @@ TEST(PipelineSnapshot, FailureTexts) {
     std::string bytes;
     const char* error;
   } cases[] = {
-      {"three bytes", std::string("\2\0\0", 3), "serialization error: io error: unexpected end of file"},
+      {"three bytes", std::string("\2\0\0", 3),
+       "serialization error: io error: unexpected end of file"},
       {"no bytes", "", "serialization error: io error: unexpected end of file"},
       {"version 0", le32(0) + empty.substr(4),
        "pipeline error: unsupported mapping pipeline snapshot version 0"},
@@ -217,14 +218,17 @@ TEST(PipelineSnapshot, FailureTexts) {
       {"version 2^32 - 1", le32(~std::uint32_t{0}),
        "pipeline error: unsupported mapping pipeline snapshot version 4294967295"},
       {"table tag 2", v2 + "\2", "serialization error: tag for enum is not valid, found 2"},
-      {"field tag 255", v2 + none + "\xFF", "serialization error: tag for enum is not valid, found 255"},
+      {"field tag 255", v2 + none + "\xFF",
+       "serialization error: tag for enum is not valid, found 255"},
       {"table longer than the rest", v2 + "\1" + le64(5) + "abcd",
        "serialization error: io error: "},
       {"table not UTF-8", v2 + "\1" + le64(3) + "\xE2\x82\x28",
-       "serialization error: string is not valid utf8: invalid utf-8 sequence of 2 bytes from index "
+       "serialization error: string is not valid utf8: invalid utf-8 sequence of 2 bytes from "
+       "index "
        "0"},
       {"table ending inside a character", v2 + "\1" + le64(2) + "\xF0\x9F",
-       "serialization error: string is not valid utf8: incomplete utf-8 byte sequence from index 0"},
+       "serialization error: string is not valid utf8: incomplete utf-8 byte sequence from index "
+       "0"},
       {"cut inside the value count", v2 + none + none + "\0\0\0",
        "serialization error: io error: unexpected end of file"},
       {"bool of 7 in the body",
@@ -241,7 +245,8 @@ TEST(PipelineSnapshot, FailureTexts) {
        "serialization error: io error: unexpected end of file"},
       {"prior value not UTF-8",
        v2 + none + none + le64(0) + body + le64(1) + le64(1) + "\x80" + le64(0) + none + none,
-       "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from index "
+       "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from "
+       "index "
        "0"},
       {"huge prior count", v2 + none + none + le64(0) + body + le64(~std::uint64_t{0} >> 1),
        "serialization error: io error: unexpected end of file"},

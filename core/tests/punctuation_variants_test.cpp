@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"punctuation", punctuation, "AB-1234", std::nullopt},   // has a code key
         RewriteCase{"punctuation", punctuation, "X-12-345", std::nullopt},  // has a code key
         RewriteCase{"punctuation", punctuation, "a-b-c", "abc"},
-        RewriteCase{"punctuation", punctuation, "a--b", std::nullopt},  // neighbours judged unchanged
+        RewriteCase{"punctuation", punctuation, "a--b",
+                    std::nullopt},  // neighbours judged unchanged
         RewriteCase{"punctuation", punctuation, "Rhein\u2013Main", "rheinmain"},
         RewriteCase{"punctuation", punctuation, "5\u22123", "53"},
         RewriteCase{"punctuation", punctuation, "Acme Corp", std::nullopt},
@@ -82,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"collapse", collapse, "\u00E9 f g h", std::nullopt},
                       RewriteCase{"collapse", collapse, "1 2 3 x", std::nullopt},
                       RewriteCase{"collapse", collapse, "A B Foods", "AB Foods"},  // case kept
-                      RewriteCase{"collapse", collapse, "a b c d e", "abcd e"},  // at most four join
-                      RewriteCase{"collapse", collapse, "a b c d", std::nullopt},   // all letters
+                      RewriteCase{"collapse", collapse, "a b c d e",
+                                  "abcd e"},  // at most four join
+                      RewriteCase{"collapse", collapse, "a b c d", std::nullopt},  // all letters
                       RewriteCase{"collapse", collapse, "", std::nullopt}));
 
 }  // namespace

@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"typesii", "type 2"},    // a glued one always comes out canonical
         RewriteCase{"", std::nullopt}, RewriteCase{"   ", std::nullopt},
         // With a qualifier before it the next token is not consulted; the glued split is.
-        RewriteCase{"type tier2 grade", "type tier 2 grade"},
-        RewriteCase{"type\tiv", "type 4"}));
+        RewriteCase{"type tier2 grade", "type tier 2 grade"}, RewriteCase{"type\tiv", "type 4"}));
 
 class QualifierNumberPairsTable
     : public ::testing::TestWithParam<std::pair<const char*, std::vector<QualifierNumberPair>>> {};
@@ -49,28 +48,40 @@ TEST_P(QualifierNumberPairsTable, GivesExpected) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, QualifierNumberPairsTable,
-    ::testing::Values(
-        std::pair{"type ii stage 3",
-                  std::vector<QualifierNumberPair>{{"type", "2"}, {"stage", "3"}}},
-        std::pair{"grades iv", std::vector<QualifierNumberPair>{{"grade", "4"}}},
-        std::pair{"versions2", std::vector<QualifierNumberPair>{{"version", "2"}}},
-        std::pair{"2 type", std::vector<QualifierNumberPair>{{"type", "2"}}},
-        std::pair{"type one two", std::vector<QualifierNumberPair>{{"type", "1"}}},
-        std::pair{"", std::vector<QualifierNumberPair>{}},
-        std::pair{"vitamin b12", std::vector<QualifierNumberPair>{}},
-        // The glued split is tried before the neighbours; duplicates are kept.
-        std::pair{"type tier2", std::vector<QualifierNumberPair>{{"tier", "2"}}},
-        std::pair{"level 2 level 2",
-                  std::vector<QualifierNumberPair>{{"level", "2"}, {"level", "2"}}}));
+    ::testing::Values(std::pair{"type ii stage 3",
+                                std::vector<QualifierNumberPair>{{"type", "2"}, {"stage", "3"}}},
+                      std::pair{"grades iv", std::vector<QualifierNumberPair>{{"grade", "4"}}},
+                      std::pair{"versions2", std::vector<QualifierNumberPair>{{"version", "2"}}},
+                      std::pair{"2 type", std::vector<QualifierNumberPair>{{"type", "2"}}},
+                      std::pair{"type one two", std::vector<QualifierNumberPair>{{"type", "1"}}},
+                      std::pair{"", std::vector<QualifierNumberPair>{}},
+                      std::pair{"vitamin b12", std::vector<QualifierNumberPair>{}},
+                      // The glued split is tried before the neighbours; duplicates are kept.
+                      std::pair{"type tier2", std::vector<QualifierNumberPair>{{"tier", "2"}}},
+                      std::pair{"level 2 level 2",
+                                std::vector<QualifierNumberPair>{{"level", "2"}, {"level", "2"}}}));
 
 TEST(NumberTokenValueTest, ReadsDigitsRomanNumeralsAndWords) {
   const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
-      {"XIV", "14"},         {"Twenty", "20"},         {"0", "0"},          {"00012", "12"},
-      {"xx", "20"},          {"i", "1"},               {"zero", "0"},       {"seventeen", "17"},
-      {"123456789012", "123456789012"},                {"twentyone", std::nullopt},
-      {"iiii", std::nullopt}, {"1st", std::nullopt},   {"xxi", std::nullopt}, {"l", std::nullopt},
-      {"c", std::nullopt},   {"", std::nullopt},       {"twenty-one", std::nullopt}};
-  for (const auto& [token, expected] : cases) EXPECT_EQ(number_token_value(token), expected) << token;
+      {"XIV", "14"},
+      {"Twenty", "20"},
+      {"0", "0"},
+      {"00012", "12"},
+      {"xx", "20"},
+      {"i", "1"},
+      {"zero", "0"},
+      {"seventeen", "17"},
+      {"123456789012", "123456789012"},
+      {"twentyone", std::nullopt},
+      {"iiii", std::nullopt},
+      {"1st", std::nullopt},
+      {"xxi", std::nullopt},
+      {"l", std::nullopt},
+      {"c", std::nullopt},
+      {"", std::nullopt},
+      {"twenty-one", std::nullopt}};
+  for (const auto& [token, expected] : cases)
+    EXPECT_EQ(number_token_value(token), expected) << token;
 }
 
 TEST(SplitGluedQualifierNumberTest, TakesTheShortestQualifierPrefix) {

@@ -118,11 +118,12 @@ struct WindowCase {
 };
 
 TEST(RankCandidates, PriorYearWindows) {
-  const std::vector<WindowCase> cases = {
-      {2005, {}, {}, true},  {{}, 2010, 2020, true}, {{}, 2020, 2010, true},
-      {2011, {}, {}, false}, {{}, {}, {}, false},     {1999, {}, {}, false},
-      {2011, 1990, 2000, true},  // the range wins over the single year
-  };
+  const std::vector<WindowCase> cases =
+      {
+          {2005, {}, {}, true},     {{}, 2010, 2020, true}, {{}, 2020, 2010, true},
+          {2011, {}, {}, false},    {{}, {}, {}, false},    {1999, {}, {}, false},
+          {2011, 1990, 2000, true},  // the range wins over the single year
+      };
   for (const WindowCase& c : cases) {
     PriorContext priors;
     priors.priors = {prior("b", 1.0, 2000, 2010)};

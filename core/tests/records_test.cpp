@@ -22,14 +22,14 @@ TEST(EmptyResponse, KeepsTheQueryAsPassed) {
 
 TEST(Candidate, CandidateOrderPutsAnAbsentAliasFirst) {
   std::vector<Candidate> candidates = {
-      {"paris", "paname"}, {"paris", std::nullopt}, {"lyon", "z"},
+      {"paris", "paname"},        {"paris", std::nullopt}, {"lyon", "z"},
       {"paris", "city of light"}, {"paris", std::nullopt}, {"par", "zz"},
   };
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   const std::vector<Candidate> expected = {
-      {"lyon", "z"}, {"par", "zz"}, {"paris", std::nullopt},
-      {"paris", "city of light"}, {"paris", "paname"},
+      {"lyon", "z"},       {"par", "zz"}, {"paris", std::nullopt}, {"paris", "city of light"},
+      {"paris", "paname"},
   };
   EXPECT_EQ(candidates, expected);
   EXPECT_EQ(clone_candidates(expected), expected);

@@ -125,8 +125,8 @@ TEST_F(Cascade, FuzzyStageReportsAliasAndEmptyResults) {
 TEST_F(Cascade, OverridesApplyToOneCallOnly) {
   MappingWeights doubled;
   doubled.exact = 12.0;
-  const ResolveResponse r = resolve_query(pipeline, "paris", 5, doubled, std::nullopt,
-                                          std::nullopt, true);
+  const ResolveResponse r =
+      resolve_query(pipeline, "paris", 5, doubled, std::nullopt, std::nullopt, true);
   EXPECT_EQ(r.candidates[0].raw_score, self_score("paris") + 6.0);
   ASSERT_TRUE(r.candidates[0].explanation);
   EXPECT_FALSE(resolve_query(pipeline, "paris", 5).candidates[0].explanation);
@@ -153,7 +153,8 @@ TEST(ResolveQuery, VariantBudgetPassesOverLongLists) {
   // with at most 100.
   for (int count : {400, 401}) {
     std::vector<PipelineEntry> entries;
-    for (int i = 0; i < count; ++i) entries.push_back({"firm " + std::to_string(i), {"Shared Name"}});
+    for (int i = 0; i < count; ++i)
+      entries.push_back({"firm " + std::to_string(i), {"Shared Name"}});
     const MappingPipeline pipeline = build(std::move(entries));
     const ResolveResponse r = resolve_query(pipeline, "name shared", 5);
     EXPECT_EQ(r.all_candidates.size(), count == 400 ? 400u : 100u);
@@ -201,7 +202,8 @@ TEST(ResolveCodeTokens, NeedsTwoWordsAndACommonCode) {
   const MappingPipeline pipeline = build({{"Widget 0420 Blue", {}}, {"Other Thing", {}}});
   EXPECT_EQ(resolve_code_tokens(pipeline, "00420", 5), empty_response("00420"));
   EXPECT_FALSE(pipeline.variant_index.is_initialized());
-  EXPECT_EQ(names_of(resolve_code_tokens(pipeline, "widget 00420", 5)), (Texts{"Widget 0420 Blue"}));
+  EXPECT_EQ(names_of(resolve_code_tokens(pipeline, "widget 00420", 5)),
+            (Texts{"Widget 0420 Blue"}));
   // Found, but the guards refuse it: no word of the query meets one of the value.
   EXPECT_EQ(resolve_code_tokens(pipeline, "item 00420", 5), empty_response("item 00420"));
   EXPECT_EQ(resolve_code_tokens(pipeline, "item 9999", 5), empty_response("item 9999"));

@@ -12,7 +12,8 @@ namespace {
 FeatureVector all(double v) {
   FeatureVector f;
   f.exact = f.levenshtein = f.jaro_winkler = f.token_overlap = f.trigram = f.phonetic = v;
-  f.soundex = f.initialism = f.damerau_levenshtein = f.lcs_ratio = f.ngram_cosine = f.prefix_suffix = v;
+  f.soundex = f.initialism = f.damerau_levenshtein = f.lcs_ratio = f.ngram_cosine =
+      f.prefix_suffix = v;
   return f;
 }
 
@@ -99,7 +100,8 @@ TEST(AgreementBonus, CountsAgreeingMetricsAndTranspositions) {
     f.phonetic = c.phonetic;
     f.initialism = c.initialism;
     f.damerau_levenshtein = c.damerau_levenshtein;
-    EXPECT_EQ(agreement_bonus(f, kDefaults), c.expected) << c.levenshtein << " " << c.damerau_levenshtein;
+    EXPECT_EQ(agreement_bonus(f, kDefaults), c.expected)
+        << c.levenshtein << " " << c.damerau_levenshtein;
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -38,32 +38,41 @@ INSTANTIATE_TEST_SUITE_P(
         FeatureCase{"", "", {1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 1}},
         FeatureCase{"paris", "paris", {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
         FeatureCase{"2019", "2019", {1, 1, 1, 1, 1, 1, 0, kNa, 1, 1, kNa, 1}},
-        FeatureCase{"new york city", "york city",
+        FeatureCase{"new york city",
+                    "york city",
                     {0, kNa, kNa, 0.8, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa}},
         // 'js' is both an acronym key of the first and an initialism variant of the second.
-        FeatureCase{"jon smith", "john smith",
-                    {0, 0.9, kNa, 0.7, kNa, 1, kNa, 1, kNa, 0.9, kNa, 0.45}},
-        FeatureCase{"abc", "abd",
-                    {0, 2.0 / 3, kNa, 0, 0, kNa, 0, kNa, 2.0 / 3, 2.0 / 3, 0, 2.0 / 6}},
-        FeatureCase{"martha", "marhta",
-                    {0, 4.0 / 6, 0.9611111111111111, kNa, kNa, kNa, kNa, kNa, 5.0 / 6, kNa, kNa, kNa}},
+        FeatureCase{
+            "jon smith", "john smith", {0, 0.9, kNa, 0.7, kNa, 1, kNa, 1, kNa, 0.9, kNa, 0.45}},
+        FeatureCase{
+            "abc", "abd", {0, 2.0 / 3, kNa, 0, 0, kNa, 0, kNa, 2.0 / 3, 2.0 / 3, 0, 2.0 / 6}},
+        FeatureCase{
+            "martha",
+            "marhta",
+            {0, 4.0 / 6, 0.9611111111111111, kNa, kNa, kNa, kNa, kNa, 5.0 / 6, kNa, kNa, kNa}},
         // No windows on either side and different texts: trigram and cosine 0.
         FeatureCase{"ab", "ba", {0, 0, 0, 0, 0, kNa, 0, 0, 0.5, 0.5, 0, 0}},
         FeatureCase{"ca", "abc", {0, 0, kNa, kNa, kNa, kNa, kNa, kNa, 1.0 / 3, kNa, kNa, kNa}},
-        FeatureCase{"dixon", "dicksonx",
+        FeatureCase{"dixon",
+                    "dicksonx",
                     {0, kNa, 0.8133333333333332, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa}},
         FeatureCase{"ab", "ab ", {0, kNa, kNa, 1, 0, kNa, kNa, kNa, kNa, kNa, 0, kNa}},
-        FeatureCase{"plan 2019", "plan 2020",
-                    {0, kNa, kNa, 0.5, kNa, 1, 1, kNa, kNa, kNa, kNa, kNa}},
+        FeatureCase{
+            "plan 2019", "plan 2020", {0, kNa, kNa, 0.5, kNa, 1, 1, kNa, kNa, kNa, kNa, kNa}},
         FeatureCase{"2019", "2020", {0, kNa, kNa, 0, 0, 1, 0, 0, kNa, kNa, 0, kNa}},
-        FeatureCase{"gvf", "green valley farms", {0, kNa, kNa, kNa, kNa, kNa, kNa, 1, kNa, kNa, kNa, kNa}},
-        FeatureCase{"green valley farms", "gvf", {0, kNa, kNa, kNa, kNa, kNa, kNa, 0, kNa, kNa, kNa, kNa}},
+        FeatureCase{
+            "gvf", "green valley farms", {0, kNa, kNa, kNa, kNa, kNa, kNa, 1, kNa, kNa, kNa, kNa}},
+        FeatureCase{
+            "green valley farms", "gvf", {0, kNa, kNa, kNa, kNa, kNa, kNa, 0, kNa, kNa, kNa, kNa}},
         // Codes: 'smith'/'schmidt' share XMT only across primary and alternate.
-        FeatureCase{"john smith", "john schmidt", {0, kNa, kNa, 0.5, kNa, 0.5, kNa, kNa, kNa, kNa, kNa, kNa}},
+        FeatureCase{"john smith",
+                    "john schmidt",
+                    {0, kNa, kNa, 0.5, kNa, 0.5, kNa, kNa, kNa, kNa, kNa, kNa}},
         // Prefix and suffix never share a character: 'aa' against 'aaa' is (2 + 0) / 6.
         FeatureCase{"aa", "aaa", {0, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, 2.0 / 6}},
         // Scalars, not bytes: one substitution in two characters.
-        FeatureCase{"\xC3\xA9t", "et", {0, 0.5, kNa, kNa, kNa, kNa, kNa, kNa, 0.5, 0.5, kNa, 0.25}}));
+        FeatureCase{
+            "\xC3\xA9t", "et", {0, 0.5, kNa, kNa, kNa, kNa, kNa, kNa, 0.5, 0.5, kNa, 0.25}}));
 
 TEST(SimilarityFeatures, TokenOverlapPositionTermsAddLiterally) {
   // Both terms together are 0.3 + 0.7 in floating point; dice 1 hides it for equal token sets.
@@ -164,10 +173,12 @@ TEST(FeatureScorer, TrigramAgreementMatchesCountsOnRandomTexts) {
 
 TEST(FeatureScorer, EqualsTheFreeFunctionsBitForBit) {
   std::mt19937 rng(5);
-  const std::vector<std::string> pieces = {"new", "york", "nyc", "city", "\xC3\xA9", "a", "b", " ", "2019", "smith", "jon"};
+  const std::vector<std::string> pieces = {"new", "york", "nyc",  "city",  "\xC3\xA9", "a",
+                                           "b",   " ",    "2019", "smith", "jon"};
   auto text = [&] {
     std::string s;
-    for (int n = int(rng() % 5); n > 0; --n) s += pieces[rng() % pieces.size()] + (rng() % 2 ? " " : "");
+    for (int n = int(rng() % 5); n > 0; --n)
+      s += pieces[rng() % pieces.size()] + (rng() % 2 ? " " : "");
     return s;
   };
   for (int round = 0; round < 200; ++round) {

@@ -103,8 +103,10 @@ double reference_jaro_winkler(const std::u32string& a, const std::u32string& b) 
   }
   if (m == 0) return 0.0;
   std::u32string ma, mb;
-  for (std::size_t i = 0; i < a.size(); ++i) if (am[i]) ma += a[i];
-  for (std::size_t j = 0; j < b.size(); ++j) if (bm[j]) mb += b[j];
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (am[i]) ma += a[i];
+  for (std::size_t j = 0; j < b.size(); ++j)
+    if (bm[j]) mb += b[j];
   std::size_t differ = 0;
   for (std::size_t k = 0; k < m; ++k) differ += ma[k] != mb[k];
   const std::size_t t = differ / 2;

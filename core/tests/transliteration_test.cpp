@@ -25,11 +25,11 @@ INSTANTIATE_TEST_SUITE_P(
         VariantsCase{"Αθήνα", {"athina"}}, VariantsCase{"Ουρανός", {"ouranos", "oyranos"}},
         VariantsCase{"Κύπρος", {"kypros"}}, VariantsCase{"ΣΟΦΊΑ", {"sofia"}},
         VariantsCase{"Books Москва", {"books moskva", "boox moskva"}},
-        VariantsCase{"Москва (Moscow)", {"moskva"}},
-        VariantsCase{"Ћуприја", {"ћupriјa"}}, VariantsCase{"Я", {}}, VariantsCase{"Ъ", {}},
-        VariantsCase{"Юг", {"yug"}}, VariantsCase{"А Б", {}}, VariantsCase{"Я 2", {"ya 2"}},
-        VariantsCase{"Щи", {"shchi"}}, VariantsCase{"Київ", {"kiyiv"}},
-        VariantsCase{"  Москва  ", {"moskva"}}, VariantsCase{"Moscow", {}}, VariantsCase{"", {}},
+        VariantsCase{"Москва (Moscow)", {"moskva"}}, VariantsCase{"Ћуприја", {"ћupriјa"}},
+        VariantsCase{"Я", {}}, VariantsCase{"Ъ", {}}, VariantsCase{"Юг", {"yug"}},
+        VariantsCase{"А Б", {}}, VariantsCase{"Я 2", {"ya 2"}}, VariantsCase{"Щи", {"shchi"}},
+        VariantsCase{"Київ", {"kiyiv"}}, VariantsCase{"  Москва  ", {"moskva"}},
+        VariantsCase{"Moscow", {}}, VariantsCase{"", {}},
         // Greek and Cyrillic letters outside the tables give no hit.
         VariantsCase{"ϴϑ", {}}, VariantsCase{"ђ", {}},
         // Latin letters beside table letters pass unchanged.

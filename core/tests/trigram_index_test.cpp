@@ -77,7 +77,8 @@ TEST(TrigramSearch, AgreesWithDirectJaccard) {
       std::vector<ByteTrigram> shared;
       std::set_intersection(qs.begin(), qs.end(), ts.begin(), ts.end(), std::back_inserter(shared));
       if (shared.empty()) continue;
-      double s = double(shared.size()) / (double(ts.size()) + double(qs.size()) - double(shared.size()));
+      double s =
+          double(shared.size()) / (double(ts.size()) + double(qs.size()) - double(shared.size()));
       if (s >= 0.2) expected.emplace_back(id, s);
     }
     std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) {

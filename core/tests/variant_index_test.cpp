@@ -26,9 +26,9 @@ Candidates sorted(const VariantMap& map, std::string_view key) {
 }
 
 std::vector<const VariantMap*> all_maps(const VariantIndex& index) {
-  return {&index.code_token_map,      &index.token_key_map,       &index.apostrophe_map,
-          &index.punctuation_map,     &index.ampersand_map,       &index.legal_form_map,
-          &index.parenthetical_map,   &index.alias_marker_map,    &index.transliteration_map,
+  return {&index.code_token_map,      &index.token_key_map,         &index.apostrophe_map,
+          &index.punctuation_map,     &index.ampersand_map,         &index.legal_form_map,
+          &index.parenthetical_map,   &index.alias_marker_map,      &index.transliteration_map,
           &index.qualifier_map,       &index.alphanumeric_code_map, &index.code_key_map,
           &index.canonical_digits_map};
 }

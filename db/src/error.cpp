@@ -6,15 +6,24 @@ namespace korrimel::catalog {
 
 std::string_view catalog_error_prefix(CatalogError::Kind kind) {
   switch (kind) {
-    case CatalogError::Kind::Connection: return "connection error: ";
-    case CatalogError::Kind::Query: return "query error: ";
-    case CatalogError::Kind::Schema: return "schema error: ";
-    case CatalogError::Kind::Migration: return "migration error: ";
-    case CatalogError::Kind::InvalidIdentifier: return "invalid identifier: ";
-    case CatalogError::Kind::Serialization: return "serialization error: ";
-    case CatalogError::Kind::Json: return "json error: ";
-    case CatalogError::Kind::Io: return "io error: ";
-    case CatalogError::Kind::Csv: return "csv error: ";
+    case CatalogError::Kind::Connection:
+      return "connection error: ";
+    case CatalogError::Kind::Query:
+      return "query error: ";
+    case CatalogError::Kind::Schema:
+      return "schema error: ";
+    case CatalogError::Kind::Migration:
+      return "migration error: ";
+    case CatalogError::Kind::InvalidIdentifier:
+      return "invalid identifier: ";
+    case CatalogError::Kind::Serialization:
+      return "serialization error: ";
+    case CatalogError::Kind::Json:
+      return "json error: ";
+    case CatalogError::Kind::Io:
+      return "io error: ";
+    case CatalogError::Kind::Csv:
+      return "csv error: ";
   }
   return "";
 }

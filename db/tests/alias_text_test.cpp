@@ -21,9 +21,13 @@ TEST(SplitAliasTextTest, Table) {
       {"x; y;z; w", "; ", {"x", "y;z", "w"}},
       {"|||", "|", {}},
       {"aXXXb", "XX", {"a", "Xb"}},  // non-overlapping, left to right
-      {"\xC2\xA0" "Paname\xE3\x80\x80", "", {"Paname"}},
+      {"\xC2\xA0"
+       "Paname\xE3\x80\x80",
+       "",
+       {"Paname"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(split_alias_text(c.text, c.separator), c.expected) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(split_alias_text(c.text, c.separator), c.expected) << c.text;
 }
 
 TEST(CleanAliasListTest, TrimsDropsEmptiesAndRepeatsKeepingCase) {

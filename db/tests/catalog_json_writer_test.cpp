@@ -63,7 +63,9 @@ TEST(CatalogJsonWriterTest, NumbersUseShortestDigitsLaidOutByExponent) {
 TEST(CatalogJsonWriterTest, StringsEscapeQuotesBackslashesAndControlBytesOnly) {
   std::string out;
   json_text::append_string(out, "a\"b\\c\td\x01\x1f\b\f\n\r/\x7f é");
-  EXPECT_EQ(out, R"("a\"b\\c\td\u0001\u001f\b\f\n\r/)" "\x7f" R"( é")");
+  EXPECT_EQ(out, R"("a\"b\\c\td\u0001\u001f\b\f\n\r/)"
+                 "\x7f"
+                 R"( é")");
 }
 
 TEST(CatalogJsonWriterTest, UnsampledFieldOmitsAbsentKeysAndWritesNulls) {
@@ -93,8 +95,9 @@ TEST(CatalogJsonWriterTest, AbsentCountsAreNullAndAbsentYearsAreLeftOut) {
   field.stats.total_distinct_values.reset();
   field.coverage.total_distinct_values.reset();
   field.sample_error = "x";
-  field.value_aliases = {{"v", {{"A", "metadata", 1, std::nullopt, std::nullopt},
-                                {"B", "generated_initialism", 2, -5, std::nullopt}}}};
+  field.value_aliases = {{"v",
+                          {{"A", "metadata", 1, std::nullopt, std::nullopt},
+                           {"B", "generated_initialism", 2, -5, std::nullopt}}}};
   catalog.tables.push_back({"t", {field}});
   const std::string json = written(catalog);
   EXPECT_NE(json.find(R"({"sampled_distinct_values":0,"total_distinct_values":null,)"),

@@ -103,7 +103,8 @@ TEST(CatalogSnapshotTest, EmptyCatalogRoundTripsByteForByte) {
 TEST(CatalogSnapshotTest, CatalogWithResolversRoundTrips) {
   IndexedCatalog catalog;
   catalog.catalog = testing::rich_catalog();
-  catalog.field_resolvers.push_back(resolver_record("cities", "name", {"Paris", "Lyon", "Marseille"}));
+  catalog.field_resolvers.push_back(
+      resolver_record("cities", "name", {"Paris", "Lyon", "Marseille"}));
   catalog.field_resolvers.push_back(resolver_record("cities", "code", {"PAR", "LYS"}, 1));
   auto bytes = encode_catalog_snapshot(catalog);
   ASSERT_TRUE(bytes.has_value());
@@ -162,7 +163,8 @@ TEST(CatalogSnapshotTest, DamagedFramesGiveTheFrameError) {
   } cases[] = {
       {"empty", {}, end_of_file},
       {"eleven bytes", Bytes(whole.begin(), whole.begin() + 11), end_of_file},
-      {"no resolver count", Bytes(whole.begin(), whole.begin() + 12 + json.size() + 7), end_of_file},
+      {"no resolver count", Bytes(whole.begin(), whole.begin() + 12 + json.size() + 7),
+       end_of_file},
       {"last entry one byte short", Bytes(whole.begin(), whole.end() - 1), end_of_file},
       {"entry length cut", Bytes(whole.begin(), whole.end() - 7 - 4), end_of_file},
       {"json length past the end", long_json, "serialization error: io error: "},
@@ -273,12 +275,12 @@ TEST(CatalogMemoryEstimateTest, ResolverFigureCountsReservedTextsAndSlots) {
   s.priors.push_back({std::string(50, 'p')});
   s.alias_evidence.reserve(2);
   s.alias_evidence.push_back({std::string(20, 'v'), std::string(30, 'a'), std::string(25, 's')});
-  const std::uint64_t expected = 2008 + s.table->capacity() + 48 * s.priors.capacity() +
-                                 s.priors[0].value.capacity() + 96 * s.alias_evidence.capacity() +
-                                 s.alias_evidence[0].value.capacity() +
-                                 s.alias_evidence[0].alias.capacity() +
-                                 s.alias_evidence[0].source_field.capacity() + 1000;
-  EXPECT_EQ(resolver_snapshot_memory(s, [](const FakePipeline& p) { return p.estimate; }), expected);
+  const std::uint64_t expected =
+      2008 + s.table->capacity() + 48 * s.priors.capacity() + s.priors[0].value.capacity() +
+      96 * s.alias_evidence.capacity() + s.alias_evidence[0].value.capacity() +
+      s.alias_evidence[0].alias.capacity() + s.alias_evidence[0].source_field.capacity() + 1000;
+  EXPECT_EQ(resolver_snapshot_memory(s, [](const FakePipeline& p) { return p.estimate; }),
+            expected);
   EXPECT_GE(expected, 2008u + 40 + 3 * 48 + 50 + 2 * 96 + 75 + 1000);
 }
 

@@ -55,7 +55,12 @@ TEST(SampleValueCountsTest, AsksOneMoreThanTheLimitAndDistinctCountOnlyWhenNeede
       {"exactly the limit", 'c', 3, 99, {values_a_to('c'), 3, 3, 3, false}, 0},
       {"one past the limit", 'd', 3, 4, {values_a_to('c'), 4, 3, 3, true}, 1},
       {"far past the limit", 'z', 3, 26, {values_a_to('c'), 26, 3, 3, true}, 1},
-      {"distinct count unknown", 'z', 3, std::nullopt, {values_a_to('c'), std::nullopt, 3, 3, true}, 1},
+      {"distinct count unknown",
+       'z',
+       3,
+       std::nullopt,
+       {values_a_to('c'), std::nullopt, 3, 3, true},
+       1},
       // A source whose distinct count disagrees keeps its answer; nothing is truncated then.
       {"distinct count not above the limit", 'd', 3, 3, {values_a_to('c'), 3, 3, 3, false}, 1},
       {"limit of zero", 'b', 0, 2, {{}, 2, 0, 0, true}, 1},
@@ -94,7 +99,8 @@ TEST(SampleValueCountsTest, PassesTheFirstFailureOnAndKeepsNothing) {
 
   ScriptedSource failing_distinct;
   failing_distinct.column = values_a_to('e');
-  failing_distinct.distinct = std::unexpected(CatalogError::connection("timed out waiting for connection"));
+  failing_distinct.distinct =
+      std::unexpected(CatalogError::connection("timed out waiting for connection"));
   sample = sample_value_counts(failing_distinct, "t", "v", 2);
   ASSERT_FALSE(sample);
   EXPECT_EQ(sample.error().kind(), CatalogError::Kind::Connection);

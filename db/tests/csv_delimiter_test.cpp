@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         SniffCase{"escaped_quotes_stay_inside", "\"a \"\",\"\" b\";1\n\"c\";2\n", ';'},
         SniffCase{"tie_broken_by_preference", "k\tv,w\nk\tv,w\n", ','},
         SniffCase{"no_candidate_at_all", "abc\ndef\n", ','},
-        // Consistency beats frequency: ';' splits every line alike, ',' is more frequent but ragged.
+        // Consistency beats frequency: ';' splits every line alike, ',' is more frequent but
+        // ragged.
         SniffCase{"consistency_first", "a;b,c,d,e\nf;g\nh;i,j\n", ';'},
         // Spread beats frequency on equal consistency.
         SniffCase{"spread_before_frequency", "a|b;c;d;e\nf|g\nh|i\n", '|'},
@@ -90,11 +91,14 @@ const std::unexpected<std::string> ONE_BYTE_ERROR("delimiter must be exactly one
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChooseCsvDelimiter,
-    ::testing::Values(ChooseCase{"comma", ",", ','}, ChooseCase{"tab", "\t", '\t'}, ChooseCase{"space", " ", ' '},
-                      ChooseCase{"letter", "x", 'x'}, ChooseCase{"auto", "auto", ';'},
-                      ChooseCase{"upper_auto", "AUTO", ';'}, ChooseCase{"mixed_auto", "Auto", ';'},
-                      ChooseCase{"padded_auto", "  auto\t", ';'}, ChooseCase{"empty", "", ONE_BYTE_ERROR},
-                      ChooseCase{"two_bytes", ";;", ONE_BYTE_ERROR}, ChooseCase{"padded_comma", " ,", ONE_BYTE_ERROR},
+    ::testing::Values(ChooseCase{"comma", ",", ','}, ChooseCase{"tab", "\t", '\t'},
+                      ChooseCase{"space", " ", ' '}, ChooseCase{"letter", "x", 'x'},
+                      ChooseCase{"auto", "auto", ';'}, ChooseCase{"upper_auto", "AUTO", ';'},
+                      ChooseCase{"mixed_auto", "Auto", ';'},
+                      ChooseCase{"padded_auto", "  auto\t", ';'},
+                      ChooseCase{"empty", "", ONE_BYTE_ERROR},
+                      ChooseCase{"two_bytes", ";;", ONE_BYTE_ERROR},
+                      ChooseCase{"padded_comma", " ,", ONE_BYTE_ERROR},
                       ChooseCase{"split_auto", "au to", ONE_BYTE_ERROR},
                       ChooseCase{"two_byte_character", "\xC2\xA7", ONE_BYTE_ERROR}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -33,30 +33,31 @@ TEST_P(CsvTableName, FromArgumentOrPathStem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvTableName,
-    ::testing::Values(TableNameCase{"  Sales  ", "/data/orders.csv", false, "Sales"},
-                      TableNameCase{"   ", "/data/orders.csv", false, "orders"},
-                      TableNameCase{std::nullopt, "/data/orders.csv", false, "orders"},
-                      TableNameCase{std::nullopt, "/data/.csv", false, ".csv"},
-                      TableNameCase{std::nullopt, "/data/x.tar.gz", false, "x.tar"},
-                      TableNameCase{std::nullopt, "data", false, "data"},
-                      TableNameCase{std::nullopt, "data.", false, "data"},
-                      TableNameCase{std::nullopt, "/data/orders.csv/", false, "orders"},
-                      TableNameCase{std::nullopt, "/data/orders.csv/.", false, "orders"},
-                      TableNameCase{std::nullopt, " sales report .csv", false, "sales report"},
-                      TableNameCase{std::nullopt, "/", false, "csv"},
-                      TableNameCase{std::nullopt, "", false, "csv"},
-                      TableNameCase{std::nullopt, ".", false, "csv"},
-                      TableNameCase{std::nullopt, "/data/..", false, "csv"},
-                      TableNameCase{std::nullopt, "/data/   .csv", false, "csv"},
-                      TableNameCase{std::nullopt, "/data/bad\xFFname.csv", false, "bad\xEF\xBF\xBDname"},
-                      TableNameCase{std::nullopt, "/data/cut\xE2\x82.csv", false, "cut\xEF\xBF\xBD"},
-                      TableNameCase{"Customer Orders", "x.csv", true, "customer_orders"},
-                      TableNameCase{std::nullopt, "/data/CUST_NM.csv", true, "customer_name"},
-                      TableNameCase{std::nullopt, "/data/Sales-2024.v2.csv", true, "sales_2024_v2"},
-                      TableNameCase{"!!!", "x.csv", true, "csv"},
-                      TableNameCase{"!!!", "x.csv", false, "!!!"}));
+    ::testing::Values(
+        TableNameCase{"  Sales  ", "/data/orders.csv", false, "Sales"},
+        TableNameCase{"   ", "/data/orders.csv", false, "orders"},
+        TableNameCase{std::nullopt, "/data/orders.csv", false, "orders"},
+        TableNameCase{std::nullopt, "/data/.csv", false, ".csv"},
+        TableNameCase{std::nullopt, "/data/x.tar.gz", false, "x.tar"},
+        TableNameCase{std::nullopt, "data", false, "data"},
+        TableNameCase{std::nullopt, "data.", false, "data"},
+        TableNameCase{std::nullopt, "/data/orders.csv/", false, "orders"},
+        TableNameCase{std::nullopt, "/data/orders.csv/.", false, "orders"},
+        TableNameCase{std::nullopt, " sales report .csv", false, "sales report"},
+        TableNameCase{std::nullopt, "/", false, "csv"},
+        TableNameCase{std::nullopt, "", false, "csv"},
+        TableNameCase{std::nullopt, ".", false, "csv"},
+        TableNameCase{std::nullopt, "/data/..", false, "csv"},
+        TableNameCase{std::nullopt, "/data/   .csv", false, "csv"},
+        TableNameCase{std::nullopt, "/data/bad\xFFname.csv", false, "bad\xEF\xBF\xBDname"},
+        TableNameCase{std::nullopt, "/data/cut\xE2\x82.csv", false, "cut\xEF\xBF\xBD"},
+        TableNameCase{"Customer Orders", "x.csv", true, "customer_orders"},
+        TableNameCase{std::nullopt, "/data/CUST_NM.csv", true, "customer_name"},
+        TableNameCase{std::nullopt, "/data/Sales-2024.v2.csv", true, "sales_2024_v2"},
+        TableNameCase{"!!!", "x.csv", true, "csv"}, TableNameCase{"!!!", "x.csv", false, "!!!"}));
 
-std::expected<Names, std::string> headers_of(std::string_view content, bool has_headers, bool normalize) {
+std::expected<Names, std::string> headers_of(std::string_view content, bool has_headers,
+                                             bool normalize) {
   ScratchFile file(content);
   auto names = read_csv_headers(file.path(), ',', has_headers, normalize);
   if (!names) return std::unexpected(names.error().message());
@@ -64,11 +65,13 @@ std::expected<Names, std::string> headers_of(std::string_view content, bool has_
 }
 
 TEST(ReadCsvHeaders, TrimsAndNamesEmptyHeaders) {
-  EXPECT_EQ(headers_of("id, Name ,,name\n1,2,3,4\n", true, false), (Names{"id", "Name", "column_3", "name"}));
+  EXPECT_EQ(headers_of("id, Name ,,name\n1,2,3,4\n", true, false),
+            (Names{"id", "Name", "column_3", "name"}));
 }
 
 TEST(ReadCsvHeaders, NormalizedNamesThatCollideGetSuffixes) {
-  EXPECT_EQ(headers_of("id, Name ,,name\n", true, true), (Names{"id", "name", "column_3", "name_2"}));
+  EXPECT_EQ(headers_of("id, Name ,,name\n", true, true),
+            (Names{"id", "name", "column_3", "name_2"}));
   EXPECT_EQ(headers_of("Cust Nm,cust_nm,Order Date,--\n", true, true),
             (Names{"customer_name", "customer_name_2", "order_date", "column_4"}));
 }
@@ -84,21 +87,24 @@ TEST(ReadCsvHeaders, HeaderRowFileWithoutRecordsHasNoColumns) {
 }
 
 TEST(ReadCsvHeaders, WithoutHeaderRowNamesColumnsByPosition) {
-  EXPECT_EQ(headers_of("\nName,Name, \nx,y,z\n", false, true), (Names{"column_1", "column_2", "column_3"}));
+  EXPECT_EQ(headers_of("\nName,Name, \nx,y,z\n", false, true),
+            (Names{"column_1", "column_2", "column_3"}));
 }
 
 TEST(ReadCsvHeaders, WithoutHeaderRowAnEmptyFileFails) {
   ScratchFile file("\n\n");
   auto names = read_csv_headers(file.path(), ',', false, false);
   ASSERT_FALSE(names);
-  EXPECT_EQ(names.error(), CatalogError::schema("headerless CSV '" + file.path() +
-                                                "' requires at least one data row to infer columns"));
+  EXPECT_EQ(names.error(),
+            CatalogError::schema("headerless CSV '" + file.path() +
+                                 "' requires at least one data row to infer columns"));
 }
 
 TEST(ReadCsvHeaders, ReaderErrorsPassThrough) {
   EXPECT_EQ(headers_of("a,\xFF\n", true, false),
-            std::unexpected(std::string("csv error: CSV parse error: record 1 (line 1, field: 1, byte: 0): invalid "
-                                        "utf-8: invalid UTF-8 in field 1 near byte index 0")));
+            std::unexpected(std::string(
+                "csv error: CSV parse error: record 1 (line 1, field: 1, byte: 0): invalid "
+                "utf-8: invalid UTF-8 in field 1 near byte index 0")));
   auto missing = read_csv_headers(::testing::TempDir() + "korrimel_missing.csv", ',', true, false);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error(), CatalogError::csv("No such file or directory (os error 2)"));
@@ -117,24 +123,27 @@ TEST_P(UniqueColumnNames, NoTwoNamesAreEqual) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UniqueColumnNames,
-    ::testing::Values(UniqueNamesCase{{"a", "b"}, {"a", "b"}},
-                      UniqueNamesCase{{"a", "a", "a"}, {"a", "a_2", "a_3"}},
-                      // A generated name is taken too: the later 'a_2' moves on instead of repeating it.
-                      UniqueNamesCase{{"a", "a", "a_2"}, {"a", "a_2", "a_2_2"}},
-                      UniqueNamesCase{{"a_2", "a", "a", "a"}, {"a_2", "a", "a_3", "a_4"}},
-                      UniqueNamesCase{{"column_1", "column_1", "column_1_2"}, {"column_1", "column_1_2", "column_1_2_2"}},
-                      UniqueNamesCase{{}, {}}));
+    ::testing::Values(
+        UniqueNamesCase{{"a", "b"}, {"a", "b"}},
+        UniqueNamesCase{{"a", "a", "a"}, {"a", "a_2", "a_3"}},
+        // A generated name is taken too: the later 'a_2' moves on instead of repeating it.
+        UniqueNamesCase{{"a", "a", "a_2"}, {"a", "a_2", "a_2_2"}},
+        UniqueNamesCase{{"a_2", "a", "a", "a"}, {"a_2", "a", "a_3", "a_4"}},
+        UniqueNamesCase{{"column_1", "column_1", "column_1_2"},
+                        {"column_1", "column_1_2", "column_1_2_2"}},
+        UniqueNamesCase{{}, {}}));
 
-std::expected<std::vector<ColumnInfo>, std::string> columns_of(std::string_view content, const Names& headers,
-                                                               bool has_headers = true,
-                                                               std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
+std::expected<std::vector<ColumnInfo>, std::string> columns_of(
+    std::string_view content, const Names& headers, bool has_headers = true,
+    std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
   ScratchFile file(content);
   auto columns = infer_csv_column_types(file.path(), ',', has_headers, headers, max_rows);
   if (!columns) return std::unexpected(columns.error().message());
   return *columns;
 }
 
-std::expected<Types, std::string> types_of(std::string_view content, const Names& headers, bool has_headers = true,
+std::expected<Types, std::string> types_of(std::string_view content, const Names& headers,
+                                           bool has_headers = true,
                                            std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
   auto columns = columns_of(content, headers, has_headers, max_rows);
   if (!columns) return std::unexpected(columns.error());
@@ -176,8 +185,9 @@ TEST(InferCsvColumnTypes, MoreHeaderNamesThanFieldsGiveEmptyCells) {
 
 TEST(InferCsvColumnTypes, ReadErrorsEndTheOperation) {
   EXPECT_EQ(types_of("a,b\n1,2\n3\n", {"a", "b"}),
-            std::unexpected(std::string("csv error: CSV error: record 3 (line: 3, byte: 8): found record with 1 "
-                                        "fields, but the previous record has 2 fields")));
+            std::unexpected(std::string(
+                "csv error: CSV error: record 3 (line: 3, byte: 8): found record with 1 "
+                "fields, but the previous record has 2 fields")));
   // With no header names the records are still read, so their errors still surface.
   EXPECT_FALSE(types_of("a,b\n1\n", {}));
   EXPECT_EQ(types_of("a,b\n1,2\n", {}), Types{});

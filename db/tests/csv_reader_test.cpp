@@ -14,7 +14,8 @@ using testing::ScratchFile;
 using Rows = std::vector<std::vector<std::string>>;
 
 // Every data record of the file, or the first error's text.
-std::expected<Rows, std::string> read_all(std::string_view content, char delimiter = ',', bool has_headers = false) {
+std::expected<Rows, std::string> read_all(std::string_view content, char delimiter = ',',
+                                          bool has_headers = false) {
   ScratchFile file(content);
   auto reader = open_csv_reader(file.path(), delimiter, has_headers);
   if (!reader) return std::unexpected(reader.error().message());
@@ -52,14 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"crlf", "a,b\r\nc,d\r\n", ',', {{"a", "b"}, {"c", "d"}}},
         ParseCase{"cr", "a,b\rc,d\r", ',', {{"a", "b"}, {"c", "d"}}},
         ParseCase{"mixed_line_ends", "a\rb\r\nc\nd", ',', {{"a"}, {"b"}, {"c"}, {"d"}}},
-        ParseCase{"blank_lines_anywhere", "\n\r\n\ra,b\n\n\r\nc,d\n\n\n", ',', {{"a", "b"}, {"c", "d"}}},
-        ParseCase{"blank_lines_only", "\n\r\n\r\n", ',', {}},
-        ParseCase{"empty_file", "", ',', {}},
+        ParseCase{
+            "blank_lines_anywhere", "\n\r\n\ra,b\n\n\r\nc,d\n\n\n", ',', {{"a", "b"}, {"c", "d"}}},
+        ParseCase{"blank_lines_only", "\n\r\n\r\n", ',', {}}, ParseCase{"empty_file", "", ',', {}},
         ParseCase{"spaces_are_a_record", "   \n", ',', {{"   "}}},
         ParseCase{"no_trimming", " a , b \n", ',', {{" a ", " b "}}},
         ParseCase{"empty_fields", ",\n,\n", ',', {{"", ""}, {"", ""}}},
         ParseCase{"trailing_delimiter_at_end_of_file", "a,", ',', {{"a", ""}}},
-        ParseCase{"quoted_delimiter_and_line_ends", "\"a,b\",\"c\r\nd\ne\"\n", ',', {{"a,b", "c\r\nd\ne"}}},
+        ParseCase{"quoted_delimiter_and_line_ends",
+                  "\"a,b\",\"c\r\nd\ne\"\n",
+                  ',',
+                  {{"a,b", "c\r\nd\ne"}}},
         ParseCase{"doubled_quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", ',', {{"say \"hi\"", "\""}}},
         ParseCase{"empty_quoted_field", "\"\",x\n", ',', {{"", "x"}}},
         ParseCase{"quote_inside_unquoted_field_is_literal", "ab\"c,d\n", ',', {{"ab\"c", "d"}}},
@@ -68,10 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"quoted_blank_line_is_a_record", "\"\"\n", ',', {{""}}},
         ParseCase{"semicolon", "a;b,c\n", ';', {{"a", "b,c"}}},
         ParseCase{"tab", "a\tb\n", '\t', {{"a", "b"}}},
-        ParseCase{"utf8_fields", "\xC3\xA9t\xC3\xA9,\xE2\x82\xAC,\xF0\x9F\x98\x80\n", ',',
+        ParseCase{"utf8_fields",
+                  "\xC3\xA9t\xC3\xA9,\xE2\x82\xAC,\xF0\x9F\x98\x80\n",
+                  ',',
                   {{"\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}}},
-        ParseCase{"byte_order_mark_at_start_skipped", "\xEF\xBB\xBFName\nx\n", ',', {{"Name"}, {"x"}}},
-        ParseCase{"byte_order_mark_elsewhere_kept", "a\n\xEF\xBB\xBF" "b\n", ',', {{"a"}, {"\xEF\xBB\xBF" "b"}}}),
+        ParseCase{
+            "byte_order_mark_at_start_skipped", "\xEF\xBB\xBFName\nx\n", ',', {{"Name"}, {"x"}}},
+        ParseCase{"byte_order_mark_elsewhere_kept",
+                  "a\n\xEF\xBB\xBF"
+                  "b\n",
+                  ',',
+                  {{"a"},
+                   {"\xEF\xBB\xBF"
+                    "b"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReader, HeaderRowIsNotADataRecord) {
@@ -131,44 +144,59 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CsvReaderErrors,
     ::testing::Values(
         ErrorCase{"fewer_fields", "a,b\nc,d\ne\n", false,
-                  "csv error: CSV error: record 3 (line: 3, byte: 8): found record with 1 fields, but the previous "
+                  "csv error: CSV error: record 3 (line: 3, byte: 8): found record with 1 fields, "
+                  "but the previous "
                   "record has 2 fields"},
         ErrorCase{"more_fields_than_header", "a,b\nc,d,e\n", true,
-                  "csv error: CSV error: record 2 (line: 2, byte: 4): found record with 3 fields, but the previous "
+                  "csv error: CSV error: record 2 (line: 2, byte: 4): found record with 3 fields, "
+                  "but the previous "
                   "record has 2 fields"},
         // Blank lines, CR LF pairs and a line end inside quotes all move the line count.
         ErrorCase{"position_after_blank_and_quoted_lines", "a,b\r\n\r\n\"x\ny\",z\r\nq\r\n", false,
-                  "csv error: CSV error: record 3 (line: 5, byte: 16): found record with 1 fields, but the previous "
+                  "csv error: CSV error: record 3 (line: 5, byte: 16): found record with 1 fields, "
+                  "but the previous "
                   "record has 2 fields"},
         // A line of spaces in a two-column file is a one-field record.
         ErrorCase{"line_of_spaces", "a,b\n  \n", true,
-                  "csv error: CSV error: record 2 (line: 2, byte: 4): found record with 1 fields, but the previous "
+                  "csv error: CSV error: record 2 (line: 2, byte: 4): found record with 1 fields, "
+                  "but the previous "
                   "record has 2 fields"},
         // Byte offsets are file offsets: the byte-order mark counts.
-        ErrorCase{"offset_counts_byte_order_mark", "\xEF\xBB\xBF" "a,b\nc\n", true,
-                  "csv error: CSV error: record 2 (line: 2, byte: 7): found record with 1 fields, but the previous "
+        ErrorCase{"offset_counts_byte_order_mark",
+                  "\xEF\xBB\xBF"
+                  "a,b\nc\n",
+                  true,
+                  "csv error: CSV error: record 2 (line: 2, byte: 7): found record with 1 fields, "
+                  "but the previous "
                   "record has 2 fields"},
         ErrorCase{"invalid_byte", "a,b\nok,x\xFFy\n", false,
-                  "csv error: CSV parse error: record 2 (line 2, field: 1, byte: 4): invalid utf-8: invalid UTF-8 in "
+                  "csv error: CSV parse error: record 2 (line 2, field: 1, byte: 4): invalid "
+                  "utf-8: invalid UTF-8 in "
                   "field 1 near byte index 1"},
         ErrorCase{"invalid_header", "\xC3(,b\n", true,
-                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid utf-8: invalid UTF-8 in "
+                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid "
+                  "utf-8: invalid UTF-8 in "
                   "field 0 near byte index 0"},
         // Each field must be UTF-8 by itself: a sequence cut by the delimiter fails.
         ErrorCase{"sequence_split_by_delimiter", "\xC3,\xA9\n", false,
-                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid utf-8: invalid UTF-8 in "
+                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid "
+                  "utf-8: invalid UTF-8 in "
                   "field 0 near byte index 0"},
         ErrorCase{"overlong", "ab\xC0\xAF\n", false,
-                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid utf-8: invalid UTF-8 in "
+                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid "
+                  "utf-8: invalid UTF-8 in "
                   "field 0 near byte index 2"},
         ErrorCase{"surrogate", "x,\xED\xA0\x80\n", false,
-                  "csv error: CSV parse error: record 1 (line 1, field: 1, byte: 0): invalid utf-8: invalid UTF-8 in "
+                  "csv error: CSV parse error: record 1 (line 1, field: 1, byte: 0): invalid "
+                  "utf-8: invalid UTF-8 in "
                   "field 1 near byte index 0"},
         ErrorCase{"above_max_scalar", "\xF4\x90\x80\x80\n", false,
-                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid utf-8: invalid UTF-8 in "
+                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid "
+                  "utf-8: invalid UTF-8 in "
                   "field 0 near byte index 0"},
         ErrorCase{"cut_at_end_of_file", "\xE2\x82", false,
-                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid utf-8: invalid UTF-8 in "
+                  "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid "
+                  "utf-8: invalid UTF-8 in "
                   "field 0 near byte index 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -224,7 +252,8 @@ TEST(CsvReader, RecordsAcrossBufferBoundaries) {
     quoted_text.insert(quoted_text.size() / 2, i % 3 == 0 ? "\"" : "\r\n");
     if (i % 3 != 0) ++line;
     std::string quoted = quoted_text;
-    for (std::size_t at = quoted.find('"'); at != std::string::npos; at = quoted.find('"', at + 2)) {
+    for (std::size_t at = quoted.find('"'); at != std::string::npos;
+         at = quoted.find('"', at + 2)) {
       quoted.insert(at, 1, '"');
     }
     content += plain + ",\"" + quoted + "\"," + std::to_string(i) + (i % 2 ? "\r\n" : "\n");

@@ -22,12 +22,12 @@ CsvCatalogSource csv_source(const ScratchFile& file,
   const std::string table = csv_table_name(std::nullopt, file.path(), false);
   auto headers = read_csv_headers(file.path(), ',', has_headers, false);
   EXPECT_TRUE(headers.has_value());
-  auto types = infer_csv_column_types(file.path(), ',', has_headers, *headers,
-                                      CSV_TYPE_INFERENCE_ROWS);
+  auto types =
+      infer_csv_column_types(file.path(), ',', has_headers, *headers, CSV_TYPE_INFERENCE_ROWS);
   EXPECT_TRUE(types.has_value());
   auto columns = std::move(*types);
-  return CsvCatalogSource(file.path(), table, std::move(*headers), std::move(columns),
-                          has_headers, ',', exact_distinct_limit);
+  return CsvCatalogSource(file.path(), table, std::move(*headers), std::move(columns), has_headers,
+                          ',', exact_distinct_limit);
 }
 
 // A source over `path` with table "t" and TEXT columns, built without reading the file.
@@ -38,7 +38,9 @@ CsvCatalogSource text_source(const std::string& path, const std::vector<std::str
                           exact_distinct_limit);
 }
 
-std::string stem_of(const ScratchFile& file) { return csv_table_name(std::nullopt, file.path(), false); }
+std::string stem_of(const ScratchFile& file) {
+  return csv_table_name(std::nullopt, file.path(), false);
+}
 
 TEST(CsvSourceTest, TableOperationsReadNothingAndCheckTheTableNameExactly) {
   ScratchFile file("name,n\nx,1\ny,0\n", "Sales.csv");

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace korrimel::catalog::testing {
 

@@ -14,10 +14,22 @@ TEST(ParseDecimalTest, ReadsTheDecimalForms) {
     const char* text;
     double value;
   } cases[] = {
-      {"0", 0.0},       {"7", 7.0},           {"-7", -7.0},          {"+7", 7.0},
-      {"1.5", 1.5},     {".5", 0.5},          {"5.", 5.0},           {"-.5", -0.5},
-      {"1e3", 1000.0},  {"1E3", 1000.0},      {"1e+3", 1000.0},      {"2.5e-1", 0.25},
-      {"007", 7.0},     {"1234.50", 1234.5},  {"0.1", 0.1},          {"1e-310", 1e-310},
+      {"0", 0.0},
+      {"7", 7.0},
+      {"-7", -7.0},
+      {"+7", 7.0},
+      {"1.5", 1.5},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"-.5", -0.5},
+      {"1e3", 1000.0},
+      {"1E3", 1000.0},
+      {"1e+3", 1000.0},
+      {"2.5e-1", 0.25},
+      {"007", 7.0},
+      {"1234.50", 1234.5},
+      {"0.1", 0.1},
+      {"1e-310", 1e-310},
       {"1.7976931348623157e308", std::numeric_limits<double>::max()},
   };
   for (const auto& c : cases) {
@@ -28,9 +40,31 @@ TEST(ParseDecimalTest, ReadsTheDecimalForms) {
 }
 
 TEST(ParseDecimalTest, RefusesEverythingElse) {
-  const char* cases[] = {"",     "+",     "-",      ".",       "e3",   "1e",    "1e+",  "1.2.3",
-                         " 1",   "1 ",    "1,000",  "0x1p3",   "0x10", "++1",   "+-1",  "1_000",
-                         "nan(1)", "infinit", "in",  "nanx",    "1f",   "--inf", "1e3.5", "\xC2\xA0" "1",
+  const char* cases[] = {"",
+                         "+",
+                         "-",
+                         ".",
+                         "e3",
+                         "1e",
+                         "1e+",
+                         "1.2.3",
+                         " 1",
+                         "1 ",
+                         "1,000",
+                         "0x1p3",
+                         "0x10",
+                         "++1",
+                         "+-1",
+                         "1_000",
+                         "nan(1)",
+                         "infinit",
+                         "in",
+                         "nanx",
+                         "1f",
+                         "--inf",
+                         "1e3.5",
+                         "\xC2\xA0"
+                         "1",
                          "\xD9\xA1" /* Arabic-Indic one */};
   for (const char* text : cases) EXPECT_FALSE(parse_decimal(text).has_value()) << text;
 }

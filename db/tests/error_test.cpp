@@ -23,7 +23,8 @@ TEST(CatalogErrorTest, DisplayTexts) {
       {CatalogError::json("EOF while parsing a value at line 1 column 0"),
        "json error: EOF while parsing a value at line 1 column 0"},
       {CatalogError::csv("bad"), "csv error: bad"},
-      {CatalogError::from_core(core::CoreError::pipeline("unsupported mapping pipeline snapshot version 9")),
+      {CatalogError::from_core(
+           core::CoreError::pipeline("unsupported mapping pipeline snapshot version 9")),
        "schema error: pipeline error: unsupported mapping pipeline snapshot version 9"},
   };
   for (const auto& c : cases) EXPECT_EQ(catalog_error_message(c.error), c.text);

@@ -87,27 +87,16 @@ TEST(FieldNamesTest, LocationCategoryAndLongTextNames) {
 }
 
 TEST(FieldNamesTest, IdentifierFieldName) {
-  expect_table(is_identifier_field_name, {
-                                             {"e_mail", true},
-                                             {"email", true},
-                                             {"social_security_no", true},
-                                             {"zip_code", false},
-                                             {"customer_id", true},
-                                             {"CustomerID", false},
-                                             {"customerid", false},
-                                             {"order_pk", true},
-                                             {"_id", true},
-                                             {"id", true},
-                                             {"ID", true},  // by its last word
-                                             {"session_uuid", true},
-                                             {"serial_id", false},  // a code field name first
-                                             {"ip", true},
-                                             {"home_phone", true},
-                                             {"phones", false},
-                                             {"mail_e", false},
-                                             {"", false},
-                                             {"__", false},
-                                         });
+  expect_table(is_identifier_field_name,
+               {
+                   {"e_mail", true},       {"email", true},       {"social_security_no", true},
+                   {"zip_code", false},    {"customer_id", true}, {"CustomerID", false},
+                   {"customerid", false},  {"order_pk", true},    {"_id", true},
+                   {"id", true},           {"ID", true},          // by its last word
+                   {"session_uuid", true}, {"serial_id", false},  // a code field name first
+                   {"ip", true},           {"home_phone", true},  {"phones", false},
+                   {"mail_e", false},      {"", false},           {"__", false},
+               });
   for (const char* token : {"id", "pk", "uuid", "guid"}) EXPECT_TRUE(is_identifier_token(token));
   for (const char* token : {"ID", "ids", "", "key"}) EXPECT_FALSE(is_identifier_token(token));
   for (const char* token : {"iso", "code", "abbr", "fips", "abbrev", "abbreviation"})
@@ -174,14 +163,30 @@ TEST(FieldNamesTest, YmdDate) {
     char separator;
     bool expected;
   } cases[] = {
-      {"2024-02-31", '-', true},   {"1799-12-31", '-', false}, {"2200-01-01", '-', false},
-      {"1800-01-01", '-', true},   {"2199-12-31", '-', true},  {"2024-13-01", '-', false},
-      {"2024-00-01", '-', false},  {"2024-01-00", '-', false}, {"2024-01-32", '-', false},
-      {"2024-1-5", '-', true},     {"24-01-05", '-', false},   {"2024-01-05-x", '-', false},
-      {"2024--05", '-', false},    {"2024-01-", '-', false},   {"2024/01/05", '/', true},
-      {"2024/01/05", '-', false},  {"+202-01-05", '-', false}, {"2024-+1-+5", '-', true},
-      {"2024-0000001-05", '-', true}, {"2024-256-05", '-', false}, {"2024-1 -05", '-', false},
-      {"\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x94-01-05", '-', false}, {"", '-', false},        {"2024-01-05T", '-', false},
+      {"2024-02-31", '-', true},
+      {"1799-12-31", '-', false},
+      {"2200-01-01", '-', false},
+      {"1800-01-01", '-', true},
+      {"2199-12-31", '-', true},
+      {"2024-13-01", '-', false},
+      {"2024-00-01", '-', false},
+      {"2024-01-00", '-', false},
+      {"2024-01-32", '-', false},
+      {"2024-1-5", '-', true},
+      {"24-01-05", '-', false},
+      {"2024-01-05-x", '-', false},
+      {"2024--05", '-', false},
+      {"2024-01-", '-', false},
+      {"2024/01/05", '/', true},
+      {"2024/01/05", '-', false},
+      {"+202-01-05", '-', false},
+      {"2024-+1-+5", '-', true},
+      {"2024-0000001-05", '-', true},
+      {"2024-256-05", '-', false},
+      {"2024-1 -05", '-', false},
+      {"\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x94-01-05", '-', false},
+      {"", '-', false},
+      {"2024-01-05T", '-', false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_ymd_date(c.text, c.separator), c.expected) << c.text;
 }

@@ -56,7 +56,8 @@ TEST(IsEntityNameFieldTest, ByNameThenByRatios) {
   EXPECT_TRUE(is_entity_name_field(field("hospital", SemanticType::Category), config));
   // Substrings that only the field-name test lists do not count here.
   EXPECT_FALSE(is_entity_name_field(field("department", SemanticType::EntityName), config));
-  EXPECT_TRUE(is_entity_name_field(field("org_unit", SemanticType::EntityName), config));  // noun org
+  EXPECT_TRUE(
+      is_entity_name_field(field("org_unit", SemanticType::EntityName), config));  // noun org
   EXPECT_FALSE(is_entity_name_field(field("contact", SemanticType::EntityName), config));
 
   FieldProfile description = field("description", SemanticType::EntityName);
@@ -150,22 +151,24 @@ TEST(IsCodeNameFieldPairTest, Table) {
   EXPECT_TRUE(is_code_name_field_pair(iso_code, country, config));
   EXPECT_FALSE(is_code_name_field_pair(iso2, country, config));
   EXPECT_TRUE(is_code_name_field_pair(ticker, company_name, config));
-  EXPECT_FALSE(is_code_name_field_pair(state_code_camel, field("state", SemanticType::Location), config));
+  EXPECT_FALSE(
+      is_code_name_field_pair(state_code_camel, field("state", SemanticType::Location), config));
   EXPECT_TRUE(is_code_name_field_pair(segment_code, segment_type, config));  // role segment
   EXPECT_TRUE(is_code_name_field_pair(status_code, status, config));
   EXPECT_FALSE(is_code_name_field_pair(ticker, segment_type, config));  // Category: roles only
 
   // The code side must be a Code field with a code name; neither side an alias column.
-  EXPECT_FALSE(is_code_name_field_pair(field("country_code", SemanticType::Category), country_name,
-                                       config));
+  EXPECT_FALSE(
+      is_code_name_field_pair(field("country_code", SemanticType::Category), country_name, config));
   EXPECT_FALSE(is_code_name_field_pair(field("country", SemanticType::Code), country_name, config));
-  EXPECT_FALSE(is_code_name_field_pair(field("aka_code", SemanticType::Code), country_name, config));
-  EXPECT_FALSE(is_code_name_field_pair(country_code, field("country_aka", SemanticType::Location),
-                                       config));
+  EXPECT_FALSE(
+      is_code_name_field_pair(field("aka_code", SemanticType::Code), country_name, config));
+  EXPECT_FALSE(
+      is_code_name_field_pair(country_code, field("country_aka", SemanticType::Location), config));
 
   // The other field must qualify by its type.
-  EXPECT_FALSE(is_code_name_field_pair(country_code, field("country_name", SemanticType::Code),
-                                       config));
+  EXPECT_FALSE(
+      is_code_name_field_pair(country_code, field("country_name", SemanticType::Code), config));
   EXPECT_FALSE(is_code_name_field_pair(field("kind_code", SemanticType::Code),
                                        field("kind", SemanticType::Category), config));
   FieldProfile place = field("place", SemanticType::Location);

@@ -74,13 +74,32 @@ TEST(IsTitleCaseWordTest, Table) {
     const char* word;
     bool expected;
   } cases[] = {
-      {"Widget", true},   {"widget", false},       {"eWidget", false},    {"ABC", true},
-      {"XYZ", true},      {"McVarn", true},        {"ABCd", true},        {"McVARN", false},
-      {"ABCdef", false},  {"(Beta)", true},        {"Pro.", true},        {"Of", true},
-      {"THE", true},      {"without", true},       {"Rock-and-Roll", true}, {"rock-Roll", false},
-      {"-", true},        {"/-/", true},           {"", false},           {"()", false},
-      {"2024", true},     {"#1", true},            {"&", false},          {"A/B", true},
-      {"\xC3\x89t\xC3\xA9", true},  {"\xC3\xA9T\xC3\xA9", false},
+      {"Widget", true},
+      {"widget", false},
+      {"eWidget", false},
+      {"ABC", true},
+      {"XYZ", true},
+      {"McVarn", true},
+      {"ABCd", true},
+      {"McVARN", false},
+      {"ABCdef", false},
+      {"(Beta)", true},
+      {"Pro.", true},
+      {"Of", true},
+      {"THE", true},
+      {"without", true},
+      {"Rock-and-Roll", true},
+      {"rock-Roll", false},
+      {"-", true},
+      {"/-/", true},
+      {"", false},
+      {"()", false},
+      {"2024", true},
+      {"#1", true},
+      {"&", false},
+      {"A/B", true},
+      {"\xC3\x89t\xC3\xA9", true},
+      {"\xC3\xA9T\xC3\xA9", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_title_case_word(c.word), c.expected) << c.word;
 }
@@ -97,7 +116,11 @@ TEST(WordIteratorsTest, StripTheirOwnSets) {
   EXPECT_EQ(collect("Quorn , Xyla.", true), (std::vector<std::string>{"Quorn", "Xyla"}));
   EXPECT_EQ(collect("a:b; ,.: x", true), (std::vector<std::string>{"a:b;", ":", "x"}));
   EXPECT_EQ(collect("a:b; ,.: x", false), (std::vector<std::string>{"a:b", "x"}));
-  EXPECT_EQ(collect("\xE3\x80\x80" "a\xC2\xA0" "b\n", false), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(collect("\xE3\x80\x80"
+                    "a\xC2\xA0"
+                    "b\n",
+                    false),
+            (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(collect("", true).empty());
 }
 

@@ -17,12 +17,28 @@ TEST(IsCodeLikeValueTest, ShapeOfAShortCode) {
     std::string_view value;
     bool code_like;
   } cases[] = {
-      {"ABC", true},        {"US-CA", true},      {"NEW YORK", true},  {" NY ", true},
-      {"CALIFORNIA", false}, {"CALIFORNIA1", true}, {"a-12", true},   {"abc", false},
-      {"a-b", false},       {"12/31", true},      {"1234", false},     {"---", false},
-      {"#12", true},        {"A_1", true},        {"x.5", true},       {"Ab1", false},
-      {"", false},          {"   ", false},       {"ÉTÉ", true},       {"ΑΒΓΔΕ", false},
-      {"ΑΒΓΔΕ1", true},     {"東京", true},
+      {"ABC", true},
+      {"US-CA", true},
+      {"NEW YORK", true},
+      {" NY ", true},
+      {"CALIFORNIA", false},
+      {"CALIFORNIA1", true},
+      {"a-12", true},
+      {"abc", false},
+      {"a-b", false},
+      {"12/31", true},
+      {"1234", false},
+      {"---", false},
+      {"#12", true},
+      {"A_1", true},
+      {"x.5", true},
+      {"Ab1", false},
+      {"", false},
+      {"   ", false},
+      {"ÉTÉ", true},
+      {"ΑΒΓΔΕ", false},
+      {"ΑΒΓΔΕ1", true},
+      {"東京", true},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ123456", true},  // 32 characters
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567", false},
   };
@@ -50,7 +66,6 @@ TEST(TokenSignatureTest, SortedWordsWithoutTheFromTwoToEight) {
   };
   for (const auto& c : cases) EXPECT_EQ(token_signature(c.folded), c.signature) << c.folded;
 }
-
 
 // A one-column source with fixed answers; it counts what profiling asks of it.
 class FixedSource final : public testing::StubSource {
@@ -129,9 +144,17 @@ TEST(ProfileFieldTest, BlankValuesAloneLeaveEveryFigureZeroOrAbsent) {
 
 TEST(ProfileFieldTest, CollisionFiguresCountDistinctTrimmedValuesAndFolds) {
   FixedSource source;
-  source.values = {{"Café", 2},          {"cafe", 1},         {" CAFE ", 1},     {"CAFE", 1},
-                   {"Bank of America", 1}, {"America Bank of", 1}, {"The Beatles Band", 1},
-                   {"Beatles Band", 1},  {"Beatles band", 1}, {"Band", 1},       {"---", 1}};
+  source.values = {{"Café", 2},
+                   {"cafe", 1},
+                   {" CAFE ", 1},
+                   {"CAFE", 1},
+                   {"Bank of America", 1},
+                   {"America Bank of", 1},
+                   {"The Beatles Band", 1},
+                   {"Beatles Band", 1},
+                   {"Beatles band", 1},
+                   {"Band", 1},
+                   {"---", 1}};
   const FieldProfile p = profile_of(source, text_column("holder", ""));
   // Café, cafe and CAFE fold alike (" CAFE " trims to CAFE and joins once).
   EXPECT_EQ(p.stats.normalized_collision_count, 2u);  // cafe (3) and beatles band (2)
@@ -150,7 +173,8 @@ TEST(ProfileFieldTest, CollisionFiguresCountDistinctTrimmedValuesAndFolds) {
   EXPECT_EQ(p.stats.max_value_count, 2u);
   EXPECT_DOUBLE_EQ(*p.stats.singleton_value_ratio, 10.0 / 11.0);
   const std::vector<std::string> reasons = p.eligibility.reasons;
-  EXPECT_NE(std::find(reasons.begin(), reasons.end(), "normalized_value_collisions"), reasons.end());
+  EXPECT_NE(std::find(reasons.begin(), reasons.end(), "normalized_value_collisions"),
+            reasons.end());
   EXPECT_NE(std::find(reasons.begin(), reasons.end(), "token_signature_collisions"), reasons.end());
 }
 
@@ -279,8 +303,9 @@ TEST(ProfileFieldTest, FailuresAreToleratedOnlyUnderContinueOnSampleError) {
 
   const FieldProfile p = profile_of(source, text_column("customer_name"), config);
   EXPECT_EQ(p.sample_error, "query error: no such column: customer_name");
-  EXPECT_EQ(p.eligibility,
-            (FieldEligibility{false, 0.0, {"sample_error:query error: no such column: customer_name"}}));
+  EXPECT_EQ(
+      p.eligibility,
+      (FieldEligibility{false, 0.0, {"sample_error:query error: no such column: customer_name"}}));
   EXPECT_EQ(p.semantic_type, SemanticType::EntityName);  // from the name alone
   EXPECT_TRUE(p.value_counts.empty());
   EXPECT_EQ(p.coverage, (ValueSampleCoverage{1000, 0, 0, false}));

@@ -21,8 +21,8 @@ inline RecordCells record(std::initializer_list<Cell> cells) {
 }
 
 // Records holding `column` only, one per text; nullopt stands for a key holding no text.
-inline std::vector<RecordCells> column_records(const std::string& column,
-                                               std::initializer_list<std::optional<std::string>> cells) {
+inline std::vector<RecordCells> column_records(
+    const std::string& column, std::initializer_list<std::optional<std::string>> cells) {
   std::vector<RecordCells> out;
   for (const auto& value : cells) out.push_back(record({{column, value}}));
   return out;

@@ -52,15 +52,15 @@ TEST(InferRecordColumnsTest, NullableOnlyWhenARecordLacksTheKeyOrItsText) {
   };
   const auto columns = infer_record_columns(names, records);
   ASSERT_EQ(columns.size(), 3u);
-  EXPECT_EQ(columns[0], (RecordColumn{"a", "TEXT", true}));    // missing in the third record
-  EXPECT_EQ(columns[1], (RecordColumn{"b", "TEXT", false}));   // blank texts are present
+  EXPECT_EQ(columns[0], (RecordColumn{"a", "TEXT", true}));     // missing in the third record
+  EXPECT_EQ(columns[1], (RecordColumn{"b", "TEXT", false}));    // blank texts are present
   EXPECT_EQ(columns[2], (RecordColumn{"c", "INTEGER", true}));  // a key holding no text
   EXPECT_TRUE(infer_record_columns(names, {}).at(0).data_type == "TEXT");
 }
 
 TEST(RecordsSourceTest, TableOperationsCheckTheTableNameExactly) {
-  auto source = records_source({"name", "code"}, {record({{"name", "x"}, {"code", "1"}})}, {},
-                               "Orders");
+  auto source =
+      records_source({"name", "code"}, {record({{"name", "x"}, {"code", "1"}})}, {}, "Orders");
   EXPECT_EQ(ok(source.list_tables()), std::vector<std::string>{"Orders"});
   const auto [table, columns] = ok(source.table_columns("Orders"));
   EXPECT_EQ(table, "Orders");
@@ -106,8 +106,8 @@ TEST(RecordsSourceTest, ValueCountsHoldTheFirstDistinctValuesCountedOverEveryRec
 
 TEST(RecordsSourceTest, ValuesAreTrimmedCaseSensitiveAndTiesGoInByteOrder) {
   auto source = records_source(
-      {"city"}, column_records("city", {" Paris ", "Paris", "paris", "b", "b", "a", "a", "",
-                                        "  ", std::nullopt, "b", "a", "Paris"}));
+      {"city"}, column_records("city", {" Paris ", "Paris", "paris", "b", "b", "a", "a", "", "  ",
+                                        std::nullopt, "b", "a", "Paris"}));
   const std::vector<ValueCount> expected = {{"Paris", 3}, {"a", 3}, {"b", 3}, {"paris", 1}};
   EXPECT_EQ(ok(source.value_counts("t", "city", 10)), expected);
   EXPECT_EQ(ok(source.sample_values("t", "city", 10)),
@@ -126,8 +126,8 @@ TEST(RecordsSourceTest, DistinctCountAnswersNoneOnlyPastTheBound) {
 
 TEST(RecordsSourceTest, FieldCountsTreatAMissingKeyAsNull) {
   std::vector<RecordCells> records = {record({}), record({{"c", "x"}}), record({{"d", "y"}})};
-  auto source = RecordsCatalogSource({}, "t", {{"c", "TEXT", true}, {"d", "TEXT", true}},
-                                     std::move(records));
+  auto source =
+      RecordsCatalogSource({}, "t", {{"c", "TEXT", true}, {"d", "TEXT", true}}, std::move(records));
   EXPECT_EQ(ok(source.field_counts("t", "c")), (FieldCounts{3, 2, 0, 1}));
   auto empty = RecordsCatalogSource({}, "t", {{"c", "TEXT", true}}, {});
   EXPECT_EQ(ok(empty.field_counts("t", "c")), (FieldCounts{0, 0, 0, 0}));

@@ -30,11 +30,12 @@ TEST(SemanticTypeTest, LabelsFollowTheOrdinal) {
 }
 
 TEST(SemanticTypeTest, AnythingButAnExactPersistedNameIsRefused) {
-  for (std::string_view text : {"entity_name", "longtext", "LONGTEXT", " Code", "Code ", "", "Café"}) {
+  for (std::string_view text :
+       {"entity_name", "longtext", "LONGTEXT", " Code", "Code ", "", "Café"}) {
     auto parsed = parse_semantic_type_name(text);
     ASSERT_FALSE(parsed.has_value()) << text;
-    EXPECT_EQ(parsed.error(), "unknown variant `" + std::string(text) + "`, " +
-                                  std::string(kExpectedNames));
+    EXPECT_EQ(parsed.error(),
+              "unknown variant `" + std::string(text) + "`, " + std::string(kExpectedNames));
   }
 }
 

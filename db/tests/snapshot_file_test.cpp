@@ -15,14 +15,16 @@ namespace fs = std::filesystem;
 class SnapshotFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("korrimel-io-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("korrimel-io-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::size_t entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
   fs::path dir_;
 };
@@ -43,7 +45,8 @@ TEST_F(SnapshotFileTest, FailuresCarryOsTextAndKeepTarget) {
   auto no_dir = write_file_atomically((dir_ / "nope" / "a.bin").string(), "x");
   ASSERT_FALSE(no_dir);
   EXPECT_EQ(no_dir.error(), "No such file or directory (os error 2)");
-  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(), "file name contained an unexpected NUL byte");
+  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(),
+            "file name contained an unexpected NUL byte");
   EXPECT_EQ(write_file_atomically(std::string("a\0b", 3), "x").error(),
             "file name contained an unexpected NUL byte");
   // A directory as target: the rename fails and nothing is left behind.

@@ -18,8 +18,8 @@ namespace {
 
 using testing::ok;
 
-const std::vector<std::string> kColumns = {"id",   "stage",   "phase",   "flag",
-                                           "tag",  "remarks", "customer", "promo_code"};
+const std::vector<std::string> kColumns = {"id",  "stage",   "phase",    "flag",
+                                           "tag", "remarks", "customer", "promo_code"};
 
 const std::string kLongA =
     "Customer asked for the quarterly invoice to be split across two cost centres next year";
@@ -268,7 +268,8 @@ TEST_F(SourceProfilesTest, SmallSamplesAreTruncatedAndSayHowFar) {
             (std::vector<ValueCount>{{"Acme Corporation", 3}, {"America Bank of", 1}}));
   EXPECT_EQ(field(profiles[1], "customer").value_counts,
             (std::vector<ValueCount>{{"Acme Corporation", 3}, {"Cafe Nova", 1}}));
-  EXPECT_EQ(field(profiles[2], "customer").value_counts, field(profiles[1], "customer").value_counts);
+  EXPECT_EQ(field(profiles[2], "customer").value_counts,
+            field(profiles[1], "customer").value_counts);
 }
 
 TEST_F(SourceProfilesTest, AFailingSqliteValueQueryBecomesASampleError) {

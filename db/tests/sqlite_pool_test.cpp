@@ -252,9 +252,14 @@ TEST_F(SoundexSqlFunctionTest, TextGivesTheSoundexCode) {
     const char* literal;
     std::string_view text;
   } cases[] = {
-      {"'Robert'", "Robert"},    {"'Tymczak'", "Tymczak"}, {"'  Ashcraft '", "  Ashcraft "},
-      {"'Müller'", "Müller"},    {"'1234'", "1234"},       {"''", ""},
-      {"'O''Brien'", "O'Brien"}, {"'a'", "a"},
+      {"'Robert'", "Robert"},
+      {"'Tymczak'", "Tymczak"},
+      {"'  Ashcraft '", "  Ashcraft "},
+      {"'Müller'", "Müller"},
+      {"'1234'", "1234"},
+      {"''", ""},
+      {"'O''Brien'", "O'Brien"},
+      {"'a'", "a"},
   };
   for (const auto& c : cases) {
     const SoundexCall result = call(c.literal);
@@ -271,8 +276,10 @@ TEST_F(SoundexSqlFunctionTest, NonTextArgumentsFailTheStatement) {
     const char* literal;
     const char* type;  // named in the message
   } cases[] = {
-      {"NULL", "NULL"},    {"42", "INTEGER"},
-      {"4.5", "REAL"},     {"x'0102'", "BLOB"},
+      {"NULL", "NULL"},
+      {"42", "INTEGER"},
+      {"4.5", "REAL"},
+      {"x'0102'", "BLOB"},
       {"CAST(x'ff' AS TEXT)", "UTF-8"},
   };
   for (const auto& c : cases) {

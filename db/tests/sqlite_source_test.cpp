@@ -37,8 +37,12 @@ TEST(QuoteIdentifierTest, DoublesBackticksAndEnclosesTheName) {
     std::string_view name;
     std::string_view quoted;
   } cases[] = {
-      {"users", "`users`"},         {"a`b", "`a``b`"},       {"two words", "`two words`"},
-      {"", "``"},                   {"``", "``````"},        {"it's \"q\"", "`it's \"q\"`"},
+      {"users", "`users`"},
+      {"a`b", "`a``b`"},
+      {"two words", "`two words`"},
+      {"", "``"},
+      {"``", "``````"},
+      {"it's \"q\"", "`it's \"q\"`"},
       {"`; DROP TABLE t; --", "```; DROP TABLE t; --`"},
   };
   for (const auto& c : cases) EXPECT_EQ(quote_identifier(c.name), c.quoted) << c.name;
@@ -61,8 +65,9 @@ TEST_F(SqliteSourceTest, ListsUserTablesInByteOrderSkippingInternalOnes) {
     ANALYZE;
   )");
   // AUTOINCREMENT made sqlite_sequence and ANALYZE made sqlite_stat1.
-  ASSERT_EQ(query_single_text(path(), "SELECT count(*) FROM sqlite_master WHERE name LIKE 'sqlite%'"),
-            "3");
+  ASSERT_EQ(
+      query_single_text(path(), "SELECT count(*) FROM sqlite_master WHERE name LIKE 'sqlite%'"),
+      "3");
   auto tables = source.list_tables();
   ASSERT_TRUE(tables) << tables.error().message();
   EXPECT_EQ(*tables, (std::vector<std::string>{"Xkorrimel_t", "Zeta", "alpha", "sqliteusers",
@@ -78,8 +83,7 @@ TEST_F(SqliteSourceTest, ListsTablesInUtf8ByteOrderWhateverTheFileEncoding) {
     CREATE TABLE "Ā" (x);
     CREATE TABLE a (x);
   )");
-  EXPECT_EQ(source.list_tables(),
-            (std::vector<std::string>{"a", "b", "\xC4\x80", "\xC4\x81"}));
+  EXPECT_EQ(source.list_tables(), (std::vector<std::string>{"a", "b", "\xC4\x80", "\xC4\x81"}));
 }
 
 TEST_F(SqliteSourceTest, EmptyDatabaseListsNoTables) {
@@ -171,10 +175,10 @@ TEST_F(SqliteSourceTest, CountsAndSamplesAMixedTypeColumn) {
     CREATE TABLE mixed (v);
     INSERT INTO mixed VALUES (1), ('1'), (' 1'), ('   '), (NULL), (x'0102');
   )");
-  EXPECT_EQ(source.value_counts("mixed", "v", 10),
-            (std::vector<ValueCount>{{"1", 2}, {" 1", 1}}));
+  EXPECT_EQ(source.value_counts("mixed", "v", 10), (std::vector<ValueCount>{{"1", 2}, {" 1", 1}}));
   EXPECT_EQ(ok(source.distinct_count("mixed", "v")), std::optional<std::uint64_t>(2));
-  EXPECT_EQ(ok(source.field_counts("mixed", "v")), std::optional<FieldCounts>(FieldCounts{6, 1, 1, 3}));
+  EXPECT_EQ(ok(source.field_counts("mixed", "v")),
+            std::optional<FieldCounts>(FieldCounts{6, 1, 1, 3}));
   EXPECT_EQ(source.sample_values("mixed", "v", 10), (std::vector<std::string>{"1", " 1"}));
 }
 
@@ -186,8 +190,8 @@ TEST_F(SqliteSourceTest, RendersValuesAsTextAndOrdersTiesByValue) {
       ('Boston', 2.5), ('Boston', 10), ('Boston', x''),
       ('boston', ''), ('Austin ', ' '), ('Austin', 7), (char(9), 7);
   )");
-  const std::vector<ValueCount> cities = {
-      {"Boston", 3}, {"New York", 3}, {"\t", 1}, {"Austin", 1}, {"Austin ", 1}, {"boston", 1}};
+  const std::vector<ValueCount> cities = {{"Boston", 3}, {"New York", 3}, {"\t", 1},
+                                          {"Austin", 1}, {"Austin ", 1},  {"boston", 1}};
   EXPECT_EQ(source.value_counts("places", "city", 100), cities);
   EXPECT_EQ(source.value_counts("places", "city", 2),
             (std::vector<ValueCount>{{"Boston", 3}, {"New York", 3}}));
@@ -257,8 +261,8 @@ TEST_F(SqliteSourceTest, HostileNamesAreReadAsNamesAndRunNothing) {
   ASSERT_TRUE(columns) << columns.error().message();
   std::vector<std::string> names;
   for (const ColumnInfo& column : columns->second) names.push_back(column.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"select", "a`b", "it's x", "q\"uote",
-                                             "` FROM victim; --"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"select", "a`b", "it's x", "q\"uote", "` FROM victim; --"}));
   const char* expected_first[] = {"s1", "b1", "i1", "q1", "f1"};
   for (std::size_t i = 0; i < names.size(); ++i) {
     auto counts = source.value_counts(table, names[i], 10);
@@ -315,8 +319,8 @@ TEST_F(SqliteSourceTest, ReportsQueryAndSchemaFailures) {
 
 TEST_F(SqliteSourceTest, QueryRowsBindsEveryKindAndReportsColumnNames) {
   auto& source = open("");
-  const SqlValue parameters[] = {SqlNull{}, std::int64_t{-7}, 2.5, std::string("tëxt"),
-                                 SqlBlob{0, 255}, SqlBlob{}};
+  const SqlValue parameters[] = {SqlNull{},           std::int64_t{-7}, 2.5,
+                                 std::string("tëxt"), SqlBlob{0, 255},  SqlBlob{}};
   auto rows = query_rows(source.pool(),
                          "SELECT ? AS n, ? AS `i`, ? AS r, ? AS t, ? AS b, ? AS e, "
                          "typeof(?6) AS e_type, 3 AS n",
@@ -337,8 +341,7 @@ TEST_F(SqliteSourceTest, QueryRowsBindsEveryKindAndReportsColumnNames) {
   EXPECT_EQ(wrong_count.error().kind(), CatalogError::Kind::Query);
 
   // Only the first statement is compiled; the second never runs.
-  auto first_only =
-      query_rows(source.pool(), "SELECT 1 AS one; CREATE TABLE injected (x)", {});
+  auto first_only = query_rows(source.pool(), "SELECT 1 AS one; CREATE TABLE injected (x)", {});
   ASSERT_TRUE(first_only);
   EXPECT_EQ(first_only->size(), 1u);
   EXPECT_EQ(source.list_tables(), std::vector<std::string>{});

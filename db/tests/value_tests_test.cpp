@@ -17,9 +17,9 @@ struct Kinds {
 };
 
 Kinds kinds_of(std::string_view value) {
-  return {is_boolean_like(value),  is_numeric_like(value),  is_temporal_like(value),
-          is_identifier_like(value), is_location_like(value), is_entity_like(value),
-          is_person_like(value),   is_named_thing_like(value)};
+  return {is_boolean_like(value),    is_numeric_like(value),    is_temporal_like(value),
+          is_identifier_like(value), is_location_like(value),   is_entity_like(value),
+          is_person_like(value),     is_named_thing_like(value)};
 }
 
 std::string describe(const Kinds& k) {
@@ -48,33 +48,39 @@ void PrintTo(const KindCase& c, std::ostream* os) { *os << '"' << c.value << "\"
 class ValueKindsTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ValueKindsTest, ExactlyTheseKindsHold) {
-  EXPECT_EQ(describe(kinds_of(GetParam().value)), GetParam().kinds) << "value: " << GetParam().value;
+  EXPECT_EQ(describe(kinds_of(GetParam().value)), GetParam().kinds)
+      << "value: " << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blank, ValueKindsTest,
-    ::testing::Values(KindCase{"", "none"}, KindCase{"   ", "none"},
-                      KindCase{"\xE3\x80\x80\t", "none"}));
+INSTANTIATE_TEST_SUITE_P(Blank, ValueKindsTest,
+                         ::testing::Values(KindCase{"", "none"}, KindCase{"   ", "none"},
+                                           KindCase{"\xE3\x80\x80\t", "none"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Boolean, ValueKindsTest,
-    ::testing::Values(KindCase{"1", "boolean,numeric"}, KindCase{"0", "boolean,numeric"},
-                      KindCase{"yes!", "boolean"}, KindCase{"Y.", "boolean"},
-                      KindCase{"TRUE", "boolean"}, KindCase{" false ", "boolean"},
-                      KindCase{"n/a", "none"}, KindCase{"yess", "none"}));
+INSTANTIATE_TEST_SUITE_P(Boolean, ValueKindsTest,
+                         ::testing::Values(KindCase{"1", "boolean,numeric"},
+                                           KindCase{"0", "boolean,numeric"},
+                                           KindCase{"yes!", "boolean"}, KindCase{"Y.", "boolean"},
+                                           KindCase{"TRUE", "boolean"},
+                                           KindCase{" false ", "boolean"}, KindCase{"n/a", "none"},
+                                           KindCase{"yess", "none"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Numeric, ValueKindsTest,
     ::testing::Values(KindCase{"$1,234.50", "numeric"}, KindCase{"(12%)", "numeric"},
-                      KindCase{"\xE2\x82\xAC 5", "numeric"}, KindCase{"\xC2\xA3" "7", "numeric"},
-                      KindCase{"\xC2\xA5" "7", "numeric"}, KindCase{"1e3", "numeric"},
-                      KindCase{"-7", "numeric"}, KindCase{"( 5 % )", "numeric"},
-                      KindCase{"+.5", "numeric"}, KindCase{"1,2,3", "numeric"},
-                      KindCase{"5 \xE2\x82\xAC", "none"}, KindCase{"-$5", "none"},
-                      KindCase{"12 345", "none"}, KindCase{"inf", "none"}, KindCase{"nan", "none"},
-                      KindCase{"1e400", "none"}, KindCase{"$", "none"}, KindCase{"()", "none"},
-                      KindCase{"%", "none"}, KindCase{"$$5", "none"}, KindCase{"0x1A", "none"},
-                      KindCase{"5%%", "none"}));
+                      KindCase{"\xE2\x82\xAC 5", "numeric"},
+                      KindCase{"\xC2\xA3"
+                               "7",
+                               "numeric"},
+                      KindCase{"\xC2\xA5"
+                               "7",
+                               "numeric"},
+                      KindCase{"1e3", "numeric"}, KindCase{"-7", "numeric"},
+                      KindCase{"( 5 % )", "numeric"}, KindCase{"+.5", "numeric"},
+                      KindCase{"1,2,3", "numeric"}, KindCase{"5 \xE2\x82\xAC", "none"},
+                      KindCase{"-$5", "none"}, KindCase{"12 345", "none"}, KindCase{"inf", "none"},
+                      KindCase{"nan", "none"}, KindCase{"1e400", "none"}, KindCase{"$", "none"},
+                      KindCase{"()", "none"}, KindCase{"%", "none"}, KindCase{"$$5", "none"},
+                      KindCase{"0x1A", "none"}, KindCase{"5%%", "none"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Temporal, ValueKindsTest,
@@ -99,9 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"1234567", "numeric,identifier"}, KindCase{"123456", "numeric"},
         KindCase{"40.712776", "numeric,identifier"}, KindCase{"-1234567", "numeric,identifier"},
         KindCase{"12345678901234567", "numeric"}, KindCase{"192.168.1.1", "identifier"},
-        KindCase{"300.1.1.1", "none"}, KindCase{"1.2.3.4", "identifier"}, KindCase{"12:30:45", "identifier"},
-        KindCase{"00:1A:2b:3C:4d:5E", "identifier"}, KindCase{"12:30", "none"},
-        KindCase{"fe80::1:2", "identifier"}, KindCase{"::1", "boolean"} /* its fold is "1" */,
+        KindCase{"300.1.1.1", "none"}, KindCase{"1.2.3.4", "identifier"},
+        KindCase{"12:30:45", "identifier"}, KindCase{"00:1A:2b:3C:4d:5E", "identifier"},
+        KindCase{"12:30", "none"}, KindCase{"fe80::1:2", "identifier"},
+        KindCase{"::1", "boolean"} /* its fold is "1" */,
         KindCase{"123e4567-e89b-12d3-a456-426614174000", "identifier"},
         KindCase{"12345678-1234-1234-1234-12345678901", "none"},
         KindCase{"123e4567-e89b-12d3-a456-42661417400", "identifier"},  // a long token
@@ -114,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindCase{"NY", "location"}, KindCase{"New  York", "location"},
                       KindCase{"U.S.A.", "location"}, KindCase{"N.Y", "none"},
                       KindCase{"Viet Nam", "location"}, KindCase{"VIETNAM", "location"},
-                      KindCase{"Vi\xC3\xAAt Nam", "location"},
-                      KindCase{"New York City", "person"}, KindCase{"in", "location"},
+                      KindCase{"Vi\xC3\xAAt Nam", "location"}, KindCase{"New York City", "person"},
+                      KindCase{"in", "location"},
                       KindCase{"Bundesrepublik Deutschland", "person"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,36 +136,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Person, ValueKindsTest,
-    ::testing::Values(
-        KindCase{"Xyla Quorn", "person"}, KindCase{"Dr. Xyla Quorn Jr.", "person"},
-        KindCase{"xyla quorn", "none"}, KindCase{"james quorn", "person"},
-        KindCase{"Mary-Jo Quorn", "person"}, KindCase{"Xyla-Jo Quorn", "none"},
-        KindCase{"Xyla Bo Cy Dee", "person"}, KindCase{"Xyla Bo Cy Dee Eve", "none"},
-        KindCase{"Dr. Xyla Bo Cy Dee Eve Jr.", "none"}, KindCase{"Xyla Quorn 3", "none"},
-        KindCase{"Xyla Quorn Sales", "none"}, KindCase{"Dr. Jr.", "none"},
-        KindCase{"Xyla", "none"}, KindCase{"\xE7\x8E\x8B \xE5\xB0\x8F\xE6\x98\x8E", "person"},
-        KindCase{"Professor Quorn", "none"}));
+    ::testing::Values(KindCase{"Xyla Quorn", "person"}, KindCase{"Dr. Xyla Quorn Jr.", "person"},
+                      KindCase{"xyla quorn", "none"}, KindCase{"james quorn", "person"},
+                      KindCase{"Mary-Jo Quorn", "person"}, KindCase{"Xyla-Jo Quorn", "none"},
+                      KindCase{"Xyla Bo Cy Dee", "person"}, KindCase{"Xyla Bo Cy Dee Eve", "none"},
+                      KindCase{"Dr. Xyla Bo Cy Dee Eve Jr.", "none"},
+                      KindCase{"Xyla Quorn 3", "none"}, KindCase{"Xyla Quorn Sales", "none"},
+                      KindCase{"Dr. Jr.", "none"}, KindCase{"Xyla", "none"},
+                      KindCase{"\xE7\x8E\x8B \xE5\xB0\x8F\xE6\x98\x8E", "person"},
+                      KindCase{"Professor Quorn", "none"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NamedThing, ValueKindsTest,
     ::testing::Values(
         KindCase{"Widget Pro 2", "named_thing"}, KindCase{"widget pro 2", "none"},
         KindCase{"Model X Widget Series 3", "named_thing"},  // model word with a number
-        KindCase{"cloud backup suite", "named_thing"},        // three product nouns
-        KindCase{"cloud service", "named_thing"},             // two product nouns
-        KindCase{"Widget 2", "none"},                         // one content word only
+        KindCase{"cloud backup suite", "named_thing"},       // three product nouns
+        KindCase{"cloud service", "named_thing"},            // two product nouns
+        KindCase{"Widget 2", "none"},                        // one content word only
         // Capitalised words without a business word or a digit are taken as a name first.
         KindCase{"Acme Widget", "person"}, KindCase{"Annual Diabetes Panel", "person"},
         KindCase{"acme widget", "none"}, KindCase{"diabetes panel screening", "named_thing"},
-        KindCase{"Widget and Gadget", "none"},                // a conjunction
-        KindCase{"Premium Support Plan", "named_thing"},
-        KindCase{"CT Scan", "named_thing"}, KindCase{"Sales Tier 2", "none"},
-        KindCase{"Abc", "none"}));
+        KindCase{"Widget and Gadget", "none"},  // a conjunction
+        KindCase{"Premium Support Plan", "named_thing"}, KindCase{"CT Scan", "named_thing"},
+        KindCase{"Sales Tier 2", "none"}, KindCase{"Abc", "none"}));
 
 TEST(ValueKindsInvariantTest, RicherKindsExcludeEachOtherAndTheSimpleKinds) {
-  const char* values[] = {"Acme Corp",   "Xyla Quorn",  "Widget Pro 2", "NY",
-                          "1",           "2020-01-15",  "Foo B.V.",     "Smith & Sons",
-                          "cloud service", "jo@example.com", "New York City"};
+  const char* values[] = {"Acme Corp",
+                          "Xyla Quorn",
+                          "Widget Pro 2",
+                          "NY",
+                          "1",
+                          "2020-01-15",
+                          "Foo B.V.",
+                          "Smith & Sons",
+                          "cloud service",
+                          "jo@example.com",
+                          "New York City"};
   for (const char* value : values) {
     Kinds k = kinds_of(value);
     int rich = k.entity + k.person + k.named_thing;
@@ -200,7 +214,8 @@ TEST(WordSequenceTestsTest, Table) {
   EXPECT_TRUE(all_short_non_ascii_tokens(Words{}));
   EXPECT_TRUE(all_short_non_ascii_tokens(Words{"\xE7\x8E\x8B", "\xE5\xB0\x8F\xE6\x98\x8E"}));
   EXPECT_FALSE(all_short_non_ascii_tokens(Words{"\xE7\x8E\x8B", "a"}));
-  EXPECT_FALSE(all_short_non_ascii_tokens(Words{"\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E\xE6\x98\x8E"}));
+  EXPECT_FALSE(
+      all_short_non_ascii_tokens(Words{"\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E\xE6\x98\x8E"}));
   EXPECT_FALSE(all_short_non_ascii_tokens(Words{"\xC3\xA9x"}));
   EXPECT_FALSE(all_short_non_ascii_tokens(Words{""}));
 
@@ -234,7 +249,7 @@ TEST(CharacterTestsTest, Table) {
   EXPECT_TRUE(has_alphabetic_char("12\xC3\xA9"));
   EXPECT_FALSE(has_alphabetic_char("12 - 3"));
   EXPECT_FALSE(has_alphabetic_char("\xC2\xA9"));  // copyright sign
-  EXPECT_TRUE(has_alphabetic_char("\xC2\xAA"));  // feminine ordinal, the first letter past ASCII
+  EXPECT_TRUE(has_alphabetic_char("\xC2\xAA"));   // feminine ordinal, the first letter past ASCII
   EXPECT_EQ(count_letters("Xy-la 2 \xC3\xA9\xE7\x8E\x8B"), 6u);
   EXPECT_EQ(count_letters(""), 0u);
   EXPECT_FALSE(is_value_letter(U'\u00A9'));

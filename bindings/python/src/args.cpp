@@ -80,7 +80,8 @@ bool check_missing(const Signature& sig, PyObject** out) {
     std::vector<const char*> missing;
     for (std::size_t i = 0; i < sig.params.size(); ++i) {
       const Param& p = sig.params[i];
-      if (p.keyword_only == keyword_pass && p.required && out[i] == nullptr) missing.push_back(p.name);
+      if (p.keyword_only == keyword_pass && p.required && out[i] == nullptr)
+        missing.push_back(p.name);
     }
     if (missing.empty()) continue;
     raise_type_error(std::string(sig.callable) + " missing " + std::to_string(missing.size()) +
@@ -95,8 +96,8 @@ bool check_missing(const Signature& sig, PyObject** out) {
 const char* type_name(PyObject* o) { return Py_TYPE(o)->tp_name; }
 
 bool fail_type(PyObject* o, const char* expected, const char* name) {
-  raise_type_error(std::string("'") + type_name(o) + "' object cannot be converted to '" + expected +
-                   "'");
+  raise_type_error(std::string("'") + type_name(o) + "' object cannot be converted to '" +
+                   expected + "'");
   relabel_argument_error(name);
   return false;
 }

@@ -26,7 +26,8 @@ constexpr Signature ctor_sig{"EntityResolver.__new__()", ctor_params};
 bool convert_aliases(PyObject* o, std::unordered_map<std::string, std::vector<std::string>>& out) {
   if (is_absent(o)) return true;
   if (!PyDict_Check(o)) {
-    raise_type_error(std::string("'") + Py_TYPE(o)->tp_name + "' object cannot be converted to 'PyDict'");
+    raise_type_error(std::string("'") + Py_TYPE(o)->tp_name +
+                     "' object cannot be converted to 'PyDict'");
     relabel_argument_error("aliases");
     return false;
   }
@@ -108,12 +109,13 @@ PyObject* resolver_config(PyObject* self, PyObject*) {
                       .set(k_min_trigram_similarity, p.query.min_trigram_similarity)
                       .set_int(k_max_candidates, p.query.max_candidates)
                       .finish();
-    PyRef abstention = DictBuilder()
-                           .set(k_enabled, p.abstention.enabled)
-                           .set(k_require_meaningful, p.abstention.require_meaningful_token_evidence)
-                           .set(k_reject_numeric, p.abstention.reject_numeric_mismatch)
-                           .set(k_min_fuzzy, p.abstention.min_fuzzy_token_similarity)
-                           .finish();
+    PyRef abstention =
+        DictBuilder()
+            .set(k_enabled, p.abstention.enabled)
+            .set(k_require_meaningful, p.abstention.require_meaningful_token_evidence)
+            .set(k_reject_numeric, p.abstention.reject_numeric_mismatch)
+            .set(k_min_fuzzy, p.abstention.min_fuzzy_token_similarity)
+            .finish();
     DictBuilder config;
     config.set(k_query, std::move(query));
     if (p.min_raw_score) {
@@ -143,7 +145,8 @@ PyMethodDef resolver_methods[] = {
      "min_trigram_similarity=None, max_candidates=None, min_raw_score=None, "
      "abstention_enabled=True, require_meaningful_token_evidence=True, "
      "reject_numeric_mismatch=True, min_fuzzy_token_similarity=None)\n--\n\n"},
-    {"from_bytes", fastcall<&resolver_from_bytes>(), kFast | METH_STATIC, "from_bytes(data)\n--\n\n"},
+    {"from_bytes", fastcall<&resolver_from_bytes>(), kFast | METH_STATIC,
+     "from_bytes(data)\n--\n\n"},
     {"load", fastcall<&resolver_load>(), kFast | METH_STATIC, "load(path)\n--\n\n"},
     {"from_file", fastcall<&resolver_from_file>(), kFast | METH_STATIC, "from_file(path)\n--\n\n"},
     {"to_bytes", resolver_to_bytes, METH_NOARGS, "to_bytes($self)\n--\n\n"},
@@ -197,7 +200,7 @@ PyTypeObject* entity_resolver_type() {
       {0, nullptr},
   };
   PyType_Spec type_spec = {"korrimel.EntityResolver", static_cast<int>(sizeof(ResolverObject)), 0,
-                      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE, slots};
+                           Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE, slots};
   type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&type_spec));
   return type;
 }

@@ -36,16 +36,19 @@ std::unique_ptr<ResolverPayload> build_entity_resolver(std::vector<core::Pipelin
 // The eight keyword-only build settings, in signature order, shared by the constructor and the
 // builders. `given` points at the first of the eight extracted arguments.
 inline constexpr int kBuildSettingCount = 8;
-#define KORRIMEL_BUILD_SETTING_PARAMS                                                      \
-  Param{"max_edit_distance", false, true}, Param{"min_trigram_similarity", false, true},   \
-      Param{"max_candidates", false, true}, Param{"min_raw_score", false, true},           \
-      Param{"abstention_enabled", false, true},                                            \
-      Param{"require_meaningful_token_evidence", false, true},                             \
-      Param{"reject_numeric_mismatch", false, true}, Param{"min_fuzzy_token_similarity", false, true}
+#define KORRIMEL_BUILD_SETTING_PARAMS                                                    \
+  Param{"max_edit_distance", false, true}, Param{"min_trigram_similarity", false, true}, \
+      Param{"max_candidates", false, true}, Param{"min_raw_score", false, true},         \
+      Param{"abstention_enabled", false, true},                                          \
+      Param{"require_meaningful_token_evidence", false, true},                           \
+      Param{"reject_numeric_mismatch", false, true}, Param {                             \
+    "min_fuzzy_token_similarity", false, true                                            \
+  }
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
 
 // Method bodies defined in the files beside this one.
-PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs,
+                                PyObject* kwnames);
 PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 #define KORRIMEL_FASTCALL_METHOD(name) \
   PyObject* name(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
@@ -59,7 +62,8 @@ KORRIMEL_FASTCALL_METHOD(resolver_resolve_anchor_token_response);
 KORRIMEL_FASTCALL_METHOD(resolver_save);
 KORRIMEL_FASTCALL_METHOD(resolver_to_file);
 #undef KORRIMEL_FASTCALL_METHOD
-PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
+                              PyObject* kwnames);
 PyObject* resolver_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* resolver_to_bytes(PyObject* self, PyObject*);

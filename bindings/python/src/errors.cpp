@@ -11,13 +11,15 @@ EntryScope::EntryScope() : ok_(lock_nesting >= 0) { ++lock_nesting; }
 EntryScope::~EntryScope() { --lock_nesting; }
 
 PyObject* raise_value_error(std::string_view message) {
-  PyRef text = PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
+  PyRef text =
+      PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
   if (text) PyErr_SetObject(PyExc_ValueError, text.get());
   return nullptr;
 }
 
 PyObject* raise_type_error(std::string_view message) {
-  PyRef text = PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
+  PyRef text =
+      PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
   if (text) PyErr_SetObject(PyExc_TypeError, text.get());
   return nullptr;
 }
@@ -46,9 +48,8 @@ PyObject* internal_failure_type() {
 }
 
 void raise_internal_failure(const char* text) {
-  PyErr_SetString(internal_failure_type(), text != nullptr && *text != '\0'
-                                                ? text
-                                                : "korrimel: internal failure");
+  PyErr_SetString(internal_failure_type(),
+                  text != nullptr && *text != '\0' ? text : "korrimel: internal failure");
 }
 
 }  // namespace korrimel::python

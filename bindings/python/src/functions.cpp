@@ -23,8 +23,9 @@ PyObject* normalize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
   });
 }
 
-PyMethodDef normalize_def = {"normalize", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&normalize)),
-                             METH_FASTCALL | METH_KEYWORDS, "normalize(text)\n--\n\n"};
+PyMethodDef normalize_def = {
+    "normalize", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&normalize)),
+    METH_FASTCALL | METH_KEYWORDS, "normalize(text)\n--\n\n"};
 
 }  // namespace
 

@@ -16,8 +16,7 @@ namespace korrimel::python {
 
 template <typename Payload>
 struct NativeObject {
-  PyObject_HEAD
-  std::atomic<std::uint64_t> borrows;
+  PyObject_HEAD std::atomic<std::uint64_t> borrows;
   Payload* payload;  // owned; freed with the object
 };
 

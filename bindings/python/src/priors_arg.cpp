@@ -29,7 +29,8 @@ bool read_score(PyObject* o, double& out) {
 
 bool read_value(PyObject* o, std::string& out) {
   if (!PyUnicode_Check(o)) {
-    raise_type_error(std::string("'") + Py_TYPE(o)->tp_name + "' object cannot be converted to 'PyString'");
+    raise_type_error(std::string("'") + Py_TYPE(o)->tp_name +
+                     "' object cannot be converted to 'PyString'");
     return false;
   }
   Py_ssize_t size = 0;
@@ -91,7 +92,8 @@ std::optional<std::vector<core::ValuePrior>> parse_priors(PyObject* priors) {
   PyRef iterator = PyRef::steal(PyObject_GetIter(priors));
   if (!iterator) {
     PyErr_Clear();
-    raise_value_error("priors must be an iterable of dicts or tuples: {'value': str, 'score': float}");
+    raise_value_error(
+        "priors must be an iterable of dicts or tuples: {'value': str, 'score': float}");
     return std::nullopt;
   }
   std::vector<core::ValuePrior> out;

@@ -1,8 +1,8 @@
 // EntityResolver.from_csv: one sequential pass over the file (after the optional delimiter sniff),
 // one entry per row with a non-empty value, then the constructor's build.
 #include <array>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entity_resolver.h"
@@ -29,8 +29,10 @@ constexpr std::array<Param, 16> from_csv_params{{
 }};
 constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
 
-PyObject* csv_file_error(std::string_view verb, const PathArg& path, const catalog::CatalogError& e) {
-  return raise_value_error("failed to " + std::string(verb) + " CSV '" + path.display + "': " + e.detail());
+PyObject* csv_file_error(std::string_view verb, const PathArg& path,
+                         const catalog::CatalogError& e) {
+  return raise_value_error("failed to " + std::string(verb) + " CSV '" + path.display +
+                           "': " + e.detail());
 }
 
 // A column name argument with default None; blank after trimming counts as absent.
@@ -74,7 +76,8 @@ bool csv_row_to_resolver_entry(const catalog::CsvRecord& record, const Columns& 
   std::string_view value = core::trim_white_space(record.field_or_empty(columns.value));
   if (value.empty()) return true;
   std::vector<std::string> aliases;
-  if (columns.aliases) aliases = catalog::split_alias_text(record.field_or_empty(*columns.aliases), separator);
+  if (columns.aliases)
+    aliases = catalog::split_alias_text(record.field_or_empty(*columns.aliases), separator);
   if (columns.prior) {
     auto score = catalog::parse_numeric_text(record.field_or_empty(*columns.prior));
     if (!score) {
@@ -164,7 +167,8 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
       if (record.empty())
         return raise_value_error("headerless CSV '" + path->display +
                                  "' requires at least one data column");
-      for (std::size_t i = 1; i <= record.size(); ++i) headers.push_back("column_" + std::to_string(i));
+      for (std::size_t i = 1; i <= record.size(); ++i)
+        headers.push_back("column_" + std::to_string(i));
       pending_first = true;
     }
 
@@ -183,7 +187,8 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     }
 
     Collected collected;
-    if (pending_first && !csv_row_to_resolver_entry(record, columns, separator, collected)) return nullptr;
+    if (pending_first && !csv_row_to_resolver_entry(record, columns, separator, collected))
+      return nullptr;
     while (true) {
       auto got = reader->read_record(record);
       if (!got) return csv_file_error("read row from", *path, got.error());
@@ -192,12 +197,14 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     }
     if (collected.entries.empty())
       return raise_value_error("CSV '" + path->display +
-                               "' did not contain any non-empty values in column '" + value_column + "'");
-    std::vector<core::ValuePrior> priors = collected.priors.empty()
-                                               ? catalog::priors_from_frequencies(collected.frequencies)
-                                               : std::move(collected.priors);
-    auto payload = build_entity_resolver(std::move(collected.entries),
-                                         catalog::prior_context_from_priors(std::move(priors)), options);
+                               "' did not contain any non-empty values in column '" + value_column +
+                               "'");
+    std::vector<core::ValuePrior> priors =
+        collected.priors.empty() ? catalog::priors_from_frequencies(collected.frequencies)
+                                 : std::move(collected.priors);
+    auto payload =
+        build_entity_resolver(std::move(collected.entries),
+                              catalog::prior_context_from_priors(std::move(priors)), options);
     if (!payload) return nullptr;
     return wrap_entity_resolver(std::move(payload));
   });

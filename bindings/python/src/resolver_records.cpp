@@ -56,13 +56,16 @@ Lookup subscript(PyObject* item, PyObject* key, PyRef& out) {
 }
 
 // The number under a key: nullopt result means no number; false return means an exception is set.
-bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_text, std::size_t index,
-                          std::optional<double>& out) {
+bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_text,
+                          std::size_t index, std::optional<double>& out) {
   PyRef value;
   switch (subscript(item, key, value)) {
-    case Lookup::Missing: return true;
-    case Lookup::Failed: return false;
-    case Lookup::Found: break;
+    case Lookup::Missing:
+      return true;
+    case Lookup::Failed:
+      return false;
+    case Lookup::Found:
+      break;
   }
   if (value.get() == Py_None) return true;
   std::string inner;
@@ -94,7 +97,8 @@ bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_te
 
 }  // namespace
 
-PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs,
+                                PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
     PyObject* given[from_records_params.size()];
     if (!extract_fastcall(from_records_sig, args, nargs, kwnames, given)) return nullptr;
@@ -166,19 +170,22 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
           PyErr_Clear();
           return raise_value_error("record " + std::to_string(index) +
                                    " must be dict-like or a canonical value string");
-        case Lookup::Found: break;
+        case Lookup::Found:
+          break;
       }
       auto value = value_to_string(raw_value.get());
       if (!value)
-        return raise_value_error(record_message(index, " value_key ", value_key,
-                                                " could not be converted to string: " +
-                                                    take_exception_summary()));
+        return raise_value_error(
+            record_message(index, " value_key ", value_key,
+                           " could not be converted to string: " + take_exception_summary()));
       std::vector<std::string> aliases;
       if (aliases_key) {
         PyRef raw_aliases;
         switch (subscript(item.get(), aliases_key_obj.get(), raw_aliases)) {
-          case Lookup::Missing: break;
-          case Lookup::Failed: return nullptr;
+          case Lookup::Missing:
+            break;
+          case Lookup::Failed:
+            return nullptr;
           case Lookup::Found: {
             auto parsed = parse_record_aliases(raw_aliases.get(), separator);
             if (!parsed)
@@ -210,8 +217,8 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     std::vector<core::ValuePrior> priors = explicit_priors.empty()
                                                ? catalog::priors_from_frequencies(frequencies)
                                                : std::move(explicit_priors);
-    auto payload = build_entity_resolver(std::move(entries),
-                                         catalog::prior_context_from_priors(std::move(priors)), options);
+    auto payload = build_entity_resolver(
+        std::move(entries), catalog::prior_context_from_priors(std::move(priors)), options);
     if (!payload) return nullptr;
     return wrap_entity_resolver(std::move(payload));
   });

@@ -100,8 +100,8 @@ std::size_t clamp_top_n(std::uint64_t top_n) { return static_cast<std::size_t>(t
 // Answers each query as if asked alone and turns each response into its Python form at once,
 // instead of holding the whole batch.
 template <typename ToPython>
-PyRef answer_each(const core::MappingPipeline& pipeline, const TextViews& queries, std::size_t top_n,
-                  std::optional<double> min_raw_score, bool explain,
+PyRef answer_each(const core::MappingPipeline& pipeline, const TextViews& queries,
+                  std::size_t top_n, std::optional<double> min_raw_score, bool explain,
                   const core::PriorContext* context, ToPython&& to_python) {
   PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries.views.size())));
   if (!results) return {};
@@ -135,7 +135,8 @@ constexpr std::array<Param, 10> many_response_params{{{"queries", true},
                                                       {"context_end_year"},
                                                       {"raw_score_margin"},
                                                       {"max_raw_score_boost"}}};
-constexpr Signature many_response_sig{"EntityResolver.resolve_many_response()", many_response_params};
+constexpr Signature many_response_sig{"EntityResolver.resolve_many_response()",
+                                      many_response_params};
 constexpr std::array<Param, 10> with_priors_params{{{"query", true},
                                                     {"priors", true},
                                                     {"top_n"},
@@ -160,7 +161,8 @@ constexpr Signature anchor_response_sig{"EntityResolver.resolve_anchor_token_res
 
 }  // namespace
 
-PyObject* resolver_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* resolver_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                           PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
     PyObject* given[2];
     if (!extract_fastcall(resolve_sig, args, nargs, kwnames, given)) return nullptr;
@@ -169,13 +171,15 @@ PyObject* resolver_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nar
     auto query = to_text(given[0], "query");
     std::uint64_t top_n = 5;
     if (!query || !convert_top_n(given[1], top_n)) return nullptr;
-    auto response = core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
-                                        std::nullopt, std::nullopt, false, stored_priors(*resolver));
+    auto response =
+        core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
+                            std::nullopt, std::nullopt, false, stored_priors(*resolver));
     return candidate_list(response, false).release();
   });
 }
 
-PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
     PyObject* given[2];
     if (!extract_fastcall(resolve_many_sig, args, nargs, kwnames, given)) return nullptr;
@@ -185,7 +189,8 @@ PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_
     std::uint64_t top_n = 5;
     if (!queries || !convert_top_n(given[1], top_n)) return nullptr;
     // No priors at all here: not even the stored ones.
-    return answer_each(resolver->pipeline, *queries, clamp_top_n(top_n), std::nullopt, false, nullptr,
+    return answer_each(resolver->pipeline, *queries, clamp_top_n(top_n), std::nullopt, false,
+                       nullptr,
                        [](const core::ResolveResponse& r) { return candidate_list(r, false); })
         .release();
   });
@@ -206,8 +211,9 @@ PyObject* resolver_resolve_response(PyObject* self, PyObject* const* args, Py_ss
         !convert_flag_default(given[2], "include_explanations", explain) ||
         !convert_optional_float(given[3], "min_raw_score", min_raw_score))
       return nullptr;
-    auto response = core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
-                                        min_raw_score, std::nullopt, explain, stored_priors(*resolver));
+    auto response =
+        core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
+                            min_raw_score, std::nullopt, explain, stored_priors(*resolver));
     return resolver_response_to_dict(response, explain).release();
   });
 }
@@ -262,9 +268,9 @@ PyObject* resolver_resolve_with_priors(PyObject* self, PyObject* const* args, Py
       return nullptr;
     std::optional<core::PriorContext> context;
     if (!merged_context(*resolver, prior_args, context)) return nullptr;
-    auto response = core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
-                                        min_raw_score, std::nullopt, explain,
-                                        context ? &*context : nullptr);
+    auto response =
+        core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
+                            min_raw_score, std::nullopt, explain, context ? &*context : nullptr);
     return resolver_response_to_dict(response, explain).release();
   });
 }

@@ -22,9 +22,10 @@ Key k_name{"name"}, k_raw_score{"raw_score"}, k_confidence{"confidence"},
 std::array<Key, core::METRIC_COUNT>& feature_keys() {
   static std::array<Key, core::METRIC_COUNT> keys = [] {
     return std::array<Key, core::METRIC_COUNT>{
-        Key{"exact"},     Key{"levenshtein"},         Key{"jaro_winkler"}, Key{"token_overlap"},
-        Key{"trigram"},   Key{"phonetic"},            Key{"soundex"},      Key{"initialism"},
-        Key{"damerau_levenshtein"}, Key{"lcs_ratio"}, Key{"ngram_cosine"}, Key{"prefix_suffix"}};
+        Key{"exact"},         Key{"levenshtein"},  Key{"jaro_winkler"},
+        Key{"token_overlap"}, Key{"trigram"},      Key{"phonetic"},
+        Key{"soundex"},       Key{"initialism"},   Key{"damerau_levenshtein"},
+        Key{"lcs_ratio"},     Key{"ngram_cosine"}, Key{"prefix_suffix"}};
   }();
   return keys;
 }

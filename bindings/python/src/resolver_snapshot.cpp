@@ -60,7 +60,8 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
   auto bytes = catalog::read_whole_file(path->bytes);
-  if (!bytes) return raise_value_error(catalog::snapshot_file_error("read", path->display, bytes.error()));
+  if (!bytes)
+    return raise_value_error(catalog::snapshot_file_error("read", path->display, bytes.error()));
   auto payload = resolver_from_snapshot_bytes(*bytes);
   if (!payload) return nullptr;
   return wrap_entity_resolver(std::move(payload));
@@ -77,7 +78,8 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
   auto bytes = resolver_to_snapshot_bytes(*resolver);
   if (!bytes) return core_error_to_value_error(bytes.error());
   auto written = catalog::write_file_atomically(path->bytes, *bytes);
-  if (!written) return raise_value_error(catalog::snapshot_file_error("write", path->display, written.error()));
+  if (!written)
+    return raise_value_error(catalog::snapshot_file_error("write", path->display, written.error()));
   Py_RETURN_NONE;
 }
 
@@ -93,7 +95,8 @@ PyObject* resolver_to_bytes(PyObject* self, PyObject*) {
   });
 }
 
-PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
+                              PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
     PyObject* given[1];
     if (!extract_fastcall(from_bytes_sig, args, nargs, kwnames, given)) return nullptr;
@@ -114,15 +117,18 @@ PyObject* resolver_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
   return guarded_call([&] { return read_snapshot_file(load_sig, args, nargs, kwnames); });
 }
 
-PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs,
+                             PyObject* kwnames) {
   return guarded_call([&] { return read_snapshot_file(from_file_sig, args, nargs, kwnames); });
 }
 
-PyObject* resolver_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* resolver_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
   return guarded_call([&] { return write_snapshot_file(save_sig, self, args, nargs, kwnames); });
 }
 
-PyObject* resolver_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* resolver_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                           PyObject* kwnames) {
   return guarded_call([&] { return write_snapshot_file(to_file_sig, self, args, nargs, kwnames); });
 }
 

@@ -54,7 +54,8 @@ std::string take_exception_summary() {
   PyRef exc = PyRef::steal(PyErr_GetRaisedException());
   if (!exc) return "";
   std::string out;
-  PyRef qualname = PyRef::steal(PyObject_GetAttrString(reinterpret_cast<PyObject*>(Py_TYPE(exc.get())), "__qualname__"));
+  PyRef qualname = PyRef::steal(
+      PyObject_GetAttrString(reinterpret_cast<PyObject*>(Py_TYPE(exc.get())), "__qualname__"));
   if (qualname && PyUnicode_Check(qualname.get())) {
     if (auto q = str_contents(qualname.get())) out = *q;
   } else {

@@ -150,8 +150,8 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
       // rules the node out before its term is read.
       const BkTermShape shape = tree.shapes[position];
       const std::uint64_t reach = std::uint64_t(shape.max_child_key) + k;
-      const std::uint64_t gap = shape.length > query_length ? shape.length - query_length
-                                                             : query_length - shape.length;
+      const std::uint64_t gap =
+          shape.length > query_length ? shape.length - query_length : query_length - shape.length;
       if (gap > reach) continue;
       // Read below unless the distance rules the node out: load it while the distance runs.
       if (!node.children.empty()) __builtin_prefetch(node.children.data());

@@ -72,7 +72,8 @@ std::vector<std::uint32_t> search_metaphone_codes(const PhoneticIndex& index,
   return ids;
 }
 
-std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index, std::string_view query) {
+std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index,
+                                                std::string_view query) {
   std::vector<std::uint32_t> ids;
   visit_soundex_ids(index, query, append_to(ids));
   sort_unique_ids(ids);

@@ -17,8 +17,8 @@ std::string framed_lowercase(std::string_view text) {
     out.reserve(text.size() + 4);
     for (char c : text) out.push_back(ascii_lower(c));
   } else {
-    icu::UnicodeString work =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString work = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     work.toLower(icu::Locale::getRoot());
     work.toUTF8String(out);
   }
@@ -122,8 +122,8 @@ void count_all(const TrigramIndex& index, const std::vector<ByteTrigram>& keys,
 }  // namespace
 
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
-                                                            std::string_view query,
-                                                            double minimum) {
+                                                             std::string_view query,
+                                                             double minimum) {
   const std::vector<ByteTrigram> keys = byte_trigrams(query);
   ScratchLease lease(index.terms.size());
   SearchScratch& scratch = lease.get();

@@ -41,8 +41,10 @@ std::optional<std::string> alphanumeric_code_key(std::string_view text) {
   std::size_t letters = 0;
   std::size_t digits = 0;
   for (char c : text) {
-    if (is_ascii_alpha(c)) ++letters;
-    else if (is_ascii_digit(c)) ++digits;
+    if (is_ascii_alpha(c))
+      ++letters;
+    else if (is_ascii_digit(c))
+      ++digits;
   }
   if (letters == 0 || digits < 3) return std::nullopt;
   std::string key;

@@ -171,8 +171,8 @@ std::vector<std::string> parenthetical_variants(std::string_view text) {
   VariantSet set;
   for (const std::string& part : *parts) {
     add_name_variant_candidate(fold(part), folded_input, set);
-    for (auto variant :
-         {joined_apostrophe_variant(part), joined_punctuation_variant(part), ampersand_variant(part)})
+    for (auto variant : {joined_apostrophe_variant(part), joined_punctuation_variant(part),
+                         ampersand_variant(part)})
       if (variant) add_name_variant_candidate(*variant, folded_input, set);
     for (const std::string& variant : legal_form_variants(part))
       add_name_variant_candidate(variant, folded_input, set);

@@ -17,8 +17,9 @@ namespace {
 bool in_combining_mark_ranges(UChar32 c) {
   if (c < 0x0300 || c > 0xFE2F) return false;
   const auto& table = fold_tables::COMBINING_MARK_RANGES;
-  auto it = std::upper_bound(table.begin(), table.end(), static_cast<char32_t>(c),
-                             [](char32_t v, const fold_tables::CodeRange& r) { return v < r.first; });
+  auto it =
+      std::upper_bound(table.begin(), table.end(), static_cast<char32_t>(c),
+                       [](char32_t v, const fold_tables::CodeRange& r) { return v < r.first; });
   if (it == table.begin()) return false;
   --it;
   return static_cast<char32_t>(c) <= it->last;
@@ -212,7 +213,8 @@ std::string fold_text(const FoldOptions& options, std::string_view text) {
   if (options.strip_diacritics) {
     work = strip_diacritics(text);
   } else {
-    work = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    work = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   }
   if (options.lowercase) work.toLower(icu::Locale::getRoot());
 

@@ -13,9 +13,22 @@ struct SpecialLatinLetter {
 
 // Replaced before decomposition, only as they stand in the input.
 inline constexpr std::array<SpecialLatinLetter, 16> SPECIAL_LATIN_LETTERS{{
-    {0x00C6, "AE"}, {0x00D0, "D"},  {0x00D8, "O"},  {0x00DE, "Th"}, {0x00DF, "ss"}, {0x00E6, "ae"},
-    {0x00F0, "d"},  {0x00F8, "o"},  {0x00FE, "th"}, {0x0110, "D"},  {0x0111, "d"},  {0x0141, "L"},
-    {0x0142, "l"},  {0x0152, "OE"}, {0x0153, "oe"}, {0x1E9E, "SS"},
+    {0x00C6, "AE"},
+    {0x00D0, "D"},
+    {0x00D8, "O"},
+    {0x00DE, "Th"},
+    {0x00DF, "ss"},
+    {0x00E6, "ae"},
+    {0x00F0, "d"},
+    {0x00F8, "o"},
+    {0x00FE, "th"},
+    {0x0110, "D"},
+    {0x0111, "d"},
+    {0x0141, "L"},
+    {0x0142, "l"},
+    {0x0152, "OE"},
+    {0x0153, "oe"},
+    {0x1E9E, "SS"},
 }};
 
 struct CodeRange {

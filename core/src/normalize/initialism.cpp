@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, 3> LEADING_ARTICLES = {"a", "an", "the"};
 constexpr std::string_view CONNECTIVE = "and";
 
 bool is_leading_article(std::string_view word) {
-  return std::find(LEADING_ARTICLES.begin(), LEADING_ARTICLES.end(), word) != LEADING_ARTICLES.end();
+  return std::find(LEADING_ARTICLES.begin(), LEADING_ARTICLES.end(), word) !=
+         LEADING_ARTICLES.end();
 }
 
 bool is_suffix_word(std::string_view word) {

@@ -69,10 +69,12 @@ void expand_legal_form_product(const std::vector<std::size_t>& matched, ProductC
   for (std::size_t d = 0; d < matched.size(); ++d) form_of[d] = GROUP_STARTS[matched[d]];
   std::vector<std::string_view> chosen(matched.size());
   for (std::size_t combination = 0; combination < LEGAL_FORM_COMBINATION_LIMIT; ++combination) {
-    for (std::size_t d = 0; d < matched.size(); ++d) chosen[d] = LEGAL_FORM_GROUPS[form_of[d]].words;
+    for (std::size_t d = 0; d < matched.size(); ++d)
+      chosen[d] = LEGAL_FORM_GROUPS[form_of[d]].words;
     emit_token_variant(context.words, 0, context.stem_length, chosen, context.folded, context.set);
     if (context.words.front() == "the")
-      emit_token_variant(context.words, 1, context.stem_length, chosen, context.folded, context.set);
+      emit_token_variant(context.words, 1, context.stem_length, chosen, context.folded,
+                         context.set);
     // Advance the last group's form, carrying into the groups before it.
     std::size_t d = matched.size();
     while (true) {
@@ -92,7 +94,8 @@ std::optional<std::size_t> longest_trailing_form(const Words& words, std::size_t
     if (words[end - 1] != FORM_LAST_WORDS[f]) continue;
     const std::size_t length = FORM_WORD_COUNTS[f];
     if (length > end || length <= best_length) continue;
-    if (!variant_words::words_match_phrase(words, end - length, LEGAL_FORM_GROUPS[f].words)) continue;
+    if (!variant_words::words_match_phrase(words, end - length, LEGAL_FORM_GROUPS[f].words))
+      continue;
     best = f;
     best_length = length;
   }
@@ -191,8 +194,8 @@ std::vector<std::string> legal_form_variants(std::string_view name) {
   legal_form_group_variants(folded, set);
   punctuated_legal_form_variants(name, folded, set);
   // Only the legal-form variants of these rewrites are kept, not the rewrites themselves.
-  for (auto variant : {joined_apostrophe_variant(name), joined_punctuation_variant(name),
-                       ampersand_variant(name)})
+  for (auto variant :
+       {joined_apostrophe_variant(name), joined_punctuation_variant(name), ampersand_variant(name)})
     if (variant) legal_form_group_variants(*variant, set);
   return std::move(set).take_sorted(folded);
 }

@@ -88,8 +88,10 @@ std::optional<std::string> ampersand_variant(std::string_view text) {
   std::string spelled;
   spelled.reserve(text.size() + 8);
   for (char c : text) {
-    if (c == '&') spelled += " and ";
-    else spelled.push_back(c);
+    if (c == '&')
+      spelled += " and ";
+    else
+      spelled.push_back(c);
   }
   return fold(spelled);
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The values 0 to 20 in digits, shared by the Roman numerals and the number words.
 constexpr std::array<std::string_view, 21> SMALL_NUMBER_DIGITS{
-    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
     "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
 
 // Longest Roman numeral or number word ("seventeen").
@@ -52,7 +52,8 @@ std::optional<std::string> number_token_value(std::string_view token) {
     if (auto roman = find_word(ROMAN_NUMERALS, lowered))
       return std::string(SMALL_NUMBER_DIGITS[*roman + 1]);
     if (auto digits = canonical_digits(lowered)) return digits;
-    if (auto word = find_word(NUMBER_WORDS, lowered)) return std::string(SMALL_NUMBER_DIGITS[*word]);
+    if (auto word = find_word(NUMBER_WORDS, lowered))
+      return std::string(SMALL_NUMBER_DIGITS[*word]);
     return std::nullopt;
   }
   // Longer tokens can only be digit runs; lowercasing leaves digits as they are.
@@ -85,7 +86,8 @@ std::optional<std::string> canonicalize_qualifier_numbers(std::string_view text)
     const std::string_view token = tokens[i];
     // Only the previous token is consulted when it is a qualifier word, else only the next one.
     bool beside_qualifier = i > 0 && canonical_qualifier(tokens[i - 1]);
-    if (!beside_qualifier) beside_qualifier = i + 1 < tokens.size() && canonical_qualifier(tokens[i + 1]);
+    if (!beside_qualifier)
+      beside_qualifier = i + 1 < tokens.size() && canonical_qualifier(tokens[i + 1]);
     if (beside_qualifier) {
       if (auto digits = number_token_value(token)) {
         emit(*digits);

@@ -112,8 +112,8 @@ std::vector<std::string> transliteration_variants(std::string_view text) {
     if (!latin.cyrillic_hit && !latin.greek_hit) continue;
     std::vector<std::string> candidates{latin.text};
     for (const auto& row : TRANSLITERATION_RESPELLINGS) {
-      const bool applies = row.script == TransliterationScript::Cyrillic ? latin.cyrillic_hit
-                                                                          : latin.greek_hit;
+      const bool applies =
+          row.script == TransliterationScript::Cyrillic ? latin.cyrillic_hit : latin.greek_hit;
       if (!applies) continue;
       if (auto respelled = replace_all(latin.text, row.pattern, row.replacement))
         candidates.push_back(std::move(*respelled));

@@ -220,8 +220,8 @@ Encoder::Pos Encoder::encode_c(Pos i) {
       return i + 2;
     }
     // Greek roots ('chemistry', 'chorus'), but not 'chore'.
-    if (i == 0 && (at_any(i + 1, 5, {"HARAC", "HARIS"}) ||
-                   at_any(i + 1, 3, {"HOR", "HYM", "HIA", "HEM"})) &&
+    if (i == 0 &&
+        (at_any(i + 1, 5, {"HARAC", "HARIS"}) || at_any(i + 1, 3, {"HOR", "HYM", "HIA", "HEM"})) &&
         !at_any(0, 5, {"CHORE"})) {
       add("K");
       return i + 2;
@@ -339,9 +339,9 @@ Encoder::Pos Encoder::encode_g(Pos i) {
     return i + 2;
   }
   // GES, GEP, GEL, GIE, ... at the start.
-  if (i == 0 && (at(i + 1) == 'Y' || at_any(i + 1, 2,
-                                            {"ES", "EP", "EB", "EL", "EY", "IB", "IL", "IN", "IE",
-                                             "EI", "ER"}))) {
+  if (i == 0 &&
+      (at(i + 1) == 'Y' ||
+       at_any(i + 1, 2, {"ES", "EP", "EB", "EL", "EY", "IB", "IL", "IN", "IE", "EI", "ER"}))) {
     add("K", "J");
     return i + 2;
   }
@@ -537,8 +537,8 @@ Encoder::Pos Encoder::encode_w(Pos i) {
     return i + 1;
   }
   // 'Arnow' meets 'Arnoff'.
-  if ((i == last_ && is_vowel(i - 1)) ||
-      at_any(i - 1, 5, {"EWSKI", "EWSKY", "OWSKI", "OWSKY"}) || starts_germanic()) {
+  if ((i == last_ && is_vowel(i - 1)) || at_any(i - 1, 5, {"EWSKI", "EWSKY", "OWSKI", "OWSKY"}) ||
+      starts_germanic()) {
     add("", "F");
     return i + 1;
   }

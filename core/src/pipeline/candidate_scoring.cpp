@@ -124,8 +124,7 @@ ValueMatch QueryScorer::match(std::string_view value, std::optional<std::string_
 
 ValueMatch score_value_with_aliases(std::string_view query, std::string_view value,
                                     std::optional<std::string_view> alias,
-                                    const MappingWeights& weights,
-                                    const LogisticContext* context) {
+                                    const MappingWeights& weights, const LogisticContext* context) {
   return QueryScorer(query, weights, context).match(value, alias);
 }
 
@@ -176,13 +175,12 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, const Qu
 
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum,
-                                       const MappingWeights& weights,
+                                       std::optional<double> minimum, const MappingWeights& weights,
                                        const LogisticContext* context, bool gate) {
   std::optional<AbstentionGate> prepared;
   if (gate) prepared.emplace(query, pipeline.abstention);
-  return score_candidate_values(pipeline, QueryScorer(query, weights, context), candidates,
-                                minimum, prepared ? &*prepared : nullptr);
+  return score_candidate_values(pipeline, QueryScorer(query, weights, context), candidates, minimum,
+                                prepared ? &*prepared : nullptr);
 }
 
 StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,

@@ -81,10 +81,10 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
     std::vector<Candidate> candidates = clone_candidates(*stored);
     sort_unique_candidates(candidates);
     if (candidates.empty() || candidates.size() > budget) continue;
-    StageCandidates scored =
-        stage.scoring_key != nullptr
-            ? score_by_key(pipeline, call, candidates, stage.scoring_key)
-            : score_candidate_values(pipeline, scorer.get(), candidates, call.minimum, scorer.gate());
+    StageCandidates scored = stage.scoring_key != nullptr
+                                 ? score_by_key(pipeline, call, candidates, stage.scoring_key)
+                                 : score_candidate_values(pipeline, scorer.get(), candidates,
+                                                          call.minimum, scorer.gate());
     if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
   }
 
@@ -130,16 +130,14 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
   const CallSettings call =
       call_settings(pipeline, query, std::move(folded), top_n, std::nullopt, min_raw_score,
                     std::nullopt, include_explanations, prior_context);
-  StageCandidates scored = score_candidate_values(pipeline, call.folded, lookup.candidates,
-                                                  call.minimum, *call.weights, call.context(),
-                                                  true);
+  StageCandidates scored = score_candidate_values(
+      pipeline, call.folded, lookup.candidates, call.minimum, *call.weights, call.context(), true);
   if (scored.candidates.empty()) return empty_response(query);
   return rank_stage(call, std::move(scored));
 }
 
-ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline,
-                                           std::string_view query, std::size_t top_n,
-                                           const PriorContext* prior_context) {
+ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
+                                           std::size_t top_n, const PriorContext* prior_context) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   const std::string folded = fold(query);
   if (folded.empty() || has_white_space(folded) || !is_code_like_token(folded)) {

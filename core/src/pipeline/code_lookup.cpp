@@ -47,8 +47,8 @@ CodeTokenLookup lookup_code_tokens(const VariantIndex& index, std::string_view q
   for (std::size_t i = 1; i < lists.size() && !shared.empty(); ++i) {
     std::vector<Candidate> kept;
     std::set_intersection(std::make_move_iterator(shared.begin()),
-                          std::make_move_iterator(shared.end()), lists[i].begin(),
-                          lists[i].end(), std::back_inserter(kept));
+                          std::make_move_iterator(shared.end()), lists[i].begin(), lists[i].end(),
+                          std::back_inserter(kept));
     shared = std::move(kept);
   }
   sort_unique_candidates(shared);

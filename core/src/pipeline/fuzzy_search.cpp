@@ -186,9 +186,8 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
 
   // Alias hits come ordered by value id, then alias text: each value's hits are one run, and on
   // a full tie the earlier (first-sorting) alias stays.
-  const std::vector<AliasHit> alias_hits =
-      search_alias_index(index.aliases, query, params.max_edit_distance,
-                         params.min_trigram_similarity);
+  const std::vector<AliasHit> alias_hits = search_alias_index(
+      index.aliases, query, params.max_edit_distance, params.min_trigram_similarity);
   std::vector<AliasChoice> choices;
   std::optional<AliasSimilarity> alias_similarity;
   for (std::size_t i = 0; i < alias_hits.size(); ++i) {

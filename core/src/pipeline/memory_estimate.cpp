@@ -104,8 +104,8 @@ std::uint64_t term_map_memory_bytes(const PhoneticIndex& index) {
 
 std::uint64_t alias_index_memory_bytes(const AliasIndex& index) {
   return 624 + bk_tree_bytes(index.bk_tree) + trigram_bytes(index.trigram) +
-         initialism_bytes(index.initialism) + 4 * cap(index.value_ids) +
-         terms_bytes(index.terms) + term_id_map_bytes(index.exact);
+         initialism_bytes(index.initialism) + 4 * cap(index.value_ids) + terms_bytes(index.terms) +
+         term_id_map_bytes(index.exact);
 }
 
 std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
@@ -115,7 +115,8 @@ std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
 }
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
-  std::uint64_t sum = composite_index_memory_bytes(pipeline.index) + values_bytes(pipeline.values) + 272;
+  std::uint64_t sum =
+      composite_index_memory_bytes(pipeline.index) + values_bytes(pipeline.values) + 272;
   // get() never waits: an index still being built counts as not built.
   if (const VariantIndex* built = pipeline.variant_index.get()) sum += variant_index_bytes(*built);
   return sum;

@@ -137,9 +137,9 @@ std::optional<ResolveAmbiguity> decide_ambiguity(std::vector<ScoredCandidate>& c
 }  // namespace
 
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
-                                std::vector<ScoredCandidate> scored,
-                                std::vector<std::string> names, bool include_explanations,
-                                const MappingWeights& weights, const PriorContext* priors) {
+                                std::vector<ScoredCandidate> scored, std::vector<std::string> names,
+                                bool include_explanations, const MappingWeights& weights,
+                                const PriorContext* priors) {
   stable_sort_candidates(scored, [](const ScoredCandidate& a, const ScoredCandidate& b) {
     if (higher_score_first(a.raw_score, b.raw_score)) return true;
     if (higher_score_first(b.raw_score, a.raw_score)) return false;

@@ -164,8 +164,8 @@ ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view 
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
   const CallSettings call =
-      call_settings(pipeline, query, std::move(folded), top_n, weights, min_raw_score,
-                    query_params, include_explanations, prior_context);
+      call_settings(pipeline, query, std::move(folded), top_n, weights, min_raw_score, query_params,
+                    include_explanations, prior_context);
 
   if (auto exact = pipeline.values.find(call.folded); exact != pipeline.values.end()) {
     const FeatureVector features = self_similarity_features(call.folded);

@@ -18,13 +18,12 @@ namespace {
 
 template <typename Index>
 auto maps_of(Index& index) {
-  return std::array{&index.code_token_map,        &index.token_key_map,
-                    &index.apostrophe_map,        &index.punctuation_map,
-                    &index.ampersand_map,         &index.legal_form_map,
-                    &index.parenthetical_map,     &index.alias_marker_map,
-                    &index.transliteration_map,   &index.qualifier_map,
-                    &index.alphanumeric_code_map, &index.code_key_map,
-                    &index.canonical_digits_map};
+  return std::array{
+      &index.code_token_map,      &index.token_key_map,         &index.apostrophe_map,
+      &index.punctuation_map,     &index.ampersand_map,         &index.legal_form_map,
+      &index.parenthetical_map,   &index.alias_marker_map,      &index.transliteration_map,
+      &index.qualifier_map,       &index.alphanumeric_code_map, &index.code_key_map,
+      &index.canonical_digits_map};
 }
 
 // Lists up to this length are searched for duplicates by a scan; longer ones (a key shared by
@@ -211,8 +210,7 @@ const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline) {
   });
 }
 
-const std::vector<Candidate>* find_variant_candidates(const VariantMap& map,
-                                                      std::string_view key) {
+const std::vector<Candidate>* find_variant_candidates(const VariantMap& map, std::string_view key) {
   auto found = map.find(key);
   return found == map.end() ? nullptr : &found->second;
 }

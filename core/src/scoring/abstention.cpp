@@ -86,8 +86,8 @@ bool spells_initialism(std::string_view query) {
     const std::string_view token = tokens.front();
     return token.size() >= 2 && token.size() <= 12 && !is_weak_evidence_word(token);
   }
-  return tokens.size() >= 2 &&
-         std::all_of(tokens.begin(), tokens.end(), [](std::string_view t) { return t.size() == 1; });
+  return tokens.size() >= 2 && std::all_of(tokens.begin(), tokens.end(),
+                                           [](std::string_view t) { return t.size() == 1; });
 }
 
 }  // namespace
@@ -130,7 +130,8 @@ AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& p
     std::u32string scalars;
     detail::decode_scalars(token, scalars);
     CachedLevenshtein levenshtein(std::u32string_view{scalars});
-    tokens_.push_back(Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein)});
+    tokens_.push_back(
+        Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein)});
   }
   spells_initialism_ = spells_initialism(query_);
   has_numbers_ = std::any_of(query_.begin(), query_.end(), is_ascii_digit) ||
@@ -194,9 +195,8 @@ bool AbstentionGate::passes(std::string_view text, const FeatureVector& features
   return true;
 }
 
-bool passes_abstention(std::string_view query, std::string_view text,
-                       const FeatureVector& features, bool has_alias,
-                       const AbstentionParams& params) {
+bool passes_abstention(std::string_view query, std::string_view text, const FeatureVector& features,
+                       bool has_alias, const AbstentionParams& params) {
   if (!params.enabled || features.exact >= 1.0) return true;
   if (query == text) return true;
   if (has_alias && meaningful_token_match(query, text, params.min_fuzzy_token_similarity)) {

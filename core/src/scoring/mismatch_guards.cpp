@@ -145,9 +145,8 @@ std::vector<AlphanumericTriple> alphanumeric_triples(std::string_view text) {
     if (first == i) continue;
     std::string letters;
     for (std::size_t k = first; k < i; ++k) letters += tokens[k];
-    triples.push_back(AlphanumericTriple{std::move(letters),
-                                         std::string(strip_leading_zeros(tokens[i])),
-                                         std::string(next)});
+    triples.push_back(AlphanumericTriple{
+        std::move(letters), std::string(strip_leading_zeros(tokens[i])), std::string(next)});
   }
   return triples;
 }

@@ -58,8 +58,9 @@ double logistic_score(const FeatureVector& f, const LogisticContext& context) {
       ((f.token_overlap + f.initialism) / 2.0) * ((f.ngram_cosine + f.prefix_suffix) / 2.0);
   const double half = (f.trigram + f.lcs_ratio) / 2.0;
   const double trigram_lcs = half * half;
-  const double z = s + (c.trigram_lcs_weight * trigram_lcs +
-                        (c.token_shape_weight * token_shape + c.phonetic_edit_weight * phonetic_edit));
+  const double z =
+      s + (c.trigram_lcs_weight * trigram_lcs +
+           (c.token_shape_weight * token_shape + c.phonetic_edit_weight * phonetic_edit));
   return 1.0 / (1.0 + std::exp(-(z - c.center) * c.slope));
 }
 
@@ -67,8 +68,9 @@ ScoreExplanation explain_score(const FeatureVector& f, const MappingWeights& w, 
                                double raw_score, double final_score) {
   const std::array<double, METRIC_COUNT> values = f.values();
   const std::array<double, METRIC_COUNT> weights = {
-      w.exact,   w.levenshtein, w.jaro_winkler,        w.token_overlap, w.trigram,      w.phonetic,
-      w.soundex, w.initialism,  w.damerau_levenshtein, w.lcs_ratio,     w.ngram_cosine, w.prefix_suffix};
+      w.exact,        w.levenshtein,  w.jaro_winkler, w.token_overlap,       w.trigram,
+      w.phonetic,     w.soundex,      w.initialism,   w.damerau_levenshtein, w.lcs_ratio,
+      w.ngram_cosine, w.prefix_suffix};
   ScoreExplanation explanation;
   explanation.metrics.reserve(METRIC_COUNT);
   for (std::size_t i = 0; i < METRIC_COUNT; ++i) {

@@ -274,7 +274,8 @@ std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size
   if (bound <= 1) return bound;  // 0 or 1 edit: transpositions cannot do better
   const bool ascii = std::all_of(a.begin(), a.end(), [](char32_t c) { return c < 128; }) &&
                      std::all_of(b.begin(), b.end(), [](char32_t c) { return c < 128; });
-  if (ascii) return damerau_rows(a, b, bound, 128, [](char32_t c) { return static_cast<std::size_t>(c); });
+  if (ascii)
+    return damerau_rows(a, b, bound, 128, [](char32_t c) { return static_cast<std::size_t>(c); });
   thread_local std::vector<char32_t> alphabet;
   alphabet.assign(a.begin(), a.end());
   alphabet.insert(alphabet.end(), b.begin(), b.end());
@@ -289,7 +290,8 @@ std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size
 }  // namespace
 
 PatternBits::PatternBits(std::u32string_view pattern)
-    : length_(pattern.size()), blocks_(std::max<std::size_t>(1, (pattern.size() + WORD - 1) / WORD)) {
+    : length_(pattern.size()),
+      blocks_(std::max<std::size_t>(1, (pattern.size() + WORD - 1) / WORD)) {
   ascii_.assign(128 * blocks_, 0);
   for (char32_t c : pattern) {
     if (c >= 128) other_chars_.push_back(c);
@@ -340,7 +342,7 @@ std::size_t CachedLevenshtein::distance(std::string_view text) const {
 }
 
 std::size_t CachedLevenshtein::distance_within(std::string_view text, std::size_t text_length,
-                                              bool ascii, std::size_t bound) const {
+                                               bool ascii, std::size_t bound) const {
   const std::size_t m = bits_.length();
   const std::size_t gap = m > text_length ? m - text_length : text_length - m;
   if (gap > bound) return bound + 1;
@@ -356,7 +358,9 @@ std::size_t CachedLevenshtein::distance_within(std::string_view text, std::size_
   return myers_single_within(bits_, detail::Utf8Scalars(text), text_length, bound);
 }
 
-std::size_t CachedLcs::length(std::u32string_view text) const { return detail::lcs_with(bits_, text); }
+std::size_t CachedLcs::length(std::u32string_view text) const {
+  return detail::lcs_with(bits_, text);
+}
 
 std::size_t levenshtein_distance(std::u32string_view a, std::u32string_view b) {
   strip_common_affix(a, b);
@@ -441,7 +445,8 @@ double jaro_winkler_similarity(std::u32string_view a, std::u32string_view b) {
   const std::size_t t = half_transpositions / 2;
   const double m = static_cast<double>(matches);
   double s = (m / static_cast<double>(la) + m / static_cast<double>(lb) +
-              static_cast<double>(matches - t) / m) / 3.0;
+              static_cast<double>(matches - t) / m) /
+             3.0;
   if (s > 0.7) {
     std::size_t prefix = std::min<std::size_t>(common_prefix(a, b), 4);
     s = s + 0.1 * static_cast<double>(prefix) * (1.0 - s);
@@ -454,7 +459,8 @@ std::size_t levenshtein_distance(std::string_view a, std::string_view b) {
 }
 
 std::size_t damerau_levenshtein_distance(std::string_view a, std::string_view b) {
-  return detail::on_scalars(a, b, [](auto x, auto y) { return damerau_levenshtein_distance(x, y); });
+  return detail::on_scalars(a, b,
+                            [](auto x, auto y) { return damerau_levenshtein_distance(x, y); });
 }
 
 std::size_t lcs_length(std::string_view a, std::string_view b) {

@@ -27,7 +27,8 @@ void trigram_windows(std::u32string_view s, std::vector<CharTrigram>& out) {
   out.clear();
   if (s.size() < 3) return;
   out.reserve(s.size() - 2);
-  for (std::size_t i = 0; i + 2 < s.size(); ++i) out.push_back(pack_char_trigram(s[i], s[i + 1], s[i + 2]));
+  for (std::size_t i = 0; i + 2 < s.size(); ++i)
+    out.push_back(pack_char_trigram(s[i], s[i + 1], s[i + 2]));
 }
 
 // Sorted (trigram, count) pairs of a text.
@@ -127,7 +128,8 @@ FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
 
   std::vector<CharTrigram> windows;
   count_trigrams(scalars_, windows, trigram_counts_);
-  for (const auto& [gram, count] : trigram_counts_) trigram_square_sum_ += std::uint64_t(count) * count;
+  for (const auto& [gram, count] : trigram_counts_)
+    trigram_square_sum_ += std::uint64_t(count) * count;
 
   soundex_ = soundex_code(query_);
   acronym_keys_ = acronym_keys(query_);
@@ -164,8 +166,8 @@ double FeatureScorer::token_overlap_of(Other b) const {
       ++j;
     }
   }
-  const double dice =
-      static_cast<double>(2 * shared) / static_cast<double>(distinct_tokens_.size() + tokens.size());
+  const double dice = static_cast<double>(2 * shared) /
+                      static_cast<double>(distinct_tokens_.size() + tokens.size());
   return std::max(position, dice);
 }
 
@@ -209,8 +211,8 @@ FeatureScorer::TrigramAgreement FeatureScorer::trigrams_of(Other b) const {
   result.jaccard = static_cast<double>(shared) / static_cast<double>(ca.size() + distinct - shared);
   // Counts are whole numbers, so every sum is exact and their order cannot matter; the root
   // product is taken as is, which leaves some equal texts at 0.9999999999999998.
-  const double denominator =
-      std::sqrt(static_cast<double>(square_b)) * std::sqrt(static_cast<double>(trigram_square_sum_));
+  const double denominator = std::sqrt(static_cast<double>(square_b)) *
+                             std::sqrt(static_cast<double>(trigram_square_sum_));
   result.cosine =
       denominator == 0.0 ? 0.0 : std::clamp(static_cast<double>(dot) / denominator, 0.0, 1.0);
   return result;
@@ -251,8 +253,12 @@ double FeatureScorer::initialism(std::string_view b) const {
 
 double FeatureScorer::token_overlap(std::string_view b) const { return token_overlap_of({b, {}}); }
 double FeatureScorer::trigram(std::string_view b) const { return trigrams_of(decode(b)).jaccard; }
-double FeatureScorer::ngram_cosine(std::string_view b) const { return trigrams_of(decode(b)).cosine; }
-double FeatureScorer::prefix_suffix(std::string_view b) const { return prefix_suffix_of(decode(b)); }
+double FeatureScorer::ngram_cosine(std::string_view b) const {
+  return trigrams_of(decode(b)).cosine;
+}
+double FeatureScorer::prefix_suffix(std::string_view b) const {
+  return prefix_suffix_of(decode(b));
+}
 
 FeatureVector FeatureScorer::features(std::string_view candidate) const {
   const Other b = decode(candidate);
@@ -273,9 +279,9 @@ FeatureVector FeatureScorer::features(std::string_view candidate) const {
   f.initialism = initialism(candidate);
   f.damerau_levenshtein =
       normalized_similarity(detail::damerau_with_levenshtein(as, bs, levenshtein), longer);
-  f.lcs_ratio = longer == 0 ? 1.0
-                            : static_cast<double>(detail::lcs_with(bits_, bs)) /
-                                  static_cast<double>(longer);
+  f.lcs_ratio =
+      longer == 0 ? 1.0
+                  : static_cast<double>(detail::lcs_with(bits_, bs)) / static_cast<double>(longer);
   f.ngram_cosine = trigrams.cosine;
   f.prefix_suffix = prefix_suffix_of(b);
   return f;

@@ -11,7 +11,8 @@ std::optional<std::string> utf8_error(std::string_view bytes) {
 
 CoreResult<bool> ByteReader::boolean() {
   KORRIMEL_TRY(b, u8());
-  if (b > 1) return failure("invalid u8 while decoding bool, expected 0 or 1, found " + std::to_string(b));
+  if (b > 1)
+    return failure("invalid u8 while decoding bool, expected 0 or 1, found " + std::to_string(b));
   return b == 1;
 }
 
@@ -24,7 +25,8 @@ CoreResult<bool> ByteReader::tag() {
 CoreResult<std::uint32_t> ByteReader::mode() {
   KORRIMEL_TRY(v, u32());
   if (v >= 3)
-    return failure("invalid value: integer `" + std::to_string(v) + "`, expected variant index 0 <= i < 3");
+    return failure("invalid value: integer `" + std::to_string(v) +
+                   "`, expected variant index 0 <= i < 3");
   return v;
 }
 

@@ -9,12 +9,18 @@ namespace {
 
 // The thirteen weights and five calibration values in their stored order.
 constexpr double MappingWeights::*kWeightFields[] = {
-    &MappingWeights::exact,         &MappingWeights::levenshtein,
-    &MappingWeights::jaro_winkler,  &MappingWeights::token_overlap,
-    &MappingWeights::trigram,       &MappingWeights::phonetic,
-    &MappingWeights::soundex,       &MappingWeights::initialism,
-    &MappingWeights::damerau_levenshtein, &MappingWeights::lcs_ratio,
-    &MappingWeights::ngram_cosine,  &MappingWeights::prefix_suffix,
+    &MappingWeights::exact,
+    &MappingWeights::levenshtein,
+    &MappingWeights::jaro_winkler,
+    &MappingWeights::token_overlap,
+    &MappingWeights::trigram,
+    &MappingWeights::phonetic,
+    &MappingWeights::soundex,
+    &MappingWeights::initialism,
+    &MappingWeights::damerau_levenshtein,
+    &MappingWeights::lcs_ratio,
+    &MappingWeights::ngram_cosine,
+    &MappingWeights::prefix_suffix,
     &MappingWeights::multi_bonus,
 };
 constexpr double LogisticCalibration::*kCalibrationFields[] = {
@@ -174,12 +180,12 @@ CoreResult<void> check_bk_tree(const BkTree& tree, std::string_view name) {
                std::to_string(parent);
       };
       if (entry.child >= count) {
-        return structure_error(name, where() + " is not below the node count " +
-                                         std::to_string(count));
+        return structure_error(name,
+                               where() + " is not below the node count " + std::to_string(count));
       }
       if (entry.child <= parent) {
-        return structure_error(name, where() + " is not after its parent (node count " +
-                                         std::to_string(count) + ")");
+        return structure_error(
+            name, where() + " is not after its parent (node count " + std::to_string(count) + ")");
       }
       if (has_parent[entry.child]) {
         return structure_error(name, "node " + std::to_string(entry.child) +
@@ -317,8 +323,8 @@ void write_trigram_index(ByteWriter& writer, const TrigramIndex& index) {
 }
 
 CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name) {
-  KORRIMEL_TRY(postings,
-               (read_map<ByteTrigram, std::vector<std::uint32_t>>(reader, read_trigram, read_id_list)));
+  KORRIMEL_TRY(postings, (read_map<ByteTrigram, std::vector<std::uint32_t>>(reader, read_trigram,
+                                                                            read_id_list)));
   KORRIMEL_TRY(terms, read_string_list(reader));
   const std::size_t term_count = terms.size();
   for (const auto& [key, ids] : postings) {
@@ -369,8 +375,8 @@ CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
 // ---- the body ----
 
 std::uint64_t pipeline_body_encoded_size(const MappingPipeline& pipeline) {
-  return composite_index_size(pipeline.index) + values_size(pipeline.values) +
-         kFixedSettingsSize + (pipeline.min_raw_score ? 8 : 0);
+  return composite_index_size(pipeline.index) + values_size(pipeline.values) + kFixedSettingsSize +
+         (pipeline.min_raw_score ? 8 : 0);
 }
 
 void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
@@ -402,7 +408,7 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   KORRIMEL_TRY(index, read_composite_index(reader));
   pipeline.index = std::move(index);
   KORRIMEL_TRY(values, (read_map<std::string, std::vector<std::string>>(reader, read_text,
-                                                                          read_string_list)));
+                                                                        read_string_list)));
   pipeline.values = std::move(values);
 
   KORRIMEL_TRY(max_edit_distance, reader.u32());

@@ -5,9 +5,7 @@
 namespace korrimel::core {
 namespace {
 
-std::uint64_t optional_year_size(const std::optional<std::int32_t>& year) {
-  return year ? 5 : 1;
-}
+std::uint64_t optional_year_size(const std::optional<std::int32_t>& year) { return year ? 5 : 1; }
 
 std::uint64_t priors_size(const std::vector<ValuePrior>& priors) {
   std::uint64_t size = 8;
@@ -69,16 +67,16 @@ CoreResult<std::vector<AliasEvidence>> read_alias_evidence_list(ByteReader& read
     KORRIMEL_TRY(count, r.u64());
     KORRIMEL_TRY(from, read_optional_year(r));
     KORRIMEL_TRY(to, read_optional_year(r));
-    return AliasEvidence{std::move(value), std::move(alias), std::move(source_field), count, from,
-                         to};
+    return AliasEvidence{
+        std::move(value), std::move(alias), std::move(source_field), count, from, to};
   });
 }
 
 CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& record) {
-  const std::uint64_t size = 4 + optional_text_encoded_size(record.table) +
-                             optional_text_encoded_size(record.field) + 8 +
-                             pipeline_body_encoded_size(record.pipeline) +
-                             priors_size(record.priors) + alias_evidence_size(record.alias_evidence);
+  const std::uint64_t size =
+      4 + optional_text_encoded_size(record.table) + optional_text_encoded_size(record.field) + 8 +
+      pipeline_body_encoded_size(record.pipeline) + priors_size(record.priors) +
+      alias_evidence_size(record.alias_evidence);
   ByteWriter writer(size);
   writer.u32(record.version);
   write_optional_string(writer, record.table);
@@ -115,8 +113,8 @@ CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view by
   ByteReader reader(bytes);
   KORRIMEL_TRY(version, reader.u32());
   if (version != kSnapshotVersion1 && version != kSnapshotVersion2) {
-    return std::unexpected(
-        CoreError::pipeline("unsupported mapping pipeline snapshot version " + std::to_string(version)));
+    return std::unexpected(CoreError::pipeline("unsupported mapping pipeline snapshot version " +
+                                               std::to_string(version)));
   }
   MappingPipelineSnapshot record;
   record.version = version;
@@ -136,7 +134,8 @@ CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view by
   // results without parsing the body twice.
   KORRIMEL_TRY(priors, read_value_prior_list(reader));
   record.priors = std::move(priors);
-  if (auto evidence = read_alias_evidence_list(reader)) record.alias_evidence = std::move(*evidence);
+  if (auto evidence = read_alias_evidence_list(reader))
+    record.alias_evidence = std::move(*evidence);
   return record;
 }
 

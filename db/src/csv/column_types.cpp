@@ -10,7 +10,9 @@ namespace korrimel::catalog {
 
 namespace {
 
-bool all_digits(std::string_view s) { return std::all_of(s.begin(), s.end(), core::is_ascii_digit); }
+bool all_digits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), core::is_ascii_digit);
+}
 
 bool digit_run(std::string_view s, std::size_t min_len, std::size_t max_len) {
   return s.size() >= min_len && s.size() <= max_len && all_digits(s);
@@ -23,7 +25,8 @@ bool split_three(std::string_view text, char separator, std::string_view (&parts
   for (;;) {
     const std::size_t at = text.find(separator, start);
     if (count == 3) return false;
-    parts[count++] = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    parts[count++] =
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
     if (at == std::string_view::npos) break;
     start = at + 1;
   }
@@ -59,8 +62,8 @@ bool is_boolean_cell(std::string_view text) {
 
 bool is_ymd_digits(std::string_view text, char separator) {
   std::string_view parts[3];
-  return split_three(text, separator, parts) && digit_run(parts[0], 4, 4) && digit_run(parts[1], 1, 2) &&
-         digit_run(parts[2], 1, 2);
+  return split_three(text, separator, parts) && digit_run(parts[0], 4, 4) &&
+         digit_run(parts[1], 1, 2) && digit_run(parts[2], 1, 2);
 }
 
 bool is_date_cell(std::string_view text) {

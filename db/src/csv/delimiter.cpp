@@ -17,7 +17,8 @@ struct DelimiterCandidate {
 };
 
 // In the order they are tried: on a full tie the earlier one wins.
-constexpr std::array<DelimiterCandidate, 4> DELIMITER_CANDIDATES{{{',', 4}, {'\t', 3}, {'|', 2}, {';', 1}}};
+constexpr std::array<DelimiterCandidate, 4> DELIMITER_CANDIDATES{
+    {{',', 4}, {'\t', 3}, {'|', 2}, {';', 1}}};
 
 constexpr char DEFAULT_DELIMITER = ',';
 
@@ -131,7 +132,8 @@ CatalogResult<std::string> read_csv_sniff_window(std::string_view path) {
   return window;
 }
 
-std::expected<char, std::string> choose_csv_delimiter(std::string_view path, std::string_view delimiter) {
+std::expected<char, std::string> choose_csv_delimiter(std::string_view path,
+                                                      std::string_view delimiter) {
   if (equals_ignoring_ascii_case(core::trim_white_space(delimiter), "auto")) {
     auto window = read_csv_sniff_window(path);
     if (!window) return std::unexpected(window.error().message());

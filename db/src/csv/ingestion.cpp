@@ -51,8 +51,8 @@ std::string_view file_stem(std::string_view name) {
 }
 
 CatalogError headerless_error(std::string_view path, std::string_view requirement) {
-  return CatalogError::schema("headerless CSV '" + to_utf8_lossy(path) + "' requires at least one " +
-                              std::string(requirement));
+  return CatalogError::schema("headerless CSV '" + to_utf8_lossy(path) +
+                              "' requires at least one " + std::string(requirement));
 }
 
 }  // namespace
@@ -93,8 +93,8 @@ std::vector<std::string> make_unique_column_names(std::vector<std::string> candi
   return names;
 }
 
-CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, char delimiter, bool has_headers,
-                                                         bool normalize_headers) {
+CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, char delimiter,
+                                                         bool has_headers, bool normalize_headers) {
   auto reader = open_csv_reader(path, delimiter, has_headers);
   if (!reader) return std::unexpected(std::move(reader.error()));
   if (!has_headers) {
@@ -115,17 +115,17 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
   candidates.reserve(row.size());
   for (std::size_t i = 0; i < row.size(); ++i) {
     const std::string_view trimmed = core::trim_white_space(row[i]);
-    std::string candidate = normalize_headers ? identifier_with_underscores(trimmed) : std::string(trimmed);
+    std::string candidate =
+        normalize_headers ? identifier_with_underscores(trimmed) : std::string(trimmed);
     if (candidate.empty()) candidate = numbered_column(i + 1);
     candidates.push_back(std::move(candidate));
   }
   return make_unique_column_names(std::move(candidates));
 }
 
-CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(std::string_view path, char delimiter,
-                                                                    bool has_headers,
-                                                                    const std::vector<std::string>& header_names,
-                                                                    std::size_t max_rows) {
+CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
+    std::string_view path, char delimiter, bool has_headers,
+    const std::vector<std::string>& header_names, std::size_t max_rows) {
   auto reader = open_csv_reader(path, delimiter, has_headers);
   if (!reader) return std::unexpected(std::move(reader.error()));
   std::vector<ColumnTypeTally> tallies(header_names.size());
@@ -140,8 +140,8 @@ CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(std::string_view p
   columns.reserve(tallies.size());
   for (std::size_t j = 0; j < tallies.size(); ++j) {
     // A CSV column has no declared default or key, and any cell may be empty.
-    columns.push_back(ColumnInfo{header_names[j], std::string(column_type_from_tally(tallies[j])), std::nullopt,
-                                 true, false});
+    columns.push_back(ColumnInfo{header_names[j], std::string(column_type_from_tally(tallies[j])),
+                                 std::nullopt, true, false});
   }
   return columns;
 }

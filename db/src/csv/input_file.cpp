@@ -1,15 +1,16 @@
 #include "csv/input_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog::csv_detail {
 
 std::expected<InputFile, std::string> InputFile::open(std::string_view path) {
-  if (path.find('\0') != std::string_view::npos) return std::unexpected(std::string(NUL_IN_PATH_TEXT));
+  if (path.find('\0') != std::string_view::npos)
+    return std::unexpected(std::string(NUL_IN_PATH_TEXT));
   const std::string terminated(path);
   int fd;
   do {

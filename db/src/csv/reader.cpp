@@ -17,10 +17,10 @@ std::string field_count_error(const CsvPosition& at, std::size_t found, std::siz
 }
 
 std::string invalid_utf8_error(const CsvPosition& at, std::size_t field, std::size_t valid_up_to) {
-  return "CSV parse error: record " + std::to_string(at.record) + " (line " + std::to_string(at.line) +
-         ", field: " + std::to_string(field) + ", byte: " + std::to_string(at.byte) +
-         "): invalid utf-8: invalid UTF-8 in field " + std::to_string(field) + " near byte index " +
-         std::to_string(valid_up_to);
+  return "CSV parse error: record " + std::to_string(at.record) + " (line " +
+         std::to_string(at.line) + ", field: " + std::to_string(field) +
+         ", byte: " + std::to_string(at.byte) + "): invalid utf-8: invalid UTF-8 in field " +
+         std::to_string(field) + " near byte index " + std::to_string(valid_up_to);
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ CsvReader::CsvReader(std::unique_ptr<csv_detail::InputFile> file, char delimiter
       buffer_(new char[READ_BUFFER_SIZE]),
       delimiter_(delimiter),
       has_headers_(has_headers) {
-  ends_unquoted_['\n'] = ends_unquoted_['\r'] = ends_unquoted_[static_cast<unsigned char>(delimiter)] = true;
+  ends_unquoted_['\n'] = ends_unquoted_['\r'] =
+      ends_unquoted_[static_cast<unsigned char>(delimiter)] = true;
 }
 
 CsvReader::CsvReader(CsvReader&&) noexcept = default;
@@ -47,7 +48,8 @@ CsvReader::~CsvReader() = default;
 CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, bool has_headers) {
   auto file = csv_detail::InputFile::open(path);
   if (!file) return std::unexpected(CatalogError::csv(std::move(file.error())));
-  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)), delimiter, has_headers);
+  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)), delimiter,
+                   has_headers);
 }
 
 CatalogResult<const CsvRecord*> CsvReader::headers() {
@@ -85,7 +87,8 @@ CatalogResult<bool> CsvReader::refill() {
   }
   if (at_file_start_) {
     at_file_start_ = false;
-    if (std::string_view(buffer_.get(), len_).starts_with(BYTE_ORDER_MARK)) pos_ = BYTE_ORDER_MARK.size();
+    if (std::string_view(buffer_.get(), len_).starts_with(BYTE_ORDER_MARK))
+      pos_ = BYTE_ORDER_MARK.size();
   }
   return pos_ < len_;
 }
@@ -105,7 +108,8 @@ CatalogResult<bool> CsvReader::finish_record(CsvRecord& record) {
   if (!expected_fields_) {
     expected_fields_ = record.size();
   } else if (record.size() != *expected_fields_) {
-    return std::unexpected(CatalogError::csv(field_count_error(record.position_, record.size(), *expected_fields_)));
+    return std::unexpected(
+        CatalogError::csv(field_count_error(record.position_, record.size(), *expected_fields_)));
   }
   if (!csv_detail::all_ascii(record.bytes_)) {
     for (std::size_t i = 0; i < record.size(); ++i) {

@@ -68,8 +68,8 @@ std::vector<core::ValuePrior> priors_from_frequencies(
       sums.push_back({value, frequency});
     } else {
       // Sums saturate like counts: two huge frequencies must not overflow to infinity.
-      sums[it->second].total = std::min(sums[it->second].total + frequency,
-                                        std::numeric_limits<double>::max());
+      sums[it->second].total =
+          std::min(sums[it->second].total + frequency, std::numeric_limits<double>::max());
     }
   }
   double largest = 0.0;
@@ -97,7 +97,8 @@ std::expected<std::optional<double>, std::string> parse_numeric_text(std::string
   std::string_view trimmed = core::trim_white_space(text);
   if (trimmed.empty()) return std::optional<double>{};
   auto number = parse_decimal(trimmed);
-  if (!number) return std::unexpected(std::string("numeric prior/frequency value must parse as a number"));
+  if (!number)
+    return std::unexpected(std::string("numeric prior/frequency value must parse as a number"));
   auto checked = check_numeric_value(*number);
   if (!checked) return std::unexpected(std::move(checked.error()));
   return std::optional<double>(*checked);

@@ -25,7 +25,8 @@ mode_t current_umask() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtol(line.c_str() + 6, nullptr, 8));
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::strtol(line.c_str() + 6, nullptr, 8));
   }
   return 022;
 }
@@ -68,7 +69,8 @@ std::expected<std::string, std::string> read_whole_file(std::string_view path) {
   return out;
 }
 
-std::expected<void, std::string> write_file_atomically(std::string_view path, std::string_view bytes) {
+std::expected<void, std::string> write_file_atomically(std::string_view path,
+                                                       std::string_view bytes) {
   if (has_nul(path)) return std::unexpected(std::string(kNulInPath));
   std::string target(path);
   struct stat existing {};

@@ -48,7 +48,9 @@ const RecordRules<CatalogBuildConfig>& rules_of(const CatalogBuildConfig*);
 const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*);
 
 template <typename R>
-concept Record = requires(const R* r) { rules_of(r); };
+concept Record = requires(const R* r) {
+  rules_of(r);
+};
 
 // --- Values -------------------------------------------------------------------------------
 
@@ -314,7 +316,7 @@ bool read_member(JsonReader& r, typename MemberOf<decltype(Member)>::Class& reco
 
 template <auto Member, Width W = Width::Usize>
 constexpr FieldRule<typename MemberOf<decltype(Member)>::Class> field(std::string_view name,
-                                                                       Need need) {
+                                                                      Need need) {
   return {name, need, &read_member<Member, W>};
 }
 
@@ -461,14 +463,13 @@ const RecordRules<FK>& rules_of(const FK*) {
   return rules;
 }
 const RecordRules<FE>& rules_of(const FE*) {
-  static const RecordRules<FE> rules{"struct FieldEligibility",
-                                     "struct FieldEligibility with 3 elements", 3,
-                                     kEligibilityFields};
+  static const RecordRules<FE> rules{
+      "struct FieldEligibility", "struct FieldEligibility with 3 elements", 3, kEligibilityFields};
   return rules;
 }
 const RecordRules<FS>& rules_of(const FS*) {
-  static const RecordRules<FS> rules{"struct FieldStats", "struct FieldStats with 38 elements",
-                                     38, kStatsFields};
+  static const RecordRules<FS> rules{"struct FieldStats", "struct FieldStats with 38 elements", 38,
+                                     kStatsFields};
   return rules;
 }
 const RecordRules<VC>& rules_of(const VC*) {
@@ -478,9 +479,8 @@ const RecordRules<VC>& rules_of(const VC*) {
   return rules;
 }
 const RecordRules<ValueCount>& rules_of(const ValueCount*) {
-  static const RecordRules<ValueCount> rules{"struct ValueCount",
-                                             "struct ValueCount with 2 elements", 2,
-                                             kValueCountFields};
+  static const RecordRules<ValueCount> rules{
+      "struct ValueCount", "struct ValueCount with 2 elements", 2, kValueCountFields};
   return rules;
 }
 const RecordRules<FA>& rules_of(const FA*) {
@@ -495,26 +495,23 @@ const RecordRules<FVA>& rules_of(const FVA*) {
   return rules;
 }
 const RecordRules<FP>& rules_of(const FP*) {
-  static const RecordRules<FP> rules{"struct FieldProfile",
-                                     "struct FieldProfile with 14 elements", 12, kProfileFields};
+  static const RecordRules<FP> rules{"struct FieldProfile", "struct FieldProfile with 14 elements",
+                                     12, kProfileFields};
   return rules;
 }
 const RecordRules<TableProfile>& rules_of(const TableProfile*) {
-  static const RecordRules<TableProfile> rules{"struct TableProfile",
-                                               "struct TableProfile with 2 elements", 2,
-                                               kTableFields};
+  static const RecordRules<TableProfile> rules{
+      "struct TableProfile", "struct TableProfile with 2 elements", 2, kTableFields};
   return rules;
 }
 const RecordRules<CC>& rules_of(const CC*) {
-  static const RecordRules<CC> rules{"struct CatalogBuildConfig",
-                                     "struct CatalogBuildConfig with 15 elements", 15,
-                                     kConfigFields};
+  static const RecordRules<CC> rules{
+      "struct CatalogBuildConfig", "struct CatalogBuildConfig with 15 elements", 15, kConfigFields};
   return rules;
 }
 const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*) {
-  static const RecordRules<DatasetCatalog> rules{"struct DatasetCatalog",
-                                                 "struct DatasetCatalog with 2 elements", 2,
-                                                 kCatalogFields};
+  static const RecordRules<DatasetCatalog> rules{
+      "struct DatasetCatalog", "struct DatasetCatalog with 2 elements", 2, kCatalogFields};
   return rules;
 }
 

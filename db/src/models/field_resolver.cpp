@@ -4,7 +4,8 @@
 
 namespace korrimel::catalog {
 
-core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(const FieldResolverRecord& record) {
+core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(
+    const FieldResolverRecord& record) {
   auto bytes = core::encode_pipeline_snapshot(record);
   if (!bytes) return std::unexpected(std::move(bytes.error()));
   return std::vector<std::uint8_t>(bytes->begin(), bytes->end());

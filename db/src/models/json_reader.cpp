@@ -22,9 +22,12 @@ int hex_value(char c) {
 
 std::string describe_number(const JsonReader::Number& n) {
   switch (n.kind) {
-    case JsonReader::Number::Kind::Unsigned: return "integer `" + std::to_string(n.u) + "`";
-    case JsonReader::Number::Kind::Signed: return "integer `" + std::to_string(n.i) + "`";
-    case JsonReader::Number::Kind::Float: return "floating point `" + describe_float(n.f) + "`";
+    case JsonReader::Number::Kind::Unsigned:
+      return "integer `" + std::to_string(n.u) + "`";
+    case JsonReader::Number::Kind::Signed:
+      return "integer `" + std::to_string(n.i) + "`";
+    case JsonReader::Number::Kind::Float:
+      return "floating point `" + describe_float(n.f) + "`";
   }
   return {};
 }
@@ -43,12 +46,24 @@ std::string describe_string(std::string_view text) {
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\0': out += "\\0"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
       default:
         if (byte < 0x20 || byte == 0x7F) {
           out += "\\u{";
@@ -74,8 +89,8 @@ void JsonReader::place(Error& error, std::size_t index) const {
   const std::string_view before = text_.substr(0, index);
   const std::size_t last_newline = before.rfind('\n');
   const std::size_t line_start = last_newline == std::string_view::npos ? 0 : last_newline + 1;
-  error.line = 1 + static_cast<std::size_t>(
-                       std::count(before.begin(), before.begin() + line_start, '\n'));
+  error.line =
+      1 + static_cast<std::size_t>(std::count(before.begin(), before.begin() + line_start, '\n'));
   error.column = index - line_start;
   error.placed = true;
 }
@@ -142,16 +157,34 @@ bool JsonReader::decode_hex_escape(std::uint16_t& out) {
 bool JsonReader::parse_escape(std::string& out) {
   if (index_ >= text_.size()) return fail_here("EOF while parsing a string");
   switch (text_[index_++]) {
-    case '"': out += '"'; return true;
-    case '\\': out += '\\'; return true;
-    case '/': out += '/'; return true;
-    case 'b': out += '\b'; return true;
-    case 'f': out += '\f'; return true;
-    case 'n': out += '\n'; return true;
-    case 'r': out += '\r'; return true;
-    case 't': out += '\t'; return true;
-    case 'u': break;
-    default: return fail_here("invalid escape");
+    case '"':
+      out += '"';
+      return true;
+    case '\\':
+      out += '\\';
+      return true;
+    case '/':
+      out += '/';
+      return true;
+    case 'b':
+      out += '\b';
+      return true;
+    case 'f':
+      out += '\f';
+      return true;
+    case 'n':
+      out += '\n';
+      return true;
+    case 'r':
+      out += '\r';
+      return true;
+    case 't':
+      out += '\t';
+      return true;
+    case 'u':
+      break;
+    default:
+      return fail_here("invalid escape");
   }
   std::uint16_t unit = 0;
   if (!decode_hex_escape(unit)) return false;
@@ -219,13 +252,22 @@ bool JsonReader::ignore_string() {
     ++index_;
     if (index_ >= text_.size()) return fail_here("EOF while parsing a string");
     switch (text_[index_++]) {
-      case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': break;
+      case '"':
+      case '\\':
+      case '/':
+      case 'b':
+      case 'f':
+      case 'n':
+      case 'r':
+      case 't':
+        break;
       case 'u': {
         std::uint16_t unused = 0;
         if (!decode_hex_escape(unused)) return false;
         break;
       }
-      default: return fail_here("invalid escape");
+      default:
+        return fail_here("invalid escape");
     }
   }
 }
@@ -367,11 +409,26 @@ bool JsonReader::skip_value() {
     if (!peek) return fail_at_next("EOF while parsing a value");
     std::optional<char> frame;
     switch (*peek) {
-      case 'n': eat(); if (!parse_literal("ull")) return false; break;
-      case 't': eat(); if (!parse_literal("rue")) return false; break;
-      case 'f': eat(); if (!parse_literal("alse")) return false; break;
-      case '-': eat(); if (!skip_number()) return false; break;
-      case '"': eat(); if (!ignore_string()) return false; break;
+      case 'n':
+        eat();
+        if (!parse_literal("ull")) return false;
+        break;
+      case 't':
+        eat();
+        if (!parse_literal("rue")) return false;
+        break;
+      case 'f':
+        eat();
+        if (!parse_literal("alse")) return false;
+        break;
+      case '-':
+        eat();
+        if (!skip_number()) return false;
+        break;
+      case '"':
+        eat();
+        if (!ignore_string()) return false;
+        break;
       case '[':
       case '{':
         if (enclosing) open.push_back(*enclosing);
@@ -462,8 +519,12 @@ bool JsonReader::fail_invalid_type(std::string_view expected) {
       found = "string " + describe_string(text);
       break;
     }
-    case '[': found = "sequence"; break;
-    case '{': found = "map"; break;
+    case '[':
+      found = "sequence";
+      break;
+    case '{':
+      found = "map";
+      break;
     default: {
       const bool negative = peek == '-';
       if (!negative && !is_digit(peek)) return fail_at_next("expected value");

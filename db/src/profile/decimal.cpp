@@ -15,7 +15,8 @@ namespace {
 // Where the digits of a syntactically valid number stand, so that a result from_chars reports as
 // out of range can be told apart as overflow or underflow.
 struct DecimalShape {
-  // Decimal exponent of the first non-zero digit's place plus one: a value of 0.d... x 10^magnitude.
+  // Decimal exponent of the first non-zero digit's place plus one: a value of 0.d... x
+  // 10^magnitude.
   std::int64_t magnitude = 0;
   bool has_non_zero_digit = false;
 };
@@ -63,9 +64,9 @@ std::optional<DecimalShape> check_unsigned_decimal(std::string_view s) {
     if (negative) exponent = -exponent;
   }
   if (i != s.size()) return std::nullopt;
-  shape.magnitude = exponent + (integer_digits_after_first_non_zero > 0
-                                    ? integer_digits_after_first_non_zero
-                                    : -leading_fraction_zeros);
+  shape.magnitude =
+      exponent + (integer_digits_after_first_non_zero > 0 ? integer_digits_after_first_non_zero
+                                                          : -leading_fraction_zeros);
   return shape;
 }
 
@@ -81,13 +82,14 @@ std::optional<double> parse_decimal(std::string_view text) {
   const double sign = negative ? -1.0 : 1.0;
   if (equals_ignoring_ascii_case(rest, "inf") || equals_ignoring_ascii_case(rest, "infinity"))
     return sign * std::numeric_limits<double>::infinity();
-  if (equals_ignoring_ascii_case(rest, "nan")) return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+  if (equals_ignoring_ascii_case(rest, "nan"))
+    return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
 
   auto shape = check_unsigned_decimal(rest);
   if (!shape) return std::nullopt;
   double value = 0.0;
-  auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value,
-                                      std::chars_format::general);
+  auto [end, error] =
+      std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     // A double's range spans decimal magnitudes of about -323 to 309, so the sign of the
     // magnitude separates the two ways out.

@@ -18,7 +18,8 @@ std::string_view strip_chars(std::string_view word, std::string_view set) {
   return word.substr(begin, word.find_last_not_of(set) - begin + 1);
 }
 
-std::optional<std::string_view> next_word_stripped_of(WhiteSpaceWords& words, std::string_view set) {
+std::optional<std::string_view> next_word_stripped_of(WhiteSpaceWords& words,
+                                                      std::string_view set) {
   while (auto word = words.next()) {
     std::string_view stripped = strip_chars(*word, set);
     if (!stripped.empty()) return stripped;

@@ -39,8 +39,7 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 }
 
 double ratio(std::uint64_t numerator, std::uint64_t denominator) {
-  return denominator == 0 ? 0.0
-                          : static_cast<double>(numerator) / static_cast<double>(denominator);
+  return denominator == 0 ? 0.0 : static_cast<double>(numerator) / static_cast<double>(denominator);
 }
 
 bool should_sample(const ColumnInfo& column, std::string_view lt, std::string_view ln) {
@@ -104,9 +103,8 @@ struct SampleTally {
 
 using ValueTest = bool (*)(std::string_view);
 constexpr std::array<ValueTest, 9> kValueTests = {
-    is_boolean_like,    is_numeric_like,  is_temporal_like, is_code_like_value,
-    is_identifier_like, is_location_like, is_entity_like,   is_person_like,
-    is_named_thing_like,
+    is_boolean_like,  is_numeric_like, is_temporal_like, is_code_like_value,  is_identifier_like,
+    is_location_like, is_entity_like,  is_person_like,   is_named_thing_like,
 };
 
 SampleTally tally_sample(const std::vector<ValueCount>& values) {
@@ -136,7 +134,8 @@ SampleTally tally_sample(const std::vector<ValueCount>& values) {
     tally.max_chars = std::max(tally.max_chars, chars);
 
     std::string folded = core::fold(t);
-    tally.word_sum = saturating_add(tally.word_sum, std::max<std::uint64_t>(1, folded_word_count(folded)));
+    tally.word_sum =
+        saturating_add(tally.word_sum, std::max<std::uint64_t>(1, folded_word_count(folded)));
 
     for (std::size_t i = 0; i < kValueTests.size(); ++i)
       if (kValueTests[i](t)) ++tally.like[i];
@@ -180,9 +179,8 @@ FieldStats field_stats(const ValueSample& sample, const std::optional<FieldCount
           std::min(1.0, ratio(*sample.total_distinct_values, counts->non_empty_count));
   }
   stats.truncated = sample.truncated;
-  stats.high_cardinality =
-      sample.total_distinct_values.value_or(sample.sampled_distinct_values) >=
-      config.high_cardinality_threshold;
+  stats.high_cardinality = sample.total_distinct_values.value_or(sample.sampled_distinct_values) >=
+                           config.high_cardinality_threshold;
   stats.avg_chars = ratio(tally.char_sum, n);
   stats.min_chars = tally.min_chars;
   stats.max_chars = tally.max_chars;

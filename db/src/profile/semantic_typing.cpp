@@ -7,7 +7,7 @@ namespace korrimel::catalog {
 namespace {
 
 // Fixed figures of the rules; they are not settings.
-constexpr double kAllValues = 1.0;            // every non-blank sampled value passed the test
+constexpr double kAllValues = 1.0;                  // every non-blank sampled value passed the test
 constexpr std::uint64_t kBooleanDistinctBound = 3;  // a boolean column has fewer totals than this
 constexpr std::uint64_t kValueRuleMinDistinct = 2;  // value-shape rules need this many values
 constexpr double kEntityNameScore = 0.9;

@@ -11,7 +11,8 @@ namespace korrimel::catalog {
 
 // An optional '+' then one or more ASCII digits (leading zeros allowed) and nothing else, of a
 // value no larger than max; nothing otherwise.
-inline std::optional<std::uint32_t> read_unsigned_decimal(std::string_view part, std::uint32_t max) {
+inline std::optional<std::uint32_t> read_unsigned_decimal(std::string_view part,
+                                                          std::uint32_t max) {
   if (!part.empty() && part.front() == '+') part.remove_prefix(1);
   if (part.empty()) return std::nullopt;
   std::uint64_t value = 0;

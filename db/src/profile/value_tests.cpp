@@ -151,7 +151,8 @@ bool is_dotted_quad(std::string_view t) {
   Pieces pieces(t, '.');
   for (int i = 0; i < 4; ++i) {
     auto piece = pieces.next();
-    if (!piece || piece->empty() || !all_ascii_digits(*piece) || !read_unsigned_decimal(*piece, 255))
+    if (!piece || piece->empty() || !all_ascii_digits(*piece) ||
+        !read_unsigned_decimal(*piece, 255))
       return false;
   }
   return !pieces.next();
@@ -212,7 +213,8 @@ bool is_simple_kind(const ValueForms& forms) {
 }
 
 template <std::size_t N>
-bool is_pair_in(std::string_view first, std::string_view second, const std::array<WordPair, N>& pairs) {
+bool is_pair_in(std::string_view first, std::string_view second,
+                const std::array<WordPair, N>& pairs) {
   for (const WordPair& pair : pairs)
     if (pair.first == first && pair.second == second) return true;
   return false;
@@ -249,7 +251,8 @@ bool person_shaped(std::string_view value, const ValueForms& forms) {
   std::span<const std::string_view> words = all.words();
   if (words.empty()) return false;
   if (is_honorific(words.front())) words = words.subspan(1);
-  while (!words.empty() && is_person_name_suffix(words.back())) words = words.first(words.size() - 1);
+  while (!words.empty() && is_person_name_suffix(words.back()))
+    words = words.first(words.size() - 1);
   if (words.size() < 2 || words.size() > 4) return false;
   for (std::string_view word : words)
     if (is_business_word(word)) return false;

@@ -15,15 +15,17 @@ constexpr WordSet kStatusQualifierWords{STATUS_QUALIFIER_WORDS};
 
 bool is_stopword(std::string_view word) { return kStopwords.contains(word); }
 
-bool is_generic_category_word(std::string_view word) { return kGenericCategoryWords.contains(word); }
+bool is_generic_category_word(std::string_view word) {
+  return kGenericCategoryWords.contains(word);
+}
 
 bool is_generic_organization_word(std::string_view word) {
   return kGenericOrganizationWords.contains(word);
 }
 
 bool is_generic_word(std::string_view word) {
-  return is_stopword(word) || is_generic_category_word(word) || is_generic_organization_word(word) ||
-         kGenericPlaceholderWords.contains(word);
+  return is_stopword(word) || is_generic_category_word(word) ||
+         is_generic_organization_word(word) || kGenericPlaceholderWords.contains(word);
 }
 
 bool is_generic_or_qualifier_word(std::string_view word) {

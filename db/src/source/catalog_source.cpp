@@ -29,7 +29,8 @@ CatalogResult<ValueSample> sample_value_counts(const CatalogSource& source, std:
     sample.truncated = false;
     return sample;
   }
-  sample.values.erase(sample.values.begin() + static_cast<std::ptrdiff_t>(limit), sample.values.end());
+  sample.values.erase(sample.values.begin() + static_cast<std::ptrdiff_t>(limit),
+                      sample.values.end());
   sample.sampled_distinct_values = limit;
   auto distinct = source.distinct_count(table, column);
   if (!distinct) return std::unexpected(std::move(distinct.error()));

@@ -58,8 +58,7 @@ CatalogResult<std::size_t> CsvCatalogSource::csv_column_index(std::string_view t
   for (std::size_t i = 0; i < header_names_.size(); ++i)
     if (header_names_[i] == column) return i;
   return std::unexpected(CatalogError::schema("column '" + std::string(column) +
-                                              "' not found in CSV table '" + listing_.first +
-                                              "'"));
+                                              "' not found in CSV table '" + listing_.first + "'"));
 }
 
 CatalogResult<std::vector<std::string>> CsvCatalogSource::list_tables() const {
@@ -91,8 +90,9 @@ CatalogResult<std::vector<ForeignKeyInfo>> CsvCatalogSource::foreign_keys(
   return std::vector<ForeignKeyInfo>{};
 }
 
-CatalogResult<std::vector<std::string>> CsvCatalogSource::sample_values(
-    std::string_view table, std::string_view column, std::size_t limit) const {
+CatalogResult<std::vector<std::string>> CsvCatalogSource::sample_values(std::string_view table,
+                                                                        std::string_view column,
+                                                                        std::size_t limit) const {
   return value_texts(value_counts(table, column, limit));
 }
 

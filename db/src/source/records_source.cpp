@@ -43,9 +43,8 @@ CatalogResult<const RecordColumn*> RecordsCatalogSource::records_column_index(
   if (auto checked = check_table(table); !checked) return std::unexpected(checked.error());
   for (const RecordColumn& c : columns_)
     if (c.name == column) return &c;
-  return std::unexpected(CatalogError::schema("column '" + std::string(column) +
-                                              "' not found in records table '" + table_name_ +
-                                              "'"));
+  return std::unexpected(CatalogError::schema(
+      "column '" + std::string(column) + "' not found in records table '" + table_name_ + "'"));
 }
 
 std::optional<std::string_view> RecordsCatalogSource::cell(const RecordCells& record,
@@ -93,8 +92,9 @@ CatalogResult<std::vector<std::string>> RecordsCatalogSource::sample_values(
   return value_texts(value_counts(table, column, limit));
 }
 
-CatalogResult<std::vector<ValueCount>> RecordsCatalogSource::value_counts(
-    std::string_view table, std::string_view column, std::size_t limit) const {
+CatalogResult<std::vector<ValueCount>> RecordsCatalogSource::value_counts(std::string_view table,
+                                                                          std::string_view column,
+                                                                          std::size_t limit) const {
   if (limit == 0) return std::vector<ValueCount>{};
   auto found = records_column_index(table, column);
   if (!found) return std::unexpected(std::move(found.error()));

@@ -31,11 +31,16 @@ void fail_soundex_call(sqlite3_context* context, const char* message) {
 
 const char* sql_type_name(int type) {
   switch (type) {
-    case SQLITE_NULL: return "NULL";
-    case SQLITE_INTEGER: return "INTEGER";
-    case SQLITE_FLOAT: return "REAL";
-    case SQLITE_TEXT: return "TEXT";
-    default: return "BLOB";
+    case SQLITE_NULL:
+      return "NULL";
+    case SQLITE_INTEGER:
+      return "INTEGER";
+    case SQLITE_FLOAT:
+      return "REAL";
+    case SQLITE_TEXT:
+      return "TEXT";
+    default:
+      return "BLOB";
   }
 }
 
@@ -182,8 +187,12 @@ void SqliteConnectionPool::run_maintenance_thread() {
 
 void SqliteConnectionPool::run_job(const Job& job) {
   switch (job.kind) {
-    case JobKind::Open: open_one(job.retry_delay); break;
-    case JobKind::Maintain: maintain(); break;
+    case JobKind::Open:
+      open_one(job.retry_delay);
+      break;
+    case JobKind::Maintain:
+      maintain();
+      break;
   }
 }
 

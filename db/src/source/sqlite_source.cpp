@@ -82,8 +82,10 @@ StatementResult<void> bind_parameters(sqlite3* db, sqlite3_stmt* statement,
 
 StatementResult<SqlValue> read_cell(sqlite3_stmt* statement, int index) {
   switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_INTEGER: return SqlValue(sqlite3_column_int64(statement, index));
-    case SQLITE_FLOAT: return SqlValue(sqlite3_column_double(statement, index));
+    case SQLITE_INTEGER:
+      return SqlValue(sqlite3_column_int64(statement, index));
+    case SQLITE_FLOAT:
+      return SqlValue(sqlite3_column_double(statement, index));
     case SQLITE_TEXT: {
       const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, index));
@@ -96,7 +98,8 @@ StatementResult<SqlValue> read_cell(sqlite3_stmt* statement, int index) {
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, index));
       return bytes ? SqlValue(SqlBlob(bytes, bytes + size)) : SqlValue(SqlBlob{});
     }
-    default: return SqlValue(SqlNull{});
+    default:
+      return SqlValue(SqlNull{});
   }
 }
 
@@ -157,8 +160,7 @@ StatementResult<const SqlValue*> cell_at(const SqlRow& row, std::size_t index) {
 
 std::string wrong_kind(const SqlRow& row, std::size_t index, const char* wanted) {
   return std::string("invalid column type ") + storage_class_name(row.values[index]) +
-         " at index " + std::to_string(index) + " (" + row.columns[index] + "), expected " +
-         wanted;
+         " at index " + std::to_string(index) + " (" + row.columns[index] + "), expected " + wanted;
 }
 
 StatementResult<std::string> text_at(const SqlRow& row, std::size_t index) {
@@ -175,8 +177,7 @@ StatementResult<std::int64_t> integer_at(const SqlRow& row, std::size_t index) {
   return std::unexpected(wrong_kind(row, index, "INTEGER"));
 }
 
-StatementResult<std::optional<std::string>> optional_text_at(const SqlRow& row,
-                                                             std::size_t index) {
+StatementResult<std::optional<std::string>> optional_text_at(const SqlRow& row, std::size_t index) {
   auto cell = cell_at(row, index);
   if (!cell) return std::unexpected(std::move(cell.error()));
   if (std::holds_alternative<SqlNull>(**cell)) return std::optional<std::string>();
@@ -218,8 +219,7 @@ StatementResult<std::vector<ColumnInfo>> read_table_info(sqlite3* db, std::strin
 
 // A key declared without parent columns refers to the parent's primary key: its `seq`-th
 // column in key order. Without such a column (no declared key) there is nothing to report.
-StatementResult<std::optional<std::string>> parent_key_column(sqlite3* db,
-                                                              std::string_view parent,
+StatementResult<std::optional<std::string>> parent_key_column(sqlite3* db, std::string_view parent,
                                                               std::int64_t seq) {
   auto rows = run_statement(db, "PRAGMA table_info(" + quote_identifier(parent) + ")", {});
   if (!rows) return std::unexpected(std::move(rows.error()));
@@ -318,11 +318,10 @@ std::int64_t sql_limit(std::size_t limit) {
 
 CatalogResult<std::vector<std::string>> SqliteCatalogSource::list_tables() const {
   // LIKE ignores ASCII case; the escaped underscores match only an underscore.
-  static constexpr std::string_view kSql =
-      R"(SELECT name FROM sqlite_master WHERE type = 'table')"
-      R"( AND name NOT LIKE 'sqlite\_%' ESCAPE '\')"
-      R"( AND name NOT LIKE '\_korrimel\_%' ESCAPE '\')"
-      R"( ORDER BY name ASC)";
+  static constexpr std::string_view kSql = R"(SELECT name FROM sqlite_master WHERE type = 'table')"
+                                           R"( AND name NOT LIKE 'sqlite\_%' ESCAPE '\')"
+                                           R"( AND name NOT LIKE '\_korrimel\_%' ESCAPE '\')"
+                                           R"( ORDER BY name ASC)";
   auto rows = query_rows(pool_, kSql, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::vector<std::string> tables;
@@ -375,13 +374,14 @@ CatalogResult<std::vector<std::string>> SqliteCatalogSource::sample_values(
   return value_texts(value_counts(table, column, limit));
 }
 
-CatalogResult<std::vector<ValueCount>> SqliteCatalogSource::value_counts(
-    std::string_view table, std::string_view column, std::size_t limit) const {
+CatalogResult<std::vector<ValueCount>> SqliteCatalogSource::value_counts(std::string_view table,
+                                                                         std::string_view column,
+                                                                         std::size_t limit) const {
   const std::string text = text_expression(column);
   const std::string value_alias = quote_identifier(kValueAlias);
   const std::string count_alias = quote_identifier(kCountAlias);
-  const std::string sql = "SELECT " + text + " AS " + value_alias + ", COUNT(*) AS " +
-                          count_alias + " FROM " + quote_identifier(table) + " WHERE " +
+  const std::string sql = "SELECT " + text + " AS " + value_alias + ", COUNT(*) AS " + count_alias +
+                          " FROM " + quote_identifier(table) + " WHERE " +
                           present_not_blob(quote_identifier(column)) + " AND trim(" + text +
                           ") <> '' GROUP BY " + text + " ORDER BY " + count_alias + " DESC, " +
                           value_alias + " ASC LIMIT ?";
@@ -401,11 +401,10 @@ CatalogResult<std::vector<ValueCount>> SqliteCatalogSource::value_counts(
 CatalogResult<std::optional<std::uint64_t>> SqliteCatalogSource::distinct_count(
     std::string_view table, std::string_view column) const {
   const std::string text = text_expression(column);
-  const std::string sql = "SELECT COUNT(DISTINCT " + text + ") AS " +
-                          quote_identifier(kDistinctCountAlias) + " FROM " +
-                          quote_identifier(table) + " WHERE " +
-                          present_not_blob(quote_identifier(column)) + " AND trim(" + text +
-                          ") <> ''";
+  const std::string sql =
+      "SELECT COUNT(DISTINCT " + text + ") AS " + quote_identifier(kDistinctCountAlias) + " FROM " +
+      quote_identifier(table) + " WHERE " + present_not_blob(quote_identifier(column)) +
+      " AND trim(" + text + ") <> ''";
   auto rows = query_rows(pool_, sql, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   if (rows->empty()) return std::optional<std::uint64_t>();
@@ -451,10 +450,10 @@ CatalogResult<std::vector<AliasPairCount>> SqliteCatalogSource::alias_pairs(
       "SELECT " + value_text + " AS " + value_alias + ", " + alias_text + " AS " + alias_alias +
       ", COUNT(*) AS " + count_alias + " FROM " + quote_identifier(table) + " WHERE " +
       value_quoted + " IS NOT NULL AND " + alias_quoted + " IS NOT NULL AND typeof(" +
-      value_quoted + ") != 'blob' AND typeof(" + alias_quoted + ") != 'blob' AND trim(" + value_text +
-      ") <> '' AND trim(" + alias_text + ") <> '' AND " + value_text + " <> " + alias_text +
-      " GROUP BY " + value_text + ", " + alias_text + " ORDER BY " + count_alias + " DESC, " +
-      value_alias + " ASC, " + alias_alias + " ASC LIMIT ?";
+      value_quoted + ") != 'blob' AND typeof(" + alias_quoted + ") != 'blob' AND trim(" +
+      value_text + ") <> '' AND trim(" + alias_text + ") <> '' AND " + value_text + " <> " +
+      alias_text + " GROUP BY " + value_text + ", " + alias_text + " ORDER BY " + count_alias +
+      " DESC, " + value_alias + " ASC, " + alias_alias + " ASC LIMIT ?";
   const SqlValue parameters[] = {sql_limit(limit)};
   auto rows = query_rows(pool_, sql, parameters);
   if (!rows) return std::unexpected(std::move(rows.error()));

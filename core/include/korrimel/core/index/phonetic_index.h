@@ -14,9 +14,9 @@
 namespace korrimel::core {
 
 struct PhoneticIndex {
-  TermIdMap metaphone_primary;    // primary code -> term ids, one per word having it
-  TermIdMap metaphone_alternate;  // alternate code (when it differs from the primary) -> term ids
-  TermIdMap soundex;              // Soundex code -> term ids
+  TermIdMap metaphone_primary;     // primary code -> term ids, one per word having it
+  TermIdMap metaphone_alternate;   // alternate code (when it differs from the primary) -> term ids
+  TermIdMap soundex;               // Soundex code -> term ids
   std::vector<std::string> terms;  // a text's position is its term id
 };
 

@@ -27,8 +27,8 @@ constexpr std::array<unsigned char, 3> trigram_bytes(ByteTrigram key) {
 }
 
 struct TrigramIndex {
-  std::vector<std::string> terms;       // as inserted (not lowercased); position = term id
-  std::vector<std::uint64_t> counts;    // distinct trigrams per term; derived, not stored
+  std::vector<std::string> terms;     // as inserted (not lowercased); position = term id
+  std::vector<std::uint64_t> counts;  // distinct trigrams per term; derived, not stored
   HashMap<ByteTrigram, std::vector<std::uint32_t>> postings;  // ascending term ids
 };
 
@@ -43,7 +43,7 @@ std::uint32_t trigram_insert(TrigramIndex& index, std::string text);
 // least `minimum`, highest first (ties by ascending id). A posting id past the term count (only
 // from a damaged snapshot) is skipped. Never throws but for lack of memory.
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
-                                                            std::string_view query,
-                                                            double minimum);
+                                                             std::string_view query,
+                                                             double minimum);
 
 }  // namespace korrimel::core

@@ -13,20 +13,28 @@ namespace korrimel::core {
 
 // Marker word sequences in the order they are tried at each word position. The spaced letter
 // forms meet 'd/b/a', 'D.B.A.' and 'a.k.a.' once folded.
-inline constexpr std::array<std::string_view, 13> ALIAS_MARKERS{
-    "doing business as", "also known as", "formerly known as", "previously known as",
-    "trading as",        "d b a",         "f k a",             "a k a",
-    "dba",               "fka",           "aka",               "formerly",
-    "previously"};
+inline constexpr std::array<std::string_view, 13> ALIAS_MARKERS{"doing business as",
+                                                                "also known as",
+                                                                "formerly known as",
+                                                                "previously known as",
+                                                                "trading as",
+                                                                "d b a",
+                                                                "f k a",
+                                                                "a k a",
+                                                                "dba",
+                                                                "fka",
+                                                                "aka",
+                                                                "formerly",
+                                                                "previously"};
 
 // Words that do not count as a name on one side of a marker ("a" is a filler word).
 inline constexpr std::array<std::string_view, 13> ALIAS_MARKER_WORDS{
-    "d",     "f",       "k",        "as",       "aka",     "dba",       "fka",
-    "doing", "known",   "trading",  "business", "formerly", "previously"};
+    "d",     "f",     "k",       "as",       "aka",      "dba",       "fka",
+    "doing", "known", "trading", "business", "formerly", "previously"};
 
 // Words that do not count as a name on their own.
 inline constexpr std::array<std::string_view, 16> COMPANY_FILLER_WORDS{
-    "a",   "co",  "sa",  "se",   "and",   "inc",     "ltd",     "llc",
+    "a",   "co",  "sa",   "se",    "and",     "inc",     "ltd",         "llc",
     "plc", "the", "corp", "group", "company", "limited", "corporation", "incorporated"};
 
 bool is_company_filler_word(std::string_view word);

@@ -16,15 +16,15 @@ struct IdentifierAbbreviation {
 
 // No expansion contains a listed word, so expanding once is final.
 inline constexpr std::array<IdentifierAbbreviation, 36> IDENTIFIER_ABBREVIATIONS{{
-    {"cd", "code"},        {"dt", "date"},         {"ln", "line"},        {"nm", "name"},
-    {"st", "state"},       {"amt", "amount"},      {"cat", "category"},   {"cty", "city"},
-    {"dtl", "detail"},     {"emp", "employee"},    {"flg", "flag"},       {"hdr", "header"},
-    {"ln1", "line 1"},     {"ln2", "line 2"},      {"ln3", "line 3"},     {"mgr", "manager"},
-    {"ord", "order"},      {"prc", "price"},       {"qty", "quantity"},   {"sts", "status"},
-    {"tot", "total"},      {"ttl", "title"},       {"typ", "type"},       {"unt", "unit"},
-    {"acct", "account"},   {"addr", "address"},    {"ctlg", "catalog"},   {"ctry", "country"},
-    {"cust", "customer"},  {"dept", "department"}, {"desc", "description"}, {"mstr", "master"},
-    {"prod", "product"},   {"pstl", "postal"},     {"updt", "update"},    {"cntry", "country"},
+    {"cd", "code"},       {"dt", "date"},         {"ln", "line"},          {"nm", "name"},
+    {"st", "state"},      {"amt", "amount"},      {"cat", "category"},     {"cty", "city"},
+    {"dtl", "detail"},    {"emp", "employee"},    {"flg", "flag"},         {"hdr", "header"},
+    {"ln1", "line 1"},    {"ln2", "line 2"},      {"ln3", "line 3"},       {"mgr", "manager"},
+    {"ord", "order"},     {"prc", "price"},       {"qty", "quantity"},     {"sts", "status"},
+    {"tot", "total"},     {"ttl", "title"},       {"typ", "type"},         {"unt", "unit"},
+    {"acct", "account"},  {"addr", "address"},    {"ctlg", "catalog"},     {"ctry", "country"},
+    {"cust", "customer"}, {"dept", "department"}, {"desc", "description"}, {"mstr", "master"},
+    {"prod", "product"},  {"pstl", "postal"},     {"updt", "update"},      {"cntry", "country"},
 }};
 
 // The expansion of one folded word when it is listed, else the word itself (a view of `word`).

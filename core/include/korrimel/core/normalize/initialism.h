@@ -1,5 +1,5 @@
-// Initialisms and acronyms of names, so that 'GVF' can meet 'Green Valley Farms' and 'K and M' reads
-// as one acronym. All functions are pure and total; they lowercase and keep alphanumerics
+// Initialisms and acronyms of names, so that 'GVF' can meet 'Green Valley Farms' and 'K and M'
+// reads as one acronym. All functions are pure and total; they lowercase and keep alphanumerics
 // themselves, so they take any text, folded or not, and their results are never folded.
 #pragma once
 
@@ -15,9 +15,9 @@ namespace korrimel::core {
 
 // Trailing company and legal-form words that take no part in an initialism.
 inline constexpr std::array<std::string_view, 23> INITIALISM_SUFFIX_WORDS = {
-    "ag",  "bv",  "co",  "cv",   "kg",   "lp",      "nv",      "sa",       "se",
-    "inc", "llc", "ltd", "plc",  "sab",  "sas",     "spa",     "corp",     "gmbh",
-    "company", "limited", "holdings", "corporation", "incorporated"};
+    "ag",   "bv",   "co",      "cv",      "kg",       "lp",          "nv",          "sa",
+    "se",   "inc",  "llc",     "ltd",     "plc",      "sab",         "sas",         "spa",
+    "corp", "gmbh", "company", "limited", "holdings", "corporation", "incorporated"};
 
 // The white-space separated pieces of `text`, each reduced to its alphanumeric characters and
 // lowercased character by character (no context rules); pieces left empty are dropped.

@@ -17,10 +17,22 @@ struct QualifierWord {
 };
 
 inline constexpr std::array<QualifierWord, 17> QUALIFIER_WORDS{{
-    {"tier", "tier"},       {"tiers", "tier"},     {"type", "type"},       {"types", "type"},
-    {"stage", "stage"},     {"stages", "stage"},   {"class", "class"},     {"classes", "class"},
-    {"phase", "phase"},     {"phases", "phase"},   {"grade", "grade"},     {"grades", "grade"},
-    {"level", "level"},     {"levels", "level"},   {"series", "series"},   {"version", "version"},
+    {"tier", "tier"},
+    {"tiers", "tier"},
+    {"type", "type"},
+    {"types", "type"},
+    {"stage", "stage"},
+    {"stages", "stage"},
+    {"class", "class"},
+    {"classes", "class"},
+    {"phase", "phase"},
+    {"phases", "phase"},
+    {"grade", "grade"},
+    {"grades", "grade"},
+    {"level", "level"},
+    {"levels", "level"},
+    {"series", "series"},
+    {"version", "version"},
     {"versions", "version"},
 }};
 
@@ -31,9 +43,9 @@ inline constexpr std::array<std::string_view, 20> ROMAN_NUMERALS{
 
 // The number words read as numbers; entry i has the value i. Compounds are not read.
 inline constexpr std::array<std::string_view, 21> NUMBER_WORDS{
-    "zero",    "one",      "two",      "three",     "four",     "five",    "six",
-    "seven",   "eight",    "nine",     "ten",       "eleven",   "twelve",  "thirteen",
-    "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen", "twenty"};
+    "zero",     "one",     "two",     "three",     "four",     "five",     "six",
+    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
 
 struct QualifierNumberPair {
   std::string qualifier;  // canonical form of the qualifier word

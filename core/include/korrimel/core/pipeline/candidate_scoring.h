@@ -102,8 +102,7 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, const Qu
                                        std::optional<double> minimum, const AbstentionGate* gate);
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum,
-                                       const MappingWeights& weights,
+                                       std::optional<double> minimum, const MappingWeights& weights,
                                        const LogisticContext* context, bool gate);
 
 // Scores the key of the query against the key of each candidate's alias (its value when it has

@@ -36,7 +36,6 @@ CodeTokenLookup lookup_code_tokens(const VariantIndex& index, std::string_view q
 // The candidates filed under the code key of the folded query; none without a key, for an
 // unknown key, or for a list longer than the budget.
 std::optional<std::vector<Candidate>> lookup_code_key(const VariantIndex& index,
-                                                      std::string_view query,
-                                                      std::uint64_t budget);
+                                                      std::string_view query, std::uint64_t budget);
 
 }  // namespace korrimel::core

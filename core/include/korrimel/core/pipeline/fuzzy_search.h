@@ -35,10 +35,10 @@ struct FuzzyOrderKey {
   bool term_is_query = false;
   bool alias_is_query = false;
   bool alias_hit = false;
-  double alias_similarity = 0.0;          // 0 without an alias hit
-  double trigram_similarity = 0.0;        // 0 when the trigram search did not find it
+  double alias_similarity = 0.0;             // 0 without an alias hit
+  double trigram_similarity = 0.0;           // 0 when the trigram search did not find it
   std::uint32_t edit_distance = UINT32_MAX;  // the largest value when the BK-tree did not find it
-  std::uint8_t hit_count = 0;             // sources that found it, 0 to 5
+  std::uint8_t hit_count = 0;                // sources that found it, 0 to 5
   std::uint32_t value_id = 0;
 };
 

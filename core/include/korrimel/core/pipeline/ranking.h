@@ -21,8 +21,8 @@ inline constexpr double CONFIDENCE_EPSILON = 2.220446049250313e-16;
 
 // `names` becomes all_candidates unchanged. `priors` may be null.
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
-                                std::vector<ScoredCandidate> scored,
-                                std::vector<std::string> names, bool include_explanations,
-                                const MappingWeights& weights, const PriorContext* priors);
+                                std::vector<ScoredCandidate> scored, std::vector<std::string> names,
+                                bool include_explanations, const MappingWeights& weights,
+                                const PriorContext* priors);
 
 }  // namespace korrimel::core

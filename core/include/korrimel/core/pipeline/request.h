@@ -28,7 +28,7 @@ struct PriorContext {
   std::optional<std::int32_t> context_year;
   std::optional<std::int32_t> context_start_year;
   std::optional<std::int32_t> context_end_year;
-  double raw_score_margin = 0.5;     // only candidates this close to the best get a boost
+  double raw_score_margin = 0.5;      // only candidates this close to the best get a boost
   double max_raw_score_boost = 0.75;  // a prior's score times this is the boost
 
   friend bool operator==(const PriorContext&, const PriorContext&) = default;

@@ -36,8 +36,7 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
                               const PriorContext* prior_context = nullptr);
 
 // One response per query, in order, each as if asked alone through resolve_query.
-std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
-                                           ResolveRequest request);
+std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline, ResolveRequest request);
 
 // The code-token stage alone, for a query of two or more words; its all-digit tokens also match
 // by canonical digits. The empty response for any other outcome.
@@ -49,8 +48,8 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
 
 // A query of one code-like token, found through the code-token map or, for an all-digit query,
 // its canonical digits; scored without minimum or abstention guards.
-ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline,
-                                           std::string_view query, std::size_t top_n,
+ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
+                                           std::size_t top_n,
                                            const PriorContext* prior_context = nullptr);
 
 // The features of a folded text against itself, as similarity_features(text, text) gives them,

@@ -27,19 +27,19 @@ struct ResolveAmbiguity {
 };
 
 struct ScoredCandidate {
-  std::string name;  // a canonical value: the text as the builder received it
+  std::string name;         // a canonical value: the text as the builder received it
   double raw_score = 0.0;   // the score, plus the prior boost when one was applied
   double confidence = 0.0;  // 0 until ranking, then the normalized score
   std::optional<std::string> matched_alias;  // the text matched when it was not the value itself
-  std::optional<double> prior_boost;          // present only when a boost was added
-  FeatureVector features;                     // of the deciding comparison
+  std::optional<double> prior_boost;         // present only when a boost was added
+  FeatureVector features;                    // of the deciding comparison
   std::optional<ScoreExplanation> explanation;
 
   friend bool operator==(const ScoredCandidate&, const ScoredCandidate&) = default;
 };
 
 struct ResolveResponse {
-  std::string query;  // exactly as passed, not folded
+  std::string query;                        // exactly as passed, not folded
   std::vector<ScoredCandidate> candidates;  // ranked, at most top_n
   // Every distinct name the deciding stage scored (after its minimum and guards), in order of
   // first production; never cut or re-sorted.

@@ -35,7 +35,11 @@ struct AbstentionParams {
 enum class PipelineMode : std::uint32_t { First = 0, Second = 1, Third = 2 };
 
 // How the fuzzy search merges the hits of the sub-indexes; both builders use Union.
-enum class CandidateSourceMode : std::uint32_t { Union = 0, Intersection = 1, EditDistanceGate = 2 };
+enum class CandidateSourceMode : std::uint32_t {
+  Union = 0,
+  Intersection = 1,
+  EditDistanceGate = 2
+};
 
 // "{name} must be between 0.0 and 1.0" and "{name} must be a finite non-negative number": the two
 // shared message templates of range checks on floating-point arguments.

@@ -15,9 +15,8 @@ namespace korrimel::core {
 
 // True keeps the candidate. `query` is the folded query, `text` the candidate's matched text (its
 // alias when it is reported under one, else its value), `features` those behind its score.
-bool passes_abstention(std::string_view query, std::string_view text,
-                       const FeatureVector& features, bool has_alias,
-                       const AbstentionParams& params);
+bool passes_abstention(std::string_view query, std::string_view text, const FeatureVector& features,
+                       bool has_alias, const AbstentionParams& params);
 
 // passes_abstention with the query side prepared once: its meaningful tokens with their lengths,
 // whether it spells an initialism, and whether it carries numbers, qualifier numbers or codes at
@@ -34,8 +33,8 @@ class AbstentionGate {
  private:
   struct Token {
     std::string_view text;
-    std::size_t length;       // in scalar values
-    std::u32string scalars;   // decoded
+    std::size_t length;      // in scalar values
+    std::u32string scalars;  // decoded
     CachedLevenshtein levenshtein;
   };
   bool meaningful_match(std::string_view text) const;

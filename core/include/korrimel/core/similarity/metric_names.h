@@ -11,9 +11,9 @@ namespace korrimel::core {
 inline constexpr std::size_t METRIC_COUNT = 12;
 
 inline constexpr std::array<std::string_view, METRIC_COUNT> METRIC_NAMES = {
-    "exact",     "levenshtein", "jaro_winkler",        "token_overlap",
-    "trigram",   "phonetic",    "soundex",             "initialism",
-    "damerau_levenshtein", "lcs_ratio", "ngram_cosine", "prefix_suffix",
+    "exact",        "levenshtein",   "jaro_winkler", "token_overlap",       "trigram",
+    "phonetic",     "soundex",       "initialism",   "damerau_levenshtein", "lcs_ratio",
+    "ngram_cosine", "prefix_suffix",
 };
 
 }  // namespace korrimel::core

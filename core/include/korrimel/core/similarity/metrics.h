@@ -35,8 +35,8 @@ struct FeatureVector {
   double prefix_suffix = 0.0;
 
   std::array<double, METRIC_COUNT> values() const {
-    return {exact,      levenshtein, jaro_winkler,        token_overlap, trigram,      phonetic,
-            soundex,    initialism,  damerau_levenshtein, lcs_ratio,     ngram_cosine, prefix_suffix};
+    return {exact,   levenshtein, jaro_winkler,        token_overlap, trigram,      phonetic,
+            soundex, initialism,  damerau_levenshtein, lcs_ratio,     ngram_cosine, prefix_suffix};
   }
   friend bool operator==(const FeatureVector&, const FeatureVector&) = default;
 };
@@ -103,9 +103,9 @@ class PatternBits {
 
   std::size_t length_ = 0;
   std::size_t blocks_ = 0;
-  std::vector<std::uint64_t> ascii_;        // 128 rows of `blocks_` words
-  std::vector<char32_t> other_chars_;       // sorted non-ASCII scalars of the pattern
-  std::vector<std::uint64_t> other_bits_;   // one row of `blocks_` words per entry above
+  std::vector<std::uint64_t> ascii_;       // 128 rows of `blocks_` words
+  std::vector<char32_t> other_chars_;      // sorted non-ASCII scalars of the pattern
+  std::vector<std::uint64_t> other_bits_;  // one row of `blocks_` words per entry above
 };
 
 // Levenshtein distance from a fixed query to any number of texts (Myers/Hyyrö bit-parallel, one

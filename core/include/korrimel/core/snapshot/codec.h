@@ -138,8 +138,8 @@ class ByteReader {
 };
 
 // Propagates a CoreResult error out of the enclosing function (which returns a CoreResult).
-#define KORRIMEL_TRY(var, expr)                                   \
-  auto var##_result = (expr);                                     \
+#define KORRIMEL_TRY(var, expr)                                    \
+  auto var##_result = (expr);                                      \
   if (!var##_result) return std::unexpected(var##_result.error()); \
   auto var = std::move(*var##_result)
 

@@ -19,12 +19,14 @@ inline constexpr std::array<std::string_view, 5> COLUMN_TYPE_WORDS{
     COLUMN_TYPE_BOOLEAN, COLUMN_TYPE_DATE, COLUMN_TYPE_INTEGER, COLUMN_TYPE_REAL, COLUMN_TYPE_TEXT};
 
 // The texts a boolean cell may hold once its ASCII letters are lowered.
-inline constexpr std::array<std::string_view, 8> BOOLEAN_CELL_WORDS{"0", "1", "y", "n", "no", "yes", "true", "false"};
+inline constexpr std::array<std::string_view, 8> BOOLEAN_CELL_WORDS{"0",  "1",   "y",    "n",
+                                                                    "no", "yes", "true", "false"};
 
 // The cell tests take a trimmed, non-empty text.
 // An optional sign and ASCII digits, within the signed 64-bit range ('007' holds).
 bool is_integer_cell(std::string_view text);
-// A decimal floating-point text ('1e5', '.5', '5.') whose value is finite ('inf', 'NaN', '1e400' fail).
+// A decimal floating-point text ('1e5', '.5', '5.') whose value is finite ('inf', 'NaN', '1e400'
+// fail).
 bool is_real_cell(std::string_view text);
 // One of BOOLEAN_CELL_WORDS, ASCII letters compared without case.
 bool is_boolean_cell(std::string_view text);

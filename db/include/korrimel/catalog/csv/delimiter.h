@@ -47,6 +47,7 @@ CatalogResult<std::string> read_csv_sniff_window(std::string_view path);
 // sniffs the file; any other text must be exactly one byte, untrimmed. The error is the message
 // for the caller to raise as it stands: "delimiter must be exactly one UTF-8 byte", or the text
 // of the Io error when sniffing could not read the file.
-std::expected<char, std::string> choose_csv_delimiter(std::string_view path, std::string_view delimiter);
+std::expected<char, std::string> choose_csv_delimiter(std::string_view path,
+                                                      std::string_view delimiter);
 
 }  // namespace korrimel::catalog

@@ -50,7 +50,9 @@ class CsvRecord {
     return std::string_view(bytes_).substr(start, ends_[i] - start);
   }
   // Field i, or an empty text when the record has no field i.
-  std::string_view field_or_empty(std::size_t i) const { return i < size() ? (*this)[i] : std::string_view(); }
+  std::string_view field_or_empty(std::size_t i) const {
+    return i < size() ? (*this)[i] : std::string_view();
+  }
   const CsvPosition& position() const { return position_; }
   std::vector<std::string> to_strings() const;
 
@@ -89,7 +91,8 @@ class CsvReader {
   bool has_headers() const { return has_headers_; }
 
  private:
-  friend CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, bool has_headers);
+  friend CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter,
+                                                  bool has_headers);
   CsvReader(std::unique_ptr<csv_detail::InputFile> file, char delimiter, bool has_headers);
 
   CatalogResult<bool> read_any_record(CsvRecord& record);
@@ -113,7 +116,8 @@ class CsvReader {
 
   std::uint64_t records_read_ = 0;
   std::uint64_t line_ = 1;
-  std::uint64_t after_last_cr_ = UINT64_MAX;  // offset just past the last CR: an LF there ends no line
+  std::uint64_t after_last_cr_ =
+      UINT64_MAX;  // offset just past the last CR: an LF there ends no line
   std::optional<std::size_t> expected_fields_;
 };
 

@@ -16,7 +16,8 @@ namespace korrimel::catalog {
 using FieldResolverRecord = core::MappingPipelineSnapshot;
 
 // The record's bytes in the versioned resolver snapshot form.
-core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(const FieldResolverRecord& record);
+core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(
+    const FieldResolverRecord& record);
 
 // One record from bytes in the versioned resolver snapshot form (the versioned reader alone, with
 // no fallback to the bare body).
@@ -47,9 +48,8 @@ std::uint64_t resolver_snapshot_memory(const Snapshot& s, PipelineEstimate&& est
 }
 
 inline std::uint64_t estimate_field_resolver_memory(const FieldResolverRecord& record) {
-  return resolver_snapshot_memory(record, [](const core::MappingPipeline& p) {
-    return core::estimate_pipeline_memory(p);
-  });
+  return resolver_snapshot_memory(
+      record, [](const core::MappingPipeline& p) { return core::estimate_pipeline_memory(p); });
 }
 
 }  // namespace korrimel::catalog

@@ -28,7 +28,7 @@ inline constexpr std::size_t kSemanticTypeCount = 10;
 
 // The persisted names, by ordinal.
 inline constexpr std::array<std::string_view, kSemanticTypeCount> kSemanticTypeNames = {
-    "EntityName", "Location", "Category", "Code",    "Identifier",
+    "EntityName", "Location", "Category", "Code",     "Identifier",
     "Numeric",    "Temporal", "Boolean",  "LongText", "Unknown",
 };
 

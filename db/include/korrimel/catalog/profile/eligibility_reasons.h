@@ -32,7 +32,8 @@ inline constexpr std::string_view REASON_LOCATION_VALUE_LIKE = "location_value_l
 inline constexpr std::string_view REASON_HIGH_CARDINALITY = "high_cardinality";
 
 // Data-quality reasons of a resolvable field.
-inline constexpr std::string_view REASON_NORMALIZED_VALUE_COLLISIONS = "normalized_value_collisions";
+inline constexpr std::string_view REASON_NORMALIZED_VALUE_COLLISIONS =
+    "normalized_value_collisions";
 inline constexpr std::string_view REASON_TOKEN_SIGNATURE_COLLISIONS = "token_signature_collisions";
 inline constexpr std::string_view REASON_DOMINANT_VALUE = "dominant_value";
 inline constexpr std::string_view REASON_SPARSE_VALUES = "sparse_values";

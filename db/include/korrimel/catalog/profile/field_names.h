@@ -17,37 +17,39 @@ namespace korrimel::catalog {
 
 // Substrings of a code field's name.
 inline constexpr std::array<std::string_view, 20> CODE_FIELD_NAME_PARTS = {
-    "code", "sku",   "ticker", "symbol", "abbr", "iso",  "iata", "icao", "postal", "zip",
-    "fips", "naics", "sic",    "upc",    "gtin", "ean",  "asin", "npi",  "ein",    "serial",
+    "code", "sku",   "ticker", "symbol", "abbr", "iso", "iata", "icao", "postal", "zip",
+    "fips", "naics", "sic",    "upc",    "gtin", "ean", "asin", "npi",  "ein",    "serial",
 };
 
 // Substrings of an entity field's name.
 inline constexpr std::array<std::string_view, 23> ENTITY_FIELD_NAME_PARTS = {
-    "name",     "title",    "label",   "vendor",    "customer", "company", "org",    "account",
-    "product",  "offering", "item",    "service",   "procedure", "module", "package", "plan",
-    "brand",    "team",     "player",  "employee",  "person",   "contact", "department",
+    "name",    "title",    "label",  "vendor",   "customer",  "company", "org",        "account",
+    "product", "offering", "item",   "service",  "procedure", "module",  "package",    "plan",
+    "brand",   "team",     "player", "employee", "person",    "contact", "department",
 };
 
 // Words that make a name about an entity.
 inline constexpr std::array<std::string_view, 42> ENTITY_NOUNS = {
-    "org",                                                                                  //
-    "drug",      "fund",      "site",      "team",                                          //
-    "asset",     "brand",     "buyer",     "owner",    "venue",                             //
-    "client",    "clinic",    "entity",    "issuer",   "office",   "player",   "seller",
-    "vendor",                                                                               //
-    "account",   "advisor",   "adviser",   "carrier",  "company",  "patient",  "therapy",   //
-    "assignee",  "customer",  "employee",  "facility", "hospital", "merchant", "offering",
-    "provider",  "supplier",                                                                //
-    "condition", "diagnosis", "portfolio", "warehouse",                                     //
-    "medication",                                                                           //
+    "org",                                                                 //
+    "drug",         "fund",         "site",         "team",                //
+    "asset",        "brand",        "buyer",        "owner",     "venue",  //
+    "client",       "clinic",       "entity",       "issuer",    "office",
+    "player",       "seller",
+    "vendor",  //
+    "account",      "advisor",      "adviser",      "carrier",   "company",
+    "patient",      "therapy",  //
+    "assignee",     "customer",     "employee",     "facility",  "hospital",
+    "merchant",     "offering",     "provider",     "supplier",   //
+    "condition",    "diagnosis",    "portfolio",    "warehouse",  //
+    "medication",                                                 //
     "manufacturer", "organization", "organisation",
 };
 
 // Words of a location field's name.
 inline constexpr std::array<std::string_view, 17> LOCATION_FIELD_NAME_WORDS = {
-    "loc",    "geo",     "city",     "town",     "state",     "nation",    "region",
-    "county", "market",  "locale",   "country",  "location",  "province",  "district",
-    "geography", "territory", "municipality",
+    "loc",      "geo",      "city",      "town",      "state",        "nation",
+    "region",   "county",   "market",    "locale",    "country",      "location",
+    "province", "district", "geography", "territory", "municipality",
 };
 
 // Substrings of a category field's name.
@@ -62,16 +64,17 @@ inline constexpr std::array<std::string_view, 8> LONG_TEXT_FIELD_NAME_PARTS = {
 
 // Words that make a name an identifier's: contact details, network addresses and secrets.
 inline constexpr std::array<std::string_view, 20> IDENTIFIER_NAME_WORDS = {
-    "ip",       "fax",    "url",     "uri",     "ssn",      "ipv4",      "ipv6",
-    "hash",     "email",  "phone",   "token",   "mobile",   "secret",    "cookie",
-    "website",  "webpage", "password", "checksum", "telephone", "fingerprint",
+    "ip",      "fax",     "url",      "uri",      "ssn",       "ipv4",        "ipv6",
+    "hash",    "email",   "phone",    "token",    "mobile",    "secret",      "cookie",
+    "website", "webpage", "password", "checksum", "telephone", "fingerprint",
 };
 
 // Words that are identifiers on their own (also whole names that are identifiers).
 inline constexpr std::array<std::string_view, 4> IDENTIFIER_TOKENS = {"id", "pk", "uuid", "guid"};
 
 // Endings of a raw name that make it an identifier's.
-inline constexpr std::array<std::string_view, 3> IDENTIFIER_NAME_SUFFIXES = {"_id", "_uuid", "_guid"};
+inline constexpr std::array<std::string_view, 3> IDENTIFIER_NAME_SUFFIXES = {"_id", "_uuid",
+                                                                             "_guid"};
 
 // Words that mark a name as a code's.
 inline constexpr std::array<std::string_view, 6> CODE_TOKENS = {
@@ -80,32 +83,40 @@ inline constexpr std::array<std::string_view, 6> CODE_TOKENS = {
 
 // Compact names of a column of alternative names.
 inline constexpr std::array<std::string_view, 19> ALIAS_COLUMN_COMPACT_NAMES = {
-    "aka",         "fka",         "dba",          "alias",         "aliases",
-    "oldname",     "nickname",    "tradename",    "legalname",     "shortname",
-    "priorname",   "commonname",  "formername",   "legacyname",    "alsoknownas",
+    "aka",         "fka",          "dba",           "alias",           "aliases",
+    "oldname",     "nickname",     "tradename",     "legalname",       "shortname",
+    "priorname",   "commonname",   "formername",    "legacyname",      "alsoknownas",
     "displayname", "previousname", "preferredname", "doingbusinessas",
 };
 
 // Words of the name of a column of alternative names.
 inline constexpr std::array<std::string_view, 20> ALIAS_COLUMN_WORDS = {
-    "aka",    "fka",    "dba",     "old",     "alt",      "alias",    "prior",
-    "short",  "legal",  "trade",   "former",  "legacy",   "common",   "aliases",
+    "aka",     "fka",      "dba",      "old",       "alt",       "alias",       "prior",
+    "short",   "legal",    "trade",    "former",    "legacy",    "common",      "aliases",
     "display", "previous", "nickname", "alternate", "preferred", "alternative",
 };
 
 // Whole column names of a boolean flag, and the prefixes of one.
 inline constexpr std::array<std::string_view, 4> BOOLEAN_COLUMN_NAMES = {
-    "active", "enabled", "deleted", "disabled",
+    "active",
+    "enabled",
+    "deleted",
+    "disabled",
 };
 inline constexpr std::array<std::string_view, 2> BOOLEAN_COLUMN_NAME_PREFIXES = {"is_", "has_"};
 
 // Parts of a date or time type, endings and whole names of a date or time column.
 inline constexpr std::array<std::string_view, 2> TEMPORAL_DATA_TYPE_PARTS = {"date", "time"};
 inline constexpr std::array<std::string_view, 3> TEMPORAL_COLUMN_NAME_SUFFIXES = {
-    "_at", "_date", "_time",
+    "_at",
+    "_date",
+    "_time",
 };
 inline constexpr std::array<std::string_view, 4> TEMPORAL_COLUMN_NAMES = {
-    "date", "year", "month", "quarter",
+    "date",
+    "year",
+    "month",
+    "quarter",
 };
 
 // Parts of a numeric data type ("int" also matches inside point and interval).

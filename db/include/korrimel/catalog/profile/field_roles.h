@@ -24,15 +24,15 @@ inline constexpr std::array<std::string_view, 8> STATUS_FIELD_WORDS = {
 
 // Substrings of an entity-name field's lowered name; shorter than ENTITY_FIELD_NAME_PARTS.
 inline constexpr std::array<std::string_view, 17> ENTITY_NAME_FIELD_PARTS = {
-    "name",    "title",    "label", "company", "vendor",    "customer", "account",
-    "product", "offering", "item",  "service", "procedure", "module",   "package",
-    "plan",    "brand",    "team",
+    "name",    "title",   "label",    "company", "vendor",  "customer",
+    "account", "product", "offering", "item",    "service", "procedure",
+    "module",  "package", "plan",     "brand",   "team",
 };
 
 // Compact names and words of a field of web identities.
 inline constexpr std::array<std::string_view, 12> WEB_IDENTITY_COMPACT_NAMES = {
-    "url",      "uri",       "site",       "email",       "domain",  "weburl",
-    "website",  "webpage",   "homepage",   "webdomain",   "profileurl", "emailaddress",
+    "url",     "uri",     "site",     "email",     "domain",     "weburl",
+    "website", "webpage", "homepage", "webdomain", "profileurl", "emailaddress",
 };
 inline constexpr std::array<std::string_view, 8> WEB_IDENTITY_WORDS = {
     "url", "uri", "site", "email", "domain", "website", "webpage", "homepage",
@@ -40,29 +40,33 @@ inline constexpr std::array<std::string_view, 8> WEB_IDENTITY_WORDS = {
 
 // Words that make a code field's name about countries, or about states and provinces.
 inline constexpr std::array<std::string_view, 3> COUNTRY_CODE_FIELD_WORDS = {
-    "nation", "country", "nationality",
+    "nation",
+    "country",
+    "nationality",
 };
 inline constexpr std::array<std::string_view, 3> STATE_CODE_FIELD_WORDS = {
-    "state", "province", "territory",
+    "state",
+    "province",
+    "territory",
 };
 
 // Marker words that say a name is a code's, skipped on the code side of role tokens.
 inline constexpr std::array<std::string_view, 25> CODE_SIDE_MARKER_WORDS = {
-    "id",   "no",   "num",  "key",  "ref",    "iso",   "sic",    "upc",    "ean",
-    "npi",  "ein",  "code", "abbr", "iata",   "icao",  "fips",   "gtin",   "asin",
+    "id",    "no",    "num",    "key",    "ref",    "iso",       "sic",        "upc",  "ean",
+    "npi",   "ein",   "code",   "abbr",   "iata",   "icao",      "fips",       "gtin", "asin",
     "value", "naics", "number", "abbrev", "serial", "reference", "identifier",
 };
 
 // Marker words that say a name is a name's or a text's, skipped on the partner side.
 inline constexpr std::array<std::string_view, 11> PARTNER_SIDE_MARKER_WORDS = {
-    "name",   "text",    "title",   "label",     "short",       "legal",
-    "value",  "common",  "display", "preferred", "description",
+    "name",  "text",   "title",   "label",     "short",       "legal",
+    "value", "common", "display", "preferred", "description",
 };
 
 // Words of a code field's name that pair it with any qualifying location field.
 inline constexpr std::array<std::string_view, 15> LOCATION_CODE_PAIR_WORDS = {
-    "zip",    "iso",    "city",    "iata",     "icao",     "fips",    "state",   "region",
-    "locale", "county", "postal",  "country",  "province", "location", "postcode",
+    "zip",    "iso",    "city",   "iata",    "icao",     "fips",     "state",    "region",
+    "locale", "county", "postal", "country", "province", "location", "postcode",
 };
 
 // A code field's words and an entity-name field's words that pair the two.

@@ -25,11 +25,15 @@ inline constexpr std::array<std::string_view, 10> BOOLEAN_LIKE_VALUES = {
 };
 
 // Currency signs a numeric value may begin with, tried in this order.
-inline constexpr std::array<std::string_view, 4> CURRENCY_SIGNS = {"$", "\u20AC", "\u00A3", "\u00A5"};
+inline constexpr std::array<std::string_view, 4> CURRENCY_SIGNS = {"$", "\u20AC", "\u00A3",
+                                                                   "\u00A5"};
 
 // Beginnings of a web address, in ASCII lower case.
 inline constexpr std::array<std::string_view, 4> WEB_ADDRESS_PREFIXES = {
-    "http://", "https://", "www.", "ftp://",
+    "http://",
+    "https://",
+    "www.",
+    "ftp://",
 };
 
 // Legal forms that the fold splits into one-letter words (B.V. becomes "b v").

@@ -31,20 +31,20 @@ inline constexpr std::array<std::string_view, 3> MODEL_WORDS = {"type", "series"
 
 // Legal forms and organization keywords.
 inline constexpr std::array<std::string_view, 40> ORGANIZATION_TOKENS = {
-    "ag",          "bv",           "co",           "kk",           "lp",         "nv",
-    "sa",          "se",           "inc",          "llc",          "llp",        "ltd",
-    "plc",         "pte",          "pty",          "bank",         "corp",       "fund",
-    "gmbh",        "sarl",         "group",        "trust",        "clinic",     "capital",
-    "company",     "limited",      "systems",      "traders",      "holdings",   "hospital",
-    "partners",    "institute",    "logistics",    "foundation",   "industries", "university",
-    "association", "corporation",  "incorporated", "technologies",
+    "ag",          "bv",          "co",           "kk",           "lp",         "nv",
+    "sa",          "se",          "inc",          "llc",          "llp",        "ltd",
+    "plc",         "pte",         "pty",          "bank",         "corp",       "fund",
+    "gmbh",        "sarl",        "group",        "trust",        "clinic",     "capital",
+    "company",     "limited",     "systems",      "traders",      "holdings",   "hospital",
+    "partners",    "institute",   "logistics",    "foundation",   "industries", "university",
+    "association", "corporation", "incorporated", "technologies",
 };
 
 // Department and business-segment words; one of them rules out a person name.
 inline constexpr std::array<std::string_view, 23> BUSINESS_WORDS = {
-    "human",      "sales",      "growth",     "market",     "public",     "sector",
-    "finance",    "product",    "service",    "support",    "unknown",    "platform",
-    "services",   "analytics",  "marketing",  "midmarket",  "resources",  "commercial",
+    "human",      "sales",      "growth",     "market",     "public",      "sector",
+    "finance",    "product",    "service",    "support",    "unknown",     "platform",
+    "services",   "analytics",  "marketing",  "midmarket",  "resources",   "commercial",
     "department", "enterprise", "operations", "technology", "engineering",
 };
 
@@ -73,9 +73,9 @@ inline constexpr std::array<WordPair, 5> PRODUCT_PHRASE_PAIRS = {{
 // The ten most common male and ten most common female given names of the United States over the
 // last century that are 3 to 8 letters long (Christopher and Elizabeth are too long).
 inline constexpr std::array<std::string_view, 20> COMMON_FIRST_NAMES = {
-    "james", "robert",   "john",     "michael", "david",   "william", "richard",
-    "joseph", "thomas",  "charles",  "mary",    "patricia", "jennifer", "linda",
-    "barbara", "susan",  "jessica",  "sarah",   "karen",   "lisa",
+    "james",   "robert", "john",    "michael", "david",    "william",  "richard",
+    "joseph",  "thomas", "charles", "mary",    "patricia", "jennifer", "linda",
+    "barbara", "susan",  "jessica", "sarah",   "karen",    "lisa",
 };
 
 bool is_honorific(std::string_view word);

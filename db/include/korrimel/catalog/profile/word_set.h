@@ -49,7 +49,8 @@ consteval bool is_checked_word_table(const std::array<std::string_view, N>& word
 
 // True when the text contains one of the parts anywhere (case-sensitive).
 template <std::size_t N>
-constexpr bool contains_any_of(std::string_view text, const std::array<std::string_view, N>& parts) {
+constexpr bool contains_any_of(std::string_view text,
+                               const std::array<std::string_view, N>& parts) {
   for (std::string_view part : parts)
     if (text.find(part) != std::string_view::npos) return true;
   return false;

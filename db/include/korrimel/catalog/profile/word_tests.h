@@ -9,52 +9,52 @@
 namespace korrimel::catalog {
 
 inline constexpr std::array<std::string_view, 17> STOPWORDS = {
-    "a",                                      //
-    "an",   "of",  "or",  "to",               //
-    "and",  "any", "one", "the", "who",       //
-    "best", "last", "same", "what",           //
+    "a",                                       //
+    "an",    "of",    "or",    "to",           //
+    "and",   "any",   "one",   "the",  "who",  //
+    "best",  "last",  "same",  "what",         //
     "first", "other", "where",
 };
 
 inline constexpr std::array<std::string_view, 18> GENERIC_CATEGORY_WORDS = {
-    "open",     "tier",    "type",                                  //
-    "class",    "sales",   "stage",                                 //
-    "active",   "closed",  "public",  "sector", "status",           //
-    "segment",  "unknown",                                          //
-    "category", "inactive",                                         //
-    "midmarket",                                                    //
+    "open",       "tier",       "type",                        //
+    "class",      "sales",      "stage",                       //
+    "active",     "closed",     "public", "sector", "status",  //
+    "segment",    "unknown",                                   //
+    "category",   "inactive",                                  //
+    "midmarket",                                               //
     "enterprise", "operations",
 };
 
 inline constexpr std::array<std::string_view, 31> GENERIC_ORGANIZATION_WORDS = {
-    "new",      "the",                                                                    //
-    "bank",     "east",     "fund",     "west",                                           //
-    "first",    "group",    "north",    "south",    "state",    "trust",                  //
-    "global",   "public",   "united",                                                     //
-    "capital",  "central",  "company",  "general",  "holding",  "premium",  "systems",    //
-    "advanced", "american", "holdings", "national", "services", "standard",               //
-    "enterprise",                                                                         //
-    "technologies",                                                                       //
+    "new",           "the",                                                                  //
+    "bank",          "east",     "fund",     "west",                                         //
+    "first",         "group",    "north",    "south",    "state",    "trust",                //
+    "global",        "public",   "united",                                                   //
+    "capital",       "central",  "company",  "general",  "holding",  "premium",  "systems",  //
+    "advanced",      "american", "holdings", "national", "services", "standard",             //
+    "enterprise",                                                                            //
+    "technologies",                                                                          //
     "international",
 };
 
 inline constexpr std::array<std::string_view, 17> GENERIC_PLACEHOLDER_WORDS = {
-    "all",                                                    //
-    "item",    "misc",    "none",    "null",    "plan", "test",  //
-    "class",                                                  //
-    "module",                                                 //
-    "default", "package", "product", "service", "unknown",    //
-    "category", "services",                                   //
+    "all",                                                                 //
+    "item",          "misc",     "none",    "null",    "plan",    "test",  //
+    "class",                                                               //
+    "module",                                                              //
+    "default",       "package",  "product", "service", "unknown",          //
+    "category",      "services",                                           //
     "miscellaneous",
 };
 
 inline constexpr std::array<std::string_view, 13> STATUS_QUALIFIER_WORDS = {
-    "new",      "old",                          //
-    "test",                                     //
-    "draft",                                    //
-    "legacy",   "public",                       //
-    "current",  "private",  "retired",          //
-    "archived", "external", "internal",         //
+    "new",        "old",                   //
+    "test",                                //
+    "draft",                               //
+    "legacy",     "public",                //
+    "current",    "private",  "retired",   //
+    "archived",   "external", "internal",  //
     "deprecated",
 };
 

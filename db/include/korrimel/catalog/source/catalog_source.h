@@ -81,12 +81,10 @@ class CatalogSource {
 
   virtual CatalogResult<std::vector<std::string>> list_tables() const = 0;
   virtual CatalogResult<TableColumns> table_columns(std::string_view table) const = 0;
-  virtual CatalogResult<bool> has_column(std::string_view table,
-                                         std::string_view column) const = 0;
+  virtual CatalogResult<bool> has_column(std::string_view table, std::string_view column) const = 0;
   virtual CatalogResult<std::vector<std::string>> primary_key_columns(
       std::string_view table) const = 0;
-  virtual CatalogResult<std::vector<ForeignKeyInfo>> foreign_keys(
-      std::string_view table) const = 0;
+  virtual CatalogResult<std::vector<ForeignKeyInfo>> foreign_keys(std::string_view table) const = 0;
   // The value texts of value_counts(table, column, limit), in the same order.
   virtual CatalogResult<std::vector<std::string>> sample_values(std::string_view table,
                                                                 std::string_view column,
@@ -99,8 +97,8 @@ class CatalogSource {
   // Distinct non-blank values of the column; none when the source cannot tell.
   virtual CatalogResult<std::optional<std::uint64_t>> distinct_count(
       std::string_view table, std::string_view column) const = 0;
-  virtual CatalogResult<std::optional<FieldCounts>> field_counts(
-      std::string_view table, std::string_view column) const = 0;
+  virtual CatalogResult<std::optional<FieldCounts>> field_counts(std::string_view table,
+                                                                 std::string_view column) const = 0;
   // At most `limit` pairs whose cells are both present, non-blank and different, by count
   // descending, then value, then alias ascending.
   virtual CatalogResult<std::vector<AliasPairCount>> alias_pairs(std::string_view table,

@@ -31,11 +31,10 @@ std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_nam
 // never changed. One thread at a time.
 class CsvCatalogSource final : public CatalogSource {
  public:
-  // `columns` is the typed listing of infer_csv_column_types; `exact_distinct_limit` bounds distinct_count,
-  // absent meaning no bound.
-  CsvCatalogSource(std::string path, std::string table_name,
-                   std::vector<std::string> header_names, std::vector<ColumnInfo> columns,
-                   bool has_headers, char delimiter,
+  // `columns` is the typed listing of infer_csv_column_types; `exact_distinct_limit` bounds
+  // distinct_count, absent meaning no bound.
+  CsvCatalogSource(std::string path, std::string table_name, std::vector<std::string> header_names,
+                   std::vector<ColumnInfo> columns, bool has_headers, char delimiter,
                    std::optional<std::uint64_t> exact_distinct_limit)
       : path_(std::move(path)),
         header_names_(std::move(header_names)),
