@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "args.h"
+#include "dataset_catalog.h"
 #include "entity_resolver.h"
 #include "errors.h"
 #include "functions.h"
@@ -28,6 +29,10 @@ bool module_init(PyObject* module) {
   PyTypeObject* resolver_class = entity_resolver_type();
   if (resolver_class == nullptr ||
       !add_to_module(module, "EntityResolver", reinterpret_cast<PyObject*>(resolver_class)))
+    return false;
+  PyTypeObject* catalog_class = dataset_catalog_type();
+  if (catalog_class == nullptr ||
+      !add_to_module(module, "DatasetCatalog", reinterpret_cast<PyObject*>(catalog_class)))
     return false;
   return add_module_functions(module);
 }
