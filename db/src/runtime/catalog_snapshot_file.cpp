@@ -1,24 +1,14 @@
 #include "korrimel/catalog/runtime/catalog_snapshot_file.h"
 
-#include <cerrno>
 #include <span>
 
 #include "korrimel/catalog/io/snapshot_file.h"
 #include "korrimel/catalog/models/catalog_snapshot.h"
 
 namespace korrimel::catalog {
-namespace {
-
-// A path holding a NUL byte cannot name a file; it is refused as the system refuses an invalid
-// argument, before any file is touched.
-bool holds_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
-
-}  // namespace
 
 std::expected<IndexedCatalog, std::string> read_catalog_snapshot_file(
     std::string_view path, std::string_view display_path) {
-  if (holds_nul(path))
-    return std::unexpected(snapshot_file_error("read", display_path, os_error_text(EINVAL)));
   auto bytes = read_whole_file(path);
   if (!bytes) return std::unexpected(snapshot_file_error("read", display_path, bytes.error()));
   auto decoded = decode_catalog_snapshot(
@@ -32,8 +22,6 @@ std::expected<void, std::string> write_catalog_snapshot_file(const IndexedCatalo
                                                              std::string_view display_path) {
   auto bytes = encode_catalog_snapshot(catalog);
   if (!bytes) return std::unexpected(bytes.error().message());
-  if (holds_nul(path))
-    return std::unexpected(snapshot_file_error("write", display_path, os_error_text(EINVAL)));
   auto written = write_file_atomically(
       path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!written) return std::unexpected(snapshot_file_error("write", display_path, written.error()));
