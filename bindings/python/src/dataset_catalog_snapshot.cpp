@@ -7,8 +7,8 @@
 #include "args.h"
 #include "dataset_catalog.h"
 #include "errors.h"
-#include "korrimel/catalog/models/catalog_snapshot.h"
-#include "korrimel/catalog/runtime/catalog_snapshot_file.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
 
 namespace korrimel::python {
 namespace {

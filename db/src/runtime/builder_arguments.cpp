@@ -1,6 +1,6 @@
 #include "korrimel/catalog/runtime/builder_arguments.h"
 
-#include "korrimel/catalog/csv/ingestion.h"
+#include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

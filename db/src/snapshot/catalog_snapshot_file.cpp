@@ -1,9 +1,9 @@
-#include "korrimel/catalog/runtime/catalog_snapshot_file.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
 
 #include <span>
 
-#include "korrimel/catalog/io/snapshot_file.h"
-#include "korrimel/catalog/models/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/snapshot_file.h"
 
 namespace korrimel::catalog {
 

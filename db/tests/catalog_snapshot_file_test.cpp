@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/catalog_snapshot_file.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "korrimel/catalog/io/snapshot_file.h"
-#include "korrimel/catalog/models/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/snapshot_file.h"
 #include "runtime_fixtures.h"
 
 namespace korrimel::catalog {
