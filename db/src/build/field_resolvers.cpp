@@ -1,0 +1,97 @@
+#include "korrimel/catalog/build/field_resolvers.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "korrimel/catalog/profile/field_names.h"
+#include "korrimel/catalog/profile/field_roles.h"
+
+namespace korrimel::catalog {
+namespace {
+
+std::size_t saturating_size(std::uint64_t n) {
+  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::size_t>::max());
+  return static_cast<std::size_t>(std::min(n, kLargest));
+}
+
+bool is_entity_name_partner(const FieldProfile& partner) {
+  if (partner.semantic_type == SemanticType::Code) return true;
+  if (is_web_identity_field(partner)) return true;
+  switch (partner.semantic_type) {
+    case SemanticType::EntityName:
+    case SemanticType::Location:
+    case SemanticType::Category:
+      return is_alias_column_name(partner.name);
+    default:
+      return false;
+  }
+}
+
+bool is_resolver_alias_partner(const FieldProfile& working, const FieldProfile& partner,
+                               const CatalogBuildConfig& config) {
+  if (partner.name == working.name) return false;
+  if (!partner.eligibility.resolvable && !is_web_identity_field(partner)) return false;
+  if (working.semantic_type == SemanticType::EntityName && is_entity_name_partner(partner) &&
+      is_entity_name_field(working, config)) {
+    return true;
+  }
+  return is_code_name_field_pair(working, partner, config);
+}
+
+}  // namespace
+
+ResolverSampleLimits resolver_sample_limits(const CatalogBuildConfig& config) {
+  const std::uint64_t values = std::max(config.sample_limit, config.resolver_sample_limit);
+  ResolverSampleLimits limits;
+  limits.values = saturating_size(values);
+  limits.alias_pairs =
+      values == 0 ? 1 : saturating_size(std::min<std::uint64_t>(values, kMaxResolverAliasPairs));
+  return limits;
+}
+
+CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& source,
+                                                       const FieldProfile& field,
+                                                       const ResolverSampleLimits& limits,
+                                                       const CatalogBuildConfig& config,
+                                                       CatalogBuildDiagnostics& diagnostics) {
+  if (field.value_counts.size() >= limits.values || !field.coverage.truncated) {
+    return field.value_counts;
+  }
+  auto sample = sample_value_counts(source, field.table, field.name, limits.values);
+  if (!sample) {
+    if (!config.continue_on_sample_error) return std::unexpected(std::move(sample.error()));
+    diagnostics.dropped_source_failures.push_back({DroppedSourceFailure::Step::Resample,
+                                                   field.table, field.name, "",
+                                                   std::move(sample.error())});
+    return field.value_counts;
+  }
+  if (sample->values.empty()) return field.value_counts;
+  return std::move(sample->values);
+}
+
+bool gathers_resolver_partner_aliases(const FieldProfile& working, std::size_t stored_value_count,
+                                      const CatalogBuildConfig& config) {
+  if (working.value_counts.size() <= stored_value_count && !working.stats.truncated) return false;
+  if (!working.eligibility.resolvable) return false;
+  switch (working.semantic_type) {
+    case SemanticType::Code:
+      return is_code_field_name(working.name) && !is_alias_column_name(working.name);
+    case SemanticType::EntityName:
+      return is_entity_name_field(working, config);
+    default:
+      return false;
+  }
+}
+
+std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& table,
+                                                         const FieldProfile& working,
+                                                         const CatalogBuildConfig& config) {
+  std::vector<const FieldProfile*> partners;
+  for (const FieldProfile& field : table.fields) {
+    if (is_resolver_alias_partner(working, field, config)) partners.push_back(&field);
+  }
+  return partners;
+}
+
+}  // namespace korrimel::catalog
