@@ -135,10 +135,10 @@ TEST(AliasCandidatesTest, WeightedCountsAddAndSaturate) {
   candidates.offer(0, "Mill", UINT64_MAX - 1);
   candidates.offer(1, "mill", 5);  // saturates
   candidates.offer(2, "Zero", 0);  // a zero count comes out as 1
-  EXPECT_EQ(
-      std::move(candidates).keep_unambiguous_weighted(),
-      (Aliases{
-          {"Harlow Mill", "H M", 7}, {"Harlow Mill", "Mill", UINT64_MAX}, {"Brinkley", "Zero", 1}}));
+  EXPECT_EQ(std::move(candidates).keep_unambiguous_weighted(),
+            (Aliases{{"Harlow Mill", "H M", 7},
+                     {"Harlow Mill", "Mill", UINT64_MAX},
+                     {"Brinkley", "Zero", 1}}));
 }
 
 TEST(AliasCandidateMapTest, ConflictOnFirstOfferStillBlocksLaterOffers) {
