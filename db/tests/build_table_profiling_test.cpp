@@ -94,8 +94,16 @@ TEST(TableProfilingTest, PartnerColumnsGiveTheSameAliasesFromEverySource) {
     EXPECT_EQ(names.value_aliases.front().value, "Acme Holdings Inc");
 
     const FieldProfile& tickers = field(table, "ticker_code");
-    EXPECT_EQ(aliases_from(tickers, "company_name").front(), "ACME: Acme Holdings Inc (3)");
-    EXPECT_EQ(aliases_from(tickers, "company_name").size(), 6u);
+    // The raw names first, then the shorter organization forms mined from them.
+    const std::vector<std::string> from_names = {
+        "ACME: Acme Holdings Inc (3)",  "ACME: Acme Holdings (3)",
+        "GLBX: Globex Corporation (2)", "GLBX: Globex (2)",
+        "INTC: Initech LLC (2)",        "INTC: Initech (2)",
+        "STRK: Stark Industries (2)",   "STRK: Stark (2)",
+        "UMBR: Umbrella Corp (2)",      "UMBR: Umbrella (2)",
+        "WAYN: Wayne Enterprises (2)",
+    };
+    EXPECT_EQ(aliases_from(tickers, "company_name"), from_names);
 
     const FieldProfile& website = field(table, "website");
     EXPECT_FALSE(website.eligibility.resolvable);

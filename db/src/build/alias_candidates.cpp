@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "korrimel/catalog/aliases/alias_kinds.h"
+#include "korrimel/catalog/aliases/country_vocabulary.h"
+#include "korrimel/catalog/aliases/state_province_forms.h"
 #include "korrimel/catalog/build/alias_evidence.h"
 #include "korrimel/catalog/build/gated_alias_generators.h"
 #include "korrimel/core/normalize/embedded_alias.h"
@@ -84,6 +86,20 @@ std::vector<core::AliasEvidence> build_alias_candidates(const FieldProfile& fiel
         }
       });
 
+  if (field.semantic_type == SemanticType::Location) {
+    for_each_mapped_value(
+        value_map, values, [&](const ResolverValue& mapped, const std::string& own) {
+          const std::uint64_t count = std::max<std::uint64_t>(mapped.count, 1);
+          for (std::string_view exonym : country_exonyms(own)) {
+            record_alias_candidate(evidence, mapped.value, exonym, alias_kind::LOCATION_EXONYM,
+                                   count, std::nullopt, std::nullopt);
+          }
+          for (std::string_view form : state_province_forms(own)) {
+            record_alias_candidate(evidence, mapped.value, form, alias_kind::LOCATION_ABBREVIATION,
+                                   count, std::nullopt, std::nullopt);
+          }
+        });
+  }
   return alias_evidence_list(std::move(evidence));
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "korrimel/catalog/aliases/alias_kinds.h"
+#include "korrimel/catalog/aliases/country_vocabulary.h"
+#include "korrimel/catalog/aliases/state_province_forms.h"
 #include "korrimel/catalog/build/field_aliases.h"
 #include "korrimel/catalog/build/gated_alias_generators.h"
 #include "korrimel/core/normalize/embedded_alias.h"
@@ -68,10 +70,10 @@ void record_location_tail(FieldProfile& field, FieldAliasWriter& writer) {
   if (field.semantic_type != SemanticType::Location || field.value_counts.empty()) return;
   for (const ValueCount& entry : field.value_counts) {
     const std::uint64_t count = at_least_one(entry.count);
-    for (std::string_view exonym : std::span<const std::string_view>{}) {
+    for (std::string_view exonym : country_exonyms(entry.value)) {
       writer.record(entry.value, exonym, alias_kind::LOCATION_EXONYM, count);
     }
-    for (std::string_view form : std::span<const std::string_view>{}) {
+    for (std::string_view form : state_province_forms(entry.value)) {
       writer.record(entry.value, form, alias_kind::LOCATION_ABBREVIATION, count);
     }
   }
@@ -92,7 +94,7 @@ void assemble_catalog_aliases(std::span<FieldProfile> fields, const CatalogBuild
   }
   add_caller_entries(fields, writers, config.alias_entries);
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    (void)record_location_tail;
+    if (writers[i]) record_location_tail(fields[i], *writers[i]);
   }
   for (FieldProfile& field : fields) measure_alias_collisions(field);
 }

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "korrimel/catalog/aliases/country_vocabulary.h"
+#include "korrimel/catalog/aliases/organization_aliases.h"
+#include "korrimel/catalog/aliases/state_province_forms.h"
 #include "korrimel/catalog/build/alias_evidence.h"
 #include "korrimel/catalog/profile/field_roles.h"
 #include "korrimel/core/normalize/fold.h"
@@ -24,7 +27,25 @@ struct MinedCandidate {
 using MinedCandidateMap = std::map<std::string, MinedCandidate>;
 
 // The vocabulary forms of one partner name, in the order the partner's type gives them.
-std::vector<std::string> partner_name_forms(const FieldProfile&, std::string_view) { return {}; }
+std::vector<std::string> partner_name_forms(const FieldProfile& partner, std::string_view name) {
+  std::vector<std::string> forms;
+  switch (partner.semantic_type) {
+    case SemanticType::EntityName:
+      forms = organization_name_forms(name);
+      break;
+    case SemanticType::Location:
+      for (std::string_view exonym : country_exonyms(name)) forms.emplace_back(exonym);
+      for (std::string_view form : state_province_forms(name)) forms.emplace_back(form);
+      for (std::string& demonym : country_demonyms(name)) forms.push_back(std::move(demonym));
+      break;
+    case SemanticType::Category:
+      if (is_status_field(partner)) forms = {};
+      break;
+    default:
+      break;
+  }
+  return forms;
+}
 
 // Consumes the map in key order, keeping the entries no conflict marked.
 std::vector<GeneratedAlias> keep_unambiguous_mined_aliases(MinedCandidateMap map) {

@@ -1,11 +1,53 @@
 #include "korrimel/catalog/build/gated_alias_generators.h"
 
+#include <initializer_list>
+
 #include "korrimel/catalog/aliases/alias_kinds.h"
+#include "korrimel/catalog/aliases/location_abbreviation_aliases.h"
+#include "korrimel/catalog/aliases/location_code_aliases.h"
+#include "korrimel/catalog/aliases/location_demonym_aliases.h"
+#include "korrimel/catalog/aliases/location_prefix_aliases.h"
+#include "korrimel/catalog/aliases/organization_aliases.h"
+#include "korrimel/catalog/aliases/sampled_folds.h"
 #include "korrimel/catalog/build/value_likeness_gates.h"
 #include "korrimel/catalog/profile/field_roles.h"
 
 namespace korrimel::catalog {
-void run_gated_alias_generators(const FieldProfile&, std::span<const ValueCount>,
-                                GeneratedKindOrder, const GeneratedKindVisitor&) {}
+namespace {
+
+bool has_type(const FieldProfile& field, std::initializer_list<SemanticType> types) {
+  if (!field.eligibility.resolvable) return false;
+  for (SemanticType type : types) {
+    if (field.semantic_type == type) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void run_gated_alias_generators(const FieldProfile& field, std::span<const ValueCount> values,
+                                GeneratedKindOrder order, const GeneratedKindVisitor& visit) {
+  using enum SemanticType;
+  // The folds of the values, made once for every generator of the field.
+  const SampledFolds folds(values);
+  if (has_type(field, {Location})) {
+    visit(alias_kind::LOCATION_PREFIX, generate_location_prefix_aliases(folds));
+    if (order == GeneratedKindOrder::CatalogSide) {
+      visit(alias_kind::LOCATION_DEMONYM, generate_location_demonym_aliases(folds));
+      visit(alias_kind::LOCATION_NAME_ABBREVIATION,
+            generate_location_name_abbreviation_aliases(folds));
+    } else {
+      visit(alias_kind::LOCATION_NAME_ABBREVIATION,
+            generate_location_name_abbreviation_aliases(folds));
+      visit(alias_kind::LOCATION_DEMONYM, generate_location_demonym_aliases(folds));
+    }
+  }
+  if (const LocationCodeMode mode = location_code_mode(field); mode != LocationCodeMode::None) {
+    visit(alias_kind::LOCATION_CODE, generate_location_code_aliases(folds, mode));
+  }
+  if (is_entity_value_field(field, values)) {
+    visit(alias_kind::ORGANIZATION, generate_organization_aliases(folds));
+  }
+}
 
 }  // namespace korrimel::catalog
