@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/person_name.h"
 #include "korrimel/catalog/profile/word_set.h"
 #include "korrimel/core/normalize/fold.h"
@@ -95,6 +96,24 @@ std::vector<std::string> person_name_forms(std::string_view value) {
   AliasFormList list;
   push_person_name_forms(list, core::fold(value), *parts);
   return std::move(list.forms);
+}
+
+std::vector<GeneratedAlias> generate_person_aliases(const SampledFolds& field) {
+  AliasCandidates candidates(field, ConflictVariant::Plain);
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field.fold(i).empty()) continue;
+    auto parts = parse_person_name(field.value(i).value);
+    if (!parts) continue;
+    AliasFormList list;
+    push_person_name_forms(list, field.fold(i), *parts);
+    for (std::size_t k = 0; k < list.forms.size(); ++k)
+      candidates.offer_folded(i, std::move(list.forms[k]), list.folds[k]);
+  }
+  return std::move(candidates).keep_unambiguous();
+}
+
+std::vector<GeneratedAlias> generate_person_aliases(std::span<const ValueCount> values) {
+  return generate_person_aliases(SampledFolds(values));
 }
 
 }  // namespace korrimel::catalog

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/catalog/aliases/generated_alias.h"
+#include "korrimel/catalog/aliases/sampled_folds.h"
 #include "korrimel/catalog/aliases/surname_stopwords.h"
+#include "korrimel/catalog/models/records.h"
 
 namespace korrimel::catalog {
-
-struct ValueCount;
-struct GeneratedAlias;
 
 // The alias forms of one value, in the order they were accepted, each with its fold; no two
 // forms of one value fold alike. Owned by the caller, for one value at a time.
@@ -35,5 +35,10 @@ void push_person_name_forms(AliasFormList& list, std::string_view value_fold,
 
 // The person forms of a value; empty when it is no personal name.
 std::vector<std::string> person_name_forms(std::string_view value);
+
+// The person forms of every value, kept where they name one value alone: the plain variant of
+// the ambiguity rule, count 1.
+std::vector<GeneratedAlias> generate_person_aliases(const SampledFolds& field);
+std::vector<GeneratedAlias> generate_person_aliases(std::span<const ValueCount> values);
 
 }  // namespace korrimel::catalog
