@@ -121,5 +121,33 @@ TEST(ResolverAliasCandidatesTest, StoredAliasesComeFirstAndGeneratedOnesAreNotCo
   EXPECT_EQ(evidence_of(field, values), expected);
 }
 
+TEST(ResolverAliasCandidatesTest, PersonNamesGainTheirFormsAndNicknames) {
+  const FieldProfile field = resolvable_field("contact_name", SemanticType::EntityName);
+  const std::vector<ValueCount> values = {{"Robert Smith", 4},
+                                          {"Garcia, Maria", 2},
+                                          {"Mary Jones", 1},
+                                          {"Sales", 9},
+                                          {"William Brown", 1}};
+  // Four person names of five non-blank values pass the person gate (0.8).
+  const std::vector<std::string> expected = {
+      "Garcia, Maria: Garcia [generated_person_alias] 1",
+      "Garcia, Maria: M. Garcia [generated_person_alias] 1",
+      "Garcia, Maria: Maria Garcia [generated_person_alias] 1",
+      "Mary Jones: Jones [generated_person_alias] 1",
+      "Mary Jones: M. Jones [generated_person_alias] 1",
+      "Robert Smith: bob smith [generated_person_nickname_alias] 1",
+      "Robert Smith: bobby smith [generated_person_nickname_alias] 1",
+      "Robert Smith: R. Smith [generated_person_alias] 1",
+      "Robert Smith: rob smith [generated_person_nickname_alias] 1",
+      "Robert Smith: Smith [generated_person_alias] 1",
+      "William Brown: bill brown [generated_person_nickname_alias] 1",
+      "William Brown: billy brown [generated_person_nickname_alias] 1",
+      "William Brown: Brown [generated_person_alias] 1",
+      "William Brown: W. Brown [generated_person_alias] 1",
+      "William Brown: will brown [generated_person_nickname_alias] 1",
+  };
+  EXPECT_EQ(evidence_of(field, values), expected);
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -7,7 +7,9 @@
 #include "korrimel/catalog/aliases/location_code_aliases.h"
 #include "korrimel/catalog/aliases/location_demonym_aliases.h"
 #include "korrimel/catalog/aliases/location_prefix_aliases.h"
+#include "korrimel/catalog/aliases/nickname_aliases.h"
 #include "korrimel/catalog/aliases/organization_aliases.h"
+#include "korrimel/catalog/aliases/person_aliases.h"
 #include "korrimel/catalog/aliases/sampled_folds.h"
 #include "korrimel/catalog/build/value_likeness_gates.h"
 #include "korrimel/catalog/profile/field_roles.h"
@@ -47,6 +49,12 @@ void run_gated_alias_generators(const FieldProfile& field, std::span<const Value
   }
   if (is_entity_value_field(field, values)) {
     visit(alias_kind::ORGANIZATION, generate_organization_aliases(folds));
+  }
+  if (is_person_value_field(field, values)) {
+    visit(alias_kind::PERSON, generate_person_aliases(folds));
+  }
+  if (is_person_value_field(field, values)) {
+    visit(alias_kind::PERSON_NICKNAME, generate_person_nickname_aliases(folds));
   }
 }
 
