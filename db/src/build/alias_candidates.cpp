@@ -1,7 +1,6 @@
 #include "korrimel/catalog/build/alias_candidates.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "korrimel/catalog/aliases/state_province_forms.h"
 #include "korrimel/catalog/build/alias_evidence.h"
 #include "korrimel/catalog/build/gated_alias_generators.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/embedded_alias.h"
 #include "korrimel/core/normalize/fold.h"
 
@@ -22,7 +22,7 @@ struct ResolverValue {
 };
 
 // Folded value to the text and count of the last value of the list with that fold.
-using ResolverValueMap = std::map<std::string, ResolverValue, std::less<>>;
+using ResolverValueMap = core::HashMap<std::string, ResolverValue>;
 
 ResolverValueMap map_resolver_values(std::span<const ValueCount> values) {
   ResolverValueMap map;
@@ -71,20 +71,17 @@ std::vector<core::AliasEvidence> build_alias_candidates(const FieldProfile& fiel
         }
       });
 
-  run_gated_alias_generators(
-      field, values, GeneratedKindOrder::ResolverSide,
-      [&](std::string_view kind, std::vector<GeneratedAlias> aliases) {
-        for (const GeneratedAlias& item : aliases) {
-          const auto found = value_map.find(core::fold(item.value));
-          if (found == value_map.end()) continue;
-          // A key stored by the catalog side keeps its stored count.
-          const AliasEvidenceKey key{found->first, core::fold(item.alias), std::string(kind),
-                                     std::nullopt, std::nullopt};
-          if (evidence.contains(key)) continue;
-          record_alias_candidate(evidence, found->second.value, item.alias, kind, item.count,
-                                 std::nullopt, std::nullopt);
-        }
-      });
+  run_gated_alias_generators(field, values, GeneratedKindOrder::ResolverSide,
+                             [&](std::string_view kind, std::vector<GeneratedAlias> aliases) {
+                               for (const GeneratedAlias& item : aliases) {
+                                 const auto found = value_map.find(core::fold(item.value));
+                                 if (found == value_map.end()) continue;
+                                 // A key stored by the catalog side keeps its stored count.
+                                 record_alias_candidate_once(evidence, found->first,
+                                                             found->second.value, item.alias, kind,
+                                                             item.count);
+                               }
+                             });
 
   if (field.semantic_type == SemanticType::Location) {
     for_each_mapped_value(

@@ -4,8 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "korrimel/catalog/aliases/state_province_forms.h"
 #include "korrimel/catalog/build/field_aliases.h"
 #include "korrimel/catalog/build/gated_alias_generators.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/embedded_alias.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
@@ -100,25 +99,46 @@ void assemble_catalog_aliases(std::span<FieldProfile> fields, const CatalogBuild
 }
 
 void measure_alias_collisions(FieldProfile& field) {
-  // Folded alias to the folded values it names.
-  std::unordered_map<std::string, std::unordered_set<std::string>> values_by_alias;
-  for (const FieldValueAliases& entry : field.value_aliases) {
-    const std::string folded_value = core::fold(entry.value);
+  // Number the distinct folded values, then visit the entries value by value, so an alias counts
+  // a value once however many entries and kinds name it.
+  core::HashMap<std::string, std::uint32_t> value_ids;
+  std::vector<std::pair<std::uint32_t, std::size_t>> entries_by_value;
+  for (std::size_t i = 0; i < field.value_aliases.size(); ++i) {
+    std::string folded_value = core::fold(field.value_aliases[i].value);
     if (folded_value.empty()) continue;
+    const auto id = static_cast<std::uint32_t>(value_ids.size());
+    entries_by_value.emplace_back(value_ids.try_emplace(std::move(folded_value), id).first->second,
+                                  i);
+  }
+  std::ranges::sort(entries_by_value);
+
+  struct AliasTally {
+    std::uint32_t last_value = UINT32_MAX;
+    std::uint64_t values = 0;
+  };
+  core::HashMap<std::string, AliasTally> tallies;
+  std::string folded_value;
+  for (const auto& [value_id, entry_index] : entries_by_value) {
+    const FieldValueAliases& entry = field.value_aliases[entry_index];
+    folded_value = core::fold(entry.value);
     for (const FieldAlias& alias : entry.aliases) {
       std::string folded_alias = core::fold(alias.alias);
       if (folded_alias.empty() || folded_alias == folded_value) continue;
-      values_by_alias[std::move(folded_alias)].insert(folded_value);
+      AliasTally& tally = tallies[std::move(folded_alias)];
+      if (tally.last_value == value_id) continue;
+      tally.last_value = value_id;
+      ++tally.values;
     }
   }
+
   std::uint64_t collisions = 0;
   std::uint64_t colliding_values = 0;
   std::uint64_t largest = 0;
-  for (const auto& [alias, values] : values_by_alias) {
-    if (values.size() < 2) continue;
+  for (const auto& [alias, tally] : tallies) {
+    if (tally.values < 2) continue;
     ++collisions;
-    colliding_values += values.size();
-    largest = std::max<std::uint64_t>(largest, values.size());
+    colliding_values += tally.values;
+    largest = std::max(largest, tally.values);
   }
   field.stats.alias_collision_count = collisions;
   field.stats.alias_collision_value_count = colliding_values;

@@ -50,10 +50,9 @@ void run_gated_alias_generators(const FieldProfile& field, std::span<const Value
   if (is_entity_value_field(field, values)) {
     visit(alias_kind::ORGANIZATION, generate_organization_aliases(folds));
   }
+  // One reading of the person gate serves both person kinds.
   if (is_person_value_field(field, values)) {
     visit(alias_kind::PERSON, generate_person_aliases(folds));
-  }
-  if (is_person_value_field(field, values)) {
     visit(alias_kind::PERSON_NICKNAME, generate_person_nickname_aliases(folds));
   }
 }

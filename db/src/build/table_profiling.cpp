@@ -59,35 +59,6 @@ void add_pair_aliases(FieldAliasWriter& writer, const FieldProfile& value_field,
   }
 }
 
-// Runs every chosen pair; a failed query is fatal unless the settings tolerate it.
-CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::string_view table,
-                                             std::vector<FieldProfile>& fields,
-                                             const CatalogBuildConfig& config) {
-  const std::vector<PartnerPair> pairs = choose_partner_pairs(fields, config);
-  const std::size_t limit = alias_pair_limit(config.sample_limit);
-  std::unique_ptr<FieldAliasWriter> writer;
-  std::size_t writer_field = fields.size();
-  for (const PartnerPair& pair : pairs) {
-    FieldProfile& value_field = fields[pair.value_field];
-    const FieldProfile& partner = fields[pair.partner_field];
-    auto rows = source.alias_pairs(table, value_field.name, partner.name, limit);
-    if (!rows) {
-      if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
-      value_field.eligibility.reasons.push_back(std::string(REASON_ALIAS_SAMPLE_ERROR_PREFIX) +
-                                                partner.name + ":" +
-                                                catalog_error_message(rows.error()));
-      continue;
-    }
-    // Pairs of one value field are consecutive, so one writer serves all of them.
-    if (writer_field != pair.value_field) {
-      writer = std::make_unique<FieldAliasWriter>(value_field);
-      writer_field = pair.value_field;
-    }
-    add_pair_aliases(*writer, value_field, partner, *rows);
-  }
-  return {};
-}
-
 }  // namespace
 
 std::size_t alias_pair_limit(std::uint64_t sample_limit) {
@@ -115,6 +86,34 @@ std::vector<PartnerPair> choose_partner_pairs(std::span<const FieldProfile> fiel
     }
   }
   return pairs;
+}
+
+CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::string_view table,
+                                             std::vector<FieldProfile>& fields,
+                                             const CatalogBuildConfig& config) {
+  const std::vector<PartnerPair> pairs = choose_partner_pairs(fields, config);
+  const std::size_t limit = alias_pair_limit(config.sample_limit);
+  std::unique_ptr<FieldAliasWriter> writer;
+  std::size_t writer_field = fields.size();
+  for (const PartnerPair& pair : pairs) {
+    FieldProfile& value_field = fields[pair.value_field];
+    const FieldProfile& partner = fields[pair.partner_field];
+    auto rows = source.alias_pairs(table, value_field.name, partner.name, limit);
+    if (!rows) {
+      if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
+      value_field.eligibility.reasons.push_back(std::string(REASON_ALIAS_SAMPLE_ERROR_PREFIX) +
+                                                partner.name + ":" +
+                                                catalog_error_message(rows.error()));
+      continue;
+    }
+    // Pairs of one value field are consecutive, so one writer serves all of them.
+    if (writer_field != pair.value_field) {
+      writer = std::make_unique<FieldAliasWriter>(value_field);
+      writer_field = pair.value_field;
+    }
+    add_pair_aliases(*writer, value_field, partner, *rows);
+  }
+  return {};
 }
 
 CatalogResult<TableProfile> profile_table(const CatalogSource& source, std::string_view table,

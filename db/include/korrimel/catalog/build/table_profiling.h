@@ -37,6 +37,13 @@ struct PartnerPair {
 std::vector<PartnerPair> choose_partner_pairs(std::span<const FieldProfile> fields,
                                               const CatalogBuildConfig& config);
 
+// The partner-column stage: queries the rows of every chosen pair and adds their aliases to the
+// value fields. A failed query is the result's error, or with config.continue_on_sample_error the
+// value field's reason "alias_sample_error:{partner column}:{error}".
+CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::string_view table,
+                                             std::vector<FieldProfile>& fields,
+                                             const CatalogBuildConfig& config);
+
 // Profiles the table `table` (the name table_columns reported) with its columns and foreign keys.
 // Fails with the first source error that profiling or a pair query does not absorb; with
 // config.continue_on_sample_error a failed pair query becomes the value field's reason
