@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/generic_words.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/value_word_lists.h"
-#include "korrimel/catalog/profile/word_tests.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 
@@ -52,6 +52,24 @@ bool is_usable_alias_text(std::string_view text) {
   core::for_each_white_space_word(folded, [&](std::string_view word) {
     has_telling_word = has_telling_word ||
                        (!is_generic_or_qualifier_word(word) && !is_numeric_or_roman_token(word));
+  });
+  return has_telling_word;
+}
+
+}  // namespace korrimel::catalog
+
+namespace korrimel::catalog {
+
+bool is_telling_alias_part(std::string_view text, std::string_view folded,
+                           std::size_t min_alphanumerics) {
+  if (core::scalar_count(folded) < 2) return false;
+  if (count_alphanumeric_chars(folded, min_alphanumerics) < min_alphanumerics) return false;
+  if (!has_alphabetic_char(folded)) return false;
+  if (is_boolean_like(text) || is_numeric_like(text) || is_temporal_like(text)) return false;
+  bool has_telling_word = false;
+  core::for_each_white_space_word(folded, [&](std::string_view word) {
+    has_telling_word =
+        has_telling_word || (!is_generic_word(word) && !is_numeric_or_roman_token(word));
   });
   return has_telling_word;
 }
