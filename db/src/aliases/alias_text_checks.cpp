@@ -57,3 +57,21 @@ bool is_usable_alias_text(std::string_view text) {
 }
 
 }  // namespace korrimel::catalog
+
+namespace korrimel::catalog {
+
+bool is_telling_alias_part(std::string_view text, std::string_view folded,
+                           std::size_t min_alphanumerics) {
+  if (core::scalar_count(folded) < 2) return false;
+  if (count_alphanumeric_chars(folded, min_alphanumerics) < min_alphanumerics) return false;
+  if (!has_alphabetic_char(folded)) return false;
+  if (is_boolean_like(text) || is_numeric_like(text) || is_temporal_like(text)) return false;
+  bool has_telling_word = false;
+  core::for_each_white_space_word(folded, [&](std::string_view word) {
+    has_telling_word =
+        has_telling_word || (!is_generic_word(word) && !is_numeric_or_roman_token(word));
+  });
+  return has_telling_word;
+}
+
+}  // namespace korrimel::catalog

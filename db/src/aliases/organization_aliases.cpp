@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aliases/alias_words.h"
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/catalog/aliases/organization_words.h"
@@ -14,15 +15,6 @@ namespace korrimel::catalog {
 namespace {
 
 constexpr std::string_view kOrganizationWordEdges = "\"'(),.:;[]";
-
-std::string join_words(std::span<const std::string_view> words) {
-  std::string joined;
-  for (std::string_view word : words) {
-    if (!joined.empty()) joined.push_back(' ');
-    joined.append(word);
-  }
-  return joined;
-}
 
 bool has_uppercase_char(std::string_view text) {
   for (std::size_t i = 0; i < text.size();)
@@ -61,9 +53,8 @@ OrganizationForms organization_forms_of(std::string_view name, std::string_view 
 std::vector<std::string_view> organization_words(std::string_view name) {
   std::vector<std::string_view> words;
   core::for_each_white_space_word(name, [&](std::string_view word) {
-    std::size_t begin = word.find_first_not_of(kOrganizationWordEdges);
-    if (begin == std::string_view::npos) return;
-    word = word.substr(begin, word.find_last_not_of(kOrganizationWordEdges) - begin + 1);
+    word = alias_words::trim_edges(word, kOrganizationWordEdges);
+    if (word.empty()) return;
     std::string folded = core::fold(word);
     if (!folded.empty() && folded != "and") words.push_back(word);
   });
@@ -104,9 +95,9 @@ void offer_organization_alias(OrganizationForms& accepted, std::string_view valu
 void offer_joined_organization_form(OrganizationForms& accepted, std::string_view value_fold,
                                     std::span<const std::string_view> words) {
   if (words.empty()) return;
-  offer_organization_alias(accepted, value_fold, join_words(words));
+  offer_organization_alias(accepted, value_fold, alias_words::join(words));
   if (words.size() >= 2 && core::fold(words.front()) == "the")
-    offer_organization_alias(accepted, value_fold, join_words(words.subspan(1)));
+    offer_organization_alias(accepted, value_fold, alias_words::join(words.subspan(1)));
 }
 
 std::vector<std::string> organization_name_forms(std::string_view name) {

@@ -2,23 +2,12 @@
 
 #include <algorithm>
 
+#include "aliases/alias_words.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {
-namespace {
 
-// Calls visit(word) for each part between single spaces of a folded text.
-template <typename Visit>
-void for_each_folded_word(std::string_view folded, Visit&& visit) {
-  while (!folded.empty()) {
-    std::size_t space = folded.find(' ');
-    visit(folded.substr(0, space));
-    if (space == std::string_view::npos) break;
-    folded.remove_prefix(space + 1);
-  }
-}
-
-}  // namespace
+using alias_words::for_each_folded_word;
 
 bool folded_text_has_word(std::string_view folded, std::string_view word) {
   bool found = false;

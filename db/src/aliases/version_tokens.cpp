@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "aliases/alias_words.h"
 #include "korrimel/catalog/profile/word_set.h"
 #include "korrimel/core/unicode.h"
 
@@ -20,14 +21,6 @@ bool all_ascii_digits(std::string_view text) {
   for (char c : text)
     if (!core::is_ascii_digit(c)) return false;
   return true;
-}
-
-// Every character in the set is ASCII, so trimming bytes never splits a multi-byte character.
-std::string_view trim_ascii_set(std::string_view text, std::string_view set) {
-  std::size_t begin = text.find_first_not_of(set);
-  if (begin == std::string_view::npos) return {};
-  std::size_t end = text.find_last_not_of(set);
-  return text.substr(begin, end - begin + 1);
 }
 
 bool is_separated_number(std::string_view text) {
@@ -60,11 +53,12 @@ bool is_alias_delimiter_char(char32_t c) {
 }
 
 std::string_view trim_bracket_punctuation(std::string_view text) {
-  return trim_ascii_set(text, kBracketPunctuation);
+  return alias_words::trim_edges(text, kBracketPunctuation);
 }
 
 std::optional<std::string> trim_delimiters(std::string_view text) {
-  std::string_view trimmed = core::trim_white_space(trim_ascii_set(text, kAliasDelimiters));
+  std::string_view trimmed =
+      core::trim_white_space(alias_words::trim_edges(text, kAliasDelimiters));
   if (trimmed.empty()) return std::nullopt;
   return std::string(trimmed);
 }

@@ -96,4 +96,18 @@ class AliasCandidates {
   AliasCandidateMap map_;
 };
 
+// A generator that derives at most one candidate per value: derive(value text) returns an
+// optional alias text for every value whose fold is not empty; count 1 each.
+template <typename Derive>
+std::vector<GeneratedAlias> generate_one_alias_per_value(const SampledFolds& field,
+                                                         ConflictVariant variant, Derive&& derive) {
+  AliasCandidates candidates(field, variant);
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field.fold(i).empty()) continue;
+    if (auto alias = derive(std::string_view(field.value(i).value)))
+      candidates.offer(i, std::move(*alias));
+  }
+  return std::move(candidates).keep_unambiguous();
+}
+
 }  // namespace korrimel::catalog

@@ -19,6 +19,13 @@ std::vector<std::string> split_multi_value(std::string_view cell);
 // a number.
 bool is_usable_alias_text(std::string_view text);
 
+// A part cut from a value (or a variant of it) that says something by itself: given the text and
+// its fold, the fold has at least two characters, at least min_alphanumerics alphanumeric ones
+// and a letter; the text does not read as a boolean, a number or a date; and some word of the
+// fold is neither a generic word nor a number.
+bool is_telling_alias_part(std::string_view text, std::string_view folded,
+                           std::size_t min_alphanumerics);
+
 // The number of alphanumeric characters (letters of any script, digits, other numerics) in the
 // text, counting no further than `limit`.
 std::size_t count_alphanumeric_chars(std::string_view text, std::size_t limit);
