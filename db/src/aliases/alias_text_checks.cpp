@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/generic_words.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/value_word_lists.h"
-#include "korrimel/catalog/profile/word_tests.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

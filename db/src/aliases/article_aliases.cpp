@@ -5,8 +5,8 @@
 #include "aliases/alias_words.h"
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "korrimel/catalog/profile/generic_words.h"
 #include "korrimel/catalog/profile/word_set.h"
-#include "korrimel/catalog/profile/word_tests.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

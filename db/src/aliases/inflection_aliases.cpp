@@ -3,10 +3,10 @@
 #include "aliases/alias_words.h"
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/organization_words.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/generic_words.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/value_word_lists.h"
 #include "korrimel/catalog/profile/word_set.h"
-#include "korrimel/catalog/profile/word_tests.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

@@ -2,7 +2,7 @@
 
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {

@@ -6,8 +6,8 @@
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/catalog/aliases/organization_words.h"
-#include "korrimel/catalog/profile/value_tests.h"
-#include "korrimel/catalog/profile/word_tests.h"
+#include "korrimel/catalog/profile/generic_words.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

@@ -8,7 +8,7 @@
 #include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/catalog/aliases/version_tokens.h"
 #include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/value_word_lists.h"
 #include "korrimel/catalog/profile/word_set.h"
 #include "korrimel/core/normalize/fold.h"

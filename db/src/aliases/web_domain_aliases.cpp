@@ -7,7 +7,7 @@
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/sampled_folds.h"
 #include "korrimel/catalog/profile/field_roles.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/web_values.h"
 #include "korrimel/catalog/profile/word_set.h"
 #include "korrimel/core/normalize/fold.h"
