@@ -2,9 +2,8 @@
 
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -34,10 +33,7 @@ bool is_usable_swapped_form(const std::string& form) {
   }
   if (word_count < 2) return false;
   if (has_ascii_digit(fold) || count_alphanumeric_chars(fold, 4) < 4) return false;
-  bool has_letter = false;
-  for (std::size_t i = 0; i < fold.size() && !has_letter;)
-    has_letter = core::is_alphabetic(core::next_scalar(fold, i));
-  if (!has_letter) return false;
+  if (!has_alphabetic_char(fold)) return false;
   if (is_boolean_like(form) || is_numeric_like(form) || is_temporal_like(form)) return false;
   return !all_generic_qualifier_or_numeric_tokens(std::span(words.data(), word_count));
 }

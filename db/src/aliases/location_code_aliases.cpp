@@ -3,7 +3,7 @@
 #include "korrimel/catalog/aliases/alias_candidate_map.h"
 #include "korrimel/catalog/aliases/country_vocabulary.h"
 #include "korrimel/catalog/aliases/state_province_forms.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

@@ -1,7 +1,7 @@
 #include "korrimel/catalog/aliases/person_name.h"
 
 #include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/value_word_lists.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
