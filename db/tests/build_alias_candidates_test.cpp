@@ -117,6 +117,7 @@ TEST(ResolverAliasCandidatesTest, StoredAliasesComeFirstAndGeneratedOnesAreNotCo
       "Acme Holdings Inc: Acme Holdings [generated_organization_alias] 7",
       "Acme Holdings Inc: AHI [ticker] 3 from 2001",
       "Northern Railways (NR): northern railways [embedded_alias] 6",
+      "Northern Railways (NR): NRN [generated_initialism] 1",
   };
   EXPECT_EQ(evidence_of(field, values), expected);
 }

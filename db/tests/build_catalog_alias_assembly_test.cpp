@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "build_fixtures.h"
+
 namespace korrimel::catalog {
 namespace {
 
@@ -19,17 +21,7 @@ FieldProfile field_of(std::string name, SemanticType type, std::vector<ValueCoun
   return field;
 }
 
-// "value: alias [source] count" per stored alias, in stored order.
-std::vector<std::string> stored(const FieldProfile& field) {
-  std::vector<std::string> out;
-  for (const FieldValueAliases& entry : field.value_aliases) {
-    for (const FieldAlias& alias : entry.aliases) {
-      out.push_back(entry.value + ": " + alias.alias + " [" + alias.source_field + "] " +
-                    std::to_string(alias.count));
-    }
-  }
-  return out;
-}
+using testing::stored_aliases;
 
 TEST(CatalogAliasAssemblyTest, LocationListsKeepTheOrderOfFirstRecording) {
   std::vector<FieldProfile> fields = {
@@ -53,7 +45,7 @@ TEST(CatalogAliasAssemblyTest, LocationListsKeepTheOrderOfFirstRecording) {
       "California: CA [location_abbreviation] 3",
       "California: Calif. [location_abbreviation] 6",
   };
-  EXPECT_EQ(stored(fields[0]), expected);
+  EXPECT_EQ(stored_aliases(fields[0]), expected);
   EXPECT_TRUE(fields[1].value_aliases.empty());
 }
 

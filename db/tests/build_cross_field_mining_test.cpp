@@ -75,6 +75,16 @@ TEST(CrossFieldMiningTest, OnlyCodeFieldsWithNamedPartnersMine) {
   // "Acme" folds to the row's own code.
   EXPECT_EQ(mined(codes, companies, rows), std::vector<std::string>{"ACME: Acme Holdings (2)"});
 
+  // A status column's labels give their synonyms; any other category column gives nothing.
+  const FieldProfile status_codes = field_of("status_code", SemanticType::Code, {"A", "X"});
+  const std::vector<AliasPairCount> status_rows = {{"A", "Active", 4}, {"X", "Cancelled", 1}};
+  const std::vector<std::string> synonyms = {"X: canceled (1)", "A: current (4)", "A: enabled (4)",
+                                             "A: live (4)",     "A: open (4)",    "X: voided (1)"};
+  EXPECT_EQ(mined(status_codes, field_of("order_status", SemanticType::Category), status_rows),
+            synonyms);
+  EXPECT_TRUE(
+      mined(status_codes, field_of("order_kind", SemanticType::Category), status_rows).empty());
+
   const FieldProfile names = field_of("company_name", SemanticType::EntityName);
   EXPECT_TRUE(mined(names, companies, rows).empty());
   for (SemanticType other :

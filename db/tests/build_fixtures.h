@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/csv/ingestion.h"
+#include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/catalog/source/csv_source.h"
 #include "korrimel/catalog/source/records_source.h"
 #include "korrimel/catalog/source/sqlite_pool.h"
@@ -109,6 +109,18 @@ class TableSources {
   std::optional<CsvCatalogSource> csv_;
   std::optional<RecordsCatalogSource> records_;
 };
+
+// "value: alias [source] count" for every stored alias of the field, in stored order.
+inline std::vector<std::string> stored_aliases(const FieldProfile& field) {
+  std::vector<std::string> out;
+  for (const FieldValueAliases& entry : field.value_aliases) {
+    for (const FieldAlias& alias : entry.aliases) {
+      out.push_back(entry.value + ": " + alias.alias + " [" + alias.source_field + "] " +
+                    std::to_string(alias.count));
+    }
+  }
+  return out;
+}
 
 // Forwards to another source, except that alias_pairs fails with a query error for the partner
 // columns named in `failing_partners`.

@@ -14,6 +14,7 @@ namespace korrimel::catalog {
 namespace {
 
 using testing::ok;
+using testing::stored_aliases;
 
 // Six companies with a ticker, other names (one cell holding two), a website and a country.
 testing::TableRows companies() {
@@ -65,50 +66,95 @@ TEST(TableProfilingTest, PairLimitIsFourSamplesCappedAtTenThousand) {
   }
 }
 
-TEST(TableProfilingTest, PartnerColumnsGiveTheSameAliasesFromEverySource) {
+TEST(TableProfilingTest, EverySourceGivesTheSamePersistedAliasLists) {
+  // Partner columns first (rows by count, then value; a two-name cell gives both names the row
+  // count; the web column only its domains and name labels), then the generated kinds, then
+  // the location tail. The ticker gains the names beside it and their shorter forms; "Acme" is
+  // not mined for ACME, being that code's own fold.
+  const std::vector<std::string> names = {
+      "Acme Holdings Inc: ACME [ticker_code] 3",
+      "Acme Holdings Inc: Acme [aka_name] 3",
+      "Acme Holdings Inc: Acme Co [aka_name] 3",
+      "Acme Holdings Inc: acme [website] 3",
+      "Acme Holdings Inc: acme.com [website] 3",
+      "Acme Holdings Inc: Acme [generated_organization_alias] 1",
+      "Acme Holdings Inc: Acme Holdings [generated_organization_alias] 1",
+      "Globex Corporation: GLBX [ticker_code] 2",
+      "Globex Corporation: Globex [aka_name] 2",
+      "Globex Corporation: globex [website] 2",
+      "Globex Corporation: globex.com [website] 2",
+      "Globex Corporation: Globex [generated_organization_alias] 1",
+      "Initech LLC: INTC [ticker_code] 2",
+      "Initech LLC: Initech [aka_name] 2",
+      "Initech LLC: initech [website] 2",
+      "Initech LLC: initech.io [website] 2",
+      "Initech LLC: Initech [generated_organization_alias] 1",
+      "Stark Industries: STRK [ticker_code] 2",
+      "Stark Industries: Stark [aka_name] 2",
+      "Stark Industries: stark [website] 2",
+      "Stark Industries: stark.com [website] 2",
+      "Stark Industries: Stark [generated_organization_alias] 1",
+      "Umbrella Corp: UMBR [ticker_code] 2",
+      "Umbrella Corp: Umbrella [aka_name] 2",
+      "Umbrella Corp: umbrella [website] 2",
+      "Umbrella Corp: umbrella.org [website] 2",
+      "Umbrella Corp: Umbrella [generated_organization_alias] 1",
+      "Wayne Enterprises: WAYN [ticker_code] 2",
+      "Wayne Enterprises: Wayne [aka_name] 2",
+      "Wayne Enterprises: wayne [website] 2",
+      "Wayne Enterprises: wayne.com [website] 2",
+  };
+  const std::vector<std::string> tickers = {
+      "ACME: Acme Holdings Inc [company_name] 3",  "ACME: Acme Holdings [company_name] 3",
+      "GLBX: Globex Corporation [company_name] 2", "GLBX: Globex [company_name] 2",
+      "INTC: Initech LLC [company_name] 2",        "INTC: Initech [company_name] 2",
+      "STRK: Stark Industries [company_name] 2",   "STRK: Stark [company_name] 2",
+      "UMBR: Umbrella Corp [company_name] 2",      "UMBR: Umbrella [company_name] 2",
+      "WAYN: Wayne Enterprises [company_name] 2",
+  };
+  const std::vector<std::string> other_names = {
+      "Acme; Acme Co: Acme [generated_delimiter_alias] 1",
+      "Acme; Acme Co: Acme Co [generated_delimiter_alias] 1",
+  };
+  // Demonyms come before the exonyms of the location tail, which take the value's row count.
+  const std::vector<std::string> countries = {
+      "USA: american [generated_location_demonym_alias] 1",
+      "USA: United States of America [location_exonym] 7",
+      "USA: US [location_exonym] 7",
+      "USA: U.S. [location_exonym] 7",
+      "USA: U.S.A. [location_exonym] 7",
+      "USA: America [location_exonym] 7",
+      "USA: Estados Unidos [location_exonym] 7",
+      "France: french [generated_location_demonym_alias] 1",
+      "France: French Republic [location_exonym] 2",
+      "France: Republique Francaise [location_exonym] 2",
+      "France: Francia [location_exonym] 2",
+      "France: Frankreich [location_exonym] 2",
+      "Germany: german [generated_location_demonym_alias] 1",
+      "Germany: Deutschland [location_exonym] 2",
+      "Germany: Federal Republic of Germany [location_exonym] 2",
+      "Germany: FRG [location_exonym] 2",
+      "Germany: Allemagne [location_exonym] 2",
+      "Germany: Alemania [location_exonym] 2",
+      "Germany: Germania [location_exonym] 2",
+  };
   const testing::TableSources sources(companies());
   for (const auto& [label, source] : sources.all()) {
     SCOPED_TRACE(label);
     TableProfile table = profile(*source);
-    ASSERT_EQ(table.fields.size(), 5u);
     EXPECT_EQ(table.name, "companies");
-
-    const FieldProfile& names = field(table, "company_name");
-    const std::vector<std::string> from_tickers = {
-        "Acme Holdings Inc: ACME (3)", "Globex Corporation: GLBX (2)",
-        "Initech LLC: INTC (2)",       "Stark Industries: STRK (2)",
-        "Umbrella Corp: UMBR (2)",     "Wayne Enterprises: WAYN (2)",
-    };
-    EXPECT_EQ(aliases_from(names, "ticker_code"), from_tickers);
-    // One cell holding two names gives both, each with the whole row count.
-    const std::vector<std::string> from_other_names = {
-        "Acme Holdings Inc: Acme (3)",    "Acme Holdings Inc: Acme Co (3)",
-        "Globex Corporation: Globex (2)", "Initech LLC: Initech (2)",
-        "Stark Industries: Stark (2)",    "Umbrella Corp: Umbrella (2)",
-        "Wayne Enterprises: Wayne (2)",
-    };
-    EXPECT_EQ(aliases_from(names, "aka_name"), from_other_names);
-    // A web column gives no raw cells as aliases.
-    EXPECT_TRUE(aliases_from(names, "website").empty());
-    // Entries follow the order of first recording: the pair rows by count, then by value.
-    EXPECT_EQ(names.value_aliases.front().value, "Acme Holdings Inc");
-
-    const FieldProfile& tickers = field(table, "ticker_code");
-    // The raw names first, then the shorter organization forms mined from them.
-    const std::vector<std::string> from_names = {
-        "ACME: Acme Holdings Inc (3)",  "ACME: Acme Holdings (3)",
-        "GLBX: Globex Corporation (2)", "GLBX: Globex (2)",
-        "INTC: Initech LLC (2)",        "INTC: Initech (2)",
-        "STRK: Stark Industries (2)",   "STRK: Stark (2)",
-        "UMBR: Umbrella Corp (2)",      "UMBR: Umbrella (2)",
-        "WAYN: Wayne Enterprises (2)",
-    };
-    EXPECT_EQ(aliases_from(tickers, "company_name"), from_names);
-
+    ASSERT_EQ(table.fields.size(), 5u);
+    EXPECT_EQ(stored_aliases(field(table, "company_name")), names);
+    EXPECT_EQ(stored_aliases(field(table, "ticker_code")), tickers);
+    EXPECT_EQ(stored_aliases(field(table, "aka_name")), other_names);
+    EXPECT_EQ(stored_aliases(field(table, "country")), countries);
     const FieldProfile& website = field(table, "website");
     EXPECT_FALSE(website.eligibility.resolvable);
     EXPECT_TRUE(website.value_aliases.empty());
-    EXPECT_EQ(website.stats.alias_collision_count, 0u);
+    for (const FieldProfile& f : table.fields) {
+      EXPECT_EQ(f.stats.alias_collision_count, 0u) << f.name;
+      EXPECT_EQ(std::ranges::count(f.eligibility.reasons, "alias_collisions"), 0) << f.name;
+    }
   }
 }
 
@@ -189,6 +235,8 @@ TEST(TableProfilingTest, CallerEntriesMatchByNormalizedNamesAndKeepTheirYears) {
       entry("companies", "company_name", "Nobody Inc", {"Someone"}),  // not a sampled value
       entry("companies", "website", "stark.com", {"Stark Web"}),      // not resolvable
       entry("other", "company_name", "Globex Corporation", {"Other Table"}),
+      // Acme's code and other names fold alike: one alias naming two values.
+      entry("companies", "company_name", "GLOBEX CORPORATION", {"Acme", "a.c.m.e"}),
   };
   TableProfile table = profile(sources.records(), config);
   const std::vector<std::string> expected = {
@@ -196,6 +244,8 @@ TEST(TableProfilingTest, CallerEntriesMatchByNormalizedNamesAndKeepTheirYears) {
       // Already the ticker's alias, but under another source: a record of its own.
       "Acme Holdings Inc: ACME (1)",
       "Acme Holdings Inc: Road Runner Supply (1)",
+      "Globex Corporation: Acme (1)",
+      "Globex Corporation: a.c.m.e (1)",
   };
   const FieldProfile& names = field(table, "company_name");
   EXPECT_EQ(aliases_from(names, "metadata"), expected);
@@ -205,6 +255,12 @@ TEST(TableProfilingTest, CallerEntriesMatchByNormalizedNamesAndKeepTheirYears) {
   ASSERT_NE(with_years, acme.end());
   EXPECT_EQ(with_years->valid_to_year, 1966);
   EXPECT_TRUE(field(table, "website").value_aliases.empty());
+
+  EXPECT_EQ(names.stats.alias_collision_count, 1u);
+  EXPECT_EQ(names.stats.alias_collision_value_count, 2u);
+  EXPECT_EQ(names.stats.max_alias_collision_size, 2u);
+  EXPECT_EQ(std::ranges::count(names.eligibility.reasons, "alias_collisions"), 1);
+  EXPECT_EQ(names.eligibility.reasons.back(), "alias_collisions");
 }
 
 TEST(TableProfilingTest, CollisionsCountAliasesNamingSeveralValues) {

@@ -9,6 +9,7 @@
 #include "korrimel/catalog/aliases/country_vocabulary.h"
 #include "korrimel/catalog/aliases/organization_aliases.h"
 #include "korrimel/catalog/aliases/state_province_forms.h"
+#include "korrimel/catalog/aliases/status_synonyms.h"
 #include "korrimel/catalog/build/alias_evidence.h"
 #include "korrimel/catalog/profile/field_roles.h"
 #include "korrimel/core/normalize/fold.h"
@@ -39,7 +40,9 @@ std::vector<std::string> partner_name_forms(const FieldProfile& partner, std::st
       for (std::string& demonym : country_demonyms(name)) forms.push_back(std::move(demonym));
       break;
     case SemanticType::Category:
-      if (is_status_field(partner)) forms = {};
+      if (is_status_field(partner)) {
+        for (std::string_view synonym : status_synonyms(name)) forms.emplace_back(synonym);
+      }
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "korrimel/catalog/aliases/web_domain_aliases.h"
 #include "korrimel/catalog/build/catalog_alias_assembly.h"
 #include "korrimel/catalog/build/cross_field_mining.h"
 #include "korrimel/catalog/build/field_aliases.h"
@@ -44,7 +45,8 @@ bool is_partner_pair(const FieldProfile& value_field, const FieldProfile& partne
 void add_pair_aliases(FieldAliasWriter& writer, const FieldProfile& value_field,
                       const FieldProfile& partner, std::span<const AliasPairCount> rows) {
   const std::vector<GeneratedAlias> mined = mine_cross_field_aliases(value_field, partner, rows);
-  const std::vector<GeneratedAlias> domains;
+  const std::vector<GeneratedAlias> domains =
+      generate_web_domain_aliases(value_field, partner, rows);
   if (!is_web_identity_field(partner)) {
     for (const AliasPairCount& row : rows) {
       for (const std::string& part : split_multi_value(row.alias)) {
