@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,49 @@ TEST(CatalogAliasAssemblyTest, LocationListsKeepTheOrderOfFirstRecording) {
   };
   EXPECT_EQ(stored_aliases(fields[0]), expected);
   EXPECT_TRUE(fields[1].value_aliases.empty());
+}
+
+TEST(CatalogAliasAssemblyTest, EachTypeGetsOnlyItsKinds) {
+  struct Case {
+    FieldProfile field;
+    std::set<std::string> allowed;
+    std::set<std::string> required;
+  };
+  const std::vector<ValueCount> statuses = {
+      {"Active", 5}, {"Cancelled", 2}, {"On Hold", 1}, {"Colour Check / Review Board", 1}};
+  const std::vector<ValueCount> codes = {{"US", 3}, {"Germany", 1}, {"ALPHA-ONE/BETA-TWO", 1}};
+  std::vector<Case> cases = {
+      {field_of("order_status", SemanticType::Category, statuses),
+       {"generated_delimiter_alias", "generated_spelling_variant_alias", "generated_status_alias"},
+       {"generated_status_alias", "generated_spelling_variant_alias", "generated_delimiter_alias"}},
+      {field_of("order_kind", SemanticType::Category, statuses),
+       {"generated_delimiter_alias", "generated_spelling_variant_alias"},
+       {"generated_spelling_variant_alias"}},
+      {field_of("sku_code", SemanticType::Code, codes), {"generated_delimiter_alias"}, {}},
+      {field_of("country_code", SemanticType::Code, codes),
+       {"generated_delimiter_alias", "generated_location_code_alias"},
+       {"generated_location_code_alias"}},
+      {field_of("company", SemanticType::EntityName, codes),
+       {"generated_delimiter_alias", "generated_spelling_variant_alias",
+        "generated_qualifier_alias", "generated_organization_alias", "generated_article_alias",
+        "generated_inflection_alias", "generated_initialism", "generated_person_alias",
+        "generated_person_nickname_alias"},
+       {}},
+  };
+  for (Case& c : cases) {
+    std::vector<FieldProfile> fields = {c.field};
+    assemble_catalog_aliases(fields, CatalogBuildConfig{});
+    std::set<std::string> kinds;
+    for (const FieldValueAliases& entry : fields[0].value_aliases) {
+      for (const FieldAlias& alias : entry.aliases) kinds.insert(alias.source_field);
+    }
+    for (const std::string& kind : kinds) {
+      EXPECT_TRUE(c.allowed.contains(kind)) << c.field.name << ": " << kind;
+    }
+    for (const std::string& kind : c.required) {
+      EXPECT_TRUE(kinds.contains(kind)) << c.field.name << ": " << kind;
+    }
+  }
 }
 
 }  // namespace
