@@ -70,6 +70,21 @@ TEST(AliasEvidenceTest, MergesByKeyAndKeepsTheFirstTexts) {
   EXPECT_EQ(list, expected);
 }
 
+TEST(AliasEvidenceTest, RecordingOnceLeavesARecordedKeyAsItStands) {
+  AliasEvidenceMap map;
+  record_alias_candidate(map, "Acme Corp", "Acme", "generated_article_alias", 7, std::nullopt,
+                         std::nullopt);
+  record_alias_candidate_once(map, "acme corp", "ACME CORP", "ACME", "generated_article_alias", 1);
+  record_alias_candidate_once(map, "acme corp", "ACME CORP", "AC", "generated_article_alias", 2);
+  record_alias_candidate_once(map, "acme corp", "ACME CORP", "AC", "generated_article_alias", 2);
+  record_alias_candidate_once(map, "acme corp", "ACME CORP", "Acme Corp.", "k", 1);
+  const std::vector<AliasEvidence> expected = {
+      {"ACME CORP", "AC", "generated_article_alias", 2, std::nullopt, std::nullopt},
+      {"Acme Corp", "Acme", "generated_article_alias", 7, std::nullopt, std::nullopt},
+  };
+  EXPECT_EQ(alias_evidence_list(std::move(map)), expected);
+}
+
 TEST(AliasEvidenceTest, ListIsOrderedByFoldedValueThenAliasThenSourceThenYears) {
   AliasEvidenceMap map;
   record_alias_candidate(map, "beta", "zz top", "k", 1, std::nullopt, std::nullopt);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 
@@ -16,31 +17,53 @@ std::optional<UsableAlias> usable_alias(std::string_view alias, std::string_view
   return UsableAlias{trimmed, std::move(folded)};
 }
 
+namespace {
+
+enum class OnRecordedKey { AddCount, Keep };
+
+void record_folded_alias(AliasEvidenceMap& map, std::string folded_value, std::string_view value,
+                         std::string_view alias, std::string_view source_field, std::uint64_t count,
+                         std::optional<std::int32_t> valid_from_year,
+                         std::optional<std::int32_t> valid_to_year, OnRecordedKey on_recorded) {
+  if (folded_value.empty()) return;
+  auto usable = usable_alias(alias, folded_value);
+  if (!usable) return;
+  AliasEvidenceKey key{std::move(folded_value), std::move(usable->folded),
+                       std::string(source_field), valid_from_year, valid_to_year};
+  const auto at = map.lower_bound(key);
+  if (at != map.end() && at->first == key) {
+    if (on_recorded == OnRecordedKey::AddCount) {
+      at->second.count = saturating_count_add(at->second.count, count);
+    }
+    return;
+  }
+  map.emplace_hint(
+      at, std::move(key),
+      core::AliasEvidence{std::string(value), std::string(usable->text), std::string(source_field),
+                          count, valid_from_year, valid_to_year});
+}
+
+}  // namespace
+
 void record_alias_candidate(AliasEvidenceMap& map, std::string_view value, std::string_view alias,
                             std::string_view source_field, std::uint64_t count,
                             std::optional<std::int32_t> valid_from_year,
                             std::optional<std::int32_t> valid_to_year) {
-  std::string folded_value = core::fold(value);
-  if (folded_value.empty()) return;
-  auto usable = usable_alias(alias, folded_value);
-  if (!usable) return;
+  record_folded_alias(map, core::fold(value), value, alias, source_field, count, valid_from_year,
+                      valid_to_year, OnRecordedKey::AddCount);
+}
 
-  AliasEvidenceKey key{std::move(folded_value), std::move(usable->folded),
-                       std::string(source_field), valid_from_year, valid_to_year};
-  const auto found = map.find(key);
-  if (found != map.end()) {
-    found->second.count = saturating_count_add(found->second.count, count);
-    return;
-  }
-  map.emplace(std::move(key), core::AliasEvidence{std::string(value), std::string(usable->text),
-                                                  std::string(source_field), count, valid_from_year,
-                                                  valid_to_year});
+void record_alias_candidate_once(AliasEvidenceMap& map, std::string_view folded_value,
+                                 std::string_view value, std::string_view alias,
+                                 std::string_view source_field, std::uint64_t count) {
+  record_folded_alias(map, std::string(folded_value), value, alias, source_field, count,
+                      std::nullopt, std::nullopt, OnRecordedKey::Keep);
 }
 
 std::vector<core::AliasEvidence> alias_evidence_list(AliasEvidenceMap map) {
   std::vector<core::AliasEvidence> out;
   out.reserve(map.size());
-  while (!map.empty()) out.push_back(std::move(map.extract(map.begin()).mapped()));
+  for (auto& [key, record] : map) out.push_back(std::move(record));
   return out;
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "korrimel/catalog/profile/eligibility_reasons.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

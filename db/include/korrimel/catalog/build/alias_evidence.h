@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "korrimel/catalog/models/records.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
 
 namespace korrimel::catalog {
@@ -42,11 +43,11 @@ struct AliasEvidenceKey {
 using AliasEvidenceMap = std::map<AliasEvidenceKey, core::AliasEvidence>;
 
 // Folded value to the text of the first sampled value with that fold; empty folds left out.
-using SampledValueIndex = std::map<std::string, std::string, std::less<>>;
+using SampledValueIndex = core::HashMap<std::string, std::string>;
 
 // Folded value to the position of the first entry of a value_aliases list with that fold; empty
 // folds left out.
-using ValueAliasIndex = std::map<std::string, std::size_t, std::less<>>;
+using ValueAliasIndex = core::HashMap<std::string, std::size_t>;
 
 // Counts add without wrapping: the largest value stands for "at least that many".
 constexpr std::uint64_t saturating_count_add(std::uint64_t a, std::uint64_t b) {
@@ -69,6 +70,12 @@ void record_alias_candidate(AliasEvidenceMap& map, std::string_view value, std::
                             std::string_view source_field, std::uint64_t count,
                             std::optional<std::int32_t> valid_from_year,
                             std::optional<std::int32_t> valid_to_year);
+
+// record_alias_candidate without years for a value whose fold is `folded_value`, except that a
+// key recorded before is left as it stands: its count does not grow.
+void record_alias_candidate_once(AliasEvidenceMap& map, std::string_view folded_value,
+                                 std::string_view value, std::string_view alias,
+                                 std::string_view source_field, std::uint64_t count);
 
 // The records of the map in key order; the map is consumed.
 std::vector<core::AliasEvidence> alias_evidence_list(AliasEvidenceMap map);

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,7 +64,7 @@ class FieldAliasWriter {
   SampledValueIndex sampled_values_;
   std::optional<std::string> first_blank_value_;  // the first sampled value whose fold is empty
   ValueAliasIndex entry_by_fold_;
-  std::map<std::string, std::size_t, std::less<>> entry_by_value_;  // the first entry per text
+  core::HashMap<std::string, std::size_t> entry_by_value_;  // the first entry per text
 };
 
 }  // namespace korrimel::catalog
