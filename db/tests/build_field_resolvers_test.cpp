@@ -74,6 +74,13 @@ TEST_F(ResolverValues, TruncatedSampleGrowsToTheResolverLimit) {
   ASSERT_TRUE(grown.has_value());
   EXPECT_EQ(*grown, *source_.value_counts("t", "name", 25));
   EXPECT_EQ(scripted_.value_count_limits, (std::vector<std::size_t>{26}));
+
+  // The largest limit reads every value: the probe for one more saturates, nothing is sized by it.
+  constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+  auto all = values(kUnlimited);
+  ASSERT_TRUE(all.has_value());
+  EXPECT_EQ(all->size(), 30u);
+  EXPECT_EQ(scripted_.value_count_limits.back(), kUnlimited);
   EXPECT_TRUE(diagnostics_.dropped_source_failures.empty());
 }
 

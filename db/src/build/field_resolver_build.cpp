@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "korrimel/catalog/build/alias_candidates.h"
 #include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/core/normalize/fold.h"
@@ -148,6 +149,11 @@ CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
   record.value_count = record.pipeline.value_count();
   record.alias_evidence = std::move(evidence);
   return record;
+}
+
+CatalogResult<FieldResolverRecord> build_field_resolver(const FieldProfile& field,
+                                                        std::span<const ValueCount> values) {
+  return build_field_resolver_with_evidence(field, values, build_alias_candidates(field, values));
 }
 
 }  // namespace korrimel::catalog

@@ -4,6 +4,11 @@
 #include <limits>
 #include <utility>
 
+#include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "korrimel/catalog/aliases/web_domain_aliases.h"
+#include "korrimel/catalog/build/cross_field_mining.h"
+#include "korrimel/catalog/build/field_aliases.h"
+#include "korrimel/catalog/build/field_resolver_build.h"
 #include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/catalog/profile/field_roles.h"
 
@@ -37,6 +42,25 @@ bool is_resolver_alias_partner(const FieldProfile& working, const FieldProfile& 
     return true;
   }
   return is_code_name_field_pair(working, partner, config);
+}
+
+// One partner's rows as aliases of the working copy, in the order the resolver stage records them.
+void record_partner_rows(FieldAliasWriter& writer, const FieldProfile& working,
+                         const FieldProfile& partner, std::span<const AliasPairCount> rows) {
+  const std::vector<GeneratedAlias> mined = mine_cross_field_aliases(working, partner, rows);
+  const std::vector<GeneratedAlias> domains = generate_web_domain_aliases(working, partner, rows);
+  if (!is_web_identity_field(partner)) {
+    for (const AliasPairCount& row : rows) {
+      for (const std::string& part : split_multi_value(row.alias)) {
+        writer.record(row.value, part, partner.name, row.count);
+      }
+    }
+  }
+  for (const auto* items : {&mined, &domains}) {
+    for (const GeneratedAlias& item : *items) {
+      writer.record(item.value, item.alias, partner.name, item.count);
+    }
+  }
 }
 
 }  // namespace
@@ -92,6 +116,61 @@ std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& tab
     if (is_resolver_alias_partner(working, field, config)) partners.push_back(&field);
   }
   return partners;
+}
+
+CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
+                                                    const DatasetCatalog& catalog,
+                                                    FieldProfile& working,
+                                                    std::size_t stored_value_count,
+                                                    const ResolverSampleLimits& limits,
+                                                    CatalogBuildDiagnostics& diagnostics) {
+  const CatalogBuildConfig& config = catalog.config;
+  if (!gathers_resolver_partner_aliases(working, stored_value_count, config)) return {};
+  const auto table = std::find_if(catalog.tables.begin(), catalog.tables.end(),
+                                  [&](const TableProfile& t) { return t.name == working.table; });
+  if (table == catalog.tables.end()) return {};
+
+  // Every partner is chosen before anything is recorded, so the aliases cannot steer the choice.
+  const std::vector<const FieldProfile*> partners =
+      resolver_alias_partners(*table, working, config);
+  if (partners.empty()) return {};
+  FieldAliasWriter writer(working);
+  for (const FieldProfile* partner : partners) {
+    auto rows = source.alias_pairs(working.table, working.name, partner->name, limits.alias_pairs);
+    if (!rows) {
+      if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
+      diagnostics.dropped_source_failures.push_back({DroppedSourceFailure::Step::PartnerAliases,
+                                                     working.table, working.name, partner->name,
+                                                     std::move(rows.error())});
+      continue;
+    }
+    record_partner_rows(writer, working, *partner, *rows);
+  }
+  return {};
+}
+
+CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
+    const DatasetCatalog& catalog, const CatalogSource& source,
+    CatalogBuildDiagnostics& diagnostics) {
+  const ResolverSampleLimits limits = resolver_sample_limits(catalog.config);
+  std::vector<FieldResolverRecord> resolvers;
+  for (const FieldProfile* field : eligible_field_refs(catalog)) {
+    if (field->value_counts.empty()) continue;
+    auto values = resolver_values(source, *field, limits, catalog.config, diagnostics);
+    if (!values) return std::unexpected(std::move(values.error()));
+
+    // The working copy: the stored profile over the resolver's values; never written back.
+    FieldProfile working = *field;
+    working.value_counts = std::move(*values);
+    auto gathered = gather_resolver_partner_aliases(
+        source, catalog, working, field->value_counts.size(), limits, diagnostics);
+    if (!gathered) return std::unexpected(std::move(gathered.error()));
+
+    auto record = build_field_resolver(working, working.value_counts);
+    if (!record) return std::unexpected(std::move(record.error()));
+    resolvers.push_back(std::move(*record));
+  }
+  return resolvers;
 }
 
 }  // namespace korrimel::catalog

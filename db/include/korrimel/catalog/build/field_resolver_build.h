@@ -38,6 +38,11 @@ CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
     const FieldProfile& field, std::span<const ValueCount> values,
     std::vector<core::AliasEvidence> evidence);
 
+// The field resolver of `field` over `values`, with the alias evidence build_alias_candidates
+// gathers for them. The build driver passes its working copy of the field and that copy's values.
+CatalogResult<FieldResolverRecord> build_field_resolver(const FieldProfile& field,
+                                                        std::span<const ValueCount> values);
+
 // A clear error naming the field when `indexed_values` exceeds kMaxFieldResolverValues.
 CatalogResult<void> check_field_resolver_size(const FieldProfile& field,
                                               std::uint64_t indexed_values);

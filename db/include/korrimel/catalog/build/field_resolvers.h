@@ -57,4 +57,24 @@ std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& tab
                                                          const FieldProfile& working,
                                                          const CatalogBuildConfig& config);
 
+// Adds the aliases of the partners of `working` (resolver_alias_partners within the first table of
+// `catalog` named like the field's table) to its value_aliases, when
+// gathers_resolver_partner_aliases holds: each partner's alias cells split into names (not for a
+// web or e-mail partner), then the names mined from them, then the web domains, all under the
+// partner's column name. A failed alias_pairs query fails the call unless continue_on_sample_error
+// is set; then that partner adds nothing and the failure goes to `diagnostics`.
+CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
+                                                    const DatasetCatalog& catalog,
+                                                    FieldProfile& working,
+                                                    std::size_t stored_value_count,
+                                                    const ResolverSampleLimits& limits,
+                                                    CatalogBuildDiagnostics& diagnostics);
+
+// One resolver record per resolvable field of `catalog` with sampled values, in eligible-field
+// order. The first source failure that continue_on_sample_error does not absorb, or a field too
+// large for a resolver, fails the whole stage.
+CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
+    const DatasetCatalog& catalog, const CatalogSource& source,
+    CatalogBuildDiagnostics& diagnostics);
+
 }  // namespace korrimel::catalog
