@@ -25,9 +25,9 @@ Literal literal_map(const std::vector<core::AliasEvidence>& evidence) {
   }
   for (auto& [key, list] : map)
     std::ranges::stable_sort(list, [](const AliasEvidenceEntry& a, const AliasEvidenceEntry& b) {
-      if (a.count != b.count) return a.count > b.count;
-      if (a.source_field != b.source_field) return a.source_field < b.source_field;
-      return a.alias < b.alias;
+      if (a.count() != b.count()) return a.count() > b.count();
+      if (a.source_field() != b.source_field()) return a.source_field() < b.source_field();
+      return a.alias() < b.alias();
     });
   return map;
 }
@@ -83,7 +83,8 @@ TEST(FieldAliasEvidence, ValueAliasesSkipEmptyFolds) {
   ASSERT_EQ(evidence.key_count(), 1u);
   auto found = evidence.find("paris", "lutece");
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0], (AliasEvidenceEntry{"Lutece", "metadata", 2, 100, 400}));
+  const std::string alias = "Lutece", kind = "metadata";
+  EXPECT_EQ(found[0], AliasEvidenceEntry(alias, kind, 2, 100, 400));
 }
 
 }  // namespace

@@ -104,14 +104,14 @@ TEST(BuildResolverField, StoredEvidenceReplacesTheValueAliasesAndIsSorted) {
   ASSERT_EQ(field->alias_evidence.key_count(), 1u);
   auto list = field->alias_evidence.find("paris", "par");
   ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[0].alias, "Par.");
-  EXPECT_EQ(list[1].alias, "par");
-  EXPECT_EQ(list[2].source_field, "code");
+  EXPECT_EQ(list[0].alias(), "Par.");
+  EXPECT_EQ(list[1].alias(), "par");
+  EXPECT_EQ(list[2].source_field(), "code");
 
   record.alias_evidence.clear();  // without evidence the profile's aliases serve
   field = build_resolver_field(record, catalog_with(profile));
   ASSERT_TRUE(field);
-  EXPECT_EQ(field->alias_evidence.find("paris", "lutece")[0].count, 9u);
+  EXPECT_EQ(field->alias_evidence.find("paris", "lutece")[0].count(), 9u);
   EXPECT_TRUE(field->alias_evidence.find("paris", "par").empty());
 }
 

@@ -79,10 +79,10 @@ FieldAliasEvidence FieldAliasEvidence::from_rows(std::string folded, std::vector
   std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) {
     if (auto c = text(a.value) <=> text(b.value); c != 0) return c < 0;
     if (auto c = text(a.alias) <=> text(b.alias); c != 0) return c < 0;
-    if (a.entry.count != b.entry.count) return a.entry.count > b.entry.count;
-    if (a.entry.source_field != b.entry.source_field)
-      return a.entry.source_field < b.entry.source_field;
-    return a.entry.alias < b.entry.alias;
+    if (a.entry.count() != b.entry.count()) return a.entry.count() > b.entry.count();
+    if (a.entry.source_field() != b.entry.source_field())
+      return a.entry.source_field() < b.entry.source_field();
+    return a.entry.alias() < b.entry.alias();
   });
   out.entries_.reserve(rows.size());
   for (const Row& row : rows) {

@@ -20,15 +20,37 @@
 
 namespace korrimel::catalog {
 
-// One alias of one value, shaped like a FieldAlias; the texts view the source records.
-struct AliasEvidenceEntry {
-  std::string_view alias;  // unfolded, as stored
-  std::string_view source_field;
-  std::uint64_t count = 0;
-  std::optional<std::int32_t> valid_from_year;
-  std::optional<std::int32_t> valid_to_year;
+// One alias of one value, shaped like a FieldAlias; the two texts are the source record's own.
+class AliasEvidenceEntry {
+ public:
+  AliasEvidenceEntry(const std::string& alias, const std::string& source_field, std::uint64_t count,
+                     std::optional<std::int32_t> valid_from_year,
+                     std::optional<std::int32_t> valid_to_year)
+      : alias_(&alias),
+        source_field_(&source_field),
+        count_(count),
+        valid_from_year_(valid_from_year),
+        valid_to_year_(valid_to_year) {}
 
-  friend bool operator==(const AliasEvidenceEntry&, const AliasEvidenceEntry&) = default;
+  std::string_view alias() const { return *alias_; }  // unfolded, as stored
+  std::string_view source_field() const { return *source_field_; }
+  std::uint64_t count() const { return count_; }
+  std::optional<std::int32_t> valid_from_year() const { return valid_from_year_; }
+  std::optional<std::int32_t> valid_to_year() const { return valid_to_year_; }
+
+  // Equal texts and figures, wherever the texts live.
+  friend bool operator==(const AliasEvidenceEntry& a, const AliasEvidenceEntry& b) {
+    return a.alias() == b.alias() && a.source_field() == b.source_field() && a.count_ == b.count_ &&
+           a.valid_from_year_ == b.valid_from_year_ && a.valid_to_year_ == b.valid_to_year_;
+  }
+
+ private:
+  // Pointers rather than views: a loaded catalog holds one entry per stored alias.
+  const std::string* alias_;
+  const std::string* source_field_;
+  std::uint64_t count_;
+  std::optional<std::int32_t> valid_from_year_;
+  std::optional<std::int32_t> valid_to_year_;
 };
 
 class FieldAliasEvidence {
