@@ -1,5 +1,8 @@
+import hashlib
 import os
 import struct
+import subprocess
+import sys
 
 import pytest
 
@@ -41,6 +44,29 @@ def test_forms_and_round_trip(plain, with_priors):
     assert loaded.resolve("Paris") == with_priors.resolve("Paris")
     # Stored priors survive: the reloaded resolver writes the versioned form again.
     assert struct.unpack_from("<I", loaded.to_bytes())[0] == 2
+
+
+BUILD_TWO_RESOLVERS = """
+from korrimel import EntityResolver
+values = [f"Company {i} Holdings" for i in range(300)] + ["Paris", "paris", "P.A.R. Lyon"]
+resolvers = [
+    EntityResolver(values, {"Paris": ["City of Light", "PAR"], "Company 7 Holdings": ["C7H"]}),
+    EntityResolver.from_records([{"value": v, "p": 0.5} for v in values], prior_key="p"),
+]
+digests = [hashlib.sha256(r.to_bytes()).hexdigest() for r in resolvers]
+"""
+
+
+def test_snapshot_bytes_are_reproducible():
+    scope = {"hashlib": hashlib}
+    exec(BUILD_TWO_RESOLVERS, scope)
+    for resolver in scope["resolvers"]:
+        data = resolver.to_bytes()
+        assert EntityResolver.from_bytes(data).to_bytes() == data
+    # Another process hashes texts under another seed, so its maps iterate in another order.
+    script = "import hashlib\n" + BUILD_TWO_RESOLVERS + "print(' '.join(digests))"
+    other = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, check=True)
+    assert other.stdout.split() == scope["digests"]
 
 
 def test_empty_resolver_round_trip():
