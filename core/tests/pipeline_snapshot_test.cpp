@@ -200,10 +200,15 @@ std::vector<typename Map::key_type> keys_in_iteration_order(const Map& map) {
   return keys;
 }
 
+std::string body_bytes(const MappingPipeline& pipeline) {
+  ByteWriter writer(pipeline_body_encoded_size(pipeline));
+  encode_pipeline_body(pipeline, writer);
+  return writer.take();
+}
+
 TEST(PipelineSnapshot, EqualPipelinesGiveEqualBytesWhateverTheirMapOrder) {
   const MappingPipeline pipeline = sample_pipeline();
-  auto bytes = encode_legacy_snapshot(pipeline);
-  ASSERT_TRUE(bytes);
+  const std::string bytes = body_bytes(pipeline);
   int reordered_runs = 0;
   for (std::size_t room : {1, 5, 40, 300, 2000}) {
     MappingPipeline reordered = sample_pipeline();
@@ -218,15 +223,15 @@ TEST(PipelineSnapshot, EqualPipelinesGiveEqualBytesWhateverTheirMapOrder) {
     refill_in_another_order(index.aliases.trigram.postings, room);
     if (keys_in_iteration_order(pipeline.values) != keys_in_iteration_order(reordered.values))
       ++reordered_runs;
-    EXPECT_EQ(encode_legacy_snapshot(reordered), bytes) << room;
+    EXPECT_EQ(body_bytes(reordered), bytes) << room;
   }
   EXPECT_GT(reordered_runs, 0);
 
   // Read back and written again, a snapshot gives its own bytes, in both forms.
-  ByteReader reader(*bytes);
+  ByteReader reader(bytes);
   auto read = decode_pipeline_body(reader);
   ASSERT_TRUE(read);
-  EXPECT_EQ(encode_legacy_snapshot(*read), bytes);
+  EXPECT_EQ(body_bytes(*read), bytes);
   const std::string record = encode(catalog_record());
   auto read_record = decode_pipeline_snapshot(record);
   ASSERT_TRUE(read_record);

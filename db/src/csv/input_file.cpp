@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <cerrno>
 
-#include "io/device_file.h"
 #include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog::csv_detail {

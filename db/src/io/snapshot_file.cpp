@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "io/device_file.h"
 #include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog {
