@@ -2,8 +2,9 @@
 // str whose UTF-8 buffer it lends, so its views stay valid for as long as the holder lives,
 // whatever Python code runs in between (an argument's __index__ or __float__, a priors generator,
 // a finalizer started by the collector) and whatever that code does to the list the strs came
-// from. The binding borrows text from Python objects only through these two types. Used with the
-// interpreter lock held; moving a holder keeps its views valid, since they point into the strs.
+// from. Whatever text the binding keeps while Python code may run is borrowed through these two
+// types; elsewhere a text is copied or used up at once. Used with the interpreter lock held;
+// moving a holder keeps its views valid, since they point into the strs.
 #pragma once
 
 #include "py_ref.h"

@@ -164,8 +164,9 @@ std::vector<const typename Map::value_type*> entries_by_key(const Map& map) {
       head = static_cast<std::uint64_t>(entry.first);
     } else {
       const std::string_view key(entry.first);
-      for (std::size_t i = 0; i < 8; ++i)
-        head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+      unsigned char bytes[8] = {};
+      std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+      for (unsigned char b : bytes) head = (head << 8) | b;
     }
     sortable.push_back({head, &entry});
   }
