@@ -112,6 +112,7 @@ def test_records_build_round_trips_through_its_snapshot(tmp_path):
              "persisted_value_count")
     assert [getattr(again, n)() for n in names] == [getattr(catalog, n)() for n in names]
     assert catalog_json(again) == catalog_json(catalog)
+    assert again.to_bytes() == data
     catalog.save(tmp_path / "c.bin")
     loaded = DatasetCatalog.load(tmp_path / "c.bin")
     assert [getattr(loaded, n)() for n in names + ("estimated_memory_bytes",)] == [
