@@ -198,3 +198,18 @@ def test_csv_build_sniffs_or_takes_one_byte(people_csv):
         index_csv(semicolons.parent / "missing.csv", delimiter="auto")
     with pytest.raises(TypeError, match="^argument 'delimiter': "):
         index_csv(semicolons, delimiter=None)
+
+
+def test_builds_and_snapshots_in_parallel_threads_agree(tmp_path):
+    # Builds, loads and saves run without the interpreter lock; threads must not disturb each other.
+    from concurrent.futures import ThreadPoolExecutor
+
+    reference = index_records(PEOPLE * 3).to_bytes()
+
+    def work(i):
+        catalog = index_records(PEOPLE * 3)
+        catalog.save(tmp_path / f"{i}.bin")
+        return DatasetCatalog.load(tmp_path / f"{i}.bin").to_bytes()
+
+    with ThreadPoolExecutor(4) as pool:
+        assert list(pool.map(work, range(8))) == [reference] * 8
