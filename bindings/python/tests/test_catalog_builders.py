@@ -213,3 +213,12 @@ def test_builds_and_snapshots_in_parallel_threads_agree(tmp_path):
 
     with ThreadPoolExecutor(4) as pool:
         assert list(pool.map(work, range(8))) == [reference] * 8
+
+
+def test_catalog_without_resolvable_fields_saves_and_loads(tmp_path):
+    catalog = index_records([{"n": "1"}, {"n": "2"}, {"n": "3"}])
+    assert (catalog.field_count(), catalog.resolver_field_count(), catalog.indexed_value_count()) == (1, 0, 0)
+    catalog.to_file(tmp_path / "numbers.bin")
+    loaded = DatasetCatalog.from_file(tmp_path / "numbers.bin")
+    assert (loaded.field_count(), loaded.resolver_field_count()) == (1, 0)
+    assert loaded.to_bytes() == catalog.to_bytes()
