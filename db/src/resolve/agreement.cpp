@@ -10,6 +10,7 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/similarity/metrics.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/shared_prefix.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -18,16 +19,6 @@ bool is_article(std::string_view word) { return word == "a" || word == "an" || w
 
 bool all_ascii_digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), core::is_ascii_digit);
-}
-
-// The number of leading scalar values two texts share.
-std::size_t shared_prefix_chars(std::string_view a, std::string_view b) {
-  std::size_t i = 0, j = 0, shared = 0;
-  while (i < a.size() && j < b.size()) {
-    if (core::next_scalar(a, i) != core::next_scalar(b, j)) break;
-    ++shared;
-  }
-  return shared;
 }
 
 bool field_has_category_word(std::string_view field_name) {
