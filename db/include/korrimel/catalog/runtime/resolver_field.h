@@ -1,0 +1,70 @@
+// ResolverField: the runtime entry of one resolver-backed catalog field, made from a stored
+// resolver record and the catalog's profile of the same field. Catalog queries select a field by
+// its names and type, run its pipeline with its stored priors, and read its statistics, value
+// counts and alias evidence through it.
+//
+// It owns every member except the pipeline, which it borrows from the stored record: the record
+// must outlive the field and must not move (the catalog object keeps both for its whole life).
+// Built once, then only read; any number of threads may read it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "korrimel/catalog/models/field_resolver.h"
+#include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/core/hash.h"
+#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/request.h"
+
+namespace korrimel::catalog {
+
+// (folded value, folded alias), both texts under the process's seeded hash.
+struct FoldedAliasKeyHash {
+  std::size_t operator()(const std::pair<std::string, std::string>& key) const {
+    return std::size_t(
+        core::hash_u64(core::hash_bytes(key.first) ^ core::hash_u64(core::hash_bytes(key.second))));
+  }
+};
+using AliasEvidenceMap = std::unordered_map<std::pair<std::string, std::string>,
+                                            std::vector<FieldAlias>, FoldedAliasKeyHash>;
+
+struct ResolverField {
+  std::string table;  // the record's names, as stored
+  std::string field;
+  std::vector<std::string> table_tokens;               // the words of normalize_identifier(table)
+  std::string field_key;                               // normalize_identifier(field)
+  std::vector<std::string> field_tokens;               // the words of field_key
+  SemanticType semantic_type = SemanticType::Unknown;  // Unknown when no profile matched
+
+  // The matched field's coverage, and its statistics with the three alias collision figures
+  // recounted from alias_evidence_map. The statistics' own sample figures
+  // (sampled_distinct_values, total_distinct_values, truncated) are not carried: coverage holds
+  // them. All zero and absent when no profile matched.
+  ValueSampleCoverage coverage;
+  FieldStats stats;
+
+  // The profile's eligibility reasons, plus "alias_collisions" when a collision was found.
+  std::vector<std::string> reasons;
+
+  const core::MappingPipeline* pipeline = nullptr;           // the stored record's, borrowed
+  std::optional<core::PriorContext> prior_context;           // none when the record has no priors
+  core::HashMap<std::string, std::uint64_t> count_by_value;  // unfolded value -> count
+  // Each list sorted by count descending, then source_field, then alias ascending.
+  AliasEvidenceMap alias_evidence_map;
+  std::uint64_t value_count = 0;  // the record's value count
+};
+
+// The entry of `record`, or none when the record lacks its table or field name. The profile is
+// the first field named exactly like the record's field in the first table named exactly like
+// its table. The alias evidence comes from the record's evidence when it has any, else from the
+// profile's value aliases; the two are never combined.
+std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
+                                                  const DatasetCatalog& catalog);
+
+}  // namespace korrimel::catalog
