@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "korrimel/catalog/resolve/join_paths.h"
+#include "korrimel/core/normalize/identifier.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -91,20 +94,52 @@ TEST(JoinTableKey, LowercasesAndCollapsesOnly) {
   EXPECT_EQ(join_table_key(" \n"), "");
 }
 
-TEST(ForeignKeyEdges, FromRecordsSortedWithoutRepeats) {
-  FieldProfile plain;
-  plain.table = "orders";
-  plain.name = "note";
-  FieldProfile customer = plain;
-  customer.name = "customer_id";
-  customer.foreign_key_ref = FieldForeignKeyRef{"customers", "id"};
-  FieldProfile billing = customer;
-  billing.name = "billing_id";
-  billing.is_foreign_key = false;  // the reference alone makes the edge
-  const std::vector<TableProfile> tables{{"orders", {plain, customer, billing, customer}}};
-  EXPECT_EQ(foreign_key_edges(tables),
+SchemaField schema_field(std::string name,
+                         std::optional<std::pair<std::string, std::string>> key = std::nullopt) {
+  SchemaField field;
+  field.name = std::move(name);
+  field.foreign_key = std::move(key);
+  return field;
+}
+
+SchemaTable schema_table(std::string name, std::vector<SchemaField> fields) {
+  SchemaTable table;
+  table.normalized_name = core::normalize_identifier(name);
+  table.name = std::move(name);
+  table.fields = std::move(fields);
+  return table;
+}
+
+TEST(ForeignKeyEdges, FromTheSchemaSortedWithoutRepeats) {
+  const SchemaRecognizer recognizer({schema_table(
+      "orders", {schema_field("note"), schema_field("customer_id", {{"customers", "id"}}),
+                 schema_field("billing_id", {{"customers", "id"}}),
+                 schema_field("customer_id", {{"customers", "id"}})})});
+  EXPECT_EQ(foreign_key_edges(recognizer),
             (std::vector<ForeignKeyEdge>{fk("orders", "billing_id", "customers"),
                                          fk("orders", "customer_id", "customers")}));
+}
+
+TEST(CatalogJoinPaths, ResolvesNamesThroughTheRecognizer) {
+  // 'Customers' references the table by another letter case; 'vendors' is not in the catalog
+  // but links the two tables that reference it.
+  const SchemaRecognizer recognizer(
+      {schema_table("Order Detail", {schema_field("order_id", {{"orders", "id"}}),
+                                     schema_field("vendor_id", {{"vendors", "id"}})}),
+       schema_table("orders", {schema_field("customer_id", {{"Customers", "id"}})}),
+       schema_table("customers", {schema_field("id")}),
+       schema_table("parts", {schema_field("vendor_id", {{"vendors", "id"}})})});
+  const CatalogJoinPaths joins(recognizer);
+  EXPECT_EQ(joins.join_path_text("ORDER", "customers"),
+            (std::vector<std::string>{"Order Detail.order_id -> orders.id",
+                                      "orders.customer_id -> Customers.id"}));
+  EXPECT_EQ(joins.join_path_text("parts", "order detail"),
+            (std::vector<std::string>{"parts.vendor_id -> vendors.id",
+                                      "Order Detail.vendor_id -> vendors.id"}));
+  EXPECT_TRUE(joins.join_path_text("vendors", "parts").empty());  // not a catalog table
+  EXPECT_TRUE(joins.join_path_text("orders", "ORDERS").empty());
+  EXPECT_EQ(joins.join_paths_between("orders", "customers", 3).size(), 1u);
+  EXPECT_EQ(joins.first_join_path("customers", "orders")->size(), 1u);
 }
 
 TEST(JoinGraph, ShortestPathsAndTieBreaks) {

@@ -28,13 +28,13 @@ std::string join_table_key(std::string_view table_name) {
   return key;
 }
 
-std::vector<ForeignKeyEdge> foreign_key_edges(const std::vector<TableProfile>& tables) {
+std::vector<ForeignKeyEdge> foreign_key_edges(const SchemaRecognizer& recognizer) {
   std::vector<ForeignKeyEdge> edges;
-  for (const TableProfile& table : tables)
-    for (const FieldProfile& field : table.fields)
-      if (field.foreign_key_ref)
-        edges.push_back({table.name, field.name, field.foreign_key_ref->referenced_table,
-                         field.foreign_key_ref->referenced_column});
+  for (const SchemaTable& table : recognizer.tables())
+    for (const SchemaField& field : table.fields)
+      if (field.foreign_key)
+        edges.push_back(
+            {table.name, field.name, field.foreign_key->first, field.foreign_key->second});
   std::stable_sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
   return edges;
@@ -200,6 +200,34 @@ std::vector<std::string> JoinGraph::first_path_text(std::string_view start_table
   if (const auto path = first_path(start_table, goal_table))
     for (const ForeignKeyEdge& edge : *path) texts.push_back(join_edge_text(edge));
   return texts;
+}
+
+CatalogJoinPaths::CatalogJoinPaths(const SchemaRecognizer& recognizer)
+    : recognizer_(recognizer), graph_(foreign_key_edges(recognizer)) {}
+
+std::vector<JoinPath> CatalogJoinPaths::join_paths_between(std::string_view start,
+                                                           std::string_view goal,
+                                                           std::uint64_t wanted) const {
+  const auto start_table = recognizer_.resolve_table_name(start);
+  const auto goal_table = recognizer_.resolve_table_name(goal);
+  if (!start_table || !goal_table) return {};
+  return graph_.find_paths(*start_table, *goal_table, wanted);
+}
+
+std::optional<JoinPath> CatalogJoinPaths::first_join_path(std::string_view start,
+                                                          std::string_view goal) const {
+  const auto start_table = recognizer_.resolve_table_name(start);
+  const auto goal_table = recognizer_.resolve_table_name(goal);
+  if (!start_table || !goal_table) return std::nullopt;
+  return graph_.first_path(*start_table, *goal_table);
+}
+
+std::vector<std::string> CatalogJoinPaths::join_path_text(std::string_view start,
+                                                          std::string_view goal) const {
+  const auto start_table = recognizer_.resolve_table_name(start);
+  const auto goal_table = recognizer_.resolve_table_name(goal);
+  if (!start_table || !goal_table) return {};
+  return graph_.first_path_text(*start_table, *goal_table);
 }
 
 }  // namespace korrimel::catalog

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/runtime/schema_recognizer.h"
 
 namespace korrimel::catalog {
 
@@ -39,9 +39,9 @@ using JoinPath = std::vector<ForeignKeyEdge>;
 // single spaces.
 std::string join_table_key(std::string_view table_name);
 
-// One edge per field with a foreign-key reference, tables and fields in stored order, then sorted
-// and without repeats.
-std::vector<ForeignKeyEdge> foreign_key_edges(const std::vector<TableProfile>& tables);
+// One edge per schema field with a foreign-key reference, tables and fields in stored order, then
+// sorted and without repeats.
+std::vector<ForeignKeyEdge> foreign_key_edges(const SchemaRecognizer& recognizer);
 
 // "{table}.{column} -> {referenced_table}.{referenced_column}".
 std::string join_edge_text(const ForeignKeyEdge& edge);
@@ -83,6 +83,25 @@ class JoinGraph {
 
   mutable std::mutex memo_mutex_;
   mutable std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<JoinPath>> memo_;
+};
+
+// The join paths of one catalog object between tables named as callers write them: both names go
+// through the recognizer's table-name resolution, then the graph of its foreign keys, built once.
+// Borrows the recognizer, which must outlive it; read-only afterwards, shareable between threads.
+class CatalogJoinPaths {
+ public:
+  explicit CatalogJoinPaths(const SchemaRecognizer& recognizer);
+
+  // Up to `wanted` paths; empty when either name denotes no table.
+  std::vector<JoinPath> join_paths_between(std::string_view start, std::string_view goal,
+                                           std::uint64_t wanted) const;
+  std::optional<JoinPath> first_join_path(std::string_view start, std::string_view goal) const;
+  // One "{}.{} -> {}.{}" text per edge of the first path; its length is the number of hops.
+  std::vector<std::string> join_path_text(std::string_view start, std::string_view goal) const;
+
+ private:
+  const SchemaRecognizer& recognizer_;
+  JoinGraph graph_;
 };
 
 }  // namespace korrimel::catalog
