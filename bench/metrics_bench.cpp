@@ -9,7 +9,8 @@
 #include "korrimel/core/index/bk_tree.h"
 #include "korrimel/core/index/trigram.h"
 #include "korrimel/core/scoring/score.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 
 namespace {
 

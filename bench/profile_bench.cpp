@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "korrimel/catalog/csv/ingestion.h"
 #include "korrimel/catalog/profile/profiling.h"
+#include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/catalog/source/csv_source.h"
 #include "korrimel/catalog/source/sqlite_source.h"
 

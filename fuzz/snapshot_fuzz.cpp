@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ByteReader reader(bytes);
   if (auto pipeline = decode_pipeline_body(reader)) {
     require(reader.position() <= size);
-    auto written = encode_legacy_snapshot(*pipeline);
+    auto written = encode_bare_snapshot(*pipeline);
     require(written.has_value() && written->size() == pipeline_body_encoded_size(*pipeline));
     ByteReader again(*written);
     require(decode_pipeline_body(again).has_value() && again.position() == written->size());

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     MappingPipelineSnapshot record;
     record.pipeline = build_mapping_pipeline(entries, settings);
     record.value_count = record.pipeline.value_count();
-    save(*encode_legacy_snapshot(record.pipeline));
+    save(*encode_bare_snapshot(record.pipeline));
     record.table = "places";
     record.field = "name";
     record.priors = {{"New York", 0.5, 1990, std::nullopt}};

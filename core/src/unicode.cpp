@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+#include <cstring>
+
 namespace korrimel::core {
 
 char32_t next_scalar_multibyte(std::string_view s, std::size_t& i) {
@@ -118,9 +120,17 @@ std::vector<std::string_view> split_white_space(std::string_view s) {
 }
 
 bool is_ascii(std::string_view s) {
-  for (char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
-  return true;
+  // Eight bytes at a time: long CSV records are mostly ASCII.
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t acc = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    acc |= word;
+  }
+  for (; n > 0; ++p, --n) acc |= static_cast<unsigned char>(*p);
+  return (acc & 0x8080808080808080ULL) == 0;
 }
 
 namespace {
@@ -186,6 +196,24 @@ std::string utf8_fault_text(const Utf8Fault& fault) {
   }
   return "invalid utf-8 sequence of " + std::to_string(fault.length) + " bytes from index " +
          std::to_string(fault.index);
+}
+
+std::string to_utf8_lossy(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const auto fault = find_utf8_fault(bytes);
+    if (!fault) {
+      out.append(bytes);
+      break;
+    }
+    out.append(bytes.substr(0, fault->index));
+    out += "\xEF\xBF\xBD";
+    // A sequence cut off by the end of the text is replaced whole.
+    if (fault->length == 0) break;
+    bytes.remove_prefix(fault->index + fault->length);
+  }
+  return out;
 }
 
 }  // namespace korrimel::core

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "korrimel/core/scoring/abstention.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/similarity/feature_vector.h"
 #include "korrimel/core/similarity/metrics.h"
 #include "scoring/weak_evidence_words.h"
 

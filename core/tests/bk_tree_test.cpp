@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/distances.h"
 
 namespace korrimel::core {
 namespace {

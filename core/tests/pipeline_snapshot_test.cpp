@@ -163,7 +163,7 @@ TEST(PipelineSnapshot, Version2WithoutUsableAliasEvidenceReadsWithNone) {
 
 TEST(PipelineSnapshot, BareFormIsTheBodyAlone) {
   const MappingPipeline pipeline = sample_pipeline();
-  auto bare = encode_legacy_snapshot(pipeline);
+  auto bare = encode_bare_snapshot(pipeline);
   ASSERT_TRUE(bare);
   ASSERT_EQ(bare->size(), pipeline_body_encoded_size(pipeline));
   // Its first 8 bytes are the node count.
@@ -176,7 +176,7 @@ TEST(PipelineSnapshot, BareFormIsTheBodyAlone) {
   expect_same_answers(pipeline, *read, sample_queries());
 
   // Without entries it starts with four zero bytes, which the versioned reader refuses.
-  auto empty = encode_legacy_snapshot(build_mapping_pipeline({}, PipelineSettings{}));
+  auto empty = encode_bare_snapshot(build_mapping_pipeline({}, PipelineSettings{}));
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->size(), 330u);
   EXPECT_EQ(error_text(*empty), "pipeline error: unsupported mapping pipeline snapshot version 0");

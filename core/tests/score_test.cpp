@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "korrimel/core/similarity/feature_scorer.h"
+
 namespace korrimel::core {
 namespace {
 

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/similarity/metrics.h"
 
 namespace korrimel::core {

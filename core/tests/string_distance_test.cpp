@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/cached_lcs.h"
+#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/distances.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::core {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "catalog_fixtures.h"
-#include "korrimel/catalog/models/catalog_json.h"
-#include "models/json_text.h"
+#include "json/json_text.h"
+#include "korrimel/catalog/json/catalog_json.h"
 
 namespace korrimel::catalog {
 namespace {

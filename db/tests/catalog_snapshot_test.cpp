@@ -1,4 +1,4 @@
-#include "korrimel/catalog/models/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "catalog_fixtures.h"
-#include "korrimel/catalog/models/catalog_json.h"
+#include "korrimel/catalog/json/catalog_json.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/csv/ingestion.h"
+#include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/core/unicode.h"
 #include "sqlite_fixture.h"
 

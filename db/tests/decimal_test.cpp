@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/decimal.h"
+#include "korrimel/catalog/text/decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -106,7 +106,7 @@ TEST(IsTitleCaseWordTest, Table) {
 
 std::vector<std::string> collect(std::string_view text, bool name_words) {
   std::vector<std::string> out;
-  WhiteSpaceWords words(text);
+  core::WhiteSpaceWords words(text);
   while (auto word = name_words ? next_name_word(words) : next_stripped_word(words))
     out.emplace_back(*word);
   return out;

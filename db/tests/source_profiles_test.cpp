@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/csv/ingestion.h"
 #include "korrimel/catalog/profile/profiling.h"
+#include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/catalog/source/csv_source.h"
 #include "korrimel/catalog/source/records_source.h"
 #include "korrimel/catalog/source/sqlite_source.h"

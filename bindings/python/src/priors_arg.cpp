@@ -40,7 +40,8 @@ bool read_value(PyObject* o, std::string& out) {
   return true;
 }
 
-// Forms A and B; false (error cleared) when the item is not such a tuple or an element fails.
+// A (value, score) or (value, score, valid_from_year, valid_to_year) tuple; false (error cleared)
+// when the item is not such a tuple or an element fails.
 bool read_tuple_prior(PyObject* item, core::ValuePrior& out) {
   if (!PyTuple_Check(item)) return false;
   Py_ssize_t n = PyTuple_GET_SIZE(item);
@@ -58,7 +59,8 @@ bool read_tuple_prior(PyObject* item, core::ValuePrior& out) {
   return true;
 }
 
-// Form C; the error of a failed key or conversion stays set.
+// A dict with 'value' and 'score' and optional year keys; the error of a failed key or conversion
+// stays set.
 bool read_dict_prior(PyObject* item, core::ValuePrior& out) {
   PyObject* value = nullptr;
   if (PyDict_GetItemStringRef(item, "value", &value) < 0) return false;

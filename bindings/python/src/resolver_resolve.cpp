@@ -95,7 +95,8 @@ const core::PriorContext* stored_priors(const ResolverPayload& resolver) {
   return resolver.priors ? &*resolver.priors : nullptr;
 }
 
-std::size_t clamp_top_n(std::uint64_t top_n) { return static_cast<std::size_t>(top_n); }
+// A count taken from Python as an unsigned 64-bit integer, as the core counts it.
+std::size_t as_size(std::uint64_t count) { return static_cast<std::size_t>(count); }
 
 // Answers each query as if asked alone and turns each response into its Python form at once,
 // instead of holding the whole batch.
@@ -172,8 +173,8 @@ PyObject* resolver_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nar
     std::uint64_t top_n = 5;
     if (!query || !convert_top_n(given[1], top_n)) return nullptr;
     auto response =
-        core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
-                            std::nullopt, std::nullopt, false, stored_priors(*resolver));
+        core::resolve_query(resolver->pipeline, *query, as_size(top_n), std::nullopt, std::nullopt,
+                            std::nullopt, false, stored_priors(*resolver));
     return candidate_list(response, false).release();
   });
 }
@@ -189,8 +190,7 @@ PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_
     std::uint64_t top_n = 5;
     if (!queries || !convert_top_n(given[1], top_n)) return nullptr;
     // No priors at all here: not even the stored ones.
-    return answer_each(resolver->pipeline, *queries, clamp_top_n(top_n), std::nullopt, false,
-                       nullptr,
+    return answer_each(resolver->pipeline, *queries, as_size(top_n), std::nullopt, false, nullptr,
                        [](const core::ResolveResponse& r) { return candidate_list(r, false); })
         .release();
   });
@@ -212,8 +212,8 @@ PyObject* resolver_resolve_response(PyObject* self, PyObject* const* args, Py_ss
         !convert_optional_float(given[3], "min_raw_score", min_raw_score))
       return nullptr;
     auto response =
-        core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
-                            min_raw_score, std::nullopt, explain, stored_priors(*resolver));
+        core::resolve_query(resolver->pipeline, *query, as_size(top_n), std::nullopt, min_raw_score,
+                            std::nullopt, explain, stored_priors(*resolver));
     return resolver_response_to_dict(response, explain).release();
   });
 }
@@ -239,7 +239,7 @@ PyObject* resolver_resolve_many_response(PyObject* self, PyObject* const* args, 
       return nullptr;
     std::optional<core::PriorContext> context;
     if (!merged_context(*resolver, prior_args, context)) return nullptr;
-    return answer_each(resolver->pipeline, *queries, clamp_top_n(top_n), min_raw_score, explain,
+    return answer_each(resolver->pipeline, *queries, as_size(top_n), min_raw_score, explain,
                        context ? &*context : nullptr,
                        [explain](const core::ResolveResponse& r) {
                          return resolver_response_to_dict(r, explain);
@@ -269,8 +269,8 @@ PyObject* resolver_resolve_with_priors(PyObject* self, PyObject* const* args, Py
     std::optional<core::PriorContext> context;
     if (!merged_context(*resolver, prior_args, context)) return nullptr;
     auto response =
-        core::resolve_query(resolver->pipeline, *query, clamp_top_n(top_n), std::nullopt,
-                            min_raw_score, std::nullopt, explain, context ? &*context : nullptr);
+        core::resolve_query(resolver->pipeline, *query, as_size(top_n), std::nullopt, min_raw_score,
+                            std::nullopt, explain, context ? &*context : nullptr);
     return resolver_response_to_dict(response, explain).release();
   });
 }
@@ -285,7 +285,7 @@ PyObject* resolver_resolve_anchor_token(PyObject* self, PyObject* const* args, P
     auto query = to_text(given[0], "query");
     std::uint64_t top_n = 5;
     if (!query || !convert_top_n(given[1], top_n)) return nullptr;
-    auto response = core::resolve_anchor_token_query(resolver->pipeline, *query, clamp_top_n(top_n),
+    auto response = core::resolve_anchor_token_query(resolver->pipeline, *query, as_size(top_n),
                                                      stored_priors(*resolver));
     return candidate_list(response, false).release();
   });
@@ -307,7 +307,7 @@ PyObject* resolver_resolve_anchor_token_response(PyObject* self, PyObject* const
       return nullptr;
     std::optional<core::PriorContext> context;
     if (!merged_context(*resolver, prior_args, context)) return nullptr;
-    auto response = core::resolve_anchor_token_query(resolver->pipeline, *query, clamp_top_n(top_n),
+    auto response = core::resolve_anchor_token_query(resolver->pipeline, *query, as_size(top_n),
                                                      context ? &*context : nullptr);
     return resolver_response_to_dict(response, false).release();
   });

@@ -1,6 +1,7 @@
 #include "resolver_results.h"
 
 #include <array>
+#include <utility>
 
 #include "args.h"
 #include "dict_builder.h"
@@ -19,13 +20,13 @@ Key k_name{"name"}, k_raw_score{"raw_score"}, k_confidence{"confidence"},
     k_raw_score_gap{"raw_score_gap"}, k_confidence_gap{"confidence_gap"},
     k_within_margin{"candidates_within_margin"}, k_raw_score_margin{"raw_score_margin"};
 
+// One interned key per metric name, in the core's metric order.
 std::array<Key, core::METRIC_COUNT>& feature_keys() {
   static std::array<Key, core::METRIC_COUNT> keys = [] {
-    return std::array<Key, core::METRIC_COUNT>{
-        Key{"exact"},         Key{"levenshtein"},  Key{"jaro_winkler"},
-        Key{"token_overlap"}, Key{"trigram"},      Key{"phonetic"},
-        Key{"soundex"},       Key{"initialism"},   Key{"damerau_levenshtein"},
-        Key{"lcs_ratio"},     Key{"ngram_cosine"}, Key{"prefix_suffix"}};
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return std::array<Key, core::METRIC_COUNT>{Key{core::METRIC_NAMES[I].data()}...};
+    }
+    (std::make_index_sequence<core::METRIC_COUNT>{});
   }();
   return keys;
 }

@@ -6,7 +6,7 @@
 #include "entity_resolver.h"
 #include "errors.h"
 #include "korrimel/catalog/input/priors.h"
-#include "korrimel/catalog/io/snapshot_file.h"
+#include "korrimel/catalog/snapshot/snapshot_file.h"
 #include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/snapshot/pipeline_body.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kClassName = "EntityResolver";
 
 core::CoreResult<std::string> resolver_to_snapshot_bytes(const ResolverPayload& resolver) {
-  if (!resolver.priors) return core::encode_legacy_snapshot(resolver.pipeline);
+  if (!resolver.priors) return core::encode_bare_snapshot(resolver.pipeline);
   core::MappingPipelineSnapshot record;
   record.version = core::kSnapshotVersion2;
   record.value_count = resolver.pipeline.value_count();

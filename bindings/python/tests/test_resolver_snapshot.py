@@ -25,10 +25,10 @@ def with_priors():
 
 
 def test_forms_and_round_trip(plain, with_priors):
-    legacy = plain.to_bytes()
+    bare = plain.to_bytes()
     # The bare body starts with the BK-tree node count.
-    assert struct.unpack_from("<Q", legacy)[0] == plain.len() == 4
-    copy = EntityResolver.from_bytes(legacy)
+    assert struct.unpack_from("<Q", bare)[0] == plain.len() == 4
+    copy = EntityResolver.from_bytes(bare)
     assert copy.len() == plain.len() and copy.config() == plain.config()
     assert answers(copy) == answers(plain)
 

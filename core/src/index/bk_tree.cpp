@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/cached_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "similarity/scalars.h"
 

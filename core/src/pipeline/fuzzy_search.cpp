@@ -7,6 +7,7 @@
 #include <span>
 
 #include "korrimel/core/normalize/initialism.h"
+#include "korrimel/core/similarity/cached_levenshtein.h"
 #include "korrimel/core/similarity/metrics.h"
 #include "similarity/kernels.h"
 #include "similarity/scalars.h"

@@ -4,6 +4,7 @@
 
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/similarity/distances.h"
 #include "korrimel/core/unicode.h"
 #include "scoring/weak_evidence_words.h"
 #include "similarity/kernels.h"

@@ -7,7 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/cached_lcs.h"
+#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/distances.h"
 #include "similarity/kernels.h"
 #include "similarity/scalars.h"
 

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/cached_lcs.h"
+#include "korrimel/core/similarity/cached_levenshtein.h"
 
 namespace korrimel::core::detail {
 

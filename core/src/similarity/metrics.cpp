@@ -1,6 +1,8 @@
 // The twelve similarity features. FeatureScorer prepares everything that depends on the query
 // alone; the free functions build one for their first text, so both give the same numbers.
 #include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 
 #include <algorithm>
 #include <bit>

@@ -102,7 +102,7 @@ CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& 
   return finish(writer, size);
 }
 
-CoreResult<std::string> encode_legacy_snapshot(const MappingPipeline& pipeline) {
+CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline) {
   const std::uint64_t size = pipeline_body_encoded_size(pipeline);
   ByteWriter writer(size);
   encode_pipeline_body(pipeline, writer);

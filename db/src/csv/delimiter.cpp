@@ -5,7 +5,7 @@
 
 #include "csv/input_file.h"
 #include "korrimel/core/unicode.h"
-#include "profile/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace korrimel::catalog {
 

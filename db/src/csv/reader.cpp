@@ -1,7 +1,7 @@
 #include "korrimel/catalog/csv/reader.h"
 
 #include "csv/input_file.h"
-#include "csv/utf8_check.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 
@@ -111,12 +111,11 @@ CatalogResult<bool> CsvReader::finish_record(CsvRecord& record) {
     return std::unexpected(
         CatalogError::csv(field_count_error(record.position_, record.size(), *expected_fields_)));
   }
-  if (!csv_detail::all_ascii(record.bytes_)) {
+  if (!core::is_ascii(record.bytes_)) {
     for (std::size_t i = 0; i < record.size(); ++i) {
-      const std::string_view field = record[i];
-      const std::size_t valid = csv_detail::utf8_valid_up_to(field);
-      if (valid != field.size()) {
-        return std::unexpected(CatalogError::csv(invalid_utf8_error(record.position_, i, valid)));
+      if (const auto fault = core::find_utf8_fault(record[i])) {
+        return std::unexpected(
+            CatalogError::csv(invalid_utf8_error(record.position_, i, fault->index)));
       }
     }
   }

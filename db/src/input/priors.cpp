@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "korrimel/catalog/profile/decimal.h"
+#include "korrimel/catalog/text/decimal.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/settings.h"

@@ -6,7 +6,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
-#include "profile/unsigned_text.h"
+#include "text/unsigned_text.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,7 +1,7 @@
 #include "korrimel/catalog/profile/name_shape.h"
 
 #include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/value_word_lists.h"
 #include "korrimel/catalog/profile/word_set.h"
 #include "korrimel/core/normalize/fold.h"
@@ -18,7 +18,7 @@ std::string_view strip_chars(std::string_view word, std::string_view set) {
   return word.substr(begin, word.find_last_not_of(set) - begin + 1);
 }
 
-std::optional<std::string_view> next_word_stripped_of(WhiteSpaceWords& words,
+std::optional<std::string_view> next_word_stripped_of(core::WhiteSpaceWords& words,
                                                       std::string_view set) {
   while (auto word = words.next()) {
     std::string_view stripped = strip_chars(*word, set);
@@ -56,17 +56,17 @@ bool is_name_word(std::string_view word) {
 
 }  // namespace
 
-std::optional<std::string_view> next_name_word(WhiteSpaceWords& words) {
+std::optional<std::string_view> next_name_word(core::WhiteSpaceWords& words) {
   return next_word_stripped_of(words, ",.");
 }
 
-std::optional<std::string_view> next_stripped_word(WhiteSpaceWords& words) {
+std::optional<std::string_view> next_stripped_word(core::WhiteSpaceWords& words) {
   return next_word_stripped_of(words, ",.:;");
 }
 
 bool has_person_name_shape(std::string_view text) {
   WordList all;
-  WhiteSpaceWords cursor(text);
+  core::WhiteSpaceWords cursor(text);
   while (auto word = next_name_word(cursor)) all.push_back(*word);
   std::span<const std::string_view> words = all.words();
   if (words.empty()) return false;
@@ -82,7 +82,7 @@ bool has_person_name_shape(std::string_view text) {
 bool is_title_case_phrase(std::string_view text) {
   std::array<std::string_view, 6> buffer;
   std::size_t count = 0;
-  WhiteSpaceWords cursor(text);
+  core::WhiteSpaceWords cursor(text);
   while (auto word = next_stripped_word(cursor)) {
     if (count == buffer.size()) return false;
     buffer[count++] = *word;

@@ -8,7 +8,7 @@
 
 #include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/catalog/profile/semantic_typing.h"
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"

@@ -1,10 +1,9 @@
 #include "korrimel/catalog/profile/web_values.h"
 
-#include "korrimel/catalog/profile/value_tests.h"
-#include "korrimel/catalog/profile/white_space_words.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/unicode.h"
-#include "profile/ascii_case.h"
-#include "profile/unsigned_text.h"
+#include "text/ascii_case.h"
+#include "text/unsigned_text.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -75,7 +74,7 @@ std::optional<std::string> host_of_url(std::string_view text) {
 std::optional<std::string> domain_of_web_value(std::string_view text) {
   std::string_view value = strip_wrappers(core::trim_white_space(text));
   if (value.empty()) return std::nullopt;
-  if (count_white_space_words(value, 2) > 1) return std::nullopt;
+  if (core::count_white_space_words(value, 2) > 1) return std::nullopt;
   if (std::size_t at = value.rfind('@'); at != std::string_view::npos)
     return host_of_url(value.substr(at + 1));
 

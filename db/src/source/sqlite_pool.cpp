@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "korrimel/core/phonetic/soundex.h"
-#include "source/utf8_text.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -81,7 +81,7 @@ void PooledConnection::give_back() noexcept {
 SqliteConnectionPool::SqliteConnectionPool(std::filesystem::path database,
                                            const SqlitePoolSettings& settings)
     : database_(std::move(database)),
-      display_path_(to_utf8_lossy(database_.native())),
+      display_path_(core::to_utf8_lossy(database_.native())),
       settings_(settings) {}
 
 CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
@@ -309,7 +309,7 @@ void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** ar
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
   const std::string_view text(bytes ? bytes : "",
                               static_cast<std::size_t>(sqlite3_value_bytes(argv[0])));
-  if (!is_valid_utf8(text)) {
+  if (!core::is_valid_utf8(text)) {
     fail_soundex_call(context, "cm_soundex: argument 0 could not be converted: invalid UTF-8");
     return;
   }

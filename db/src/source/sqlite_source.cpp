@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "source/utf8_text.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -90,7 +90,7 @@ StatementResult<SqlValue> read_cell(sqlite3_stmt* statement, int index) {
       const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, index));
       std::string text(bytes ? bytes : "", bytes ? size : 0);
-      if (!is_valid_utf8(text)) return std::unexpected(std::string("invalid UTF-8"));
+      if (!core::is_valid_utf8(text)) return std::unexpected(std::string("invalid UTF-8"));
       return SqlValue(std::move(text));
     }
     case SQLITE_BLOB: {

@@ -55,21 +55,48 @@ std::string_view trim_white_space(std::string_view s);
 // The maximal runs of characters outside White_Space, in order.
 std::vector<std::string_view> split_white_space(std::string_view s);
 
+// The words of a text, pulled one at a time: the maximal runs of characters without the
+// White_Space property, in order, as views into the text. Nothing is allocated; the text must
+// outlive the cursor and the words it yields.
+class WhiteSpaceWords {
+ public:
+  explicit WhiteSpaceWords(std::string_view text) : text_(text) {}
+
+  std::optional<std::string_view> next() {
+    const std::size_t start = skip(true);
+    if (start == text_.size()) return std::nullopt;
+    const std::size_t end = skip(false);
+    return text_.substr(start, end - start);
+  }
+
+ private:
+  // Advances past characters whose White_Space property equals `space`; returns the new position.
+  std::size_t skip(bool space) {
+    while (pos_ < text_.size()) {
+      std::size_t after = pos_;
+      if (is_white_space(next_scalar(text_, after)) != space) break;
+      pos_ = after;
+    }
+    return pos_;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
 // Calls visit(word) for each word split_white_space(s) gives, in order, without a list.
 template <typename Visit>
 void for_each_white_space_word(std::string_view s, Visit&& visit) {
-  std::size_t i = 0;
-  std::size_t start = std::string_view::npos;
-  while (i < s.size()) {
-    const std::size_t at = i;
-    if (is_white_space(next_scalar(s, i))) {
-      if (start != std::string_view::npos) visit(s.substr(start, at - start));
-      start = std::string_view::npos;
-    } else if (start == std::string_view::npos) {
-      start = at;
-    }
-  }
-  if (start != std::string_view::npos) visit(s.substr(start));
+  WhiteSpaceWords words(s);
+  while (const std::optional<std::string_view> word = words.next()) visit(*word);
+}
+
+// The number of words of the text, counting no further than limit.
+inline std::size_t count_white_space_words(std::string_view text, std::size_t limit) {
+  WhiteSpaceWords words(text);
+  std::size_t n = 0;
+  while (n < limit && words.next()) ++n;
+  return n;
 }
 
 // True when every byte is ASCII.
@@ -87,5 +114,11 @@ std::optional<Utf8Fault> find_utf8_fault(std::string_view text);
 // "invalid utf-8 sequence of {n} bytes from index {i}" or
 // "incomplete utf-8 byte sequence from index {i}".
 std::string utf8_fault_text(const Utf8Fault& fault);
+
+// True when `text` is well-formed UTF-8.
+inline bool is_valid_utf8(std::string_view text) { return !find_utf8_fault(text); }
+
+// `bytes` with every maximal ill-formed subsequence replaced by U+FFFD; for display only.
+std::string to_utf8_lossy(std::string_view bytes);
 
 }  // namespace korrimel::core

@@ -16,7 +16,7 @@
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/pipeline/weights.h"
 #include "korrimel/core/scoring/abstention.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
 

@@ -13,7 +13,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "korrimel/core/scoring/score.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/feature_vector.h"
 
 namespace korrimel::core {
 

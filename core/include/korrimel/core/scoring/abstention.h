@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/settings.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/feature_vector.h"
 
 namespace korrimel::core {
 

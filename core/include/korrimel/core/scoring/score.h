@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/weights.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "korrimel/core/similarity/feature_vector.h"
 
 namespace korrimel::core {
 

@@ -56,7 +56,7 @@ CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& 
 CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes);
 
 // The bare form: the pipeline body alone. Read it back with decode_pipeline_body.
-CoreResult<std::string> encode_legacy_snapshot(const MappingPipeline& pipeline);
+CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline);
 
 // Record element codecs, shared with the catalog snapshot.
 void write_optional_string(ByteWriter& writer, const std::optional<std::string>& text);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "korrimel/catalog/profile/white_space_words.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 
@@ -30,11 +30,11 @@ bool is_title_case_word(std::string_view word);
 
 // The next whitespace word stripped of ',' and '.' at both ends; words that strip to nothing are
 // skipped.
-std::optional<std::string_view> next_name_word(WhiteSpaceWords& words);
+std::optional<std::string_view> next_name_word(core::WhiteSpaceWords& words);
 
 // The next whitespace word stripped of ',', '.', ':' and ';' at both ends; words that strip to
 // nothing are skipped.
-std::optional<std::string_view> next_stripped_word(WhiteSpaceWords& words);
+std::optional<std::string_view> next_stripped_word(core::WhiteSpaceWords& words);
 
 // The number of characters with the Unicode Uppercase property.
 std::size_t count_uppercase_chars(std::string_view text);

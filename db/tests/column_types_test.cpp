@@ -1,4 +1,4 @@
-#include "korrimel/catalog/csv/column_types.h"
+#include "korrimel/catalog/source/column_types.h"
 
 #include <gtest/gtest.h>
 

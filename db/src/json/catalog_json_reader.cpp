@@ -5,8 +5,8 @@
 #include <limits>
 #include <span>
 
-#include "korrimel/catalog/models/catalog_json.h"
-#include "models/json_reader.h"
+#include "json/json_reader.h"
+#include "korrimel/catalog/json/catalog_json.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/decimal.h"
+#include "korrimel/catalog/text/decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "korrimel/core/unicode.h"
-#include "profile/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,19 +1,18 @@
-#include "korrimel/catalog/profile/value_tests.h"
+#include "korrimel/catalog/profile/value_kinds.h"
 
 #include <string>
 
-#include "korrimel/catalog/profile/decimal.h"
 #include "korrimel/catalog/profile/field_names.h"
+#include "korrimel/catalog/profile/generic_words.h"
 #include "korrimel/catalog/profile/location_terms.h"
 #include "korrimel/catalog/profile/name_shape.h"
-#include "korrimel/catalog/profile/white_space_words.h"
 #include "korrimel/catalog/profile/word_set.h"
-#include "korrimel/catalog/profile/word_tests.h"
+#include "korrimel/catalog/text/decimal.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
-#include "profile/ascii_case.h"
-#include "profile/unsigned_text.h"
 #include "profile/word_list.h"
+#include "text/ascii_case.h"
+#include "text/unsigned_text.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -96,7 +95,7 @@ bool temporal_like_trimmed(std::string_view t) {
   if (std::size_t at = t.find('T'); at != std::string_view::npos)
     date_part = t.substr(0, at);
   else
-    date_part = WhiteSpaceWords(t).next().value_or(std::string_view{});
+    date_part = core::WhiteSpaceWords(t).next().value_or(std::string_view{});
   return is_ymd_date(date_part, '-') || is_ymd_date(date_part, '/') || is_mdy_date(date_part);
 }
 
@@ -222,7 +221,7 @@ bool is_pair_in(std::string_view first, std::string_view second,
 
 // The entity test once the simple kinds are ruled out.
 bool entity_shaped(const ValueForms& forms) {
-  WhiteSpaceWords words(forms.folded);
+  core::WhiteSpaceWords words(forms.folded);
   std::string_view two_back;
   std::string_view one_back;
   std::size_t count = 0;
@@ -246,7 +245,7 @@ bool entity_shaped(const ValueForms& forms) {
 bool person_shaped(std::string_view value, const ValueForms& forms) {
   if (has_ascii_digit(value) || core::scalar_count(value) > 64) return false;
   WordList all;
-  WhiteSpaceWords cursor(forms.folded);
+  core::WhiteSpaceWords cursor(forms.folded);
   while (auto word = cursor.next()) all.push_back(*word);
   std::span<const std::string_view> words = all.words();
   if (words.empty()) return false;
@@ -269,7 +268,7 @@ bool named_thing_shaped(const ValueForms& forms) {
   if (chars < 4 || chars > 80 || count_letters(t) < 3) return false;
   std::array<std::string_view, 6> buffer;
   std::size_t count = 0;
-  WhiteSpaceWords cursor(forms.folded);
+  core::WhiteSpaceWords cursor(forms.folded);
   while (auto word = cursor.next()) {
     if (count == buffer.size()) return false;
     buffer[count++] = *word;

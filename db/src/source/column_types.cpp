@@ -1,10 +1,10 @@
-#include "korrimel/catalog/csv/column_types.h"
+#include "korrimel/catalog/source/column_types.h"
 
 #include <algorithm>
 
-#include "korrimel/catalog/profile/decimal.h"
+#include "korrimel/catalog/text/decimal.h"
 #include "korrimel/core/unicode.h"
-#include "profile/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace korrimel::catalog {
 

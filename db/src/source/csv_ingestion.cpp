@@ -1,14 +1,13 @@
-#include "korrimel/catalog/csv/ingestion.h"
+#include "korrimel/catalog/source/csv_ingestion.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "korrimel/catalog/csv/column_types.h"
 #include "korrimel/catalog/csv/reader.h"
+#include "korrimel/catalog/source/column_types.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
-#include "source/utf8_text.h"
 
 namespace korrimel::catalog {
 
@@ -51,7 +50,7 @@ std::string_view file_stem(std::string_view name) {
 }
 
 CatalogError headerless_error(std::string_view path, std::string_view requirement) {
-  return CatalogError::schema("headerless CSV '" + to_utf8_lossy(path) +
+  return CatalogError::schema("headerless CSV '" + core::to_utf8_lossy(path) +
                               "' requires at least one " + std::string(requirement));
 }
 
@@ -64,7 +63,7 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
     name = core::trim_white_space(*table_name);
   } else if (const auto component = final_component(path)) {
     // Path bytes need not be UTF-8; the name is text, so stray bytes become U+FFFD.
-    name = core::trim_white_space(to_utf8_lossy(file_stem(*component)));
+    name = core::trim_white_space(core::to_utf8_lossy(file_stem(*component)));
   }
   if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   if (normalize_table_name) {

@@ -1,8 +1,8 @@
 // Writing the catalog record as compact JSON: keys in declared order, no white space.
 #include <cmath>
 
-#include "korrimel/catalog/models/catalog_json.h"
-#include "models/json_text.h"
+#include "json/json_text.h"
+#include "korrimel/catalog/json/catalog_json.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,9 +1,9 @@
-#include "korrimel/catalog/models/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "korrimel/catalog/models/catalog_json.h"
+#include "korrimel/catalog/json/catalog_json.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/word_tests.h"
+#include "korrimel/catalog/profile/generic_words.h"
 
 #include "korrimel/catalog/profile/word_set.h"
 

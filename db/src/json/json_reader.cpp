@@ -1,12 +1,12 @@
-#include "models/json_reader.h"
+#include "json/json_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "json/json_text.h"
 #include "korrimel/core/unicode.h"
-#include "models/json_text.h"
 
 namespace korrimel::catalog {
 namespace {

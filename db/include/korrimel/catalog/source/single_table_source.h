@@ -1,0 +1,97 @@
+// SingleTableSource: the part shared by the sources that hold exactly one table (a CSV file,
+// Python records). It answers the schema operations from the listing it is given (no keys, no
+// foreign keys) and writes the four counting operations once over a walk of the rows that each
+// source supplies. Wrong table or column names are Schema errors naming the source's kind.
+//
+// Owns its table name, column names and listing and never changes them; one thread at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/error.h"
+#include "korrimel/catalog/source/catalog_source.h"
+
+namespace korrimel::catalog {
+
+class SingleTableSource : public CatalogSource {
+ public:
+  const std::string& table_name() const { return listing_.first; }
+
+  // These five read no rows.
+  CatalogResult<std::vector<std::string>> list_tables() const final;
+  CatalogResult<TableColumns> table_columns(std::string_view table) const final;
+  // A wrong table is an error; an absent column is false.
+  CatalogResult<bool> has_column(std::string_view table, std::string_view column) const final;
+  CatalogResult<std::vector<std::string>> primary_key_columns(std::string_view table) const final;
+  CatalogResult<std::vector<ForeignKeyInfo>> foreign_keys(std::string_view table) const final;
+
+  CatalogResult<std::vector<std::string>> sample_values(std::string_view table,
+                                                        std::string_view column,
+                                                        std::size_t limit) const final;
+  // The first `limit` distinct values in row order, counted over every row (not the `limit`
+  // most frequent ones).
+  CatalogResult<std::vector<ValueCount>> value_counts(std::string_view table,
+                                                      std::string_view column,
+                                                      std::size_t limit) const final;
+  // Stops walking, answering none, once a new value would pass exact_distinct_limit.
+  CatalogResult<std::optional<std::uint64_t>> distinct_count(std::string_view table,
+                                                             std::string_view column) const final;
+  // Always present: no rows give four zeros.
+  CatalogResult<std::optional<FieldCounts>> field_counts(std::string_view table,
+                                                         std::string_view column) const final;
+  // The first `limit` distinct pairs met; once they are held, the first row with another pair
+  // ends the walk.
+  CatalogResult<std::vector<AliasPairCount>> alias_pairs(std::string_view table,
+                                                         std::string_view value_column,
+                                                         std::string_view alias_column,
+                                                         std::size_t limit) const final;
+
+ protected:
+  // The cells of one row at the positions asked for, trimmed of Unicode White_Space; nullopt
+  // for a null cell.
+  using RowCells = std::span<const std::optional<std::string_view>>;
+
+  // Receives the rows of a walk in order; returning false ends the walk.
+  class RowVisitor {
+   public:
+    virtual bool visit(RowCells cells) = 0;
+
+   protected:
+    ~RowVisitor() = default;
+  };
+
+  // `kind` names the source in error texts ("CSV", "records") and must be a literal.
+  // `column_names` are the names columns are looked up by, in position order; `columns` is the
+  // listing table_columns answers with. `exact_distinct_limit` bounds distinct_count, absent
+  // meaning no bound.
+  SingleTableSource(std::string_view kind, std::string table_name,
+                    std::vector<std::string> column_names, std::vector<ColumnInfo> columns,
+                    std::optional<std::uint64_t> exact_distinct_limit);
+
+  const std::vector<std::string>& column_names() const { return column_names_; }
+
+  // Walks every row, handing `visitor` the cells at `positions` (indexes into column_names()),
+  // until it returns false or the rows end. A failure ends the walk and is passed on.
+  virtual CatalogResult<void> walk_rows(std::span<const std::size_t> positions,
+                                        RowVisitor& visitor) const = 0;
+
+ private:
+  CatalogResult<void> check_table(std::string_view table) const;
+  // The table check, then the position of the first column name equal to `column`.
+  CatalogResult<std::size_t> column_position(std::string_view table, std::string_view column) const;
+  template <typename Visit>
+  CatalogResult<void> walk(std::span<const std::size_t> positions, Visit&& visit) const;
+
+  std::string_view kind_;
+  std::vector<std::string> column_names_;
+  TableColumns listing_;  // the table name and its columns
+  std::optional<std::uint64_t> exact_distinct_limit_;
+};
+
+}  // namespace korrimel::catalog
