@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "korrimel/catalog/models/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "runtime_fixtures.h"
