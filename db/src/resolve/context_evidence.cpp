@@ -85,9 +85,8 @@ PreferredTargetEvidence match_preferred_target(const ResolveContext& context,
   return out;
 }
 
-ContextValueEvidence match_context_values(const std::vector<ContextValue>& values,
-                                          const CatalogJoinPaths& joins, const FieldKeys& field,
-                                          std::string_view value_folded) {
+ContextValueEvidence match_context_targets(const std::vector<ContextValue>& values,
+                                           const CatalogJoinPaths& joins, const FieldKeys& field) {
   ContextValueEvidence out;
   if (values.empty()) return out;
   out.count = values.size();
@@ -109,7 +108,6 @@ ContextValueEvidence match_context_values(const std::vector<ContextValue>& value
     }
     if (value.field_key && *value.field_key == field.field_key) ++out.field_matches;
     if (value.semantic_type == field.semantic_type) ++out.semantic_type_matches;
-    if (value.value && *value.value == value_folded) ++out.exact_value_matches;
   }
   auto capped = [](std::uint64_t n) {
     return static_cast<double>(std::min<std::uint64_t>(n - 1, 3));
@@ -117,7 +115,23 @@ ContextValueEvidence match_context_values(const std::vector<ContextValue>& value
   if (out.table_matches > 0) out.boost += 1.25 + 0.25 * capped(out.table_matches);
   if (out.field_matches > 0) out.boost += 0.75 + 0.15 * capped(out.field_matches);
   if (out.semantic_type_matches > 0) out.boost += 0.25 + 0.05 * capped(out.semantic_type_matches);
-  if (out.exact_value_matches > 0) out.boost += 0.15;
+  return out;
+}
+
+void add_context_value_matches(ContextValueEvidence& evidence,
+                               const std::vector<ContextValue>& values,
+                               std::string_view value_folded) {
+  evidence.exact_value_matches = static_cast<std::uint64_t>(
+      std::count_if(values.begin(), values.end(),
+                    [&](const ContextValue& v) { return v.value && *v.value == value_folded; }));
+  if (evidence.exact_value_matches > 0) evidence.boost += 0.15;
+}
+
+ContextValueEvidence match_context_values(const std::vector<ContextValue>& values,
+                                          const CatalogJoinPaths& joins, const FieldKeys& field,
+                                          std::string_view value_folded) {
+  ContextValueEvidence out = match_context_targets(values, joins, field);
+  add_context_value_matches(out, values, value_folded);
   return out;
 }
 

@@ -19,7 +19,15 @@ PreferredTargetEvidence match_preferred_target(const ResolveContext& context,
                                                const CatalogJoinPaths& joins,
                                                const FieldKeys& field);
 
-// `value_folded` is the fold of the candidate's value.
+// The part of the context-value evidence that depends on the field alone (every member but the
+// exact value matches), so that it is found once per field; then the value's own part.
+ContextValueEvidence match_context_targets(const std::vector<ContextValue>& values,
+                                           const CatalogJoinPaths& joins, const FieldKeys& field);
+void add_context_value_matches(ContextValueEvidence& evidence,
+                               const std::vector<ContextValue>& values,
+                               std::string_view value_folded);
+
+// Both of the above; `value_folded` is the fold of the candidate's value.
 ContextValueEvidence match_context_values(const std::vector<ContextValue>& values,
                                           const CatalogJoinPaths& joins, const FieldKeys& field,
                                           std::string_view value_folded);
