@@ -191,6 +191,21 @@ TEST(TokenWords, DigitGroupsArticlesAndSignificance) {
   EXPECT_FALSE(token_matches_any("fc", secondary, primary));
 }
 
+TEST(CallText, DerivedOncePerCall) {
+  const CallText text("  Ny-5 ", "Find the SKU of Tier 2: not real");
+  EXPECT_EQ(text.matched_folded, "ny 5");
+  EXPECT_EQ(text.matched_raw_word_count, 1u);  // unfolded: one word
+  EXPECT_TRUE(text.matched_is_short);
+  EXPECT_EQ(text.matched_digit_groups, (std::vector<std::string_view>{"5"}));
+  EXPECT_EQ(text.context_significant, (std::vector<std::string_view>{"sku", "tier", "real"}));
+  EXPECT_EQ(text.context_qualifier_pairs.size(), 1u);
+  EXPECT_TRUE(text.context_negated);
+  EXPECT_TRUE(text.context_mentions_code);
+  EXPECT_TRUE(text.context_has_code_parts);  // "tier 2 not" reads as a spaced code
+  EXPECT_FALSE(CallText("new york", "box 5 kg").matched_is_short);
+  EXPECT_FALSE(CallText("nyc", "the box of 5").context_has_code_parts);
+}
+
 TEST(NegationDisagrees, NegatedContextAgainstPlainValue) {
   const CallText negated("acme", "not a real acme");
   EXPECT_TRUE(negation_disagrees(negated, "Acme"));
