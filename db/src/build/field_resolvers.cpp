@@ -7,6 +7,7 @@
 #include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/catalog/aliases/web_domain_aliases.h"
 #include "korrimel/catalog/build/alias_evidence.h"
+#include "korrimel/catalog/build/alias_partners.h"
 #include "korrimel/catalog/build/cross_field_mining.h"
 #include "korrimel/catalog/build/field_aliases.h"
 #include "korrimel/catalog/build/field_resolver_build.h"
@@ -21,28 +22,9 @@ std::size_t saturating_size(std::uint64_t n) {
   return static_cast<std::size_t>(std::min(n, kLargest));
 }
 
-bool is_entity_name_partner(const FieldProfile& partner) {
-  if (partner.semantic_type == SemanticType::Code) return true;
-  if (is_web_identity_field(partner)) return true;
-  switch (partner.semantic_type) {
-    case SemanticType::EntityName:
-    case SemanticType::Location:
-    case SemanticType::Category:
-      return is_alias_column_name(partner.name);
-    default:
-      return false;
-  }
-}
-
 bool is_resolver_alias_partner(const FieldProfile& working, const FieldProfile& partner,
                                const CatalogBuildConfig& config) {
-  if (partner.name == working.name) return false;
-  if (!partner.eligibility.resolvable && !is_web_identity_field(partner)) return false;
-  if (working.semantic_type == SemanticType::EntityName && is_entity_name_partner(partner) &&
-      is_entity_name_field(working, config)) {
-    return true;
-  }
-  return is_code_name_field_pair(working, partner, config);
+  return partner.name != working.name && is_alias_partner(working, partner, config);
 }
 
 // One partner's rows as aliases of the working copy, in the order the resolver stage records them.
