@@ -7,6 +7,7 @@
 #include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/catalog/aliases/web_domain_aliases.h"
 #include "korrimel/catalog/build/alias_evidence.h"
+#include "korrimel/catalog/build/alias_partners.h"
 #include "korrimel/catalog/build/cross_field_mining.h"
 #include "korrimel/catalog/build/field_aliases.h"
 #include "korrimel/catalog/build/field_resolver_build.h"
@@ -21,49 +22,26 @@ std::size_t saturating_size(std::uint64_t n) {
   return static_cast<std::size_t>(std::min(n, kLargest));
 }
 
-bool is_entity_name_partner(const FieldProfile& partner) {
-  if (partner.semantic_type == SemanticType::Code) return true;
-  if (is_web_identity_field(partner)) return true;
-  switch (partner.semantic_type) {
-    case SemanticType::EntityName:
-    case SemanticType::Location:
-    case SemanticType::Category:
-      return is_alias_column_name(partner.name);
-    default:
-      return false;
-  }
-}
-
 bool is_resolver_alias_partner(const FieldProfile& working, const FieldProfile& partner,
                                const CatalogBuildConfig& config) {
-  if (partner.name == working.name) return false;
-  if (!partner.eligibility.resolvable && !is_web_identity_field(partner)) return false;
-  if (working.semantic_type == SemanticType::EntityName && is_entity_name_partner(partner) &&
-      is_entity_name_field(working, config)) {
-    return true;
-  }
-  return is_code_name_field_pair(working, partner, config);
+  return partner.name != working.name && is_alias_partner(working, partner, config);
 }
 
 // One partner's rows as aliases of the working copy, in the order the resolver stage records them.
-void record_partner_rows(FieldProfile& working, const SampledValueIndex& sampled_values,
-                         ValueAliasIndex& value_aliases, const FieldProfile& partner,
-                         std::span<const AliasPairCount> rows) {
-  auto record = [&](std::string_view value, std::string_view alias, std::uint64_t count) {
-    record_catalog_alias(working, sampled_values, value_aliases, value, alias, partner.name, count);
-  };
+void record_partner_rows(FieldAliasWriter& writer, const FieldProfile& working,
+                         const FieldProfile& partner, std::span<const AliasPairCount> rows) {
   const std::vector<GeneratedAlias> mined = mine_cross_field_aliases(working, partner, rows);
   const std::vector<GeneratedAlias> domains = generate_web_domain_aliases(working, partner, rows);
   if (!is_web_identity_field(partner)) {
     for (const AliasPairCount& row : rows) {
       for (const std::string& part : split_multi_value(row.alias)) {
-        record(row.value, part, row.count);
+        writer.record(row.value, part, partner.name, row.count);
       }
     }
   }
   for (const auto* items : {&mined, &domains}) {
     for (const GeneratedAlias& item : *items) {
-      record(item.value, item.alias, item.count);
+      writer.record(item.value, item.alias, partner.name, item.count);
     }
   }
 }
@@ -139,8 +117,8 @@ CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
   const std::vector<const FieldProfile*> partners =
       resolver_alias_partners(*table, working, config);
   if (partners.empty()) return {};
-  const SampledValueIndex sampled_values = index_sampled_values(working.value_counts);
-  ValueAliasIndex value_aliases = index_value_aliases(working.value_aliases);
+  // Its two indexes are those of the working copy's sampled values and alias entries.
+  FieldAliasWriter writer(working);
   for (const FieldProfile* partner : partners) {
     auto rows = source.alias_pairs(working.table, working.name, partner->name, limits.alias_pairs);
     if (!rows) {
@@ -150,7 +128,7 @@ CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
                                                      std::move(rows.error())});
       continue;
     }
-    record_partner_rows(working, sampled_values, value_aliases, *partner, *rows);
+    record_partner_rows(writer, working, *partner, *rows);
   }
   return {};
 }
