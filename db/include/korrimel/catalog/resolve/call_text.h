@@ -1,0 +1,40 @@
+// CallText: the texts of one catalog resolution, folded and split once per call. A resolution
+// compares the matched text and the context text with every candidate of every field; what
+// depends on those two texts alone is derived here once and then only read.
+//
+// The views point into the object's own strings, so it can be neither copied nor moved; build it
+// in place and keep it alive for the call. Read-only after construction; any thread may read it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korrimel::catalog {
+
+class CallText {
+ public:
+  // Both texts must outlive the object: the unfolded forms are kept as views.
+  CallText(std::string_view matched, std::string_view context);
+  CallText(const CallText&) = delete;
+  CallText& operator=(const CallText&) = delete;
+
+  std::string_view matched;  // as the caller gave it
+  std::string_view context;  // as the caller gave it
+  std::string matched_folded;
+  std::string context_folded;
+  std::vector<std::string_view> matched_words;  // words of matched_folded
+  std::vector<std::string_view> context_words;  // words of context_folded
+  std::vector<std::string_view> matched_article_free;
+  std::vector<std::string_view> context_article_free;
+  std::vector<std::string_view> matched_significant;
+  std::vector<std::string_view> context_significant;
+  std::vector<std::string_view> context_digit_groups;
+  std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
+  bool context_negated = false;            // a negation marker stands in the context text
+  // One or two words holding a digit or fewer than six characters besides the space.
+  bool matched_is_short = false;
+};
+
+}  // namespace korrimel::catalog
