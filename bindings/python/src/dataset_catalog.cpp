@@ -39,6 +39,12 @@ constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
 using catalog::RuntimeCatalog;
 
 PyMethodDef catalog_methods[] = {
+    {"from_sqlite", fastcall<&catalog_from_sqlite>(), kFast | METH_STATIC,
+     "from_sqlite" KORRIMEL_SQLITE_SIGNATURE},
+    {"from_csv", fastcall<&catalog_from_csv>(), kFast | METH_STATIC,
+     "from_csv" KORRIMEL_CSV_SIGNATURE},
+    {"from_records", fastcall<&catalog_from_records>(), kFast | METH_STATIC,
+     "from_records" KORRIMEL_RECORDS_SIGNATURE},
     {"from_bytes", fastcall<&catalog_from_bytes>(), kFast | METH_STATIC,
      "from_bytes(data)\n--\n\n"},
     {"load", fastcall<&catalog_load>(), kFast | METH_STATIC, "load(path)\n--\n\n"},

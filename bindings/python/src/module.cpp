@@ -34,7 +34,7 @@ bool module_init(PyObject* module) {
   if (catalog_class == nullptr ||
       !add_to_module(module, "DatasetCatalog", reinterpret_cast<PyObject*>(catalog_class)))
     return false;
-  return add_module_functions(module);
+  return add_catalog_functions(module) && add_module_functions(module);
 }
 
 PyObject* init_module() {

@@ -26,3 +26,16 @@ def catalog_snapshot(tables=(), resolvers=(), version=1):
 @pytest.fixture
 def empty_snapshot():
     return catalog_snapshot()
+
+
+def catalog_json(catalog):
+    """The catalog record a catalog's snapshot holds, read back from its JSON."""
+    data = catalog.to_bytes()
+    version, length = struct.unpack_from("<IQ", data)
+    assert version == 1
+    return json.loads(data[12:12 + length])
+
+
+def field_of(catalog, table, name):
+    record = catalog_json(catalog)
+    return next(f for t in record["tables"] if t["name"] == table for f in t["fields"] if f["name"] == name)
