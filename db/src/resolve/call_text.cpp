@@ -1,6 +1,7 @@
 #include "korrimel/catalog/resolve/call_text.h"
 
 #include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
@@ -30,6 +31,7 @@ CallText::CallText(std::string_view matched_text, std::string_view context_text)
   context_digit_groups = digit_groups(context_folded);
   core::for_each_white_space_word(matched, [&](std::string_view) { ++matched_raw_word_count; });
   context_negated = core::has_negation_marker(context_folded);
+  context_mentions_code = mentions_code_word(context);
   if (matched_words.size() == 1 || matched_words.size() == 2) {
     std::size_t joined_chars = 0;
     for (std::string_view word : matched_words) joined_chars += core::scalar_count(word);

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "korrimel/catalog/resolve/context_evidence_words.h"
-#include "korrimel/catalog/resolve/match_score_words.h"
 #include "korrimel/catalog/resolve/query_words.h"
 
 namespace korrimel::catalog {
@@ -163,10 +162,7 @@ QueryContextEvidence match_query_role_cues(const CallText& text, const FieldKeys
     break;
   }
 
-  const bool code_words =
-      std::any_of(text.context_words.begin(), text.context_words.end(),
-                  [](std::string_view w) { return CODE_MENTION_WORD_SET.contains(w); });
-  const double code = code_words ? code_term(field.semantic_type) : 0.0;
+  const double code = text.context_mentions_code ? code_term(field.semantic_type) : 0.0;
   out.boost = (type + role) + code;
   if (out.table_match) out.boost += 0.35;
   if (out.field_match) out.boost += 1.0;

@@ -70,7 +70,7 @@ double alias_base(const core::ScoredCandidate& c, const FieldKeys& field, const 
     if (text.context_folded == text.matched && short_code && has_ascii_lower(text.context) &&
         !has_ascii_upper(text.context))
       y -= 1.15;
-    if (mentions_code_word(text.context)) y -= 0.7;
+    if (text.context_mentions_code) y -= 0.7;
   }
   const double z = alias_word_term(text, *c.matched_alias);
   return (c.raw_score - 0.1) + y + z;

@@ -33,6 +33,7 @@ class CallText {
   std::vector<std::string_view> context_digit_groups;
   std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
   bool context_negated = false;            // a negation marker stands in the context text
+  bool context_mentions_code = false;      // a code word (sku, ticker ...) stands in it
   // One or two words holding a digit or fewer than six characters besides the space.
   bool matched_is_short = false;
 };
