@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,17 +43,18 @@ std::string make_word(std::mt19937& random) {
   return w;
 }
 
-// Values of one to six words, distinct within the field.
+// Values of one to six words, distinct within the field; a field's words rarely meet another's.
 FieldValues make_values(std::size_t field, std::size_t count) {
   std::mt19937 random(static_cast<unsigned>(1000 * field + count));
   FieldValues out;
-  for (std::size_t i = 0; i < count; ++i) {
+  std::set<std::string> seen;
+  while (out.entries.size() < count) {
     std::string value;
     const int words = 1 + int(random() % 6);
     for (int w = 0; w < words; ++w) value += (w ? " " : "") + make_word(random);
-    value += " " + std::to_string(i);  // keeps values apart; numbers agree with themselves
+    if (!seen.insert(value).second) continue;
     std::vector<std::string> aliases;
-    if (i % 5 == 0) aliases.push_back(make_word(random) + make_word(random));
+    if (out.entries.size() % 5 == 0) aliases.push_back(make_word(random) + make_word(random));
     out.entries.push_back({std::move(value), std::move(aliases)});
   }
   return out;
@@ -122,7 +124,7 @@ Workload make_workload(std::size_t fields, std::size_t values, bool priors, bool
       const core::PipelineEntry& a =
           v.entries[5 * (random() % (v.entries.size() / 5 + 1)) % v.entries.size()];
       if (!a.aliases.empty()) w.alias.push_back(a.aliases.front());
-      w.miss.push_back("qqx zzv " + std::to_string(q));
+      w.miss.push_back(std::string("Hjkqw Xyzzy").substr(0, 5 + q % 7));
     }
     record.pipeline = core::build_mapping_pipeline(std::move(v.entries), settings);
     record.value_count = record.pipeline.value_count();

@@ -1,5 +1,6 @@
 #include "korrimel/catalog/error.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace korrimel::catalog {
@@ -40,6 +41,8 @@ std::string os_error_text(int error_number) {
   const char* text = strerror_r(error_number, buffer, sizeof buffer);
   return std::string(text) + " (os error " + std::to_string(error_number) + ")";
 }
+
+std::string nul_in_path_text() { return os_error_text(EINVAL); }
 
 CatalogError CatalogError::from_errno(int error_number) { return io(os_error_text(error_number)); }
 

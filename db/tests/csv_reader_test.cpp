@@ -223,7 +223,7 @@ TEST(CsvReader, OpenFailuresCarryTheSystemText) {
   ScratchFile file("a\n");
   auto with_nul = open_csv_reader(file.path() + std::string("\0x", 2), ',', true);
   ASSERT_FALSE(with_nul);
-  EXPECT_EQ(with_nul.error().message(), "csv error: file name contained an unexpected NUL byte");
+  EXPECT_EQ(with_nul.error().message(), "csv error: Invalid argument (os error 22)");
 }
 
 TEST(CsvReader, ReadingADirectoryFailsWithTheSystemText) {

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -48,6 +56,77 @@ TEST(NumbersDisagree, KeepsAndDropsByNumbersCodesAndQualifiers) {
               c.numbers_drop)
         << c.matched << " | " << c.context << " | " << c.value;
   }
+}
+
+// The rules step by step over the public guards, every guard asked every time.
+bool literal_numbers_disagree(std::string_view matched_text, std::string_view context_text,
+                              std::string_view value, bool by_alias, ST type,
+                              std::optional<std::string_view> field) {
+  const std::string m = core::fold(matched_text), f = core::fold(context_text),
+                    v = core::fold(value);
+  const std::vector<std::string_view> words = core::split_white_space(m);
+  std::string joined;
+  for (std::string_view w : words) joined += w;
+  const bool short_alias =
+      by_alias && (words.size() == 1 || words.size() == 2) &&
+      (std::any_of(m.begin(), m.end(), core::is_ascii_digit) || core::scalar_count(joined) < 6);
+  if (core::qualifier_mismatch_guard(m, v)) return true;
+  if (!short_alias &&
+      (core::alphanumeric_mismatch_guard(f, v) || core::numeric_mismatch_guard(f, v)))
+    return true;
+  if (type == ST::Code) {
+    const auto gf = digit_groups(f), gv = digit_groups(v);
+    for (std::string_view g : gf) {
+      if (gv.empty() || g.size() < 2 || g[0] != '0') continue;
+      if (std::find(gv.begin(), gv.end(), g) != gv.end()) continue;
+      for (std::string_view o : gv)
+        if (core::canonical_digits(o) == core::canonical_digits(g)) return true;
+    }
+  }
+  if (core::qualifier_number_conflict(f, v)) return true;
+  if (type == ST::Category && field) {
+    bool category_word = false;
+    for (std::string_view w : core::split_white_space(core::normalize_identifier(*field)))
+      category_word = category_word || w == "type" || w == "tier" || w == "class" || w == "group" ||
+                      w == "family" || w == "sector" || w == "segment" || w == "category" ||
+                      w == "industry" || w == "division";
+    if (category_word) return core::pins_qualifier_number(f, v);
+  }
+  return false;
+}
+
+TEST(NumbersDisagree, MatchesTheRulesAskedOneByOne) {
+  const std::string_view texts[] = {"tier 2",
+                                    "tier",
+                                    "Type II diabetes",
+                                    "apollo 13 b",
+                                    "007",
+                                    "0007 part",
+                                    "ab12cd",
+                                    "box 5 kg",
+                                    "big red box 5 kg",
+                                    "route 66",
+                                    "acme",
+                                    "NY",
+                                    "ny 5",
+                                    "stage three",
+                                    "class-1",
+                                    "",
+                                    "version 2 of 3",
+                                    "sku 00042"};
+  const std::string_view values[] = {"Tier",        "Tier 2",  "Type 2",   "Apollo 13", "7",
+                                     "007",         "AB12CD",  "Box 5 KG", "Route 66",  "Acme",
+                                     "New York 10", "Stage 3", "42",       "Version 2"};
+  const std::optional<std::string_view> fields[] = {std::nullopt, "tier", "status"};
+  for (std::string_view matched : texts)
+    for (std::string_view context : {matched, std::string_view("customers in tier 2 box 5 kg")})
+      for (std::string_view value : values)
+        for (ST type : {ST::Code, ST::Category, ST::EntityName})
+          for (bool alias : {false, true})
+            for (const auto& field : fields)
+              ASSERT_EQ(numbers_disagree(matched, context, value, alias, type, field),
+                        literal_numbers_disagree(matched, context, value, alias, type, field))
+                  << matched << " | " << context << " | " << value;
 }
 
 struct TokensCase {
@@ -110,6 +189,21 @@ TEST(TokenWords, DigitGroupsArticlesAndSignificance) {
   std::vector<std::string_view> primary{"fc"}, secondary{"fcs"};
   EXPECT_TRUE(token_matches_any("fc", primary, secondary));
   EXPECT_FALSE(token_matches_any("fc", secondary, primary));
+}
+
+TEST(CallText, DerivedOncePerCall) {
+  const CallText text("  Ny-5 ", "Find the SKU of Tier 2: not real");
+  EXPECT_EQ(text.matched_folded, "ny 5");
+  EXPECT_EQ(text.matched_raw_word_count, 1u);  // unfolded: one word
+  EXPECT_TRUE(text.matched_is_short);
+  EXPECT_EQ(text.matched_digit_groups, (std::vector<std::string_view>{"5"}));
+  EXPECT_EQ(text.context_significant, (std::vector<std::string_view>{"sku", "tier", "real"}));
+  EXPECT_EQ(text.context_qualifier_pairs.size(), 1u);
+  EXPECT_TRUE(text.context_negated);
+  EXPECT_TRUE(text.context_mentions_code);
+  EXPECT_TRUE(text.context_has_code_parts);  // "tier 2 not" reads as a spaced code
+  EXPECT_FALSE(CallText("new york", "box 5 kg").matched_is_short);
+  EXPECT_FALSE(CallText("nyc", "the box of 5").context_has_code_parts);
 }
 
 TEST(NegationDisagrees, NegatedContextAgainstPlainValue) {

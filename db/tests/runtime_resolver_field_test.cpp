@@ -11,8 +11,6 @@ using testing::field_profile;
 using testing::resolver_record;
 using testing::table_profile;
 
-using Key = std::pair<std::string, std::string>;
-
 core::AliasEvidence evidence(std::string value, std::string alias, std::string kind,
                              std::uint64_t count) {
   return {std::move(value), std::move(alias), std::move(kind), count, std::nullopt, std::nullopt};
@@ -87,7 +85,7 @@ TEST(BuildResolverField, ANameDifferingInCaseFindsNoProfile) {
   EXPECT_EQ(field->coverage.sample_limit, 0u);
   EXPECT_TRUE(field->reasons.empty());
   EXPECT_TRUE(field->count_by_value.empty());
-  EXPECT_TRUE(field->alias_evidence_map.empty());
+  EXPECT_TRUE(field->alias_evidence.empty());
   EXPECT_FALSE(field->prior_context);
   EXPECT_EQ(field->pipeline, &record.pipeline);
   EXPECT_EQ(field->value_count, 0u);
@@ -103,17 +101,18 @@ TEST(BuildResolverField, StoredEvidenceReplacesTheValueAliasesAndIsSorted) {
                            evidence("Paris", "!!", "a", 1)};
   auto field = build_resolver_field(record, catalog_with(profile));
   ASSERT_TRUE(field);
-  ASSERT_EQ(field->alias_evidence_map.size(), 1u);
-  const auto& list = field->alias_evidence_map.at(Key{"paris", "par"});
+  ASSERT_EQ(field->alias_evidence.key_count(), 1u);
+  auto list = field->alias_evidence.find("paris", "par");
   ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[0].alias, "Par.");
-  EXPECT_EQ(list[1].alias, "par");
-  EXPECT_EQ(list[2].source_field, "code");
+  EXPECT_EQ(list[0].alias(), "Par.");
+  EXPECT_EQ(list[1].alias(), "par");
+  EXPECT_EQ(list[2].source_field(), "code");
 
   record.alias_evidence.clear();  // without evidence the profile's aliases serve
   field = build_resolver_field(record, catalog_with(profile));
   ASSERT_TRUE(field);
-  EXPECT_EQ(field->alias_evidence_map.at(Key{"paris", "lutece"}).at(0).count, 9u);
+  EXPECT_EQ(field->alias_evidence.find("paris", "lutece")[0].count(), 9u);
+  EXPECT_TRUE(field->alias_evidence.find("paris", "par").empty());
 }
 
 TEST(BuildResolverField, RecountsAliasCollisionsOverFoldedValues) {
@@ -129,7 +128,7 @@ TEST(BuildResolverField, RecountsAliasCollisionsOverFoldedValues) {
   EXPECT_EQ(field->stats.alias_collision_value_count, 2u);
   EXPECT_EQ(field->stats.max_alias_collision_size, 2u);
   EXPECT_EQ(field->reasons, (std::vector<std::string>{"entity_like", "alias_collisions"}));
-  EXPECT_EQ(field->alias_evidence_map.at(Key{"acme inc", "ac"}).size(), 2u);
+  EXPECT_EQ(field->alias_evidence.find("acme inc", "ac").size(), 2u);
 
   record.alias_evidence.push_back(evidence("Arc Co", "Ac", "initialism", 1));
   field = build_resolver_field(record, catalog_with(profile));

@@ -290,6 +290,14 @@ std::optional<bool> to_flag(PyObject* o, const char* name) {
   return std::nullopt;
 }
 
+std::optional<std::string_view> to_bytes_view(PyObject* o, const char* name) {
+  if (!PyBytes_Check(o)) {
+    fail_type(o, "PyBytes", name);
+    return std::nullopt;
+  }
+  return std::string_view(PyBytes_AS_STRING(o), std::size_t(PyBytes_GET_SIZE(o)));
+}
+
 std::optional<PathArg> to_path(PyObject* o, const char* name) {
   PyRef fspath = PyRef::steal(PyOS_FSPath(o));
   if (!fspath) {

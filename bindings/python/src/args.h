@@ -52,6 +52,9 @@ std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
 std::optional<double> to_float(PyObject* o, const char* name);
 std::optional<bool> to_flag(PyObject* o, const char* name);
 
+// A bytes object (subclasses too), viewed in place; anything else is a TypeError.
+std::optional<std::string_view> to_bytes_view(PyObject* o, const char* name);
+
 // A file-system path: a str or an os.PathLike whose path form is a str (bytes are refused).
 struct PathArg {
   std::string bytes;    // encoded with the interpreter's file-system encoding, for the OS

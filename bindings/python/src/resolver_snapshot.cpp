@@ -100,14 +100,9 @@ PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs
   return guarded_call([&]() -> PyObject* {
     PyObject* given[1];
     if (!extract_fastcall(from_bytes_sig, args, nargs, kwnames, given)) return nullptr;
-    if (!PyBytes_Check(given[0])) {
-      raise_type_error(std::string("'") + Py_TYPE(given[0])->tp_name +
-                       "' object cannot be converted to 'PyBytes'");
-      relabel_argument_error("data");
-      return nullptr;
-    }
-    std::string_view bytes(PyBytes_AS_STRING(given[0]), std::size_t(PyBytes_GET_SIZE(given[0])));
-    auto payload = resolver_from_snapshot_bytes(bytes);
+    auto bytes = to_bytes_view(given[0], "data");
+    if (!bytes) return nullptr;
+    auto payload = resolver_from_snapshot_bytes(*bytes);
     if (!payload) return nullptr;
     return wrap_entity_resolver(std::move(payload));
   });

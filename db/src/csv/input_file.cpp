@@ -9,8 +9,7 @@
 namespace korrimel::catalog::csv_detail {
 
 std::expected<InputFile, std::string> InputFile::open(std::string_view path) {
-  if (path.find('\0') != std::string_view::npos)
-    return std::unexpected(std::string(NUL_IN_PATH_TEXT));
+  if (path.find('\0') != std::string_view::npos) return std::unexpected(nul_in_path_text());
   const std::string terminated(path);
   int fd;
   do {

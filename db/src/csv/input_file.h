@@ -31,7 +31,4 @@ class InputFile {
   int fd_ = -1;
 };
 
-// What a path holding a NUL byte is refused with.
-inline constexpr std::string_view NUL_IN_PATH_TEXT = "file name contained an unexpected NUL byte";
-
 }  // namespace korrimel::catalog::csv_detail

@@ -101,20 +101,26 @@ bool token_matches_any(std::string_view token, const std::vector<std::string_vie
 
 bool numbers_disagree(const CallText& text, std::string_view value, bool matched_by_alias,
                       SemanticType semantic_type, std::optional<std::string_view> field_name) {
+  // Each guard answers false when the text side has no qualifier pair, digit or code part, so it
+  // runs only when the call's text has one.
   const std::string value_folded = core::fold(value);
   const std::string_view matched = text.matched_folded;
   const std::string_view context = text.context_folded;
-  if (core::qualifier_mismatch_guard(matched, value_folded)) return true;
+  const bool context_pairs = !text.context_qualifier_pairs.empty();
+  if ((!text.matched_qualifier_pairs.empty() || !text.matched_digit_groups.empty()) &&
+      core::qualifier_mismatch_guard(matched, value_folded))
+    return true;
   const bool short_alias_match = matched_by_alias && text.matched_is_short;
-  if (!short_alias_match && (core::alphanumeric_mismatch_guard(context, value_folded) ||
-                             core::numeric_mismatch_guard(context, value_folded)))
+  if (!short_alias_match &&
+      ((text.context_has_code_parts && core::alphanumeric_mismatch_guard(context, value_folded)) ||
+       (!text.context_digit_groups.empty() && core::numeric_mismatch_guard(context, value_folded))))
     return true;
   if (semantic_type == SemanticType::Code &&
       code_leading_zeros_differ(text.context_digit_groups, value_folded))
     return true;
-  if (core::qualifier_number_conflict(context, value_folded)) return true;
+  if (context_pairs && core::qualifier_number_conflict(context, value_folded)) return true;
   if (semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name))
-    return core::pins_qualifier_number(context, value_folded);
+    return context_pairs && core::pins_qualifier_number(context, value_folded);
   return false;
 }
 

@@ -28,7 +28,11 @@ CallText::CallText(std::string_view matched_text, std::string_view context_text)
   context_article_free = article_free_tokens(context_folded);
   matched_significant = significant_tokens(matched_folded);
   context_significant = significant_tokens(context_folded);
+  matched_digit_groups = digit_groups(matched_folded);
   context_digit_groups = digit_groups(context_folded);
+  matched_qualifier_pairs = core::qualifier_number_pairs(matched_folded);
+  context_qualifier_pairs = core::qualifier_number_pairs(context_folded);
+  context_has_code_parts = !core::alphanumeric_triples(context_folded).empty();
   core::for_each_white_space_word(matched, [&](std::string_view) { ++matched_raw_word_count; });
   context_negated = core::has_negation_marker(context_folded);
   context_mentions_code = mentions_code_word(context);

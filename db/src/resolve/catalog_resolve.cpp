@@ -87,11 +87,14 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
 std::vector<FieldAlias> lookup_alias_evidence(const ResolverField& field, std::string_view value,
                                               std::optional<std::string_view> matched_alias) {
   if (!matched_alias) return {};
-  std::pair<std::string, std::string> key{core::fold(value), core::fold(*matched_alias)};
-  if (key.first.empty() || key.second.empty()) return {};
-  const auto it = field.alias_evidence_map.find(key);
-  if (it == field.alias_evidence_map.end()) return {};
-  return it->second;
+  const std::string folded_value = core::fold(value);
+  const std::string folded_alias = core::fold(*matched_alias);
+  if (folded_value.empty() || folded_alias.empty()) return {};
+  std::vector<FieldAlias> evidence;
+  for (const AliasEvidenceEntry& entry : field.alias_evidence.find(folded_value, folded_alias))
+    evidence.push_back({std::string(entry.alias()), std::string(entry.source_field()),
+                        entry.count(), entry.valid_from_year(), entry.valid_to_year()});
+  return evidence;
 }
 
 double alias_evidence_boost(const std::vector<FieldAlias>& evidence,

@@ -15,13 +15,6 @@ namespace {
 
 constexpr std::string_view DEFAULT_TABLE_NAME = "csv";
 
-// normalize_identifier with its word separators written as '_', so the name stays one token.
-std::string identifier_with_underscores(std::string_view name) {
-  std::string out = core::normalize_identifier(name);
-  std::replace(out.begin(), out.end(), ' ', '_');
-  return out;
-}
-
 std::string numbered_column(std::size_t number) { return "column_" + std::to_string(number); }
 
 // The final component of a '/'-separated path, skipping trailing separators and '.' components;
@@ -56,6 +49,12 @@ CatalogError headerless_error(std::string_view path, std::string_view requiremen
 
 }  // namespace
 
+std::string identifier_key(std::string_view name) {
+  std::string out = core::normalize_identifier(name);
+  std::replace(out.begin(), out.end(), ' ', '_');
+  return out;
+}
+
 std::string csv_table_name(std::optional<std::string_view> table_name, std::string_view path,
                            bool normalize_table_name) {
   std::string name;
@@ -67,7 +66,7 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
   }
   if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   if (normalize_table_name) {
-    name = identifier_with_underscores(name);
+    name = identifier_key(name);
     if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   }
   return name;
@@ -114,8 +113,7 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
   candidates.reserve(row.size());
   for (std::size_t i = 0; i < row.size(); ++i) {
     const std::string_view trimmed = core::trim_white_space(row[i]);
-    std::string candidate =
-        normalize_headers ? identifier_with_underscores(trimmed) : std::string(trimmed);
+    std::string candidate = normalize_headers ? identifier_key(trimmed) : std::string(trimmed);
     if (candidate.empty()) candidate = numbered_column(i + 1);
     candidates.push_back(std::move(candidate));
   }

@@ -57,6 +57,10 @@ inline std::string catalog_error_message(const CatalogError& e) { return e.messa
 // The operating system's description of an error number followed by " (os error N)".
 std::string os_error_text(int error_number);
 
+// What every file operation refuses a path holding a NUL byte with, before the system is asked
+// (it would cut the path short): the system's own text for an invalid argument.
+std::string nul_in_path_text();
+
 template <typename T>
 using CatalogResult = std::expected<T, CatalogError>;
 

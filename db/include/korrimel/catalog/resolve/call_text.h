@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/normalize/qualifier.h"
+
 namespace korrimel::catalog {
 
 class CallText {
@@ -30,7 +32,12 @@ class CallText {
   std::vector<std::string_view> context_article_free;
   std::vector<std::string_view> matched_significant;
   std::vector<std::string_view> context_significant;
+  std::vector<std::string_view> matched_digit_groups;
   std::vector<std::string_view> context_digit_groups;
+  std::vector<core::QualifierNumberPair> matched_qualifier_pairs;
+  std::vector<core::QualifierNumberPair> context_qualifier_pairs;
+  bool context_has_code_parts = false;  // a letter-digit code such as 'b12' or 'box 5 kg'
+
   std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
   bool context_negated = false;            // a negation marker stands in the context text
   bool context_mentions_code = false;      // a code word (sku, ticker ...) stands in it

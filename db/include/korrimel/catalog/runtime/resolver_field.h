@@ -3,36 +3,27 @@
 // its names and type, run its pipeline with its stored priors, and read its statistics, value
 // counts and alias evidence through it.
 //
-// It owns every member except the pipeline, which it borrows from the stored record: the record
-// must outlive the field and must not move (the catalog object keeps both for its whole life).
+// It borrows the pipeline and the alias texts from the stored record and the catalog's profile,
+// which must outlive the field and must not move (the catalog object keeps them for its whole
+// life); every other member it owns.
 // Built once, then only read; any number of threads may read it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/catalog/runtime/field_alias_evidence.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
 
 namespace korrimel::catalog {
-
-// (folded value, folded alias), both texts under the process's seeded hash.
-struct FoldedAliasKeyHash {
-  std::size_t operator()(const std::pair<std::string, std::string>& key) const {
-    return std::size_t(
-        core::hash_u64(core::hash_bytes(key.first) ^ core::hash_u64(core::hash_bytes(key.second))));
-  }
-};
-using AliasEvidenceMap = std::unordered_map<std::pair<std::string, std::string>,
-                                            std::vector<FieldAlias>, FoldedAliasKeyHash>;
 
 struct ResolverField {
   std::string table;  // the record's names, as stored
@@ -43,7 +34,7 @@ struct ResolverField {
   SemanticType semantic_type = SemanticType::Unknown;  // Unknown when no profile matched
 
   // The matched field's coverage, and its statistics with the three alias collision figures
-  // recounted from alias_evidence_map. The statistics' own sample figures
+  // recounted from alias_evidence. The statistics' own sample figures
   // (sampled_distinct_values, total_distinct_values, truncated) are not carried: coverage holds
   // them. All zero and absent when no profile matched.
   ValueSampleCoverage coverage;
@@ -55,8 +46,8 @@ struct ResolverField {
   const core::MappingPipeline* pipeline = nullptr;           // the stored record's, borrowed
   std::optional<core::PriorContext> prior_context;           // none when the record has no priors
   core::HashMap<std::string, std::uint64_t> count_by_value;  // unfolded value -> count
-  // Each list sorted by count descending, then source_field, then alias ascending.
-  AliasEvidenceMap alias_evidence_map;
+  // By (folded value, folded alias); views the stored record or the profile.
+  FieldAliasEvidence alias_evidence;
   std::uint64_t value_count = 0;  // the record's value count
 };
 
