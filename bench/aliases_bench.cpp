@@ -133,15 +133,15 @@ void BM_AllGenerators(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_SampledFolds)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Delimiter)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpellingVariant)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Status)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Qualifier)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Organization)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Article)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inflection)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Initialism)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampledFolds)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delimiter)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpellingVariant)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Status)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qualifier)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Organization)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Article)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Inflection)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Initialism)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllGenerators)
     ->Arg(1000)
     ->Arg(5000)

@@ -6,7 +6,7 @@
 // own (column profiling, partner-column pairs, catalog-side assembly) and as the whole.
 //
 // Resolver-side candidates: build_alias_candidates over N values of a Location field and of a
-// person-name field.
+// person-name field, and the gated generators alone over the same values.
 //
 // Every benchmark reports ns_per_value, the time per distinct value, which should stay flat as D
 // and N grow from 1,000 to 50,000.
@@ -25,6 +25,7 @@
 
 #include "korrimel/catalog/build/alias_candidates.h"
 #include "korrimel/catalog/build/catalog_alias_assembly.h"
+#include "korrimel/catalog/build/gated_alias_generators.h"
 #include "korrimel/catalog/build/table_profiling.h"
 #include "korrimel/catalog/profile/profiling.h"
 #include "korrimel/catalog/source/sqlite_pool.h"
@@ -236,23 +237,33 @@ std::vector<ValueCount> person_values(std::size_t count) {
   return values;
 }
 
-void BM_ResolverCandidatesLocation(benchmark::State& state) {
+FieldProfile location_field() { return resolvable_field("place", SemanticType::Location); }
+FieldProfile person_field() { return resolvable_field("contact_name", SemanticType::EntityName); }
+
+// The whole resolver-side gathering for a field of N values.
+template <FieldProfile (*Field)(), std::vector<ValueCount> (*Values)(std::size_t)>
+void BM_ResolverCandidates(benchmark::State& state) {
   const std::size_t count = static_cast<std::size_t>(state.range(0));
-  const FieldProfile field = resolvable_field("place", SemanticType::Location);
-  const std::vector<ValueCount> values = place_values(count);
+  const FieldProfile field = Field();
+  const std::vector<ValueCount> values = Values(count);
   std::size_t evidence = 0;
   for (auto _ : state) evidence = build_alias_candidates(field, values).size();
   state.counters["evidence"] = static_cast<double>(evidence);
   report_per_value(state, count);
 }
 
-void BM_ResolverCandidatesPerson(benchmark::State& state) {
+// The generators alone, as the gathering runs them, to tell their share from the recording's.
+template <FieldProfile (*Field)(), std::vector<ValueCount> (*Values)(std::size_t)>
+void BM_GatedGenerators(benchmark::State& state) {
   const std::size_t count = static_cast<std::size_t>(state.range(0));
-  const FieldProfile field = resolvable_field("contact_name", SemanticType::EntityName);
-  const std::vector<ValueCount> values = person_values(count);
-  std::size_t evidence = 0;
-  for (auto _ : state) evidence = build_alias_candidates(field, values).size();
-  state.counters["evidence"] = static_cast<double>(evidence);
+  const FieldProfile field = Field();
+  const std::vector<ValueCount> values = Values(count);
+  for (auto _ : state) {
+    run_gated_alias_generators(field, values, GeneratedKindOrder::ResolverSide,
+                               [](std::string_view, std::vector<GeneratedAlias> aliases) {
+                                 benchmark::DoNotOptimize(aliases);
+                               });
+  }
   report_per_value(state, count);
 }
 
@@ -265,7 +276,9 @@ BENCHMARK(BM_ProfileColumns)->Apply(sizes);
 BENCHMARK(BM_PartnerPairs)->Apply(sizes);
 BENCHMARK(BM_CatalogAliasAssembly)->Apply(sizes);
 BENCHMARK(BM_ProfileTable)->Apply(sizes);
-BENCHMARK(BM_ResolverCandidatesLocation)->Apply(sizes);
-BENCHMARK(BM_ResolverCandidatesPerson)->Apply(sizes);
+BENCHMARK(BM_ResolverCandidates<location_field, place_values>)->Apply(sizes);
+BENCHMARK(BM_ResolverCandidates<person_field, person_values>)->Apply(sizes);
+BENCHMARK(BM_GatedGenerators<location_field, place_values>)->Apply(sizes);
+BENCHMARK(BM_GatedGenerators<person_field, person_values>)->Apply(sizes);
 
 }  // namespace

@@ -123,11 +123,14 @@ inline std::vector<std::string> stored_aliases(const FieldProfile& field) {
 }
 
 // Forwards to another source, except that alias_pairs fails with a query error for the partner
-// columns named in `failing_partners`.
+// columns named in `failing_partners`, and field_counts for the columns in `failing_census`.
 class FailingPairsSource final : public CatalogSource {
  public:
-  FailingPairsSource(const CatalogSource& inner, std::set<std::string> failing_partners)
-      : inner_(inner), failing_(std::move(failing_partners)) {}
+  FailingPairsSource(const CatalogSource& inner, std::set<std::string> failing_partners,
+                     std::set<std::string> failing_census = {})
+      : inner_(inner),
+        failing_(std::move(failing_partners)),
+        failing_census_(std::move(failing_census)) {}
 
   CatalogResult<std::vector<std::string>> list_tables() const override {
     return inner_.list_tables();
@@ -158,6 +161,9 @@ class FailingPairsSource final : public CatalogSource {
   }
   CatalogResult<std::optional<FieldCounts>> field_counts(std::string_view t,
                                                          std::string_view c) const override {
+    if (failing_census_.contains(std::string(c))) {
+      return std::unexpected(CatalogError::query("census failed: " + std::string(c)));
+    }
     return inner_.field_counts(t, c);
   }
   CatalogResult<std::vector<AliasPairCount>> alias_pairs(std::string_view t, std::string_view v,
@@ -172,6 +178,7 @@ class FailingPairsSource final : public CatalogSource {
  private:
   const CatalogSource& inner_;
   std::set<std::string> failing_;
+  std::set<std::string> failing_census_;
 };
 
 }  // namespace korrimel::catalog::testing

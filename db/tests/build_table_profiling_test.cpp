@@ -219,6 +219,25 @@ TEST(TableProfilingTest, FailingPairBecomesAReasonAndTheOthersStillRun) {
   EXPECT_EQ(result.error(), CatalogError::query("no such column: aka_name"));
 }
 
+TEST(TableProfilingTest, ColumnFailuresEndTheTableOnlyWhenNotTolerated) {
+  const testing::TableSources sources(companies());
+  const testing::FailingPairsSource failing(sources.records(), {}, {"aka_name"});
+  auto [name, columns] = ok(failing.table_columns("companies"));
+
+  CatalogBuildConfig strict;
+  strict.continue_on_sample_error = false;
+  const auto failed = profile_table(failing, name, columns, {}, strict);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error(), CatalogError::query("census failed: aka_name"));
+
+  const TableProfile tolerated = ok(profile_table(failing, name, columns, {}, {}));
+  EXPECT_EQ(tolerated.fields.size(), 5u);
+
+  const TableProfile empty = ok(profile_table(failing, "nothing", {}, {}, {}));
+  EXPECT_EQ(empty.name, "nothing");
+  EXPECT_TRUE(empty.fields.empty());
+}
+
 TEST(TableProfilingTest, CallerEntriesMatchByNormalizedNamesAndKeepTheirYears) {
   const testing::TableSources sources(companies());
   CatalogBuildConfig config;

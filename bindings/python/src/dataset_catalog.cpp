@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "args.h"
+#include "catalog_methods.h"
 #include "errors.h"
 
 namespace korrimel::python {
@@ -63,6 +64,7 @@ PyMethodDef catalog_methods[] = {
     {"to_bytes", catalog_to_bytes, METH_NOARGS, "to_bytes($self)\n--\n\n"},
     {"save", fastcall<&catalog_save>(), kFast, "save($self, path)\n--\n\n"},
     {"to_file", fastcall<&catalog_to_file>(), kFast, "to_file($self, path)\n--\n\n"},
+    KORRIMEL_CATALOG_VIEW_METHODS,
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -78,7 +80,7 @@ PyTypeObject* dataset_catalog_type() {
   if (type != nullptr) return type;
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&catalog_new)},
-      {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<RuntimeCatalog>)},
+      {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<CatalogState>)},
       {Py_tp_methods, catalog_methods},
       {Py_tp_getset, catalog_properties},
       {Py_tp_doc, const_cast<char*>("")},
@@ -96,7 +98,7 @@ PyObject* wrap_dataset_catalog(catalog::IndexedCatalog indexed,
   if (!state) return catalog_error_to_value_error(state.error());
   PyTypeObject* type = dataset_catalog_type();
   if (type == nullptr) return nullptr;
-  return wrap_payload(type, std::move(*state));
+  return wrap_payload(type, std::make_unique<CatalogState>(std::move(*state)));
 }
 
 }  // namespace korrimel::python

@@ -8,14 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "catalog_state.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
-#include "korrimel/catalog/runtime/runtime_catalog.h"
-#include "native_class.h"
 
 namespace korrimel::python {
-
-using CatalogObject = NativeObject<catalog::RuntimeCatalog>;
-using CatalogBorrow = Borrow<catalog::RuntimeCatalog>;
 
 // The class object, created once per process; null with an exception set on failure.
 PyTypeObject* dataset_catalog_type();

@@ -1,6 +1,6 @@
 #include "korrimel/catalog/build/table_profiling.h"
 
-#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 

@@ -9,6 +9,7 @@
 
 namespace korrimel::catalog {
 
+// One country: its English name and its folded codes.
 struct CountryCodeName {
   std::string_view name;
   std::array<VocabularySlot, 4> codes;  // folded

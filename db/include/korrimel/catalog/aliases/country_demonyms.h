@@ -10,6 +10,7 @@
 
 namespace korrimel::catalog {
 
+// One country: its demonym and the folded texts that select it.
 struct CountryDemonymKeys {
   std::string_view demonym;
   std::array<VocabularySlot, 8> keys;

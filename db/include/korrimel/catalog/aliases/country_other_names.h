@@ -11,6 +11,7 @@
 
 namespace korrimel::catalog {
 
+// One country: its other names and the folded texts that select them.
 struct CountryOtherNamesGroup {
   std::array<VocabularySlot, 7> rows;  // in table order
   std::array<VocabularySlot, 3> keys;

@@ -21,8 +21,8 @@ inline constexpr std::array<std::string_view, 7> INFLECTION_EXCEPTIONS = {
 };
 
 // The word turned to singular or plural by its English ending, suffixes in lower case ('Boxes'
-// -> 'Boxes' without "es", 'City' -> 'Cities', 'WIDGET' -> 'WIDGETs'); none for an exception or
-// a word ending in "ss", "us" or "is". Trailing characters that are neither letters nor digits
+// -> 'Box', 'City' -> 'Cities', 'WIDGET' -> 'WIDGETs'); none for an exception or a word ending
+// in "ss", "us" or "is". Trailing characters that are neither letters nor digits
 // ('Widget.') stay behind the inflected word ('Widgets.').
 std::optional<std::string> inflect_last_word(std::string_view word);
 

@@ -16,6 +16,7 @@
 
 namespace korrimel::catalog {
 
+// A leading place-name word and its short form ("saint" and "st").
 struct LocationNameAbbreviation {
   std::string_view short_form;
   std::string_view long_form;

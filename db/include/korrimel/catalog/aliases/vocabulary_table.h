@@ -15,12 +15,13 @@
 
 namespace korrimel::catalog {
 
-// Consecutive rows of a flat vocabulary table.
+// Consecutive rows of a flat vocabulary table, by position.
 struct RowRun {
   std::uint16_t first = 0;
   std::uint16_t count = 0;
 };
 
+// A folded key and the rows it selects.
 struct FoldedKey {
   std::string_view key;
   RowRun run;
@@ -35,6 +36,8 @@ using VocabularySlot = const char*;
 // table's entries do not add up to its declared size, or a key is empty or repeated.
 inline void vocabulary_table_is_malformed() {}
 
+// The sorted keys of one vocabulary table, each naming its run of rows. Built only at compile
+// time and immutable after, so any thread may look keys up.
 template <std::size_t N>
 class FoldedKeyIndex {
  public:
