@@ -85,14 +85,30 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhe
   Candidates found;
   if (!tokens.empty()) {
     SpanCall call(index, text, options.resolve, context);
-    for (const SpanGroup& group : span_groups(tokens, options.max_span_tokens)) {
+    // Resolves the group's spans, ranks what was found and tells whether the search stops.
+    const auto search_group = [&](const SpanGroup& group) -> std::expected<bool, std::string> {
       for (const std::string& span : group.spans) {
         auto candidates = resolve_span(call, span, group.word_count, counted);
         if (!candidates) return std::unexpected(std::move(candidates.error()));
         append(found, std::move(*candidates));
       }
       rank_catalog_candidates(found, top_n, false);
-      if (span_search_stops(group.word_count, found)) break;
+      return span_search_stops(group.word_count, found);
+    };
+    const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
+    bool stopped = false;
+    for (const SpanGroup& group : trimmed) {
+      auto stops = search_group(group);
+      if (!stops) return std::unexpected(std::move(stops.error()));
+      if ((stopped = *stops)) break;
+    }
+    for (std::size_t length = longest_span(tokens.size(), options.max_span_tokens);
+         !stopped && length >= 1; --length) {
+      const SpanGroup group = plain_span_group(tokens, length, trimmed);
+      if (group.spans.empty()) continue;
+      auto stops = search_group(group);
+      if (!stops) return std::unexpected(std::move(stops.error()));
+      stopped = *stops;
     }
   }
   rank_catalog_candidates(found, top_n, true);

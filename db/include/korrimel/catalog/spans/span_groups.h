@@ -24,9 +24,22 @@ struct SpanGroup {
 // A generic schema noun, or one once its final "s", "es" or "ies" (read as "y") is cut off.
 bool is_generic_edge_token(std::string_view token);
 
-// The trimmed groups (word counts m - 1 down to 2, each sorted by bytes), then the plain groups
-// (lengths m down to 1, by start position), with m the smaller of the token count and
-// `max_span_tokens`; repeated texts and empty groups left out.
+// m: the longest span, the smaller of the token count and `max_span_tokens`.
+std::size_t longest_span(std::size_t token_count, std::uint64_t max_span_tokens);
+
+// The trimmed groups: word counts m - 1 down to 2, each sorted by bytes without repeats, empty
+// ones left out.
+std::vector<SpanGroup> trimmed_span_groups(std::span<const std::string_view> tokens,
+                                           std::uint64_t max_span_tokens);
+
+// The plain spans of `length` words by start position, without repeats and without the texts of
+// the trimmed groups (only a group of the same word count can hold the same text). Built one
+// length at a time, so a search that stops early never builds the shorter ones.
+SpanGroup plain_span_group(std::span<const std::string_view> tokens, std::size_t length,
+                           const std::vector<SpanGroup>& trimmed);
+
+// Every group in search order: the trimmed groups, then the plain groups of lengths m down to 1,
+// empty ones left out.
 std::vector<SpanGroup> span_groups(std::span<const std::string_view> tokens,
                                    std::uint64_t max_span_tokens);
 
