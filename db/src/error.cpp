@@ -1,5 +1,7 @@
 #include "korrimel/catalog/error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -43,6 +45,13 @@ std::string os_error_text(int error_number) {
 }
 
 std::string nul_in_path_text() { return os_error_text(EINVAL); }
+
+std::optional<std::string> refuse_device_file(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string(DEVICE_FILE_TEXT);
+  return std::nullopt;
+}
 
 CatalogError CatalogError::from_errno(int error_number) { return io(os_error_text(error_number)); }
 

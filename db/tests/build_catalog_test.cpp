@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -261,6 +264,44 @@ TEST_F(SqliteCatalogBuild, TwoBuildsGiveIdenticalSnapshotBytes) {
   auto second = encode_catalog_snapshot(ok(build_catalog(*source_, limits(100, 250))));
   ASSERT_TRUE(first && second);
   EXPECT_TRUE(*first == *second);
+}
+
+// Run only as the child process of the test below: builds the catalog of the database named by
+// KORRIMEL_TEST_DATABASE and writes its snapshot bytes to KORRIMEL_TEST_SNAPSHOT_OUT.
+TEST(CatalogBuildChild, DISABLED_WriteSnapshot) {
+  const char* database = std::getenv("KORRIMEL_TEST_DATABASE");
+  const char* out = std::getenv("KORRIMEL_TEST_SNAPSHOT_OUT");
+  ASSERT_TRUE(database && out);
+  auto pool = open_connection_pool(database);
+  ASSERT_TRUE(pool.has_value());
+  const SqliteCatalogSource source(std::move(*pool));
+  CatalogBuildConfig config;
+  config.sample_limit = 100;
+  config.resolver_sample_limit = 250;
+  auto bytes = encode_catalog_snapshot(ok(build_catalog(source, config)));
+  ASSERT_TRUE(bytes.has_value());
+  std::ofstream(out, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes->data()),
+             static_cast<std::streamsize>(bytes->size()));
+}
+
+TEST_F(SqliteCatalogBuild, SnapshotBytesDoNotDependOnTheProcess) {
+  // Hash maps take a seed per process, so a second process is the only honest witness.
+  make_database(300);
+  const std::filesystem::path out = dir_ / "child.snapshot";
+  const std::string command = "KORRIMEL_TEST_DATABASE='" + path_.string() +
+                              "' KORRIMEL_TEST_SNAPSHOT_OUT='" + out.string() + "' '" +
+                              std::filesystem::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_also_run_disabled_tests "
+                              "--gtest_filter=CatalogBuildChild.DISABLED_WriteSnapshot >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(out, std::ios::binary);
+  const std::vector<std::uint8_t> child((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  auto own = encode_catalog_snapshot(ok(build_catalog(*source_, limits(100, 250))));
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(child.size(), own->size());
+  EXPECT_TRUE(child == *own);
 }
 
 TEST(FieldResolverStage, FieldWithAnEmptySampleGetsNoResolver) {

@@ -86,7 +86,8 @@ bool literal_numbers_disagree(std::string_view matched_text, std::string_view co
   if (core::qualifier_number_conflict(f, v)) return true;
   if (type == ST::Category && field) {
     bool category_word = false;
-    for (std::string_view w : core::split_white_space(core::normalize_identifier(*field)))
+    const std::string field_key = core::normalize_identifier(*field);
+    for (std::string_view w : core::split_white_space(field_key))
       category_word = category_word || w == "type" || w == "tier" || w == "class" || w == "group" ||
                       w == "family" || w == "sector" || w == "segment" || w == "category" ||
                       w == "industry" || w == "division";

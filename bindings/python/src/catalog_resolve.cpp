@@ -1,9 +1,9 @@
 // The resolve family of DatasetCatalog: `resolve`, `resolve_response`, `resolve_many` and
 // `resolve_many_response`. A body converts every argument, runs the call's checks once in their
 // fixed order (minimum raw score, priors, target, type filter, preferred target, context values),
-// then resolves each text and converts its candidates. Every text the library reads is either an
-// argument the caller holds for the call or a copy, so Python code run by the priors, the context
-// values or an argument's __index__ cannot free it.
+// then resolves each text and converts its candidates. Every text the library reads is held for the
+// whole call or copied, so Python code run by the priors, the context values or an argument's
+// __index__ cannot free it.
 #include <array>
 #include <optional>
 #include <string>
@@ -160,7 +160,6 @@ PyObject* resolve_text(const Signature& sig, ResultShape shape, PyObject* self,
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   CatalogBorrow borrowed;
   if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
-  // The text is an argument: the caller holds its str for the whole call.
   auto text = to_text(given[0], "text");
   ConvertedArguments converted;
   if (!text || !convert_after_text(given, converted)) return nullptr;
@@ -175,8 +174,8 @@ PyObject* resolve_texts(const Signature& sig, ResultShape shape, PyObject* self,
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   CatalogBorrow borrowed;
   if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
-  // Copied: later Python code (an __index__, the priors) may change the caller's sequence.
-  auto texts = to_text_list(given[0], "texts");
+  // Each str is held: later Python code (an __index__, the priors) may empty the caller's list.
+  auto texts = to_text_views(given[0], "texts");
   ConvertedArguments converted;
   if (!texts || !convert_after_text(given, converted)) return nullptr;
   auto call = prepare_call(borrowed, converted);

@@ -6,6 +6,7 @@
 #include "catalog_methods.h"
 #include "catalog_resolve_anywhere.h"
 #include "errors.h"
+#include "gil.h"
 
 namespace korrimel::python {
 namespace {
@@ -96,7 +97,8 @@ PyTypeObject* dataset_catalog_type() {
 
 PyObject* wrap_dataset_catalog(catalog::IndexedCatalog indexed,
                                std::optional<std::string> database_path) {
-  auto state = RuntimeCatalog::assemble(std::move(indexed), std::move(database_path));
+  auto state = without_interpreter_lock(
+      [&] { return RuntimeCatalog::assemble(std::move(indexed), std::move(database_path)); });
   if (!state) return catalog_error_to_value_error(state.error());
   PyTypeObject* type = dataset_catalog_type();
   if (type == nullptr) return nullptr;

@@ -1,7 +1,7 @@
 // The catalog builders: index_sqlite, index_csv and index_records, and the static methods
 // DatasetCatalog.from_sqlite, from_csv and from_records that are the same operations. Each
 // converts its arguments in order, parses the alias entries, then hands everything to the
-// catalog library's builder and wraps the result.
+// catalog library's builder, which runs without the interpreter lock, and wraps the result.
 #include <array>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "catalog_alias_entries.h"
 #include "dataset_catalog.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/runtime/builder_arguments.h"
 #include "korrimel/catalog/runtime/catalog_builders.h"
 #include "module.h"
@@ -106,7 +107,9 @@ PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssiz
     return nullptr;
   auto config = build_settings(given[3], limits);
   if (!config) return nullptr;
-  return built_catalog(catalog::build_catalog_from_sqlite(path->bytes, std::move(*config)),
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config));
+                       }),
                        path->display);
 }
 
@@ -133,7 +136,10 @@ PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t
     return nullptr;
   auto config = build_settings(given[9], limits);
   if (!config) return nullptr;
-  return built_catalog(catalog::build_catalog_from_csv(path->bytes, options, std::move(*config)),
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_csv(path->bytes, options,
+                                                                std::move(*config));
+                       }),
                        path->display);
 }
 
@@ -203,10 +209,13 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   }
   auto collected = std::move(table).finish();
   if (!collected) return raise_value_error(collected.error());
-  return built_catalog(
-      catalog::build_catalog_from_records(std::move(*collected), std::move(table_name),
-                                          exact_distinct_limit, std::move(*config)),
-      std::nullopt);
+  // The records are texts of their own now: the build touches no Python object.
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_records(
+                             std::move(*collected), std::move(table_name), exact_distinct_limit,
+                             std::move(*config));
+                       }),
+                       std::nullopt);
 }
 
 #define KORRIMEL_BUILDER_ENTRY(entry, body, callable)                                      \

@@ -7,6 +7,7 @@
 #include "args.h"
 #include "dataset_catalog.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
 
@@ -29,7 +30,8 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
-  auto indexed = catalog::read_catalog_snapshot_file(path->bytes, path->display);
+  auto indexed = without_interpreter_lock(
+      [&] { return catalog::read_catalog_snapshot_file(path->bytes, path->display); });
   if (!indexed) return raise_value_error(indexed.error());
   return wrap_dataset_catalog(std::move(*indexed), std::nullopt);
 }
@@ -42,8 +44,10 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
   if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
-  auto written =
-      catalog::write_catalog_snapshot_file(borrowed->indexed_catalog(), path->bytes, path->display);
+  auto written = without_interpreter_lock([&] {
+    return catalog::write_catalog_snapshot_file(borrowed->indexed_catalog(), path->bytes,
+                                                path->display);
+  });
   if (!written) return raise_value_error(written.error());
   Py_RETURN_NONE;
 }
@@ -54,7 +58,8 @@ PyObject* catalog_to_bytes(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
-    auto bytes = catalog::encode_catalog_snapshot(borrowed->indexed_catalog());
+    auto bytes = without_interpreter_lock(
+        [&] { return catalog::encode_catalog_snapshot(borrowed->indexed_catalog()); });
     if (!bytes) return catalog_error_to_value_error(bytes.error());
     return PyBytes_FromStringAndSize(reinterpret_cast<const char*>(bytes->data()),
                                      Py_ssize_t(bytes->size()));
@@ -68,8 +73,11 @@ PyObject* catalog_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (!extract_fastcall(from_bytes_sig, args, nargs, kwnames, given)) return nullptr;
     auto bytes = to_bytes_view(given[0], "data");
     if (!bytes) return nullptr;
-    auto indexed = catalog::decode_catalog_snapshot(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    // The bytes object is immutable and held by the call's arguments.
+    auto indexed = without_interpreter_lock([&] {
+      return catalog::decode_catalog_snapshot(
+          std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    });
     if (!indexed) return catalog_error_to_value_error(indexed.error());
     return wrap_dataset_catalog(std::move(*indexed), std::nullopt);
   });

@@ -7,6 +7,7 @@
 
 #include "entity_resolver.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/csv/delimiter.h"
 #include "korrimel/catalog/csv/reader.h"
 #include "korrimel/catalog/input/alias_text.h"
@@ -29,10 +30,14 @@ constexpr std::array<Param, 16> from_csv_params{{
 }};
 constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
 
+std::string csv_file_error_text(std::string_view verb, const PathArg& path,
+                                const catalog::CatalogError& e) {
+  return "failed to " + std::string(verb) + " CSV '" + path.display + "': " + e.detail();
+}
+
 PyObject* csv_file_error(std::string_view verb, const PathArg& path,
                          const catalog::CatalogError& e) {
-  return raise_value_error("failed to " + std::string(verb) + " CSV '" + path.display +
-                           "': " + e.detail());
+  return raise_value_error(csv_file_error_text(verb, path, e));
 }
 
 // A column name argument with default None; blank after trimming counts as absent.
@@ -71,37 +76,30 @@ struct Collected {
   std::vector<std::pair<std::string, double>> frequencies;
 };
 
-bool csv_row_to_resolver_entry(const catalog::CsvRecord& record, const Columns& columns,
-                               std::string_view separator, Collected& out) {
+// Adds one row; the message of a bad prior or frequency cell otherwise. Touches no Python object.
+std::optional<std::string> csv_row_to_resolver_entry(const catalog::CsvRecord& record,
+                                                     const Columns& columns,
+                                                     std::string_view separator, Collected& out) {
   std::string_view value = core::trim_white_space(record.field_or_empty(columns.value));
-  if (value.empty()) return true;
+  if (value.empty()) return std::nullopt;
   std::vector<std::string> aliases;
   if (columns.aliases)
     aliases = catalog::split_alias_text(record.field_or_empty(*columns.aliases), separator);
   if (columns.prior) {
     auto score = catalog::parse_numeric_text(record.field_or_empty(*columns.prior));
-    if (!score) {
-      raise_value_error(score.error());
-      return false;
-    }
+    if (!score) return score.error();
     if (*score) {
-      if (**score > 1.0) {
-        raise_value_error(core::unit_interval_message("prior score"));
-        return false;
-      }
+      if (**score > 1.0) return core::unit_interval_message("prior score");
       out.priors.push_back({std::string(value), **score, std::nullopt, std::nullopt});
     }
   }
   if (columns.frequency) {
     auto frequency = catalog::parse_numeric_text(record.field_or_empty(*columns.frequency));
-    if (!frequency) {
-      raise_value_error(frequency.error());
-      return false;
-    }
+    if (!frequency) return frequency.error();
     if (*frequency) out.frequencies.emplace_back(std::string(value), **frequency);
   }
   out.entries.push_back({std::string(value), catalog::clean_alias_list(aliases)});
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -145,21 +143,25 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     if (prior_column && frequency_column)
       return raise_value_error(
           "provide either a prior score key/column or a frequency key/column, not both");
-    auto delimiter = catalog::choose_csv_delimiter(path->bytes, delimiter_text);
+    // The file is opened and read without the interpreter lock: opening a pipe waits for its
+    // writer, and reading touches no Python object.
+    auto delimiter = without_interpreter_lock(
+        [&] { return catalog::choose_csv_delimiter(path->bytes, delimiter_text); });
     if (!delimiter) return raise_value_error(delimiter.error());
 
-    auto reader = catalog::open_csv_reader(path->bytes, *delimiter, has_headers);
+    auto reader = without_interpreter_lock(
+        [&] { return catalog::open_csv_reader(path->bytes, *delimiter, has_headers); });
     if (!reader) return csv_file_error("open", *path, reader.error());
 
     catalog::CsvRecord record;
     bool pending_first = false;
     std::vector<std::string> headers;
     if (has_headers) {
-      auto header = reader->headers();
+      auto header = without_interpreter_lock([&] { return reader->headers(); });
       if (!header) return csv_file_error("read headers from", *path, header.error());
       headers = (*header)->to_strings();
     } else {
-      auto got = reader->read_record(record);
+      auto got = without_interpreter_lock([&] { return reader->read_record(record); });
       if (!got) return csv_file_error("read first row from", *path, got.error());
       if (!*got)
         return raise_value_error("headerless CSV '" + path->display +
@@ -187,14 +189,18 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     }
 
     Collected collected;
-    if (pending_first && !csv_row_to_resolver_entry(record, columns, separator, collected))
-      return nullptr;
-    while (true) {
-      auto got = reader->read_record(record);
-      if (!got) return csv_file_error("read row from", *path, got.error());
-      if (!*got) break;
-      if (!csv_row_to_resolver_entry(record, columns, separator, collected)) return nullptr;
-    }
+    auto failure = without_interpreter_lock([&]() -> std::optional<std::string> {
+      if (pending_first) {
+        if (auto bad = csv_row_to_resolver_entry(record, columns, separator, collected)) return bad;
+      }
+      while (true) {
+        auto got = reader->read_record(record);
+        if (!got) return csv_file_error_text("read row from", *path, got.error());
+        if (!*got) return std::nullopt;
+        if (auto bad = csv_row_to_resolver_entry(record, columns, separator, collected)) return bad;
+      }
+    });
+    if (failure) return raise_value_error(*failure);
     if (collected.entries.empty())
       return raise_value_error("CSV '" + path->display +
                                "' did not contain any non-empty values in column '" + value_column +

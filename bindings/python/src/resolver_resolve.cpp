@@ -101,14 +101,14 @@ std::size_t as_size(std::uint64_t count) { return static_cast<std::size_t>(count
 // Answers each query as if asked alone and turns each response into its Python form at once,
 // instead of holding the whole batch.
 template <typename ToPython>
-PyRef answer_each(const core::MappingPipeline& pipeline, const TextViews& queries,
+PyRef answer_each(const core::MappingPipeline& pipeline, const HeldTexts& queries,
                   std::size_t top_n, std::optional<double> min_raw_score, bool explain,
                   const core::PriorContext* context, ToPython&& to_python) {
-  PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries.views.size())));
+  PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries.size())));
   if (!results) return {};
-  for (std::size_t i = 0; i < queries.views.size(); ++i) {
-    auto response = core::resolve_query(pipeline, queries.views[i], top_n, std::nullopt,
-                                        min_raw_score, std::nullopt, explain, context);
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    auto response = core::resolve_query(pipeline, queries[i], top_n, std::nullopt, min_raw_score,
+                                        std::nullopt, explain, context);
     PyRef item = to_python(response);
     if (!item) return {};
     PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());

@@ -5,6 +5,7 @@
 
 #include "entity_resolver.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/snapshot/snapshot_file.h"
 #include "korrimel/core/pipeline/clone.h"
@@ -59,7 +60,7 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
-  auto bytes = catalog::read_whole_file(path->bytes);
+  auto bytes = without_interpreter_lock([&] { return catalog::read_whole_file(path->bytes); });
   if (!bytes)
     return raise_value_error(catalog::snapshot_file_error("read", path->display, bytes.error()));
   auto payload = resolver_from_snapshot_bytes(*bytes);
@@ -77,7 +78,8 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
   if (!path) return nullptr;
   auto bytes = resolver_to_snapshot_bytes(*resolver);
   if (!bytes) return core_error_to_value_error(bytes.error());
-  auto written = catalog::write_file_atomically(path->bytes, *bytes);
+  auto written =
+      without_interpreter_lock([&] { return catalog::write_file_atomically(path->bytes, *bytes); });
   if (!written)
     return raise_value_error(catalog::snapshot_file_error("write", path->display, written.error()));
   Py_RETURN_NONE;

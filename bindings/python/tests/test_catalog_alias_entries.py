@@ -1,6 +1,6 @@
 import pytest
 
-from conftest import catalog_json, field_of
+from conftest import field_of
 from korrimel import DatasetCatalog, index_records
 
 RECORDS = [{"country": "Germany"}, {"country": "France"}, {"country": "Spain"}]
@@ -92,4 +92,4 @@ def test_entries_become_stored_aliases_that_survive_a_snapshot():
     assert aliases_of(catalog, "Germany") == [("Deutschland", "metadata", 1, None)]
     again = DatasetCatalog.from_bytes(catalog.to_bytes())
     assert aliases_of(again, "Germany") == aliases_of(catalog, "Germany")
-    assert catalog_json(again) == catalog_json(catalog)
+    assert again.to_bytes() == catalog.to_bytes()

@@ -112,6 +112,7 @@ def test_records_build_round_trips_through_its_snapshot(tmp_path):
              "persisted_value_count")
     assert [getattr(again, n)() for n in names] == [getattr(catalog, n)() for n in names]
     assert catalog_json(again) == catalog_json(catalog)
+    assert again.to_bytes() == data
     catalog.save(tmp_path / "c.bin")
     loaded = DatasetCatalog.load(tmp_path / "c.bin")
     assert [getattr(loaded, n)() for n in names + ("estimated_memory_bytes",)] == [
@@ -197,3 +198,27 @@ def test_csv_build_sniffs_or_takes_one_byte(people_csv):
         index_csv(semicolons.parent / "missing.csv", delimiter="auto")
     with pytest.raises(TypeError, match="^argument 'delimiter': "):
         index_csv(semicolons, delimiter=None)
+
+
+def test_builds_and_snapshots_in_parallel_threads_agree(tmp_path):
+    # Builds, loads and saves run without the interpreter lock; threads must not disturb each other.
+    from concurrent.futures import ThreadPoolExecutor
+
+    reference = index_records(PEOPLE * 3).to_bytes()
+
+    def work(i):
+        catalog = index_records(PEOPLE * 3)
+        catalog.save(tmp_path / f"{i}.bin")
+        return DatasetCatalog.load(tmp_path / f"{i}.bin").to_bytes()
+
+    with ThreadPoolExecutor(4) as pool:
+        assert list(pool.map(work, range(8))) == [reference] * 8
+
+
+def test_catalog_without_resolvable_fields_saves_and_loads(tmp_path):
+    catalog = index_records([{"n": "1"}, {"n": "2"}, {"n": "3"}])
+    assert (catalog.field_count(), catalog.resolver_field_count(), catalog.indexed_value_count()) == (1, 0, 0)
+    catalog.to_file(tmp_path / "numbers.bin")
+    loaded = DatasetCatalog.from_file(tmp_path / "numbers.bin")
+    assert (loaded.field_count(), loaded.resolver_field_count()) == (1, 0)
+    assert loaded.to_bytes() == catalog.to_bytes()

@@ -92,6 +92,36 @@ std::vector<core::ValuePrior> resolver_priors(const FieldProfile& field,
   return priors;
 }
 
+// The pipeline entries of `values` with the alias texts of their folds; the priors go to `priors`.
+// Fails only on the size check. The working maps die here, before the indexes are built.
+CatalogResult<std::vector<core::PipelineEntry>> resolver_entries(
+    const FieldProfile& field, std::span<const ValueCount> values,
+    std::span<const core::AliasEvidence> evidence, std::vector<core::ValuePrior>& priors) {
+  std::vector<std::string> folded;
+  folded.reserve(values.size());
+  std::uint64_t indexed = 0;
+  for (const ValueCount& value : values) {
+    folded.push_back(core::fold(value.value));
+    if (!folded.back().empty()) ++indexed;
+  }
+  if (auto size = check_field_resolver_size(field, indexed); !size) {
+    return std::unexpected(std::move(size.error()));
+  }
+  priors = resolver_priors(field, values, folded);
+
+  const AliasTextsByValue alias_texts = alias_texts_by_value(evidence);
+  std::vector<core::PipelineEntry> entries;
+  entries.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    core::PipelineEntry entry{values[i].value, {}};
+    if (auto it = alias_texts.find(folded[i]); it != alias_texts.end()) {
+      entry.aliases = it->second.texts;
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 }  // namespace
 
 core::FieldSearchProfile field_search_profile(SemanticType type) {
@@ -117,35 +147,15 @@ CatalogResult<void> check_field_resolver_size(const FieldProfile& field,
 CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
     const FieldProfile& field, std::span<const ValueCount> values,
     std::vector<core::AliasEvidence> evidence) {
-  std::vector<std::string> folded;
-  folded.reserve(values.size());
-  std::uint64_t indexed = 0;
-  for (const ValueCount& value : values) {
-    folded.push_back(core::fold(value.value));
-    if (!folded.back().empty()) ++indexed;
-  }
-  if (auto size = check_field_resolver_size(field, indexed); !size) {
-    return std::unexpected(std::move(size.error()));
-  }
-
-  const AliasTextsByValue alias_texts = alias_texts_by_value(evidence);
-  std::vector<core::PipelineEntry> entries;
-  entries.reserve(values.size());
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    core::PipelineEntry entry{values[i].value, {}};
-    if (auto it = alias_texts.find(folded[i]); it != alias_texts.end()) {
-      entry.aliases = it->second.texts;
-    }
-    entries.push_back(std::move(entry));
-  }
-
   FieldResolverRecord record;
+  auto entries = resolver_entries(field, values, evidence, record.priors);
+  if (!entries) return std::unexpected(std::move(entries.error()));
   record.version = core::kSnapshotVersion2;
   record.table = field.table;
   record.field = field.name;
-  record.priors = resolver_priors(field, values, folded);
   record.pipeline = core::build_mapping_pipeline(
-      std::move(entries), core::field_resolver_settings(field_search_profile(field.semantic_type)));
+      std::move(*entries),
+      core::field_resolver_settings(field_search_profile(field.semantic_type)));
   record.value_count = record.pipeline.value_count();
   record.alias_evidence = std::move(evidence);
   return record;

@@ -16,7 +16,9 @@ std::expected<InputFile, std::string> InputFile::open(std::string_view path) {
     fd = ::open(terminated.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::unexpected(os_error_text(errno));
-  return InputFile(fd);
+  InputFile file(fd);
+  if (auto refused = refuse_device_file(fd)) return std::unexpected(std::move(*refused));
+  return file;
 }
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {

@@ -13,7 +13,7 @@ namespace korrimel::catalog::csv_detail {
 class InputFile {
  public:
   // A path holding a NUL byte is refused before the system is asked: the system would read a
-  // different, shorter path.
+  // different, shorter path. A device is refused once open (refuse_device_file).
   static std::expected<InputFile, std::string> open(std::string_view path);
 
   InputFile(InputFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }

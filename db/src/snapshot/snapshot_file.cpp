@@ -48,6 +48,10 @@ std::expected<std::string, std::string> read_whole_file(std::string_view path) {
   std::string p(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return os_failure();
+  if (auto refused = refuse_device_file(fd)) {
+    ::close(fd);
+    return std::unexpected(std::move(*refused));
+  }
   std::string out;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));

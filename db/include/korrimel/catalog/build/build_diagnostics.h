@@ -28,6 +28,8 @@ struct DroppedSourceFailure {
   friend bool operator==(const DroppedSourceFailure&, const DroppedSourceFailure&) = default;
 };
 
+// What one build reports beside its result. The caller owns it and may reuse it across builds:
+// a build only appends.
 struct CatalogBuildDiagnostics {
   // In the order the build met them.
   std::vector<DroppedSourceFailure> dropped_source_failures;
