@@ -2,8 +2,9 @@
 // `resolve_anywhere_many` and `resolve_anywhere_many_response`. A body converts every argument in
 // parameter order, refuses a top_n or max_span_tokens of 0, runs the resolve call's checks once
 // (minimum raw score, priors, target, type filter, preferred target, context values), then
-// searches each text for catalog values and converts its candidates. The texts the library reads
-// are arguments the caller holds for the call, or copies.
+// searches each text for catalog values and converts its candidates. Every text the library reads
+// is held for the whole call or copied, so Python code run by the priors, the context values or an
+// argument's __index__ cannot free it.
 #include <array>
 #include <optional>
 #include <string>
@@ -71,7 +72,7 @@ constexpr Signature anywhere_many_response_sig{"DatasetCatalog.resolve_anywhere_
 bool convert(PyObject* o, const char* name, std::optional<std::string>& out) {
   if (is_absent(o)) return true;
   auto text = to_text(o, name);
-  if (text) out = std::string(*text);
+  if (text) out = std::string(text->view());
   return text.has_value();
 }
 bool convert(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
@@ -191,13 +192,12 @@ PyObject* search_text(const Signature& sig, ResultShape shape, PyObject* self,
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   CatalogBorrow borrowed;
   if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
-  // The text is an argument: the caller holds its str for the whole call.
   auto text = to_text(given[kText], "text");
   AnywhereCallArguments converted;
   if (!text || !convert_after_text(given, converted)) return nullptr;
   auto call = prepare_call(borrowed, converted);
   if (!call) return nullptr;
-  return search_one(borrowed, *text, *call, shape).release();
+  return search_one(borrowed, text->view(), *call, shape).release();
 }
 
 PyObject* search_texts(const Signature& sig, ResultShape shape, PyObject* self,
@@ -206,8 +206,8 @@ PyObject* search_texts(const Signature& sig, ResultShape shape, PyObject* self,
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   CatalogBorrow borrowed;
   if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
-  // Copied: later Python code (an __index__, the priors) may change the caller's sequence.
-  auto texts = to_text_list(given[kText], "texts");
+  // Each str is held: later Python code (an __index__, the priors) may empty the caller's list.
+  auto texts = to_text_views(given[kText], "texts");
   AnywhereCallArguments converted;
   if (!texts || !convert_after_text(given, converted)) return nullptr;
   auto call = prepare_call(borrowed, converted);

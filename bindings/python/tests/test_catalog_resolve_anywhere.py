@@ -1,5 +1,6 @@
 """The resolve_anywhere family of DatasetCatalog: signatures, conversions, the order of argument
 errors, the code-suffix hit of a bare number, empty texts and the many and response forms."""
+import gc
 import math
 import sqlite3
 
@@ -176,3 +177,25 @@ def test_a_failure_at_a_later_text_returns_nothing(catalog):
     for method in (catalog.resolve_anywhere_many, catalog.resolve_anywhere_many_response):
         with pytest.raises(ValueError, match="^raw_score_margin must be a finite non-negative number$"):
             method(["", "acme corp"], **kwargs)
+
+
+def test_python_code_run_during_a_call_cannot_pull_texts_away(catalog):
+    texts = ["".join(["customer acme", " corp"]), "".join(["12345", " sku"])]
+    expected = catalog.resolve_anywhere_many(texts)
+
+    def priors():
+        # Runs after the texts were read: empty the caller's list and use the catalog meanwhile.
+        texts.clear()
+        gc.collect()
+        assert catalog.resolve_anywhere("gadget")
+        yield ("Gadget", 0.5)
+
+    assert [found(r) for r in catalog.resolve_anywhere_many(texts, priors=priors())] == [
+        found(r) for r in expected]
+
+    class Reentrant:
+        def __index__(self):
+            catalog.resolve_anywhere("12345 sku")
+            return 1
+
+    assert len(catalog.resolve_anywhere("customer acme corp", max_span_tokens=Reentrant())) >= 1
