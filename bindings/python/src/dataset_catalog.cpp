@@ -4,6 +4,7 @@
 
 #include "args.h"
 #include "catalog_methods.h"
+#include "catalog_resolve_anywhere.h"
 #include "errors.h"
 #include "gil.h"
 
@@ -66,6 +67,7 @@ PyMethodDef catalog_methods[] = {
     {"save", fastcall<&catalog_save>(), kFast, "save($self, path)\n--\n\n"},
     {"to_file", fastcall<&catalog_to_file>(), kFast, "to_file($self, path)\n--\n\n"},
     KORRIMEL_CATALOG_VIEW_METHODS,
+    KORRIMEL_CATALOG_ANYWHERE_METHODS,
     {nullptr, nullptr, 0, nullptr},
 };
 

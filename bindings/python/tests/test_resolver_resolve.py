@@ -346,6 +346,7 @@ def test_calls_leave_reference_counts_unchanged(smiths):
         lambda: smiths.config(),
     ]
     watched = [smiths, query, priors, priors[0]]
+    gc.collect()  # cycles left by earlier tests must not be counted, nor freed during the loop
     before = [sys.getrefcount(o) for o in watched]
     for _ in range(50):
         for call in calls:

@@ -1,0 +1,15 @@
+#include "korrimel/catalog/spans/code_suffix_candidates.h"
+
+#include "span_call.h"
+
+namespace korrimel::catalog {
+
+std::expected<std::vector<CatalogCandidate>, std::string> code_suffix_candidates(
+    const CatalogResolveIndex& index, std::string_view span, std::string_view text,
+    const CatalogResolveOptions& options, const ResolveContext& context) {
+  SpanCall call(index, text, options, context);
+  const CallText span_text(span, text);
+  return call.code_suffix_candidates(span_text);
+}
+
+}  // namespace korrimel::catalog

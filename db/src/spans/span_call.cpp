@@ -1,0 +1,169 @@
+#include "span_call.h"
+
+#include <algorithm>
+
+#include "korrimel/catalog/input/priors.h"
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/context_evidence.h"
+#include "korrimel/catalog/resolve/match_score.h"
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/catalog/spans/code_suffix.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+
+namespace korrimel::catalog {
+namespace {
+
+std::optional<std::string_view> alias_of(const core::ScoredCandidate& scored) {
+  if (!scored.matched_alias) return std::nullopt;
+  return std::string_view(*scored.matched_alias);
+}
+
+// The agreement checks, in their order; true drops the candidate.
+bool disagrees(const CallText& span, const ResolverField& field,
+               const core::ScoredCandidate& scored) {
+  const std::optional<std::string_view> alias = alias_of(scored);
+  return numbers_disagree(span, scored.name, alias.has_value(), field.semantic_type, field.field) ||
+         negation_disagrees(span, scored.name) ||
+         tokens_disagree(span, scored.name, field.semantic_type, field.field, alias);
+}
+
+core::ResolveResponse engine_answer(const ResolverField& field, std::string_view query,
+                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
+                                    const core::PriorContext* priors) {
+  const auto top_n = static_cast<std::size_t>(options.top_n);
+  switch (mode) {
+    case CatalogResolveMode::Exact:
+      return core::resolve_exact(*field.pipeline, query, top_n, options.include_explanations,
+                                 options.min_raw_score, priors);
+    case CatalogResolveMode::CodeToken:
+      return core::resolve_code_tokens(*field.pipeline, query, top_n, options.include_explanations,
+                                       options.min_raw_score, priors);
+    case CatalogResolveMode::Full:
+      break;
+  }
+  // What a one-query batch answers, without copying the prior context into a request.
+  return core::resolve_query(*field.pipeline, query, top_n, std::nullopt, options.min_raw_score,
+                             std::nullopt, options.include_explanations, priors);
+}
+
+}  // namespace
+
+SpanCall::SpanCall(const CatalogResolveIndex& index, std::string_view text,
+                   const CatalogResolveOptions& options, const ResolveContext& context)
+    : index_(index), text_(text), options_(options), context_(context) {
+  for (std::size_t i :
+       select_resolver_fields(index, options.table, options.field, options.semantic_type))
+    fields_.push_back({i, std::nullopt, std::nullopt});
+}
+
+const std::expected<std::optional<core::PriorContext>, std::string>& SpanCall::prior_context(
+    SelectedField& field) {
+  if (!field.prior_context) {
+    const PriorCallSettings settings{options_.context_year, options_.context_start_year,
+                                     options_.context_end_year, options_.raw_score_margin,
+                                     options_.max_raw_score_boost};
+    field.prior_context =
+        merge_prior_context(index_.catalog().resolver_fields()[field.index].prior_context,
+                            options_.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+  }
+  return *field.prior_context;
+}
+
+bool SpanCall::may_match_exactly(const CallText& span) const {
+  return std::ranges::any_of(fields_, [&](const SelectedField& field) {
+    const core::MappingPipeline& pipeline =
+        *index_.catalog().resolver_fields()[field.index].pipeline;
+    return pipeline.values.find(span.matched_folded) != pipeline.values.end();
+  });
+}
+
+CatalogCandidate SpanCall::record(SelectedField& selected, const CallText& span,
+                                  core::ScoredCandidate scored) {
+  const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+  const FieldKeys& keys = index_.field_keys()[selected.index];
+  if (!selected.evidence)
+    selected.evidence =
+        FieldEvidence{match_preferred_target(context_, index_.joins(), keys),
+                      match_context_targets(context_.context_values, index_.joins(), keys),
+                      match_query_role_cues(span, keys)};
+  const std::optional<std::string_view> alias = alias_of(scored);
+
+  CatalogCandidate c;
+  c.preferred = selected.evidence->preferred;
+  c.context = selected.evidence->context;
+  add_context_value_matches(c.context, context_.context_values, core::fold(scored.name));
+  c.query_context = selected.evidence->query_context;
+  c.alias_evidence = lookup_alias_evidence(field, scored.name, alias);
+  c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, span.matched);
+  c.ranking_score = score_query_against_value(
+      scored, keys,
+      {c.preferred.boost, c.context.boost, c.query_context.boost, c.alias_evidence_boost}, span);
+  c.coverage = field.coverage;
+  c.stats = field.stats;
+  c.field_reasons = field.reasons;
+  if (const auto it = field.count_by_value.find(scored.name); it != field.count_by_value.end()) {
+    c.sampled_value_count = it->second;
+    if (field.stats.sampled_value_row_count > 0)
+      c.sampled_value_frequency = static_cast<double>(it->second) /
+                                  static_cast<double>(field.stats.sampled_value_row_count);
+  }
+  c.scored = std::move(scored);
+  c.table = field.table;
+  c.field = field.field;
+  c.matched_text = span.matched;
+  c.resolver_value_count = field.value_count;
+  c.semantic_type = field.semantic_type;
+  return c;
+}
+
+std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::resolve(
+    const CallText& span, CatalogResolveMode mode) {
+  if (options_.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+  std::vector<CatalogCandidate> candidates;
+  for (SelectedField& selected : fields_) {
+    const auto& priors = prior_context(selected);
+    if (!priors) return std::unexpected(priors.error());
+    const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+    core::ResolveResponse answer =
+        engine_answer(field, span.matched, mode, options_, *priors ? &**priors : nullptr);
+    for (core::ScoredCandidate& scored : answer.candidates)
+      if (!disagrees(span, field, scored))
+        candidates.push_back(record(selected, span, std::move(scored)));
+  }
+  rank_catalog_candidates(candidates, options_.top_n, false);
+  return candidates;
+}
+
+std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::code_suffix_candidates(
+    const CallText& span) {
+  std::vector<CatalogCandidate> candidates;
+  const std::vector<std::string_view> context_words =
+      code_suffix_context_words(span.context_words, span.matched_folded);
+  if (context_words.empty()) return candidates;
+  for (SelectedField& selected : fields_) {
+    const auto& priors = prior_context(selected);
+    if (!priors) return std::unexpected(priors.error());
+    const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+    const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
+    core::ResolveResponse answer = core::resolve_anchor_token_query(
+        *field.pipeline, span.matched, static_cast<std::size_t>(options_.top_n),
+        *priors ? &**priors : nullptr);
+    for (core::ScoredCandidate& scored : answer.candidates) {
+      const std::string value_folded = core::fold(scored.name);
+      const std::optional<double> bonus =
+          code_suffix_score(span.matched, scored.name, value_folded, names, context_words);
+      if (!bonus || core::qualifier_mismatch_guard(span.matched_folded, value_folded) ||
+          disagrees(span, field, scored))
+        continue;
+      scored.raw_score += *bonus;
+      scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+      candidates.push_back(record(selected, span, std::move(scored)));
+    }
+  }
+  rank_catalog_candidates(candidates, options_.top_n, false);
+  return candidates;
+}
+
+}  // namespace korrimel::catalog
