@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "korrimel/catalog/resolve/context_evidence.h"
 #include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {
@@ -117,6 +121,73 @@ TEST_F(ContextEvidence, ContextValuesCountAndCap) {
   EXPECT_EQ(mixed.exact_value_matches, 2u);
   EXPECT_DOUBLE_EQ(mixed.boost, 0.4 + (0.75 + 0.15) + (0.25 + 0.05) + 0.15);
   EXPECT_EQ(mixed.join_paths.size(), 2u);
+}
+
+// The context-value evidence as the behaviour is defined: one pass over the values, the join
+// boosts added as they are met, then the count terms in their order.
+ContextValueEvidence literal_context_values(const std::vector<ContextValue>& values,
+                                            const CatalogJoinPaths& joins, std::string_view table,
+                                            std::string_view field, ST type,
+                                            std::string_view value) {
+  ContextValueEvidence out;
+  if (values.empty()) return out;
+  const std::string t = core::normalize_identifier(table), f = core::normalize_identifier(field),
+                    v = core::fold(value);
+  out.count = values.size();
+  for (const ContextValue& c : values) {
+    if (c.table_key && *c.table_key == t) {
+      ++out.table_matches;
+    } else if (c.table_key) {
+      const std::vector<std::string> path = joins.join_path_text(*c.table_key, table);
+      if (!path.empty()) {
+        ++out.table_join_matches;
+        out.boost += path.size() == 1 ? 0.65 : path.size() == 2 ? 0.4 : 0.25;
+        for (const std::string& edge : path)
+          if (std::find(out.join_paths.begin(), out.join_paths.end(), edge) == out.join_paths.end())
+            out.join_paths.push_back(edge);
+      }
+    }
+    if (c.field_key && *c.field_key == f) ++out.field_matches;
+    if (c.semantic_type && *c.semantic_type == type) ++out.semantic_type_matches;
+    if (c.value && *c.value == v) ++out.exact_value_matches;
+  }
+  auto capped = [](std::uint64_t n) {
+    return static_cast<double>(std::min<std::uint64_t>(n - 1, 3));
+  };
+  if (out.table_matches > 0) out.boost += 1.25 + 0.25 * capped(out.table_matches);
+  if (out.field_matches > 0) out.boost += 0.75 + 0.15 * capped(out.field_matches);
+  if (out.semantic_type_matches > 0) out.boost += 0.25 + 0.05 * capped(out.semantic_type_matches);
+  if (out.exact_value_matches > 0) out.boost += 0.15;
+  return out;
+}
+
+TEST_F(ContextEvidence, ContextValuesMatchTheRulesAskedOneByOne) {
+  std::mt19937 random(107);
+  const std::optional<std::string> tables[] = {
+      std::nullopt, "customers", "orders", "order items", "products", "suppliers", "warehouses"};
+  const std::optional<std::string> fields[] = {std::nullopt, "customer name", "status", "sku",
+                                               "region"};
+  const std::optional<ST> types[] = {std::nullopt, ST::EntityName, ST::Category, ST::Code,
+                                     ST::Location};
+  const std::optional<std::string> values[] = {std::nullopt, "acme", "widget", "open"};
+  const std::string_view candidate_values[] = {"Acme", "Widget", "OPEN", "Dock 9"};
+  auto pick = [&](auto& items) -> const auto& {
+    return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
+  };
+  const SchemaRecognizer& schema = recognizer_;
+  for (int round = 0; round < 500; ++round) {
+    std::vector<ContextValue> context(std::uniform_int_distribution<int>(0, 9)(random));
+    for (ContextValue& c : context) c = {pick(tables), pick(fields), pick(values), pick(types)};
+    for (const SchemaTable& table : schema.tables())
+      for (const SchemaField& field : table.fields)
+        for (ST type : {ST::EntityName, ST::Category}) {
+          const std::string_view value = pick(candidate_values);
+          ASSERT_EQ(match_context_values(context, joins_, FieldKeys(table.name, field.name, type),
+                                         core::fold(value)),
+                    literal_context_values(context, joins_, table.name, field.name, type, value))
+              << round << " " << table.name << "." << field.name;
+        }
+  }
 }
 
 struct CueCase {
