@@ -81,6 +81,12 @@ TEST(ParseSemanticType, WordsAfterNormalization) {
       EXPECT_EQ(parsed.error(), "unknown semantic_type '" + std::string(c.word) + "'");
     }
   }
+  // Candidate dicts show a type by its label and are accepted back as context values.
+  for (std::size_t i = 0; i < kSemanticTypeCount; ++i) {
+    const auto type = static_cast<SemanticType>(i);
+    EXPECT_EQ(parse_semantic_type(semantic_type_label(type), "semantic_type"), type)
+        << semantic_type_label(type);
+  }
 }
 
 TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {

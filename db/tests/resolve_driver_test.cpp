@@ -3,11 +3,20 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "korrimel/catalog/input/priors.h"
+#include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/context_evidence.h"
+#include "korrimel/catalog/resolve/match_score.h"
+#include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {
@@ -229,6 +238,115 @@ TEST_F(ResolveDriver, ContextEvidenceReordersFields) {
       EXPECT_EQ(c.context.table_join_matches, 1u);
       EXPECT_EQ(c.context.join_paths.size(), 2u);
     }
+}
+
+// The resolution in full mode as the behaviour is defined: every step asked afresh for each
+// candidate, from the texts as given.
+std::vector<CatalogCandidate> literal_resolve(const CatalogResolveIndex& index,
+                                              std::string_view query, std::string_view matched,
+                                              std::string_view context,
+                                              const CatalogResolveOptions& options,
+                                              const ResolveContext& resolve_context) {
+  std::vector<CatalogCandidate> list;
+  for (std::size_t i :
+       select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
+    const ResolverField& field = index.catalog().resolver_fields()[i];
+    auto prior = merge_prior_context(
+        field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}),
+        {options.context_year, options.context_start_year, options.context_end_year,
+         options.raw_score_margin, options.max_raw_score_boost});
+    EXPECT_TRUE(prior);
+    core::ResolveRequest request;
+    request.queries.emplace_back(query);
+    request.top_n = options.top_n;
+    request.min_raw_score = options.min_raw_score;
+    request.prior_context = *prior;
+    std::vector<core::ResolveResponse> answer = core::resolve_batch(*field.pipeline, request);
+    for (core::ScoredCandidate& scored : answer.front().candidates) {
+      const std::string value = scored.name;
+      const std::optional<std::string_view> alias =
+          scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
+                               : std::nullopt;
+      if (numbers_disagree(matched, context, value, alias.has_value(), field.semantic_type,
+                           field.field) ||
+          core::negation_guard(context, value) ||
+          tokens_disagree(matched, context, value, field.semantic_type, field.field, alias))
+        continue;
+      const FieldKeys keys(field.table, field.field, field.semantic_type);
+      const CallText text(matched, context);
+      CatalogCandidate c;
+      c.preferred = match_preferred_target(resolve_context, index.joins(), keys);
+      c.context = match_context_values(resolve_context.context_values, index.joins(), keys,
+                                       core::fold(value));
+      c.query_context = match_query_role_cues(text, keys);
+      c.alias_evidence = lookup_alias_evidence(field, value, alias);
+      c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, matched);
+      c.ranking_score = score_query_against_value(
+          scored, keys,
+          {c.preferred.boost, c.context.boost, c.query_context.boost, c.alias_evidence_boost},
+          text);
+      c.scored = std::move(scored);
+      c.table = field.table;
+      c.field = field.field;
+      c.matched_text = matched;
+      c.semantic_type = field.semantic_type;
+      list.push_back(std::move(c));
+    }
+  }
+  rank_catalog_candidates(list, options.top_n, options.apply_penalties);
+  return list;
+}
+
+TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
+  std::mt19937 random(105);
+  const std::string_view spans[] = {"Acme",   "acme corp", "Globx",    "nyc",    "NYC",
+                                    "007",    "tier",      "Open",     "Widget", "AB100",
+                                    "Dock 9", "big apple", "Umbrella", "North"};
+  // Words before the span that the agreement checks let pass (stop, type and short words) and a
+  // few that make them drop candidates.
+  const std::string_view around[] = {"",          "",        "show ", "find customer ",
+                                     "the code ", "city ",   "name ", "vs ",
+                                     "not a ",    "tier 2 ", "ii ",   "company "};
+  const std::optional<std::string> tables[] = {std::nullopt,  "customers", "orders",
+                                               "order items", "suppliers", "places"};
+  const std::optional<std::string> fields[] = {std::nullopt, "customer name", "sku", "city"};
+  const std::optional<ST> types[] = {std::nullopt, ST::EntityName, ST::Code, ST::Location};
+  auto pick = [&](auto& items) -> const auto& {
+    return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
+  };
+  std::size_t compared = 0;
+  for (int round = 0; round < 400; ++round) {
+    const std::string span(pick(spans));
+    const std::string context = std::string(pick(around)) + span;
+    ResolveContext resolve_context;
+    resolve_context.preferred_table_key = pick(tables);
+    resolve_context.preferred_field_key = pick(fields);
+    resolve_context.preferred_semantic_type = pick(types);
+    for (int i = std::uniform_int_distribution<int>(0, 3)(random); i > 0; --i)
+      resolve_context.context_values.push_back(
+          {pick(tables), pick(fields), core::fold(pick(spans)), pick(types)});
+    CatalogResolveOptions options;
+    options.top_n = std::uniform_int_distribution<std::uint64_t>(1, 6)(random);
+    options.apply_penalties = random() % 2;
+    const auto found = catalog_resolve(index_, span, span, context, options, resolve_context);
+    ASSERT_TRUE(found) << found.error();
+    const std::vector<CatalogCandidate> expected =
+        literal_resolve(index_, span, span, context, options, resolve_context);
+    ASSERT_EQ(targets(*found), targets(expected)) << round << " " << context;
+    compared += expected.size();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const CatalogCandidate& a = (*found)[i];
+      const CatalogCandidate& b = expected[i];
+      ASSERT_EQ(a.ranking_score, b.ranking_score) << round << " " << context << " at " << i;
+      ASSERT_EQ(a.matched_text, b.matched_text);
+      ASSERT_EQ(a.preferred, b.preferred) << round;
+      ASSERT_EQ(a.context, b.context) << round;
+      ASSERT_EQ(a.query_context, b.query_context) << round;
+      ASSERT_EQ(a.alias_evidence, b.alias_evidence) << round;
+      ASSERT_EQ(a.alias_evidence_boost, b.alias_evidence_boost) << round;
+    }
+  }
+  EXPECT_GT(compared, 100u);  // the texts do find candidates
 }
 
 TEST_F(ResolveDriver, ResolveCatalogTextChecksArgumentsInOrder) {

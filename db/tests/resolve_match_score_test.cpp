@@ -2,11 +2,16 @@
 
 #include <array>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
+#include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/query_words.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -141,6 +146,150 @@ TEST(ScoreQueryAgainstValue, AddsRawScoreFuzzyTermAndBoosts) {
   EXPECT_NEAR(score_query_against_value(candidate, field, {}, text), plain, 1e-9);
   EXPECT_NEAR(score_query_against_value(candidate, field, {1.0, 2.0, 3.0, 4.0}, text), plain + 10.0,
               1e-9);
+}
+
+std::vector<std::string_view> words_of(std::string_view text) {
+  return core::split_white_space(text);
+}
+
+bool has_word(std::string_view text, std::initializer_list<std::string_view> list) {
+  for (std::string_view w : words_of(text))
+    for (std::string_view l : list)
+      if (w == l) return true;
+  return false;
+}
+
+std::size_t shared_start(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0, n = 0;
+  while (i < a.size() && j < b.size() && core::next_scalar(a, i) == core::next_scalar(b, j)) ++n;
+  return n;
+}
+
+// The score as the behaviour is defined, every term from the raw texts.
+double literal_score(const core::ScoredCandidate& c, ST type, std::string_view table,
+                     std::string_view field, std::string_view m, std::string_view x) {
+  const std::string t = core::normalize_identifier(table), f = core::normalize_identifier(field);
+  const std::string fm = core::fold(m), fx = core::fold(x), fv = core::fold(c.name);
+  double b = c.raw_score;
+  if (!c.matched_alias) {
+    if (fv == m) b = b + 0.25;
+    if (type == ST::EntityName && !fm.empty() && has_upper_case_token(x, fm) &&
+        has_upper_case_token(c.name, fm))
+      b = b + 1.5;
+  } else {
+    double y = 0.0, z = 0.0;
+    if (type == ST::EntityName || type == ST::Location) {
+      y = looks_like_short_code(m) ? 1.15 : 0.7;
+      const bool lower =
+          std::any_of(x.begin(), x.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+      const bool upper =
+          std::any_of(x.begin(), x.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+      if (fx == m && looks_like_short_code(m) && lower && !upper) y = y - 1.15;
+      if (mentions_code_word(x)) y = y - 0.7;
+    }
+    const std::string qa = fm, aa = core::fold(*c.matched_alias);
+    if (!qa.empty() && !aa.empty() && qa != aa) {
+      const auto q = content_words(qa), w = content_words(aa);
+      if (!q.empty() && !w.empty()) {
+        const std::size_t n = q.size(), k = w.size();
+        std::size_t found = 0;
+        for (std::string_view word : w) found += std::find(q.begin(), q.end(), word) != q.end();
+        std::string joined;
+        for (std::string_view word : q) joined += word;
+        if (found == 0 && k >= 2) z = n <= k && initials(w) == joined ? -14.0 : 0.0;
+        if (found > 0 && found < k) z = n < k ? -0.45 : 0.0;
+      }
+    }
+    b = (b - 0.1) + y + z;
+  }
+  const double l = 0.03 * static_cast<double>(std::min<std::size_t>(words_of(m).size(), 6));
+  double o = 0.0;
+  const auto qw = article_free_tokens(fm), vw = article_free_tokens(fv);
+  if (!qw.empty() && !vw.empty()) {
+    std::size_t found = 0;
+    for (std::string_view word : vw) found += std::find(qw.begin(), qw.end(), word) != qw.end();
+    const std::size_t h = std::max(core::scalar_count(qw[0]), core::scalar_count(vw[0]));
+    o = (static_cast<double>(found) / static_cast<double>(vw.size())) * 0.25 +
+        (h == 0 ? 0.0
+                : static_cast<double>(shared_start(qw[0], vw[0])) / static_cast<double>(h) * 0.12);
+  }
+  const double fuzzy = std::max(fuzzy_word_similarity(m, c.name), fuzzy_word_similarity(x, c.name));
+  double name = 0.0;
+  if (type == ST::EntityName) {
+    for (std::string_view token : meaningful_tokens(t))
+      for (std::string_view word : words_of(f))
+        if (token == word) name = 0.18;
+    if (name == 0.0 && (f == "title" || f == "label" || f == "name")) name = 0.08;
+  }
+  double alias_field = 0.0;
+  if (type == ST::EntityName || type == ST::Location || type == ST::Category) {
+    std::string compact = f;
+    std::erase(compact, ' ');
+    const bool alias_like =
+        has_word(compact, {"aka", "fka", "dba", "alias", "aliases", "oldname", "nickname",
+                           "tradename", "legalname", "shortname", "priorname", "commonname",
+                           "formername", "legacyname", "alsoknownas", "displayname", "previousname",
+                           "preferredname", "doingbusinessas"}) ||
+        mentions_alias_word(f);
+    if (alias_like && !(mentions_name(fx, f) || mentions_alias_word(fx))) alias_field = -0.55;
+  }
+  double split = 0.0;
+  if (type == ST::Category) {
+    const std::size_t a = words_of(fx).size(), bm = words_of(fm).size();
+    const bool qualifier = has_word(f, {"type", "tier", "class", "group", "family", "sector",
+                                        "segment", "category", "industry", "division"});
+    if (a >= 2 && bm >= 1 && bm < 3 && bm < a && qualifier && !mentions_name(fx, f) &&
+        !mentions_name(fx, t))
+      split =
+          0.0 -
+          ((static_cast<double>(a) - static_cast<double>(bm)) / static_cast<double>(a) * 8.0 + 8.0);
+  }
+  return b + l + o + fuzzy + name + alias_field + split + 0.5 + 0.25 + 0.125 + 0.0625;
+}
+
+TEST(ScoreQueryAgainstValue, MatchesTheTermsAskedOneByOne) {
+  std::mt19937 random(106);
+  const std::string_view values[] = {"Acme Corp",        "QRE", "New York", "River Park", "Retail",
+                                     "The Acme Company", "Zed"};
+  const std::string_view aliases[] = {
+      "NY",   "quality rail exports", "acme global holdings trust", "acme holdings",
+      "ACME", "river parkk"};
+  const std::string_view texts[] = {"acme",        "Acme",
+                                    "QRE",         "qre",
+                                    "NY",          "ny",
+                                    "NY iso",      "NY code",
+                                    "river parkk", "acme holdings",
+                                    "retail",      "new york",
+                                    "the acme co", "a b c d e f g h i"};
+  const std::string_view before[] = {"",     "",          "buy ", "acme ", "industry of ",
+                                     "aka ", "the code ", "QRE "};
+  const std::pair<std::string_view, std::string_view> fields[] = {{"customers", "customer_name"},
+                                                                  {"books", "title"},
+                                                                  {"t", "aka_name"},
+                                                                  {"t", "nickname"},
+                                                                  {"companies", "industry"},
+                                                                  {"Products", "Product Tier"},
+                                                                  {"t", "f"}};
+  const ST types[] = {ST::EntityName, ST::Location, ST::Category, ST::Code, ST::Numeric};
+  auto pick = [&](auto& items) -> const auto& {
+    return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
+  };
+  for (int round = 0; round < 4000; ++round) {
+    core::ScoredCandidate candidate;
+    candidate.name = std::string(pick(values));
+    if (random() % 2) candidate.matched_alias = std::string(pick(aliases));
+    candidate.raw_score = std::uniform_real_distribution<double>(0.0, 3.0)(random);
+    const auto& [table, field] = pick(fields);
+    const ST type = pick(types);
+    const std::string matched(pick(texts));
+    const std::string context = random() % 3 ? std::string(pick(before)) + matched : matched;
+    const CallText text(matched, context);
+    ASSERT_EQ(score_query_against_value(candidate, FieldKeys(table, field, type),
+                                        {0.5, 0.25, 0.125, 0.0625}, text),
+              literal_score(candidate, type, table, field, matched, context))
+        << round << ": " << candidate.name << " | " << matched << " | " << context << " | "
+        << field;
+  }
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -152,6 +156,139 @@ TEST(RankCatalogCandidates, EachPenalty) {
                                {"games", "status", ST::Category, "Rovers", "rover"}}),
                    "Rovers", "games"),
       -0.75);
+}
+
+std::size_t words_of(std::string_view text) { return core::split_white_space(text).size(); }
+
+// Every alphabetic character is an ASCII letter or lies in the Latin blocks.
+bool literal_latin(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = core::next_scalar(text, i);
+    if (!core::is_alphabetic(c)) continue;
+    const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!ascii && !(c >= 0xC0 && c <= 0x24F) && !(c >= 0x1E00 && c <= 0x1EFF)) return false;
+  }
+  return true;
+}
+
+bool literal_entity_span(const CatalogCandidate& c) {
+  return is_named_entity_field(c.semantic_type, c.table, c.field) && literal_latin(c.value()) &&
+         words_of(core::fold(c.value())) > words_of(c.matched_text) &&
+         count_overlapping_words(c.matched_text, c.value()) >= 1;
+}
+
+bool literal_exact_code(const CatalogCandidate& c) {
+  return c.semantic_type == ST::Code && !c.matched_by_alias() &&
+         core::fold(c.value()) == core::fold(c.matched_text) &&
+         query_names_target_kind(c.matched_text, c.table, c.field);
+}
+
+// The penalties as the behaviour is defined: flags over the whole list first, then for each
+// candidate every penalty tested against every other candidate and added to the score one by one.
+void literal_penalties(std::vector<CatalogCandidate>& list) {
+  const std::size_t n = list.size();
+  std::vector<bool> span(n), code(n), shared(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    span[i] = literal_entity_span(list[i]);
+    code[i] = literal_exact_code(list[i]);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j)
+      if (j != i && core::fold(list[j].value()) == core::fold(list[i].value()) &&
+          is_named_entity_field(list[j].semantic_type, list[j].table, list[j].field))
+        shared[i] = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    CatalogCandidate& c = list[i];
+    const std::string value = core::fold(c.value()), matched = core::fold(c.matched_text);
+    const bool alias = c.matched_by_alias();
+    const bool names_field = query_names_field_kind(c.matched_text, c.field);
+    bool code_beside = false, longer_span = false, any_span = false;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i) continue;
+      code_beside = code_beside || (code[j] && list[j].table == c.table &&
+                                    core::fold(list[j].matched_text) == matched);
+      longer_span =
+          longer_span || (span[j] && words_of(list[j].matched_text) > words_of(c.matched_text));
+      any_span = any_span || span[j];
+    }
+    if (alias && c.semantic_type != ST::Code && !names_field && code_beside)
+      c.ranking_score += -2.5;
+    if (longer_span && c.semantic_type == ST::Location && alias && words_of(c.matched_text) <= 2 &&
+        !names_field)
+      c.ranking_score += -14.0;
+    if (any_span && c.semantic_type != ST::Code && value == matched &&
+        !looks_like_short_code(c.matched_text) && words_of(c.value()) <= 2 &&
+        (c.semantic_type != ST::EntityName || is_attribute_field_name(c.field)))
+      c.ranking_score += -14.0;
+    if (alias && !query_names_target_kind(c.matched_text, c.table, c.field)) {
+      bool evidenced = false;
+      for (const FieldAlias& a : c.alias_evidence)
+        evidenced = evidenced || (!matched.empty() && core::fold(a.alias) == matched);
+      if (!evidenced)
+        c.ranking_score += count_overlapping_words(c.matched_text, c.value()) >= 1 ? -0.45 : -14.0;
+    }
+    if (shared[i] && matched != value && !is_named_entity_field(c.semantic_type, c.table, c.field))
+      c.ranking_score += -0.75;
+  }
+}
+
+TEST(RankCatalogCandidates, PenaltiesMatchTheRulesAskedOneByOne) {
+  std::mt19937 random(108);
+  // Lists that earn each penalty (as in EachPenalty above), mixed with candidates of random parts.
+  const Spec templates[] = {
+      {"funds", "fund_code", ST::Code, "ETF 500", "etf 500"},
+      {"funds", "name", ST::EntityName, "Vanguard 500", "ETF 500", "ETF 500"},
+      {"clubs", "club_name", ST::EntityName, "Boston Rovers Club", "boston rovers"},
+      {"places", "city", ST::Location, "Boston", "bos", "BOS"},
+      {"places", "kind", ST::Category, "Rovers", "rovers"},
+      {"teams", "team_name", ST::EntityName, "Rovers", "rovers"},
+      {"games", "status", ST::Category, "Rovers", "rover"},
+      {"zz", "qq", ST::Category, "New York", "new york city", "nyc"},
+  };
+  const std::string_view tables[] = {"teams", "places", "funds", "games", "clubs"};
+  const std::string_view fields[] = {"team_name", "home_team", "city", "fund_code",
+                                     "name",      "status",    "kind", "club_name"};
+  const ST types[] = {ST::EntityName, ST::Location, ST::Category, ST::Code};
+  const std::string_view values[] = {
+      "Boston Rovers Club", "Rovers", "Boston",   "ETF 500", "Vanguard 500", "New York",
+      "Ολυμπιακός Rovers",  "NY",     "Rovers FC"};
+  const std::string_view texts[] = {
+      "rovers", "boston rovers", "bos",           "etf 500", "ETF 500",
+      "Rovers", "nyc",           "new york city", "NY",      ""};
+  const std::string_view aliases[] = {"BOS", "nyc", "ETF 500", "Rovers", "Big Apple"};
+  auto pick = [&](auto& items) -> const auto& {
+    return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
+  };
+  std::uniform_real_distribution<double> score(-3.0, 12.0);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<CatalogCandidate> list;
+    const int count = std::uniform_int_distribution<int>(1, 7)(random);
+    for (int i = 0; i < count; ++i) {
+      Spec s = pick(templates);
+      if (random() % 3 == 0) {
+        s = {std::string(pick(tables)), std::string(pick(fields)), pick(types),
+             std::string(pick(values)), std::string(pick(texts))};
+        if (random() % 2) s.alias = std::string(pick(aliases));
+      }
+      s.score = score(random);
+      s.raw = static_cast<double>(random() % 3);
+      CatalogCandidate c = candidate(s);
+      if (random() % 4 == 0)
+        c.alias_evidence.push_back({std::string(pick(aliases)), "x", 2, {}, {}});
+      list.push_back(std::move(c));
+    }
+    std::vector<CatalogCandidate> expected = list;
+    literal_penalties(expected);
+    rank_catalog_candidates(expected, 100, false);
+    rank_catalog_candidates(list, 100, true);
+    ASSERT_EQ(list.size(), expected.size()) << round;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      ASSERT_EQ(list[i].table + "." + list[i].field + "=" + list[i].value(),
+                expected[i].table + "." + expected[i].field + "=" + expected[i].value())
+          << round << " at " << i;
+      ASSERT_EQ(list[i].ranking_score, expected[i].ranking_score) << round << " at " << i;
+    }
+  }
 }
 
 TEST(AnnotateCatalogAmbiguity, FlagsRanksAndKinds) {

@@ -130,13 +130,15 @@ struct ListFacts {
   std::size_t span_words_second = 0;
 };
 
-std::vector<CandidateFacts> candidate_facts(
-    const std::vector<CatalogCandidate>& candidates,
-    std::map<std::pair<std::string_view, std::string_view>, FieldFacts>& fields) {
+// Keyed by table, field and type: the type decides whether a field names things.
+using FieldFactsByField = std::map<std::tuple<std::string_view, std::string_view, ST>, FieldFacts>;
+
+std::vector<CandidateFacts> candidate_facts(const std::vector<CatalogCandidate>& candidates,
+                                            FieldFactsByField& fields) {
   std::vector<CandidateFacts> facts(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const CatalogCandidate& c = candidates[i];
-    auto [it, added] = fields.try_emplace({c.table, c.field});
+    auto [it, added] = fields.try_emplace({c.table, c.field, c.semantic_type});
     FieldFacts& field = it->second;
     if (added) {
       field.table_key = core::normalize_identifier(c.table);
@@ -187,7 +189,9 @@ std::size_t count_in(const Map& map, const Key& key) {
   return it == map.end() ? 0 : it->second;
 }
 
-double penalty_total(const CatalogCandidate& c, const CandidateFacts& f, const ListFacts& list) {
+// The candidate's score with each of its penalties added in turn: one sum of the penalties added
+// at once could round differently.
+double penalized_score(const CatalogCandidate& c, const CandidateFacts& f, const ListFacts& list) {
   // How many other candidates share a trait with this one: the list's count less itself.
   const std::size_t other_exact_codes =
       count_in(list.exact_codes,
@@ -201,27 +205,27 @@ double penalty_total(const CatalogCandidate& c, const CandidateFacts& f, const L
                                 (f.field->named_entity ? 1 : 0) >
                             0;
 
-  double total = 0.0;
+  double score = c.ranking_score;
   if (c.matched_by_alias() && c.semantic_type != ST::Code && !f.names_field_kind &&
       other_exact_codes > 0)
-    total += -2.5;
+    score += -2.5;
   if (c.semantic_type == ST::Location && c.matched_by_alias() && f.matched_words <= 2 &&
       !f.names_field_kind && other_spans > 0 && other_span_words > f.matched_words)
-    total += -14.0;
+    score += -14.0;
   if (c.semantic_type != ST::Code && f.value_folded == f.matched_folded &&
       !looks_like_short_code(c.matched_text) && f.value_words <= 2 &&
       (c.semantic_type != ST::EntityName || f.field->attribute) && other_spans > 0)
-    total += -14.0;
+    score += -14.0;
   if (c.matched_by_alias() && !f.names_target_kind) {
     const bool evidenced =
         !f.matched_folded.empty() &&
         std::any_of(c.alias_evidence.begin(), c.alias_evidence.end(),
                     [&](const FieldAlias& a) { return core::fold(a.alias) == f.matched_folded; });
     if (!evidenced)
-      total += overlapping_folded(f.matched_folded, f.value_folded) >= 1 ? -0.45 : -14.0;
+      score += overlapping_folded(f.matched_folded, f.value_folded) >= 1 ? -0.45 : -14.0;
   }
-  if (shared_value && f.matched_folded != f.value_folded && !f.field->named_entity) total += -0.75;
-  return total;
+  if (shared_value && f.matched_folded != f.value_folded && !f.field->named_entity) score += -0.75;
+  return score;
 }
 
 // -1, 0 or 1 for a descending key; values that do not compare count as equal.
@@ -268,13 +272,12 @@ std::uint64_t count_overlapping_words(std::string_view a, std::string_view b) {
 void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uint64_t top_n,
                              bool apply_penalties) {
   if (apply_penalties && !candidates.empty()) {
-    std::map<std::pair<std::string_view, std::string_view>, FieldFacts> fields;
+    FieldFactsByField fields;
     const std::vector<CandidateFacts> facts = candidate_facts(candidates, fields);
     const ListFacts list = list_facts(candidates, facts);
-    std::vector<double> penalties(candidates.size());
+    // The facts read no score, so scores may change while they are in use.
     for (std::size_t i = 0; i < candidates.size(); ++i)
-      penalties[i] = penalty_total(candidates[i], facts[i], list);
-    for (std::size_t i = 0; i < candidates.size(); ++i) candidates[i].ranking_score += penalties[i];
+      candidates[i].ranking_score = penalized_score(candidates[i], facts[i], list);
   }
   std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
   // Decide what stays before anything moves: the views in `seen` point into the list.
