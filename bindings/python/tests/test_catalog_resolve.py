@@ -242,6 +242,44 @@ def test_errors_of_the_callers_own_objects_pass_through(catalog):
         catalog.resolve("Paris", context_values=[Lookup(table="stores")])
 
 
+class Hooks:
+    """Every conversion hook the binding may call raises an error that is not a TypeError."""
+
+    def __index__(self):
+        raise LookupError("index")
+
+    def __float__(self):
+        raise LookupError("float")
+
+    def __len__(self):
+        return 2
+
+    def __getitem__(self, i):
+        raise LookupError("item")
+
+
+class ValueKey:
+    """A dict key colliding with "value" whose comparison fails."""
+
+    def __hash__(self):
+        return hash("value")
+
+    def __eq__(self, other):
+        raise LookupError("eq")
+
+
+@pytest.mark.parametrize(
+    "kwargs",
+    [{"top_n": Hooks()}, {"context_end_year": Hooks()}, {"min_raw_score": Hooks()}, {"max_raw_score_boost": Hooks()},
+     {"texts": Hooks()}, {"priors": [{ValueKey(): "Paris", "score": 1.0}]}],
+)
+def test_conversion_errors_of_the_callers_objects_pass_unrenamed(catalog, kwargs):
+    method = catalog.resolve_many if "texts" in kwargs else catalog.resolve
+    with pytest.raises(LookupError) as caught:
+        method(**({} if "texts" in kwargs else {"text": "Paris"}), **kwargs)
+    assert "argument" not in str(caught.value) and caught.value.__cause__ is None
+
+
 def test_context_values_are_read_as_dicts_and_tuples(catalog):
     def ranked(**kwargs):
         return [(c["path"], c["context_value_count"]) for c in catalog.resolve("Paris", top_n=2, **kwargs)]
