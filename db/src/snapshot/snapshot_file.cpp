@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 #include "korrimel/catalog/error.h"
 
@@ -53,21 +55,29 @@ std::expected<std::string, std::string> read_whole_file(std::string_view path) {
     return std::unexpected(std::move(*refused));
   }
   std::string out;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      return std::unexpected(os_error_text(saved));
+  int saved = 0;
+  // A file larger than the memory the process may take is refused as the system would refuse it.
+  try {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (true) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        saved = errno;
+        break;
+      }
+      if (n == 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
     }
-    if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    saved = ENOMEM;
+  } catch (const std::length_error&) {
+    saved = ENOMEM;
   }
   ::close(fd);
+  if (saved != 0) return std::unexpected(os_error_text(saved));
   return out;
 }
 
