@@ -196,3 +196,27 @@ def test_a_file_larger_than_the_memory_limit_is_a_read_failure(tmp_path):
                          capture_output=True, text=True, timeout=120)
     expected = f"failed to read resolver snapshot '{huge}': Cannot allocate memory (os error 12)"
     assert (run.returncode, run.stdout.splitlines()) == (0, [expected, expected]), run.stderr
+
+
+@pytest.mark.parametrize("load", [DatasetCatalog.load, DatasetCatalog.from_file])
+def test_a_load_waiting_on_a_pipe_leaves_other_threads_running(tmp_path, empty_snapshot, load):
+    import faulthandler
+    import threading
+    import time
+
+    pipe = tmp_path / "pipe"
+    os.mkfifo(pipe)
+    loaded = []
+    reader = threading.Thread(target=lambda: loaded.append(load(pipe)))
+    faulthandler.dump_traceback_later(120, exit=True)  # a reader holding the lock hangs the run
+    try:
+        reader.start()
+        for _ in range(100):  # waking from each sleep needs the interpreter lock
+            time.sleep(0.001)
+        assert reader.is_alive()
+        with open(pipe, "wb") as writer:
+            writer.write(empty_snapshot)
+        reader.join()
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    assert counts(loaded[0]) == counts(DatasetCatalog.from_bytes(empty_snapshot))
