@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -67,6 +68,15 @@ TEST_F(SnapshotFileTest, SymlinkTargetIsReplacedWhereItPoints) {
   struct stat st {};
   ::stat(real.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(SnapshotFileTest, ATargetWithTheLongestAllowedNameIsWritten) {
+  // The temporary file must not be named after the target: a longer name would be refused.
+  const std::string path = (dir_ / std::string(NAME_MAX, 'n')).string();
+  ASSERT_TRUE(write_file_atomically(path, "old"));
+  ASSERT_TRUE(write_file_atomically(path, "new"));
+  EXPECT_EQ(*read_whole_file(path), "new");
+  EXPECT_EQ(entries(), 1u);
 }
 
 TEST(SnapshotFileErrorTest, Text) {

@@ -94,7 +94,9 @@ std::expected<void, std::string> write_file_atomically(std::string_view path,
       if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
     }
   }
-  std::string temp = target + ".tmp-XXXXXX";
+  // A short name of its own beside the target: the target's name plus a suffix could pass the
+  // longest name the file system allows.
+  std::string temp = target.substr(0, target.rfind('/') + 1) + ".snapshot-XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return os_failure();
   mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~current_umask());
