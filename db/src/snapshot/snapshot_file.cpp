@@ -43,6 +43,19 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes into an existing file that is not a regular one; a directory fails to open.
+std::expected<void, std::string> write_in_place(const std::string& path, std::string_view bytes) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return os_failure();
+  int saved = write_all(fd, bytes) ? 0 : errno;
+  if (::close(fd) != 0 && saved == 0) saved = errno;
+  if (saved != 0) return std::unexpected(os_error_text(saved));
+  return {};
+}
+
 }  // namespace
 
 std::expected<std::string, std::string> read_whole_file(std::string_view path) {
@@ -87,6 +100,8 @@ std::expected<void, std::string> write_file_atomically(std::string_view path,
   std::string target(path);
   struct stat existing {};
   bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A pipe or a device is written into, as asked; replacing it would remove it for its readers.
+  if (exists && !S_ISREG(existing.st_mode)) return write_in_place(target, bytes);
   if (exists) {
     struct stat link {};
     if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
