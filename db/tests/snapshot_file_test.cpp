@@ -1,9 +1,11 @@
 #include "korrimel/catalog/snapshot/snapshot_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -67,6 +69,32 @@ TEST_F(SnapshotFileTest, SymlinkTargetIsReplacedWhereItPoints) {
   struct stat st {};
   ::stat(real.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(SnapshotFileTest, ATargetWithTheLongestAllowedNameIsWritten) {
+  // The temporary file must not be named after the target: a longer name would be refused.
+  const std::string path = (dir_ / std::string(NAME_MAX, 'n')).string();
+  ASSERT_TRUE(write_file_atomically(path, "old"));
+  ASSERT_TRUE(write_file_atomically(path, "new"));
+  EXPECT_EQ(*read_whole_file(path), "new");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SnapshotFileTest, APipeTargetIsWrittenIntoNotReplaced) {
+  const std::string pipe = (dir_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // Our own reader end lets the write open the pipe without waiting.
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(write_file_atomically(pipe, "bytes"));
+  char received[16] = {};
+  const ssize_t got = ::read(reader, received, sizeof received);
+  ::close(reader);
+  EXPECT_EQ(std::string(received, got > 0 ? std::size_t(got) : 0), "bytes");
+  struct stat st {};
+  ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(entries(), 1u);
 }
 
 TEST(SnapshotFileErrorTest, Text) {

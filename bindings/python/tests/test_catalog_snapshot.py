@@ -169,3 +169,54 @@ def test_failed_write_keeps_the_old_file(tmp_path, resolver_record):
         signal.signal(signal.SIGXFSZ, handler)
     assert str(info.value) == f"failed to write resolver snapshot '{target}': File too large (os error 27)"
     assert target.read_bytes() == old and os.listdir(tmp_path) == ["c.bin"]
+
+
+LOAD_UNDER_A_MEMORY_LIMIT = """
+import resource, sys
+from korrimel import DatasetCatalog, EntityResolver
+resource.setrlimit(resource.RLIMIT_AS, (2 << 30, 2 << 30))
+for load in (DatasetCatalog.load, EntityResolver.load):
+    try:
+        load(sys.argv[1])
+    except ValueError as error:
+        print(error)
+"""
+
+
+@pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
+                    reason="the sanitizer runtime needs more address space than the limit leaves")
+def test_a_file_larger_than_the_memory_limit_is_a_read_failure(tmp_path):
+    import subprocess
+    import sys
+
+    huge = tmp_path / "huge.bin"
+    with open(huge, "wb") as f:
+        f.truncate(16 << 30)  # sparse: takes no disk space
+    run = subprocess.run([sys.executable, "-c", LOAD_UNDER_A_MEMORY_LIMIT, str(huge)],
+                         capture_output=True, text=True, timeout=120)
+    expected = f"failed to read resolver snapshot '{huge}': Cannot allocate memory (os error 12)"
+    assert (run.returncode, run.stdout.splitlines()) == (0, [expected, expected]), run.stderr
+
+
+@pytest.mark.parametrize("load", [DatasetCatalog.load, DatasetCatalog.from_file])
+def test_a_load_waiting_on_a_pipe_leaves_other_threads_running(tmp_path, empty_snapshot, load):
+    import faulthandler
+    import threading
+    import time
+
+    pipe = tmp_path / "pipe"
+    os.mkfifo(pipe)
+    loaded = []
+    reader = threading.Thread(target=lambda: loaded.append(load(pipe)))
+    faulthandler.dump_traceback_later(120, exit=True)  # a reader holding the lock hangs the run
+    try:
+        reader.start()
+        for _ in range(100):  # waking from each sleep needs the interpreter lock
+            time.sleep(0.001)
+        assert reader.is_alive()
+        with open(pipe, "wb") as writer:
+            writer.write(empty_snapshot)
+        reader.join()
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    assert counts(loaded[0]) == counts(DatasetCatalog.from_bytes(empty_snapshot))
