@@ -189,7 +189,7 @@ RandomCatalog random_catalog(std::mt19937& random) {
     record.field = field;
     record.pipeline = core::build_mapping_pipeline(std::move(entries), core::PipelineSettings{});
     record.value_count = record.pipeline.value_count();
-    if (random() % 4 != 0) record.priors = random_priors(random, names, 1 + int(random() % 8));
+    if (random() % 4 != 0) record.priors = random_priors(random, names, 1 + int(random() % 12));
     out.values.insert(out.values.end(), names.begin(), names.end());
     resolvers.push_back(std::move(record));
   }
@@ -222,7 +222,7 @@ CatalogResolveOptions random_options(std::mt19937& random, const std::vector<std
     o.context_start_year = random_year(random);
     o.context_end_year = random_year(random);
   }
-  if (random() % 3 == 0) o.priors = random_priors(random, values, int(random() % 4));
+  if (random() % 2 == 0) o.priors = random_priors(random, values, int(random() % 8));
   if (random() % 6 == 0) o.table = random() % 2 ? "Customers" : "products";
   if (random() % 8 == 0) o.semantic_type = SemanticType::EntityName;
   return o;
@@ -247,7 +247,7 @@ std::string describe(const Result& result) {
 
 TEST(ResolveDriverReference, AgreesWithTheStepByStepDriver) {
   std::mt19937 random(20261214);
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 100; ++round) {
     const RandomCatalog catalog = random_catalog(random);
     for (int call = 0; call < 30; ++call) {
       std::string query =
