@@ -39,6 +39,7 @@ core::ResolveResponse engine_answer(const ResolverField& field, std::string_view
 // by the call's, with the call's years and margins; it is checked at the first field that has
 // any prior. The table of the call's own priors is built once for all fields, and overlays the
 // field's ready table of its stored priors, as the later priors of a list override earlier ones.
+// One per call, used on the caller's thread; borrows the call's options and owns what it builds.
 class CallPriors {
  public:
   explicit CallPriors(const CatalogResolveOptions& options)
