@@ -13,12 +13,16 @@ const core::PriorTable& StoredPriorTables::table(const std::optional<core::YearW
     return undated_.get_or_init(
         [&] { return std::make_unique<core::PriorTable>(priors, std::nullopt); });
   }
-  std::lock_guard<std::mutex> lock(mutex_);
-  for (const auto& [remembered, table] : by_window_)
-    if (remembered == window) return *table;
-  if (by_window_.size() == REMEMBERED_WINDOWS) return spare.emplace(priors, window);
-  by_window_.emplace_back(window, std::make_unique<core::PriorTable>(priors, window));
-  return *by_window_.back().second;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [remembered, table] : by_window_)
+      if (remembered == window) return *table;
+    if (by_window_.size() < REMEMBERED_WINDOWS) {
+      by_window_.emplace_back(window, std::make_unique<core::PriorTable>(priors, window));
+      return *by_window_.back().second;
+    }
+  }
+  return spare.emplace(priors, window);
 }
 
 }  // namespace korrimel::catalog

@@ -63,10 +63,11 @@ struct PreparedPriors {
 // The priors a query is ranked with. Borrows what it points to for the length of the call.
 class RankingPriors {
  public:
+  // Implicit on purpose: a context pointer (null for none) or prepared priors is passed as is.
   RankingPriors() = default;
-  RankingPriors(std::nullptr_t) {}  // NOLINT: no priors, as a null context pointer means
-  RankingPriors(const PriorContext* context) : context_(context) {}       // NOLINT
-  RankingPriors(const PreparedPriors* prepared) : prepared_(prepared) {}  // NOLINT
+  RankingPriors(std::nullptr_t) {}
+  RankingPriors(const PriorContext* context) : context_(context) {}
+  RankingPriors(const PreparedPriors* prepared) : prepared_(prepared) {}
 
   const PriorContext* context() const { return context_; }
   const PreparedPriors* prepared() const { return prepared_; }
