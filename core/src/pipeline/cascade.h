@@ -9,6 +9,7 @@
 
 #include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 
@@ -24,7 +25,7 @@ struct CallSettings {
   std::optional<LogisticContext> logistic;  // present when the pipeline scores logistically
   std::optional<double> minimum;
   bool explanations = false;
-  const PriorContext* priors = nullptr;
+  RankingPriors priors;
 
   const LogisticContext* context() const { return logistic ? &*logistic : nullptr; }
 };
@@ -34,8 +35,7 @@ CallSettings call_settings(const MappingPipeline& pipeline, std::string_view que
                            const std::optional<MappingWeights>& weights,
                            std::optional<double> min_raw_score,
                            const std::optional<QueryParams>& query_params,
-                           std::optional<bool> include_explanations,
-                           const PriorContext* prior_context);
+                           std::optional<bool> include_explanations, RankingPriors prior_context);
 
 // The query side of the value scorer and of the abstention gate, each built on first need and
 // shared by the later stages of one call.

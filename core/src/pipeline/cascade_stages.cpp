@@ -116,7 +116,7 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
 ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string_view query,
                                     std::size_t top_n, std::optional<bool> include_explanations,
                                     std::optional<double> min_raw_score,
-                                    const PriorContext* prior_context) {
+                                    RankingPriors prior_context) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
@@ -137,7 +137,7 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
 }
 
 ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
-                                           std::size_t top_n, const PriorContext* prior_context) {
+                                           std::size_t top_n, RankingPriors prior_context) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   const std::string folded = fold(query);
   if (folded.empty() || has_white_space(folded) || !is_code_like_token(folded)) {

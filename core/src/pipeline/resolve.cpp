@@ -72,8 +72,7 @@ CallSettings call_settings(const MappingPipeline& pipeline, std::string_view que
                            const std::optional<MappingWeights>& weights,
                            std::optional<double> min_raw_score,
                            const std::optional<QueryParams>& query_params,
-                           std::optional<bool> include_explanations,
-                           const PriorContext* prior_context) {
+                           std::optional<bool> include_explanations, RankingPriors prior_context) {
   CallSettings call;
   call.query = query;
   call.folded = std::move(folded);
@@ -159,7 +158,7 @@ ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view 
                               std::optional<double> min_raw_score,
                               const std::optional<QueryParams>& query_params,
                               std::optional<bool> include_explanations,
-                              const PriorContext* prior_context) {
+                              RankingPriors prior_context) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
@@ -184,8 +183,7 @@ ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view 
 
 ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
                               std::size_t top_n, std::optional<bool> include_explanations,
-                              std::optional<double> min_raw_score,
-                              const PriorContext* prior_context) {
+                              std::optional<double> min_raw_score, RankingPriors prior_context) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);

@@ -18,8 +18,7 @@ namespace {
 
 core::ResolveResponse engine_answer(const ResolverField& field, std::string_view query,
                                     const CatalogResolveOptions& options,
-                                    const std::optional<core::PriorContext>& prior_context) {
-  const core::PriorContext* priors = prior_context ? &*prior_context : nullptr;
+                                    core::RankingPriors priors) {
   const auto top_n = static_cast<std::size_t>(options.top_n);
   switch (options.mode) {
     case CatalogResolveMode::Exact:
@@ -31,16 +30,44 @@ core::ResolveResponse engine_answer(const ResolverField& field, std::string_view
     case CatalogResolveMode::Full:
       break;
   }
-  core::ResolveRequest request;
-  request.queries.emplace_back(query);
-  request.top_n = top_n;
-  request.include_explanations = options.include_explanations;
-  request.min_raw_score = options.min_raw_score;
-  request.prior_context = prior_context;
-  std::vector<core::ResolveResponse> responses = core::resolve_batch(*field.pipeline, request);
-  if (responses.empty()) return core::empty_response(query);
-  return std::move(responses.front());
+  // What a batch of this one query answers, without copying the priors into a request.
+  return core::resolve_query(*field.pipeline, query, top_n, std::nullopt, options.min_raw_score,
+                             std::nullopt, options.include_explanations, priors);
 }
+
+// The call's side of every field's prior context. A field's context is its stored priors followed
+// by the call's, with the call's years and margins; it is checked at the first field that has
+// any prior. The table of the call's own priors is built once for all fields, and overlays the
+// field's ready table of its stored priors, as the later priors of a list override earlier ones.
+// One per call, used on the caller's thread; borrows the call's options and owns what it builds.
+class CallPriors {
+ public:
+  explicit CallPriors(const CatalogResolveOptions& options)
+      : options_(options), call_any_(options.priors && !options.priors->empty()) {}
+
+  // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
+  std::expected<std::optional<core::PreparedPriors>, std::string> for_field(
+      const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) {
+    if (!stored.any() && !call_any_) return std::nullopt;
+    if (!settings_)
+      settings_ = build_prior_context(
+          {}, {options_.context_year, options_.context_start_year, options_.context_end_year,
+               options_.raw_score_margin, options_.max_raw_score_boost});
+    if (!*settings_) return std::unexpected(settings_->error());
+    const core::PriorContext& settings = **settings_;
+    const std::optional<core::YearWindow> window = core::year_window(settings);
+    if (call_any_ && !call_table_) call_table_.emplace(*options_.priors, window);
+    return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
+                                stored.any() ? &stored.table(window, spare) : nullptr,
+                                call_any_ ? &*call_table_ : nullptr};
+  }
+
+ private:
+  const CatalogResolveOptions& options_;
+  bool call_any_;
+  std::optional<std::expected<core::PriorContext, std::string>> settings_;  // with no priors
+  std::optional<core::PriorTable> call_table_;
+};
 
 CatalogCandidate new_candidate(const ResolverField& field, core::ScoredCandidate scored,
                                std::string_view matched_text) {
@@ -117,18 +144,16 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);
-  const PriorCallSettings prior_settings{options.context_year, options.context_start_year,
-                                         options.context_end_year, options.raw_score_margin,
-                                         options.max_raw_score_boost};
+  CallPriors call_priors(options);
   std::vector<CatalogCandidate> candidates;
   for (std::size_t i : selected) {
     const ResolverField& field = index.catalog().resolver_fields()[i];
     const FieldKeys& keys = index.field_keys()[i];
-    auto prior_context = merge_prior_context(
-        field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}),
-        prior_settings);
-    if (!prior_context) return std::unexpected(std::move(prior_context.error()));
-    core::ResolveResponse answer = engine_answer(field, query, options, *prior_context);
+    std::optional<core::PriorTable> spare;
+    const auto priors = call_priors.for_field(index.stored_priors(i), spare);
+    if (!priors) return std::unexpected(priors.error());
+    core::ResolveResponse answer =
+        engine_answer(field, query, options, *priors ? &**priors : core::RankingPriors{});
 
     // The evidence of the field's table, name and type is the same for each of its candidates.
     struct FieldEvidence {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/similarity/feature_scorer.h"
@@ -18,14 +19,14 @@
 namespace korrimel::core {
 
 // Present overrides replace the pipeline's weights, minimum raw score, query settings and
-// explanations flag for this call only. `prior_context` may be null.
+// explanations flag for this call only. `prior_context` may be none.
 ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
                               std::size_t top_n,
                               const std::optional<MappingWeights>& weights = std::nullopt,
                               std::optional<double> min_raw_score = std::nullopt,
                               const std::optional<QueryParams>& query_params = std::nullopt,
                               std::optional<bool> include_explanations = std::nullopt,
-                              const PriorContext* prior_context = nullptr);
+                              RankingPriors prior_context = {});
 
 // The exact stage alone, with the pipeline's weights: the empty response unless the folded query
 // is a value scoring at least the minimum.
@@ -33,7 +34,7 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
                               std::size_t top_n,
                               std::optional<bool> include_explanations = std::nullopt,
                               std::optional<double> min_raw_score = std::nullopt,
-                              const PriorContext* prior_context = nullptr);
+                              RankingPriors prior_context = {});
 
 // One response per query, in order, each as if asked alone through resolve_query.
 std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline, ResolveRequest request);
@@ -44,13 +45,12 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
                                     std::size_t top_n,
                                     std::optional<bool> include_explanations = std::nullopt,
                                     std::optional<double> min_raw_score = std::nullopt,
-                                    const PriorContext* prior_context = nullptr);
+                                    RankingPriors prior_context = {});
 
 // A query of one code-like token, found through the code-token map or, for an all-digit query,
 // its canonical digits; scored without minimum or abstention guards.
 ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
-                                           std::size_t top_n,
-                                           const PriorContext* prior_context = nullptr);
+                                           std::size_t top_n, RankingPriors prior_context = {});
 
 // The features of a folded text against itself, as similarity_features(text, text) gives them,
 // without running the distance kernels.

@@ -80,6 +80,8 @@ struct CatalogCandidate {
 
   const std::string& value() const { return scored.name; }
   bool matched_by_alias() const { return scored.matched_alias.has_value(); }
+
+  friend bool operator==(const CatalogCandidate&, const CatalogCandidate&) = default;
 };
 
 }  // namespace korrimel::catalog
