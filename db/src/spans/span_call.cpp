@@ -50,7 +50,7 @@ core::ResolveResponse engine_answer(const ResolverField& field, std::string_view
 
 }  // namespace
 
-SpanCall::SpanCall(const CatalogResolveIndex& index, std::string_view text,
+SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context)
     : index_(index), text_(text), options_(options), context_(context) {
   for (std::size_t i :
