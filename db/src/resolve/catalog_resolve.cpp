@@ -14,14 +14,12 @@
 #include "korrimel/core/pipeline/resolve.h"
 
 namespace korrimel::catalog {
-namespace {
 
-core::ResolveResponse engine_answer(const ResolverField& field, std::string_view query,
-                                    const CatalogResolveOptions& options,
-                                    const std::optional<core::PriorContext>& prior_context) {
-  const core::PriorContext* priors = prior_context ? &*prior_context : nullptr;
+core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
+                                   CatalogResolveMode mode, const CatalogResolveOptions& options,
+                                   const core::PriorContext* priors) {
   const auto top_n = static_cast<std::size_t>(options.top_n);
-  switch (options.mode) {
+  switch (mode) {
     case CatalogResolveMode::Exact:
       return core::resolve_exact(*field.pipeline, query, top_n, options.include_explanations,
                                  options.min_raw_score, priors);
@@ -31,19 +29,13 @@ core::ResolveResponse engine_answer(const ResolverField& field, std::string_view
     case CatalogResolveMode::Full:
       break;
   }
-  core::ResolveRequest request;
-  request.queries.emplace_back(query);
-  request.top_n = top_n;
-  request.include_explanations = options.include_explanations;
-  request.min_raw_score = options.min_raw_score;
-  request.prior_context = prior_context;
-  std::vector<core::ResolveResponse> responses = core::resolve_batch(*field.pipeline, request);
-  if (responses.empty()) return core::empty_response(query);
-  return std::move(responses.front());
+  // What a one-query batch answers, without copying the prior context into a request.
+  return core::resolve_query(*field.pipeline, query, top_n, std::nullopt, options.min_raw_score,
+                             std::nullopt, options.include_explanations, priors);
 }
 
-CatalogCandidate new_candidate(const ResolverField& field, core::ScoredCandidate scored,
-                               std::string_view matched_text) {
+CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandidate scored,
+                                 std::string_view matched_text) {
   CatalogCandidate c;
   c.coverage = field.coverage;
   c.stats = field.stats;
@@ -62,8 +54,6 @@ CatalogCandidate new_candidate(const ResolverField& field, core::ScoredCandidate
   c.semantic_type = field.semantic_type;
   return c;
 }
-
-}  // namespace
 
 std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index,
                                                 std::optional<std::string_view> table,
@@ -128,7 +118,8 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
         field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}),
         prior_settings);
     if (!prior_context) return std::unexpected(std::move(prior_context.error()));
-    core::ResolveResponse answer = engine_answer(field, query, options, *prior_context);
+    core::ResolveResponse answer = field_answer(field, query, options.mode, options,
+                                                *prior_context ? &**prior_context : nullptr);
 
     // The evidence of the field's table, name and type is the same for each of its candidates.
     struct FieldEvidence {
@@ -161,7 +152,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
           scored, keys,
           {preferred.boost, context_evidence.boost, query_context.boost, evidence_boost}, text);
 
-      CatalogCandidate candidate = new_candidate(field, std::move(scored), matched_text);
+      CatalogCandidate candidate = field_candidate(field, std::move(scored), matched_text);
       candidate.preferred = std::move(preferred);
       candidate.context = std::move(context_evidence);
       candidate.query_context = std::move(query_context);
