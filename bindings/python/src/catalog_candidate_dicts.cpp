@@ -74,6 +74,29 @@ PyRef first_kind(const CandidateAmbiguity& ambiguity) {
   return ambiguity.kinds.empty() ? PyRef::borrow(Py_None) : make_str(ambiguity.kinds.front());
 }
 
+// The coverage ratio and the missing distinct values of `known` values out of the field's total.
+DictBuilder& add_share_of_total(DictBuilder& dict, Key& ratio_key, Key& missing_key,
+                                std::optional<std::uint64_t> total, std::uint64_t known) {
+  return dict.set(ratio_key, py_optional_float(catalog::field_coverage_ratio(total, known)))
+      .set(missing_key, py_optional_int(catalog::field_missing_distinct_values(total, known)));
+}
+
+// The source field, count and years of the first stored alias record, each None without one.
+void add_first_alias_record(DictBuilder& dict, const std::vector<catalog::FieldAlias>& records) {
+  if (records.empty()) {
+    dict.set_none(k_matched_alias_source_field)
+        .set_none(k_matched_alias_count)
+        .set_none(k_matched_alias_valid_from_year)
+        .set_none(k_matched_alias_valid_to_year);
+    return;
+  }
+  const catalog::FieldAlias& first = records.front();
+  dict.set_str(k_matched_alias_source_field, first.source_field)
+      .set_int(k_matched_alias_count, first.count)
+      .set(k_matched_alias_valid_from_year, py_optional_year(first.valid_from_year))
+      .set(k_matched_alias_valid_to_year, py_optional_year(first.valid_to_year));
+}
+
 PyRef catalog_candidate_to_dict(const CatalogCandidate& c, std::size_t index,
                                 const CandidateAmbiguity& ambiguity, double top_score,
                                 bool include_explanations) {
@@ -96,16 +119,12 @@ PyRef catalog_candidate_to_dict(const CatalogCandidate& c, std::size_t index,
                {true, resolver_values, total, c.coverage.truncated, c.stats.high_cardinality})))
       .set_int(k_sample_limit, c.coverage.sample_limit)
       .set_int(k_sampled, sampled)
-      .set(k_total, py_optional_int(total))
-      .set(k_coverage_ratio, py_optional_float(catalog::field_coverage_ratio(total, sampled)))
-      .set(k_missing, py_optional_int(catalog::field_missing_distinct_values(total, sampled)))
+      .set(k_total, py_optional_int(total));
+  add_share_of_total(dict, k_coverage_ratio, k_missing, total, sampled)
       .set_int(k_resolver_value_count, resolver_values)
       .set_str(k_resolver_coverage_status,
-               catalog::resolver_coverage_status(total, resolver_values))
-      .set(k_resolver_coverage_ratio,
-           py_optional_float(catalog::field_coverage_ratio(total, resolver_values)))
-      .set(k_resolver_missing,
-           py_optional_int(catalog::field_missing_distinct_values(total, resolver_values)));
+               catalog::resolver_coverage_status(total, resolver_values));
+  add_share_of_total(dict, k_resolver_coverage_ratio, k_resolver_missing, total, resolver_values);
   add_prefixed_field_stats(dict, c.stats, c.coverage);
 
   const auto& preferred = c.preferred;
@@ -149,15 +168,7 @@ PyRef catalog_candidate_to_dict(const CatalogCandidate& c, std::size_t index,
       .set(k_raw_score, c.scored.raw_score)
       .set(k_confidence, c.scored.confidence)
       .set(k_matched_alias_evidence, alias_records_to_list(c.alias_evidence));
-  const catalog::FieldAlias* first = c.alias_evidence.empty() ? nullptr : &c.alias_evidence.front();
-  dict.set(k_matched_alias_source_field,
-           first != nullptr ? make_str(first->source_field) : PyRef::borrow(Py_None))
-      .set(k_matched_alias_count,
-           py_optional_int(first != nullptr ? std::optional(first->count) : std::nullopt))
-      .set(k_matched_alias_valid_from_year,
-           py_optional_year(first != nullptr ? first->valid_from_year : std::nullopt))
-      .set(k_matched_alias_valid_to_year,
-           py_optional_year(first != nullptr ? first->valid_to_year : std::nullopt));
+  add_first_alias_record(dict, c.alias_evidence);
   if (c.scored.matched_alias) dict.set_str(k_matched_alias, *c.scored.matched_alias);
   if (c.scored.prior_boost) dict.set(k_prior_boost, *c.scored.prior_boost);
   if (include_explanations) dict.set(k_features, features_to_dict(c.scored.features));

@@ -12,6 +12,7 @@
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/snapshot/pipeline_body.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "snapshot_methods.h"
 
 namespace korrimel::python {
 namespace {
@@ -46,43 +47,38 @@ std::unique_ptr<ResolverPayload> resolver_from_snapshot_bytes(std::string_view b
   return payload;
 }
 
-constexpr std::array<Param, 1> data_params{{{"data", true}}};
-constexpr Signature from_bytes_sig{"EntityResolver.from_bytes()", data_params};
-constexpr std::array<Param, 1> path_params{{{"path", true}}};
-constexpr Signature load_sig{"EntityResolver.load()", path_params};
-constexpr Signature from_file_sig{"EntityResolver.from_file()", path_params};
-constexpr Signature save_sig{"EntityResolver.save()", path_params};
-constexpr Signature to_file_sig{"EntityResolver.to_file()", path_params};
+constexpr SnapshotSignatures sigs = KORRIMEL_SNAPSHOT_SIGNATURES("EntityResolver");
 
-PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
-                             PyObject* kwnames) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
-  auto path = to_path(given[0], "path");
-  if (!path) return nullptr;
-  auto bytes = without_interpreter_lock([&] { return catalog::read_whole_file(path->bytes); });
-  if (!bytes)
-    return raise_value_error(catalog::snapshot_file_error("read", path->display, bytes.error()));
-  auto payload = resolver_from_snapshot_bytes(*bytes);
+PyObject* wrap_snapshot_bytes(std::string_view bytes) {
+  auto payload = resolver_from_snapshot_bytes(bytes);
   if (!payload) return nullptr;
   return wrap_entity_resolver(std::move(payload));
 }
 
+PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+                             PyObject* kwnames) {
+  return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
+    auto bytes = without_interpreter_lock([&] { return catalog::read_whole_file(path.bytes); });
+    if (!bytes)
+      return raise_value_error(catalog::snapshot_file_error("read", path.display, bytes.error()));
+    return wrap_snapshot_bytes(*bytes);
+  });
+}
+
 PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
                               Py_ssize_t nargs, PyObject* kwnames) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
-  ResolverBorrow resolver;
-  if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-  auto path = to_path(given[0], "path");
-  if (!path) return nullptr;
-  auto bytes = resolver_to_snapshot_bytes(*resolver);
-  if (!bytes) return core_error_to_value_error(bytes.error());
-  auto written =
-      without_interpreter_lock([&] { return catalog::write_file_atomically(path->bytes, *bytes); });
-  if (!written)
-    return raise_value_error(catalog::snapshot_file_error("write", path->display, written.error()));
-  Py_RETURN_NONE;
+  return snapshot_to_file<ResolverBorrow>(
+      sig, self, entity_resolver_type(), kClassName, args, nargs, kwnames,
+      [](const ResolverBorrow& resolver, const PathArg& path) -> PyObject* {
+        auto bytes = resolver_to_snapshot_bytes(*resolver);
+        if (!bytes) return core_error_to_value_error(bytes.error());
+        auto written = without_interpreter_lock(
+            [&] { return catalog::write_file_atomically(path.bytes, *bytes); });
+        if (!written)
+          return raise_value_error(
+              catalog::snapshot_file_error("write", path.display, written.error()));
+        Py_RETURN_NONE;
+      });
 }
 
 }  // namespace
@@ -99,34 +95,29 @@ PyObject* resolver_to_bytes(PyObject* self, PyObject*) {
 
 PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                               PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[1];
-    if (!extract_fastcall(from_bytes_sig, args, nargs, kwnames, given)) return nullptr;
-    auto bytes = to_bytes_view(given[0], "data");
-    if (!bytes) return nullptr;
-    auto payload = resolver_from_snapshot_bytes(*bytes);
-    if (!payload) return nullptr;
-    return wrap_entity_resolver(std::move(payload));
+  return guarded_call([&] {
+    return snapshot_from_bytes(sigs.from_bytes, args, nargs, kwnames, wrap_snapshot_bytes);
   });
 }
 
 PyObject* resolver_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(load_sig, args, nargs, kwnames); });
+  return guarded_call([&] { return read_snapshot_file(sigs.load, args, nargs, kwnames); });
 }
 
 PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(from_file_sig, args, nargs, kwnames); });
+  return guarded_call([&] { return read_snapshot_file(sigs.from_file, args, nargs, kwnames); });
 }
 
 PyObject* resolver_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {
-  return guarded_call([&] { return write_snapshot_file(save_sig, self, args, nargs, kwnames); });
+  return guarded_call([&] { return write_snapshot_file(sigs.save, self, args, nargs, kwnames); });
 }
 
 PyObject* resolver_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                            PyObject* kwnames) {
-  return guarded_call([&] { return write_snapshot_file(to_file_sig, self, args, nargs, kwnames); });
+  return guarded_call(
+      [&] { return write_snapshot_file(sigs.to_file, self, args, nargs, kwnames); });
 }
 
 PyObject* resolver_estimated_memory_bytes(PyObject* self, PyObject*) {

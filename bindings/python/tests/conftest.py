@@ -23,6 +23,16 @@ def catalog_snapshot(tables=(), resolvers=(), version=1):
     return out
 
 
+def call_resolve_family(catalog, method, text, *args, **kwargs):
+    """A member of a DatasetCatalog resolve family (resolve..., resolve_anywhere...) by name, with one
+    text and the other arguments as given: its candidate lists, one per text, whatever the member's
+    result shape."""
+    many = "_many" in method
+    result = getattr(catalog, method)([text] if many else text, *args, **kwargs)
+    results = result if many else [result]
+    return [r["candidates"] for r in results] if method.endswith("_response") else results
+
+
 @pytest.fixture
 def empty_snapshot():
     return catalog_snapshot()

@@ -6,6 +6,7 @@ import sqlite3
 
 import pytest
 
+from conftest import call_resolve_family as call
 from korrimel import DatasetCatalog, index_sqlite
 
 CANDIDATE_KEYS = [
@@ -74,17 +75,6 @@ def catalog(cities_db):
     return index_sqlite(cities_db, aliases=aliases)
 
 
-def call(catalog, method, text, **kwargs):
-    """One method with one text, its result as a list of candidate lists (one per text)."""
-    if method == "resolve":
-        return [getattr(catalog, method)(text, **kwargs)]
-    if method == "resolve_response":
-        return [getattr(catalog, method)(text, **kwargs)["candidates"]]
-    if method == "resolve_many":
-        return getattr(catalog, method)([text], **kwargs)
-    return [r["candidates"] for r in getattr(catalog, method)([text], **kwargs)]
-
-
 def test_text_signatures():
     tail = ("table=None, field=None, top_n=5, include_explanations=False, min_raw_score=None, "
             "context_year=None, context_start_year=None, context_end_year=None, priors=None, "
@@ -103,11 +93,7 @@ def test_every_member_answers_alike(catalog, method):
     # Every parameter by position: text, table, field, top_n, include_explanations, min_raw_score ...
     positional = ["Lile", "offices", "city", 1, False, 0.0, None, None, None, None, 0.5, 0.75, None, None, None,
                   None, "location"]
-    if "many" in method:
-        positional[0] = ["Lile"]
-    result = getattr(catalog, method)(*positional)
-    first = result[0] if "many" in method else result
-    candidates = first["candidates"] if "response" in method else first
+    [candidates] = call(catalog, method, *positional)
     assert [c["path"] for c in candidates] == ["offices.city"]
 
 

@@ -6,6 +6,7 @@ import sqlite3
 
 import pytest
 
+from conftest import call_resolve_family as call
 from korrimel import DatasetCatalog, index_sqlite
 
 METHODS = ["resolve_anywhere", "resolve_anywhere_response", "resolve_anywhere_many",
@@ -31,17 +32,6 @@ def catalog(tmp_path_factory):
     return index_sqlite(path)
 
 
-def call(catalog, method, text, **kwargs):
-    """One method with one text, its result as a list of candidate lists (one per text)."""
-    if method == "resolve_anywhere":
-        return [catalog.resolve_anywhere(text, **kwargs)]
-    if method == "resolve_anywhere_response":
-        return [catalog.resolve_anywhere_response(text, **kwargs)["candidates"]]
-    if method == "resolve_anywhere_many":
-        return catalog.resolve_anywhere_many([text], **kwargs)
-    return [r["candidates"] for r in catalog.resolve_anywhere_many_response([text], **kwargs)]
-
-
 def found(candidates):
     return [(c["path"], c["value"], c["matched_text"]) for c in candidates]
 
@@ -64,11 +54,7 @@ def test_every_member_answers_alike(catalog, method):
     # Every parameter by position: text, top_n, table, field, max_span_tokens, include_explanations ...
     positional = ["customer acme corp", 1, "products", "name", 2, False, 0.0, None, None, None, None, 0.5, 0.75,
                   None, None, None, None, "entity name"]
-    if "many" in method:
-        positional[0] = ["customer acme corp"]
-    result = getattr(catalog, method)(*positional)
-    first = result[0] if "many" in method else result
-    candidates = first["candidates"] if "response" in method else first
+    [candidates] = call(catalog, method, *positional)
     assert found(candidates) == [("products.name", "Acme Corp", "acme corp")]
 
 

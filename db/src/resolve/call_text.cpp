@@ -1,9 +1,7 @@
 #include "korrimel/catalog/resolve/call_text.h"
 
 #include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
@@ -18,24 +16,36 @@ bool has_ascii_digit(std::string_view text) {
 }  // namespace
 
 CallText::CallText(std::string_view matched_text, std::string_view context_text)
-    : matched(matched_text),
-      context(context_text),
+    : CallText(matched_text, std::make_unique<const ContextText>(context_text)) {}
+
+CallText::CallText(std::string_view matched_text, const ContextText& shared)
+    : CallText(matched_text, shared, nullptr) {}
+
+CallText::CallText(std::string_view matched_text, std::unique_ptr<const ContextText>&& owned)
+    : CallText(matched_text, *owned, std::move(owned)) {}
+
+CallText::CallText(std::string_view matched_text, const ContextText& whole,
+                   std::unique_ptr<const ContextText>&& owned)
+    : owned_context_(std::move(owned)),
+      whole_context(whole),
+      matched(matched_text),
+      context(whole.text),
       matched_folded(core::fold(matched_text)),
-      context_folded(core::fold(context_text)) {
+      context_folded(whole.folded),
+      context_words(whole.words),
+      context_article_free(whole.article_free),
+      context_significant(whole.significant),
+      context_digit_groups(whole.digit_groups),
+      context_qualifier_pairs(whole.qualifier_pairs),
+      context_has_code_parts(whole.has_code_parts),
+      context_negated(whole.negated),
+      context_mentions_code(whole.mentions_code) {
   matched_words = core::split_white_space(matched_folded);
-  context_words = core::split_white_space(context_folded);
   matched_article_free = article_free_tokens(matched_folded);
-  context_article_free = article_free_tokens(context_folded);
   matched_significant = significant_tokens(matched_folded);
-  context_significant = significant_tokens(context_folded);
   matched_digit_groups = digit_groups(matched_folded);
-  context_digit_groups = digit_groups(context_folded);
   matched_qualifier_pairs = core::qualifier_number_pairs(matched_folded);
-  context_qualifier_pairs = core::qualifier_number_pairs(context_folded);
-  context_has_code_parts = !core::alphanumeric_triples(context_folded).empty();
   core::for_each_white_space_word(matched, [&](std::string_view) { ++matched_raw_word_count; });
-  context_negated = core::has_negation_marker(context_folded);
-  context_mentions_code = mentions_code_word(context);
   if (matched_words.size() == 1 || matched_words.size() == 2) {
     std::size_t joined_chars = 0;
     for (std::string_view word : matched_words) joined_chars += core::scalar_count(word);

@@ -14,13 +14,12 @@
 #include "korrimel/core/pipeline/resolve.h"
 
 namespace korrimel::catalog {
-namespace {
 
-core::ResolveResponse engine_answer(const ResolverField& field, std::string_view query,
-                                    const CatalogResolveOptions& options,
-                                    core::RankingPriors priors) {
+core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
+                                   CatalogResolveMode mode, const CatalogResolveOptions& options,
+                                   core::RankingPriors priors) {
   const auto top_n = static_cast<std::size_t>(options.top_n);
-  switch (options.mode) {
+  switch (mode) {
     case CatalogResolveMode::Exact:
       return core::resolve_exact(*field.pipeline, query, top_n, options.include_explanations,
                                  options.min_raw_score, priors);
@@ -34,6 +33,8 @@ core::ResolveResponse engine_answer(const ResolverField& field, std::string_view
   return core::resolve_query(*field.pipeline, query, top_n, std::nullopt, options.min_raw_score,
                              std::nullopt, options.include_explanations, priors);
 }
+
+namespace {
 
 // The call's side of every field's prior context. A field's context is its stored priors followed
 // by the call's, with the call's years and margins; it is checked at the first field that has
@@ -69,8 +70,10 @@ class CallPriors {
   std::optional<core::PriorTable> call_table_;
 };
 
-CatalogCandidate new_candidate(const ResolverField& field, core::ScoredCandidate scored,
-                               std::string_view matched_text) {
+}  // namespace
+
+CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandidate scored,
+                                 std::string_view matched_text) {
   CatalogCandidate c;
   c.coverage = field.coverage;
   c.stats = field.stats;
@@ -89,8 +92,6 @@ CatalogCandidate new_candidate(const ResolverField& field, core::ScoredCandidate
   c.semantic_type = field.semantic_type;
   return c;
 }
-
-}  // namespace
 
 std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index,
                                                 std::optional<std::string_view> table,
@@ -152,8 +153,8 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
     std::optional<core::PriorTable> spare;
     const auto priors = call_priors.for_field(index.stored_priors(i), spare);
     if (!priors) return std::unexpected(priors.error());
-    core::ResolveResponse answer =
-        engine_answer(field, query, options, *priors ? &**priors : core::RankingPriors{});
+    core::ResolveResponse answer = field_answer(field, query, options.mode, options,
+                                                *priors ? &**priors : core::RankingPriors{});
 
     // The evidence of the field's table, name and type is the same for each of its candidates.
     struct FieldEvidence {
@@ -186,7 +187,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
           scored, keys,
           {preferred.boost, context_evidence.boost, query_context.boost, evidence_boost}, text);
 
-      CatalogCandidate candidate = new_candidate(field, std::move(scored), matched_text);
+      CatalogCandidate candidate = field_candidate(field, std::move(scored), matched_text);
       candidate.preferred = std::move(preferred);
       candidate.context = std::move(context_evidence);
       candidate.query_context = std::move(query_context);

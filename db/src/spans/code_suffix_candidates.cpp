@@ -7,8 +7,9 @@ namespace korrimel::catalog {
 std::expected<std::vector<CatalogCandidate>, std::string> code_suffix_candidates(
     const CatalogResolveIndex& index, std::string_view span, std::string_view text,
     const CatalogResolveOptions& options, const ResolveContext& context) {
-  SpanCall call(index, text, options, context);
-  const CallText span_text(span, text);
+  const ContextText whole(text);
+  SpanCall call(index, whole, options, context);
+  const CallText span_text(span, whole);
   return call.code_suffix_candidates(span_text);
 }
 

@@ -29,28 +29,9 @@ bool disagrees(const CallText& span, const ResolverField& field,
          tokens_disagree(span, scored.name, field.semantic_type, field.field, alias);
 }
 
-core::ResolveResponse engine_answer(const ResolverField& field, std::string_view query,
-                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
-                                    const core::PriorContext* priors) {
-  const auto top_n = static_cast<std::size_t>(options.top_n);
-  switch (mode) {
-    case CatalogResolveMode::Exact:
-      return core::resolve_exact(*field.pipeline, query, top_n, options.include_explanations,
-                                 options.min_raw_score, priors);
-    case CatalogResolveMode::CodeToken:
-      return core::resolve_code_tokens(*field.pipeline, query, top_n, options.include_explanations,
-                                       options.min_raw_score, priors);
-    case CatalogResolveMode::Full:
-      break;
-  }
-  // What a one-query batch answers, without copying the prior context into a request.
-  return core::resolve_query(*field.pipeline, query, top_n, std::nullopt, options.min_raw_score,
-                             std::nullopt, options.include_explanations, priors);
-}
-
 }  // namespace
 
-SpanCall::SpanCall(const CatalogResolveIndex& index, std::string_view text,
+SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context)
     : index_(index), text_(text), options_(options), context_(context) {
   for (std::size_t i :
@@ -88,33 +69,23 @@ CatalogCandidate SpanCall::record(SelectedField& selected, const CallText& span,
         FieldEvidence{match_preferred_target(context_, index_.joins(), keys),
                       match_context_targets(context_.context_values, index_.joins(), keys),
                       match_query_role_cues(span, keys)};
+  const FieldEvidence& evidence = *selected.evidence;
   const std::optional<std::string_view> alias = alias_of(scored);
-
-  CatalogCandidate c;
-  c.preferred = selected.evidence->preferred;
-  c.context = selected.evidence->context;
-  add_context_value_matches(c.context, context_.context_values, core::fold(scored.name));
-  c.query_context = selected.evidence->query_context;
-  c.alias_evidence = lookup_alias_evidence(field, scored.name, alias);
-  c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, span.matched);
-  c.ranking_score = score_query_against_value(
+  ContextValueEvidence context = evidence.context;
+  add_context_value_matches(context, context_.context_values, core::fold(scored.name));
+  std::vector<FieldAlias> alias_evidence = lookup_alias_evidence(field, scored.name, alias);
+  const double alias_boost = alias_evidence_boost(alias_evidence, span.matched);
+  const double ranking_score = score_query_against_value(
       scored, keys,
-      {c.preferred.boost, c.context.boost, c.query_context.boost, c.alias_evidence_boost}, span);
-  c.coverage = field.coverage;
-  c.stats = field.stats;
-  c.field_reasons = field.reasons;
-  if (const auto it = field.count_by_value.find(scored.name); it != field.count_by_value.end()) {
-    c.sampled_value_count = it->second;
-    if (field.stats.sampled_value_row_count > 0)
-      c.sampled_value_frequency = static_cast<double>(it->second) /
-                                  static_cast<double>(field.stats.sampled_value_row_count);
-  }
-  c.scored = std::move(scored);
-  c.table = field.table;
-  c.field = field.field;
-  c.matched_text = span.matched;
-  c.resolver_value_count = field.value_count;
-  c.semantic_type = field.semantic_type;
+      {evidence.preferred.boost, context.boost, evidence.query_context.boost, alias_boost}, span);
+
+  CatalogCandidate c = field_candidate(field, std::move(scored), span.matched);
+  c.preferred = evidence.preferred;
+  c.context = std::move(context);
+  c.query_context = evidence.query_context;
+  c.alias_evidence = std::move(alias_evidence);
+  c.alias_evidence_boost = alias_boost;
+  c.ranking_score = ranking_score;
   return c;
 }
 
@@ -127,7 +98,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::resolve(
     if (!priors) return std::unexpected(priors.error());
     const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
     core::ResolveResponse answer =
-        engine_answer(field, span.matched, mode, options_, *priors ? &**priors : nullptr);
+        field_answer(field, span.matched, mode, options_, *priors ? &**priors : nullptr);
     for (core::ScoredCandidate& scored : answer.candidates)
       if (!disagrees(span, field, scored))
         candidates.push_back(record(selected, span, std::move(scored)));

@@ -4,7 +4,8 @@
 // error comes at the same field and span as in a field-by-field resolution), and the fields'
 // exact keys test that lets a span skip an exact resolution that cannot find anything.
 //
-// Borrows the index, the whole text, the options and the resolve context, which must outlive it.
+// Borrows the index, the whole text (folded and split once, the context of every span), the
+// options and the resolve context, which must outlive it.
 // Used by one thread for one call, then dropped.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "korrimel/catalog/resolve/context_text.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/pipeline/request.h"
 
@@ -26,13 +28,13 @@ namespace korrimel::catalog {
 
 class SpanCall {
  public:
-  SpanCall(const CatalogResolveIndex& index, std::string_view text,
+  SpanCall(const CatalogResolveIndex& index, const ContextText& text,
            const CatalogResolveOptions& options, const ResolveContext& context);
   SpanCall(const SpanCall&) = delete;
   SpanCall& operator=(const SpanCall&) = delete;
 
-  // The whole input text, unfolded: the context text of every span.
-  std::string_view text() const { return text_; }
+  // The whole input text: the context text of every span.
+  const ContextText& text() const { return text_; }
 
   // What catalog_resolve answers for the span (query and matched text) in the mode, ranked
   // without penalties.
@@ -68,7 +70,7 @@ class SpanCall {
   CatalogCandidate record(SelectedField& field, const CallText& span, core::ScoredCandidate scored);
 
   const CatalogResolveIndex& index_;
-  std::string_view text_;
+  const ContextText& text_;
   const CatalogResolveOptions& options_;
   const ResolveContext& context_;
   std::vector<SelectedField> fields_;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "korrimel/catalog/resolve/call_text.h"
+#include "korrimel/catalog/resolve/context_text.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/catalog/spans/code_suffix.h"
 #include "korrimel/catalog/spans/span_groups.h"
@@ -80,11 +81,12 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhe
   SpanSearchFigures ignored;
   SpanSearchFigures& counted = figures ? *figures : ignored;
   const std::uint64_t top_n = options.resolve.top_n;
-  const std::string folded = core::fold(text);
-  const std::vector<std::string_view> tokens = core::split_white_space(folded);
+  // Folded and split once: the spans are cut from its words and it is the context of each.
+  const ContextText whole(text);
+  const std::vector<std::string_view>& tokens = whole.words;
   Candidates found;
   if (!tokens.empty()) {
-    SpanCall call(index, text, options.resolve, context);
+    SpanCall call(index, whole, options.resolve, context);
     // Resolves the group's spans, ranks what was found and tells whether the search stops.
     const auto search_group = [&](const SpanGroup& group) -> std::expected<bool, std::string> {
       for (const std::string& span : group.spans) {

@@ -14,6 +14,7 @@
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 
 namespace korrimel::catalog {
@@ -49,6 +50,17 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
     const CatalogResolveIndex& index, std::string_view query, std::string_view matched_text,
     std::string_view context_text, const CatalogResolveOptions& options,
     const ResolveContext& context);
+
+// What the field's resolver answers for the query in the mode, under the call's settings and the
+// field's priors (a merged prior context or prepared tables; none when empty).
+core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
+                                   CatalogResolveMode mode, const CatalogResolveOptions& options,
+                                   core::RankingPriors priors);
+
+// A candidate of the field: the engine's scored value with the field's names, type, figures and
+// the value's sampled count and frequency; evidence and ranking score are the caller's to add.
+CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandidate scored,
+                                 std::string_view matched_text);
 
 // The resolver fields that pass every given filter (normalized table and field names, type), in
 // resolver order, as indexes into the catalog's resolver fields.
