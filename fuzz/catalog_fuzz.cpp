@@ -40,8 +40,8 @@ void check_snapshot(std::span<const std::uint8_t> bytes) {
   require(catalog_estimated_memory(*indexed) > 0);
   for (const FieldResolverRecord& resolver : indexed->field_resolvers) {
     for (std::string_view query : {"", "a", "new york", "x100"})
-      korrimel::core::resolve_query(resolver.pipeline, query, 3, std::nullopt, std::nullopt,
-                                    std::nullopt, true);
+      korrimel::core::resolve_query(resolver.pipeline, query,
+                                    {.top_n = 3, .include_explanations = true});
   }
   auto encoded = encode_catalog_snapshot(*indexed);
   if (!encoded) {

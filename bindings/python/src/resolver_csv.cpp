@@ -11,6 +11,7 @@
 #include "korrimel/catalog/csv/reader.h"
 #include "korrimel/catalog/input/alias_text.h"
 #include "korrimel/catalog/input/priors.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::python {
@@ -202,9 +203,8 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     std::vector<core::ValuePrior> priors =
         collected.priors.empty() ? catalog::priors_from_frequencies(collected.frequencies)
                                  : std::move(collected.priors);
-    auto payload =
-        build_entity_resolver(std::move(collected.entries),
-                              catalog::prior_context_from_priors(std::move(priors)), options);
+    auto payload = build_entity_resolver(
+        std::move(collected.entries), core::prior_context_from_priors(std::move(priors)), options);
     if (!payload) return nullptr;
     return wrap_entity_resolver(std::move(payload));
   });

@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "korrimel/catalog/input/alias_text.h"
 #include "korrimel/catalog/input/priors.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/unicode.h"
 #include "values.h"
 
@@ -218,7 +219,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
                                                ? catalog::priors_from_frequencies(frequencies)
                                                : std::move(explicit_priors);
     auto payload = build_entity_resolver(
-        std::move(entries), catalog::prior_context_from_priors(std::move(priors)), options);
+        std::move(entries), core::prior_context_from_priors(std::move(priors)), options);
     if (!payload) return nullptr;
     return wrap_entity_resolver(std::move(payload));
   });

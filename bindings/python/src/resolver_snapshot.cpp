@@ -9,6 +9,7 @@
 #include "korrimel/catalog/snapshot/snapshot_file.h"
 #include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/snapshot/pipeline_body.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
 
@@ -32,7 +33,7 @@ std::unique_ptr<ResolverPayload> resolver_from_snapshot_bytes(std::string_view b
   auto payload = std::make_unique<ResolverPayload>();
   if (auto record = core::decode_pipeline_snapshot(bytes)) {
     payload->pipeline = std::move(record->pipeline);
-    payload->priors = catalog::prior_context_from_priors(std::move(record->priors));
+    payload->priors = core::prior_context_from_priors(std::move(record->priors));
     return payload;
   }
   core::ByteReader reader(bytes);
