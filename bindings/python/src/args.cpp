@@ -171,6 +171,14 @@ std::optional<std::string_view> to_text(PyObject* o, const char* name) {
   return std::string_view(data, std::size_t(size));
 }
 
+bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
+  if (is_absent(o)) return true;
+  auto text = to_text(o, name);
+  if (!text) return false;
+  out = std::string(*text);
+  return true;
+}
+
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name) {
   if (PyUnicode_Check(o)) {
     raise_type_error("Can't extract `str` to `Vec`");

@@ -36,6 +36,9 @@ inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
 // Conversions. On failure each returns an empty value with an exception set; a TypeError is
 // already relabelled "argument '{name}': {message}" with the original as its cause.
 std::optional<std::string_view> to_text(PyObject* o, const char* name);
+// For a text parameter whose default is None: leaves `out` alone when absent, else copies the
+// text into it. False with an exception set on failure.
+bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out);
 // Items are copied: a sequence may hand out fresh str objects that do not outlive the call.
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
 // The same conversion without copies where that is safe: the items of an exact list or tuple stay

@@ -150,23 +150,25 @@ PyMethodDef resolver_methods[] = {
     {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS,
      "estimated_memory_bytes($self)\n--\n\n"},
     {"config", resolver_config, METH_NOARGS, "config($self)\n--\n\n"},
-    {"resolve", fastcall<&resolver_resolve>(), kFast, "resolve($self, query, top_n=5)\n--\n\n"},
-    {"resolve_many", fastcall<&resolver_resolve_many>(), kFast,
+    {"resolve", resolve_method(ResolveMethodName::Resolve), kFast,
+     "resolve($self, query, top_n=5)\n--\n\n"},
+    {"resolve_many", resolve_method(ResolveMethodName::ResolveMany), kFast,
      "resolve_many($self, queries, top_n=5)\n--\n\n"},
-    {"resolve_response", fastcall<&resolver_resolve_response>(), kFast,
+    {"resolve_response", resolve_method(ResolveMethodName::ResolveResponse), kFast,
      "resolve_response($self, query, top_n=5, include_explanations=False, min_raw_score=None)"
      "\n--\n\n"},
-    {"resolve_many_response", fastcall<&resolver_resolve_many_response>(), kFast,
+    {"resolve_many_response", resolve_method(ResolveMethodName::ResolveManyResponse), kFast,
      "resolve_many_response($self, queries, top_n=5, include_explanations=False, "
      "min_raw_score=None, priors=None, context_year=None, context_start_year=None, "
      "context_end_year=None, raw_score_margin=0.5, max_raw_score_boost=0.75)\n--\n\n"},
-    {"resolve_with_priors", fastcall<&resolver_resolve_with_priors>(), kFast,
+    {"resolve_with_priors", resolve_method(ResolveMethodName::ResolveWithPriors), kFast,
      "resolve_with_priors($self, query, priors, top_n=5, context_year=None, "
      "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
      "max_raw_score_boost=0.75, include_explanations=False, min_raw_score=None)\n--\n\n"},
-    {"resolve_anchor_token", fastcall<&resolver_resolve_anchor_token>(), kFast,
+    {"resolve_anchor_token", resolve_method(ResolveMethodName::ResolveAnchorToken), kFast,
      "resolve_anchor_token($self, query, top_n=5)\n--\n\n"},
-    {"resolve_anchor_token_response", fastcall<&resolver_resolve_anchor_token_response>(), kFast,
+    {"resolve_anchor_token_response", resolve_method(ResolveMethodName::ResolveAnchorTokenResponse),
+     kFast,
      "resolve_anchor_token_response($self, query, top_n=5, priors=None, context_year=None, "
      "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
      "max_raw_score_boost=0.75)\n--\n\n"},

@@ -24,15 +24,6 @@ constexpr std::array<Param, 16> from_csv_params{{
 }};
 constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
 
-// A column name argument with default None.
-bool optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
-  if (is_absent(o)) return true;
-  auto text = to_text(o, name);
-  if (!text) return false;
-  out = std::string(*text);
-  return true;
-}
-
 }  // namespace
 
 PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
@@ -45,7 +36,7 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     if (!value_column) return nullptr;
     catalog::ResolverCsvSettings settings;
     settings.columns.value = std::string(*value_column);
-    if (!optional_text(given[2], "aliases_column", settings.columns.aliases)) return nullptr;
+    if (!read_optional_text(given[2], "aliases_column", settings.columns.aliases)) return nullptr;
     if (given[3] != nullptr) {
       auto t = to_text(given[3], "alias_separator");
       if (!t) return nullptr;
@@ -56,8 +47,9 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
       if (!t) return nullptr;
       settings.delimiter = std::string(*t);
     }
-    if (!optional_text(given[5], "prior_column", settings.columns.prior)) return nullptr;
-    if (!optional_text(given[6], "frequency_column", settings.columns.frequency)) return nullptr;
+    if (!read_optional_text(given[5], "prior_column", settings.columns.prior)) return nullptr;
+    if (!read_optional_text(given[6], "frequency_column", settings.columns.frequency))
+      return nullptr;
     if (given[7] != nullptr) {
       auto flag = to_flag(given[7], "has_headers");
       if (!flag) return nullptr;

@@ -32,15 +32,6 @@ std::string record_message(std::size_t index, std::string_view middle, std::stri
          std::string(tail);
 }
 
-// A key argument with default None.
-bool optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
-  if (is_absent(o)) return true;
-  auto text = to_text(o, name);
-  if (!text) return false;
-  out = std::string(*text);
-  return true;
-}
-
 enum class Lookup { Found, Missing, Failed };
 
 // item[key]: Missing on KeyError (cleared), Failed with any other exception left set.
@@ -110,7 +101,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     }
     if (given[2] != nullptr) {
       keys.aliases.reset();
-      if (!optional_text(given[2], "aliases_key", keys.aliases)) return nullptr;
+      if (!read_optional_text(given[2], "aliases_key", keys.aliases)) return nullptr;
     }
     std::string separator;
     if (!is_absent(given[3])) {
@@ -118,8 +109,8 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
       if (!t) return nullptr;
       separator = std::string(*t);
     }
-    if (!optional_text(given[4], "prior_key", keys.prior)) return nullptr;
-    if (!optional_text(given[5], "frequency_key", keys.frequency)) return nullptr;
+    if (!read_optional_text(given[4], "prior_key", keys.prior)) return nullptr;
+    if (!read_optional_text(given[5], "frequency_key", keys.frequency)) return nullptr;
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 6, options)) return nullptr;
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "entity_resolver.h"
@@ -184,62 +185,39 @@ constexpr std::array<Param, 8> anchor_response_params{{{"query", true},
                                                        {"raw_score_margin"},
                                                        {"max_raw_score_boost"}}};
 
-constexpr ResolveMethod kResolve{{"EntityResolver.resolve()", query_top_n_params}};
-// No priors at all for a plain batch: not even the stored ones.
-constexpr ResolveMethod kResolveMany{{"EntityResolver.resolve_many()", many_params}, true, false};
-constexpr ResolveMethod kResolveResponse{
-    {"EntityResolver.resolve_response()", response_params}, false, true, false, true};
-constexpr ResolveMethod kResolveManyResponse{
-    {"EntityResolver.resolve_many_response()", many_response_params}, true, true, false, true};
-constexpr ResolveMethod kResolveWithPriors{
-    {"EntityResolver.resolve_with_priors()", with_priors_params}, false, true, false, true};
-constexpr ResolveMethod kResolveAnchorToken{
-    {"EntityResolver.resolve_anchor_token()", query_top_n_params}, false, true, true, false};
-constexpr ResolveMethod kResolveAnchorTokenResponse{
-    {"EntityResolver.resolve_anchor_token_response()", anchor_response_params},
-    false,
-    true,
-    true,
-    true};
+// In the order of ResolveMethodName.
+constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
+    {{"EntityResolver.resolve()", query_top_n_params}},
+    // No priors at all for a plain batch: not even the stored ones.
+    {{"EntityResolver.resolve_many()", many_params}, true, false},
+    {{"EntityResolver.resolve_response()", response_params}, false, true, false, true},
+    {{"EntityResolver.resolve_many_response()", many_response_params}, true, true, false, true},
+    {{"EntityResolver.resolve_with_priors()", with_priors_params}, false, true, false, true},
+    {{"EntityResolver.resolve_anchor_token()", query_top_n_params}, false, true, true, false},
+    {{"EntityResolver.resolve_anchor_token_response()", anchor_response_params},
+     false,
+     true,
+     true,
+     true},
+}};
 
 static_assert(many_response_params.size() <= kMaxResolveParams &&
               with_priors_params.size() <= kMaxResolveParams);
 
+template <std::size_t Index>
+PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
+  return run_resolve(kResolveMethods[Index], self, args, nargs, kwnames);
+}
+
 }  // namespace
 
-PyObject* resolver_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                           PyObject* kwnames) {
-  return run_resolve(kResolve, self, args, nargs, kwnames);
-}
-
-PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                PyObject* kwnames) {
-  return run_resolve(kResolveMany, self, args, nargs, kwnames);
-}
-
-PyObject* resolver_resolve_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                    PyObject* kwnames) {
-  return run_resolve(kResolveResponse, self, args, nargs, kwnames);
-}
-
-PyObject* resolver_resolve_many_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                         PyObject* kwnames) {
-  return run_resolve(kResolveManyResponse, self, args, nargs, kwnames);
-}
-
-PyObject* resolver_resolve_with_priors(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                       PyObject* kwnames) {
-  return run_resolve(kResolveWithPriors, self, args, nargs, kwnames);
-}
-
-PyObject* resolver_resolve_anchor_token(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                        PyObject* kwnames) {
-  return run_resolve(kResolveAnchorToken, self, args, nargs, kwnames);
-}
-
-PyObject* resolver_resolve_anchor_token_response(PyObject* self, PyObject* const* args,
-                                                 Py_ssize_t nargs, PyObject* kwnames) {
-  return run_resolve(kResolveAnchorTokenResponse, self, args, nargs, kwnames);
+PyCFunction resolve_method(ResolveMethodName name) {
+  static const auto entries = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<PyCFunction, kResolveMethodCount>{fastcall<&resolve_entry<I>>()...};
+  }
+  (std::make_index_sequence<kResolveMethodCount>{});
+  return entries[static_cast<std::size_t>(name)];
 }
 
 }  // namespace korrimel::python
