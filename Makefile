@@ -13,6 +13,7 @@ setup:
 demo: setup
 	$(VENV_PY) -m pip install -q --disable-pip-version-check .
 	$(VENV_PY) examples/quickstart.py
+	$(VENV_PY) examples/catalog_tour.py
 
 configure: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=ON -DKORRIMEL_WERROR=ON >/dev/null

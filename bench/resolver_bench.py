@@ -86,7 +86,11 @@ def main():
         fuzzy_times.append(time.perf_counter() - t)
     fuzzy_p50, fuzzy_p99 = percentiles(fuzzy_times)
 
-    data = resolver.to_bytes()
+    to_bytes_times = []
+    for _ in range(5):
+        t = time.perf_counter()
+        data = resolver.to_bytes()
+        to_bytes_times.append(time.perf_counter() - t)
     start = time.perf_counter()
     korrimel.EntityResolver.from_bytes(data)
     from_bytes = time.perf_counter() - start
@@ -98,6 +102,7 @@ def main():
     print(f"resolve_many exact:    {many_per_query * 1e6:8.2f} us/query (target <= 2 us)")
     print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms (target p50 <= 1.2 ms)")
     print(f"to_bytes size:         {len(data) / 1e6:8.1f} MB")
+    print(f"to_bytes:              {statistics.median(to_bytes_times):8.3f} s      (median of 5)")
     print(f"from_bytes:            {from_bytes:8.3f} s      (target <= 0.3 s)")
     print(f"estimated memory:      {memory_built / resolver.len():8.0f} bytes/value as built, "
           f"{memory / resolver.len():.0f} with the variant index (target <= 800)")

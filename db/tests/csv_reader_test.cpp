@@ -223,7 +223,12 @@ TEST(CsvReader, OpenFailuresCarryTheSystemText) {
   ScratchFile file("a\n");
   auto with_nul = open_csv_reader(file.path() + std::string("\0x", 2), ',', true);
   ASSERT_FALSE(with_nul);
-  EXPECT_EQ(with_nul.error().message(), "csv error: file name contained an unexpected NUL byte");
+  EXPECT_EQ(with_nul.error().message(), "csv error: Invalid argument (os error 22)");
+
+  // A device never ends: it is refused, not read until memory runs out.
+  auto device = open_csv_reader("/dev/zero", ',', true);
+  ASSERT_FALSE(device);
+  EXPECT_EQ(device.error(), CatalogError::csv("is a device, not a regular file or pipe"));
 }
 
 TEST(CsvReader, ReadingADirectoryFailsWithTheSystemText) {

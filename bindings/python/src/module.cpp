@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "args.h"
+#include "dataset_catalog.h"
 #include "entity_resolver.h"
 #include "errors.h"
 #include "functions.h"
@@ -29,7 +30,11 @@ bool module_init(PyObject* module) {
   if (resolver_class == nullptr ||
       !add_to_module(module, "EntityResolver", reinterpret_cast<PyObject*>(resolver_class)))
     return false;
-  return add_module_functions(module);
+  PyTypeObject* catalog_class = dataset_catalog_type();
+  if (catalog_class == nullptr ||
+      !add_to_module(module, "DatasetCatalog", reinterpret_cast<PyObject*>(catalog_class)))
+    return false;
+  return add_catalog_functions(module) && add_module_functions(module);
 }
 
 PyObject* init_module() {

@@ -6,6 +6,7 @@
 
 #include "entity_resolver.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/input/resolver_csv.h"
 
 namespace korrimel::python {
@@ -58,7 +59,10 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 8, options)) return nullptr;
 
-    auto rows = catalog::read_resolver_csv(path->bytes, path->display, settings);
+    // The file is opened and read without the interpreter lock: opening a pipe waits for its
+    // writer, and reading touches no Python object.
+    auto rows = without_interpreter_lock(
+        [&] { return catalog::read_resolver_csv(path->bytes, path->display, settings); });
     if (!rows) return raise_value_error(rows.error());
     auto payload =
         build_entity_resolver(std::move(rows->entries), std::move(rows->priors), options);

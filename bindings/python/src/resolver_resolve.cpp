@@ -112,8 +112,9 @@ PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* con
     if (!extract_fastcall(method.signature, args, nargs, kwnames, given.data())) return nullptr;
     ResolverBorrow resolver;
     if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    std::optional<TextViews> queries;
-    std::optional<std::string_view> query;
+    // The texts stay held (and valid) while Python code runs in the conversions below.
+    std::optional<HeldTexts> queries;
+    std::optional<HeldText> query;
     if (method.batch) {
       queries = to_text_views(given[0], "queries");
       if (!queries) return nullptr;
@@ -139,10 +140,10 @@ PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* con
     if (!method.batch) return to_python(answer(*query)).release();
 
     // Each response becomes its Python form at once instead of holding the whole batch.
-    PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries->views.size())));
+    PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries->size())));
     if (!results) return nullptr;
-    for (std::size_t i = 0; i < queries->views.size(); ++i) {
-      PyRef item = to_python(answer(queries->views[i]));
+    for (std::size_t i = 0; i < queries->size(); ++i) {
+      PyRef item = to_python(answer((*queries)[i]));
       if (!item) return nullptr;
       PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
     }

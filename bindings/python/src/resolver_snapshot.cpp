@@ -5,6 +5,7 @@
 
 #include "entity_resolver.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/snapshot/snapshot_file.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
@@ -44,7 +45,7 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
-  auto bytes = catalog::read_whole_file(path->bytes);
+  auto bytes = without_interpreter_lock([&] { return catalog::read_whole_file(path->bytes); });
   if (!bytes)
     return raise_value_error(catalog::snapshot_file_error("read", path->display, bytes.error()));
   auto payload = resolver_from_snapshot_bytes(*bytes);
@@ -62,7 +63,8 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
   if (!path) return nullptr;
   auto bytes = resolver_to_snapshot_bytes(*resolver);
   if (!bytes) return core_error_to_value_error(bytes.error());
-  auto written = catalog::write_file_atomically(path->bytes, *bytes);
+  auto written =
+      without_interpreter_lock([&] { return catalog::write_file_atomically(path->bytes, *bytes); });
   if (!written)
     return raise_value_error(catalog::snapshot_file_error("write", path->display, written.error()));
   Py_RETURN_NONE;
@@ -85,14 +87,9 @@ PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs
   return guarded_call([&]() -> PyObject* {
     PyObject* given[1];
     if (!extract_fastcall(from_bytes_sig, args, nargs, kwnames, given)) return nullptr;
-    if (!PyBytes_Check(given[0])) {
-      raise_type_error(std::string("'") + Py_TYPE(given[0])->tp_name +
-                       "' object cannot be converted to 'PyBytes'");
-      relabel_argument_error("data");
-      return nullptr;
-    }
-    std::string_view bytes(PyBytes_AS_STRING(given[0]), std::size_t(PyBytes_GET_SIZE(given[0])));
-    auto payload = resolver_from_snapshot_bytes(bytes);
+    auto bytes = to_bytes_view(given[0], "data");
+    if (!bytes) return nullptr;
+    auto payload = resolver_from_snapshot_bytes(*bytes);
     if (!payload) return nullptr;
     return wrap_entity_resolver(std::move(payload));
   });

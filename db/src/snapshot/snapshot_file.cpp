@@ -14,8 +14,6 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::string_view kNulInPath = "file name contained an unexpected NUL byte";
-
 bool has_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
 std::unexpected<std::string> os_failure() { return std::unexpected(os_error_text(errno)); }
@@ -46,10 +44,14 @@ bool write_all(int fd, std::string_view bytes) {
 }  // namespace
 
 std::expected<std::string, std::string> read_whole_file(std::string_view path) {
-  if (has_nul(path)) return std::unexpected(std::string(kNulInPath));
+  if (has_nul(path)) return std::unexpected(nul_in_path_text());
   std::string p(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return os_failure();
+  if (auto refused = refuse_device_file(fd)) {
+    ::close(fd);
+    return std::unexpected(std::move(*refused));
+  }
   std::string out;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
@@ -71,7 +73,7 @@ std::expected<std::string, std::string> read_whole_file(std::string_view path) {
 
 std::expected<void, std::string> write_file_atomically(std::string_view path,
                                                        std::string_view bytes) {
-  if (has_nul(path)) return std::unexpected(std::string(kNulInPath));
+  if (has_nul(path)) return std::unexpected(nul_in_path_text());
   std::string target(path);
   struct stat existing {};
   bool exists = ::stat(target.c_str(), &existing) == 0;

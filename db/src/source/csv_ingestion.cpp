@@ -16,12 +16,6 @@ namespace {
 
 constexpr std::string_view DEFAULT_TABLE_NAME = "csv";
 
-// normalize_identifier with its word separators written as '_', so the name stays one token.
-std::string identifier_with_underscores(std::string_view name) {
-  std::string out = core::normalize_identifier(name);
-  std::replace(out.begin(), out.end(), ' ', '_');
-  return out;
-}
 
 // The final component of a '/'-separated path, skipping trailing separators and '.' components;
 // none for a root, an empty path or a path ending in '..'.
@@ -50,6 +44,12 @@ std::string_view file_stem(std::string_view name) {
 
 }  // namespace
 
+std::string identifier_key(std::string_view name) {
+  std::string out = core::normalize_identifier(name);
+  std::replace(out.begin(), out.end(), ' ', '_');
+  return out;
+}
+
 std::string csv_table_name(std::optional<std::string_view> table_name, std::string_view path,
                            bool normalize_table_name) {
   std::string name;
@@ -61,7 +61,7 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
   }
   if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   if (normalize_table_name) {
-    name = identifier_with_underscores(name);
+    name = identifier_key(name);
     if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   }
   return name;
@@ -101,8 +101,7 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
   candidates.reserve(row.size());
   for (std::size_t i = 0; i < row.size(); ++i) {
     const std::string_view trimmed = core::trim_white_space(row[i]);
-    std::string candidate =
-        normalize_headers ? identifier_with_underscores(trimmed) : std::string(trimmed);
+    std::string candidate = normalize_headers ? identifier_key(trimmed) : std::string(trimmed);
     if (candidate.empty()) candidate = numbered_column_name(i + 1);
     candidates.push_back(std::move(candidate));
   }

@@ -1,5 +1,6 @@
 // Whole-file reads and writes of snapshot files. Errors are the operating system's text with
-// " (os error N)"; a path holding a NUL byte is refused before the system is asked.
+// " (os error N)"; a path holding a NUL byte is refused before the system is asked, and a device
+// (/dev/zero, a terminal) once it is open, since it never ends.
 #pragma once
 
 #include <expected>

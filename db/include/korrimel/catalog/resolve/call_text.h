@@ -1,0 +1,48 @@
+// CallText: the texts of one catalog resolution, folded and split once per call. A resolution
+// compares the matched text and the context text with every candidate of every field; what
+// depends on those two texts alone is derived here once and then only read.
+//
+// The views point into the object's own strings, so it can be neither copied nor moved; build it
+// in place and keep it alive for the call. Read-only after construction; any thread may read it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/normalize/qualifier.h"
+
+namespace korrimel::catalog {
+
+class CallText {
+ public:
+  // Both texts must outlive the object: the unfolded forms are kept as views.
+  CallText(std::string_view matched, std::string_view context);
+  CallText(const CallText&) = delete;
+  CallText& operator=(const CallText&) = delete;
+
+  std::string_view matched;  // as the caller gave it
+  std::string_view context;  // as the caller gave it
+  std::string matched_folded;
+  std::string context_folded;
+  std::vector<std::string_view> matched_words;  // words of matched_folded
+  std::vector<std::string_view> context_words;  // words of context_folded
+  std::vector<std::string_view> matched_article_free;
+  std::vector<std::string_view> context_article_free;
+  std::vector<std::string_view> matched_significant;
+  std::vector<std::string_view> context_significant;
+  std::vector<std::string_view> matched_digit_groups;
+  std::vector<std::string_view> context_digit_groups;
+  std::vector<core::QualifierNumberPair> matched_qualifier_pairs;
+  std::vector<core::QualifierNumberPair> context_qualifier_pairs;
+  bool context_has_code_parts = false;  // a letter-digit code such as 'b12' or 'box 5 kg'
+
+  std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
+  bool context_negated = false;            // a negation marker stands in the context text
+  bool context_mentions_code = false;      // a code word (sku, ticker ...) stands in it
+  // One or two words holding a digit or fewer than six characters besides the space.
+  bool matched_is_short = false;
+};
+
+}  // namespace korrimel::catalog

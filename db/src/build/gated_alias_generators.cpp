@@ -1,0 +1,84 @@
+#include "korrimel/catalog/build/gated_alias_generators.h"
+
+#include <initializer_list>
+
+#include "korrimel/catalog/aliases/alias_kinds.h"
+#include "korrimel/catalog/aliases/article_aliases.h"
+#include "korrimel/catalog/aliases/delimiter_aliases.h"
+#include "korrimel/catalog/aliases/inflection_aliases.h"
+#include "korrimel/catalog/aliases/initialism_aliases.h"
+#include "korrimel/catalog/aliases/location_abbreviation_aliases.h"
+#include "korrimel/catalog/aliases/location_code_aliases.h"
+#include "korrimel/catalog/aliases/location_demonym_aliases.h"
+#include "korrimel/catalog/aliases/location_prefix_aliases.h"
+#include "korrimel/catalog/aliases/nickname_aliases.h"
+#include "korrimel/catalog/aliases/organization_aliases.h"
+#include "korrimel/catalog/aliases/person_aliases.h"
+#include "korrimel/catalog/aliases/qualifier_aliases.h"
+#include "korrimel/catalog/aliases/sampled_folds.h"
+#include "korrimel/catalog/aliases/spelling_variants.h"
+#include "korrimel/catalog/aliases/status_synonyms.h"
+#include "korrimel/catalog/build/value_likeness_gates.h"
+#include "korrimel/catalog/profile/field_roles.h"
+
+namespace korrimel::catalog {
+namespace {
+
+bool has_type(const FieldProfile& field, std::initializer_list<SemanticType> types) {
+  if (!field.eligibility.resolvable) return false;
+  for (SemanticType type : types) {
+    if (field.semantic_type == type) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void run_gated_alias_generators(const FieldProfile& field, std::span<const ValueCount> values,
+                                GeneratedKindOrder order, const GeneratedKindVisitor& visit) {
+  using enum SemanticType;
+  if (!field.eligibility.resolvable) return;  // every gate asks for it
+  // The folds of the values, made once for every generator of the field.
+  const SampledFolds folds(values);
+  visit(alias_kind::DELIMITER, generate_delimiter_aliases(folds));
+  if (has_type(field, {EntityName, Location, Category})) {
+    visit(alias_kind::SPELLING_VARIANT, generate_spelling_variant_aliases(folds));
+  }
+  if (is_status_field(field)) visit(alias_kind::STATUS, generate_status_aliases(folds));
+  if (has_type(field, {EntityName, Location})) {
+    visit(alias_kind::QUALIFIER,
+          generate_qualifier_aliases(folds, field.semantic_type == Location));
+  }
+  if (has_type(field, {Location})) {
+    visit(alias_kind::LOCATION_PREFIX, generate_location_prefix_aliases(folds));
+    if (order == GeneratedKindOrder::CatalogSide) {
+      visit(alias_kind::LOCATION_DEMONYM, generate_location_demonym_aliases(folds));
+      visit(alias_kind::LOCATION_NAME_ABBREVIATION,
+            generate_location_name_abbreviation_aliases(folds));
+    } else {
+      visit(alias_kind::LOCATION_NAME_ABBREVIATION,
+            generate_location_name_abbreviation_aliases(folds));
+      visit(alias_kind::LOCATION_DEMONYM, generate_location_demonym_aliases(folds));
+    }
+  }
+  if (const LocationCodeMode mode = location_code_mode(field); mode != LocationCodeMode::None) {
+    visit(alias_kind::LOCATION_CODE, generate_location_code_aliases(folds, mode));
+  }
+  if (is_entity_value_field(field, values)) {
+    visit(alias_kind::ORGANIZATION, generate_organization_aliases(folds));
+  }
+  if (has_type(field, {EntityName})) visit(alias_kind::ARTICLE, generate_article_aliases(folds));
+  if (is_named_thing_value_field(field, values)) {
+    visit(alias_kind::INFLECTION, generate_inflection_aliases(folds));
+  }
+  if (has_type(field, {EntityName})) {
+    visit(alias_kind::INITIALISM, generate_initialism_aliases(folds));
+  }
+  // One reading of the person gate serves both person kinds.
+  if (is_person_value_field(field, values)) {
+    visit(alias_kind::PERSON, generate_person_aliases(folds));
+    visit(alias_kind::PERSON_NICKNAME, generate_person_nickname_aliases(folds));
+  }
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,119 @@
+#include "korrimel/catalog/build/table_profiling.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "korrimel/catalog/aliases/web_domain_aliases.h"
+#include "korrimel/catalog/build/alias_partners.h"
+#include "korrimel/catalog/build/catalog_alias_assembly.h"
+#include "korrimel/catalog/build/cross_field_mining.h"
+#include "korrimel/catalog/build/field_aliases.h"
+#include "korrimel/catalog/profile/field_roles.h"
+#include "korrimel/catalog/profile/profiling.h"
+
+namespace korrimel::catalog {
+namespace {
+
+constexpr std::uint64_t MAX_ALIAS_PAIR_ROWS = 10000;
+constexpr std::string_view REASON_ALIAS_SAMPLE_ERROR_PREFIX = "alias_sample_error:";
+
+bool takes_part_in_pairs(const FieldProfile& field, std::uint64_t distinct_threshold) {
+  return !field.stats.truncated && field.stats.sampled_distinct_values <= distinct_threshold;
+}
+
+void add_pair_aliases(FieldAliasWriter& writer, const FieldProfile& value_field,
+                      const FieldProfile& partner, std::span<const AliasPairCount> rows) {
+  const std::vector<GeneratedAlias> mined = mine_cross_field_aliases(value_field, partner, rows);
+  const std::vector<GeneratedAlias> domains =
+      generate_web_domain_aliases(value_field, partner, rows);
+  if (!is_web_identity_field(partner)) {
+    for (const AliasPairCount& row : rows) {
+      for (const std::string& part : split_multi_value(row.alias)) {
+        writer.add(row.value, part, partner.name, row.count, std::nullopt, std::nullopt);
+      }
+    }
+  }
+  for (const auto* items : {&mined, &domains}) {
+    for (const GeneratedAlias& item : *items) {
+      writer.add(item.value, item.alias, partner.name, item.count, std::nullopt, std::nullopt);
+    }
+  }
+}
+
+}  // namespace
+
+std::size_t alias_pair_limit(std::uint64_t sample_limit) {
+  if (sample_limit == 0) return 1;
+  const std::uint64_t rows =
+      sample_limit > MAX_ALIAS_PAIR_ROWS / 4 ? MAX_ALIAS_PAIR_ROWS : sample_limit * 4;
+  return static_cast<std::size_t>(rows);
+}
+
+std::vector<PartnerPair> choose_partner_pairs(std::span<const FieldProfile> fields,
+                                              const CatalogBuildConfig& config) {
+  const std::uint64_t threshold = config.alias_mining_distinct_threshold;
+  std::vector<PartnerPair> pairs;
+  for (std::size_t v = 0; v < fields.size(); ++v) {
+    const FieldProfile& value_field = fields[v];
+    if (!value_field.eligibility.resolvable || !takes_part_in_pairs(value_field, threshold)) {
+      continue;
+    }
+    for (std::size_t p = 0; p < fields.size(); ++p) {
+      const FieldProfile& partner = fields[p];
+      if (p == v) continue;
+      if (!takes_part_in_pairs(partner, threshold)) continue;
+      if (is_alias_partner(value_field, partner, config)) pairs.push_back({v, p});
+    }
+  }
+  return pairs;
+}
+
+CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::string_view table,
+                                             std::vector<FieldProfile>& fields,
+                                             const CatalogBuildConfig& config) {
+  const std::vector<PartnerPair> pairs = choose_partner_pairs(fields, config);
+  const std::size_t limit = alias_pair_limit(config.sample_limit);
+  std::unique_ptr<FieldAliasWriter> writer;
+  std::size_t writer_field = fields.size();
+  for (const PartnerPair& pair : pairs) {
+    FieldProfile& value_field = fields[pair.value_field];
+    const FieldProfile& partner = fields[pair.partner_field];
+    auto rows = source.alias_pairs(table, value_field.name, partner.name, limit);
+    if (!rows) {
+      if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
+      value_field.eligibility.reasons.push_back(std::string(REASON_ALIAS_SAMPLE_ERROR_PREFIX) +
+                                                partner.name + ":" +
+                                                catalog_error_message(rows.error()));
+      continue;
+    }
+    // Pairs of one value field are consecutive, so one writer serves all of them.
+    if (writer_field != pair.value_field) {
+      writer = std::make_unique<FieldAliasWriter>(value_field);
+      writer_field = pair.value_field;
+    }
+    add_pair_aliases(*writer, value_field, partner, *rows);
+  }
+  return {};
+}
+
+CatalogResult<TableProfile> profile_table(const CatalogSource& source, std::string_view table,
+                                          std::vector<ColumnInfo> columns,
+                                          std::vector<ForeignKeyInfo> foreign_keys,
+                                          const CatalogBuildConfig& config) {
+  TableProfile profile{std::string(table), {}};
+  profile.fields.reserve(columns.size());
+  for (ColumnInfo& column : columns) {
+    auto field = profile_field(source, table, std::move(column), foreign_keys, config);
+    if (!field) return std::unexpected(std::move(field.error()));
+    profile.fields.push_back(std::move(*field));
+  }
+  if (auto paired = add_partner_pair_aliases(source, table, profile.fields, config); !paired) {
+    return std::unexpected(std::move(paired.error()));
+  }
+  assemble_catalog_aliases(profile.fields, config);
+  return profile;
+}
+
+}  // namespace korrimel::catalog
