@@ -43,28 +43,6 @@ constexpr Signature resolve_many_sig{"DatasetCatalog.resolve_many()", texts_para
 constexpr Signature resolve_many_response_sig{"DatasetCatalog.resolve_many_response()",
                                               texts_params};
 
-bool optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
-  if (is_absent(o)) return true;
-  auto text = to_text(o, name);
-  if (!text) return false;
-  out = std::string(std::string_view(*text));
-  return true;
-}
-
-bool optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
-  if (is_absent(o)) return true;
-  auto year = to_i32(o, name);
-  if (year) out = *year;
-  return year.has_value();
-}
-
-bool float_with_default(PyObject* o, const char* name, double& out) {
-  if (o == nullptr) return true;
-  auto v = to_float(o, name);
-  if (v) out = *v;
-  return v.has_value();
-}
-
 // The 16 arguments after the text, converted in order; priors and context values are kept as the
 // caller's objects until the checks.
 struct ConvertedArguments {
@@ -75,7 +53,8 @@ struct ConvertedArguments {
 
 bool convert_after_text(PyObject* const* given, ConvertedArguments& out) {
   catalog::ResolveArguments& a = out.arguments;
-  if (!optional_text(given[1], "table", a.table) || !optional_text(given[2], "field", a.field))
+  if (!read_optional_text(given[1], "table", a.table) ||
+      !read_optional_text(given[2], "field", a.field))
     return false;
   if (given[3] != nullptr) {
     auto top_n = to_count(given[3], "top_n");
@@ -92,18 +71,18 @@ bool convert_after_text(PyObject* const* given, ConvertedArguments& out) {
     if (!min_raw_score) return false;
     a.min_raw_score = *min_raw_score;
   }
-  if (!optional_year(given[6], "context_year", a.context_year) ||
-      !optional_year(given[7], "context_start_year", a.context_start_year) ||
-      !optional_year(given[8], "context_end_year", a.context_end_year))
+  if (!read_optional_year(given[6], "context_year", a.context_year) ||
+      !read_optional_year(given[7], "context_start_year", a.context_start_year) ||
+      !read_optional_year(given[8], "context_end_year", a.context_end_year))
     return false;
   out.priors = is_absent(given[9]) ? nullptr : given[9];
   out.context_values = is_absent(given[15]) ? nullptr : given[15];
-  return float_with_default(given[10], "raw_score_margin", a.raw_score_margin) &&
-         float_with_default(given[11], "max_raw_score_boost", a.max_raw_score_boost) &&
-         optional_text(given[12], "preferred_table", a.preferred_table) &&
-         optional_text(given[13], "preferred_field", a.preferred_field) &&
-         optional_text(given[14], "preferred_semantic_type", a.preferred_semantic_type) &&
-         optional_text(given[16], "semantic_type", a.semantic_type);
+  return read_float_or_default(given[10], "raw_score_margin", a.raw_score_margin) &&
+         read_float_or_default(given[11], "max_raw_score_boost", a.max_raw_score_boost) &&
+         read_optional_text(given[12], "preferred_table", a.preferred_table) &&
+         read_optional_text(given[13], "preferred_field", a.preferred_field) &&
+         read_optional_text(given[14], "preferred_semantic_type", a.preferred_semantic_type) &&
+         read_optional_text(given[16], "semantic_type", a.semantic_type);
 }
 
 // The checks shared by every text of the call, in their order; none runs a field resolver.

@@ -30,22 +30,6 @@ struct ResolveMethod {
   bool response_dicts = false;  // response dicts instead of candidate lists
 };
 
-bool read_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
-  if (is_absent(o)) return true;
-  auto v = to_i32(o, name);
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
-bool read_float(PyObject* o, const char* name, double& out) {
-  if (o == nullptr) return true;
-  auto v = to_float(o, name);
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
 // Converts the arguments after the query into `options`, in signature order; the priors are parsed
 // last, once every other argument has converted. A method with a `priors` parameter always brings
 // call priors (maybe none) with its settings.
@@ -82,15 +66,15 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
       priors_required = params[i].required;  // then any object, None included, is parsed
       priors = o;
     } else if (name == "context_year") {
-      ok = read_year(o, "context_year", settings.context_year);
+      ok = read_optional_year(o, "context_year", settings.context_year);
     } else if (name == "context_start_year") {
-      ok = read_year(o, "context_start_year", settings.context_start_year);
+      ok = read_optional_year(o, "context_start_year", settings.context_start_year);
     } else if (name == "context_end_year") {
-      ok = read_year(o, "context_end_year", settings.context_end_year);
+      ok = read_optional_year(o, "context_end_year", settings.context_end_year);
     } else if (name == "raw_score_margin") {
-      ok = read_float(o, "raw_score_margin", settings.raw_score_margin);
+      ok = read_float_or_default(o, "raw_score_margin", settings.raw_score_margin);
     } else if (name == "max_raw_score_boost") {
-      ok = read_float(o, "max_raw_score_boost", settings.max_raw_score_boost);
+      ok = read_float_or_default(o, "max_raw_score_boost", settings.max_raw_score_boost);
     }
     if (!ok) return false;
   }
