@@ -165,7 +165,7 @@ void engine_only(benchmark::State& state, Kind kind) {
   const std::vector<std::string>& queries = queries_of(w, kind);
   for (const std::string& q : queries)
     for (const ResolverField& f : w.runtime->resolver_fields())
-      benchmark::DoNotOptimize(core::resolve_query(*f.pipeline, q, 5));
+      benchmark::DoNotOptimize(core::resolve_query(*f.pipeline, q, {.top_n = 5}));
   std::vector<double> micros;
   std::size_t answered = 0;
   for (auto _ : state) {
@@ -175,7 +175,7 @@ void engine_only(benchmark::State& state, Kind kind) {
       const auto start = Clock::now();
       bool any = false;
       for (const ResolverField& f : w.runtime->resolver_fields()) {
-        core::ResolveResponse r = core::resolve_query(*f.pipeline, q, 5);
+        core::ResolveResponse r = core::resolve_query(*f.pipeline, q, {.top_n = 5});
         any = any || !r.candidates.empty();
         benchmark::DoNotOptimize(r);
       }

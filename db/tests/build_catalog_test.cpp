@@ -161,7 +161,7 @@ TEST_F(SqliteCatalogBuild, TruncatedProfileGrowsOnlyTheResolver) {
   EXPECT_EQ(evidence_from(*tickers, "ZB00200", "company_name"),
             (std::vector<std::string>{"Zorblat 00200", "Zorblat 00200 Holdings"}));
   const core::ResolveResponse response =
-      core::resolve_query(record->pipeline, "Zorb 00200 Corp", 1);
+      core::resolve_query(record->pipeline, "Zorb 00200 Corp", {.top_n = 1});
   ASSERT_EQ(response.candidates.size(), 1u);
   EXPECT_EQ(response.candidates[0].name, "Zorblat 00200 Holdings");
 

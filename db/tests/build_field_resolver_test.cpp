@@ -164,7 +164,8 @@ TEST(FieldResolverBuild, EachValueIndexesEachAliasFoldOnce) {
   EXPECT_EQ(record.pipeline.index.aliases.value_ids, (std::vector<std::uint32_t>{0, 0, 1}));
   EXPECT_EQ(record.alias_evidence.size(), given.size());
 
-  const core::ResolveResponse response = core::resolve_query(record.pipeline, "Big Blue", 3);
+  const core::ResolveResponse response =
+      core::resolve_query(record.pipeline, "Big Blue", {.top_n = 3});
   ASSERT_FALSE(response.candidates.empty());
   EXPECT_EQ(response.candidates.front().name, "International Business Machines");
   EXPECT_EQ(response.candidates.front().matched_alias, "big blue");

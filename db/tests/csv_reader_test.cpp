@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a"},
                    {"\xEF\xBB\xBF"
                     "b"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvReader, HeaderRowIsNotADataRecord) {
   ScratchFile file("\n name ,b\n1,2\n");
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid "
                   "utf-8: invalid UTF-8 in "
                   "field 0 near byte index 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvReader, ReadingGoesOnAfterARecordInError) {
   ScratchFile file("a,b\nc\nd,e\n");

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
@@ -21,6 +20,7 @@
 #include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve_evidence_fixture.h"
 
@@ -32,24 +32,19 @@ using Result = std::expected<std::vector<CatalogCandidate>, std::string>;
 core::ResolveResponse reference_answer(const ResolverField& field, std::string_view query,
                                        const CatalogResolveOptions& options,
                                        const std::optional<core::PriorContext>& priors) {
-  const core::PriorContext* context = priors ? &*priors : nullptr;
+  const core::ResolveOptions engine{.top_n = static_cast<std::size_t>(options.top_n),
+                                    .min_raw_score = options.min_raw_score,
+                                    .include_explanations = options.include_explanations,
+                                    .stored_priors = priors ? &*priors : nullptr};
   switch (options.mode) {
     case CatalogResolveMode::Exact:
-      return core::resolve_exact(*field.pipeline, query, options.top_n,
-                                 options.include_explanations, options.min_raw_score, context);
+      return core::resolve_exact(*field.pipeline, query, engine);
     case CatalogResolveMode::CodeToken:
-      return core::resolve_code_tokens(*field.pipeline, query, options.top_n,
-                                       options.include_explanations, options.min_raw_score,
-                                       context);
+      return core::resolve_code_tokens(*field.pipeline, query, engine);
     case CatalogResolveMode::Full:
       break;
   }
-  core::ResolveRequest request;
-  request.queries.emplace_back(query);
-  request.top_n = options.top_n;
-  request.include_explanations = options.include_explanations;
-  request.min_raw_score = options.min_raw_score;
-  request.prior_context = priors;
+  const core::ResolveRequest request{.queries = {std::string(query)}, .options = engine};
   std::vector<core::ResolveResponse> responses = core::resolve_batch(*field.pipeline, request);
   return responses.empty() ? core::empty_response(query) : std::move(responses.front());
 }
@@ -59,16 +54,17 @@ Result reference_resolve(const CatalogResolveIndex& index, std::string_view quer
                          const ResolveContext& context) {
   if (options.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
   const CallText text(query, context_text);
-  const PriorCallSettings settings{options.context_year, options.context_start_year,
-                                   options.context_end_year, options.raw_score_margin,
-                                   options.max_raw_score_boost};
+  const core::PriorCallSettings settings{options.context_year, options.context_start_year,
+                                         options.context_end_year, options.raw_score_margin,
+                                         options.max_raw_score_boost};
   std::vector<CatalogCandidate> candidates;
   for (std::size_t i :
        select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
     const ResolverField& field = index.catalog().resolver_fields()[i];
     const FieldKeys& keys = index.field_keys()[i];
-    auto priors = merge_prior_context(
-        field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+    auto priors = core::merge_prior_context(
+        field.prior_context ? &*field.prior_context : nullptr,
+        options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
     if (!priors) return std::unexpected(priors.error());
     for (core::ScoredCandidate& scored :
          reference_answer(field, query, options, *priors).candidates) {

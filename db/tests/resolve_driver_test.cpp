@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/context_evidence.h"
@@ -15,6 +14,7 @@
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve_evidence_fixture.h"
@@ -251,16 +251,17 @@ std::vector<CatalogCandidate> literal_resolve(const CatalogResolveIndex& index,
   for (std::size_t i :
        select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
     const ResolverField& field = index.catalog().resolver_fields()[i];
-    auto prior = merge_prior_context(
-        field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}),
+    auto prior = core::merge_prior_context(
+        field.prior_context ? &*field.prior_context : nullptr,
+        options.priors.value_or(std::vector<core::ValuePrior>{}),
         {options.context_year, options.context_start_year, options.context_end_year,
          options.raw_score_margin, options.max_raw_score_boost});
     EXPECT_TRUE(prior);
     core::ResolveRequest request;
     request.queries.emplace_back(query);
-    request.top_n = options.top_n;
-    request.min_raw_score = options.min_raw_score;
-    request.prior_context = *prior;
+    request.options.top_n = options.top_n;
+    request.options.min_raw_score = options.min_raw_score;
+    request.options.stored_priors = *prior ? &**prior : nullptr;
     std::vector<core::ResolveResponse> answer = core::resolve_batch(*field.pipeline, request);
     for (core::ScoredCandidate& scored : answer.front().candidates) {
       const std::string value = scored.name;

@@ -130,7 +130,8 @@ TEST(RuntimeCatalog, FieldsShareTheStoredPipelinesWithoutChangingAnswersOrFigure
     core::MappingPipeline copy =
         core::clone_mapping_pipeline(reference.field_resolvers[i].pipeline);
     for (const char* query : {"Paris", "Pariss", "marseile", "Belgum", "zzz"})
-      EXPECT_EQ(core::resolve_query(*shared, query, 5), core::resolve_query(copy, query, 5))
+      EXPECT_EQ(core::resolve_query(*shared, query, {.top_n = 5}),
+                core::resolve_query(copy, query, {.top_n = 5}))
           << query;
   }
   EXPECT_EQ(c.estimated_memory_bytes(), copy_estimate);

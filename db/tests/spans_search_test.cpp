@@ -182,7 +182,7 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
     const CatalogCandidate& best = got->front();
     for (const ResolverField& field : runtime_->resolver_fields()) {
       if (field.table != best.table || field.field != best.field) continue;
-      const auto plain = core::resolve_anchor_token_query(*field.pipeline, c.span, 10, nullptr);
+      const auto plain = core::resolve_anchor_token_query(*field.pipeline, c.span, {.top_n = 10});
       ASSERT_FALSE(plain.candidates.empty());
       EXPECT_DOUBLE_EQ(best.scored.raw_score, plain.candidates.front().raw_score + c.bonus);
     }

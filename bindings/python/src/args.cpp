@@ -161,6 +161,28 @@ void relabel_argument_error(const char* name) {
 
 std::optional<HeldText> to_text(PyObject* o, const char* name) { return HeldText::take(o, name); }
 
+bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
+  if (is_absent(o)) return true;
+  auto text = to_text(o, name);
+  if (!text) return false;
+  out = std::string(*text);
+  return true;
+}
+
+bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
+  if (is_absent(o)) return true;
+  auto year = to_i32(o, name);
+  if (year) out = *year;
+  return year.has_value();
+}
+
+bool read_float_or_default(PyObject* o, const char* name, double& out) {
+  if (o == nullptr) return true;
+  auto v = to_float(o, name);
+  if (v) out = *v;
+  return v.has_value();
+}
+
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name) {
   auto held = to_text_views(o, name);
   if (!held) return std::nullopt;

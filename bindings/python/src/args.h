@@ -37,6 +37,13 @@ inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
 // Conversions. On failure each returns an empty value with an exception set; a TypeError is
 // already relabelled "argument '{name}': {message}" with the original as its cause.
 std::optional<HeldText> to_text(PyObject* o, const char* name);
+// For a text parameter whose default is None: leaves `out` alone when absent, else copies the
+// text into it. False with an exception set on failure.
+bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out);
+// The same for a year whose default is None, and for a float with a default of its own (left in
+// `out` when the argument is not given).
+bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out);
+bool read_float_or_default(PyObject* o, const char* name, double& out);
 // Items are copied: a sequence may hand out fresh str objects that do not outlive the call.
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
 // The same conversion without copies: every item's str is held for as long as the result lives.

@@ -10,16 +10,10 @@ namespace {
 // Each converter leaves `out` as it is when the argument is absent (or None, where None means
 // absent) and returns false with the exception set when the conversion fails.
 bool convert(PyObject* o, const char* name, std::optional<std::string>& out) {
-  if (is_absent(o)) return true;
-  auto text = to_text(o, name);
-  if (text) out = std::string(text->view());
-  return text.has_value();
+  return read_optional_text(o, name, out);
 }
 bool convert(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
-  if (is_absent(o)) return true;
-  auto year = to_i32(o, name);
-  if (year) out = *year;
-  return year.has_value();
+  return read_optional_year(o, name, out);
 }
 bool convert(PyObject* o, const char* name, std::optional<double>& out) {
   if (is_absent(o)) return true;
@@ -28,10 +22,7 @@ bool convert(PyObject* o, const char* name, std::optional<double>& out) {
   return number.has_value();
 }
 bool convert(PyObject* o, const char* name, double& out) {
-  if (o == nullptr) return true;
-  auto number = to_float(o, name);
-  if (number) out = *number;
-  return number.has_value();
+  return read_float_or_default(o, name, out);
 }
 bool convert(PyObject* o, const char* name, std::uint64_t& out) {
   if (o == nullptr) return true;

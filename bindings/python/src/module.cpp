@@ -24,7 +24,7 @@ std::atomic<std::int64_t> owner_interpreter{-1};
 PyObject* the_module = nullptr;  // one reference kept for the life of the process
 
 bool module_init(PyObject* module) {
-  PyRef version = make_str("1.1.0");
+  PyRef version = make_str(KORRIMEL_VERSION);
   if (!version || !add_to_module(module, "__version__", version.get())) return false;
   PyTypeObject* resolver_class = entity_resolver_type();
   if (resolver_class == nullptr ||

@@ -1,17 +1,14 @@
-// Snapshot and inspection methods of EntityResolver: the bare body for a resolver without stored
-// priors, the versioned record otherwise; reading tries the record, then the bare body.
+// Snapshot and inspection methods of EntityResolver; the snapshot forms are the core's resolver
+// snapshot.
 #include <array>
 #include <string>
 
 #include "entity_resolver.h"
 #include "errors.h"
 #include "gil.h"
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/snapshot/snapshot_file.h"
-#include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
-#include "korrimel/core/snapshot/pipeline_body.h"
-#include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "korrimel/core/snapshot/resolver_snapshot.h"
 #include "snapshot_methods.h"
 
 namespace korrimel::python {
@@ -20,31 +17,19 @@ namespace {
 constexpr const char* kClassName = "EntityResolver";
 
 core::CoreResult<std::string> resolver_to_snapshot_bytes(const ResolverPayload& resolver) {
-  if (!resolver.priors) return core::encode_bare_snapshot(resolver.pipeline);
-  core::MappingPipelineSnapshot record;
-  record.version = core::kSnapshotVersion2;
-  record.value_count = resolver.pipeline.value_count();
-  record.pipeline = core::clone_mapping_pipeline(resolver.pipeline);
-  record.priors = resolver.priors->priors;
-  return core::encode_pipeline_snapshot(record);
+  return core::encode_resolver_snapshot(resolver.pipeline,
+                                        resolver.priors ? &*resolver.priors : nullptr);
 }
 
-// A payload, or nullptr with ValueError set: the bare reader's error is the one reported.
+// A payload, or nullptr with ValueError set.
 std::unique_ptr<ResolverPayload> resolver_from_snapshot_bytes(std::string_view bytes) {
-  auto payload = std::make_unique<ResolverPayload>();
-  if (auto record = core::decode_pipeline_snapshot(bytes)) {
-    payload->pipeline = std::move(record->pipeline);
-    payload->priors = catalog::prior_context_from_priors(std::move(record->priors));
-    return payload;
-  }
-  core::ByteReader reader(bytes);
-  auto body = core::decode_pipeline_body(reader);
-  if (!body) {
-    core_error_to_value_error(body.error());
+  auto snapshot = core::decode_resolver_snapshot(bytes);
+  if (!snapshot) {
+    core_error_to_value_error(snapshot.error());
     return nullptr;
   }
-  payload->pipeline = std::move(*body);
-  return payload;
+  return std::make_unique<ResolverPayload>(
+      ResolverPayload{std::move(snapshot->pipeline), std::move(snapshot->priors)});
 }
 
 constexpr SnapshotSignatures sigs = KORRIMEL_SNAPSHOT_SIGNATURES("EntityResolver");

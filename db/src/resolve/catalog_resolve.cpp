@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/context_evidence.h"
@@ -11,6 +10,8 @@
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/resolve.h"
 
 namespace korrimel::catalog {
@@ -18,20 +19,22 @@ namespace korrimel::catalog {
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
                                    core::RankingPriors priors) {
-  const auto top_n = static_cast<std::size_t>(options.top_n);
+  const core::ResolveOptions engine{
+      .top_n = static_cast<std::size_t>(options.top_n),
+      .min_raw_score = options.min_raw_score,
+      .include_explanations = options.include_explanations,
+      .stored_priors = priors.context(),
+      .prepared_priors = priors.prepared(),
+  };
   switch (mode) {
     case CatalogResolveMode::Exact:
-      return core::resolve_exact(*field.pipeline, query, top_n, options.include_explanations,
-                                 options.min_raw_score, priors);
+      return core::resolve_exact(*field.pipeline, query, engine);
     case CatalogResolveMode::CodeToken:
-      return core::resolve_code_tokens(*field.pipeline, query, top_n, options.include_explanations,
-                                       options.min_raw_score, priors);
+      return core::resolve_code_tokens(*field.pipeline, query, engine);
     case CatalogResolveMode::Full:
       break;
   }
-  // What a batch of this one query answers, without copying the priors into a request.
-  return core::resolve_query(*field.pipeline, query, top_n, std::nullopt, options.min_raw_score,
-                             std::nullopt, options.include_explanations, priors);
+  return core::resolve_query(*field.pipeline, query, engine);
 }
 
 namespace {
@@ -41,9 +44,9 @@ namespace {
 // any prior. The table of the call's own priors is built once for all fields, and overlays the
 // field's ready table of its stored priors, as the later priors of a list override earlier ones.
 // One per call, used on the caller's thread; borrows the call's options and owns what it builds.
-class CallPriors {
+class CatalogCallPriors {
  public:
-  explicit CallPriors(const CatalogResolveOptions& options)
+  explicit CatalogCallPriors(const CatalogResolveOptions& options)
       : options_(options), call_any_(options.priors && !options.priors->empty()) {}
 
   // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
@@ -51,7 +54,7 @@ class CallPriors {
       const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) {
     if (!stored.any() && !call_any_) return std::nullopt;
     if (!settings_)
-      settings_ = build_prior_context(
+      settings_ = core::build_prior_context(
           {}, {options_.context_year, options_.context_start_year, options_.context_end_year,
                options_.raw_score_margin, options_.max_raw_score_boost});
     if (!*settings_) return std::unexpected(settings_->error());
@@ -145,7 +148,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);
-  CallPriors call_priors(options);
+  CatalogCallPriors call_priors(options);
   std::vector<CatalogCandidate> candidates;
   for (std::size_t i : selected) {
     const ResolverField& field = index.catalog().resolver_fields()[i];

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
@@ -72,7 +72,7 @@ std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& rec
   out.field_key = core::normalize_identifier(out.field);
   out.field_tokens = words_of(out.field_key);
   out.pipeline = &record.pipeline;
-  out.prior_context = prior_context_from_priors(record.priors);
+  out.prior_context = core::prior_context_from_priors(record.priors);
   out.value_count = record.value_count;
   return out;
 }

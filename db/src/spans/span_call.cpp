@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/context_evidence.h"
 #include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/catalog/spans/code_suffix.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 
@@ -42,12 +42,14 @@ SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
 const std::expected<std::optional<core::PriorContext>, std::string>& SpanCall::prior_context(
     SelectedField& field) {
   if (!field.prior_context) {
-    const PriorCallSettings settings{options_.context_year, options_.context_start_year,
-                                     options_.context_end_year, options_.raw_score_margin,
-                                     options_.max_raw_score_boost};
-    field.prior_context =
-        merge_prior_context(index_.catalog().resolver_fields()[field.index].prior_context,
-                            options_.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+    const core::PriorCallSettings settings{options_.context_year, options_.context_start_year,
+                                           options_.context_end_year, options_.raw_score_margin,
+                                           options_.max_raw_score_boost};
+    const std::optional<core::PriorContext>& stored =
+        index_.catalog().resolver_fields()[field.index].prior_context;
+    field.prior_context = core::merge_prior_context(
+        stored ? &*stored : nullptr, options_.priors.value_or(std::vector<core::ValuePrior>{}),
+        settings);
   }
   return *field.prior_context;
 }
@@ -118,9 +120,10 @@ std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::code_suffix_
     if (!priors) return std::unexpected(priors.error());
     const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
     const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
-    core::ResolveResponse answer = core::resolve_anchor_token_query(
-        *field.pipeline, span.matched, static_cast<std::size_t>(options_.top_n),
-        *priors ? &**priors : nullptr);
+    core::ResolveResponse answer =
+        core::resolve_anchor_token_query(*field.pipeline, span.matched,
+                                         {.top_n = static_cast<std::size_t>(options_.top_n),
+                                          .stored_priors = *priors ? &**priors : nullptr});
     for (core::ScoredCandidate& scored : answer.candidates) {
       const std::string value_folded = core::fold(scored.name);
       const std::optional<double> bonus =

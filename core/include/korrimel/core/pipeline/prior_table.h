@@ -1,10 +1,10 @@
 // The value priors of a call in the form ranking reads them. A PriorTable is the folded value ->
 // score table of one list of priors in one window of years; PreparedPriors put up to two tables
 // (a list's leading and trailing parts) with the context's margin and boost, so that a caller who
-// asks many times with the same stored priors builds their table once instead of per query; and
-// RankingPriors is what the query entries take: no priors, a PriorContext (its table built when
-// ranking first needs it), or prepared priors. Tables are immutable once built: any number of
-// threads may read one.
+// asks many times with the same stored priors builds their table once instead of per query (they
+// go in ResolveOptions::prepared_priors); and RankingPriors is what ranking takes: no priors, a
+// PriorContext (its table built when ranking first needs it), or prepared priors. Tables are
+// immutable once built: any number of threads may read one.
 #pragma once
 
 #include <cstddef>
