@@ -481,6 +481,10 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     if (pick(1) == 0)
       context.context_values.push_back(new_context_value(
           pick(1) ? "customers" : "products", std::nullopt, known[pick(4)], std::nullopt));
+    const std::string folded = core::fold(text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    EXPECT_EQ(span_groups(tokens, o.max_span_tokens), literal_groups(tokens, o.max_span_tokens))
+        << text;
     const auto fast = catalog_resolve_anywhere(index_, text, o, context, &figures);
     const auto slow = literal_search(index_, text, o, context);
     answered += fast && !fast->empty();
