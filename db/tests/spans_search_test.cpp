@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "korrimel/catalog/input/priors.h"
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/context_evidence.h"
+#include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/catalog/spans/code_suffix.h"
 #include "korrimel/catalog/spans/code_suffix_candidates.h"
@@ -20,6 +28,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/code_tokens.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "resolve_evidence_fixture.h"
 
@@ -36,6 +45,115 @@ std::vector<std::string> targets(const Candidates& list) {
   return out;
 }
 
+// The span groups as written out from the rules: every trimmed span of every length into the
+// bucket of its word count, the buckets sorted, then the plain spans, one seen set for all texts.
+std::vector<SpanGroup> literal_groups(const std::vector<std::string_view>& tokens,
+                                      std::uint64_t max_span_tokens) {
+  const std::size_t n = tokens.size();
+  const std::size_t m = std::min<std::uint64_t>(n, max_span_tokens);
+  const auto join = [&](std::size_t first, std::size_t end) {
+    std::string text(tokens[first]);
+    for (std::size_t i = first + 1; i < end; ++i) text += " " + std::string(tokens[i]);
+    return text;
+  };
+  std::map<std::size_t, std::vector<std::string>, std::greater<>> buckets;
+  for (std::size_t length = m; length >= 3; --length) {
+    for (std::size_t start = 0; start + length <= n; ++start) {
+      std::size_t first = start, end = start + length, dropped = 0;
+      while (dropped < length - 2 && is_generic_edge_token(tokens[first])) ++first, ++dropped;
+      if (end - first >= 3)
+        while (end - first > 2 && is_generic_edge_token(tokens[end - 1])) --end;
+      if (end - first == length) continue;
+      if (is_ignored_query_word(tokens[first]) || is_ignored_query_word(tokens[end - 1])) continue;
+      buckets[end - first].push_back(join(first, end));
+    }
+  }
+  std::set<std::string> seen;
+  std::vector<SpanGroup> groups;
+  const auto keep_unseen = [&](std::size_t words, const std::vector<std::string>& texts) {
+    SpanGroup group{words, {}};
+    for (const std::string& text : texts)
+      if (seen.insert(text).second) group.spans.push_back(text);
+    if (!group.spans.empty()) groups.push_back(std::move(group));
+  };
+  for (auto& [words, bucket] : buckets) {
+    std::ranges::sort(bucket);
+    bucket.erase(std::unique(bucket.begin(), bucket.end()), bucket.end());
+    keep_unseen(words, bucket);
+  }
+  for (std::size_t length = m; length >= 1; --length) {
+    std::vector<std::string> plain;
+    for (std::size_t start = 0; start + length <= n; ++start)
+      plain.push_back(join(start, start + length));
+    keep_unseen(length, plain);
+  }
+  return groups;
+}
+
+// The code-suffix step as written out from the public operations, field by field, with a fresh
+// prior context and fresh evidence for every field and span.
+std::expected<Candidates, std::string> literal_code_suffix(const CatalogResolveIndex& index,
+                                                           const std::string& span,
+                                                           std::string_view text,
+                                                           const CatalogResolveOptions& options,
+                                                           const ResolveContext& context) {
+  Candidates found;
+  const std::vector<std::string> words = code_suffix_context(text, span);
+  if (words.empty()) return found;
+  const std::vector<std::string_view> context_words(words.begin(), words.end());
+  const CallText texts(span, text);
+  const PriorCallSettings settings{options.context_year, options.context_start_year,
+                                   options.context_end_year, options.raw_score_margin,
+                                   options.max_raw_score_boost};
+  for (std::size_t i :
+       select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
+    const ResolverField& field = index.catalog().resolver_fields()[i];
+    const FieldKeys& keys = index.field_keys()[i];
+    auto priors = merge_prior_context(
+        field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+    if (!priors) return std::unexpected(priors.error());
+    core::ResolveResponse answer = core::resolve_anchor_token_query(
+        *field.pipeline, span, options.top_n, *priors ? &**priors : nullptr);
+    for (core::ScoredCandidate& scored : answer.candidates) {
+      const std::string value_folded = core::fold(scored.name);
+      const auto bonus = code_suffix_score(
+          span, scored.name, value_folded,
+          {field.table_tokens, field.field_key, field.field_tokens}, context_words);
+      if (!bonus) continue;
+      const std::optional<std::string_view> alias =
+          scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
+                               : std::nullopt;
+      if (core::qualifier_mismatch_guard(span, value_folded) ||
+          numbers_disagree(texts, scored.name, alias.has_value(), field.semantic_type,
+                           field.field) ||
+          negation_disagrees(texts, scored.name) ||
+          tokens_disagree(texts, scored.name, field.semantic_type, field.field, alias))
+        continue;
+      scored.raw_score += *bonus;
+      scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+      CatalogCandidate c;
+      c.preferred = match_preferred_target(context, index.joins(), keys);
+      c.context = match_context_values(context.context_values, index.joins(), keys, value_folded);
+      c.query_context = match_query_role_cues(texts, keys);
+      c.alias_evidence = lookup_alias_evidence(field, scored.name, alias);
+      c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, span);
+      c.ranking_score = score_query_against_value(
+          scored, keys,
+          {c.preferred.boost, c.context.boost, c.query_context.boost, c.alias_evidence_boost},
+          texts);
+      if (const auto it = field.count_by_value.find(scored.name); it != field.count_by_value.end())
+        c.sampled_value_count = it->second;
+      c.scored = std::move(scored);
+      c.table = field.table;
+      c.field = field.field;
+      c.matched_text = span;
+      found.push_back(std::move(c));
+    }
+  }
+  rank_catalog_candidates(found, options.top_n, false);
+  return found;
+}
+
 // The search as written out from the public operations: every span in every mode it reaches,
 // no skipped resolution, a fresh resolution of each span from its texts.
 std::expected<Candidates, std::string> literal_search(const CatalogResolveIndex& index,
@@ -50,7 +168,7 @@ std::expected<Candidates, std::string> literal_search(const CatalogResolveIndex&
                  std::make_move_iterator(more.end()));
   };
   if (!tokens.empty()) {
-    for (const SpanGroup& group : span_groups(tokens, search.max_span_tokens)) {
+    for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
       for (const std::string& span : group.spans) {
         CatalogResolveOptions options = search.resolve;
         options.apply_penalties = false;
@@ -78,7 +196,7 @@ std::expected<Candidates, std::string> literal_search(const CatalogResolveIndex&
           got = run(CatalogResolveMode::Full);
           if (!got) return got;
           if (is_numeric_code(span)) {
-            auto suffix = code_suffix_candidates(index, span, text, options, context);
+            auto suffix = literal_code_suffix(index, span, text, options, context);
             if (!suffix) return suffix;
             append(*got);
             got = std::move(suffix);
@@ -333,8 +451,9 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
                                                "ab-100",
                                                "x9z9 widget"};
   const std::vector<std::string_view> fillers{
-      "the", "of",  "for",   "customer", "customers", "teams",  "team", "not",  "fake",
-      "id",  "sku", "order", "number",   "product",   "status", "list", "x9z9", "acme"};
+      "the",  "of",   "for",        "customer",  "customers", "teams",   "team",   "not",
+      "fake", "id",   "sku",        "order",     "number",    "product", "status", "list",
+      "x9z9", "acme", "categories", "companies", "codes",     "and",     "into",   "class"};
   std::mt19937 random(20261214);
   const auto pick = [&](std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n)(random);
@@ -362,6 +481,10 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     if (pick(1) == 0)
       context.context_values.push_back(new_context_value(
           pick(1) ? "customers" : "products", std::nullopt, known[pick(4)], std::nullopt));
+    const std::string folded = core::fold(text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    EXPECT_EQ(span_groups(tokens, o.max_span_tokens), literal_groups(tokens, o.max_span_tokens))
+        << text;
     const auto fast = catalog_resolve_anywhere(index_, text, o, context, &figures);
     const auto slow = literal_search(index_, text, o, context);
     answered += fast && !fast->empty();
