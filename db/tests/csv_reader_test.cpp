@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "csv_test_files.h"
+#include "korrimel/catalog/csv/delimiter.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -278,6 +279,55 @@ TEST(CsvReader, RecordsAcrossBufferBoundaries) {
   auto end = reader->read_record(record);
   ASSERT_TRUE(end);
   EXPECT_FALSE(*end);
+}
+
+// Every record of an opened reader with its position, or the first error's text.
+using PlacedRows = std::vector<std::pair<std::vector<std::string>, CsvPosition>>;
+std::expected<PlacedRows, std::string> drain(CatalogResult<CsvReader> reader) {
+  if (!reader) return std::unexpected(reader.error().message());
+  PlacedRows rows;
+  auto header = reader->headers();
+  if (!header) return std::unexpected(header.error().message());
+  rows.emplace_back((*header)->to_strings(), (*header)->position());
+  CsvRecord record;
+  for (;;) {
+    auto got = reader->read_record(record);
+    if (!got) return std::unexpected(got.error().message());
+    if (!*got) return rows;
+    rows.emplace_back(record.to_strings(), record.position());
+  }
+}
+
+// The sniffed bytes are replayed on the descriptor they came from, so a pipe (opened once) and a
+// regular file read alike, also when the input runs past the sniff window.
+TEST(CsvReaderSniffing, PipeAndRegularFileReadTheSameRecords) {
+  std::string long_input = "\xEF\xBB\xBFname;\"note\"\r\n";
+  for (int i = 0; long_input.size() < 3 * CSV_SNIFF_WINDOW_BYTES; ++i)
+    long_input += "row " + std::to_string(i) + ";\"a; b\nc\"\n";
+  for (const std::string& content :
+       {std::string("a|b\n1|2\n"), std::string("x"), std::string(), long_input}) {
+    SCOPED_TRACE(content.substr(0, 20));
+    const ScratchFile file(content);
+    const char expected_delimiter = sniff_csv_delimiter(content);
+    auto from_file = drain(open_csv_reader(file.path(), expected_delimiter, true));
+    ASSERT_TRUE(from_file) << from_file.error();
+    EXPECT_EQ(drain(open_csv_reader_sniffing_delimiter(file.path(), true)), from_file);
+    const testing::ScratchFifo pipe(content);
+    auto sniffing = open_csv_reader_sniffing_delimiter(pipe.path(), true);
+    ASSERT_TRUE(sniffing) << sniffing.error().message();
+    EXPECT_EQ(sniffing->delimiter(), expected_delimiter);
+    EXPECT_EQ(drain(std::move(sniffing)), from_file);
+  }
+}
+
+TEST(CsvReaderSniffing, OpenFailuresAreIoErrors) {
+  auto missing =
+      open_csv_reader_sniffing_delimiter(::testing::TempDir() + "korrimel_no_such_file.csv", true);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message(), "io error: No such file or directory (os error 2)");
+  auto directory = open_csv_reader_sniffing_delimiter(::testing::TempDir(), true);
+  ASSERT_FALSE(directory);
+  EXPECT_EQ(directory.error().message(), "io error: Is a directory (os error 21)");
 }
 
 }  // namespace

@@ -85,5 +85,16 @@ TEST(ResolverCsvTest, FailuresNameTheFileAndTheColumn) {
   EXPECT_TRUE(missing.error().starts_with("failed to open CSV 'gone.csv': ")) << missing.error();
 }
 
+TEST(ResolverCsvTest, AutoDelimiterReadsAPipeOnce) {
+  const testing::ScratchFifo pipe("name;alt\nParis;Paname\nLyon;\n");
+  ResolverCsvSettings settings = settings_for("name");
+  settings.columns.aliases = "alt";
+  settings.delimiter = "auto";
+  auto rows = read_resolver_csv(pipe.path(), "pipe.csv", settings);
+  ASSERT_TRUE(rows) << rows.error();
+  EXPECT_EQ(values_of(*rows), (std::vector<std::string>{"Paris", "Lyon"}));
+  EXPECT_EQ(rows->entries[0].aliases, (std::vector<std::string>{"Paname"}));
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -66,6 +66,19 @@ TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
             "connection error: Invalid argument (os error 22)");
 }
 
+// The CSV source reads its file once per pass; a pipe is refused before it is ever opened.
+TEST(CatalogBuilders, CsvBuildRefusesAPipe) {
+  for (const char* delimiter : {",", "auto"}) {
+    const testing::ScratchFifo pipe{std::string(kPeopleCsv)};
+    CsvBuildOptions options;
+    options.delimiter = delimiter;
+    EXPECT_EQ(build_catalog_from_csv(pipe.path(), options, {}).error(),
+              "CSV '" + pipe.path() +
+                  "' is a pipe or socket; indexing reads the file more than once and needs a "
+                  "regular file");
+  }
+}
+
 TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
   ScratchDir dir;
   auto built = build_catalog_from_sqlite((dir / "new.db").string(), {});

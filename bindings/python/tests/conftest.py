@@ -49,3 +49,47 @@ def catalog_json(catalog):
 def field_of(catalog, table, name):
     record = catalog_json(catalog)
     return next(f for t in record["tables"] if t["name"] == table for f in t["fields"] if f["name"] == name)
+
+
+@pytest.fixture
+def fed_fifo(tmp_path):
+    """A named pipe fed by a writer thread: the first reader to open it gets the bytes given, then
+    end of file. Every later open meets a writer that closes at once, so code that opens the pipe a
+    second time sees an empty input and fails instead of waiting forever for a writer."""
+    import os
+    import threading
+
+    if not hasattr(os, "mkfifo"):
+        pytest.skip("named pipes need a POSIX system")
+    stop = threading.Event()
+    feeders = []
+
+    def make(data, name="pipe.csv"):
+        path = tmp_path / name
+        os.mkfifo(path)
+
+        def feed():
+            first = True
+            while not stop.is_set():
+                fd = os.open(path, os.O_WRONLY)
+                try:
+                    if first and not stop.is_set():
+                        os.write(fd, data)  # smaller than a pipe's buffer: one write
+                except BrokenPipeError:
+                    pass
+                finally:
+                    os.close(fd)
+                first = False
+
+        thread = threading.Thread(target=feed, daemon=True)
+        thread.start()
+        feeders.append((path, thread))
+        return path
+
+    yield make
+    stop.set()
+    for path, thread in feeders:
+        # The writer may be waiting in open() for a reader: give it one until it has left.
+        while thread.is_alive():
+            os.close(os.open(path, os.O_RDONLY | os.O_NONBLOCK))
+            thread.join(0.01)

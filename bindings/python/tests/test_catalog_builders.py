@@ -222,3 +222,13 @@ def test_catalog_without_resolvable_fields_saves_and_loads(tmp_path):
     loaded = DatasetCatalog.from_file(tmp_path / "numbers.bin")
     assert (loaded.field_count(), loaded.resolver_field_count()) == (1, 0)
     assert loaded.to_bytes() == catalog.to_bytes()
+
+
+@pytest.mark.parametrize("delimiter", [",", "auto"])
+def test_csv_build_refuses_a_pipe_before_opening_it(fed_fifo, delimiter):
+    pipe = fed_fifo(b"name,city\nAda,London\n")
+    message = f"CSV '{pipe}' is a pipe or socket; indexing reads the file more than once and needs a regular file"
+    for build in (index_csv, DatasetCatalog.from_csv):
+        with pytest.raises(ValueError) as info:
+            build(pipe, delimiter=delimiter)
+        assert str(info.value) == message

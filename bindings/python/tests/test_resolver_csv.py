@@ -173,3 +173,10 @@ def test_more_argument_errors(write):
     with pytest.raises(TypeError) as info:
         EntityResolver.from_csv(path, None)
     assert str(info.value).startswith("argument 'value_column': ")
+
+
+def test_auto_delimiter_reads_a_pipe_once(fed_fifo):
+    pipe = fed_fifo(b"name;alt\nParis;Paname\nLyon;\n")
+    resolver = EntityResolver.from_csv(pipe, "name", aliases_column="alt", delimiter="auto")
+    assert resolver.len() == 2
+    assert resolver.resolve("Paname")[0]["name"] == "Paris"

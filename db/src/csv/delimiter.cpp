@@ -120,21 +120,18 @@ char sniff_csv_delimiter(std::string_view bytes) {
 CatalogResult<std::string> read_csv_sniff_window(std::string_view path) {
   auto file = csv_detail::InputFile::open(path);
   if (!file) return std::unexpected(CatalogError::io(std::move(file.error())));
-  std::string window(CSV_SNIFF_WINDOW_BYTES, '\0');
-  std::size_t filled = 0;
-  while (filled < window.size()) {
-    auto got = file->read_some(window.data() + filled, window.size() - filled);
-    if (!got) return std::unexpected(CatalogError::io(std::move(got.error())));
-    if (*got == 0) break;
-    filled += *got;
-  }
-  window.resize(filled);
-  return window;
+  auto window = file->read_up_to(CSV_SNIFF_WINDOW_BYTES);
+  if (!window) return std::unexpected(CatalogError::io(std::move(window.error())));
+  return std::move(*window);
+}
+
+bool csv_delimiter_is_auto(std::string_view delimiter) {
+  return equals_ignoring_ascii_case(core::trim_white_space(delimiter), "auto");
 }
 
 std::expected<char, std::string> choose_csv_delimiter(std::string_view path,
                                                       std::string_view delimiter) {
-  if (equals_ignoring_ascii_case(core::trim_white_space(delimiter), "auto")) {
+  if (csv_delimiter_is_auto(delimiter)) {
     auto window = read_csv_sniff_window(path);
     if (!window) return std::unexpected(window.error().message());
     return sniff_csv_delimiter(*window);

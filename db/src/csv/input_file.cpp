@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "korrimel/catalog/error.h"
 
@@ -26,6 +28,8 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
     other.fd_ = -1;
+    replay_ = std::move(other.replay_);
+    replay_pos_ = other.replay_pos_;
   }
   return *this;
 }
@@ -35,11 +39,35 @@ InputFile::~InputFile() {
 }
 
 std::expected<std::size_t, std::string> InputFile::read_some(char* out, std::size_t size) {
+  if (replay_pos_ < replay_.size()) {
+    const std::size_t n = std::min(size, replay_.size() - replay_pos_);
+    std::memcpy(out, replay_.data() + replay_pos_, n);
+    replay_pos_ += n;
+    if (replay_pos_ == replay_.size()) {
+      replay_.clear();
+      replay_.shrink_to_fit();
+      replay_pos_ = 0;
+    }
+    return n;
+  }
   for (;;) {
     const ssize_t got = ::read(fd_, out, size);
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) return std::unexpected(os_error_text(errno));
   }
+}
+
+std::expected<std::string, std::string> InputFile::read_up_to(std::size_t size) {
+  std::string bytes(size, '\0');
+  std::size_t filled = 0;
+  while (filled < size) {
+    auto got = read_some(bytes.data() + filled, size - filled);
+    if (!got) return std::unexpected(std::move(got.error()));
+    if (*got == 0) break;
+    filled += *got;
+  }
+  bytes.resize(filled);
+  return bytes;
 }
 
 }  // namespace korrimel::catalog::csv_detail

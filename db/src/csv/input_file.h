@@ -1,6 +1,8 @@
 // InputFile: a file opened read-only by the caller's path bytes, closed when the object dies.
 // Failures come back as the operating system's text so each caller can wrap them in its own error
-// kind (the CSV reader as Csv, delimiter sniffing as Io).
+// kind (the CSV reader as Csv, delimiter sniffing as Io). Bytes already read can be handed back
+// (replay_first) so a later reader sees the input from its start without opening it again: a pipe
+// can be opened and read only once. One thread at a time.
 #pragma once
 
 #include <cstddef>
@@ -16,19 +18,34 @@ class InputFile {
   // different, shorter path. A device is refused once open (refuse_device_file).
   static std::expected<InputFile, std::string> open(std::string_view path);
 
-  InputFile(InputFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  InputFile(InputFile&& other) noexcept
+      : fd_(other.fd_), replay_(std::move(other.replay_)), replay_pos_(other.replay_pos_) {
+    other.fd_ = -1;
+  }
   InputFile& operator=(InputFile&& other) noexcept;
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
 
-  // Reads up to `size` bytes; 0 means the end of the file. A read interrupted by a signal is
-  // repeated.
+  // Reads up to `size` bytes, replayed bytes first; 0 means the end of the file. A read
+  // interrupted by a signal is repeated.
   std::expected<std::size_t, std::string> read_some(char* out, std::size_t size);
+
+  // Reads until `size` bytes are gathered or the file ends.
+  std::expected<std::string, std::string> read_up_to(std::size_t size);
+
+  // Makes the next reads return `bytes` before anything further from the file. Meant for the bytes
+  // taken from the start of the file, so the next reader starts at byte 0.
+  void replay_first(std::string bytes) {
+    replay_ = std::move(bytes);
+    replay_pos_ = 0;
+  }
 
  private:
   explicit InputFile(int fd) : fd_(fd) {}
   int fd_ = -1;
+  std::string replay_;
+  std::size_t replay_pos_ = 0;
 };
 
 }  // namespace korrimel::catalog::csv_detail

@@ -1,6 +1,7 @@
 #include "korrimel/catalog/csv/reader.h"
 
 #include "csv/input_file.h"
+#include "korrimel/catalog/csv/delimiter.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
@@ -48,6 +49,18 @@ CsvReader::~CsvReader() = default;
 CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, bool has_headers) {
   auto file = csv_detail::InputFile::open(path);
   if (!file) return std::unexpected(CatalogError::csv(std::move(file.error())));
+  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)), delimiter,
+                   has_headers);
+}
+
+CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
+                                                            bool has_headers) {
+  auto file = csv_detail::InputFile::open(path);
+  if (!file) return std::unexpected(CatalogError::io(std::move(file.error())));
+  auto window = file->read_up_to(CSV_SNIFF_WINDOW_BYTES);
+  if (!window) return std::unexpected(CatalogError::io(std::move(window.error())));
+  const char delimiter = sniff_csv_delimiter(*window);
+  file->replay_first(std::move(*window));
   return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)), delimiter,
                    has_headers);
 }

@@ -64,6 +64,23 @@ std::expected<void, std::string> add_row(const CsvRecord& record, const Columns&
   return {};
 }
 
+// "auto" sniffs and reads on one descriptor, so a pipe is opened once; failing to open it then is
+// the sniff's Io error, as when the delimiter is chosen on its own.
+std::expected<CsvReader, std::string> open_reader(std::string_view path,
+                                                  std::string_view display_path,
+                                                  const ResolverCsvSettings& settings) {
+  if (csv_delimiter_is_auto(settings.delimiter)) {
+    auto sniffed = open_csv_reader_sniffing_delimiter(path, settings.has_headers);
+    if (!sniffed) return std::unexpected(sniffed.error().message());
+    return std::move(*sniffed);
+  }
+  auto delimiter = choose_csv_delimiter(path, settings.delimiter);
+  if (!delimiter) return std::unexpected(std::move(delimiter.error()));
+  auto opened = open_csv_reader(path, *delimiter, settings.has_headers);
+  if (!opened) return std::unexpected(file_error("open", display_path, opened.error()));
+  return std::move(*opened);
+}
+
 }  // namespace
 
 std::expected<ResolverRows, std::string> read_resolver_csv(std::string_view path,
@@ -71,10 +88,8 @@ std::expected<ResolverRows, std::string> read_resolver_csv(std::string_view path
                                                            const ResolverCsvSettings& settings) {
   auto names = check_resolver_field_names(settings.columns, "value_column");
   if (!names) return std::unexpected(std::move(names.error()));
-  auto delimiter = choose_csv_delimiter(path, settings.delimiter);
-  if (!delimiter) return std::unexpected(std::move(delimiter.error()));
-  auto reader = open_csv_reader(path, *delimiter, settings.has_headers);
-  if (!reader) return std::unexpected(file_error("open", display_path, reader.error()));
+  auto reader = open_reader(path, display_path, settings);
+  if (!reader) return std::unexpected(std::move(reader.error()));
 
   CsvRecord record;
   bool pending_first = false;

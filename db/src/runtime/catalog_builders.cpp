@@ -1,7 +1,10 @@
 #include "korrimel/catalog/runtime/catalog_builders.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "korrimel/catalog/build/catalog_build.h"
 #include "korrimel/catalog/csv/delimiter.h"
@@ -10,6 +13,7 @@
 #include "korrimel/catalog/source/records_source.h"
 #include "korrimel/catalog/source/sqlite_pool.h"
 #include "korrimel/catalog/source/sqlite_source.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -19,6 +23,18 @@ std::expected<IndexedCatalog, std::string> build_from(const CatalogSource& sourc
   auto built = build_catalog(source, std::move(config));
   if (!built) return std::unexpected(built.error().message());
   return std::move(*built);
+}
+
+// The CSV source reads its file again for every pass (headers, types, then each column walk), so
+// a pipe or socket would be drained by the first pass and block on the next open. Refused up front
+// with stat, which does not wait for a writer as opening a pipe would.
+std::optional<std::string> refuse_single_pass_csv(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos) return std::nullopt;  // refused when opened
+  struct stat st {};
+  if (::stat(std::string(path).c_str(), &st) != 0) return std::nullopt;  // reported when opened
+  if (!S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode)) return std::nullopt;
+  return "CSV '" + core::to_utf8_lossy(path) +
+         "' is a pipe or socket; indexing reads the file more than once and needs a regular file";
 }
 
 }  // namespace
@@ -34,6 +50,7 @@ std::expected<IndexedCatalog, std::string> build_catalog_from_sqlite(std::string
 std::expected<IndexedCatalog, std::string> build_catalog_from_csv(std::string_view path,
                                                                   const CsvBuildOptions& options,
                                                                   CatalogBuildConfig config) {
+  if (auto refused = refuse_single_pass_csv(path)) return std::unexpected(std::move(*refused));
   auto delimiter = choose_csv_delimiter(path, options.delimiter);
   if (!delimiter) return std::unexpected(std::move(delimiter.error()));
   std::string table_name = csv_table_name(

@@ -93,6 +93,8 @@ class CsvReader {
  private:
   friend CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter,
                                                   bool has_headers);
+  friend CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
+                                                                     bool has_headers);
   CsvReader(std::unique_ptr<csv_detail::InputFile> file, char delimiter, bool has_headers);
 
   CatalogResult<bool> read_any_record(CsvRecord& record);
@@ -124,5 +126,12 @@ class CsvReader {
 // Opens the file at `path` (the caller's file-system bytes) for reading only. Failure: a Csv
 // error with the operating system's text.
 CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, bool has_headers);
+
+// Opens the file at `path` once, picks its delimiter with sniff_csv_delimiter from the first 64
+// KiB, and reads it from the start on the same descriptor, the sniffed bytes replayed: a pipe is
+// opened and read only once. Failure to open or sniff: an Io error with the operating system's
+// text, as read_csv_sniff_window gives it.
+CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
+                                                            bool has_headers);
 
 }  // namespace korrimel::catalog
