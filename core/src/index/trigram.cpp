@@ -108,15 +108,45 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
   scratch.touched_count = count;
 }
 
-// Counts every posting of the query's trigrams.
-void count_all(const TrigramIndex& index, const std::vector<ByteTrigram>& keys,
-               SearchScratch& scratch) {
-  const std::size_t term_count = index.terms.size();
-  for (ByteTrigram key : keys) {
-    auto it = index.postings.find(key);
-    if (it == index.postings.end()) continue;
-    count_list(it->second, term_count, scratch);
+// The least shared count s >= 1 whose similarity can reach `minimum`; past `query_count` when
+// none can (a minimum above 1 or not a number).
+//
+// A term with s shared trigrams and nt trigrams has u = nt + nq - s >= nq, since s <= nt. Exact
+// quotients and their correctly rounded doubles keep the order of their values, so the
+// computed s / u is at most the computed s / nq. A similarity reaching the minimum therefore
+// needs the computed s / nq to reach it; testing that quotient itself, as a double, for each s
+// leaves no room for the rounding of m * nq.
+std::uint64_t least_similar_share(std::uint64_t query_count, double minimum) {
+  const double nq = static_cast<double>(query_count);
+  for (std::uint64_t s = 1; s <= query_count; ++s) {
+    if (static_cast<double>(s) / nq >= minimum) return s;
   }
+  return query_count + 1;
+}
+
+// Whether a term with `nt` trigrams and at most `most` shared ones (most <= nq) may still reach
+// the minimum. s / (nt + nq - s) grows with s, and rounding keeps the order, so testing the
+// largest share possible, min(most, nt), as the search computes it is exact. Before anything is
+// counted (most = nq) this is the length filter: min(nt, nq) / max(nt, nq) >= m.
+bool may_be_similar(std::uint64_t most, std::uint64_t nt, std::uint64_t nq, double minimum) {
+  const double s = static_cast<double>(std::min(most, nt));
+  return s / (static_cast<double>(nt) + static_cast<double>(nq) - s) >= minimum;
+}
+
+// The first position at or after `from` whose id is not below `id`: galloping, since the ids
+// looked up ascend and most of a long list lies between two of them.
+std::size_t gallop_to(const std::vector<std::uint32_t>& ids, std::size_t from, std::uint32_t id) {
+  std::size_t step = 1;
+  std::size_t high = from;
+  while (high < ids.size() && ids[high] < id) {
+    from = high + 1;
+    high += step;
+    step *= 2;
+  }
+  high = std::min(high, ids.size());
+  return std::size_t(
+      std::lower_bound(ids.begin() + std::ptrdiff_t(from), ids.begin() + std::ptrdiff_t(high), id) -
+      ids.begin());
 }
 
 }  // namespace
@@ -124,29 +154,81 @@ void count_all(const TrigramIndex& index, const std::vector<ByteTrigram>& keys,
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
                                                              std::string_view query,
                                                              double minimum) {
-  const std::vector<ByteTrigram> keys = byte_trigrams(query);
-  ScratchLease lease(index.terms.size());
-  SearchScratch& scratch = lease.get();
-  count_all(index, keys, scratch);
+  return trigram_matches(index, byte_trigrams(query), minimum, 0).similar;
+}
 
-  const double nq = static_cast<double>(keys.size());
-  std::vector<std::pair<std::uint32_t, double>> kept;
-  for (std::size_t k = 0; k < scratch.touched_count; ++k) {
-    const std::uint32_t id = scratch.touched[k];
-    const double shared = static_cast<double>(scratch.shared[id]);
-    const double nt = id < index.counts.size()
-                          ? static_cast<double>(index.counts[id])
-                          : static_cast<double>(byte_trigrams(index.terms[id]).size());
-    const double union_size = nt + nq - shared;
-    if (union_size == 0.0) continue;
-    const double similarity = shared / union_size;
-    if (similarity >= minimum) kept.emplace_back(id, similarity);
+// Which terms must be counted. Every result needs a least shared count: `least_similar_share`
+// for the similarity, `least_shared` for the sharing list; let t be the smaller. A term in t of
+// the query's P posting lists is in at least one of any P - t + 1 of them (the t lists it is in
+// cannot all lie among the other t - 1). So the P - t + 1 shortest lists name every candidate;
+// each of the t - 1 longest is then searched for the candidates only, and a candidate that can
+// no longer reach either count (the lists left to search bound what it can still gain) is
+// dropped on the way. What is kept is decided by the very computation of the plain count, on
+// the same counts.
+TrigramMatches trigram_matches(const TrigramIndex& index,
+                               const std::vector<ByteTrigram>& query_trigrams, double minimum,
+                               std::uint64_t least_shared) {
+  TrigramMatches matches;
+  const std::size_t term_count = index.terms.size();
+  const std::uint64_t nq = query_trigrams.size();
+  std::vector<const std::vector<std::uint32_t>*> lists;
+  lists.reserve(query_trigrams.size());
+  for (ByteTrigram key : query_trigrams) {
+    auto it = index.postings.find(key);
+    if (it != index.postings.end() && !it->second.empty()) lists.push_back(&it->second);
   }
-  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-    if (a.second != b.second) return a.second > b.second;
-    return a.first < b.first;
-  });
-  return kept;
+  const std::uint64_t least_similar = least_similar_share(nq, minimum);
+  const std::uint64_t least =
+      least_shared == 0 ? least_similar : std::min(least_similar, least_shared);
+  if (lists.empty() || least > lists.size()) return matches;
+  std::sort(lists.begin(), lists.end(),
+            [](const auto* a, const auto* b) { return a->size() < b->size(); });
+  const std::size_t counted = lists.size() - std::size_t(least) + 1;
+
+  ScratchLease lease(term_count);
+  SearchScratch& scratch = lease.get();
+  for (std::size_t i = 0; i < counted; ++i) count_list(*lists[i], term_count, scratch);
+  std::uint32_t* const shared = scratch.shared.data();
+  auto term_size = [&](std::uint32_t id) -> std::uint64_t {
+    return id < index.counts.size() ? index.counts[id] : byte_trigrams(index.terms[id]).size();
+  };
+  // Whether the term, with `left` lists still to search, may reach a result.
+  auto may_qualify = [&](std::uint32_t id, std::uint64_t left) {
+    const std::uint64_t most = shared[id] + left;
+    return (least_shared != 0 && most >= least_shared) ||
+           (least_similar <= nq && may_be_similar(most, term_size(id), nq, minimum));
+  };
+
+  std::vector<std::uint32_t> candidates(
+      scratch.touched.begin(), scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+  if (counted < lists.size()) {
+    std::erase_if(candidates,
+                  [&](std::uint32_t id) { return !may_qualify(id, lists.size() - counted); });
+    std::sort(candidates.begin(), candidates.end());
+    for (std::size_t i = counted; i < lists.size(); ++i) {
+      const std::vector<std::uint32_t>& ids = *lists[i];
+      std::size_t at = 0;
+      for (std::uint32_t id : candidates) {
+        at = gallop_to(ids, at, id);
+        if (at == ids.size()) break;
+        shared[id] += ids[at] == id;
+      }
+      const std::uint64_t left = lists.size() - i - 1;
+      if (left > 0)
+        std::erase_if(candidates, [&](std::uint32_t id) { return !may_qualify(id, left); });
+    }
+  }
+
+  const double query_count = static_cast<double>(nq);
+  for (std::uint32_t id : candidates) {
+    const std::uint64_t s = shared[id];
+    if (least_shared != 0 && s >= least_shared) matches.sharing.push_back(id);
+    const double union_size = static_cast<double>(term_size(id)) + query_count - double(s);
+    if (union_size == 0.0) continue;
+    const double similarity = double(s) / union_size;
+    if (similarity >= minimum) matches.similar.emplace_back(id, similarity);
+  }
+  return matches;
 }
 
 }  // namespace korrimel::core
