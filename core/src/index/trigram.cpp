@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "korrimel/core/unicode.h"
 
@@ -33,6 +34,7 @@ struct SearchScratch {
   // term plus one, so the counting loop appends without a branch.
   std::vector<std::uint32_t> touched;
   std::size_t touched_count = 0;
+  std::vector<std::uint64_t> id_bits;  // one bit per term, all clear between uses
 };
 
 class ScratchLease {
@@ -40,6 +42,7 @@ class ScratchLease {
   explicit ScratchLease(std::size_t terms) : scratch_(instance()) {
     if (scratch_.shared.size() < terms) scratch_.shared.resize(terms, 0);
     if (scratch_.touched.size() < terms + 1) scratch_.touched.resize(terms + 1);
+    if (scratch_.id_bits.size() < terms / 64 + 1) scratch_.id_bits.resize(terms / 64 + 1, 0);
   }
   ~ScratchLease() {
     // Scattered stores cost more than one sweep once a fair share of all terms was counted.
@@ -149,6 +152,24 @@ std::size_t gallop_to(const std::vector<std::uint32_t>& ids, std::size_t from, s
       ids.begin());
 }
 
+// Sorts distinct ids below 64 * bits.size() ascending. Many ids scattered over the vocabulary
+// sort faster through a bitmap (set, then read back in order); `bits` is left clear.
+void sort_distinct_ids(std::vector<std::uint32_t>& ids, std::vector<std::uint64_t>& bits) {
+  if (ids.size() * 16 < bits.size()) {
+    std::sort(ids.begin(), ids.end());
+    return;
+  }
+  std::uint64_t* const words = bits.data();
+  for (std::uint32_t id : ids) words[id / 64] |= std::uint64_t(1) << (id % 64);
+  std::size_t n = 0;
+  for (std::size_t w = 0; n < ids.size(); ++w) {
+    for (std::uint64_t word = words[w]; word != 0; word &= word - 1) {
+      ids[n++] = std::uint32_t(w * 64 + std::size_t(std::countr_zero(word)));
+    }
+    words[w] = 0;
+  }
+}
+
 }  // namespace
 
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
@@ -204,7 +225,7 @@ TrigramMatches trigram_matches(const TrigramIndex& index,
   if (counted < lists.size()) {
     std::erase_if(candidates,
                   [&](std::uint32_t id) { return !may_qualify(id, lists.size() - counted); });
-    std::sort(candidates.begin(), candidates.end());
+    sort_distinct_ids(candidates, scratch.id_bits);
     for (std::size_t i = counted; i < lists.size(); ++i) {
       const std::vector<std::uint32_t>& ids = *lists[i];
       std::size_t at = 0;

@@ -95,10 +95,9 @@ class Marker {
     count_ += flags_[id] == 0;
     flags_[id] |= flag;
   }
-  // Adds the flag to an id already marked, and leaves any other id alone.
+  // Adds the flag to an id already marked, and leaves any other id alone (most are: no store).
   void mark_if_marked(std::uint32_t id, std::uint8_t flag) {
-    const std::uint8_t old = flags_[id];
-    flags_[id] = old | (old != 0 ? flag : 0);
+    if (flags_[id] != 0) flags_[id] |= flag;
   }
   std::size_t count() const { return count_; }
 
