@@ -223,9 +223,10 @@ TrigramMatches trigram_matches(const TrigramIndex& index,
   std::vector<std::uint32_t> candidates(
       scratch.touched.begin(), scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
   if (counted < lists.size()) {
+    // In id order the sizes read below stream through memory instead of jumping around it.
+    sort_distinct_ids(candidates, scratch.id_bits);
     std::erase_if(candidates,
                   [&](std::uint32_t id) { return !may_qualify(id, lists.size() - counted); });
-    sort_distinct_ids(candidates, scratch.id_bits);
     for (std::size_t i = counted; i < lists.size(); ++i) {
       const std::vector<std::uint32_t>& ids = *lists[i];
       std::size_t at = 0;
