@@ -68,13 +68,17 @@ TEST(TrigramSearch, CountsRebuiltOnTheSpotWhenMissing) {
 TEST(TrigramMatches, SameAsThePlainCount) {
   std::mt19937 rng(3);
   const std::vector<std::string> pieces = {"a", "b", "c", "ab", "ca", "é", " ", " inc", " llc"};
-  for (int vocabulary = 0; vocabulary < 4; ++vocabulary) {
+  // The last vocabulary's texts of random letters give queries with more than 255 posting lists.
+  for (int vocabulary = 0; vocabulary < 5; ++vocabulary) {
     TrigramIndex index;
     std::vector<std::string> terms;
     for (int i = 0; i < 400; ++i) {
       std::string s;
       for (int n = int(rng() % (4 + vocabulary * 3)); n > 0; --n)
         s += pieces[rng() % pieces.size()];
+      if (vocabulary == 4) {
+        for (int n = 0; n < 500; ++n) s += char('a' + rng() % 26);
+      }
       if (rng() % 3 == 0) s += " inc";
       terms.push_back(s);
       trigram_insert(index, s);

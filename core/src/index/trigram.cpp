@@ -27,31 +27,45 @@ std::string framed_lowercase(std::string_view text) {
   return out;
 }
 
-// Per-thread dense counters indexed by term id, kept all-zero between searches.
+// Per-thread dense counters indexed by term id, kept all-zero between searches. A query with
+// fewer than 256 posting lists counts in bytes: a quarter of the memory to jump around in.
 struct SearchScratch {
-  std::vector<std::uint32_t> shared;
+  std::vector<std::uint8_t> shared_small;
+  std::vector<std::uint32_t> shared_large;
   // The ids counted so far are the first touched_count entries; the buffer has room for every
   // term plus one, so the counting loop appends without a branch.
   std::vector<std::uint32_t> touched;
   std::size_t touched_count = 0;
   std::vector<std::uint64_t> id_bits;  // one bit per term, all clear between uses
-};
 
+  template <typename Count>
+  std::vector<Count>& shared();
+};
+template <>
+std::vector<std::uint8_t>& SearchScratch::shared() {
+  return shared_small;
+}
+template <>
+std::vector<std::uint32_t>& SearchScratch::shared() {
+  return shared_large;
+}
+
+template <typename Count>
 class ScratchLease {
  public:
   explicit ScratchLease(std::size_t terms) : scratch_(instance()) {
-    if (scratch_.shared.size() < terms) scratch_.shared.resize(terms, 0);
+    std::vector<Count>& shared = scratch_.shared<Count>();
+    if (shared.size() < terms) shared.resize(terms, 0);
     if (scratch_.touched.size() < terms + 1) scratch_.touched.resize(terms + 1);
     if (scratch_.id_bits.size() < terms / 64 + 1) scratch_.id_bits.resize(terms / 64 + 1, 0);
   }
   ~ScratchLease() {
+    std::vector<Count>& shared = scratch_.shared<Count>();
     // Scattered stores cost more than one sweep once a fair share of all terms was counted.
-    if (scratch_.touched_count * 8 > scratch_.shared.size()) {
-      std::fill(scratch_.shared.begin(), scratch_.shared.end(), 0);
+    if (scratch_.touched_count * 8 > shared.size()) {
+      std::fill(shared.begin(), shared.end(), 0);
     } else {
-      for (std::size_t i = 0; i < scratch_.touched_count; ++i) {
-        scratch_.shared[scratch_.touched[i]] = 0;
-      }
+      for (std::size_t i = 0; i < scratch_.touched_count; ++i) shared[scratch_.touched[i]] = 0;
     }
     scratch_.touched_count = 0;
   }
@@ -97,10 +111,11 @@ std::uint32_t trigram_insert(TrigramIndex& index, std::string text) {
 namespace {
 
 // Adds one to the count of every id of the list.
+template <typename Count>
 void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
                 SearchScratch& scratch) {
   // Plain pointers and a branch-free append keep the hot loop in registers.
-  std::uint32_t* const shared = scratch.shared.data();
+  Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
   for (std::uint32_t id : ids) {
@@ -170,46 +185,19 @@ void sort_distinct_ids(std::vector<std::uint32_t>& ids, std::vector<std::uint64_
   }
 }
 
-}  // namespace
-
-std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
-                                                             std::string_view query,
-                                                             double minimum) {
-  return trigram_matches(index, byte_trigrams(query), minimum, 0).similar;
-}
-
-// Which terms must be counted. Every result needs a least shared count: `least_similar_share`
-// for the similarity, `least_shared` for the sharing list; let t be the smaller. A term in t of
-// the query's P posting lists is in at least one of any P - t + 1 of them (the t lists it is in
-// cannot all lie among the other t - 1). So the P - t + 1 shortest lists name every candidate;
-// each of the t - 1 longest is then searched for the candidates only, and a candidate that can
-// no longer reach either count (the lists left to search bound what it can still gain) is
-// dropped on the way. What is kept is decided by the very computation of the plain count, on
-// the same counts.
-TrigramMatches trigram_matches(const TrigramIndex& index,
-                               const std::vector<ByteTrigram>& query_trigrams, double minimum,
-                               std::uint64_t least_shared) {
+// Counts the first `counted` lists in full and searches the others for the candidates left (see
+// trigram_matches), with counters of type Count.
+template <typename Count>
+TrigramMatches count_and_keep(const TrigramIndex& index,
+                              const std::vector<const std::vector<std::uint32_t>*>& lists,
+                              std::size_t counted, std::uint64_t nq, double minimum,
+                              std::uint64_t least_similar, std::uint64_t least_shared) {
   TrigramMatches matches;
   const std::size_t term_count = index.terms.size();
-  const std::uint64_t nq = query_trigrams.size();
-  std::vector<const std::vector<std::uint32_t>*> lists;
-  lists.reserve(query_trigrams.size());
-  for (ByteTrigram key : query_trigrams) {
-    auto it = index.postings.find(key);
-    if (it != index.postings.end() && !it->second.empty()) lists.push_back(&it->second);
-  }
-  const std::uint64_t least_similar = least_similar_share(nq, minimum);
-  const std::uint64_t least =
-      least_shared == 0 ? least_similar : std::min(least_similar, least_shared);
-  if (lists.empty() || least > lists.size()) return matches;
-  std::sort(lists.begin(), lists.end(),
-            [](const auto* a, const auto* b) { return a->size() < b->size(); });
-  const std::size_t counted = lists.size() - std::size_t(least) + 1;
-
-  ScratchLease lease(term_count);
+  ScratchLease<Count> lease(term_count);
   SearchScratch& scratch = lease.get();
-  for (std::size_t i = 0; i < counted; ++i) count_list(*lists[i], term_count, scratch);
-  std::uint32_t* const shared = scratch.shared.data();
+  for (std::size_t i = 0; i < counted; ++i) count_list<Count>(*lists[i], term_count, scratch);
+  Count* const shared = scratch.shared<Count>().data();
   auto term_size = [&](std::uint32_t id) -> std::uint64_t {
     return id < index.counts.size() ? index.counts[id] : byte_trigrams(index.terms[id]).size();
   };
@@ -251,6 +239,48 @@ TrigramMatches trigram_matches(const TrigramIndex& index,
     if (similarity >= minimum) matches.similar.emplace_back(id, similarity);
   }
   return matches;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
+                                                             std::string_view query,
+                                                             double minimum) {
+  return trigram_matches(index, byte_trigrams(query), minimum, 0).similar;
+}
+
+// Which terms must be counted. Every result needs a least shared count: `least_similar_share`
+// for the similarity, `least_shared` for the sharing list; let t be the smaller. A term in t of
+// the query's P posting lists is in at least one of any P - t + 1 of them (the t lists it is in
+// cannot all lie among the other t - 1). So the P - t + 1 shortest lists name every candidate;
+// each of the t - 1 longest is then searched for the candidates only, and a candidate that can
+// no longer reach either count (the lists left to search bound what it can still gain) is
+// dropped on the way. What is kept is decided by the very computation of the plain count, on
+// the same counts.
+TrigramMatches trigram_matches(const TrigramIndex& index,
+                               const std::vector<ByteTrigram>& query_trigrams, double minimum,
+                               std::uint64_t least_shared) {
+  const std::uint64_t nq = query_trigrams.size();
+  std::vector<const std::vector<std::uint32_t>*> lists;
+  lists.reserve(query_trigrams.size());
+  for (ByteTrigram key : query_trigrams) {
+    auto it = index.postings.find(key);
+    if (it != index.postings.end() && !it->second.empty()) lists.push_back(&it->second);
+  }
+  const std::uint64_t least_similar = least_similar_share(nq, minimum);
+  const std::uint64_t least =
+      least_shared == 0 ? least_similar : std::min(least_similar, least_shared);
+  if (lists.empty() || least > lists.size()) return {};
+  std::sort(lists.begin(), lists.end(),
+            [](const auto* a, const auto* b) { return a->size() < b->size(); });
+  const std::size_t counted = lists.size() - std::size_t(least) + 1;
+
+  if (lists.size() < 256) {
+    return count_and_keep<std::uint8_t>(index, lists, counted, nq, minimum, least_similar,
+                                        least_shared);
+  }
+  return count_and_keep<std::uint32_t>(index, lists, counted, nq, minimum, least_similar,
+                                       least_shared);
 }
 
 }  // namespace korrimel::core
