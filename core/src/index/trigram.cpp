@@ -37,6 +37,7 @@ struct SearchScratch {
   std::vector<std::uint32_t> touched;
   std::size_t touched_count = 0;
   std::vector<std::uint64_t> id_bits;  // one bit per term, all clear between uses
+  std::vector<std::uint32_t> candidates;
 
   template <typename Count>
   std::vector<Count>& shared();
@@ -208,8 +209,11 @@ TrigramMatches count_and_keep(const TrigramIndex& index,
            (least_similar <= nq && may_be_similar(most, term_size(id), nq, minimum));
   };
 
-  std::vector<std::uint32_t> candidates(
-      scratch.touched.begin(), scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+  // A copy: the lease resets the counters through `touched`. Kept with the scratch, so that a
+  // search allocates nothing once the buffers have grown.
+  std::vector<std::uint32_t>& candidates = scratch.candidates;
+  candidates.assign(scratch.touched.begin(),
+                    scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
   if (counted < lists.size()) {
     // In id order the sizes read below stream through memory instead of jumping around it.
     sort_distinct_ids(candidates, scratch.id_bits);
