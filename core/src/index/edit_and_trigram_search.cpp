@@ -68,8 +68,9 @@ std::uint64_t shared_trigram_floor(std::string_view query, std::uint64_t query_t
                       std::greater<>());
     spoiled.resize(worst);
   }
-  std::uint64_t spoiled_total = 2 * (max_edits - spoiled.size());
-  if (max_edits - spoiled.size() > query_trigram_count) return 0;  // no overflow past here
+  const std::uint64_t insertions = max_edits - spoiled.size();
+  if (insertions > query_trigram_count) return 0;  // keeps the sum below from overflowing
+  std::uint64_t spoiled_total = 2 * insertions;
   for (std::uint64_t windows : spoiled) spoiled_total += windows;
   return query_trigram_count > spoiled_total ? query_trigram_count - spoiled_total : 0;
 }
