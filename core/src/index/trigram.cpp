@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "index/sorted_ids.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::core {
@@ -152,40 +153,6 @@ bool may_be_similar(std::uint64_t most, std::uint64_t nt, std::uint64_t nq, doub
   return s / (static_cast<double>(nt) + static_cast<double>(nq) - s) >= minimum;
 }
 
-// The first position at or after `from` whose id is not below `id`: galloping, since the ids
-// looked up ascend and most of a long list lies between two of them.
-std::size_t gallop_to(const std::vector<std::uint32_t>& ids, std::size_t from, std::uint32_t id) {
-  std::size_t step = 1;
-  std::size_t high = from;
-  while (high < ids.size() && ids[high] < id) {
-    from = high + 1;
-    high += step;
-    step *= 2;
-  }
-  high = std::min(high, ids.size());
-  return std::size_t(
-      std::lower_bound(ids.begin() + std::ptrdiff_t(from), ids.begin() + std::ptrdiff_t(high), id) -
-      ids.begin());
-}
-
-// Sorts distinct ids below 64 * bits.size() ascending. Many ids scattered over the vocabulary
-// sort faster through a bitmap (set, then read back in order); `bits` is left clear.
-void sort_distinct_ids(std::vector<std::uint32_t>& ids, std::vector<std::uint64_t>& bits) {
-  if (ids.size() * 16 < bits.size()) {
-    std::sort(ids.begin(), ids.end());
-    return;
-  }
-  std::uint64_t* const words = bits.data();
-  for (std::uint32_t id : ids) words[id / 64] |= std::uint64_t(1) << (id % 64);
-  std::size_t n = 0;
-  for (std::size_t w = 0; n < ids.size(); ++w) {
-    for (std::uint64_t word = words[w]; word != 0; word &= word - 1) {
-      ids[n++] = std::uint32_t(w * 64 + std::size_t(std::countr_zero(word)));
-    }
-    words[w] = 0;
-  }
-}
-
 // Counts the first `counted` lists in full and searches the others for the candidates left (see
 // trigram_matches), with counters of type Count.
 template <typename Count>
@@ -216,14 +183,14 @@ TrigramMatches count_and_keep(const TrigramIndex& index,
                     scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
   if (counted < lists.size()) {
     // In id order the sizes read below stream through memory instead of jumping around it.
-    sort_distinct_ids(candidates, scratch.id_bits);
+    detail::sort_distinct_ids(candidates, scratch.id_bits);
     std::erase_if(candidates,
                   [&](std::uint32_t id) { return !may_qualify(id, lists.size() - counted); });
     for (std::size_t i = counted; i < lists.size(); ++i) {
       const std::vector<std::uint32_t>& ids = *lists[i];
       std::size_t at = 0;
       for (std::uint32_t id : candidates) {
-        at = gallop_to(ids, at, id);
+        at = detail::gallop_to(ids, at, id);
         if (at == ids.size()) break;
         shared[id] += ids[at] == id;
       }

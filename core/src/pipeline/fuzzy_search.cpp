@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "index/sorted_ids.h"
 #include "korrimel/core/index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/cached_levenshtein.h"
@@ -43,9 +44,12 @@ struct SearchScratch {
   // mark() append without a branch: a common word's codes mark a large share of all ids.
   std::vector<std::uint32_t> touched;
   std::size_t touched_count = 0;
+  std::vector<std::uint32_t> found;    // the ids found by text, ascending, when looked up
+  std::vector<std::uint64_t> id_bits;  // one bit per id, all clear between uses
 
   void reserve(std::size_t count) {
     if (touched.size() < count + 1) touched.resize(count + 1);
+    if (id_bits.size() < count / 64 + 1) id_bits.resize(count / 64 + 1, 0);
     if (flags.size() >= count) return;
     flags.resize(count, 0);
     distance.resize(count, UINT32_MAX);
@@ -258,12 +262,29 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
   // already found: the ids they alone find could not make the list.
   const bool only_found =
       index.mode != CandidateSourceMode::Union || found_by_text >= params.max_candidates;
+  if (only_found) {
+    scratch.found.assign(scratch.touched.begin(),
+                         scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+    detail::sort_distinct_ids(scratch.found, scratch.id_bits);
+  }
   {
     Marker marker(scratch);
+    const std::vector<std::uint32_t>& found = scratch.found;
     // A common word's code can file most of the vocabulary: merge the posting lists straight
     // into the per-id table instead of sorting their union first.
     visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
       if (only_found) {
+        // A long list in ascending order (as inserts file ids) is searched for the few ids
+        // found; any other list is read through.
+        if (ids.size() > 8 * found.size() && std::is_sorted(ids.begin(), ids.end())) {
+          std::size_t at = 0;
+          for (std::uint32_t id : found) {
+            at = detail::gallop_to(ids, at, id);
+            if (at == ids.size()) break;
+            if (ids[at] == id) marker.mark_if_marked(id, PHONETIC);
+          }
+          return;
+        }
         for (std::uint32_t id : ids) {
           if (known(id)) marker.mark_if_marked(id, PHONETIC);
         }
