@@ -276,7 +276,7 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
       if (only_found) {
         // A long list in ascending order (as inserts file ids) is searched for the few ids
         // found; any other list is read through.
-        if (ids.size() > 8 * found.size() && std::is_sorted(ids.begin(), ids.end())) {
+        if (ids.size() > 2 * found.size() && std::is_sorted(ids.begin(), ids.end())) {
           std::size_t at = 0;
           for (std::uint32_t id : found) {
             at = detail::gallop_to(ids, at, id);
