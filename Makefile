@@ -13,9 +13,10 @@ setup:
 demo: setup
 	$(VENV_PY) -m pip install -q --disable-pip-version-check .
 	$(VENV_PY) examples/quickstart.py
+	$(VENV_PY) examples/catalog_tour.py
 
 configure: setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=ON >/dev/null
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=ON -DKORRIMEL_WERROR=ON >/dev/null
 
 test: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -23,7 +24,7 @@ test: configure
 	PYTHONPATH=$(BUILD)/bindings/python $(VENV_PY) -m pytest -q bindings/python/tests
 
 test-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_SANITIZE=ON -DKORRIMEL_WERROR=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	# PYTHONMALLOC=malloc lets ASan see Python objects too; -s keeps its report visible.

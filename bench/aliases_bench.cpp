@@ -92,6 +92,21 @@ void BM_SampledFolds(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// One field whose first value is a single cell of range(0) distinct words: the folds of a field
+// must cost about the length of its text, so time per word should stay flat.
+void BM_SampledFoldsLongCell(benchmark::State& state) {
+  std::string cell;
+  for (std::int64_t i = 0; i < state.range(0); ++i)
+    cell.append(made_up_word(static_cast<std::uint64_t>(i))).push_back(' ');
+  std::vector<ValueCount> values = synthetic_values(100);
+  values.front().value = std::move(cell);
+  for (auto _ : state) {
+    SampledFolds field(values);
+    benchmark::DoNotOptimize(field.distinct_folds().data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_Delimiter(benchmark::State& s) {
   run_generator(s, [](const SampledFolds& f) { return generate_delimiter_aliases(f); });
 }
@@ -134,6 +149,7 @@ void BM_AllGenerators(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SampledFolds)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampledFoldsLongCell)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delimiter)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpellingVariant)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Status)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);

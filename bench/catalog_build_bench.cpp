@@ -8,6 +8,9 @@
 // Resolver-side candidates: build_alias_candidates over N values of a Location field and of a
 // person-name field, and the gated generators alone over the same values.
 //
+// Field alias lists: many aliases of one value through FieldAliasWriter (ns_per_value is per
+// alias).
+//
 // Every benchmark reports ns_per_value, the time per distinct value, which should stay flat as D
 // and N grow from 1,000 to 50,000.
 #include <benchmark/benchmark.h>
@@ -25,6 +28,7 @@
 
 #include "korrimel/catalog/build/alias_candidates.h"
 #include "korrimel/catalog/build/catalog_alias_assembly.h"
+#include "korrimel/catalog/build/field_aliases.h"
 #include "korrimel/catalog/build/gated_alias_generators.h"
 #include "korrimel/catalog/build/table_profiling.h"
 #include "korrimel/catalog/profile/profiling.h"
@@ -267,6 +271,24 @@ void BM_GatedGenerators(benchmark::State& state) {
   report_per_value(state, count);
 }
 
+// N distinct aliases of one value (a placeholder name beside a code column, or one caller entry
+// with many aliases), each added twice: the time per alias should stay flat as N grows.
+void BM_AliasesOfOneValue(benchmark::State& state) {
+  const std::size_t count = static_cast<std::size_t>(state.range(0));
+  std::vector<std::string> aliases;
+  for (std::size_t i = 0; i < count; ++i) aliases.push_back("CODE " + std::to_string(i));
+  for (auto _ : state) {
+    FieldProfile field = resolvable_field("company_name", SemanticType::EntityName);
+    field.value_counts = {{"Unknown", count}};
+    FieldAliasWriter writer(field);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const std::string& alias : aliases) writer.record("Unknown", alias, "ticker_code", 1);
+    }
+    benchmark::DoNotOptimize(field);
+  }
+  report_per_value(state, count);
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
   for (int n : {1000, 5000, 25000, 50000}) b->Arg(n);
   b->Unit(benchmark::kMillisecond);
@@ -280,5 +302,6 @@ BENCHMARK(BM_ResolverCandidates<location_field, place_values>)->Apply(sizes);
 BENCHMARK(BM_ResolverCandidates<person_field, person_values>)->Apply(sizes);
 BENCHMARK(BM_GatedGenerators<location_field, place_values>)->Apply(sizes);
 BENCHMARK(BM_GatedGenerators<person_field, person_values>)->Apply(sizes);
+BENCHMARK(BM_AliasesOfOneValue)->Apply(sizes);
 
 }  // namespace

@@ -173,7 +173,7 @@ void run_queries(benchmark::State& state, QueryKind kind) {
     answered = 0;
     for (const std::string& query : queries) {
       const auto start = Clock::now();
-      ResolveResponse r = resolve_query(p, query, 5);
+      ResolveResponse r = resolve_query(p, query, {.top_n = 5});
       micros.push_back(seconds_since(start) * 1e6);
       answered += !r.candidates.empty();
       benchmark::DoNotOptimize(r);

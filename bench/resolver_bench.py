@@ -4,6 +4,7 @@ memory over a synthetic vocabulary (2-5 word names with legal suffixes, codes, y
 Run: PYTHONPATH=<build>/bindings/python python bench/resolver_bench.py [N]   (N = 1000000 for 1M)"""
 import os
 import random
+import statistics
 import sys
 import threading
 import time
@@ -111,7 +112,11 @@ def main():
     one_thread = queries_per_second(resolver, fuzzy, 1)
     four_threads = queries_per_second(resolver, fuzzy, 4)
 
-    data = resolver.to_bytes()
+    to_bytes_times = []
+    for _ in range(5):
+        t = time.perf_counter()
+        data = resolver.to_bytes()
+        to_bytes_times.append(time.perf_counter() - t)
     start = time.perf_counter()
     korrimel.EntityResolver.from_bytes(data)
     from_bytes = time.perf_counter() - start
@@ -125,6 +130,7 @@ def main():
     print(f"fuzzy queries/s:       {one_thread:8.0f} on 1 thread, {four_threads:.0f} on 4 threads "
           f"({four_threads / one_thread:.2f}x; {os.cpu_count()} cores; target >= 3x)")
     print(f"to_bytes size:         {len(data) / 1e6:8.1f} MB")
+    print(f"to_bytes:              {statistics.median(to_bytes_times):8.3f} s      (median of 5)")
     print(f"from_bytes:            {from_bytes:8.3f} s      (target <= 0.3 s)")
     print(f"estimated memory:      {memory_built / resolver.len():8.0f} bytes/value as built, "
           f"{memory / resolver.len():.0f} with the variant index (target <= 800)")

@@ -37,10 +37,10 @@ std::vector<std::string> queries_for(const MappingPipeline& pipeline) {
 
 void exercise(const MappingPipeline& pipeline) {
   for (const std::string& query : queries_for(pipeline)) {
-    resolve_query(pipeline, query, 5, std::nullopt, std::nullopt, std::nullopt, true);
-    resolve_exact(pipeline, query, 5);
-    resolve_code_tokens(pipeline, query, 5);
-    resolve_anchor_token_query(pipeline, query, 5);
+    resolve_query(pipeline, query, {.top_n = 5, .include_explanations = true});
+    resolve_exact(pipeline, query, {.top_n = 5});
+    resolve_code_tokens(pipeline, query, {.top_n = 5});
+    resolve_anchor_token_query(pipeline, query, {.top_n = 5});
   }
   (void)estimate_pipeline_memory(pipeline);
   const MappingPipeline copy = clone_mapping_pipeline(pipeline);

@@ -197,8 +197,7 @@ TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
     }
     for (const std::string& query : queries) {
       for (std::size_t top_n : {std::size_t(1), std::size_t(5)}) {
-        ASSERT_EQ(resolve_query(pipeline, query, top_n, std::nullopt, std::nullopt, std::nullopt,
-                                std::nullopt, &priors),
+        ASSERT_EQ(resolve_query(pipeline, query, {.top_n = top_n, .stored_priors = &priors}),
                   reference_resolve(pipeline, query, top_n, std::nullopt, &priors))
             << query << " variant " << variant << " top " << top_n;
       }
@@ -228,7 +227,7 @@ TEST(CascadeReference, OddTextsAgreeWithTheStepByStepCascade) {
   for (int q = 0; q < 300; ++q) {
     const std::string query = q % 4 == 0 ? entries[rng() % entries.size()].value : text(6);
     for (std::size_t top_n : {std::size_t(0), std::size_t(3)}) {
-      ASSERT_EQ(resolve_query(pipeline, query, top_n),
+      ASSERT_EQ(resolve_query(pipeline, query, {.top_n = top_n}),
                 reference_resolve(pipeline, query, top_n, std::nullopt, nullptr))
           << query;
     }

@@ -52,7 +52,7 @@ TEST(ClonePipeline, CopyCarriesABuiltVariantIndex) {
   EXPECT_EQ(*copy.variant_index.get(), built);
   // The copy answers through the index it carries: its cell keeps the same object.
   const VariantIndex* carried = copy.variant_index.get();
-  resolve_query(copy, "model x100", 5);
+  resolve_query(copy, "model x100", {.top_n = 5});
   EXPECT_EQ(copy.variant_index.get(), carried);
   expect_same_answers(source, copy, sample_queries());
 }

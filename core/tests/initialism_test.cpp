@@ -109,17 +109,33 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {}}));
 
-TEST(InitialismVariants, HaveNoUpperLengthLimit) {
-  std::string name;
+TEST(InitialismVariants, StopAtTheLengthCap) {
+  // Letters cycle through the alphabet, so every prefix is distinct.
+  auto name_of = [](std::size_t words, std::string& letters) {
+    std::string name;
+    letters.clear();
+    for (std::size_t i = 0; i < words; ++i) {
+      const char c = static_cast<char>('a' + i % 26);
+      name += std::string(1, c) + "word ";
+      letters += c;
+    }
+    return name;
+  };
   std::string letters;
-  for (char c = 'a'; c < 'a' + 20; ++c) {
-    name += std::string(1, c) + "word ";
-    letters += c;
+  const std::size_t cap = MAX_INITIALISM_VARIANT_LENGTH;
+  for (std::size_t words : {std::size_t{20}, cap, cap + 1, std::size_t{5000}}) {
+    const std::string name = name_of(words, letters);
+    const Words variants = initialism_variants(name);
+    const std::size_t kept = std::min(words, cap);
+    ASSERT_EQ(variants.size(), kept - 1) << words;
+    EXPECT_EQ(variants.front(), "ab");
+    EXPECT_EQ(variants.back(), letters.substr(0, kept)) << words;
+    // Matching keys directly keeps to the same cap.
+    EXPECT_TRUE(has_initialism_variant(Words{letters.substr(0, kept)}, name)) << words;
+    if (words > cap) {
+      EXPECT_FALSE(has_initialism_variant(Words{letters.substr(0, cap + 1)}, name)) << words;
+    }
   }
-  Words variants = initialism_variants(name);
-  ASSERT_EQ(variants.size(), 19u);
-  EXPECT_EQ(variants.front(), "ab");
-  EXPECT_EQ(variants.back(), letters);
 }
 
 // Matching keys against a name's letters directly must agree with looking them up in the listed

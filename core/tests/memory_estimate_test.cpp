@@ -158,7 +158,7 @@ TEST(MemoryEstimate, VariantIndexCountsOnceBuilt) {
   EXPECT_EQ(estimate_pipeline_memory(pipeline), before);
   EXPECT_FALSE(pipeline.variant_index.is_initialized());
   // A query answered by the exact stage does not build the index either.
-  resolve_query(pipeline, "new york", 5);
+  resolve_query(pipeline, "new york", {.top_n = 5});
   EXPECT_EQ(estimate_pipeline_memory(pipeline), before);
   ensure_variant_index(pipeline);
   EXPECT_GE(estimate_pipeline_memory(pipeline), before + 832);

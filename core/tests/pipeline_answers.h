@@ -149,11 +149,12 @@ inline void expect_same_answers(const MappingPipeline& a, const MappingPipeline&
                                 const std::vector<std::string>& queries) {
   for (const std::string& q : queries) {
     SCOPED_TRACE("query '" + q + "'");
-    EXPECT_EQ(resolve_query(a, q, 10, std::nullopt, std::nullopt, std::nullopt, true),
-              resolve_query(b, q, 10, std::nullopt, std::nullopt, std::nullopt, true));
-    EXPECT_EQ(resolve_exact(a, q, 10), resolve_exact(b, q, 10));
-    EXPECT_EQ(resolve_code_tokens(a, q, 10), resolve_code_tokens(b, q, 10));
-    EXPECT_EQ(resolve_anchor_token_query(a, q, 10), resolve_anchor_token_query(b, q, 10));
+    EXPECT_EQ(resolve_query(a, q, {.top_n = 10, .include_explanations = true}),
+              resolve_query(b, q, {.top_n = 10, .include_explanations = true}));
+    EXPECT_EQ(resolve_exact(a, q, {.top_n = 10}), resolve_exact(b, q, {.top_n = 10}));
+    EXPECT_EQ(resolve_code_tokens(a, q, {.top_n = 10}), resolve_code_tokens(b, q, {.top_n = 10}));
+    EXPECT_EQ(resolve_anchor_token_query(a, q, {.top_n = 10}),
+              resolve_anchor_token_query(b, q, {.top_n = 10}));
     auto found_a = bk_tree_find(a.index.bk_tree, q, 2);
     auto found_b = bk_tree_find(b.index.bk_tree, q, 2);
     std::sort(found_a.begin(), found_a.end());

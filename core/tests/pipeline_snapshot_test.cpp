@@ -182,6 +182,90 @@ TEST(PipelineSnapshot, BareFormIsTheBodyAlone) {
   EXPECT_EQ(error_text(*empty), "pipeline error: unsupported mapping pipeline snapshot version 0");
 }
 
+// Refills a map in reverse iteration order with room for `room` entries, so it holds the same
+// entries, most often in another iteration order.
+template <typename Map>
+void refill_in_another_order(Map& map, std::size_t room) {
+  std::vector<typename Map::value_type> entries(map.begin(), map.end());
+  Map refilled;
+  refilled.reserve(room);
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) refilled.insert(*it);
+  map = std::move(refilled);
+}
+
+template <typename Map>
+std::vector<typename Map::key_type> keys_in_iteration_order(const Map& map) {
+  std::vector<typename Map::key_type> keys;
+  for (const auto& entry : map) keys.push_back(entry.first);
+  return keys;
+}
+
+std::string body_bytes(const MappingPipeline& pipeline) {
+  ByteWriter writer(pipeline_body_encoded_size(pipeline));
+  encode_pipeline_body(pipeline, writer);
+  return writer.take();
+}
+
+TEST(PipelineSnapshot, EqualPipelinesGiveEqualBytesWhateverTheirMapOrder) {
+  const MappingPipeline pipeline = sample_pipeline();
+  const std::string bytes = body_bytes(pipeline);
+  int reordered_runs = 0;
+  for (std::size_t room : {1, 5, 40, 300, 2000}) {
+    MappingPipeline reordered = sample_pipeline();
+    CompositeIndex& index = reordered.index;
+    refill_in_another_order(reordered.values, room);
+    for (TermIdMap* map : {&index.phonetic.metaphone_primary, &index.phonetic.metaphone_alternate,
+                           &index.phonetic.soundex, &index.initialism.variants,
+                           &index.aliases.exact, &index.aliases.initialism.variants}) {
+      refill_in_another_order(*map, room);
+    }
+    refill_in_another_order(index.trigram.postings, room);
+    refill_in_another_order(index.aliases.trigram.postings, room);
+    if (keys_in_iteration_order(pipeline.values) != keys_in_iteration_order(reordered.values))
+      ++reordered_runs;
+    EXPECT_EQ(body_bytes(reordered), bytes) << room;
+  }
+  EXPECT_GT(reordered_runs, 0);
+
+  // Read back and written again, a snapshot gives its own bytes, in both forms.
+  ByteReader reader(bytes);
+  auto read = decode_pipeline_body(reader);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(body_bytes(*read), bytes);
+  const std::string record = encode(catalog_record());
+  auto read_record = decode_pipeline_snapshot(record);
+  ASSERT_TRUE(read_record);
+  EXPECT_EQ(encode(*read_record), record);
+}
+
+TEST(PipelineSnapshot, MapsReadInAnyOrderAndAreWrittenInKeyOrder) {
+  // Older writers left entries in hash order: here the keys come in descending byte order.
+  ByteWriter unsorted;
+  unsorted.u64(3);
+  for (std::string_view key : {"\xC3\xA9t\xC3\xA9", "zeta", "alpha"}) {
+    unsorted.text(key);
+    unsorted.u64(1);
+    unsorted.u32(static_cast<std::uint32_t>(key.size()));
+  }
+  ByteReader reader(unsorted.bytes());
+  auto map = read_term_id_map(reader);
+  ASSERT_TRUE(map) << map.error().message();
+  EXPECT_EQ(*map, (TermIdMap{{"alpha", {5}}, {"zeta", {4}}, {"\xC3\xA9t\xC3\xA9", {5}}}));
+  ByteWriter sorted;
+  write_term_id_map(sorted, *map);
+  ByteReader again(sorted.bytes());
+  std::vector<std::string> order;
+  ASSERT_TRUE(again.u64());
+  for (int i = 0; i < 3; ++i) {
+    auto key = again.text();
+    ASSERT_TRUE(key);
+    order.push_back(*key);
+    ASSERT_TRUE(again.raw(12));
+  }
+  // Unsigned bytes: the two-byte letter sorts after every ASCII one.
+  EXPECT_EQ(order, (std::vector<std::string>{"alpha", "zeta", "\xC3\xA9t\xC3\xA9"}));
+}
+
 std::string le32(std::uint32_t v) {
   ByteWriter writer;
   writer.u32(v);

@@ -10,9 +10,10 @@ TEST(PriorContext, DefaultsOfTheMargins) {
   EXPECT_EQ(context.raw_score_margin, 0.5);
   EXPECT_EQ(context.max_raw_score_boost, 0.75);
   EXPECT_FALSE(context.context_year || context.context_start_year || context.context_end_year);
-  const ResolveRequest request;
-  EXPECT_FALSE(request.include_explanations || request.min_raw_score || request.weights ||
-               request.query || request.prior_context);
+  const ResolveOptions options;
+  EXPECT_EQ(options.top_n, 5u);
+  EXPECT_FALSE(options.include_explanations || options.min_raw_score || options.weights ||
+               options.query_params || options.stored_priors || options.call_priors);
 }
 
 }  // namespace

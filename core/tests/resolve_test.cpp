@@ -55,7 +55,7 @@ class Cascade : public ::testing::Test {
 };
 
 TEST_F(Cascade, ExactHitListsEveryTextAndNeverBuildsTheVariantIndex) {
-  const ResolveResponse r = resolve_query(pipeline, "  PaRiS ", 5);
+  const ResolveResponse r = resolve_query(pipeline, "  PaRiS ", {.top_n = 5});
   EXPECT_EQ(r.query, "  PaRiS ");
   EXPECT_EQ(names_of(r), (Texts{"PARIS", "Paris"}));
   EXPECT_EQ(r.all_candidates, (Texts{"Paris", "PARIS"}));
@@ -63,13 +63,13 @@ TEST_F(Cascade, ExactHitListsEveryTextAndNeverBuildsTheVariantIndex) {
   EXPECT_EQ(r.candidates[0].features, r.candidates[1].features);
   EXPECT_TRUE(r.ambiguous);
   EXPECT_FALSE(pipeline.variant_index.is_initialized());
-  EXPECT_EQ(resolve_exact(pipeline, "  PaRiS ", 5), r);
+  EXPECT_EQ(resolve_exact(pipeline, "  PaRiS ", {.top_n = 5}), r);
   EXPECT_FALSE(pipeline.variant_index.is_initialized());
 }
 
 TEST_F(Cascade, EarlierVariantStageWins) {
   // 'oneil ltd' is the joined-apostrophe form of one value and a legal form of the other.
-  const ResolveResponse r = resolve_query(pipeline, "oneil ltd", 5);
+  const ResolveResponse r = resolve_query(pipeline, "oneil ltd", {.top_n = 5});
   EXPECT_EQ(names_of(r), (Texts{"O'Neil Ltd"}));
   EXPECT_EQ(r.candidates[0].matched_alias, "oneil ltd");
   EXPECT_EQ(r.candidates[0].raw_score, self_score("oneil ltd"));
@@ -77,14 +77,14 @@ TEST_F(Cascade, EarlierVariantStageWins) {
 }
 
 TEST_F(Cascade, QualifierStageComparesCanonicalForms) {
-  const ResolveResponse r = resolve_query(pipeline, "Phase 2", 5);
+  const ResolveResponse r = resolve_query(pipeline, "Phase 2", {.top_n = 5});
   EXPECT_EQ(names_of(r), (Texts{"Phase II"}));
   EXPECT_FALSE(r.candidates[0].matched_alias);
   EXPECT_EQ(r.candidates[0].raw_score, self_score("phase 2"));
 }
 
 TEST_F(Cascade, TokenStageAnswersBeforeTheFuzzySearch) {
-  const ResolveResponse r = resolve_query(pipeline, "america bank of", 5);
+  const ResolveResponse r = resolve_query(pipeline, "america bank of", {.top_n = 5});
   EXPECT_EQ(r.all_candidates, (Texts{"Bank of America"}));
   EXPECT_EQ(r.candidates[0].features, similarity_features("america bank of", "bank of america"));
   // The fuzzy search alone would have offered both banks.
@@ -94,29 +94,34 @@ TEST_F(Cascade, TokenStageAnswersBeforeTheFuzzySearch) {
 TEST_F(Cascade, MinimumPassesStagesOver) {
   // Above every score: the exact stage is passed over and nothing answers.
   const double above = self_score("paris") + 1.0;
-  const ResolveResponse none = resolve_query(pipeline, "paris", 5, std::nullopt, above);
+  const ResolveResponse none =
+      resolve_query(pipeline, "paris", {.top_n = 5, .min_raw_score = above});
   EXPECT_EQ(none, empty_response("paris"));
   EXPECT_TRUE(pipeline.variant_index.is_initialized());
-  EXPECT_EQ(resolve_exact(pipeline, "paris", 5, std::nullopt, above), empty_response("paris"));
+  EXPECT_EQ(resolve_exact(pipeline, "paris", {.top_n = 5, .min_raw_score = above}),
+            empty_response("paris"));
   // The token stage's score is below this minimum; the fuzzy stage's candidates too.
-  const ResolveResponse passed = resolve_query(pipeline, "america bank of", 5, std::nullopt, 6.0);
+  const ResolveResponse passed =
+      resolve_query(pipeline, "america bank of", {.top_n = 5, .min_raw_score = 6.0});
   EXPECT_TRUE(passed.candidates.empty());
   EXPECT_TRUE(passed.all_candidates.empty());
 }
 
 TEST_F(Cascade, CodeTokenMismatchAbstainsUnlessSwitchedOff) {
-  EXPECT_EQ(resolve_query(pipeline, "acme widgets 2023", 5), empty_response("acme widgets 2023"));
+  EXPECT_EQ(resolve_query(pipeline, "acme widgets 2023", {.top_n = 5}),
+            empty_response("acme widgets 2023"));
   PipelineSettingsInput lenient;
   lenient.reject_numeric_mismatch = false;
   const MappingPipeline other = build({{"Acme Widgets 2024", {}}}, lenient);
-  EXPECT_EQ(names_of(resolve_query(other, "acme widgets 2023", 5)), (Texts{"Acme Widgets 2024"}));
+  EXPECT_EQ(names_of(resolve_query(other, "acme widgets 2023", {.top_n = 5})),
+            (Texts{"Acme Widgets 2024"}));
 }
 
 TEST_F(Cascade, FuzzyStageReportsAliasAndEmptyResults) {
-  const ResolveResponse gvf = resolve_query(pipeline, "gvf", 5);
+  const ResolveResponse gvf = resolve_query(pipeline, "gvf", {.top_n = 5});
   ASSERT_EQ(names_of(gvf), (Texts{"Green Valley Farms Inc"}));
   EXPECT_EQ(gvf.candidates[0].matched_alias, "green valley farms");
-  const ResolveResponse nothing = resolve_query(pipeline, "zzzz qqqq", 5);
+  const ResolveResponse nothing = resolve_query(pipeline, "zzzz qqqq", {.top_n = 5});
   EXPECT_TRUE(nothing.candidates.empty());
   EXPECT_TRUE(nothing.all_candidates.empty());
   EXPECT_FALSE(nothing.ambiguous);
@@ -125,25 +130,26 @@ TEST_F(Cascade, FuzzyStageReportsAliasAndEmptyResults) {
 TEST_F(Cascade, OverridesApplyToOneCallOnly) {
   MappingWeights doubled;
   doubled.exact = 12.0;
-  const ResolveResponse r =
-      resolve_query(pipeline, "paris", 5, doubled, std::nullopt, std::nullopt, true);
+  const ResolveResponse r = resolve_query(
+      pipeline, "paris", {.top_n = 5, .weights = doubled, .include_explanations = true});
   EXPECT_EQ(r.candidates[0].raw_score, self_score("paris") + 6.0);
   ASSERT_TRUE(r.candidates[0].explanation);
-  EXPECT_FALSE(resolve_query(pipeline, "paris", 5).candidates[0].explanation);
+  EXPECT_FALSE(resolve_query(pipeline, "paris", {.top_n = 5}).candidates[0].explanation);
   // resolve_exact always scores with the pipeline's weights.
-  EXPECT_EQ(resolve_exact(pipeline, "paris", 5).candidates[0].raw_score, self_score("paris"));
+  EXPECT_EQ(resolve_exact(pipeline, "paris", {.top_n = 5}).candidates[0].raw_score,
+            self_score("paris"));
 }
 
 TEST(ResolveQuery, EmptyFoldOrEmptyPipelineGivesTheEmptyResponse) {
   const MappingPipeline pipeline = build({{"Paris", {}}});
   for (const char* query : {"", "   ", "!!!"}) {
-    EXPECT_EQ(resolve_query(pipeline, query, 5), empty_response(query));
-    EXPECT_EQ(resolve_exact(pipeline, query, 5), empty_response(query));
+    EXPECT_EQ(resolve_query(pipeline, query, {.top_n = 5}), empty_response(query));
+    EXPECT_EQ(resolve_exact(pipeline, query, {.top_n = 5}), empty_response(query));
   }
   const MappingPipeline empty = build({{"...", {}}});
-  EXPECT_EQ(resolve_query(empty, "paris", 5), empty_response("paris"));
-  EXPECT_EQ(resolve_code_tokens(empty, "a 2024", 5), empty_response("a 2024"));
-  EXPECT_EQ(resolve_anchor_token_query(empty, "2024", 5), empty_response("2024"));
+  EXPECT_EQ(resolve_query(empty, "paris", {.top_n = 5}), empty_response("paris"));
+  EXPECT_EQ(resolve_code_tokens(empty, "a 2024", {.top_n = 5}), empty_response("a 2024"));
+  EXPECT_EQ(resolve_anchor_token_query(empty, "2024", {.top_n = 5}), empty_response("2024"));
   EXPECT_FALSE(empty.variant_index.is_initialized());
 }
 
@@ -156,7 +162,7 @@ TEST(ResolveQuery, VariantBudgetPassesOverLongLists) {
     for (int i = 0; i < count; ++i)
       entries.push_back({"firm " + std::to_string(i), {"Shared Name"}});
     const MappingPipeline pipeline = build(std::move(entries));
-    const ResolveResponse r = resolve_query(pipeline, "name shared", 5);
+    const ResolveResponse r = resolve_query(pipeline, "name shared", {.top_n = 5});
     EXPECT_EQ(r.all_candidates.size(), count == 400 ? 400u : 100u);
     EXPECT_EQ(r.candidates.size(), 5u);
   }
@@ -174,11 +180,12 @@ TEST(ResolveQuery, ConcurrentFirstQueriesShareOneIndexAndAgree) {
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < seen.size(); ++t) {
     threads.emplace_back([&, t] {
-      for (const std::string& q : queries) seen[t].push_back(resolve_query(pipeline, q, 5));
+      for (const std::string& q : queries)
+        seen[t].push_back(resolve_query(pipeline, q, {.top_n = 5}));
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (const std::string& q : queries) expected.push_back(resolve_query(pipeline, q, 5));
+  for (const std::string& q : queries) expected.push_back(resolve_query(pipeline, q, {.top_n = 5}));
   for (const auto& responses : seen) EXPECT_EQ(responses, expected);
 }
 
@@ -186,13 +193,13 @@ TEST(ResolveBatch, AnswersEachQueryAsIfAlone) {
   const MappingPipeline pipeline = build({{"Paris", {}}, {"Rome", {}}});
   ResolveRequest request;
   request.queries = {"rome", "pariz", "nothing here"};
-  request.top_n = 3;
-  request.include_explanations = true;
+  request.options.top_n = 3;
+  request.options.include_explanations = true;
   const std::vector<ResolveResponse> responses = resolve_batch(pipeline, request);
   ASSERT_EQ(responses.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(responses[i], resolve_query(pipeline, request.queries[i], 3, std::nullopt,
-                                          std::nullopt, std::nullopt, true));
+    EXPECT_EQ(responses[i], resolve_query(pipeline, request.queries[i],
+                                          {.top_n = 3, .include_explanations = true}));
   }
   request.queries.clear();
   EXPECT_TRUE(resolve_batch(pipeline, request).empty());
@@ -200,34 +207,134 @@ TEST(ResolveBatch, AnswersEachQueryAsIfAlone) {
 
 TEST(ResolveCodeTokens, NeedsTwoWordsAndACommonCode) {
   const MappingPipeline pipeline = build({{"Widget 0420 Blue", {}}, {"Other Thing", {}}});
-  EXPECT_EQ(resolve_code_tokens(pipeline, "00420", 5), empty_response("00420"));
+  EXPECT_EQ(resolve_code_tokens(pipeline, "00420", {.top_n = 5}), empty_response("00420"));
   EXPECT_FALSE(pipeline.variant_index.is_initialized());
-  EXPECT_EQ(names_of(resolve_code_tokens(pipeline, "widget 00420", 5)),
+  EXPECT_EQ(names_of(resolve_code_tokens(pipeline, "widget 00420", {.top_n = 5})),
             (Texts{"Widget 0420 Blue"}));
   // Found, but the guards refuse it: no word of the query meets one of the value.
-  EXPECT_EQ(resolve_code_tokens(pipeline, "item 00420", 5), empty_response("item 00420"));
-  EXPECT_EQ(resolve_code_tokens(pipeline, "item 9999", 5), empty_response("item 9999"));
-  EXPECT_EQ(resolve_code_tokens(pipeline, "other thing", 5), empty_response("other thing"));
+  EXPECT_EQ(resolve_code_tokens(pipeline, "item 00420", {.top_n = 5}),
+            empty_response("item 00420"));
+  EXPECT_EQ(resolve_code_tokens(pipeline, "item 9999", {.top_n = 5}), empty_response("item 9999"));
+  EXPECT_EQ(resolve_code_tokens(pipeline, "other thing", {.top_n = 5}),
+            empty_response("other thing"));
 }
 
 TEST(ResolveAnchorTokenQuery, Preconditions) {
   const MappingPipeline pipeline = build({{"Item 42107", {}}, {"Widget A12B", {}}});
   for (const char* query : {"", "route 66", "abc", "12"}) {
-    EXPECT_EQ(resolve_anchor_token_query(pipeline, query, 5), empty_response(query)) << query;
+    EXPECT_EQ(resolve_anchor_token_query(pipeline, query, {.top_n = 5}), empty_response(query))
+        << query;
   }
   EXPECT_FALSE(pipeline.variant_index.is_initialized());
-  EXPECT_EQ(names_of(resolve_anchor_token_query(pipeline, "A12B", 5)), (Texts{"Widget A12B"}));
-  EXPECT_EQ(resolve_anchor_token_query(pipeline, "b12a", 5), empty_response("b12a"));
+  EXPECT_EQ(names_of(resolve_anchor_token_query(pipeline, "A12B", {.top_n = 5})),
+            (Texts{"Widget A12B"}));
+  EXPECT_EQ(resolve_anchor_token_query(pipeline, "b12a", {.top_n = 5}), empty_response("b12a"));
 }
 
 TEST(ResolveAnchorTokenQuery, CanonicalDigitsAndNoMinimum) {
   PipelineSettingsInput strict;
   strict.min_raw_score = 1000.0;
   const MappingPipeline pipeline = build({{"Item 42107", {}}}, strict);
-  const ResolveResponse r = resolve_anchor_token_query(pipeline, "00042107", 5);
+  const ResolveResponse r = resolve_anchor_token_query(pipeline, "00042107", {.top_n = 5});
   ASSERT_EQ(names_of(r), (Texts{"Item 42107"}));
   EXPECT_EQ(r.candidates[0].features, similarity_features("00042107", "item 42107"));
   EXPECT_EQ(r.query, "00042107");
+}
+
+}  // namespace
+}  // namespace korrimel::core
+
+namespace korrimel::core {
+namespace {
+
+TEST(ResolveCall, MergesTheCallPriorsOnceAndAnswersAsTheEntries) {
+  const MappingPipeline pipeline =
+      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
+  const PriorContext stored =
+      *prior_context_from_priors({{"Paris Texas", 0.3, std::nullopt, std::nullopt}});
+  const CallPriors call_priors{
+      {{"Paris France", 0.9, 1990, 2000}, {"Widget A12C", 0.5, std::nullopt, std::nullopt}},
+      {.context_year = 1995, .raw_score_margin = 1.0}};
+  ResolveOptions options{.top_n = 3, .stored_priors = &stored, .call_priors = call_priors};
+  const PriorContext merged =
+      **merge_prior_context(&stored, call_priors.priors, call_priors.settings);
+  ASSERT_EQ(merged.priors.size(), 3u);
+
+  auto call = ResolveCall::prepare(pipeline, options);
+  ASSERT_TRUE(call);
+  const ResolveOptions with_merged{.top_n = 3, .stored_priors = &merged};
+  const ResolveOptions stored_only{.top_n = 3, .stored_priors = &stored};
+  bool boosted = false;
+  for (const char* query : {"paris", "paris franc", "a12b", "A12C", "widget", "nothing"}) {
+    const ResolveResponse answer = call->resolve(query);
+    EXPECT_EQ(answer, resolve_query(pipeline, query, with_merged)) << query;
+    EXPECT_EQ(answer, resolve_query(pipeline, query, options)) << query;
+    EXPECT_EQ(call->resolve_anchor_token(query),
+              resolve_anchor_token_query(pipeline, query, with_merged))
+        << query;
+    for (const ScoredCandidate& c : answer.candidates) boosted |= c.prior_boost.has_value();
+  }
+  EXPECT_TRUE(boosted);
+
+  // Without call priors the stored ones apply as stored.
+  options.call_priors.reset();
+  auto plain = ResolveCall::prepare(pipeline, options);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->resolve("paris"), resolve_query(pipeline, "paris", stored_only));
+}
+
+// Prepared priors stand for the stored and call priors: every entry and a prepared call answer
+// with them, and the context fields beside them are not merged on top.
+TEST(ResolveCall, PreparedPriorsAreThePriorsInForce) {
+  const MappingPipeline pipeline =
+      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
+  const PriorContext stored =
+      *prior_context_from_priors({{"Paris Texas", 0.9, std::nullopt, std::nullopt}});
+  const CallPriors call_priors{{{"Paris Texas", 0.1, std::nullopt, std::nullopt}}, {}};
+  PriorContext tabled;
+  tabled.priors = {{"Paris France", 0.9, 1990, 2000}, {"Widget A12C", 0.5, std::nullopt, {}}};
+  tabled.context_year = 1995;
+  tabled.raw_score_margin = 1.0;
+  const PriorTable table(tabled.priors, year_window(tabled));
+  const PreparedPriors prepared{tabled.raw_score_margin, tabled.max_raw_score_boost, &table,
+                                nullptr};
+  const ResolveOptions expected{.top_n = 3, .stored_priors = &tabled};
+  for (const auto& call : {std::optional<CallPriors>(), std::optional(call_priors)}) {
+    const ResolveOptions options{
+        .top_n = 3, .stored_priors = &stored, .call_priors = call, .prepared_priors = &prepared};
+    auto prepared_call = ResolveCall::prepare(pipeline, options);
+    ASSERT_TRUE(prepared_call);
+    bool boosted = false;
+    for (const char* query :
+         {"paris", "paris franc", "paris texas", "a12c", "A12C", "widget a12c", "widget 12"}) {
+      const ResolveResponse answer = resolve_query(pipeline, query, options);
+      EXPECT_EQ(answer, resolve_query(pipeline, query, expected)) << query;
+      EXPECT_EQ(prepared_call->resolve(query), answer) << query;
+      EXPECT_EQ(resolve_exact(pipeline, query, options), resolve_exact(pipeline, query, expected))
+          << query;
+      EXPECT_EQ(resolve_code_tokens(pipeline, query, options),
+                resolve_code_tokens(pipeline, query, expected))
+          << query;
+      EXPECT_EQ(prepared_call->resolve_anchor_token(query),
+                resolve_anchor_token_query(pipeline, query, expected))
+          << query;
+      for (const ScoredCandidate& c : answer.candidates) boosted |= c.prior_boost.has_value();
+    }
+    EXPECT_TRUE(boosted);
+  }
+}
+
+TEST(ResolveCall, InvalidPriorSettingsFailUnlessThereAreNoPriors) {
+  const MappingPipeline pipeline = build({{"Paris", {}}});
+  const PriorContext stored =
+      *prior_context_from_priors({{"Paris", 0.3, std::nullopt, std::nullopt}});
+  ResolveOptions options{.stored_priors = &stored,
+                         .call_priors = CallPriors{{}, {.max_raw_score_boost = -1.0}}};
+  auto failed = ResolveCall::prepare(pipeline, options);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error(), "max_raw_score_boost must be a finite non-negative number");
+  options.stored_priors = nullptr;
+  EXPECT_TRUE(ResolveCall::prepare(pipeline, options));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "korrimel/catalog/error.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace korrimel::catalog {
@@ -39,6 +42,15 @@ std::string os_error_text(int error_number) {
   // GNU strerror_r returns the text, possibly not in buffer.
   const char* text = strerror_r(error_number, buffer, sizeof buffer);
   return std::string(text) + " (os error " + std::to_string(error_number) + ")";
+}
+
+std::string nul_in_path_text() { return os_error_text(EINVAL); }
+
+std::optional<std::string> refuse_device_file(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string(DEVICE_FILE_TEXT);
+  return std::nullopt;
 }
 
 CatalogError CatalogError::from_errno(int error_number) { return io(os_error_text(error_number)); }

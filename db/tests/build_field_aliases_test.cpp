@@ -187,5 +187,31 @@ TEST(FieldAliasesTest, WriterMatchesTheStepByStepAdders) {
   EXPECT_FALSE(fast.value_aliases.empty());
 }
 
+TEST(FieldAliasesTest, WriterMatchesTheStepByStepAddersOnLongAliasLists) {
+  // Many aliases of one value, repeated in other spellings, under two sources and with years, so
+  // that the list outgrows a scan well before the repeats arrive.
+  FieldProfile fast = field_with({{"Acme", 1}, {"Globex", 1}});
+  FieldProfile slow = fast;
+  FieldAliasWriter writer(fast);
+  ReferenceAdder reference{slow};
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 40; ++i) {
+      const std::string alias = (round == 1 ? "ALIAS " : "alias ") + std::to_string(i);
+      const char* source = i % 4 == 0 ? "q" : "p";
+      const Year from = i % 3 == 0 ? Year{2000 + round % 2} : std::nullopt;
+      if (i % 5 == 0) {
+        writer.record("acme", alias, source, 1);
+        reference.add("acme", alias, source, std::nullopt, std::nullopt, true);
+      } else {
+        writer.add("ACME", alias, source, 1, from, std::nullopt);
+        reference.add("ACME", alias, source, from, std::nullopt, false);
+      }
+    }
+  }
+  EXPECT_EQ(fast.value_aliases, slow.value_aliases);
+  ASSERT_EQ(fast.value_aliases.size(), 1u);
+  EXPECT_GT(fast.value_aliases[0].aliases.size(), 40u);
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -71,7 +71,8 @@ void expect_same_resolver(const FieldResolverRecord& a, const FieldResolverRecor
   EXPECT_EQ(a.alias_evidence, b.alias_evidence);
   EXPECT_EQ(a.pipeline.value_count(), b.pipeline.value_count());
   for (const char* query : {"Paris", "Lyonn", "Marseile", "zzzz"})
-    EXPECT_EQ(core::resolve_query(a.pipeline, query, 5), core::resolve_query(b.pipeline, query, 5));
+    EXPECT_EQ(core::resolve_query(a.pipeline, query, {.top_n = 5}),
+              core::resolve_query(b.pipeline, query, {.top_n = 5}));
 }
 
 std::string empty_catalog_json() { return write_catalog_json(DatasetCatalog{}).value(); }

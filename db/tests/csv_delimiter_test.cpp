@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         SniffCase{"only_64_kib", repeat("abcdefghijklmno;\n", 4096) + repeat("x,y,z\n", 20), ';'},
         // An unbalanced quote makes the rest of the window one logical line.
         SniffCase{"unbalanced_quote", "a,b\n\"x;y\nc;d\ne;f\n", ','}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvLogicalLines, SplitsOutsideQuotesAndDropsBlankLines) {
   const std::string bytes = "a,\"b\r\nc\"\r\n  \t\n\"x\"\"\ny\"\rlast";
@@ -101,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooseCase{"padded_comma", " ,", ONE_BYTE_ERROR},
                       ChooseCase{"split_auto", "au to", ONE_BYTE_ERROR},
                       ChooseCase{"two_byte_character", "\xC2\xA7", ONE_BYTE_ERROR}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ChooseCsvDelimiter, SniffingAnUnreadableFileIsAnIoError) {
   EXPECT_EQ(choose_csv_delimiter(::testing::TempDir() + "korrimel_missing.csv", "auto"),
             std::unexpected(std::string("io error: No such file or directory (os error 2)")));
   EXPECT_EQ(choose_csv_delimiter(std::string("a\0b", 3), "auto"),
-            std::unexpected(std::string("io error: file name contained an unexpected NUL byte")));
+            std::unexpected(std::string("io error: Invalid argument (os error 22)")));
   EXPECT_EQ(choose_csv_delimiter(::testing::TempDir(), "auto"),
             std::unexpected(std::string("io error: Is a directory (os error 21)")));
   // A single byte never touches the file.

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a"},
                    {"\xEF\xBB\xBF"
                     "b"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvReader, HeaderRowIsNotADataRecord) {
   ScratchFile file("\n name ,b\n1,2\n");
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "csv error: CSV parse error: record 1 (line 1, field: 0, byte: 0): invalid "
                   "utf-8: invalid UTF-8 in "
                   "field 0 near byte index 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvReader, ReadingGoesOnAfterARecordInError) {
   ScratchFile file("a,b\nc\nd,e\n");
@@ -223,7 +223,12 @@ TEST(CsvReader, OpenFailuresCarryTheSystemText) {
   ScratchFile file("a\n");
   auto with_nul = open_csv_reader(file.path() + std::string("\0x", 2), ',', true);
   ASSERT_FALSE(with_nul);
-  EXPECT_EQ(with_nul.error().message(), "csv error: file name contained an unexpected NUL byte");
+  EXPECT_EQ(with_nul.error().message(), "csv error: Invalid argument (os error 22)");
+
+  // A device never ends: it is refused, not read until memory runs out.
+  auto device = open_csv_reader("/dev/zero", ',', true);
+  ASSERT_FALSE(device);
+  EXPECT_EQ(device.error(), CatalogError::csv("is a device, not a regular file or pipe"));
 }
 
 TEST(CsvReader, ReadingADirectoryFailsWithTheSystemText) {

@@ -5,7 +5,7 @@
 namespace korrimel::catalog {
 namespace {
 
-TEST(WordTestsTest, ListSizes) {
+TEST(GenericWordsTest, ListSizes) {
   EXPECT_EQ(STOPWORDS.size(), 17u);
   EXPECT_EQ(GENERIC_CATEGORY_WORDS.size(), 18u);
   EXPECT_EQ(GENERIC_ORGANIZATION_WORDS.size(), 31u);
@@ -13,7 +13,7 @@ TEST(WordTestsTest, ListSizes) {
   EXPECT_EQ(STATUS_QUALIFIER_WORDS.size(), 13u);
 }
 
-TEST(WordTestsTest, EveryEntryIsAMemberOfItsOwnTest) {
+TEST(GenericWordsTest, EveryEntryIsAMemberOfItsOwnTest) {
   for (auto w : STOPWORDS) EXPECT_TRUE(is_stopword(w)) << w;
   for (auto w : GENERIC_CATEGORY_WORDS) EXPECT_TRUE(is_generic_category_word(w)) << w;
   for (auto w : GENERIC_ORGANIZATION_WORDS) EXPECT_TRUE(is_generic_organization_word(w)) << w;
@@ -21,7 +21,7 @@ TEST(WordTestsTest, EveryEntryIsAMemberOfItsOwnTest) {
   for (auto w : STATUS_QUALIFIER_WORDS) EXPECT_TRUE(is_generic_or_qualifier_word(w)) << w;
 }
 
-TEST(WordTestsTest, MembershipAcrossLists) {
+TEST(GenericWordsTest, MembershipAcrossLists) {
   struct Case {
     const char* word;
     bool stop, category, organization, generic, generic_or_qualifier;

@@ -1,9 +1,11 @@
 #include "korrimel/catalog/snapshot/snapshot_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -45,10 +47,11 @@ TEST_F(SnapshotFileTest, FailuresCarryOsTextAndKeepTarget) {
   auto no_dir = write_file_atomically((dir_ / "nope" / "a.bin").string(), "x");
   ASSERT_FALSE(no_dir);
   EXPECT_EQ(no_dir.error(), "No such file or directory (os error 2)");
-  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(),
-            "file name contained an unexpected NUL byte");
+  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(), "Invalid argument (os error 22)");
+  // A device never ends: it is refused, not read until memory runs out.
+  EXPECT_EQ(read_whole_file("/dev/zero").error(), "is a device, not a regular file or pipe");
   EXPECT_EQ(write_file_atomically(std::string("a\0b", 3), "x").error(),
-            "file name contained an unexpected NUL byte");
+            "Invalid argument (os error 22)");
   // A directory as target: the rename fails and nothing is left behind.
   fs::create_directories(dir_ / "d");
   EXPECT_FALSE(write_file_atomically((dir_ / "d").string(), "x"));
@@ -66,6 +69,32 @@ TEST_F(SnapshotFileTest, SymlinkTargetIsReplacedWhereItPoints) {
   struct stat st {};
   ::stat(real.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(SnapshotFileTest, ATargetWithTheLongestAllowedNameIsWritten) {
+  // The temporary file must not be named after the target: a longer name would be refused.
+  const std::string path = (dir_ / std::string(NAME_MAX, 'n')).string();
+  ASSERT_TRUE(write_file_atomically(path, "old"));
+  ASSERT_TRUE(write_file_atomically(path, "new"));
+  EXPECT_EQ(*read_whole_file(path), "new");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SnapshotFileTest, APipeTargetIsWrittenIntoNotReplaced) {
+  const std::string pipe = (dir_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // Our own reader end lets the write open the pipe without waiting.
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(write_file_atomically(pipe, "bytes"));
+  char received[16] = {};
+  const ssize_t got = ::read(reader, received, sizeof received);
+  ::close(reader);
+  EXPECT_EQ(std::string(received, got > 0 ? std::size_t(got) : 0), "bytes");
+  struct stat st {};
+  ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(entries(), 1u);
 }
 
 TEST(SnapshotFileErrorTest, Text) {

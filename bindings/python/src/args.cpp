@@ -95,13 +95,6 @@ bool check_missing(const Signature& sig, PyObject** out) {
 
 const char* type_name(PyObject* o) { return Py_TYPE(o)->tp_name; }
 
-bool fail_type(PyObject* o, const char* expected, const char* name) {
-  raise_type_error(std::string("'") + type_name(o) + "' object cannot be converted to '" +
-                   expected + "'");
-  relabel_argument_error(name);
-  return false;
-}
-
 // Reads an integer through __index__ as a signed 64-bit value; host errors pass through.
 std::optional<long long> index_as_i64(PyObject* o, const char* name) {
   PyRef index = PyRef::steal(PyNumber_Index(o));
@@ -115,6 +108,12 @@ std::optional<long long> index_as_i64(PyObject* o, const char* name) {
 }
 
 }  // namespace
+
+void raise_not_convertible(PyObject* o, const char* expected, const char* name) {
+  raise_type_error(std::string("'") + type_name(o) + "' object cannot be converted to '" +
+                   expected + "'");
+  relabel_argument_error(name);
+}
 
 bool extract_fastcall(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
                       PyObject* kwnames, PyObject** out) {
@@ -160,25 +159,55 @@ void relabel_argument_error(const char* name) {
   PyErr_SetRaisedException(relabelled.release());
 }
 
-std::optional<std::string_view> to_text(PyObject* o, const char* name) {
-  if (!PyUnicode_Check(o)) {
-    fail_type(o, "PyString", name);
-    return std::nullopt;
-  }
-  Py_ssize_t size = 0;
-  const char* data = PyUnicode_AsUTF8AndSize(o, &size);
-  if (data == nullptr) return std::nullopt;  // UnicodeEncodeError passes unchanged
-  return std::string_view(data, std::size_t(size));
+std::optional<HeldText> to_text(PyObject* o, const char* name) { return HeldText::take(o, name); }
+
+bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
+  if (is_absent(o)) return true;
+  auto text = to_text(o, name);
+  if (!text) return false;
+  out = std::string(*text);
+  return true;
+}
+
+bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
+  if (is_absent(o)) return true;
+  auto year = to_i32(o, name);
+  if (year) out = *year;
+  return year.has_value();
+}
+
+bool read_float_or_default(PyObject* o, const char* name, double& out) {
+  if (o == nullptr) return true;
+  auto v = to_float(o, name);
+  if (v) out = *v;
+  return v.has_value();
 }
 
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name) {
+  auto held = to_text_views(o, name);
+  if (!held) return std::nullopt;
+  std::vector<std::string> items;
+  items.reserve(held->size());
+  for (std::size_t i = 0; i < held->size(); ++i) items.emplace_back((*held)[i]);
+  return items;
+}
+
+std::optional<HeldTexts> to_text_views(PyObject* o, const char* name) {
+  HeldTexts out;
+  if (PyList_CheckExact(o) || PyTuple_CheckExact(o)) {
+    // The size is read again at every step: the list stays the caller's to change.
+    out.reserve(std::size_t(PySequence_Fast_GET_SIZE(o)));
+    for (Py_ssize_t i = 0; i < PySequence_Fast_GET_SIZE(o); ++i)
+      if (!out.append(PySequence_Fast_ITEMS(o)[i], name)) return std::nullopt;
+    return out;
+  }
   if (PyUnicode_Check(o)) {
     raise_type_error("Can't extract `str` to `Vec`");
     relabel_argument_error(name);
     return std::nullopt;
   }
   if (!PySequence_Check(o)) {
-    fail_type(o, "Sequence", name);
+    raise_not_convertible(o, "Sequence", name);
     return std::nullopt;
   }
   Py_ssize_t n = PySequence_Size(o);
@@ -186,49 +215,15 @@ std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* na
     relabel_argument_error(name);
     return std::nullopt;
   }
-  std::vector<std::string> items;
   // __len__ is the object's own claim (range(10**18) makes it): reserve only what is plausible.
-  items.reserve(std::min(std::size_t(n), kMaxTrustedReserve));
+  out.reserve(std::min(std::size_t(n), kMaxTrustedReserve));
   for (Py_ssize_t i = 0; i < n; ++i) {
     PyRef item = PyRef::steal(PySequence_GetItem(o, i));
     if (!item) {
       relabel_argument_error(name);
       return std::nullopt;
     }
-    if (!PyUnicode_Check(item.get())) {
-      fail_type(item.get(), "PyString", name);
-      return std::nullopt;
-    }
-    Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(item.get(), &size);
-    if (data == nullptr) return std::nullopt;
-    items.emplace_back(data, std::size_t(size));
-  }
-  return items;
-}
-
-std::optional<TextViews> to_text_views(PyObject* o, const char* name) {
-  TextViews out;
-  if (!PyList_CheckExact(o) && !PyTuple_CheckExact(o)) {
-    auto copies = to_text_list(o, name);
-    if (!copies) return std::nullopt;
-    out.storage = std::move(*copies);
-    out.views.assign(out.storage.begin(), out.storage.end());
-    return out;
-  }
-  PyObject* const* items = PySequence_Fast_ITEMS(o);
-  const Py_ssize_t n = PySequence_Fast_GET_SIZE(o);
-  out.views.reserve(std::size_t(n));
-  for (Py_ssize_t i = 0; i < n; ++i) {
-    PyObject* item = items[i];
-    if (!PyUnicode_Check(item)) {
-      fail_type(item, "PyString", name);
-      return std::nullopt;
-    }
-    Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(item, &size);
-    if (data == nullptr) return std::nullopt;
-    out.views.emplace_back(data, std::size_t(size));
+    if (!out.append(item.get(), name)) return std::nullopt;
   }
   return out;
 }
@@ -286,8 +281,16 @@ std::optional<bool> to_flag(PyObject* o, const char* name) {
     }
     return truth != 0;
   }
-  fail_type(o, "PyBool", name);
+  raise_not_convertible(o, "PyBool", name);
   return std::nullopt;
+}
+
+std::optional<std::string_view> to_bytes_view(PyObject* o, const char* name) {
+  if (!PyBytes_Check(o)) {
+    raise_not_convertible(o, "PyBytes", name);
+    return std::nullopt;
+  }
+  return std::string_view(PyBytes_AS_STRING(o), std::size_t(PyBytes_GET_SIZE(o)));
 }
 
 std::optional<PathArg> to_path(PyObject* o, const char* name) {
@@ -297,7 +300,7 @@ std::optional<PathArg> to_path(PyObject* o, const char* name) {
     return std::nullopt;
   }
   if (!PyUnicode_Check(fspath.get())) {
-    fail_type(o, "PyString", name);
+    raise_not_convertible(o, "PyString", name);
     return std::nullopt;
   }
   PyRef encoded = PyRef::steal(PyUnicode_EncodeFSDefault(fspath.get()));

@@ -2,6 +2,7 @@
 // for the tuple/dict constructor path. The TypeError texts mirror the host's own wording.
 #pragma once
 
+#include "held_text.h"
 #include "py_ref.h"
 
 #include <cstdint>
@@ -35,22 +36,26 @@ inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
 
 // Conversions. On failure each returns an empty value with an exception set; a TypeError is
 // already relabelled "argument '{name}': {message}" with the original as its cause.
-std::optional<std::string_view> to_text(PyObject* o, const char* name);
+std::optional<HeldText> to_text(PyObject* o, const char* name);
+// For a text parameter whose default is None: leaves `out` alone when absent, else copies the
+// text into it. False with an exception set on failure.
+bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out);
+// The same for a year whose default is None, and for a float with a default of its own (left in
+// `out` when the argument is not given).
+bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out);
+bool read_float_or_default(PyObject* o, const char* name, double& out);
 // Items are copied: a sequence may hand out fresh str objects that do not outlive the call.
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
-// The same conversion without copies where that is safe: the items of an exact list or tuple stay
-// alive while the caller holds the container and runs no Python code; other sequences may hand
-// out fresh objects, so their texts are copied into `storage`.
-struct TextViews {
-  std::vector<std::string_view> views;
-  std::vector<std::string> storage;
-};
-std::optional<TextViews> to_text_views(PyObject* o, const char* name);
+// The same conversion without copies: every item's str is held for as long as the result lives.
+std::optional<HeldTexts> to_text_views(PyObject* o, const char* name);
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
 std::optional<std::int32_t> to_i32(PyObject* o, const char* name);
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
 std::optional<double> to_float(PyObject* o, const char* name);
 std::optional<bool> to_flag(PyObject* o, const char* name);
+
+// A bytes object (subclasses too), viewed in place; anything else is a TypeError.
+std::optional<std::string_view> to_bytes_view(PyObject* o, const char* name);
 
 // A file-system path: a str or an os.PathLike whose path form is a str (bytes are refused).
 struct PathArg {
@@ -58,6 +63,9 @@ struct PathArg {
   std::string display;  // the text form, undecodable parts replaced, for messages
 };
 std::optional<PathArg> to_path(PyObject* o, const char* name);
+
+// Raises TypeError "'{type}' object cannot be converted to '{expected}'" relabelled for `name`.
+void raise_not_convertible(PyObject* o, const char* expected, const char* name);
 
 // Relabels a pending TypeError as "argument '{name}': {message}" with the original as cause;
 // any other pending exception is left as it is.

@@ -26,6 +26,11 @@ class Key {
 class DictBuilder {
  public:
   DictBuilder() : dict_(PyRef::steal(PyDict_New())) { ok_ = bool(dict_); }
+  // Sized for `expected_keys` up front, for dicts with many keys.
+  explicit DictBuilder(Py_ssize_t expected_keys)
+      : dict_(PyRef::steal(_PyDict_NewPresized(expected_keys))) {
+    ok_ = bool(dict_);
+  }
 
   DictBuilder& set(Key& key, PyRef value) {
     if (!ok_) return *this;

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "dict_builder.h"
 #include "errors.h"
+#include "korrimel/catalog/input/resolver_rows.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::python {
@@ -23,7 +25,8 @@ constexpr std::array<Param, 10> ctor_params{{
 constexpr Signature ctor_sig{"EntityResolver.__new__()", ctor_params};
 
 // aliases: None or a dict of str -> list of str, read in its own order.
-bool convert_aliases(PyObject* o, std::unordered_map<std::string, std::vector<std::string>>& out) {
+bool convert_aliases(PyObject* o,
+                     std::vector<std::pair<std::string, std::vector<std::string>>>& out) {
   if (is_absent(o)) return true;
   if (!PyDict_Check(o)) {
     raise_type_error(std::string("'") + Py_TYPE(o)->tp_name +
@@ -41,7 +44,7 @@ bool convert_aliases(PyObject* o, std::unordered_map<std::string, std::vector<st
     if (!key_text) return false;
     auto list = to_text_list(PyTuple_GET_ITEM(pair, 1), "aliases");
     if (!list) return false;
-    out.insert_or_assign(std::string(*key_text), std::move(*list));
+    out.emplace_back(std::string(*key_text), std::move(*list));
   }
   return true;
 }
@@ -52,24 +55,14 @@ PyObject* resolver_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     if (!extract_tuple_dict(ctor_sig, args, kwargs, given)) return nullptr;
     auto values = to_text_list(given[0], "values");
     if (!values) return nullptr;
-    std::unordered_map<std::string, std::vector<std::string>> aliases;
+    std::vector<std::pair<std::string, std::vector<std::string>>> aliases;
     if (!convert_aliases(given[1], aliases)) return nullptr;
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 2, options)) return nullptr;
 
-    // The first occurrence of a value takes its aliases; keys matching no value are ignored.
-    std::vector<core::PipelineEntry> entries;
-    entries.reserve(values->size());
-    for (std::string& value : *values) {
-      core::PipelineEntry entry;
-      if (auto it = aliases.find(value); it != aliases.end()) {
-        entry.aliases = std::move(it->second);
-        aliases.erase(it);
-      }
-      entry.value = std::move(value);
-      entries.push_back(std::move(entry));
-    }
-    auto payload = build_entity_resolver(std::move(entries), std::nullopt, options);
+    auto payload = build_entity_resolver(
+        catalog::pair_values_with_aliases(std::move(*values), std::move(aliases)), std::nullopt,
+        options);
     if (!payload) return nullptr;
     return wrap_payload(type, std::move(payload));
   });
@@ -157,23 +150,25 @@ PyMethodDef resolver_methods[] = {
     {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS,
      "estimated_memory_bytes($self)\n--\n\n"},
     {"config", resolver_config, METH_NOARGS, "config($self)\n--\n\n"},
-    {"resolve", fastcall<&resolver_resolve>(), kFast, "resolve($self, query, top_n=5)\n--\n\n"},
-    {"resolve_many", fastcall<&resolver_resolve_many>(), kFast,
+    {"resolve", resolve_method(ResolveMethodName::Resolve), kFast,
+     "resolve($self, query, top_n=5)\n--\n\n"},
+    {"resolve_many", resolve_method(ResolveMethodName::ResolveMany), kFast,
      "resolve_many($self, queries, top_n=5)\n--\n\n"},
-    {"resolve_response", fastcall<&resolver_resolve_response>(), kFast,
+    {"resolve_response", resolve_method(ResolveMethodName::ResolveResponse), kFast,
      "resolve_response($self, query, top_n=5, include_explanations=False, min_raw_score=None)"
      "\n--\n\n"},
-    {"resolve_many_response", fastcall<&resolver_resolve_many_response>(), kFast,
+    {"resolve_many_response", resolve_method(ResolveMethodName::ResolveManyResponse), kFast,
      "resolve_many_response($self, queries, top_n=5, include_explanations=False, "
      "min_raw_score=None, priors=None, context_year=None, context_start_year=None, "
      "context_end_year=None, raw_score_margin=0.5, max_raw_score_boost=0.75)\n--\n\n"},
-    {"resolve_with_priors", fastcall<&resolver_resolve_with_priors>(), kFast,
+    {"resolve_with_priors", resolve_method(ResolveMethodName::ResolveWithPriors), kFast,
      "resolve_with_priors($self, query, priors, top_n=5, context_year=None, "
      "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
      "max_raw_score_boost=0.75, include_explanations=False, min_raw_score=None)\n--\n\n"},
-    {"resolve_anchor_token", fastcall<&resolver_resolve_anchor_token>(), kFast,
+    {"resolve_anchor_token", resolve_method(ResolveMethodName::ResolveAnchorToken), kFast,
      "resolve_anchor_token($self, query, top_n=5)\n--\n\n"},
-    {"resolve_anchor_token_response", fastcall<&resolver_resolve_anchor_token_response>(), kFast,
+    {"resolve_anchor_token_response", resolve_method(ResolveMethodName::ResolveAnchorTokenResponse),
+     kFast,
      "resolve_anchor_token_response($self, query, top_n=5, priors=None, context_year=None, "
      "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
      "max_raw_score_boost=0.75)\n--\n\n"},

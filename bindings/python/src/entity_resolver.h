@@ -4,6 +4,7 @@
 
 #include "py_ref.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,19 +47,25 @@ inline constexpr int kBuildSettingCount = 8;
   }
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
 
+// The resolve family (resolver_resolve.cpp): one body, told apart by the method's name.
+enum class ResolveMethodName : std::size_t {
+  Resolve,
+  ResolveMany,
+  ResolveResponse,
+  ResolveManyResponse,
+  ResolveWithPriors,
+  ResolveAnchorToken,
+  ResolveAnchorTokenResponse,
+};
+inline constexpr std::size_t kResolveMethodCount = 7;
+PyCFunction resolve_method(ResolveMethodName name);
+
 // Method bodies defined in the files beside this one.
 PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                                 PyObject* kwnames);
 PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 #define KORRIMEL_FASTCALL_METHOD(name) \
   PyObject* name(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
-KORRIMEL_FASTCALL_METHOD(resolver_resolve);
-KORRIMEL_FASTCALL_METHOD(resolver_resolve_many);
-KORRIMEL_FASTCALL_METHOD(resolver_resolve_response);
-KORRIMEL_FASTCALL_METHOD(resolver_resolve_many_response);
-KORRIMEL_FASTCALL_METHOD(resolver_resolve_with_priors);
-KORRIMEL_FASTCALL_METHOD(resolver_resolve_anchor_token);
-KORRIMEL_FASTCALL_METHOD(resolver_resolve_anchor_token_response);
 KORRIMEL_FASTCALL_METHOD(resolver_save);
 KORRIMEL_FASTCALL_METHOD(resolver_to_file);
 #undef KORRIMEL_FASTCALL_METHOD

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "args.h"
+#include "dataset_catalog.h"
 #include "entity_resolver.h"
 #include "errors.h"
 #include "functions.h"
@@ -23,13 +24,17 @@ std::atomic<std::int64_t> owner_interpreter{-1};
 PyObject* the_module = nullptr;  // one reference kept for the life of the process
 
 bool module_init(PyObject* module) {
-  PyRef version = make_str("1.1.0");
+  PyRef version = make_str(KORRIMEL_VERSION);
   if (!version || !add_to_module(module, "__version__", version.get())) return false;
   PyTypeObject* resolver_class = entity_resolver_type();
   if (resolver_class == nullptr ||
       !add_to_module(module, "EntityResolver", reinterpret_cast<PyObject*>(resolver_class)))
     return false;
-  return add_module_functions(module);
+  PyTypeObject* catalog_class = dataset_catalog_type();
+  if (catalog_class == nullptr ||
+      !add_to_module(module, "DatasetCatalog", reinterpret_cast<PyObject*>(catalog_class)))
+    return false;
+  return add_catalog_functions(module) && add_module_functions(module);
 }
 
 PyObject* init_module() {

@@ -1,5 +1,6 @@
-// EntityResolver.from_records: every record is read first (value, aliases, prior, frequency),
-// then the same build as the constructor runs, so a bad record is reported before a bad setting.
+// EntityResolver.from_records: every record is read first (value, aliases, prior, frequency) into
+// the catalog library's row builder, then the same build as the constructor runs, so a bad record
+// is reported before a bad setting.
 #include <array>
 #include <string>
 #include <utility>
@@ -7,9 +8,8 @@
 
 #include "entity_resolver.h"
 #include "errors.h"
-#include "korrimel/catalog/input/alias_text.h"
 #include "korrimel/catalog/input/priors.h"
-#include "korrimel/core/unicode.h"
+#include "korrimel/catalog/input/resolver_rows.h"
 #include "values.h"
 
 namespace korrimel::python {
@@ -30,16 +30,6 @@ std::string record_message(std::size_t index, std::string_view middle, std::stri
                            std::string_view tail) {
   return "record " + std::to_string(index) + std::string(middle) + "'" + std::string(key) + "'" +
          std::string(tail);
-}
-
-// Optional text argument whose default is None; an empty result after trimming counts as absent.
-bool optional_trimmed_key(PyObject* o, const char* name, std::optional<std::string>& out) {
-  if (is_absent(o)) return true;
-  auto text = to_text(o, name);
-  if (!text) return false;
-  std::string_view trimmed = core::trim_white_space(*text);
-  if (!trimmed.empty()) out = std::string(trimmed);
-  return true;
 }
 
 enum class Lookup { Found, Missing, Failed };
@@ -103,16 +93,15 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     PyObject* given[from_records_params.size()];
     if (!extract_fastcall(from_records_sig, args, nargs, kwnames, given)) return nullptr;
     PyObject* records = given[0];
-    std::string value_key_raw = "value";
+    catalog::ResolverFieldNames keys{"value", std::string("aliases"), std::nullopt, std::nullopt};
     if (given[1] != nullptr) {
       auto t = to_text(given[1], "value_key");
       if (!t) return nullptr;
-      value_key_raw = std::string(*t);
+      keys.value = std::string(*t);
     }
-    std::optional<std::string> aliases_key = std::string("aliases");
     if (given[2] != nullptr) {
-      aliases_key.reset();
-      if (!optional_trimmed_key(given[2], "aliases_key", aliases_key)) return nullptr;
+      keys.aliases.reset();
+      if (!read_optional_text(given[2], "aliases_key", keys.aliases)) return nullptr;
     }
     std::string separator;
     if (!is_absent(given[3])) {
@@ -120,17 +109,17 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
       if (!t) return nullptr;
       separator = std::string(*t);
     }
-    std::optional<std::string> prior_key, frequency_key;
-    if (!optional_trimmed_key(given[4], "prior_key", prior_key)) return nullptr;
-    if (!optional_trimmed_key(given[5], "frequency_key", frequency_key)) return nullptr;
+    if (!read_optional_text(given[4], "prior_key", keys.prior)) return nullptr;
+    if (!read_optional_text(given[5], "frequency_key", keys.frequency)) return nullptr;
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 6, options)) return nullptr;
 
-    std::string value_key(core::trim_white_space(value_key_raw));
-    if (value_key.empty()) return raise_value_error("value_key must not be empty");
-    if (prior_key && frequency_key)
-      return raise_value_error(
-          "provide either a prior score key/column or a frequency key/column, not both");
+    auto checked = catalog::check_resolver_field_names(std::move(keys), "value_key");
+    if (!checked) return raise_value_error(checked.error());
+    const std::string& value_key = checked->value;
+    const std::optional<std::string>& aliases_key = checked->aliases;
+    const std::optional<std::string>& prior_key = checked->prior;
+    const std::optional<std::string>& frequency_key = checked->frequency;
 
     PyRef iterator = PyRef::steal(PyObject_GetIter(records));
     if (!iterator) {
@@ -146,9 +135,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
         (frequency_key && !frequency_key_obj))
       return nullptr;
 
-    std::vector<core::PipelineEntry> entries;
-    std::vector<core::ValuePrior> explicit_priors;
-    std::vector<std::pair<std::string, double>> frequencies;
+    catalog::ResolverRowsBuilder rows;
     std::size_t index = 0;
     for (;; ++index) {
       PyRef item = PyRef::steal(PyIter_Next(iterator.get()));
@@ -159,7 +146,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
       if (PyUnicode_Check(item.get())) {
         auto text = value_to_string(item.get());
         if (!text) return nullptr;
-        entries.push_back({std::move(*text), {}});
+        rows.add_entry(std::move(*text), {});
         continue;
       }
       PyRef raw_value;
@@ -200,8 +187,8 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
         if (!record_numeric_value(item.get(), prior_key_obj.get(), *prior_key, index, score))
           return nullptr;
         if (score) {
-          if (*score > 1.0) return raise_value_error(core::unit_interval_message("prior score"));
-          explicit_priors.push_back({*value, *score, std::nullopt, std::nullopt});
+          if (auto added = rows.add_prior_score(*value, *score); !added)
+            return raise_value_error(added.error());
         }
       }
       if (frequency_key) {
@@ -209,16 +196,14 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
         if (!record_numeric_value(item.get(), frequency_key_obj.get(), *frequency_key, index,
                                   frequency))
           return nullptr;
-        if (frequency) frequencies.emplace_back(*value, *frequency);
+        if (frequency) rows.add_frequency(*value, *frequency);
       }
-      entries.push_back({std::move(*value), catalog::clean_alias_list(aliases)});
+      rows.add_entry(std::move(*value), aliases);
     }
 
-    std::vector<core::ValuePrior> priors = explicit_priors.empty()
-                                               ? catalog::priors_from_frequencies(frequencies)
-                                               : std::move(explicit_priors);
-    auto payload = build_entity_resolver(
-        std::move(entries), catalog::prior_context_from_priors(std::move(priors)), options);
+    catalog::ResolverRows built = std::move(rows).finish();
+    auto payload =
+        build_entity_resolver(std::move(built.entries), std::move(built.priors), options);
     if (!payload) return nullptr;
     return wrap_entity_resolver(std::move(payload));
   });

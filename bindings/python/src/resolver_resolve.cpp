@@ -1,13 +1,16 @@
-// The resolve family of EntityResolver: argument conversion, the choice of priors, one engine call
-// and the result dicts. Every method only reads the resolver.
+// The resolve family of EntityResolver. Every method reads its arguments into one options record
+// with one parser, hands it to the engine once and converts the responses. Every method only
+// reads the resolver.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "entity_resolver.h"
 #include "errors.h"
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "priors_arg.h"
 #include "resolver_results.h"
@@ -16,116 +19,128 @@ namespace korrimel::python {
 namespace {
 
 constexpr const char* kClassName = "EntityResolver";
+constexpr std::size_t kMaxResolveParams = 10;
 
-// Converted arguments of the prior-context keywords.
-struct PriorArgs {
-  PyObject* priors = nullptr;  // the raw object; parsed after every argument converted
-  bool parse = false;
-  catalog::PriorCallSettings call;
+// What a resolve method answers with and how it hands the answers back.
+struct ResolveMethod {
+  Signature signature;  // the first parameter is the query, or the list of queries when `batch`
+  bool batch = false;
+  bool stored_priors = true;    // whether the resolver's stored priors apply
+  bool anchor_token = false;    // the anchor-token entry instead of the cascade
+  bool response_dicts = false;  // response dicts instead of candidate lists
 };
 
-bool convert_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
-  if (is_absent(o)) return true;
-  auto v = to_i32(o, name);
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
-bool convert_float_default(PyObject* o, const char* name, double& out) {
-  if (o == nullptr) return true;
-  auto v = to_float(o, name);
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
-bool convert_optional_float(PyObject* o, const char* name, std::optional<double>& out) {
-  if (is_absent(o)) return true;
-  auto v = to_float(o, name);
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
-bool convert_flag_default(PyObject* o, const char* name, bool& out) {
-  if (o == nullptr) return true;
-  auto v = to_flag(o, name);
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
-bool convert_top_n(PyObject* o, std::uint64_t& out) {
-  if (o == nullptr) return true;
-  auto v = to_count(o, "top_n");
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
-// context_year, context_start_year, context_end_year, raw_score_margin, max_raw_score_boost.
-bool convert_context(PyObject* const* given, PriorArgs& out) {
-  return convert_optional_year(given[0], "context_year", out.call.context_year) &&
-         convert_optional_year(given[1], "context_start_year", out.call.context_start_year) &&
-         convert_optional_year(given[2], "context_end_year", out.call.context_end_year) &&
-         convert_float_default(given[3], "raw_score_margin", out.call.raw_score_margin) &&
-         convert_float_default(given[4], "max_raw_score_boost", out.call.max_raw_score_boost);
-}
-
-// Parses the call's priors (when asked) and merges them after the stored ones.
-bool merged_context(const ResolverPayload& resolver, const PriorArgs& args,
-                    std::optional<core::PriorContext>& out) {
-  std::vector<core::ValuePrior> call_priors;
-  if (args.parse) {
-    auto parsed = parse_priors(args.priors);
+// Converts the arguments after the query into `options`, in signature order; the priors are parsed
+// last, once every other argument has converted. A method with a `priors` parameter always brings
+// call priors (maybe none) with its settings.
+bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
+                          core::ResolveOptions& options) {
+  bool takes_priors = false;
+  bool priors_required = false;
+  PyObject* priors = nullptr;
+  core::PriorCallSettings settings;
+  for (std::size_t i = 1; i < params.size(); ++i) {
+    const std::string_view name = params[i].name;
+    PyObject* o = given[i];
+    bool ok = true;
+    if (name == "top_n") {
+      if (o != nullptr) {
+        auto v = to_count(o, "top_n");
+        if (v) options.top_n = static_cast<std::size_t>(*v);
+        ok = v.has_value();
+      }
+    } else if (name == "include_explanations") {
+      if (o != nullptr) {
+        auto v = to_flag(o, "include_explanations");
+        if (v) options.include_explanations = *v;
+        ok = v.has_value();
+      }
+    } else if (name == "min_raw_score") {
+      if (!is_absent(o)) {
+        auto v = to_float(o, "min_raw_score");
+        if (v) options.min_raw_score = *v;
+        ok = v.has_value();
+      }
+    } else if (name == "priors") {
+      takes_priors = true;
+      priors_required = params[i].required;  // then any object, None included, is parsed
+      priors = o;
+    } else if (name == "context_year") {
+      ok = read_optional_year(o, "context_year", settings.context_year);
+    } else if (name == "context_start_year") {
+      ok = read_optional_year(o, "context_start_year", settings.context_start_year);
+    } else if (name == "context_end_year") {
+      ok = read_optional_year(o, "context_end_year", settings.context_end_year);
+    } else if (name == "raw_score_margin") {
+      ok = read_float_or_default(o, "raw_score_margin", settings.raw_score_margin);
+    } else if (name == "max_raw_score_boost") {
+      ok = read_float_or_default(o, "max_raw_score_boost", settings.max_raw_score_boost);
+    }
+    if (!ok) return false;
+  }
+  if (!takes_priors) return true;
+  core::CallPriors call{{}, settings};
+  if (priors_required || !is_absent(priors)) {
+    auto parsed = parse_priors(priors);
     if (!parsed) return false;
-    call_priors = std::move(*parsed);
+    call.priors = std::move(*parsed);
   }
-  auto merged = catalog::merge_prior_context(resolver.priors, std::move(call_priors), args.call);
-  if (!merged) {
-    raise_value_error(merged.error());
-    return false;
-  }
-  out = std::move(*merged);
+  options.call_priors = std::move(call);
   return true;
 }
 
-const core::PriorContext* stored_priors(const ResolverPayload& resolver) {
-  return resolver.priors ? &*resolver.priors : nullptr;
-}
+PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* const* args,
+                      Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&]() -> PyObject* {
+    std::array<PyObject*, kMaxResolveParams> given{};
+    if (!extract_fastcall(method.signature, args, nargs, kwnames, given.data())) return nullptr;
+    ResolverBorrow resolver;
+    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    // The texts stay held (and valid) while Python code runs in the conversions below.
+    std::optional<HeldTexts> queries;
+    std::optional<HeldText> query;
+    if (method.batch) {
+      queries = to_text_views(given[0], "queries");
+      if (!queries) return nullptr;
+    } else {
+      query = to_text(given[0], "query");
+      if (!query) return nullptr;
+    }
+    core::ResolveOptions options;
+    options.include_explanations = false;
+    if (method.stored_priors && resolver->priors) options.stored_priors = &*resolver->priors;
+    if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
 
-// A count taken from Python as an unsigned 64-bit integer, as the core counts it.
-std::size_t as_size(std::uint64_t count) { return static_cast<std::size_t>(count); }
+    auto call = core::ResolveCall::prepare(resolver->pipeline, std::move(options));
+    if (!call) return raise_value_error(call.error());
+    auto answer = [&](std::string_view q) {
+      return method.anchor_token ? call->resolve_anchor_token(q) : call->resolve(q);
+    };
+    auto to_python = [&](const core::ResolveResponse& response) {
+      return method.response_dicts
+                 ? resolver_response_to_dict(response, call->include_explanations())
+                 : candidate_list(response, false);
+    };
+    if (!method.batch) return to_python(answer(*query)).release();
 
-// Answers each query as if asked alone and turns each response into its Python form at once,
-// instead of holding the whole batch.
-template <typename ToPython>
-PyRef answer_each(const core::MappingPipeline& pipeline, const TextViews& queries,
-                  std::size_t top_n, std::optional<double> min_raw_score, bool explain,
-                  const core::PriorContext* context, ToPython&& to_python) {
-  PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries.views.size())));
-  if (!results) return {};
-  for (std::size_t i = 0; i < queries.views.size(); ++i) {
-    auto response = core::resolve_query(pipeline, queries.views[i], top_n, std::nullopt,
-                                        min_raw_score, std::nullopt, explain, context);
-    PyRef item = to_python(response);
-    if (!item) return {};
-    PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
-  }
-  return results;
+    // Each response becomes its Python form at once instead of holding the whole batch.
+    PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries->size())));
+    if (!results) return nullptr;
+    for (std::size_t i = 0; i < queries->size(); ++i) {
+      PyRef item = to_python(answer((*queries)[i]));
+      if (!item) return nullptr;
+      PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
+    }
+    return results.release();
+  });
 }
 
 // ---- signatures ----
 
 constexpr std::array<Param, 2> query_top_n_params{{{"query", true}, {"top_n"}}};
-constexpr Signature resolve_sig{"EntityResolver.resolve()", query_top_n_params};
-constexpr Signature anchor_sig{"EntityResolver.resolve_anchor_token()", query_top_n_params};
 constexpr std::array<Param, 2> many_params{{{"queries", true}, {"top_n"}}};
-constexpr Signature resolve_many_sig{"EntityResolver.resolve_many()", many_params};
 constexpr std::array<Param, 4> response_params{
     {{"query", true}, {"top_n"}, {"include_explanations"}, {"min_raw_score"}}};
-constexpr Signature resolve_response_sig{"EntityResolver.resolve_response()", response_params};
 constexpr std::array<Param, 10> many_response_params{{{"queries", true},
                                                       {"top_n"},
                                                       {"include_explanations"},
@@ -136,8 +151,6 @@ constexpr std::array<Param, 10> many_response_params{{{"queries", true},
                                                       {"context_end_year"},
                                                       {"raw_score_margin"},
                                                       {"max_raw_score_boost"}}};
-constexpr Signature many_response_sig{"EntityResolver.resolve_many_response()",
-                                      many_response_params};
 constexpr std::array<Param, 10> with_priors_params{{{"query", true},
                                                     {"priors", true},
                                                     {"top_n"},
@@ -148,7 +161,6 @@ constexpr std::array<Param, 10> with_priors_params{{{"query", true},
                                                     {"max_raw_score_boost"},
                                                     {"include_explanations"},
                                                     {"min_raw_score"}}};
-constexpr Signature with_priors_sig{"EntityResolver.resolve_with_priors()", with_priors_params};
 constexpr std::array<Param, 8> anchor_response_params{{{"query", true},
                                                        {"top_n"},
                                                        {"priors"},
@@ -157,160 +169,40 @@ constexpr std::array<Param, 8> anchor_response_params{{{"query", true},
                                                        {"context_end_year"},
                                                        {"raw_score_margin"},
                                                        {"max_raw_score_boost"}}};
-constexpr Signature anchor_response_sig{"EntityResolver.resolve_anchor_token_response()",
-                                        anchor_response_params};
+
+// In the order of ResolveMethodName.
+constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
+    {{"EntityResolver.resolve()", query_top_n_params}},
+    // No priors at all for a plain batch: not even the stored ones.
+    {{"EntityResolver.resolve_many()", many_params}, true, false},
+    {{"EntityResolver.resolve_response()", response_params}, false, true, false, true},
+    {{"EntityResolver.resolve_many_response()", many_response_params}, true, true, false, true},
+    {{"EntityResolver.resolve_with_priors()", with_priors_params}, false, true, false, true},
+    {{"EntityResolver.resolve_anchor_token()", query_top_n_params}, false, true, true, false},
+    {{"EntityResolver.resolve_anchor_token_response()", anchor_response_params},
+     false,
+     true,
+     true,
+     true},
+}};
+
+static_assert(many_response_params.size() <= kMaxResolveParams &&
+              with_priors_params.size() <= kMaxResolveParams);
+
+template <std::size_t Index>
+PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
+  return run_resolve(kResolveMethods[Index], self, args, nargs, kwnames);
+}
 
 }  // namespace
 
-PyObject* resolver_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                           PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[2];
-    if (!extract_fastcall(resolve_sig, args, nargs, kwnames, given)) return nullptr;
-    ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto query = to_text(given[0], "query");
-    std::uint64_t top_n = 5;
-    if (!query || !convert_top_n(given[1], top_n)) return nullptr;
-    auto response =
-        core::resolve_query(resolver->pipeline, *query, as_size(top_n), std::nullopt, std::nullopt,
-                            std::nullopt, false, stored_priors(*resolver));
-    return candidate_list(response, false).release();
-  });
-}
-
-PyObject* resolver_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[2];
-    if (!extract_fastcall(resolve_many_sig, args, nargs, kwnames, given)) return nullptr;
-    ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto queries = to_text_views(given[0], "queries");
-    std::uint64_t top_n = 5;
-    if (!queries || !convert_top_n(given[1], top_n)) return nullptr;
-    // No priors at all here: not even the stored ones.
-    return answer_each(resolver->pipeline, *queries, as_size(top_n), std::nullopt, false, nullptr,
-                       [](const core::ResolveResponse& r) { return candidate_list(r, false); })
-        .release();
-  });
-}
-
-PyObject* resolver_resolve_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                    PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[4];
-    if (!extract_fastcall(resolve_response_sig, args, nargs, kwnames, given)) return nullptr;
-    ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto query = to_text(given[0], "query");
-    std::uint64_t top_n = 5;
-    bool explain = false;
-    std::optional<double> min_raw_score;
-    if (!query || !convert_top_n(given[1], top_n) ||
-        !convert_flag_default(given[2], "include_explanations", explain) ||
-        !convert_optional_float(given[3], "min_raw_score", min_raw_score))
-      return nullptr;
-    auto response =
-        core::resolve_query(resolver->pipeline, *query, as_size(top_n), std::nullopt, min_raw_score,
-                            std::nullopt, explain, stored_priors(*resolver));
-    return resolver_response_to_dict(response, explain).release();
-  });
-}
-
-PyObject* resolver_resolve_many_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                         PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[10];
-    if (!extract_fastcall(many_response_sig, args, nargs, kwnames, given)) return nullptr;
-    ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto queries = to_text_views(given[0], "queries");
-    std::uint64_t top_n = 5;
-    bool explain = false;
-    std::optional<double> min_raw_score;
-    PriorArgs prior_args;
-    prior_args.priors = given[4];
-    prior_args.parse = !is_absent(given[4]);
-    if (!queries || !convert_top_n(given[1], top_n) ||
-        !convert_flag_default(given[2], "include_explanations", explain) ||
-        !convert_optional_float(given[3], "min_raw_score", min_raw_score) ||
-        !convert_context(given + 5, prior_args))
-      return nullptr;
-    std::optional<core::PriorContext> context;
-    if (!merged_context(*resolver, prior_args, context)) return nullptr;
-    return answer_each(resolver->pipeline, *queries, as_size(top_n), min_raw_score, explain,
-                       context ? &*context : nullptr,
-                       [explain](const core::ResolveResponse& r) {
-                         return resolver_response_to_dict(r, explain);
-                       })
-        .release();
-  });
-}
-
-PyObject* resolver_resolve_with_priors(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                       PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[10];
-    if (!extract_fastcall(with_priors_sig, args, nargs, kwnames, given)) return nullptr;
-    ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto query = to_text(given[0], "query");
-    std::uint64_t top_n = 5;
-    bool explain = false;
-    std::optional<double> min_raw_score;
-    PriorArgs prior_args;
-    prior_args.priors = given[1];  // any object, None included, goes to the parser
-    prior_args.parse = true;
-    if (!query || !convert_top_n(given[2], top_n) || !convert_context(given + 3, prior_args) ||
-        !convert_flag_default(given[8], "include_explanations", explain) ||
-        !convert_optional_float(given[9], "min_raw_score", min_raw_score))
-      return nullptr;
-    std::optional<core::PriorContext> context;
-    if (!merged_context(*resolver, prior_args, context)) return nullptr;
-    auto response =
-        core::resolve_query(resolver->pipeline, *query, as_size(top_n), std::nullopt, min_raw_score,
-                            std::nullopt, explain, context ? &*context : nullptr);
-    return resolver_response_to_dict(response, explain).release();
-  });
-}
-
-PyObject* resolver_resolve_anchor_token(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                                        PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[2];
-    if (!extract_fastcall(anchor_sig, args, nargs, kwnames, given)) return nullptr;
-    ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto query = to_text(given[0], "query");
-    std::uint64_t top_n = 5;
-    if (!query || !convert_top_n(given[1], top_n)) return nullptr;
-    auto response = core::resolve_anchor_token_query(resolver->pipeline, *query, as_size(top_n),
-                                                     stored_priors(*resolver));
-    return candidate_list(response, false).release();
-  });
-}
-
-PyObject* resolver_resolve_anchor_token_response(PyObject* self, PyObject* const* args,
-                                                 Py_ssize_t nargs, PyObject* kwnames) {
-  return guarded_call([&]() -> PyObject* {
-    PyObject* given[8];
-    if (!extract_fastcall(anchor_response_sig, args, nargs, kwnames, given)) return nullptr;
-    ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto query = to_text(given[0], "query");
-    std::uint64_t top_n = 5;
-    PriorArgs prior_args;
-    prior_args.priors = given[2];
-    prior_args.parse = !is_absent(given[2]);
-    if (!query || !convert_top_n(given[1], top_n) || !convert_context(given + 3, prior_args))
-      return nullptr;
-    std::optional<core::PriorContext> context;
-    if (!merged_context(*resolver, prior_args, context)) return nullptr;
-    auto response = core::resolve_anchor_token_query(resolver->pipeline, *query, as_size(top_n),
-                                                     context ? &*context : nullptr);
-    return resolver_response_to_dict(response, false).release();
-  });
+PyCFunction resolve_method(ResolveMethodName name) {
+  static const auto entries = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<PyCFunction, kResolveMethodCount>{fastcall<&resolve_entry<I>>()...};
+  }
+  (std::make_index_sequence<kResolveMethodCount>{});
+  return entries[static_cast<std::size_t>(name)];
 }
 
 }  // namespace korrimel::python

@@ -31,6 +31,19 @@ std::array<Key, core::METRIC_COUNT>& feature_keys() {
   return keys;
 }
 
+PyRef ambiguity_to_dict(const core::ResolveAmbiguity& a) {
+  return DictBuilder()
+      .set_str(k_top_candidate, a.top_candidate)
+      .set_str(k_runner_up, a.runner_up_candidate)
+      .set(k_raw_score_gap, a.raw_score_gap)
+      .set(k_confidence_gap, a.confidence_gap)
+      .set_int(k_within_margin, a.candidates_within_margin)
+      .set(k_raw_score_margin, a.raw_score_margin)
+      .finish();
+}
+
+}  // namespace
+
 PyRef explanation_to_dict(const core::ScoreExplanation& e) {
   PyRef metrics = PyRef::steal(PyList_New(Py_ssize_t(e.metrics.size())));
   if (!metrics) return {};
@@ -52,19 +65,6 @@ PyRef explanation_to_dict(const core::ScoreExplanation& e) {
       .set(k_final_score, e.final_score)
       .finish();
 }
-
-PyRef ambiguity_to_dict(const core::ResolveAmbiguity& a) {
-  return DictBuilder()
-      .set_str(k_top_candidate, a.top_candidate)
-      .set_str(k_runner_up, a.runner_up_candidate)
-      .set(k_raw_score_gap, a.raw_score_gap)
-      .set(k_confidence_gap, a.confidence_gap)
-      .set_int(k_within_margin, a.candidates_within_margin)
-      .set(k_raw_score_margin, a.raw_score_margin)
-      .finish();
-}
-
-}  // namespace
 
 PyRef features_to_dict(const core::FeatureVector& features) {
   auto values = features.values();

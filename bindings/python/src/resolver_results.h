@@ -8,6 +8,7 @@
 namespace korrimel::python {
 
 PyRef features_to_dict(const core::FeatureVector& features);
+PyRef explanation_to_dict(const core::ScoreExplanation& explanation);
 PyRef resolver_candidate_to_dict(const core::ScoredCandidate& candidate, bool with_features);
 PyRef resolver_response_to_dict(const core::ResolveResponse& response, bool with_features);
 // The candidates of one response, in rank order, as a list of dicts.

@@ -319,3 +319,23 @@ def test_from_records_alias_error_comes_before_prior_error():
     with pytest.raises(ValueError) as info:
         EntityResolver.from_records([{"value": "x", "aliases": 42, "p": 7}], prior_key="p")
     assert str(info.value).startswith("record 0 aliases_key 'aliases' is invalid: ")
+
+
+@pytest.mark.parametrize("make", [
+    lambda n: " ".join(f"w{i}" for i in range(n)),  # one initial per word
+    lambda n: "I.B.M." * n,  # folds to three one-letter words per repeat
+])
+def test_values_of_many_words_cost_linear_memory(make):
+    # Every initialism prefix of such a value used to be stored: n words cost O(n^2) bytes.
+    small, large = make(25_000), make(100_000)
+    sizes = [len(EntityResolver([value]).to_bytes()) for value in (small, large)]
+    assert sizes[1] < 5 * sizes[0]
+    assert sizes[1] < 16 * len(large)
+
+
+def test_initialisms_of_long_and_short_values_are_found():
+    long_name = " ".join(["Green", "Valley", "Farms"] + [f"w{i}" for i in range(200)])
+    resolver = EntityResolver(["Green Valley Farms", long_name, "Paris"])
+    assert resolver.resolve("GVF")[0]["name"] == "Green Valley Farms"
+    response = resolver.resolve_response("GVF", min_raw_score=-10.0)
+    assert long_name in response["all_candidates"]

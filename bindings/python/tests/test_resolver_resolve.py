@@ -346,6 +346,7 @@ def test_calls_leave_reference_counts_unchanged(smiths):
         lambda: smiths.config(),
     ]
     watched = [smiths, query, priors, priors[0]]
+    gc.collect()  # cycles left by earlier tests must not be counted, nor freed during the loop
     before = [sys.getrefcount(o) for o in watched]
     for _ in range(50):
         for call in calls:
@@ -375,3 +376,54 @@ def test_results_own_no_memory_after_release(smiths):
     finally:
         tracemalloc.stop()
     assert end - start < 20_000
+
+
+class EmptiesQueries:
+    """An argument whose conversion first empties the query list and reuses the freed memory."""
+
+    def __init__(self, queries, number):
+        self.queries, self.number = queries, number
+
+    def _empty(self):
+        size = len(self.queries[0]) if self.queries else 0
+        self.queries.clear()
+        self.filler = ["#" * size for _ in range(16)]
+
+    def __index__(self):
+        self._empty()
+        return int(self.number)
+
+    def __float__(self):
+        self._empty()
+        return float(self.number)
+
+
+@pytest.mark.parametrize("method, keyword, number", [
+    ("resolve_many", "top_n", 5),
+    ("resolve_many_response", "top_n", 5),
+    ("resolve_many_response", "min_raw_score", -1.0),
+    ("resolve_many_response", "context_year", 2000),
+    ("resolve_many_response", "context_start_year", 1990),
+    ("resolve_many_response", "context_end_year", 2010),
+    ("resolve_many_response", "raw_score_margin", 0.5),
+    ("resolve_many_response", "max_raw_score_boost", 0.75),
+    ("resolve_many_response", "priors", None),
+])
+def test_queries_freed_by_a_later_argument_are_still_answered(resolver, method, keyword, number):
+    # Fresh strs whose only owner is the list, long enough to leave the small-object allocator.
+    queries = ["".join(["Marseille "] * 2_000) for _ in range(3)]
+    hook = EmptiesQueries(queries, number)
+    if keyword == "priors":
+        def priors():
+            hook._empty()
+            yield ("Marseille", 1.0)
+        argument = priors()
+    else:
+        argument = hook
+    answers = getattr(resolver, method)(queries, **{keyword: argument})
+    assert queries == []
+    if method == "resolve_many":
+        assert [a[0]["name"] for a in answers] == ["Marseille"] * 3
+    else:
+        assert [a["query"][:10] for a in answers] == ["Marseille "] * 3
+        assert [a["candidates"][0]["name"] for a in answers] == ["Marseille"] * 3

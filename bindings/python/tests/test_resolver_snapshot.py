@@ -1,5 +1,11 @@
+import faulthandler
+import hashlib
 import os
 import struct
+import subprocess
+import sys
+import threading
+import time
 
 import pytest
 
@@ -43,6 +49,29 @@ def test_forms_and_round_trip(plain, with_priors):
     assert struct.unpack_from("<I", loaded.to_bytes())[0] == 2
 
 
+BUILD_TWO_RESOLVERS = """
+from korrimel import EntityResolver
+values = [f"Company {i} Holdings" for i in range(300)] + ["Paris", "paris", "P.A.R. Lyon"]
+resolvers = [
+    EntityResolver(values, {"Paris": ["City of Light", "PAR"], "Company 7 Holdings": ["C7H"]}),
+    EntityResolver.from_records([{"value": v, "p": 0.5} for v in values], prior_key="p"),
+]
+digests = [hashlib.sha256(r.to_bytes()).hexdigest() for r in resolvers]
+"""
+
+
+def test_snapshot_bytes_are_reproducible():
+    scope = {"hashlib": hashlib}
+    exec(BUILD_TWO_RESOLVERS, scope)
+    for resolver in scope["resolvers"]:
+        data = resolver.to_bytes()
+        assert EntityResolver.from_bytes(data).to_bytes() == data
+    # Another process hashes texts under another seed, so its maps iterate in another order.
+    script = "import hashlib\n" + BUILD_TWO_RESOLVERS + "print(' '.join(digests))"
+    other = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, check=True)
+    assert other.stdout.split() == scope["digests"]
+
+
 def test_empty_resolver_round_trip():
     empty = EntityResolver(["", "!!"])
     assert empty.len() == 0 and empty.is_empty()
@@ -84,7 +113,7 @@ def test_files(tmp_path, plain, with_priors):
     assert str(info.value) == f"failed to write resolver snapshot '{target}': No such file or directory (os error 2)"
     with pytest.raises(ValueError) as info:
         plain.save("bad\0name")
-    assert str(info.value) == "failed to write resolver snapshot 'bad\0name': file name contained an unexpected NUL byte"
+    assert str(info.value) == "failed to write resolver snapshot 'bad\0name': Invalid argument (os error 22)"
     with pytest.raises(TypeError) as info:
         EntityResolver.load(b"r.bin")
     assert str(info.value).startswith("argument 'path': ")
@@ -213,7 +242,7 @@ def test_more_file_errors(tmp_path, plain):
     assert str(info.value) == f"failed to write resolver snapshot '{tmp_path}': Is a directory (os error 21)"
     with pytest.raises(ValueError) as info:
         EntityResolver.from_file("bad\0name")
-    assert str(info.value) == "failed to read resolver snapshot 'bad\0name': file name contained an unexpected NUL byte"
+    assert str(info.value) == "failed to read resolver snapshot 'bad\0name': Invalid argument (os error 22)"
     for call in (lambda: EntityResolver.load(BytesPath()), lambda: plain.to_file(5)):
         with pytest.raises(TypeError) as info:
             call()
@@ -226,3 +255,50 @@ def test_more_file_errors(tmp_path, plain):
         f"failed to read resolver snapshot '{tmp_path}/m\ufffd.bin': No such file or directory (os error 2)"
     )
     assert os.listdir(tmp_path) == []
+
+
+def keep_running(steps=100):
+    """Sleeps in small steps: waking needs the interpreter lock, so this hangs if another thread
+    holds it."""
+    for _ in range(steps):
+        time.sleep(0.001)
+
+
+@pytest.mark.parametrize("read, payload", [
+    (EntityResolver.load, None),
+    (EntityResolver.from_file, None),
+    (lambda path: EntityResolver.from_csv(path, "value"), b"value\nParis\nLyon\nNew York City\n"),
+])
+def test_a_thread_waiting_on_a_pipe_leaves_the_others_running(tmp_path, plain, read, payload):
+    payload = payload or plain.to_bytes()
+    pipe = tmp_path / "pipe"
+    os.mkfifo(pipe)
+    loaded = []
+    reader = threading.Thread(target=lambda: loaded.append(read(pipe)))
+    # A reader holding the lock would hang the whole run: end it instead.
+    faulthandler.dump_traceback_later(120, exit=True)
+    try:
+        reader.start()
+        keep_running()  # meanwhile the reader waits in open() for a writer
+        assert reader.is_alive()
+        with open(pipe, "wb", buffering=0) as writer:
+            writer.write(payload[:5])
+            keep_running()  # now it waits in read() for the rest
+            assert reader.is_alive()
+            writer.write(payload[5:])
+        reader.join()
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+    [resolver] = loaded
+    assert resolver.resolve("Paris")[0]["name"] == "Paris"
+
+
+@pytest.mark.parametrize("read", [
+    EntityResolver.load,
+    lambda path: EntityResolver.from_csv(path, "value"),
+])
+def test_devices_are_refused_instead_of_read_without_end(read):
+    # /dev/zero never ends: reading it whole used to fill memory.
+    with pytest.raises(ValueError) as info:
+        read("/dev/zero")
+    assert str(info.value).endswith("'/dev/zero': is a device, not a regular file or pipe")

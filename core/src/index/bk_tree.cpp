@@ -81,12 +81,12 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term, key, {}));
     tree.nodes.push_back({std::move(term), id, {}});
   };
-  // Records the new node under `key` of `parent`.
-  auto link = [&](std::size_t parent, std::uint32_t key) {
-    tree.nodes[parent].children.push_back({key, id});
+  // Records the new node under the edge key `edge` of `parent`.
+  auto link = [&](std::size_t parent, std::uint32_t edge) {
+    tree.nodes[parent].children.push_back({edge, id});
     if (tree.shapes.size() == tree.nodes.size()) {
       std::uint32_t& max_key = tree.shapes[parent].max_child_key;
-      max_key = std::max(max_key, key);
+      max_key = std::max(max_key, edge);
     }
   };
   if (tree.nodes.empty()) {

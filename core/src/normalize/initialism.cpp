@@ -209,11 +209,12 @@ class InitialismText {
 };
 
 // Whether `candidate` is one of the initialism variants of a name whose token letters are
-// `letters`: a prefix of them, at least two characters long. Both are whole-character strings, so
-// a byte prefix ends on a character boundary.
+// `letters`: a prefix of them, two to MAX_INITIALISM_VARIANT_LENGTH characters long. Both are
+// whole-character strings, so a byte prefix ends on a character boundary.
 bool is_initialism_variant(std::string_view candidate, std::string_view letters) {
-  return candidate.size() <= letters.size() && letters.starts_with(candidate) &&
-         scalar_count(candidate) >= kMinAcronymLength;
+  if (candidate.size() > letters.size() || !letters.starts_with(candidate)) return false;
+  const std::size_t length = scalar_count(candidate);
+  return length >= kMinAcronymLength && length <= MAX_INITIALISM_VARIANT_LENGTH;
 }
 
 }  // namespace
@@ -257,7 +258,7 @@ std::vector<std::string> initialism_variants(std::string_view text) {
   // Prefixes of one string are distinct, and shorter prefixes sort first by bytes.
   std::size_t i = 0;
   std::size_t count = 0;
-  while (i < letters.size()) {
+  while (i < letters.size() && count < MAX_INITIALISM_VARIANT_LENGTH) {
     next_scalar(letters, i);
     if (++count >= kMinAcronymLength) variants.push_back(letters.substr(0, i));
   }

@@ -9,6 +9,8 @@
 
 #include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 
@@ -24,18 +26,55 @@ struct CallSettings {
   std::optional<LogisticContext> logistic;  // present when the pipeline scores logistically
   std::optional<double> minimum;
   bool explanations = false;
-  const PriorContext* priors = nullptr;
+  RankingPriors priors;
 
   const LogisticContext* context() const { return logistic ? &*logistic : nullptr; }
 };
 
+// `priors` are the priors in force, already merged; the options' own prior fields are not read.
 CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
-                           std::string folded, std::size_t top_n,
-                           const std::optional<MappingWeights>& weights,
-                           std::optional<double> min_raw_score,
-                           const std::optional<QueryParams>& query_params,
-                           std::optional<bool> include_explanations,
-                           const PriorContext* prior_context);
+                           std::string folded, const ResolveOptions& options, RankingPriors priors);
+
+// The options without their weights and query settings, so that the pipeline's apply; the priors
+// are left out too (call_settings takes them apart).
+inline ResolveOptions with_pipeline_scoring(const ResolveOptions& options) {
+  ResolveOptions own;
+  own.top_n = options.top_n;
+  own.min_raw_score = options.min_raw_score;
+  own.include_explanations = options.include_explanations;
+  return own;
+}
+
+// The priors in force given the options and, when the call brings its own, their merge.
+inline RankingPriors priors_in_force(const ResolveOptions& options,
+                                     const std::optional<PriorContext>& merged) {
+  if (options.prepared_priors) return options.prepared_priors;
+  if (options.call_priors) return merged ? &*merged : nullptr;
+  return options.stored_priors;
+}
+
+// The priors a call answers with, merged once (unchecked) when the call brings its own.
+class PriorsInForce {
+ public:
+  explicit PriorsInForce(const ResolveOptions& options)
+      : merged_(options.call_priors && !options.prepared_priors
+                    ? merge_prior_context_unchecked(options.stored_priors, *options.call_priors)
+                    : std::nullopt),
+        priors_(priors_in_force(options, merged_)) {}
+  PriorsInForce(const PriorsInForce&) = delete;
+  PriorsInForce& operator=(const PriorsInForce&) = delete;
+  RankingPriors get() const { return priors_; }
+
+ private:
+  std::optional<PriorContext> merged_;
+  RankingPriors priors_;
+};
+
+// The cascade and the anchor-token entry given the priors in force.
+ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view query,
+                             const ResolveOptions& options, RankingPriors priors);
+ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
+                                    const ResolveOptions& options, RankingPriors priors);
 
 // The query side of the value scorer and of the abstention gate, each built on first need and
 // shared by the later stages of one call.

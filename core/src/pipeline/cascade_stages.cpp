@@ -114,22 +114,20 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
 }
 
 ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string_view query,
-                                    std::size_t top_n, std::optional<bool> include_explanations,
-                                    std::optional<double> min_raw_score,
-                                    const PriorContext* prior_context) {
+                                    const ResolveOptions& options) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
   if (split_white_space(folded).size() < 2) return empty_response(query);
 
   const VariantIndex& index = ensure_variant_index(pipeline);
-  const std::uint64_t budget = candidate_budget(top_n, pipeline.query.max_candidates);
+  const std::uint64_t budget = candidate_budget(options.top_n, pipeline.query.max_candidates);
   CodeTokenLookup lookup = lookup_code_tokens(index, folded, budget, true);
   if (lookup.outcome != CodeTokenLookup::Outcome::Found) return empty_response(query);
 
-  const CallSettings call =
-      call_settings(pipeline, query, std::move(folded), top_n, std::nullopt, min_raw_score,
-                    std::nullopt, include_explanations, prior_context);
+  const PriorsInForce priors(options);
+  const CallSettings call = call_settings(pipeline, query, std::move(folded),
+                                          with_pipeline_scoring(options), priors.get());
   StageCandidates scored = score_candidate_values(
       pipeline, call.folded, lookup.candidates, call.minimum, *call.weights, call.context(), true);
   if (scored.candidates.empty()) return empty_response(query);
@@ -137,7 +135,14 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
 }
 
 ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
-                                           std::size_t top_n, const PriorContext* prior_context) {
+                                           const ResolveOptions& options) {
+  const PriorsInForce priors(options);
+  return answer_anchor_token(pipeline, query, options, priors.get());
+}
+
+ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
+                                    const ResolveOptions& options, RankingPriors priors) {
+  const std::size_t top_n = options.top_n;
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   const std::string folded = fold(query);
   if (folded.empty() || has_white_space(folded) || !is_code_like_token(folded)) {
@@ -166,7 +171,7 @@ ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std:
   if (scored.candidates.empty()) return empty_response(query);
   return rank_candidates(query, top_n, std::move(scored.candidates),
                          std::move(scored.all_candidates), pipeline.include_explanations,
-                         pipeline.weights, prior_context);
+                         pipeline.weights, priors);
 }
 
 }  // namespace korrimel::core

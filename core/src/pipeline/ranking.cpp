@@ -7,6 +7,7 @@
 
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/scoring/score.h"
 
 namespace korrimel::core {
@@ -16,35 +17,16 @@ namespace {
 // Lists up to this long are deduplicated by a scan: cheaper than a hash set for an exact hit.
 constexpr std::size_t SHORT_LIST = 8;
 
-struct YearWindow {
-  std::int32_t start;
-  std::int32_t end;
-};
-
-std::optional<YearWindow> year_window(const PriorContext& context) {
-  if (context.context_start_year && context.context_end_year) {
-    const std::int32_t a = *context.context_start_year;
-    const std::int32_t b = *context.context_end_year;
-    return YearWindow{std::min(a, b), std::max(a, b)};
-  }
-  if (context.context_year) return YearWindow{*context.context_year, *context.context_year};
-  return std::nullopt;
-}
-
-bool prior_applies(const ValuePrior& prior, const std::optional<YearWindow>& window) {
-  if (!prior.valid_from_year && !prior.valid_to_year) return true;
-  if (!window) return false;
-  if (prior.valid_from_year && *prior.valid_from_year > window->end) return false;
-  if (prior.valid_to_year && *prior.valid_to_year < window->start) return false;
-  return true;
-}
-
 double non_negative_finite_or_zero(double x) { return std::isfinite(x) && x >= 0.0 ? x : 0.0; }
 
-// Raises the candidates near the best raw score by their values' priors; does not reorder.
-void apply_priors(std::vector<ScoredCandidate>& candidates, const PriorContext& context) {
-  const double margin = non_negative_finite_or_zero(context.raw_score_margin);
-  const double boost = non_negative_finite_or_zero(context.max_raw_score_boost);
+// Raises the candidates near the best raw score by their values' priors; does not reorder. The
+// table of a context is built only once the margin, boost and best score leave work to do.
+void apply_priors(std::vector<ScoredCandidate>& candidates, const RankingPriors& priors) {
+  const PreparedPriors* prepared = priors.prepared();
+  const double margin = non_negative_finite_or_zero(prepared ? prepared->raw_score_margin
+                                                             : priors.context()->raw_score_margin);
+  const double boost = non_negative_finite_or_zero(
+      prepared ? prepared->max_raw_score_boost : priors.context()->max_raw_score_boost);
   if (!(boost > 0.0)) return;
   double best = -INFINITY;
   for (const ScoredCandidate& c : candidates) {
@@ -52,21 +34,25 @@ void apply_priors(std::vector<ScoredCandidate>& candidates, const PriorContext& 
   }
   if (!std::isfinite(best)) return;
 
-  const std::optional<YearWindow> window = year_window(context);
-  HashMap<std::string, double> table;
-  for (const ValuePrior& prior : context.priors) {
-    if (!prior_applies(prior, window)) continue;
-    const double score = std::isfinite(prior.score) ? std::clamp(prior.score, 0.0, 1.0) : 0.0;
-    std::string folded = fold(prior.value);
-    if (score > 0.0 && !folded.empty()) table.insert_or_assign(std::move(folded), score);
+  std::optional<PriorTable> built;
+  const PriorTable* leading = nullptr;
+  const PriorTable* trailing = nullptr;
+  if (prepared) {
+    leading = prepared->leading;
+    trailing = prepared->trailing;
+  } else {
+    leading = &built.emplace(priors.context()->priors, year_window(*priors.context()));
   }
-  if (table.empty()) return;
+  const auto empty = [](const PriorTable* t) { return t == nullptr || t->empty(); };
+  if (empty(leading) && empty(trailing)) return;
 
   for (ScoredCandidate& c : candidates) {
     if (!(best - c.raw_score <= margin)) continue;
-    auto found = table.find(fold(c.name));
-    if (found == table.end()) continue;
-    const double b = found->second * boost;
+    const std::string folded = fold(c.name);
+    const double* score = trailing ? trailing->find(folded) : nullptr;
+    if (score == nullptr && leading) score = leading->find(folded);
+    if (score == nullptr) continue;
+    const double b = *score * boost;
     if (b > 0.0) {
       c.raw_score += b;
       c.prior_boost = b;
@@ -139,7 +125,7 @@ std::optional<ResolveAmbiguity> decide_ambiguity(std::vector<ScoredCandidate>& c
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored, std::vector<std::string> names,
                                 bool include_explanations, const MappingWeights& weights,
-                                const PriorContext* priors) {
+                                RankingPriors priors) {
   stable_sort_candidates(scored, [](const ScoredCandidate& a, const ScoredCandidate& b) {
     if (higher_score_first(a.raw_score, b.raw_score)) return true;
     if (higher_score_first(b.raw_score, a.raw_score)) return false;
@@ -164,9 +150,7 @@ ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
     }
   }
 
-  if (priors != nullptr && kept.size() >= 2 && !priors->priors.empty()) {
-    apply_priors(kept, *priors);
-  }
+  if (priors.any() && kept.size() >= 2) apply_priors(kept, priors);
   assign_confidences(kept);
 
   ResolveResponse response;

@@ -68,22 +68,18 @@ bool has_token(std::string_view text) {
 }  // namespace
 
 CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
-                           std::string folded, std::size_t top_n,
-                           const std::optional<MappingWeights>& weights,
-                           std::optional<double> min_raw_score,
-                           const std::optional<QueryParams>& query_params,
-                           std::optional<bool> include_explanations,
-                           const PriorContext* prior_context) {
+                           std::string folded, const ResolveOptions& options,
+                           RankingPriors priors) {
   CallSettings call;
   call.query = query;
   call.folded = std::move(folded);
-  call.top_n = top_n;
-  call.query_params = query_params ? &*query_params : &pipeline.query;
-  call.weights = weights ? &*weights : &pipeline.weights;
+  call.top_n = options.top_n;
+  call.query_params = options.query_params ? &*options.query_params : &pipeline.query;
+  call.weights = options.weights ? &*options.weights : &pipeline.weights;
   if (pipeline.use_logistic) call.logistic = LogisticContext{*call.weights, pipeline.calibration};
-  call.minimum = min_raw_score ? min_raw_score : pipeline.min_raw_score;
-  call.explanations = include_explanations.value_or(pipeline.include_explanations);
-  call.priors = prior_context;
+  call.minimum = options.min_raw_score ? options.min_raw_score : pipeline.min_raw_score;
+  call.explanations = options.include_explanations.value_or(pipeline.include_explanations);
+  call.priors = priors;
   return call;
 }
 
@@ -155,18 +151,12 @@ FeatureVector self_similarity_features(std::string_view text) {
   return f;
 }
 
-ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
-                              std::size_t top_n, const std::optional<MappingWeights>& weights,
-                              std::optional<double> min_raw_score,
-                              const std::optional<QueryParams>& query_params,
-                              std::optional<bool> include_explanations,
-                              const PriorContext* prior_context) {
+ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view query,
+                             const ResolveOptions& options, RankingPriors priors) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
-  const CallSettings call =
-      call_settings(pipeline, query, std::move(folded), top_n, weights, min_raw_score, query_params,
-                    include_explanations, prior_context);
+  const CallSettings call = call_settings(pipeline, query, std::move(folded), options, priors);
 
   if (auto exact = pipeline.values.find(call.folded); exact != pipeline.values.end()) {
     const FeatureVector features = self_similarity_features(call.folded);
@@ -183,18 +173,22 @@ ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view 
   return fuzzy_stage(pipeline, call, scorer);
 }
 
+ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
+                              const ResolveOptions& options) {
+  const PriorsInForce priors(options);
+  return answer_query(pipeline, query, options, priors.get());
+}
+
 ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
-                              std::size_t top_n, std::optional<bool> include_explanations,
-                              std::optional<double> min_raw_score,
-                              const PriorContext* prior_context) {
+                              const ResolveOptions& options) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
   auto exact = pipeline.values.find(folded);
   if (exact == pipeline.values.end()) return empty_response(query);
-  const CallSettings call =
-      call_settings(pipeline, query, std::move(folded), top_n, std::nullopt, min_raw_score,
-                    std::nullopt, include_explanations, prior_context);
+  const PriorsInForce priors(options);
+  const CallSettings call = call_settings(pipeline, query, std::move(folded),
+                                          with_pipeline_scoring(options), priors.get());
   const FeatureVector features = self_similarity_features(call.folded);
   const double score = linear_score(features, *call.weights, call.context());
   if (call.minimum && score < *call.minimum) return empty_response(query);
@@ -202,16 +196,38 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
 }
 
 std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
-                                           ResolveRequest request) {
+                                           const ResolveRequest& request) {
   std::vector<ResolveResponse> responses;
   responses.reserve(request.queries.size());
-  const PriorContext* priors = request.prior_context ? &*request.prior_context : nullptr;
+  const PriorsInForce priors(request.options);
   for (const std::string& query : request.queries) {
-    responses.push_back(resolve_query(pipeline, query, request.top_n, request.weights,
-                                      request.min_raw_score, request.query,
-                                      request.include_explanations, priors));
+    responses.push_back(answer_query(pipeline, query, request.options, priors.get()));
   }
   return responses;
+}
+
+std::expected<ResolveCall, std::string> ResolveCall::prepare(const MappingPipeline& pipeline,
+                                                             ResolveOptions options) {
+  std::optional<PriorContext> merged;
+  if (options.call_priors && !options.prepared_priors) {
+    auto checked =
+        merge_prior_context(options.stored_priors, std::move(options.call_priors->priors),
+                            options.call_priors->settings);
+    if (!checked) return std::unexpected(std::move(checked.error()));
+    merged = std::move(*checked);
+    options.call_priors->priors.clear();
+  }
+  return ResolveCall(pipeline, std::move(options), std::move(merged));
+}
+
+RankingPriors ResolveCall::priors() const { return priors_in_force(options_, merged_); }
+
+ResolveResponse ResolveCall::resolve(std::string_view query) const {
+  return answer_query(*pipeline_, query, options_, priors());
+}
+
+ResolveResponse ResolveCall::resolve_anchor_token(std::string_view query) const {
+  return answer_anchor_token(*pipeline_, query, options_, priors());
 }
 
 }  // namespace korrimel::core

@@ -270,9 +270,9 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
 
 void write_term_id_map(ByteWriter& writer, const TermIdMap& map) {
   writer.u64(map.size());
-  for (const auto& [key, ids] : map) {
-    writer.text(key);
-    write_id_list(writer, ids);
+  for (const auto* entry : entries_by_key(map)) {
+    writer.text(entry->first);
+    write_id_list(writer, entry->second);
   }
 }
 
@@ -314,10 +314,10 @@ CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
 
 void write_trigram_index(ByteWriter& writer, const TrigramIndex& index) {
   writer.u64(index.postings.size());
-  for (const auto& [key, ids] : index.postings) {
-    const auto bytes = trigram_bytes(key);
+  for (const auto* entry : entries_by_key(index.postings)) {
+    const auto bytes = trigram_bytes(entry->first);
     writer.raw(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    write_id_list(writer, ids);
+    write_id_list(writer, entry->second);
   }
   write_string_list(writer, index.terms);
 }
@@ -383,9 +383,9 @@ void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
   write_composite_index(writer, pipeline.index);
 
   writer.u64(pipeline.values.size());
-  for (const auto& [folded, texts] : pipeline.values) {
-    writer.text(folded);
-    write_string_list(writer, texts);
+  for (const auto* entry : entries_by_key(pipeline.values)) {
+    writer.text(entry->first);
+    write_string_list(writer, entry->second);
   }
 
   writer.u32(pipeline.query.max_edit_distance);

@@ -25,13 +25,14 @@ SampledFolds::SampledFolds(std::span<const ValueCount> values) : values_(values)
   std::sort(sorted_folds_.begin(), sorted_folds_.end());
   sorted_folds_.erase(std::unique(sorted_folds_.begin(), sorted_folds_.end()), sorted_folds_.end());
 
-  // Each distinct fold counts once per distinct word, however often the word repeats in it.
+  // Each distinct fold counts once per distinct word, however often the word repeats in it. The
+  // repeats go by sorting, as one long cell may hold a great many words.
   std::vector<std::string_view> words;
   for (std::string_view fold : sorted_folds_) {
     words.clear();
-    for_each_folded_word(fold, [&](std::string_view w) {
-      if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
-    });
+    for_each_folded_word(fold, [&](std::string_view w) { words.push_back(w); });
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
     for (std::string_view w : words) ++folds_per_word_[w];
   }
 }

@@ -6,10 +6,10 @@
 
 #include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/catalog/aliases/web_domain_aliases.h"
+#include "korrimel/catalog/build/alias_partners.h"
 #include "korrimel/catalog/build/catalog_alias_assembly.h"
 #include "korrimel/catalog/build/cross_field_mining.h"
 #include "korrimel/catalog/build/field_aliases.h"
-#include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/catalog/profile/field_roles.h"
 #include "korrimel/catalog/profile/profiling.h"
 
@@ -21,25 +21,6 @@ constexpr std::string_view REASON_ALIAS_SAMPLE_ERROR_PREFIX = "alias_sample_erro
 
 bool takes_part_in_pairs(const FieldProfile& field, std::uint64_t distinct_threshold) {
   return !field.stats.truncated && field.stats.sampled_distinct_values <= distinct_threshold;
-}
-
-// An entity name's partner by kind: its code column, a column of its other names, its web or
-// e-mail column.
-bool is_entity_partner_kind(const FieldProfile& partner) {
-  using enum SemanticType;
-  if (partner.semantic_type == Code || is_web_identity_field(partner)) return true;
-  const SemanticType type = partner.semantic_type;
-  return is_alias_column_name(partner.name) &&
-         (type == EntityName || type == Location || type == Category);
-}
-
-bool is_partner_pair(const FieldProfile& value_field, const FieldProfile& partner,
-                     const CatalogBuildConfig& config) {
-  if (value_field.semantic_type == SemanticType::EntityName && is_entity_partner_kind(partner) &&
-      is_entity_name_field(value_field, config)) {
-    return true;
-  }
-  return is_code_name_field_pair(value_field, partner, config);
 }
 
 void add_pair_aliases(FieldAliasWriter& writer, const FieldProfile& value_field,
@@ -82,9 +63,8 @@ std::vector<PartnerPair> choose_partner_pairs(std::span<const FieldProfile> fiel
     for (std::size_t p = 0; p < fields.size(); ++p) {
       const FieldProfile& partner = fields[p];
       if (p == v) continue;
-      if (!partner.eligibility.resolvable && !is_web_identity_field(partner)) continue;
       if (!takes_part_in_pairs(partner, threshold)) continue;
-      if (is_partner_pair(value_field, partner, config)) pairs.push_back({v, p});
+      if (is_alias_partner(value_field, partner, config)) pairs.push_back({v, p});
     }
   }
   return pairs;

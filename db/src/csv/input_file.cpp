@@ -9,15 +9,16 @@
 namespace korrimel::catalog::csv_detail {
 
 std::expected<InputFile, std::string> InputFile::open(std::string_view path) {
-  if (path.find('\0') != std::string_view::npos)
-    return std::unexpected(std::string(NUL_IN_PATH_TEXT));
+  if (path.find('\0') != std::string_view::npos) return std::unexpected(nul_in_path_text());
   const std::string terminated(path);
   int fd;
   do {
     fd = ::open(terminated.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::unexpected(os_error_text(errno));
-  return InputFile(fd);
+  InputFile file(fd);
+  if (auto refused = refuse_device_file(fd)) return std::unexpected(std::move(*refused));
+  return file;
 }
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {

@@ -13,7 +13,7 @@ namespace korrimel::catalog::csv_detail {
 class InputFile {
  public:
   // A path holding a NUL byte is refused before the system is asked: the system would read a
-  // different, shorter path.
+  // different, shorter path. A device is refused once open (refuse_device_file).
   static std::expected<InputFile, std::string> open(std::string_view path);
 
   InputFile(InputFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
@@ -30,8 +30,5 @@ class InputFile {
   explicit InputFile(int fd) : fd_(fd) {}
   int fd_ = -1;
 };
-
-// What a path holding a NUL byte is refused with.
-inline constexpr std::string_view NUL_IN_PATH_TEXT = "file name contained an unexpected NUL byte";
 
 }  // namespace korrimel::catalog::csv_detail

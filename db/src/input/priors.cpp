@@ -12,45 +12,6 @@
 
 namespace korrimel::catalog {
 
-std::expected<core::PriorContext, std::string> build_prior_context(
-    std::vector<core::ValuePrior> priors, const PriorCallSettings& call) {
-  if (!core::is_finite_non_negative(call.raw_score_margin))
-    return std::unexpected(core::finite_non_negative_message("raw_score_margin"));
-  if (!core::is_finite_non_negative(call.max_raw_score_boost))
-    return std::unexpected(core::finite_non_negative_message("max_raw_score_boost"));
-  core::PriorContext context;
-  context.priors = std::move(priors);
-  if (call.context_start_year && call.context_end_year) {
-    context.context_start_year = std::min(*call.context_start_year, *call.context_end_year);
-    context.context_end_year = std::max(*call.context_start_year, *call.context_end_year);
-  } else if (call.context_year) {
-    context.context_year = call.context_year;
-  }
-  context.raw_score_margin = call.raw_score_margin;
-  context.max_raw_score_boost = call.max_raw_score_boost;
-  return context;
-}
-
-std::expected<std::optional<core::PriorContext>, std::string> merge_prior_context(
-    const std::optional<core::PriorContext>& stored, std::vector<core::ValuePrior> call_priors,
-    const PriorCallSettings& call) {
-  std::vector<core::ValuePrior> merged;
-  if (stored) merged = stored->priors;
-  merged.insert(merged.end(), std::make_move_iterator(call_priors.begin()),
-                std::make_move_iterator(call_priors.end()));
-  if (merged.empty()) return std::optional<core::PriorContext>{};
-  auto context = build_prior_context(std::move(merged), call);
-  if (!context) return std::unexpected(std::move(context.error()));
-  return std::optional<core::PriorContext>(std::move(*context));
-}
-
-std::optional<core::PriorContext> prior_context_from_priors(std::vector<core::ValuePrior> priors) {
-  if (priors.empty()) return std::nullopt;
-  core::PriorContext context;
-  context.priors = std::move(priors);
-  return context;
-}
-
 std::vector<core::ValuePrior> priors_from_frequencies(
     const std::vector<std::pair<std::string, double>>& pairs) {
   struct Sum {

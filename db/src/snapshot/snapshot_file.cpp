@@ -8,13 +8,13 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 #include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog {
 namespace {
-
-constexpr std::string_view kNulInPath = "file name contained an unexpected NUL byte";
 
 bool has_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
@@ -43,38 +43,65 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes into an existing file that is not a regular one; a directory fails to open.
+std::expected<void, std::string> write_in_place(const std::string& path, std::string_view bytes) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return os_failure();
+  int saved = write_all(fd, bytes) ? 0 : errno;
+  if (::close(fd) != 0 && saved == 0) saved = errno;
+  if (saved != 0) return std::unexpected(os_error_text(saved));
+  return {};
+}
+
 }  // namespace
 
 std::expected<std::string, std::string> read_whole_file(std::string_view path) {
-  if (has_nul(path)) return std::unexpected(std::string(kNulInPath));
+  if (has_nul(path)) return std::unexpected(nul_in_path_text());
   std::string p(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return os_failure();
+  if (auto refused = refuse_device_file(fd)) {
+    ::close(fd);
+    return std::unexpected(std::move(*refused));
+  }
   std::string out;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      return std::unexpected(os_error_text(saved));
+  int saved = 0;
+  // A file larger than the memory the process may take is refused as the system would refuse it.
+  try {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (true) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        saved = errno;
+        break;
+      }
+      if (n == 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
     }
-    if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    saved = ENOMEM;
+  } catch (const std::length_error&) {
+    saved = ENOMEM;
   }
   ::close(fd);
+  if (saved != 0) return std::unexpected(os_error_text(saved));
   return out;
 }
 
 std::expected<void, std::string> write_file_atomically(std::string_view path,
                                                        std::string_view bytes) {
-  if (has_nul(path)) return std::unexpected(std::string(kNulInPath));
+  if (has_nul(path)) return std::unexpected(nul_in_path_text());
   std::string target(path);
   struct stat existing {};
   bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A pipe or a device is written into, as asked; replacing it would remove it for its readers.
+  if (exists && !S_ISREG(existing.st_mode)) return write_in_place(target, bytes);
   if (exists) {
     struct stat link {};
     if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
@@ -82,7 +109,9 @@ std::expected<void, std::string> write_file_atomically(std::string_view path,
       if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
     }
   }
-  std::string temp = target + ".tmp-XXXXXX";
+  // A short name of its own beside the target: the target's name plus a suffix could pass the
+  // longest name the file system allows.
+  std::string temp = target.substr(0, target.rfind('/') + 1) + ".snapshot-XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return os_failure();
   mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~current_umask());

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "korrimel/catalog/csv/column_names.h"
 #include "korrimel/catalog/csv/reader.h"
 #include "korrimel/catalog/source/column_types.h"
 #include "korrimel/core/normalize/identifier.h"
@@ -15,14 +16,6 @@ namespace {
 
 constexpr std::string_view DEFAULT_TABLE_NAME = "csv";
 
-// normalize_identifier with its word separators written as '_', so the name stays one token.
-std::string identifier_with_underscores(std::string_view name) {
-  std::string out = core::normalize_identifier(name);
-  std::replace(out.begin(), out.end(), ' ', '_');
-  return out;
-}
-
-std::string numbered_column(std::size_t number) { return "column_" + std::to_string(number); }
 
 // The final component of a '/'-separated path, skipping trailing separators and '.' components;
 // none for a root, an empty path or a path ending in '..'.
@@ -49,12 +42,13 @@ std::string_view file_stem(std::string_view name) {
   return name.substr(0, dot);
 }
 
-CatalogError headerless_error(std::string_view path, std::string_view requirement) {
-  return CatalogError::schema("headerless CSV '" + core::to_utf8_lossy(path) +
-                              "' requires at least one " + std::string(requirement));
-}
-
 }  // namespace
+
+std::string identifier_key(std::string_view name) {
+  std::string out = core::normalize_identifier(name);
+  std::replace(out.begin(), out.end(), ' ', '_');
+  return out;
+}
 
 std::string csv_table_name(std::optional<std::string_view> table_name, std::string_view path,
                            bool normalize_table_name) {
@@ -67,7 +61,7 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
   }
   if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   if (normalize_table_name) {
-    name = identifier_with_underscores(name);
+    name = identifier_key(name);
     if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   }
   return name;
@@ -98,14 +92,7 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
   if (!reader) return std::unexpected(std::move(reader.error()));
   if (!has_headers) {
     CsvRecord first;
-    auto got = reader->read_record(first);
-    if (!got) return std::unexpected(std::move(got.error()));
-    if (!*got) return std::unexpected(headerless_error(path, "data row to infer columns"));
-    if (first.empty()) return std::unexpected(headerless_error(path, "data column"));
-    std::vector<std::string> names;
-    names.reserve(first.size());
-    for (std::size_t i = 1; i <= first.size(); ++i) names.push_back(numbered_column(i));
-    return names;
+    return read_headerless_column_names(*reader, first, core::to_utf8_lossy(path));
   }
   auto header = reader->headers();
   if (!header) return std::unexpected(std::move(header.error()));
@@ -114,9 +101,8 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
   candidates.reserve(row.size());
   for (std::size_t i = 0; i < row.size(); ++i) {
     const std::string_view trimmed = core::trim_white_space(row[i]);
-    std::string candidate =
-        normalize_headers ? identifier_with_underscores(trimmed) : std::string(trimmed);
-    if (candidate.empty()) candidate = numbered_column(i + 1);
+    std::string candidate = normalize_headers ? identifier_key(trimmed) : std::string(trimmed);
+    if (candidate.empty()) candidate = numbered_column_name(i + 1);
     candidates.push_back(std::move(candidate));
   }
   return make_unique_column_names(std::move(candidates));

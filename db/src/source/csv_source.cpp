@@ -1,7 +1,10 @@
 #include "korrimel/catalog/source/csv_source.h"
 
+#include <array>
+
 #include "korrimel/catalog/csv/reader.h"
 #include "korrimel/core/unicode.h"
+#include "source/single_table_source_impl.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -39,13 +42,17 @@ std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_nam
   return columns;
 }
 
+template <typename Visit>
 CatalogResult<void> CsvCatalogSource::walk_rows(std::span<const std::size_t> positions,
-                                                RowVisitor& visitor) const {
-  std::vector<std::optional<std::string_view>> cells(positions.size());
+                                                Visit&& visit) const {
+  std::array<std::optional<std::string_view>, kMaxWalkColumns> cells;
+  const RowCells row(cells.data(), positions.size());
   return for_each_record(path_, delimiter_, has_headers_, [&](const CsvRecord& record) {
     for (std::size_t i = 0; i < positions.size(); ++i) cells[i] = cell(record, positions[i]);
-    return visitor.visit(cells);
+    return visit(row);
   });
 }
+
+template class SingleTableSource<CsvCatalogSource>;
 
 }  // namespace korrimel::catalog

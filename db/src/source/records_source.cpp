@@ -1,7 +1,10 @@
 #include "korrimel/catalog/source/records_source.h"
 
+#include <array>
+
 #include "korrimel/catalog/source/column_types.h"
 #include "korrimel/core/unicode.h"
+#include "source/single_table_source_impl.h"
 
 namespace korrimel::catalog {
 
@@ -55,20 +58,24 @@ RecordsCatalogSource::RecordsCatalogSource(std::optional<std::uint64_t> exact_di
                                            std::string table_name,
                                            std::vector<RecordColumn> columns,
                                            std::vector<RecordCells> records)
-    : SingleTableSource("records", std::move(table_name), names_of(columns), listing_of(columns),
-                        exact_distinct_limit),
+    : SingleTableSource<RecordsCatalogSource>("records", std::move(table_name), names_of(columns),
+                                              listing_of(columns), exact_distinct_limit),
       columns_(std::move(columns)),
       records_(std::move(records)) {}
 
+template <typename Visit>
 CatalogResult<void> RecordsCatalogSource::walk_rows(std::span<const std::size_t> positions,
-                                                    RowVisitor& visitor) const {
-  std::vector<std::optional<std::string_view>> cells(positions.size());
+                                                    Visit&& visit) const {
+  std::array<std::optional<std::string_view>, kMaxWalkColumns> cells;
+  const RowCells row(cells.data(), positions.size());
   for (const RecordCells& record : records_) {
     for (std::size_t i = 0; i < positions.size(); ++i)
       cells[i] = cell(record, column_names()[positions[i]]);
-    if (!visitor.visit(cells)) break;
+    if (!visit(row)) break;
   }
   return {};
 }
+
+template class SingleTableSource<RecordsCatalogSource>;
 
 }  // namespace korrimel::catalog

@@ -88,7 +88,7 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
     const std::filesystem::path& database, const SqlitePoolSettings& settings) {
   // SQLite takes a C string: a NUL byte would silently cut the path and open another file.
   if (database.native().find('\0') != std::string::npos) {
-    return std::unexpected(CatalogError::connection("file name contained an unexpected NUL byte"));
+    return std::unexpected(CatalogError::connection(nul_in_path_text()));
   }
   if (settings.max_size == 0) {
     return std::unexpected(CatalogError::connection("connection pool size must be greater than 0"));

@@ -62,24 +62,22 @@ class WhiteSpaceWords {
  public:
   explicit WhiteSpaceWords(std::string_view text) : text_(text) {}
 
+  // Each character is decoded once: the white space that ends a word is consumed with it.
   std::optional<std::string_view> next() {
-    const std::size_t start = skip(true);
-    if (start == text_.size()) return std::nullopt;
-    const std::size_t end = skip(false);
-    return text_.substr(start, end - start);
+    std::size_t start = pos_;
+    while (true) {
+      if (pos_ >= text_.size()) return std::nullopt;
+      start = pos_;
+      if (!is_white_space(next_scalar(text_, pos_))) break;
+    }
+    while (pos_ < text_.size()) {
+      const std::size_t end = pos_;
+      if (is_white_space(next_scalar(text_, pos_))) return text_.substr(start, end - start);
+    }
+    return text_.substr(start);
   }
 
  private:
-  // Advances past characters whose White_Space property equals `space`; returns the new position.
-  std::size_t skip(bool space) {
-    while (pos_ < text_.size()) {
-      std::size_t after = pos_;
-      if (is_white_space(next_scalar(text_, after)) != space) break;
-      pos_ = after;
-    }
-    return pos_;
-  }
-
   std::string_view text_;
   std::size_t pos_ = 0;
 };

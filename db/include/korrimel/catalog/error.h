@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,20 @@ inline std::string catalog_error_message(const CatalogError& e) { return e.messa
 
 // The operating system's description of an error number followed by " (os error N)".
 std::string os_error_text(int error_number);
+
+// What every file operation refuses a path holding a NUL byte with, before the system is asked
+// (it would cut the path short): the system's own text for an invalid argument.
+std::string nul_in_path_text();
+
+// Devices are never read as files: /dev/zero and /dev/urandom never end and a terminal waits for
+// typing, so a reader that takes a file to its end would fill memory or hang on one, and no
+// snapshot or CSV file lives on a device. Regular files, pipes and sockets are read (a pipe ends
+// when its writer closes it).
+inline constexpr std::string_view DEVICE_FILE_TEXT = "is a device, not a regular file or pipe";
+
+// DEVICE_FILE_TEXT for an open character or block device; nullopt for any other file, and when
+// the system cannot tell (the read that follows reports that).
+std::optional<std::string> refuse_device_file(int fd);
 
 template <typename T>
 using CatalogResult = std::expected<T, CatalogError>;

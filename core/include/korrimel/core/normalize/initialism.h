@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -39,8 +40,13 @@ std::optional<std::string> acronym_form(std::string_view text);
 // The acronym keys of a query (2 to 12 bytes each), distinct and sorted by bytes.
 std::vector<std::string> acronym_keys(std::string_view text);
 
-// The prefixes, from two characters up, of the first letters of the initialism tokens; sorted by
-// bytes, which is also by length. "and" is kept here.
+// The longest initialism variant, in characters. Queries look variants up by acronym keys of at
+// most 12 bytes, so no lookup ever meets a longer one; the cap sits far above that and above any
+// real initialism, and keeps what one text of n words costs to O(n) instead of O(n^2).
+inline constexpr std::size_t MAX_INITIALISM_VARIANT_LENGTH = 64;
+
+// The prefixes, from two characters up to MAX_INITIALISM_VARIANT_LENGTH, of the first letters of
+// the initialism tokens; sorted by bytes, which is also by length. "and" is kept here.
 std::vector<std::string> initialism_variants(std::string_view text);
 
 // True when an acronym key of `acronym` is an initialism variant of `name`. Directional.

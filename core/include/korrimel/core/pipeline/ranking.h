@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/pipeline/weights.h"
@@ -19,10 +20,10 @@ inline constexpr double AMBIGUITY_GAP = 0.5;
 // Raw scores spanning less than this all get confidence 1.
 inline constexpr double CONFIDENCE_EPSILON = 2.220446049250313e-16;
 
-// `names` becomes all_candidates unchanged. `priors` may be null.
+// `names` becomes all_candidates unchanged. `priors` may be none (a null context).
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored, std::vector<std::string> names,
                                 bool include_explanations, const MappingWeights& weights,
-                                const PriorContext* priors);
+                                RankingPriors priors);
 
 }  // namespace korrimel::core

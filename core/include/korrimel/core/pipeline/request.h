@@ -34,15 +34,45 @@ struct PriorContext {
   friend bool operator==(const PriorContext&, const PriorContext&) = default;
 };
 
-// One batch call. Present overrides replace the pipeline's settings for this call only.
+// How a call's own priors apply: the year or window of years they are read in, and the margins.
+struct PriorCallSettings {
+  std::optional<std::int32_t> context_year = std::nullopt;
+  std::optional<std::int32_t> context_start_year = std::nullopt;
+  std::optional<std::int32_t> context_end_year = std::nullopt;
+  double raw_score_margin = 0.5;
+  double max_raw_score_boost = 0.75;
+};
+
+// Priors a caller adds for one call, with their settings.
+struct CallPriors {
+  std::vector<ValuePrior> priors = {};
+  PriorCallSettings settings = {};
+};
+
+struct PreparedPriors;  // prior_table.h
+
+// Everything one resolve call may set. Present overrides replace the pipeline's settings for this
+// call only.
+struct ResolveOptions {
+  std::size_t top_n = 5;  // at most this many candidates per response; 0 gives none
+  std::optional<MappingWeights> weights = std::nullopt;
+  std::optional<double> min_raw_score = std::nullopt;
+  std::optional<QueryParams> query_params = std::nullopt;
+  std::optional<bool> include_explanations = std::nullopt;
+  // The resolver's stored priors, borrowed for the call; null when there are none.
+  const PriorContext* stored_priors = nullptr;
+  // Without call priors the call answers with the stored priors as stored; with them, with the
+  // stored list followed by the call's, under the call's settings (see prior_context.h).
+  std::optional<CallPriors> call_priors = std::nullopt;
+  // Priors the caller has already tabled (see prior_table.h), borrowed for the call: when present
+  // they are the priors in force and the two fields above are not read.
+  const PreparedPriors* prepared_priors = nullptr;
+};
+
+// One batch call: the queries, answered in this order, and the options they share.
 struct ResolveRequest {
-  std::vector<std::string> queries;  // answered in this order
-  std::size_t top_n = 5;             // at most this many candidates per response; 0 gives none
-  std::optional<bool> include_explanations;
-  std::optional<double> min_raw_score;
-  std::optional<MappingWeights> weights;
-  std::optional<QueryParams> query;
-  std::optional<PriorContext> prior_context;
+  std::vector<std::string> queries = {};
+  ResolveOptions options = {};
 };
 
 }  // namespace korrimel::core

@@ -6,51 +6,75 @@
 #pragma once
 
 #include <cstddef>
+#include <expected>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
 
-// Present overrides replace the pipeline's weights, minimum raw score, query settings and
-// explanations flag for this call only. `prior_context` may be null.
-ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
-                              std::size_t top_n,
-                              const std::optional<MappingWeights>& weights = std::nullopt,
-                              std::optional<double> min_raw_score = std::nullopt,
-                              const std::optional<QueryParams>& query_params = std::nullopt,
-                              std::optional<bool> include_explanations = std::nullopt,
-                              const PriorContext* prior_context = nullptr);
+// Every entry answers with the priors ResolveOptions describes; call priors are merged with
+// their settings unchecked (ResolveCall checks them once for a whole call).
 
-// The exact stage alone, with the pipeline's weights: the empty response unless the folded query
-// is a value scoring at least the minimum.
+// The cascade.
+ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
+                              const ResolveOptions& options = {});
+
+// The exact stage alone, with the pipeline's weights and query settings: the empty response
+// unless the folded query is a value scoring at least the minimum.
 ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
-                              std::size_t top_n,
-                              std::optional<bool> include_explanations = std::nullopt,
-                              std::optional<double> min_raw_score = std::nullopt,
-                              const PriorContext* prior_context = nullptr);
+                              const ResolveOptions& options = {});
 
 // One response per query, in order, each as if asked alone through resolve_query.
-std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline, ResolveRequest request);
+std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
+                                           const ResolveRequest& request);
 
-// The code-token stage alone, for a query of two or more words; its all-digit tokens also match
-// by canonical digits. The empty response for any other outcome.
+// The code-token stage alone, for a query of two or more words, with the pipeline's weights and
+// query settings; its all-digit tokens also match by canonical digits. The empty response for any
+// other outcome.
 ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string_view query,
-                                    std::size_t top_n,
-                                    std::optional<bool> include_explanations = std::nullopt,
-                                    std::optional<double> min_raw_score = std::nullopt,
-                                    const PriorContext* prior_context = nullptr);
+                                    const ResolveOptions& options = {});
 
 // A query of one code-like token, found through the code-token map or, for an all-digit query,
-// its canonical digits; scored without minimum or abstention guards.
+// its canonical digits; scored with the pipeline's settings, without minimum or abstention
+// guards. Of the options only top_n and the priors apply.
 ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
-                                           std::size_t top_n,
-                                           const PriorContext* prior_context = nullptr);
+                                           const ResolveOptions& options = {});
+
+// One resolve call over any number of queries: the options checked and the priors merged once,
+// then each query answered as if asked alone. Borrows the pipeline and the options' stored and
+// prepared priors, which must outlive it; its answers only read, so threads may share it.
+class ResolveCall {
+ public:
+  // Fails with the complete ValueError text when the call's prior settings are invalid (see
+  // merge_prior_context: a call without any priors checks nothing).
+  static std::expected<ResolveCall, std::string> prepare(const MappingPipeline& pipeline,
+                                                         ResolveOptions options);
+
+  // As resolve_query and resolve_anchor_token_query with the call's options.
+  ResolveResponse resolve(std::string_view query) const;
+  ResolveResponse resolve_anchor_token(std::string_view query) const;
+
+  bool include_explanations() const { return options_.include_explanations.value_or(false); }
+
+ private:
+  ResolveCall(const MappingPipeline& pipeline, ResolveOptions options,
+              std::optional<PriorContext> merged)
+      : pipeline_(&pipeline), options_(std::move(options)), merged_(std::move(merged)) {}
+  RankingPriors priors() const;
+
+  const MappingPipeline* pipeline_;
+  ResolveOptions options_;
+  std::optional<PriorContext> merged_;  // the merge, when the call brings priors
+};
 
 // The features of a folded text against itself, as similarity_features(text, text) gives them,
 // without running the distance kernels.

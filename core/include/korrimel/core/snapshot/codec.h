@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,42 @@ class ByteReader {
   auto var##_result = (expr);                                      \
   if (!var##_result) return std::unexpected(var##_result.error()); \
   auto var = std::move(*var##_result)
+
+// The entries of a map sorted by key, for writers: maps are written in key order so that equal
+// maps give equal bytes in every process, whatever the hash seed. Readers take any order. Text
+// keys compare as unsigned bytes; integer keys as numbers.
+template <typename Map>
+std::vector<const typename Map::value_type*> entries_by_key(const Map& map) {
+  using Entry = typename Map::value_type;
+  // Each entry is sorted with the first 8 bytes of its key packed big-endian beside it (the whole
+  // key when it is an integer), so most comparisons never visit the map's nodes.
+  struct Sortable {
+    std::uint64_t head;
+    const Entry* entry;
+  };
+  std::vector<Sortable> sortable;
+  sortable.reserve(map.size());
+  for (const Entry& entry : map) {
+    std::uint64_t head = 0;
+    if constexpr (std::is_integral_v<typename Map::key_type>) {
+      head = static_cast<std::uint64_t>(entry.first);
+    } else {
+      const std::string_view key(entry.first);
+      unsigned char bytes[8] = {};
+      std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+      for (unsigned char b : bytes) head = (head << 8) | b;
+    }
+    sortable.push_back({head, &entry});
+  }
+  std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return a.entry->first < b.entry->first;
+  });
+  std::vector<const Entry*> entries;
+  entries.reserve(sortable.size());
+  for (const Sortable& s : sortable) entries.push_back(s.entry);
+  return entries;
+}
 
 // A map of `count` entries read in stream order; a repeated key keeps the later value. Room is
 // reserved for at most 1 MiB of entries before they arrive.

@@ -4,9 +4,9 @@
 //
 // Each index structure has one writer, one reader and one size function, used wherever the
 // structure occurs (the alias index reuses the BK-tree, trigram and initialism codecs). Writers
-// walk maps once in their iteration order; readers insert entries in stream order into fresh maps,
-// a repeated key keeping the later value. The trigram `counts` are not stored: readers derive them
-// from the terms.
+// put map entries in key order, so equal pipelines give equal bytes; readers insert entries in
+// stream order into fresh maps, whatever that order, a repeated key keeping the later value. The
+// trigram `counts` are not stored: readers derive them from the terms.
 //
 // The readers take untrusted bytes. Besides the codec's own checks they refuse, with a
 // "serialization error: " naming the structure, the position and the count, what would make a

@@ -9,6 +9,7 @@
 // any alias of a value that was not sampled, is dropped without a word.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,8 +43,10 @@ void record_catalog_alias(FieldProfile& field, const SampledValueIndex& sampled_
                           std::string_view alias, std::string_view kind, std::uint64_t count);
 
 // Adds many aliases to one field, each with a map lookup instead of a scan of the field: the
-// lookups are built once from the field's value_counts and value_aliases. Borrows the field, which
-// must outlive the writer and must gain entries only through it while it is in use.
+// lookups are built once from the field's value_counts and value_aliases, and a value's alias list
+// that grows long gets a lookup of its own, so adding many aliases to one value stays linear.
+// Borrows the field, which must outlive the writer and must gain entries and aliases only through
+// it while it is in use.
 class FieldAliasWriter {
  public:
   explicit FieldAliasWriter(FieldProfile& field);
@@ -60,11 +63,22 @@ class FieldAliasWriter {
               std::uint64_t count);
 
  private:
+  // Merges into entry `position`, or appends to it, as merge_field_alias does.
+  void merge(std::size_t position, const UsableAlias& alias, std::string_view source_field,
+             std::uint64_t count, std::optional<std::int32_t> valid_from_year,
+             std::optional<std::int32_t> valid_to_year);
+  void append_entry(const std::string& value, std::string_view folded_value,
+                    const UsableAlias& alias, std::string_view source_field, std::uint64_t count,
+                    std::optional<std::int32_t> valid_from_year,
+                    std::optional<std::int32_t> valid_to_year);
+
   FieldProfile& field_;
   SampledValueIndex sampled_values_;
   std::optional<std::string> first_blank_value_;  // the first sampled value whose fold is empty
   ValueAliasIndex entry_by_fold_;
   core::HashMap<std::string, std::size_t> entry_by_value_;  // the first entry per text
+  // For each entry whose alias list grew long, by position: the first record per merge key.
+  core::HashMap<std::size_t, core::HashMap<std::string, std::size_t>> long_alias_lists_;
 };
 
 }  // namespace korrimel::catalog

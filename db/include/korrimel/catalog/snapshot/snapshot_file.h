@@ -1,5 +1,6 @@
 // Whole-file reads and writes of snapshot files. Errors are the operating system's text with
-// " (os error N)"; a path holding a NUL byte is refused before the system is asked.
+// " (os error N)"; a path holding a NUL byte is refused before the system is asked, and a device
+// (/dev/zero, a terminal) once it is open, since it never ends.
 #pragma once
 
 #include <expected>
@@ -12,7 +13,8 @@ std::expected<std::string, std::string> read_whole_file(std::string_view path);
 
 // Never destroys a good file: the bytes go to a temporary file in the target's directory, which
 // is flushed and then renamed over the target; on failure the temporary file is removed and the
-// target is untouched. A symlinked target is replaced where the link points.
+// target is untouched. A symlinked target is replaced where the link points; an existing pipe or
+// device is written into instead, as it is no file to replace.
 std::expected<void, std::string> write_file_atomically(std::string_view path,
                                                        std::string_view bytes);
 

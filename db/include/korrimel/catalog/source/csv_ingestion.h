@@ -17,6 +17,10 @@ namespace korrimel::catalog {
 // The number of data rows the catalog builder lets type inference read.
 inline constexpr std::size_t CSV_TYPE_INFERENCE_ROWS = 1000;
 
+// normalize_identifier with each space written as '_', so a name stays one word. The shape of
+// normalized CSV table names and headers and of normalized record column names.
+std::string identifier_key(std::string_view name);
+
 // The trimmed `table_name` when it is given and not blank; else the trimmed stem of the path's
 // final component ('x.tar.gz' gives 'x.tar', '.csv' stays '.csv'), "csv" when there is none.
 // With `normalize_table_name` the name is normalized as an identifier with spaces turned to '_'

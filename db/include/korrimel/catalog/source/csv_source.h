@@ -30,15 +30,15 @@ std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_nam
 
 // Holds the file's path and reading settings, filled by the builder from the CSV ingestion and
 // never changed. One thread at a time.
-class CsvCatalogSource final : public SingleTableSource {
+class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
  public:
   // `columns` is the typed listing of infer_csv_column_types; `exact_distinct_limit` bounds
   // distinct_count, absent meaning no bound.
   CsvCatalogSource(std::string path, std::string table_name, std::vector<std::string> header_names,
                    std::vector<ColumnInfo> columns, bool has_headers, char delimiter,
                    std::optional<std::uint64_t> exact_distinct_limit)
-      : SingleTableSource("CSV", std::move(table_name), std::move(header_names), std::move(columns),
-                          exact_distinct_limit),
+      : SingleTableSource<CsvCatalogSource>("CSV", std::move(table_name), std::move(header_names),
+                                            std::move(columns), exact_distinct_limit),
         path_(std::move(path)),
         has_headers_(has_headers),
         delimiter_(delimiter) {}
@@ -47,14 +47,17 @@ class CsvCatalogSource final : public SingleTableSource {
   const std::vector<std::string>& header_names() const { return column_names(); }
 
  private:
+  friend class SingleTableSource<CsvCatalogSource>;
   // Streams the data records from the start of the file; cells are the record's fields at the
   // header positions, and a record without that field has no cell.
-  CatalogResult<void> walk_rows(std::span<const std::size_t> positions,
-                                RowVisitor& visitor) const override;
+  template <typename Visit>
+  CatalogResult<void> walk_rows(std::span<const std::size_t> positions, Visit&& visit) const;
 
   std::string path_;
   bool has_headers_;
   char delimiter_;
 };
+
+extern template class SingleTableSource<CsvCatalogSource>;
 
 }  // namespace korrimel::catalog

@@ -42,7 +42,7 @@ std::vector<RecordColumn> infer_record_columns(std::span<const std::string> colu
 
 // Owns its table name, columns and records; never changes them after construction. One thread
 // at a time.
-class RecordsCatalogSource final : public SingleTableSource {
+class RecordsCatalogSource final : public SingleTableSource<RecordsCatalogSource> {
  public:
   // `exact_distinct_limit` bounds distinct_count; absent means no bound.
   RecordsCatalogSource(std::optional<std::uint64_t> exact_distinct_limit, std::string table_name,
@@ -51,12 +51,15 @@ class RecordsCatalogSource final : public SingleTableSource {
   const std::vector<RecordColumn>& columns() const { return columns_; }
 
  private:
+  friend class SingleTableSource<RecordsCatalogSource>;
   // Walks the records in order; a cell is the trimmed text under the column's name.
-  CatalogResult<void> walk_rows(std::span<const std::size_t> positions,
-                                RowVisitor& visitor) const override;
+  template <typename Visit>
+  CatalogResult<void> walk_rows(std::span<const std::size_t> positions, Visit&& visit) const;
 
   std::vector<RecordColumn> columns_;
   std::vector<RecordCells> records_;
 };
+
+extern template class SingleTableSource<RecordsCatalogSource>;
 
 }  // namespace korrimel::catalog

@@ -3,6 +3,12 @@
 // foreign keys) and writes the four counting operations once over a walk of the rows that each
 // source supplies. Wrong table or column names are Schema errors naming the source's kind.
 //
+// `Source` is the derived source (CRTP), so that its row walk is inlined into every operation:
+// it provides `template <typename Visit> CatalogResult<void> walk_rows(std::span<const
+// std::size_t> positions, Visit&& visit) const`, which hands `visit` the trimmed cells of each
+// row at `positions` (indexes into column_names(), at most kMaxWalkColumns) as RowCells until
+// it returns false or the rows end. The member definitions are instantiated beside each source.
+//
 // Owns its table name, column names and listing and never changes them; one thread at a time.
 #pragma once
 
@@ -12,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "korrimel/catalog/error.h"
@@ -19,6 +26,7 @@
 
 namespace korrimel::catalog {
 
+template <typename Source>
 class SingleTableSource : public CatalogSource {
  public:
   const std::string& table_name() const { return listing_.first; }
@@ -54,17 +62,9 @@ class SingleTableSource : public CatalogSource {
 
  protected:
   // The cells of one row at the positions asked for, trimmed of Unicode White_Space; nullopt
-  // for a null cell.
+  // for a null cell. A walk asks for at most kMaxWalkColumns positions.
   using RowCells = std::span<const std::optional<std::string_view>>;
-
-  // Receives the rows of a walk in order; returning false ends the walk.
-  class RowVisitor {
-   public:
-    virtual bool visit(RowCells cells) = 0;
-
-   protected:
-    ~RowVisitor() = default;
-  };
+  static constexpr std::size_t kMaxWalkColumns = 2;
 
   // `kind` names the source in error texts ("CSV", "records") and must be a literal.
   // `column_names` are the names columns are looked up by, in position order; `columns` is the
@@ -76,17 +76,14 @@ class SingleTableSource : public CatalogSource {
 
   const std::vector<std::string>& column_names() const { return column_names_; }
 
-  // Walks every row, handing `visitor` the cells at `positions` (indexes into column_names()),
-  // until it returns false or the rows end. A failure ends the walk and is passed on.
-  virtual CatalogResult<void> walk_rows(std::span<const std::size_t> positions,
-                                        RowVisitor& visitor) const = 0;
-
  private:
   CatalogResult<void> check_table(std::string_view table) const;
   // The table check, then the position of the first column name equal to `column`.
   CatalogResult<std::size_t> column_position(std::string_view table, std::string_view column) const;
   template <typename Visit>
-  CatalogResult<void> walk(std::span<const std::size_t> positions, Visit&& visit) const;
+  CatalogResult<void> walk(std::span<const std::size_t> positions, Visit&& visit) const {
+    return static_cast<const Source&>(*this).walk_rows(positions, std::forward<Visit>(visit));
+  }
 
   std::string_view kind_;
   std::vector<std::string> column_names_;

@@ -1,0 +1,451 @@
+#include "catalog_dicts.h"
+
+#include <array>
+#include <utility>
+
+#include "args.h"
+#include "korrimel/catalog/views/field_readiness.h"
+#include "korrimel/catalog/views/field_value_listing.h"
+
+namespace korrimel::python {
+namespace {
+
+using catalog::FieldProfile;
+using catalog::FieldStats;
+using catalog::SemanticType;
+
+Key k_alias{"alias"}, k_source_field{"source_field"}, k_count{"count"},
+    k_valid_from_year{"valid_from_year"}, k_valid_to_year{"valid_to_year"}, k_value{"value"},
+    k_aliases{"aliases"};
+
+Key k_table{"table"}, k_name{"name"}, k_field{"field"}, k_path{"path"}, k_data_type{"data_type"},
+    k_is_nullable{"is_nullable"}, k_is_primary_key{"is_primary_key"},
+    k_is_foreign_key{"is_foreign_key"}, k_foreign_key_ref{"foreign_key_ref"}, k_column{"column"},
+    k_semantic_type{"semantic_type"}, k_resolvable{"resolvable"},
+    k_resolver_backed{"resolver_backed"}, k_readiness_status{"readiness_status"},
+    k_readiness_reasons{"readiness_reasons"}, k_resolver_value_count{"resolver_value_count"},
+    k_resolver_coverage_status{"resolver_coverage_status"},
+    k_resolver_coverage_ratio{"resolver_coverage_ratio"},
+    k_resolver_missing{"resolver_missing_distinct_values"},
+    k_eligibility_score{"eligibility_score"}, k_reasons{"reasons"}, k_stats{"stats"},
+    k_coverage{"coverage"}, k_sample_error{"sample_error"}, k_value_counts{"value_counts"},
+    k_value_aliases{"value_aliases"};
+
+Key k_sample_limit{"sample_limit"}, k_sampled_distinct{"sampled_distinct_values"},
+    k_total_distinct{"total_distinct_values"}, k_coverage_ratio{"coverage_ratio"},
+    k_missing_distinct{"missing_distinct_values"}, k_truncated{"truncated"};
+
+Key k_field_count{"field_count"}, k_resolvable_field_count{"resolvable_field_count"},
+    k_resolver_field_count{"resolver_field_count"},
+    k_resolver_backed_field_count{"resolver_backed_field_count"},
+    k_unbacked_resolvable_field_count{"unbacked_resolvable_field_count"},
+    k_skipped_field_count{"skipped_field_count"}, k_semantic_type_counts{"semantic_type_counts"},
+    k_resolvable_semantic_type_counts{"resolvable_semantic_type_counts"},
+    k_resolver_backed_semantic_type_counts{"resolver_backed_semantic_type_counts"},
+    k_unbacked_resolvable_semantic_type_counts{"unbacked_resolvable_semantic_type_counts"},
+    k_high_cardinality_field_count{"high_cardinality_field_count"},
+    k_truncated_field_count{"truncated_field_count"}, k_known_total{"known_total_distinct_values"},
+    k_known_resolver{"known_resolver_value_count"},
+    k_known_missing{"known_resolver_missing_distinct_values"},
+    k_known_ratio{"known_resolver_coverage_ratio"}, k_fields{"fields"};
+
+Key k_database_path{"database_path"}, k_format_version{"format_version"},
+    k_table_count{"table_count"}, k_indexed_value_count{"indexed_value_count"},
+    k_persisted_value_count{"persisted_value_count"},
+    k_known_total_by_type{"known_total_distinct_values_by_semantic_type"},
+    k_known_resolver_by_type{"known_resolver_value_count_by_semantic_type"},
+    k_known_missing_by_type{"known_resolver_missing_distinct_values_by_semantic_type"},
+    k_known_ratio_by_type{"known_resolver_coverage_ratio_by_semantic_type"},
+    k_estimated_memory_bytes{"estimated_memory_bytes"}, k_tables{"tables"};
+
+// ---- statistics, in two orders ----
+
+PyRef stat_py(std::uint64_t v) { return py_int(v); }
+PyRef stat_py(std::optional<std::uint64_t> v) { return py_optional_int(v); }
+PyRef stat_py(double v) { return py_float(v); }
+PyRef stat_py(std::optional<double> v) { return py_optional_float(v); }
+PyRef stat_py(bool v) { return py_bool(v); }
+
+template <auto Member>
+PyRef stat_value(const FieldStats& stats) {
+  return stat_py(stats.*Member);
+}
+
+struct StatKey {
+  Key key;
+  PyRef (*value)(const FieldStats&);  // null: the coverage's truncated flag
+};
+
+#define KORRIMEL_STAT(prefix, member) \
+  StatKey { Key{prefix #member}, &stat_value<&FieldStats::member> }
+
+// The stats dict: every member in declared order.
+std::array<StatKey, 38> stats_keys = {
+    KORRIMEL_STAT("", sampled_distinct_values),
+    KORRIMEL_STAT("", total_distinct_values),
+    KORRIMEL_STAT("", sampled_value_row_count),
+    KORRIMEL_STAT("", max_value_count),
+    KORRIMEL_STAT("", max_value_frequency),
+    KORRIMEL_STAT("", singleton_value_ratio),
+    KORRIMEL_STAT("", row_count),
+    KORRIMEL_STAT("", null_count),
+    KORRIMEL_STAT("", empty_row_count),
+    KORRIMEL_STAT("", non_empty_row_count),
+    KORRIMEL_STAT("", null_rate),
+    KORRIMEL_STAT("", empty_rate),
+    KORRIMEL_STAT("", uniqueness_ratio),
+    KORRIMEL_STAT("", truncated),
+    KORRIMEL_STAT("", high_cardinality),
+    KORRIMEL_STAT("", avg_chars),
+    KORRIMEL_STAT("", min_chars),
+    KORRIMEL_STAT("", max_chars),
+    KORRIMEL_STAT("", avg_tokens),
+    KORRIMEL_STAT("", boolean_like_ratio),
+    KORRIMEL_STAT("", numeric_like_ratio),
+    KORRIMEL_STAT("", temporal_like_ratio),
+    KORRIMEL_STAT("", code_like_ratio),
+    KORRIMEL_STAT("", identifier_like_ratio),
+    KORRIMEL_STAT("", location_like_ratio),
+    KORRIMEL_STAT("", entity_like_ratio),
+    KORRIMEL_STAT("", person_like_ratio),
+    KORRIMEL_STAT("", named_thing_like_ratio),
+    KORRIMEL_STAT("", normalized_collision_count),
+    KORRIMEL_STAT("", normalized_collision_value_count),
+    KORRIMEL_STAT("", max_normalized_collision_size),
+    KORRIMEL_STAT("", token_signature_collision_count),
+    KORRIMEL_STAT("", token_signature_collision_value_count),
+    KORRIMEL_STAT("", max_token_signature_collision_size),
+    KORRIMEL_STAT("", alias_collision_count),
+    KORRIMEL_STAT("", alias_collision_value_count),
+    KORRIMEL_STAT("", max_alias_collision_size),
+    KORRIMEL_STAT("", empty_value_count),
+};
+
+// A candidate's field statistics: the sample figures come from coverage, and the two flags
+// follow the ratios.
+std::array<StatKey, 36> prefixed_stats_keys = {
+    KORRIMEL_STAT("field_", sampled_value_row_count),
+    KORRIMEL_STAT("field_", max_value_count),
+    KORRIMEL_STAT("field_", max_value_frequency),
+    KORRIMEL_STAT("field_", singleton_value_ratio),
+    KORRIMEL_STAT("field_", row_count),
+    KORRIMEL_STAT("field_", null_count),
+    KORRIMEL_STAT("field_", empty_row_count),
+    KORRIMEL_STAT("field_", non_empty_row_count),
+    KORRIMEL_STAT("field_", null_rate),
+    KORRIMEL_STAT("field_", empty_rate),
+    KORRIMEL_STAT("field_", uniqueness_ratio),
+    KORRIMEL_STAT("field_", avg_chars),
+    KORRIMEL_STAT("field_", min_chars),
+    KORRIMEL_STAT("field_", max_chars),
+    KORRIMEL_STAT("field_", avg_tokens),
+    KORRIMEL_STAT("field_", boolean_like_ratio),
+    KORRIMEL_STAT("field_", numeric_like_ratio),
+    KORRIMEL_STAT("field_", temporal_like_ratio),
+    KORRIMEL_STAT("field_", code_like_ratio),
+    KORRIMEL_STAT("field_", identifier_like_ratio),
+    KORRIMEL_STAT("field_", location_like_ratio),
+    KORRIMEL_STAT("field_", entity_like_ratio),
+    KORRIMEL_STAT("field_", person_like_ratio),
+    KORRIMEL_STAT("field_", named_thing_like_ratio),
+    StatKey{Key{"field_truncated"}, nullptr},
+    KORRIMEL_STAT("field_", high_cardinality),
+    KORRIMEL_STAT("field_", normalized_collision_count),
+    KORRIMEL_STAT("field_", normalized_collision_value_count),
+    KORRIMEL_STAT("field_", max_normalized_collision_size),
+    KORRIMEL_STAT("field_", token_signature_collision_count),
+    KORRIMEL_STAT("field_", token_signature_collision_value_count),
+    KORRIMEL_STAT("field_", max_token_signature_collision_size),
+    KORRIMEL_STAT("field_", alias_collision_count),
+    KORRIMEL_STAT("field_", alias_collision_value_count),
+    KORRIMEL_STAT("field_", max_alias_collision_size),
+    KORRIMEL_STAT("field_", empty_value_count),
+};
+
+#undef KORRIMEL_STAT
+
+PyRef field_stats_to_dict(const FieldStats& stats) {
+  DictBuilder dict(Py_ssize_t(stats_keys.size()));
+  for (StatKey& entry : stats_keys) dict.set(entry.key, entry.value(stats));
+  return dict.finish();
+}
+
+PyRef coverage_to_dict(const catalog::ValueSampleCoverage& coverage) {
+  const auto& total = coverage.total_distinct_values;
+  return DictBuilder()
+      .set_int(k_sample_limit, coverage.sample_limit)
+      .set_int(k_sampled_distinct, coverage.sampled_distinct_values)
+      .set(k_total_distinct, py_optional_int(total))
+      .set(k_coverage_ratio, py_optional_float(catalog::field_coverage_ratio(
+                                 total, coverage.sampled_distinct_values)))
+      .set(k_missing_distinct, py_optional_int(catalog::field_missing_distinct_values(
+                                   total, coverage.sampled_distinct_values)))
+      .set(k_truncated, coverage.truncated)
+      .finish();
+}
+
+template <typename Item, typename ToPython>
+PyRef list_of(const std::vector<Item>& items, std::size_t count, ToPython&& to_python) {
+  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(count)));
+  if (!list) return {};
+  for (std::size_t i = 0; i < count; ++i) {
+    PyRef item = to_python(items[i]);
+    if (!item) return {};
+    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
+  }
+  return list;
+}
+
+PyRef value_count_to_dict(const catalog::ValueCount& value) {
+  return DictBuilder().set_str(k_value, value.value).set_int(k_count, value.count).finish();
+}
+
+PyRef value_aliases_to_dict(const catalog::FieldValueAliases& entry) {
+  return DictBuilder()
+      .set_str(k_value, entry.value)
+      .set(k_aliases, alias_records_to_list(entry.aliases))
+      .finish();
+}
+
+// A dict from label to figure, in label order; `figure` gives nullopt for a label that is left
+// out and a null reference when making the value failed.
+template <typename Figure>
+PyRef by_label_dict(Figure&& figure) {
+  PyRef dict = PyRef::steal(PyDict_New());
+  if (!dict) return {};
+  for (SemanticType type : catalog::kSemanticTypesByLabel) {
+    std::optional<PyRef> value = figure(type);
+    if (!value) continue;
+    if (!*value) return {};
+    PyRef key = py_semantic_type_label(type);
+    if (!key || PyDict_SetItem(dict.get(), key.get(), value->get()) < 0) return {};
+  }
+  return dict;
+}
+
+PyRef type_counts_to_dict(const catalog::SemanticTypeCounts& counts) {
+  return by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
+    if (counts[type] == 0) return std::nullopt;
+    return py_int(counts[type]);
+  });
+}
+
+// The keys every table dict and the summary share, from "resolvable_field_count" on.
+void add_field_group_counts(DictBuilder& dict, const catalog::FieldGroupFigures& f) {
+  dict.set(k_semantic_type_counts, type_counts_to_dict(f.semantic_types))
+      .set(k_resolvable_semantic_type_counts, type_counts_to_dict(f.resolvable_semantic_types))
+      .set(k_resolver_backed_semantic_type_counts,
+           type_counts_to_dict(f.resolver_backed_semantic_types))
+      .set(k_unbacked_resolvable_semantic_type_counts,
+           type_counts_to_dict(f.unbacked_resolvable_semantic_types))
+      .set_int(k_high_cardinality_field_count, f.high_cardinality_field_count)
+      .set_int(k_truncated_field_count, f.truncated_field_count);
+}
+
+void add_known_coverage(DictBuilder& dict, const catalog::KnownCoverage& known) {
+  dict.set_int(k_known_total, known.total_distinct_values)
+      .set_int(k_known_resolver, known.resolver_value_count)
+      .set_int(k_known_missing, known.missing_distinct_values())
+      .set(k_known_ratio, py_optional_float(known.ratio()));
+}
+
+PyRef table_dicts(const catalog::DatasetCatalog& catalog, bool include_values,
+                  const catalog::ResolverValueCounts& counts) {
+  return list_of(catalog.tables, catalog.tables.size(), [&](const catalog::TableProfile& table) {
+    return catalog_table_to_dict(table, true, include_values, counts);
+  });
+}
+
+}  // namespace
+
+PyRef py_int(std::uint64_t v) { return PyRef::steal(PyLong_FromUnsignedLongLong(v)); }
+PyRef py_float(double v) { return PyRef::steal(PyFloat_FromDouble(v)); }
+PyRef py_bool(bool v) { return PyRef::borrow(v ? Py_True : Py_False); }
+PyRef py_optional_int(std::optional<std::uint64_t> v) {
+  return v ? py_int(*v) : PyRef::borrow(Py_None);
+}
+PyRef py_optional_year(std::optional<std::int32_t> v) {
+  return v ? PyRef::steal(PyLong_FromLong(*v)) : PyRef::borrow(Py_None);
+}
+PyRef py_optional_float(std::optional<double> v) {
+  return v ? py_float(*v) : PyRef::borrow(Py_None);
+}
+
+PyRef py_semantic_type_label(SemanticType type) {
+  static std::array<Key, catalog::kSemanticTypeCount> labels = [] {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      // The labels are literals, so their views end in a NUL byte.
+      return std::array<Key, catalog::kSemanticTypeCount>{
+          Key{catalog::kSemanticTypeLabels[I].data()}...};
+    }
+    (std::make_index_sequence<catalog::kSemanticTypeCount>{});
+  }();
+  return PyRef::borrow(labels[static_cast<std::size_t>(type)].get());
+}
+
+PyRef py_text_list(const std::vector<std::string>& texts) {
+  return list_of(texts, texts.size(), [](const std::string& t) { return make_str(t); });
+}
+
+PyRef py_text_list(const std::vector<std::string_view>& texts) {
+  return list_of(texts, texts.size(), [](std::string_view t) { return make_str(t); });
+}
+
+PyRef alias_to_dict(const catalog::FieldAlias& alias) {
+  return DictBuilder()
+      .set_str(k_alias, alias.alias)
+      .set_str(k_source_field, alias.source_field)
+      .set_int(k_count, alias.count)
+      .set(k_valid_from_year, py_optional_year(alias.valid_from_year))
+      .set(k_valid_to_year, py_optional_year(alias.valid_to_year))
+      .finish();
+}
+
+PyRef alias_records_to_list(const std::vector<catalog::FieldAlias>& aliases) {
+  return list_of(aliases, aliases.size(), alias_to_dict);
+}
+
+PyRef field_values_to_list(const FieldProfile& field, bool include_aliases,
+                           std::optional<std::uint64_t> limit) {
+  const std::size_t count =
+      std::min<std::uint64_t>(field.value_counts.size(), limit.value_or(field.value_counts.size()));
+  return list_of(field.value_counts, count, [&](const catalog::ValueCount& value) {
+    DictBuilder dict;
+    dict.set_str(k_value, value.value).set_int(k_count, value.count);
+    if (include_aliases) {
+      const catalog::FieldValueAliases* entry = catalog::value_aliases_of(field, value.value);
+      dict.set(k_aliases, entry != nullptr ? alias_records_to_list(entry->aliases)
+                                           : PyRef::steal(PyList_New(0)));
+    }
+    return dict.finish();
+  });
+}
+
+void add_prefixed_field_stats(DictBuilder& dict, const FieldStats& stats,
+                              const catalog::ValueSampleCoverage& coverage) {
+  for (StatKey& entry : prefixed_stats_keys)
+    dict.set(entry.key, entry.value != nullptr ? entry.value(stats) : py_bool(coverage.truncated));
+}
+
+PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
+                            const catalog::ResolverValueCounts& counts) {
+  const std::uint64_t resolver_values = counts.count_of(field);
+  const auto& total = field.coverage.total_distinct_values;
+  const bool resolvable = field.eligibility.resolvable;
+  PyRef foreign_key = PyRef::borrow(Py_None);
+  if (field.foreign_key_ref) {
+    foreign_key = DictBuilder()
+                      .set_str(k_table, field.foreign_key_ref->referenced_table)
+                      .set_str(k_column, field.foreign_key_ref->referenced_column)
+                      .finish();
+  }
+  DictBuilder dict(25);
+  dict.set_str(k_table, field.table)
+      .set_str(k_name, field.name)
+      .set_str(k_field, field.name)
+      .set(k_path, make_str(field.table + "." + field.name))
+      .set_str(k_data_type, field.data_type)
+      .set(k_is_nullable, field.is_nullable)
+      .set(k_is_primary_key, field.is_primary_key)
+      .set(k_is_foreign_key, field.is_foreign_key)
+      .set(k_foreign_key_ref, std::move(foreign_key))
+      .set(k_semantic_type, py_semantic_type_label(field.semantic_type))
+      .set(k_resolvable, resolvable)
+      .set(k_resolver_backed, resolver_values > 0)
+      .set_str(k_readiness_status, catalog::readiness_status(resolvable, resolver_values))
+      .set(k_readiness_reasons, py_text_list(catalog::readiness_reasons(
+                                    {resolvable, resolver_values, total, field.coverage.truncated,
+                                     field.stats.high_cardinality})))
+      .set_int(k_resolver_value_count, resolver_values)
+      .set_str(k_resolver_coverage_status,
+               catalog::resolver_coverage_status(total, resolver_values))
+      .set(k_resolver_coverage_ratio,
+           py_optional_float(catalog::field_coverage_ratio(total, resolver_values)))
+      .set(k_resolver_missing,
+           py_optional_int(catalog::field_missing_distinct_values(total, resolver_values)))
+      .set(k_eligibility_score, field.eligibility.score)
+      .set(k_reasons, py_text_list(field.eligibility.reasons))
+      .set(k_stats, field_stats_to_dict(field.stats))
+      .set(k_coverage, coverage_to_dict(field.coverage))
+      .set(k_sample_error,
+           field.sample_error ? make_str(*field.sample_error) : PyRef::borrow(Py_None));
+  if (include_values) {
+    dict.set(k_value_counts,
+             list_of(field.value_counts, field.value_counts.size(), value_count_to_dict))
+        .set(k_value_aliases,
+             list_of(field.value_aliases, field.value_aliases.size(), value_aliases_to_dict));
+  }
+  return dict.finish();
+}
+
+PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fields,
+                            bool include_values, const catalog::ResolverValueCounts& counts) {
+  const catalog::FieldGroupFigures f = catalog::table_figures(table, counts);
+  DictBuilder dict(18);
+  dict.set_str(k_name, table.name)
+      .set_int(k_field_count, f.field_count)
+      .set_int(k_resolvable_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
+      .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
+      .set_int(k_skipped_field_count, f.skipped_field_count());
+  add_field_group_counts(dict, f);
+  add_known_coverage(dict, f.known);
+  if (include_fields) {
+    dict.set(k_fields, list_of(table.fields, table.fields.size(), [&](const FieldProfile& field) {
+               return catalog_field_to_dict(field, include_values, counts);
+             }));
+  }
+  return dict.finish();
+}
+
+PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
+                           std::optional<bool> tables_with_values) {
+  const catalog::IndexedCatalog& indexed = runtime.indexed_catalog();
+  const catalog::ResolverValueCounts counts(indexed.field_resolvers);
+  const catalog::CatalogFigures figures = catalog::catalog_figures(indexed.catalog, counts);
+  const catalog::FieldGroupFigures& f = figures.fields;
+  const auto& by_type = figures.known_by_type;
+  auto known_of = [&](SemanticType type) -> const std::optional<catalog::KnownCoverage>& {
+    return by_type[static_cast<std::size_t>(type)];
+  };
+  DictBuilder dict(27);
+  dict.set(k_database_path,
+           runtime.database_path() ? make_str(*runtime.database_path()) : PyRef::borrow(Py_None))
+      .set_int(k_format_version, indexed.format_version)
+      .set_int(k_table_count, runtime.table_count())
+      .set_int(k_field_count, f.field_count)
+      .set_int(k_resolvable_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_field_count, runtime.resolver_field_count())
+      .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
+      .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
+      .set_int(k_skipped_field_count, f.skipped_field_count());
+  add_field_group_counts(dict, f);
+  dict.set_int(k_indexed_value_count, runtime.indexed_value_count())
+      .set_int(k_persisted_value_count, runtime.persisted_value_count());
+  add_known_coverage(dict, f.known);
+  dict.set(k_known_total_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
+             if (!known_of(type)) return std::nullopt;
+             return py_int(known_of(type)->total_distinct_values);
+           }))
+      .set(k_known_resolver_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
+             if (!known_of(type)) return std::nullopt;
+             return py_int(known_of(type)->resolver_value_count);
+           }))
+      .set(k_known_missing_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
+             if (!known_of(type)) return std::nullopt;
+             return py_int(known_of(type)->missing_distinct_values());
+           }))
+      .set(k_known_ratio_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
+             if (!known_of(type) || !known_of(type)->ratio()) return std::nullopt;
+             return py_float(*known_of(type)->ratio());
+           }))
+      .set_int(k_estimated_memory_bytes, runtime.estimated_memory_bytes());
+  if (tables_with_values) {
+    dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values,
+                                   catalog::ResolverValueCounts(indexed.field_resolvers)));
+  }
+  return dict.finish();
+}
+
+}  // namespace korrimel::python

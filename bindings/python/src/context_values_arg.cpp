@@ -1,0 +1,111 @@
+#include "context_values_arg.h"
+
+#include <array>
+#include <optional>
+
+#include "errors.h"
+#include "korrimel/core/unicode.h"
+#include "values.h"
+
+namespace korrimel::python {
+namespace {
+
+using catalog::ContextItem;
+
+std::string item_label(std::uint64_t index) {
+  return "context_values[" + std::to_string(index) + "]";
+}
+
+// The first of `keys` present in the dict decides: None gives nothing, anything else its text,
+// trimmed, nothing when empty. False with the exception set.
+bool read_dict_key(PyObject* dict, std::initializer_list<const char*> keys, std::uint64_t index,
+                   const char* label, std::optional<std::string>& out) {
+  for (const char* key : keys) {
+    PyObject* found = nullptr;
+    const int present = PyMapping_GetOptionalItemString(dict, key, &found);
+    if (present < 0) return false;
+    if (present == 0) continue;
+    PyRef value = PyRef::steal(found);
+    if (value.get() == Py_None) return true;
+    auto text = value_to_string(value.get());
+    if (!text) {
+      raise_value_error(item_label(index) + " " + label +
+                        " value is invalid: " + take_exception_summary());
+      return false;
+    }
+    std::string_view trimmed = core::trim_white_space(*text);
+    if (!trimmed.empty()) out = std::string(trimmed);
+    return true;
+  }
+  return true;
+}
+
+bool read_dict_item(PyObject* dict, std::uint64_t index, ContextItem& item) {
+  if (!read_dict_key(dict, {"table", "table_name"}, index, "table", item.table) ||
+      !read_dict_key(dict, {"field", "column", "column_name"}, index, "field", item.field))
+    return false;
+  if ((!item.table || !item.field) && !read_dict_key(dict, {"path"}, index, "path", item.path))
+    return false;
+  return read_dict_key(dict, {"value", "name"}, index, "value", item.value) &&
+         read_dict_key(dict, {"semantic_type"}, index, "semantic_type", item.semantic_type);
+}
+
+// A tuple of `size` elements, each a str or None, into the first `size` members of the item;
+// false (nothing set) when it is not one.
+bool read_tuple_item(PyObject* tuple, Py_ssize_t size, ContextItem& item) {
+  if (PyTuple_GET_SIZE(tuple) != size) return false;
+  std::array<std::optional<std::string>, 4> parts;
+  for (Py_ssize_t i = 0; i < size; ++i) {
+    PyObject* element = PyTuple_GET_ITEM(tuple, i);
+    if (element == Py_None) continue;
+    if (!PyUnicode_Check(element)) return false;
+    Py_ssize_t length = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(element, &length);
+    if (data == nullptr) {
+      PyErr_Clear();
+      return false;
+    }
+    parts[std::size_t(i)] = std::string(data, std::size_t(length));
+  }
+  item.table = std::move(parts[0]);
+  item.field = std::move(parts[1]);
+  item.value = std::move(parts[2]);
+  item.semantic_type = std::move(parts[3]);
+  return true;
+}
+
+}  // namespace
+
+bool read_context_values(
+    PyObject* context_values,
+    const std::function<std::string(std::uint64_t, catalog::ContextItem)>& accept) {
+  PyRef iterator = PyRef::steal(PyObject_GetIter(context_values));
+  if (!iterator) {
+    PyErr_Clear();
+    raise_value_error(
+        "context_values must be an iterable of candidate dicts, context dicts, or tuples");
+    return false;
+  }
+  std::uint64_t index = 0;
+  while (PyRef entry = PyRef::steal(PyIter_Next(iterator.get()))) {
+    ContextItem item;
+    PyObject* o = entry.get();
+    if (PyDict_Check(o)) {
+      if (!read_dict_item(o, index, item)) return false;
+    } else if (!PyTuple_Check(o) || !(read_tuple_item(o, 4, item) || read_tuple_item(o, 3, item))) {
+      raise_value_error(item_label(index) +
+                        " must be a dict, (table, field, value), or (table, field, value, "
+                        "semantic_type)");
+      return false;
+    }
+    std::string refused = accept(index, std::move(item));
+    if (!refused.empty()) {
+      raise_value_error(refused);
+      return false;
+    }
+    ++index;
+  }
+  return !PyErr_Occurred();
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,224 @@
+import sqlite3
+
+import pytest
+
+import korrimel
+from conftest import catalog_json, field_of
+from korrimel import DatasetCatalog, index_csv, index_records, index_sqlite
+
+PEOPLE = [
+    {"name": "Ada Lovelace", "city": "London", "code": "AL1"},
+    {"name": "Alan Turing", "city": "Manchester", "code": "AT2"},
+    {"name": "Grace Hopper", "city": "New York", "code": "GH3"},
+]
+
+
+class Boom:
+    def __str__(self):
+        raise RuntimeError("boom")
+
+
+def raising_records():
+    yield {"a": 1}
+    raise LookupError("iteration failed")
+
+
+@pytest.mark.parametrize(
+    ("records", "kwargs", "error", "message"),
+    [
+        ([], {}, ValueError, "records must contain at least one dict record"),
+        ([{}], {}, ValueError, "records must contain at least one column"),
+        ([{"a": 1}, 2], {}, ValueError, "record 1 must be a dict"),
+        ("ab", {}, ValueError, "record 0 must be a dict"),
+        (5, {}, ValueError, "records must be an iterable of dict records"),
+        (None, {}, ValueError, "records must not be None"),
+        ([{" a": 1, "a": 2}], {}, ValueError, "record 0 has duplicate column 'a' after normalization"),
+        ([{"City": 1, "city": 2}], {"normalize_names": True}, ValueError,
+         "record 0 has duplicate column 'city' after normalization"),
+        ([{None: 1}], {}, ValueError, "record 0 has invalid column key: ValueError: value must not be None"),
+        ([{"a": 1}, {Boom(): 1}], {}, ValueError, "record 1 has invalid column key: RuntimeError: boom"),
+        ([{"  ": 1}], {}, ValueError, "record 0 has an empty column name"),
+        ([{" -- ": 1}], {"normalize_names": True}, ValueError, "record 0 column '--' normalizes to an empty name"),
+        ([{"a": Boom()}], {}, RuntimeError, "boom"),
+        (raising_records, {}, LookupError, "iteration failed"),
+        # The limits come before the records, and the alias entries before the limits.
+        (None, {"sample_limit": 0}, ValueError, "sample_limit must be greater than 0"),
+        (None, {"resolver_sample_limit": 0}, ValueError, "resolver_sample_limit must be greater than 0"),
+        (None, {"sample_limit": 0, "aliases": 5}, ValueError,
+         "aliases must be an iterable of dicts with table, column, canonical, and aliases"),
+    ],
+)
+def test_records_builder_checks_in_order(records, kwargs, error, message):
+    for build in (index_records, DatasetCatalog.from_records):
+        with pytest.raises(error) as info:
+            build(records() if callable(records) else records, **kwargs)
+        assert str(info.value) == message
+
+
+@pytest.mark.parametrize(
+    ("kwargs", "error", "message"),
+    [
+        ({"table_name": None}, TypeError, "^argument 'table_name': "),
+        ({"normalize_names": 1}, TypeError, "^argument 'normalize_names': "),
+        ({"sample_limit": None}, TypeError, "^argument 'sample_limit': "),
+        ({"sample_limit": -1}, OverflowError, None),
+        ({"exact_distinct_limit": 2 ** 64}, OverflowError, None),
+        ({"sample_limit": 0, "exact_distinct_limit": "x"}, TypeError, "^argument 'exact_distinct_limit': "),
+        ({"unknown": 1}, TypeError, r"^index_records\(\) got an unexpected keyword argument 'unknown'$"),
+    ],
+)
+def test_records_builder_conversions_come_first(kwargs, error, message):
+    with pytest.raises(error, match=message):
+        index_records(None, **kwargs)
+
+
+def test_builder_extraction_errors_name_the_entry():
+    with pytest.raises(TypeError, match=r"^index_records\(\) missing 1 required positional argument: 'records'$"):
+        index_records()
+    with pytest.raises(TypeError, match=r"^DatasetCatalog\.from_sqlite\(\) takes 1 positional argument"):
+        DatasetCatalog.from_sqlite("a.db", 5)
+    assert index_csv.__text_signature__.startswith("(path, *, table_name=None, delimiter=\",\"")
+    assert DatasetCatalog.from_records.__text_signature__ == index_records.__text_signature__
+    assert korrimel.__all__ == ["__version__", "EntityResolver", "DatasetCatalog", "index_sqlite",
+                                "index_csv", "index_records", "normalize"]
+
+
+def test_records_build_shapes_one_table():
+    catalog = index_records([{"x": None}, {"y": "v"}], table_name="  ")
+    record = catalog_json(catalog)
+    assert [t["name"] for t in record["tables"]] == ["records"]
+    fields = record["tables"][0]["fields"]
+    assert [f["name"] for f in fields] == ["x", "y"]
+    assert all(f["is_nullable"] for f in fields)
+    assert catalog.database_path is None
+    assert (catalog.table_count(), catalog.field_count()) == (1, 2)
+    assert record["config"]["resolver_sample_limit"] == 25000
+
+    normalized = index_records([{"Cust NM": "Acme", " zip ": 1}], table_name="Cust Orders", normalize_names=True,
+                               resolver_sample_limit=None, sample_limit=7)
+    record = catalog_json(normalized)
+    assert record["tables"][0]["name"] == "customer_orders"
+    assert [f["name"] for f in record["tables"][0]["fields"]] == ["customer_name", "zip"]
+    assert record["config"]["sample_limit"] == 7
+
+
+def test_records_build_round_trips_through_its_snapshot(tmp_path):
+    catalog = DatasetCatalog.from_records(PEOPLE * 2, exact_distinct_limit=0)
+    assert catalog.resolver_field_count() > 0 and catalog.indexed_value_count() > 0
+    data = catalog.to_bytes()
+    again = DatasetCatalog.from_bytes(data)
+    # The memory estimate counts reserved room, which a decoded resolver sizes anew.
+    names = ("table_count", "field_count", "resolver_field_count", "indexed_value_count",
+             "persisted_value_count")
+    assert [getattr(again, n)() for n in names] == [getattr(catalog, n)() for n in names]
+    assert catalog_json(again) == catalog_json(catalog)
+    assert again.to_bytes() == data
+    catalog.save(tmp_path / "c.bin")
+    loaded = DatasetCatalog.load(tmp_path / "c.bin")
+    assert [getattr(loaded, n)() for n in names + ("estimated_memory_bytes",)] == [
+        getattr(again, n)() for n in names + ("estimated_memory_bytes",)]
+
+
+@pytest.fixture
+def shop_db(tmp_path):
+    path = tmp_path / "shop.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT, country TEXT);
+        CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER REFERENCES customers(id), status TEXT);
+    """)
+    db.executemany("INSERT INTO customers VALUES (?, ?, ?)",
+                   [(1, "Acme Corporation", "France"), (2, "Globex Inc", "Germany"), (3, "Initech", "France")])
+    db.executemany("INSERT INTO orders VALUES (?, ?, ?)",
+                   [(1, 1, "shipped"), (2, 2, "pending"), (3, 1, "shipped"), (4, 3, "cancelled")])
+    db.commit()
+    db.close()
+    return path
+
+
+def test_sqlite_build_keeps_foreign_keys_and_the_path(shop_db):
+    for build in (index_sqlite, DatasetCatalog.from_sqlite):
+        catalog = build(shop_db)
+        assert catalog.database_path == str(shop_db)
+        assert catalog.table_count() == 2
+        customer_id = field_of(catalog, "orders", "customer_id")
+        assert customer_id["is_foreign_key"]
+        assert customer_id["foreign_key_ref"] == {"referenced_table": "customers", "referenced_column": "id"}
+        assert field_of(catalog, "customers", "id")["is_primary_key"]
+        again = DatasetCatalog.from_bytes(catalog.to_bytes())
+        assert again.database_path is None
+        assert again.resolver_field_count() == catalog.resolver_field_count()
+        assert again.persisted_value_count() == catalog.persisted_value_count()
+
+
+def test_sqlite_build_of_a_missing_file_creates_an_empty_database(tmp_path):
+    path = tmp_path / "new.db"
+    catalog = index_sqlite(str(path))
+    assert path.exists() and catalog.table_count() == 0 and catalog.database_path == str(path)
+
+
+def test_sqlite_and_csv_paths_with_a_nul_byte_touch_no_file(tmp_path, monkeypatch):
+    monkeypatch.chdir(tmp_path)
+    with pytest.raises(ValueError, match=r"^connection error: Invalid argument \(os error 22\)$"):
+        index_sqlite("a\0b.db")
+    with pytest.raises(ValueError, match=r"^csv error: Invalid argument \(os error 22\)$"):
+        index_csv("a\0b.csv")
+    with pytest.raises(ValueError, match=r"^io error: Invalid argument \(os error 22\)$"):
+        index_csv("a\0b.csv", delimiter="auto")
+    assert list(tmp_path.iterdir()) == []
+
+
+@pytest.fixture
+def people_csv(tmp_path):
+    def write(delimiter, name="people.csv"):
+        path = tmp_path / name
+        lines = [delimiter.join(["Full Name", "Home City", "code"])]
+        lines += [delimiter.join(row.values()) for row in PEOPLE]
+        path.write_text("\n".join(lines) + "\n")
+        return path
+    return write
+
+
+def test_csv_build_sniffs_or_takes_one_byte(people_csv):
+    semicolons = people_csv(";")
+    for delimiter in ("auto", " AUTO "):
+        catalog = index_csv(semicolons, delimiter=delimiter, normalize_headers=True)
+        record = catalog_json(catalog)
+        assert record["tables"][0]["name"] == "people"
+        assert [f["name"] for f in record["tables"][0]["fields"]] == ["full_name", "home_city", "code"]
+        assert catalog.database_path == str(semicolons)
+    tabs = index_csv(people_csv("\t", "tabs.csv"), delimiter="\t", table_name=" Staff List ", normalize_table_name=True)
+    assert catalog_json(tabs)["tables"][0]["name"] == "staff_list"
+    assert tabs.field_count() == 3
+    with pytest.raises(ValueError, match="^delimiter must be exactly one UTF-8 byte$"):
+        index_csv(semicolons, delimiter=";;")
+    with pytest.raises(ValueError, match="^sample_limit must be greater than 0$"):
+        DatasetCatalog.from_csv(semicolons, delimiter=";;", sample_limit=0)
+    with pytest.raises(ValueError, match=r"^io error: No such file or directory \(os error 2\)$"):
+        index_csv(semicolons.parent / "missing.csv", delimiter="auto")
+    with pytest.raises(TypeError, match="^argument 'delimiter': "):
+        index_csv(semicolons, delimiter=None)
+
+
+def test_builds_and_snapshots_in_parallel_threads_agree(tmp_path):
+    # Builds, loads and saves run without the interpreter lock; threads must not disturb each other.
+    from concurrent.futures import ThreadPoolExecutor
+
+    reference = index_records(PEOPLE * 3).to_bytes()
+
+    def work(i):
+        catalog = index_records(PEOPLE * 3)
+        catalog.save(tmp_path / f"{i}.bin")
+        return DatasetCatalog.load(tmp_path / f"{i}.bin").to_bytes()
+
+    with ThreadPoolExecutor(4) as pool:
+        assert list(pool.map(work, range(8))) == [reference] * 8
+
+
+def test_catalog_without_resolvable_fields_saves_and_loads(tmp_path):
+    catalog = index_records([{"n": "1"}, {"n": "2"}, {"n": "3"}])
+    assert (catalog.field_count(), catalog.resolver_field_count(), catalog.indexed_value_count()) == (1, 0, 0)
+    catalog.to_file(tmp_path / "numbers.bin")
+    loaded = DatasetCatalog.from_file(tmp_path / "numbers.bin")
+    assert (loaded.field_count(), loaded.resolver_field_count()) == (1, 0)
+    assert loaded.to_bytes() == catalog.to_bytes()

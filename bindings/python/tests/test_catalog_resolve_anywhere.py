@@ -1,0 +1,187 @@
+"""The resolve_anywhere family of DatasetCatalog: signatures, conversions, the order of argument
+errors, the code-suffix hit of a bare number, empty texts and the many and response forms."""
+import gc
+import math
+import sqlite3
+
+import pytest
+
+from conftest import call_resolve_family as call
+from korrimel import DatasetCatalog, index_sqlite
+
+METHODS = ["resolve_anywhere", "resolve_anywhere_response", "resolve_anywhere_many",
+           "resolve_anywhere_many_response"]
+
+
+@pytest.fixture(scope="module")
+def catalog(tmp_path_factory):
+    """Products with stock codes and names, customers with names and cities."""
+    path = tmp_path_factory.mktemp("anywhere") / "shop.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE products (id INTEGER PRIMARY KEY, sku TEXT, name TEXT);
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT, city TEXT);
+    """)
+    db.executemany("INSERT INTO products VALUES (?, ?, ?)",
+                   [(1, "SKU-12345", "Acme Corp"), (2, "SKU-777", "Widget Pro"), (3, "AB-100", "Gadget"),
+                    (4, "SKU-2468", "Blue Lamp")])
+    db.executemany("INSERT INTO customers VALUES (?, ?, ?)",
+                   [(1, "Globex", "Paris"), (2, "Initech", "Lyon"), (3, "Umbrella", "Nice")])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def found(candidates):
+    return [(c["path"], c["value"], c["matched_text"]) for c in candidates]
+
+
+def test_text_signatures():
+    tail = ("top_n=10, table=None, field=None, max_span_tokens=6, include_explanations=False, "
+            "min_raw_score=None, context_year=None, context_start_year=None, context_end_year=None, "
+            "priors=None, raw_score_margin=0.5, max_raw_score_boost=0.75, preferred_table=None, "
+            "preferred_field=None, preferred_semantic_type=None, context_values=None, semantic_type=None)")
+    for method in METHODS:
+        text = "texts" if "many" in method else "text"
+        assert getattr(DatasetCatalog, method).__text_signature__ == f"($self, {text}, {tail}"
+
+
+@pytest.mark.parametrize("method", METHODS)
+def test_every_member_answers_alike(catalog, method):
+    expected = catalog.resolve_anywhere("customer acme corp")
+    assert found(expected)[0] == ("products.name", "Acme Corp", "acme corp")
+    assert call(catalog, method, "customer acme corp") == [expected]
+    # Every parameter by position: text, top_n, table, field, max_span_tokens, include_explanations ...
+    positional = ["customer acme corp", 1, "products", "name", 2, False, 0.0, None, None, None, None, 0.5, 0.75,
+                  None, None, None, None, "entity name"]
+    [candidates] = call(catalog, method, *positional)
+    assert found(candidates) == [("products.name", "Acme Corp", "acme corp")]
+
+
+def test_a_bare_number_finds_its_code_through_the_words_around_it(catalog):
+    for explain in (False, True):
+        top = catalog.resolve_anywhere("12345 sku", include_explanations=explain)[0]
+        assert (top["path"], top["value"], top["matched_text"]) == ("products.sku", "SKU-12345", "12345")
+        # The code-suffix step asks the engine for no explanation.
+        assert "explanation" not in top
+        assert top["confidence"] >= 0.93
+
+
+def test_empty_and_blank_texts(catalog):
+    for text in ("", "   ", "\t\n"):
+        assert catalog.resolve_anywhere(text) == []
+        response = catalog.resolve_anywhere_response(text)
+        assert (response["query"], response["candidates"], response["candidate_count"]) == (text, [], 0)
+    assert catalog.resolve_anywhere_many(["", " "]) == [[], []]
+
+
+def test_many_members_answer_each_text_in_order(catalog):
+    texts = ("customer acme corp", "12345 sku", "", "Paris")
+    assert catalog.resolve_anywhere_many(texts) == [catalog.resolve_anywhere(t) for t in texts]
+    responses = catalog.resolve_anywhere_many_response(["  Acme CORP ", "Paris"], top_n=1)
+    assert [r["query"] for r in responses] == ["  Acme CORP ", "Paris"]  # as passed, not folded
+    assert [r["candidate_count"] for r in responses] == [1, 1]
+
+
+@pytest.mark.parametrize("name", ["top_n", "max_span_tokens", "include_explanations", "raw_score_margin",
+                                  "max_raw_score_boost"])
+@pytest.mark.parametrize("method", METHODS)
+def test_none_is_refused_where_the_default_is_not_none(catalog, method, name):
+    with pytest.raises(TypeError, match=f"^argument '{name}': "):
+        call(catalog, method, "acme", **{name: None})
+
+
+@pytest.mark.parametrize(
+    ("kwargs", "error", "message"),
+    [
+        ({"include_explanations": 1}, TypeError, "^argument 'include_explanations': "),
+        ({"top_n": -1}, OverflowError, "^(?!.*top_n)"),
+        ({"max_span_tokens": 2 ** 64}, OverflowError, "^(?!.*max_span_tokens)"),
+        ({"max_span_tokens": 1.5}, TypeError, "^argument 'max_span_tokens': "),
+        # Conversions in parameter order: top_n comes before table here.
+        ({"top_n": "5", "table": 5}, TypeError, "^argument 'top_n': "),
+        ({"table": 5, "max_span_tokens": "x"}, TypeError, "^argument 'table': "),
+        ({"text": "\ud800"}, UnicodeEncodeError, None),
+        # All conversions come before any check.
+        ({"top_n": 0, "semantic_type": 5}, TypeError, "^argument 'semantic_type': "),
+        # The two counts come first of all checks, top_n before max_span_tokens.
+        ({"top_n": 0, "max_span_tokens": 0, "table": "nope"}, ValueError, "^top_n must be greater than 0$"),
+        ({"max_span_tokens": 0, "min_raw_score": -1.0}, ValueError, "^max_span_tokens must be greater than 0$"),
+        ({"min_raw_score": math.nan, "priors": 5}, ValueError,
+         "^min_raw_score must be a finite non-negative number$"),
+        ({"priors": 5, "table": "nope"}, ValueError, "^priors must be an iterable"),
+        ({"table": "nope", "semantic_type": "bogus"}, ValueError, "^table 'nope' is not present in the catalog$"),
+        ({"semantic_type": "bogus", "preferred_table": "nope"}, ValueError,
+         "^unknown preferred_semantic_type 'bogus'$"),
+        ({"preferred_table": "nope"}, ValueError, "^table 'nope' is not present in the catalog$"),
+        ({"context_values": [42]}, ValueError, r"^context_values\[0\] must be a dict"),
+        ({"raw_score_margin": -1.0, "priors": [("Acme Corp", 0.9)]}, ValueError,
+         "^raw_score_margin must be a finite non-negative number$"),
+    ],
+)
+def test_argument_errors_in_their_order(catalog, kwargs, error, message):
+    kwargs = {"text": "acme corp", **kwargs}
+    with pytest.raises(error, match=message):
+        catalog.resolve_anywhere(**kwargs)
+
+
+def test_accepted_edge_values(catalog):
+    plain = catalog.resolve_anywhere("customer acme corp")
+    # The largest counts are bounded by the text: nothing is reserved by them.
+    assert catalog.resolve_anywhere("customer acme corp", top_n=2 ** 64 - 1, max_span_tokens=2 ** 64 - 1) == plain
+    assert catalog.resolve_anywhere("customer acme corp", min_raw_score=-0.0, priors=[]) == plain
+    # A bad margin passes unless a prior context is built.
+    assert catalog.resolve_anywhere("customer acme corp", raw_score_margin=-1.0) == plain
+    assert len(catalog.resolve_anywhere("customer acme corp", top_n=1)) == 1
+    # One word at most: 'acme corp' is never tried as a whole.
+    assert all(c["matched_text"] in ("customer", "acme", "corp")
+               for c in catalog.resolve_anywhere("customer acme corp", max_span_tokens=1))
+
+
+def test_many_members_check_counts_even_without_texts(catalog):
+    for method in (catalog.resolve_anywhere_many, catalog.resolve_anywhere_many_response):
+        assert method([]) == []
+        with pytest.raises(ValueError, match="^top_n must be greater than 0$"):
+            method([], top_n=0)
+        with pytest.raises(ValueError, match="^max_span_tokens must be greater than 0$"):
+            method((), max_span_tokens=0)
+        with pytest.raises(ValueError, match="^table 'nope' is not present in the catalog$"):
+            method([], table="nope")
+
+
+@pytest.mark.parametrize("texts", ["acme", {"acme"}, iter(["acme"]), ["acme", 1]])
+def test_texts_must_be_a_sequence_of_str(catalog, texts):
+    for method in (catalog.resolve_anywhere_many, catalog.resolve_anywhere_many_response):
+        with pytest.raises(TypeError, match="^argument 'texts': "):
+            method(texts, top_n=None)
+
+
+def test_a_failure_at_a_later_text_returns_nothing(catalog):
+    # An empty text resolves nothing and so builds no prior context; the next text fails there.
+    kwargs = {"raw_score_margin": -1.0, "priors": [("Acme Corp", 0.9)]}
+    assert catalog.resolve_anywhere_many([""], **kwargs) == [[]]
+    for method in (catalog.resolve_anywhere_many, catalog.resolve_anywhere_many_response):
+        with pytest.raises(ValueError, match="^raw_score_margin must be a finite non-negative number$"):
+            method(["", "acme corp"], **kwargs)
+
+
+def test_python_code_run_during_a_call_cannot_pull_texts_away(catalog):
+    texts = ["".join(["customer acme", " corp"]), "".join(["12345", " sku"])]
+    expected = catalog.resolve_anywhere_many(texts)
+
+    def priors():
+        # Runs after the texts were read: empty the caller's list and use the catalog meanwhile.
+        texts.clear()
+        gc.collect()
+        assert catalog.resolve_anywhere("gadget")
+        yield ("Gadget", 0.5)
+
+    assert [found(r) for r in catalog.resolve_anywhere_many(texts, priors=priors())] == [
+        found(r) for r in expected]
+
+    class Reentrant:
+        def __index__(self):
+            catalog.resolve_anywhere("12345 sku")
+            return 1
+
+    assert len(catalog.resolve_anywhere("customer acme corp", max_span_tokens=Reentrant())) >= 1

@@ -1,0 +1,39 @@
+// The priors a resolve call answers with: a resolver's stored priors, a call's own priors and the
+// settings that say how they apply. Errors are the complete ValueError texts.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/pipeline/request.h"
+
+namespace korrimel::core {
+
+// The list under the settings, unchecked: both window years give the window from the smaller to
+// the larger and drop context_year; otherwise context_year alone; a lone start or end year is
+// dropped.
+PriorContext apply_prior_settings(std::vector<ValuePrior> priors,
+                                  const PriorCallSettings& settings);
+
+// Validates the margin, then the boost (finite, not negative), then applies the settings.
+std::expected<PriorContext, std::string> build_prior_context(std::vector<ValuePrior> priors,
+                                                             const PriorCallSettings& settings);
+
+// The stored list (copied) followed by the call's, under the call's settings; an empty merge is no
+// context and validates nothing. `stored` may be null.
+std::expected<std::optional<PriorContext>, std::string> merge_prior_context(
+    const PriorContext* stored, std::vector<ValuePrior> call_priors,
+    const PriorCallSettings& settings);
+
+// The priors a call answers with: without call priors the stored context as stored (`stored` may
+// be null); with them their merge after the stored list, settings unchecked.
+std::optional<PriorContext> merge_prior_context_unchecked(const PriorContext* stored,
+                                                          const CallPriors& call);
+
+// No context for an empty list; otherwise the list with no years, margin 0.5 and boost 0.75.
+std::optional<PriorContext> prior_context_from_priors(std::vector<ValuePrior> priors);
+
+}  // namespace korrimel::core

@@ -1,0 +1,37 @@
+#include "korrimel/core/snapshot/resolver_snapshot.h"
+
+#include <utility>
+
+#include "korrimel/core/pipeline/clone.h"
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/snapshot/pipeline_body.h"
+#include "korrimel/core/snapshot/pipeline_snapshot.h"
+
+namespace korrimel::core {
+
+CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline,
+                                                 const PriorContext* priors) {
+  if (priors == nullptr) return encode_bare_snapshot(pipeline);
+  MappingPipelineSnapshot record;
+  record.version = kSnapshotVersion2;
+  record.value_count = pipeline.value_count();
+  record.pipeline = clone_mapping_pipeline(pipeline);
+  record.priors = priors->priors;
+  return encode_pipeline_snapshot(record);
+}
+
+CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes) {
+  ResolverSnapshot snapshot;
+  if (auto record = decode_pipeline_snapshot(bytes)) {
+    snapshot.pipeline = std::move(record->pipeline);
+    snapshot.priors = prior_context_from_priors(std::move(record->priors));
+    return snapshot;
+  }
+  ByteReader reader(bytes);
+  auto body = decode_pipeline_body(reader);
+  if (!body) return std::unexpected(std::move(body.error()));
+  snapshot.pipeline = std::move(*body);
+  return snapshot;
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,64 @@
+#include "korrimel/core/snapshot/resolver_snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/snapshot/pipeline_body.h"
+#include "korrimel/core/snapshot/pipeline_snapshot.h"
+
+namespace korrimel::core {
+namespace {
+
+MappingPipeline two_values() {
+  return build_mapping_pipeline({{"Paris", {"Paname"}}, {"Lyon", {}}}, PipelineSettings{});
+}
+
+TEST(ResolverSnapshot, StoredPriorsChooseTheFormAndReadBack) {
+  const MappingPipeline pipeline = two_values();
+  auto bare = encode_resolver_snapshot(pipeline, nullptr);
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(*bare, encode_bare_snapshot(pipeline).value());
+  auto plain = decode_resolver_snapshot(*bare);
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->priors);
+  EXPECT_EQ(plain->pipeline.value_count(), 2u);
+
+  const PriorContext priors = *prior_context_from_priors({{"Lyon", 0.5, 1990, std::nullopt}});
+  auto versioned = encode_resolver_snapshot(pipeline, &priors);
+  ASSERT_TRUE(versioned);
+  auto record = decode_pipeline_snapshot(*versioned);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->version, kSnapshotVersion2);
+  EXPECT_FALSE(record->table || record->field);
+  EXPECT_EQ(record->value_count, 2u);
+  EXPECT_EQ(record->priors, priors.priors);
+  auto back = decode_resolver_snapshot(*versioned);
+  ASSERT_TRUE(back && back->priors);
+  EXPECT_EQ(*back->priors, priors);
+  EXPECT_EQ(back->pipeline.value_count(), 2u);
+
+  // A stored context with an empty list reads back as none.
+  const PriorContext empty;
+  auto without = decode_resolver_snapshot(encode_resolver_snapshot(pipeline, &empty).value());
+  ASSERT_TRUE(without);
+  EXPECT_FALSE(without->priors);
+}
+
+TEST(ResolverSnapshot, UnreadableBytesReportTheBareReadersError) {
+  const PriorContext priors =
+      *prior_context_from_priors({{"Paris", 0.1, std::nullopt, std::nullopt}});
+  const std::string versioned = encode_resolver_snapshot(two_values(), &priors).value();
+  for (const std::string& bytes :
+       {std::string(), std::string("\x01\x02\x03", 3), versioned.substr(0, versioned.size() / 2)}) {
+    auto decoded = decode_resolver_snapshot(bytes);
+    ASSERT_FALSE(decoded) << bytes.size();
+    ByteReader reader(bytes);
+    EXPECT_EQ(decoded.error(), decode_pipeline_body(reader).error()) << bytes.size();
+  }
+}
+
+}  // namespace
+}  // namespace korrimel::core

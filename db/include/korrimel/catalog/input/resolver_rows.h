@@ -1,0 +1,64 @@
+// The vocabulary of a resolver as callers give it (CSV rows, Python records, values with an alias
+// map) turned into pipeline entries and stored priors. Errors are the complete ValueError texts.
+#pragma once
+
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/request.h"
+
+namespace korrimel::catalog {
+
+// Entries in row order and the priors to store with them, none when there are none.
+struct ResolverRows {
+  std::vector<core::PipelineEntry> entries;
+  std::optional<core::PriorContext> priors;
+};
+
+// The columns or keys a vocabulary is read from.
+struct ResolverFieldNames {
+  std::string value;
+  std::optional<std::string> aliases;
+  std::optional<std::string> prior;
+  std::optional<std::string> frequency;
+};
+
+// Every name trimmed of White_Space, a blank optional name counting as absent. Fails with
+// "{value_label} must not be empty" for a blank value name, then when both a prior and a
+// frequency name remain.
+std::expected<ResolverFieldNames, std::string> check_resolver_field_names(
+    ResolverFieldNames names, std::string_view value_label);
+
+// Collects rows one at a time: per row first its prior score or frequency, then its entry.
+class ResolverRowsBuilder {
+ public:
+  // A prior score of the row's value; fails unless it lies between 0 and 1.
+  std::expected<void, std::string> add_prior_score(std::string_view value, double score);
+  void add_frequency(std::string_view value, double frequency);
+  // The aliases are cleaned (trimmed, empties and repeats dropped).
+  void add_entry(std::string value, const std::vector<std::string>& aliases);
+
+  bool empty() const { return rows_.entries.empty(); }
+
+  // The entries, with the explicit prior scores, or when there are none the priors derived from
+  // the frequencies.
+  ResolverRows finish() &&;
+
+ private:
+  ResolverRows rows_;
+  std::vector<core::ValuePrior> prior_scores_;
+  std::vector<std::pair<std::string, double>> frequencies_;
+};
+
+// One entry per value in order; the first occurrence of a value takes its aliases from the map
+// (a later pair for the same text replaces an earlier one); aliases of no value are ignored.
+std::vector<core::PipelineEntry> pair_values_with_aliases(
+    std::vector<std::string> values,
+    std::vector<std::pair<std::string, std::vector<std::string>>> aliases);
+
+}  // namespace korrimel::catalog

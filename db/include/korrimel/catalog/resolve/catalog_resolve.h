@@ -1,0 +1,81 @@
+// The catalog resolve driver: answers one text against the whole catalog. It selects the
+// resolver fields that pass the caller's filters, asks each for candidates in the chosen mode,
+// drops candidates that contradict the text, attaches context and alias evidence, scores the
+// survivors on one scale and ranks the merged list. Errors are the complete ValueError texts.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/request.h"
+
+namespace korrimel::catalog {
+
+// Which engine entry every selected field resolver runs.
+enum class CatalogResolveMode : std::uint8_t {
+  Exact,      // values whose fold equals the fold of the query
+  CodeToken,  // code-like words of a query of two or more words
+  Full,       // the whole query cascade
+};
+
+// The per-call settings of one resolution, beside its three texts and its resolve context.
+struct CatalogResolveOptions {
+  std::optional<double> min_raw_score;
+  double raw_score_margin = 0.5;
+  double max_raw_score_boost = 0.75;
+  std::optional<std::string> table;  // filters, as the caller wrote them
+  std::optional<std::string> field;
+  std::optional<SemanticType> semantic_type;
+  std::uint64_t top_n = 5;
+  bool include_explanations = false;
+  std::optional<std::int32_t> context_year;
+  std::optional<std::int32_t> context_start_year;
+  std::optional<std::int32_t> context_end_year;
+  std::optional<std::vector<core::ValuePrior>> priors;  // the call's own
+  CatalogResolveMode mode = CatalogResolveMode::Full;
+  bool apply_penalties = true;
+};
+
+// The ranked candidates, at most top_n; "top_n must be greater than 0" first, then the prior
+// settings' error at the first selected field that has any prior.
+std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
+    const CatalogResolveIndex& index, std::string_view query, std::string_view matched_text,
+    std::string_view context_text, const CatalogResolveOptions& options,
+    const ResolveContext& context);
+
+// What the field's resolver answers for the query in the mode, under the call's settings and the
+// field's priors (a merged prior context or prepared tables; none when empty).
+core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
+                                   CatalogResolveMode mode, const CatalogResolveOptions& options,
+                                   core::RankingPriors priors);
+
+// A candidate of the field: the engine's scored value with the field's names, type, figures and
+// the value's sampled count and frequency; evidence and ranking score are the caller's to add.
+CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandidate scored,
+                                 std::string_view matched_text);
+
+// The resolver fields that pass every given filter (normalized table and field names, type), in
+// resolver order, as indexes into the catalog's resolver fields.
+std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index,
+                                                std::optional<std::string_view> table,
+                                                std::optional<std::string_view> field,
+                                                std::optional<SemanticType> semantic_type);
+
+// The field's stored alias evidence for (fold of value, fold of alias); empty for a canonical
+// match or when either fold is empty.
+std::vector<FieldAlias> lookup_alias_evidence(const ResolverField& field, std::string_view value,
+                                              std::optional<std::string_view> matched_alias);
+
+// min(0.12 ln K, 0.65) for the largest count K (at least 2) among the records whose alias folds
+// to the fold of the matched text; 0.0 otherwise.
+double alias_evidence_boost(const std::vector<FieldAlias>& evidence, std::string_view matched_text);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,45 @@
+// CatalogResolveIndex: what catalog resolution derives once per catalog object instead of once
+// per call: the normalized names of every resolver field (in resolver order), the normalized keys
+// of every table and field of the catalog record, the graph of its foreign keys with its
+// remembered join paths, and the prior tables of every resolver field's stored priors.
+//
+// Borrows the runtime catalog, which must outlive it and never changes. Read-only after
+// construction apart from the join-path memo and the prior tables, which take their own locks: any
+// number of threads may share one index.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+#include "korrimel/catalog/resolve/field_keys.h"
+#include "korrimel/catalog/resolve/join_paths.h"
+#include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/catalog/resolve/stored_prior_tables.h"
+#include "korrimel/catalog/runtime/runtime_catalog.h"
+
+namespace korrimel::catalog {
+
+class CatalogResolveIndex {
+ public:
+  explicit CatalogResolveIndex(const RuntimeCatalog& catalog);
+  CatalogResolveIndex(const CatalogResolveIndex&) = delete;
+  CatalogResolveIndex& operator=(const CatalogResolveIndex&) = delete;
+
+  const RuntimeCatalog& catalog() const { return catalog_; }
+  // One per resolver field, in the same order.
+  const std::vector<FieldKeys>& field_keys() const { return field_keys_; }
+  const CatalogNames& names() const { return names_; }
+  const CatalogJoinPaths& joins() const { return joins_; }
+  // Of the resolver field at that position.
+  const StoredPriorTables& stored_priors(std::size_t field) const { return stored_priors_[field]; }
+
+ private:
+  const RuntimeCatalog& catalog_;
+  std::vector<FieldKeys> field_keys_;
+  CatalogNames names_;
+  CatalogJoinPaths joins_;
+  std::deque<StoredPriorTables> stored_priors_;  // not movable: a deque grows in place
+};
+
+}  // namespace korrimel::catalog

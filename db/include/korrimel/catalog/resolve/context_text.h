@@ -1,0 +1,37 @@
+// ContextText: the context text of a resolution, folded and split once. A span search resolves
+// many spans against one whole text, so what depends on that text alone is derived once per
+// search and shared by the CallText of every span.
+//
+// The views point into the object's own string, so it can be neither copied nor moved; build it
+// in place and keep it alive while any CallText reads it. Read-only after construction; any
+// thread may read it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/normalize/qualifier.h"
+
+namespace korrimel::catalog {
+
+class ContextText {
+ public:
+  // The text must outlive the object: the unfolded form is kept as a view.
+  explicit ContextText(std::string_view text);
+  ContextText(const ContextText&) = delete;
+  ContextText& operator=(const ContextText&) = delete;
+
+  std::string_view text;  // as the caller gave it
+  std::string folded;
+  std::vector<std::string_view> words;  // words of folded
+  std::vector<std::string_view> article_free;
+  std::vector<std::string_view> significant;
+  std::vector<std::string_view> digit_groups;
+  std::vector<core::QualifierNumberPair> qualifier_pairs;
+  bool has_code_parts = false;  // a letter-digit code such as 'b12' or 'box 5 kg'
+  bool negated = false;         // a negation marker stands in the text
+  bool mentions_code = false;   // a code word (sku, ticker ...) stands in it
+};
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,26 @@
+// FieldKeys: the names of one resolver-backed field in the forms catalog resolution compares
+// them in, normalized once instead of at every candidate. Owns its texts; read-only after
+// construction; any thread may read it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/models/semantic_type.h"
+
+namespace korrimel::catalog {
+
+struct FieldKeys {
+  FieldKeys(std::string_view table_name, std::string_view field_name, SemanticType type);
+
+  std::string table;                     // as stored
+  std::string field;                     // as stored
+  std::string table_key;                 // normalize_identifier of table
+  std::string field_key;                 // normalize_identifier of field
+  std::vector<std::string> table_words;  // words of table_key
+  std::vector<std::string> field_words;  // words of field_key
+  SemanticType semantic_type;
+};
+
+}  // namespace korrimel::catalog

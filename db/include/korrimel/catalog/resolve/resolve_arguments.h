@@ -1,0 +1,60 @@
+// The resolve call as a catalog object's `resolve` method receives it, once its Python arguments
+// are converted: the checks of the call in their order (minimum raw score, target, semantic-type
+// filter, preferred target and context values), then the resolution of the text in full mode with
+// penalties on. Errors are the complete ValueError texts.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/core/pipeline/request.h"
+
+namespace korrimel::catalog {
+
+// The parameters of `resolve` after `text`, in their order, with their defaults.
+struct ResolveArguments {
+  std::optional<std::string> table{};
+  std::optional<std::string> field{};
+  std::uint64_t top_n = 5;
+  bool include_explanations = false;
+  std::optional<double> min_raw_score{};
+  std::optional<std::int32_t> context_year{};
+  std::optional<std::int32_t> context_start_year{};
+  std::optional<std::int32_t> context_end_year{};
+  std::optional<std::vector<core::ValuePrior>> priors{};  // as parsed from the caller's priors
+  double raw_score_margin = 0.5;
+  double max_raw_score_boost = 0.75;
+  std::optional<std::string> preferred_table{};
+  std::optional<std::string> preferred_field{};
+  std::optional<std::string> preferred_semantic_type{};
+  std::optional<std::vector<ContextItem>> context_values{};
+  std::optional<std::string> semantic_type{};
+};
+
+// Everything one call hands the driver for each of its texts.
+struct PreparedResolveCall {
+  CatalogResolveOptions options;
+  ResolveContext context;
+};
+
+// The checks shared by every text of a call, in their order; nothing runs the resolvers yet.
+std::expected<PreparedResolveCall, std::string> prepare_resolve_call(
+    const CatalogResolveIndex& index, const ResolveArguments& arguments);
+
+// One text in full mode with penalties on: the text is query, matched text and context text.
+std::expected<std::vector<CatalogCandidate>, std::string> resolve_prepared_text(
+    const CatalogResolveIndex& index, std::string_view text, const PreparedResolveCall& call);
+
+// prepare_resolve_call, then resolve_prepared_text.
+std::expected<std::vector<CatalogCandidate>, std::string> resolve_catalog_text(
+    const CatalogResolveIndex& index, std::string_view text, const ResolveArguments& arguments);
+
+}  // namespace korrimel::catalog

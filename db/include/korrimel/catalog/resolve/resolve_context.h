@@ -1,0 +1,112 @@
+// The arguments of a catalog resolve call that name places in the catalog: the target table and
+// field, semantic-type words, the preferred target and the context values, checked against the
+// catalog and turned into the ResolveContext the context evidence reads. Every name is compared
+// by its normalize_identifier key. Errors are the complete ValueError texts.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/models/semantic_type.h"
+
+namespace korrimel::catalog {
+
+// One known fact of the call: a table, field, value or type the caller already holds.
+struct ContextValue {
+  std::optional<std::string> table_key;  // normalize_identifier form; never empty
+  std::optional<std::string> field_key;  // normalize_identifier form; never empty
+  std::optional<std::string> value;      // folded; never empty
+  std::optional<SemanticType> semantic_type;
+
+  friend bool operator==(const ContextValue&, const ContextValue&) = default;
+};
+
+struct ResolveContext {
+  std::vector<ContextValue> context_values;  // in the caller's order
+  std::optional<std::string> preferred_table_key;
+  std::optional<std::string> preferred_field_key;
+  std::optional<SemanticType> preferred_semantic_type;
+
+  friend bool operator==(const ResolveContext&, const ResolveContext&) = default;
+};
+
+// One item of context_values as the caller gave it, its texts already read. A dict fills the
+// members from its keys (trimmed; empty ones absent), with `path` only when table or field was
+// missing; a tuple fills table, field, value and, with four members, semantic_type, untrimmed.
+struct ContextItem {
+  std::optional<std::string> table{};
+  std::optional<std::string> field{};
+  std::optional<std::string> path{};  // "table.field", split at the last "."
+  std::optional<std::string> value{};
+  std::optional<std::string> semantic_type{};  // a semantic-type word
+};
+
+// The normalized keys of every table and field of a catalog record, made once per catalog
+// object so that name lookups compare keys instead of normalizing stored names per call. Borrows
+// the record, which must outlive it and not change; read-only, shareable between threads.
+class CatalogNames {
+ public:
+  explicit CatalogNames(const DatasetCatalog& catalog);
+  CatalogNames(const CatalogNames&) = delete;
+  CatalogNames& operator=(const CatalogNames&) = delete;
+
+  // The first table whose name has the key.
+  const TableProfile* find_table(std::string_view key) const;
+  // Over all tables in order, the first field whose own `table` member has the table key and
+  // whose name has the field key.
+  const FieldProfile* find_field(std::string_view table_key, std::string_view field_key) const;
+  // The number of fields, over all tables, whose name has the key, counting no further than
+  // `limit`; `first` receives the first of them.
+  std::uint64_t fields_with_key(std::string_view key, std::uint64_t limit,
+                                const FieldProfile** first) const;
+
+ private:
+  struct FieldNames {
+    const FieldProfile* field;
+    std::string table_key;  // of the field's own `table` member
+    std::string name_key;
+  };
+  struct TableNames {
+    const TableProfile* table;
+    std::string key;
+  };
+  std::vector<TableNames> tables_;
+  std::vector<FieldNames> fields_;  // tables in order, fields in order
+};
+
+// Table and field given as a caller wrote them: the table must exist, the field must exist in it
+// and be resolvable; a field alone must exist in some table.
+std::expected<void, std::string> check_resolve_target(const CatalogNames& names,
+                                                      std::optional<std::string_view> table,
+                                                      std::optional<std::string_view> field);
+
+// The type a word names ("Entity Name", "loc", "cd" ...); "unknown {label} '{word}'" otherwise.
+std::expected<SemanticType, std::string> parse_semantic_type(std::string_view word,
+                                                             std::string_view label);
+
+// Keys and folded value of the given parts, each absent when absent or empty.
+ContextValue new_context_value(std::optional<std::string_view> table,
+                               std::optional<std::string_view> field,
+                               std::optional<std::string_view> value,
+                               std::optional<SemanticType> semantic_type);
+
+// The context value of item `index`: path split, type word parsed, names checked against the
+// catalog, and the type looked up in the catalog when the item gives none.
+std::expected<ContextValue, std::string> context_value_from_item(const CatalogNames& names,
+                                                                 std::uint64_t index,
+                                                                 const ContextItem& item);
+
+// The whole parse of a call's preferred target and context values, items in order; the first
+// failure ends it.
+std::expected<ResolveContext, std::string> parse_context_values(
+    const CatalogNames& names, std::optional<std::string_view> preferred_table,
+    std::optional<std::string_view> preferred_field,
+    std::optional<std::string_view> preferred_semantic_type,
+    const std::vector<ContextItem>& context_values);
+
+}  // namespace korrimel::catalog

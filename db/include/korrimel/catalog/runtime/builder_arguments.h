@@ -1,0 +1,76 @@
+// The checks and shaping of the catalog builders' arguments that need no data source: the build
+// settings from the limits, identifier keys, and the in-memory table assembled from caller records
+// one key at a time. Errors are the complete texts the builders raise.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/source/records_source.h"
+
+namespace korrimel::catalog {
+
+struct BuilderLimits {
+  std::uint64_t sample_limit = 1000;
+  std::optional<std::uint64_t> resolver_sample_limit;  // absent: the default setting
+};
+
+// The settings every builder hands to the build: the defaults with the two limits and the alias
+// entries. "sample_limit must be greater than 0", then the same for resolver_sample_limit.
+std::expected<CatalogBuildConfig, std::string> builder_config(
+    const BuilderLimits& limits, std::vector<CatalogAliasEntry> alias_entries);
+
+// The limit of exact distinct counting a source gets: none for 0.
+inline std::optional<std::uint64_t> exact_distinct_bound(std::uint64_t limit) {
+  return limit == 0 ? std::nullopt : std::optional(limit);
+}
+
+// The table name of a records build: trimmed, and made an identifier key with `normalize_names`;
+// "records" when nothing is left.
+std::string records_table_name(std::string_view table_name, bool normalize_names);
+
+// The records of a records build, columns in first-seen order over all records.
+struct RecordsTable {
+  std::vector<std::string> columns;
+  std::vector<RecordCells> records;
+};
+
+// Collects caller records into a RecordsTable, checking each key as it comes. Records are
+// numbered from 0 in the order they are begun. One thread; the caller converts keys and cells to
+// text and reports its own conversion failures.
+class RecordsTableBuilder {
+ public:
+  explicit RecordsTableBuilder(bool normalize_names) : normalize_names_(normalize_names) {}
+
+  void begin_record();
+  std::size_t record_index() const { return table_.records.size() - 1; }
+
+  // The column name of a key of the current record: trimmed, normalized when asked, and new to
+  // this record. Errors: "record {i} has an empty column name", "record {i} column '{key}'
+  // normalizes to an empty name", "record {i} has duplicate column '{name}' after
+  // normalization".
+  std::expected<std::string, std::string> add_column(std::string_view key);
+  // The cell under a column name add_column gave for the current record (null until set).
+  void set_cell(std::string name, std::optional<std::string> cell);
+
+  // "records must contain at least one dict record", then "records must contain at least one
+  // column".
+  std::expected<RecordsTable, std::string> finish() &&;
+
+ private:
+  bool normalize_names_;
+  RecordsTable table_;
+  core::HashSet<std::string> known_columns_;
+};
+
+// "record {i} must be a dict", "record {i} has invalid column key: {failure}".
+std::string record_not_dict_error(std::size_t index);
+std::string record_key_error(std::size_t index, std::string_view failure);
+
+}  // namespace korrimel::catalog

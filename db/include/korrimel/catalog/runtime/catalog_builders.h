@@ -1,0 +1,44 @@
+// The three catalog builders behind the Python entry points: each makes one table source over a
+// dataset, runs the catalog build with the given settings and returns the IndexedCatalog. Paths
+// are the caller's file-system bytes, opened as given. Errors are the complete texts callers
+// raise (a catalog error's display text, or a builder message). Nothing is kept between calls.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "korrimel/catalog/models/indexed_catalog.h"
+#include "korrimel/catalog/runtime/builder_arguments.h"
+
+namespace korrimel::catalog {
+
+// A missing database file is created (empty, so the catalog has no tables) and the database is
+// switched to WAL journaling, as every catalog connection is. The connection pool is closed
+// before returning.
+std::expected<IndexedCatalog, std::string> build_catalog_from_sqlite(std::string_view path,
+                                                                     CatalogBuildConfig config);
+
+struct CsvBuildOptions {
+  std::optional<std::string> table_name;  // absent or blank: the file's stem
+  std::string delimiter = ",";            // one byte, or "auto" to sniff it from the file
+  bool has_headers = true;
+  bool normalize_headers = false;
+  bool normalize_table_name = false;
+  std::uint64_t exact_distinct_limit = 1000000;  // 0: count distinct values without a bound
+};
+
+// The delimiter choice, the header names, the column types (from at most 1000 rows), then the
+// build; the first failure ends it.
+std::expected<IndexedCatalog, std::string> build_catalog_from_csv(std::string_view path,
+                                                                  const CsvBuildOptions& options,
+                                                                  CatalogBuildConfig config);
+
+// One table named `table_name` over the records, column types inferred from all of them.
+std::expected<IndexedCatalog, std::string> build_catalog_from_records(
+    RecordsTable records, std::string table_name, std::uint64_t exact_distinct_limit,
+    CatalogBuildConfig config);
+
+}  // namespace korrimel::catalog

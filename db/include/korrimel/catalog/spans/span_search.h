@@ -1,0 +1,47 @@
+// The span search: finds the catalog values named anywhere inside a longer text. It folds the
+// text, tries its spans of consecutive words longest first (trimmed of generic schema nouns,
+// then plain), resolves each span in up to three modes (and a bare number through its code
+// suffix), stops once a span of several words has matched convincingly, and ranks what it found
+// a last time, with penalties. Errors are the complete ValueError texts.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "korrimel/catalog/resolve/resolve_context.h"
+
+namespace korrimel::catalog {
+
+// The settings of one search. The resolve options' mode and penalties are chosen per span by the
+// search and ignored here.
+struct SpanSearchOptions {
+  CatalogResolveOptions resolve;
+  std::uint64_t max_span_tokens = 6;  // longest span, in words; bounded by the text's words
+};
+
+// What one search did, for the benchmark.
+struct SpanSearchFigures {
+  std::uint64_t spans = 0;          // spans resolved
+  std::uint64_t resolutions = 0;    // span resolutions run (one mode over all selected fields)
+  std::uint64_t exact_skipped = 0;  // exact resolutions skipped: no selected field has the key
+};
+
+// At most top_n candidates in rank order. An empty text or a max_span_tokens of 0 gives an empty
+// list without resolving anything; otherwise a top_n of 0 and prior settings errors come from the
+// first span's resolutions.
+std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhere(
+    const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
+    const ResolveContext& context, SpanSearchFigures* figures = nullptr);
+
+// The stop rule, after a group of spans of `word_count` words has been ranked into `ranked`: its
+// top candidate was matched on a span of several words that it equals (its value, its alias or
+// its exact feature) or, after a group of three or more words, with a raw score of 12 or more.
+bool span_search_stops(std::size_t word_count, const std::vector<CatalogCandidate>& ranked);
+
+}  // namespace korrimel::catalog

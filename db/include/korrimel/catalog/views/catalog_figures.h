@@ -1,0 +1,76 @@
+// The figures of a table dict and of the catalog summary: field counts, counts by semantic type and
+// the known coverage sums (what the stored resolvers cover of the distinct totals the profiler
+// knew). Computed afresh from the records per call; plain values owned by the caller.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/catalog/views/resolver_value_counts.h"
+
+namespace korrimel::catalog {
+
+// Every type, in ascending byte order of its Python label: the order of every dict keyed by label.
+inline constexpr std::array<SemanticType, kSemanticTypeCount> kSemanticTypesByLabel = {
+    SemanticType::Boolean,    SemanticType::Category,   SemanticType::Code,
+    SemanticType::EntityName, SemanticType::Identifier, SemanticType::Location,
+    SemanticType::LongText,   SemanticType::Numeric,    SemanticType::Temporal,
+    SemanticType::Unknown,
+};
+
+// A count per semantic type; only types that were counted at least once are shown.
+struct SemanticTypeCounts {
+  std::array<std::uint64_t, kSemanticTypeCount> counts{};
+
+  void add(SemanticType type);
+  std::uint64_t operator[](SemanticType type) const {
+    return counts[static_cast<std::size_t>(type)];
+  }
+};
+
+// Sums over resolvable fields whose distinct total T is known: T and R, both saturating.
+struct KnownCoverage {
+  std::uint64_t total_distinct_values = 0;
+  std::uint64_t resolver_value_count = 0;
+
+  void add(std::uint64_t total, std::uint64_t resolver_values);
+  // Total minus resolver values, never below 0: one field's surplus offsets another's shortfall.
+  std::uint64_t missing_distinct_values() const;
+  // Resolver values / total, at most 1.0; absent when the total is 0.
+  std::optional<double> ratio() const;
+};
+
+struct FieldGroupFigures {
+  std::uint64_t field_count = 0;
+  std::uint64_t resolvable_field_count = 0;
+  // Of a table: every field with R > 0. Of the catalog: resolvable fields with R > 0.
+  std::uint64_t resolver_backed_field_count = 0;
+  std::uint64_t unbacked_resolvable_field_count = 0;
+  std::uint64_t high_cardinality_field_count = 0;
+  std::uint64_t truncated_field_count = 0;
+  SemanticTypeCounts semantic_types;
+  SemanticTypeCounts resolvable_semantic_types;
+  SemanticTypeCounts resolver_backed_semantic_types;  // resolvable fields with R > 0
+  SemanticTypeCounts unbacked_resolvable_semantic_types;
+  KnownCoverage known;
+
+  std::uint64_t skipped_field_count() const {
+    return field_count > resolvable_field_count ? field_count - resolvable_field_count : 0;
+  }
+};
+
+FieldGroupFigures table_figures(const TableProfile& table, const ResolverValueCounts& counts);
+
+struct CatalogFigures {
+  FieldGroupFigures fields;
+  // Per type, present once a resolvable field of that type has a known total (even of 0).
+  std::array<std::optional<KnownCoverage>, kSemanticTypeCount> known_by_type{};
+};
+
+// Over every field of every table.
+CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValueCounts& counts);
+
+}  // namespace korrimel::catalog

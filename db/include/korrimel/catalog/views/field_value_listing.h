@@ -1,0 +1,49 @@
+// The value listing of one field: its stored sample values with their aliases, and the values its
+// stored resolver knows. The stored resolver is the first record, in stored order, whose
+// normalized names are the field's (a field view reads R through ResolverValueCounts instead,
+// where the later record wins; the two differ only for records sharing normalized names).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/models/indexed_catalog.h"
+#include "korrimel/catalog/models/records.h"
+
+namespace korrimel::catalog {
+
+const FieldResolverRecord* first_stored_resolver(const IndexedCatalog& catalog,
+                                                 const FieldProfile& field);
+
+// The first entry of the field's value aliases whose value equals `value` byte for byte.
+const FieldValueAliases* value_aliases_of(const FieldProfile& field, std::string_view value);
+
+struct FieldValueListingOptions {
+  std::optional<std::uint64_t> limit;  // of sample values; none lists all
+  bool include_resolver_values = false;
+  std::optional<std::uint64_t> resolver_limit;  // falls back to limit, then to 100
+};
+
+struct FieldValueListing {
+  const FieldResolverRecord* resolver = nullptr;  // borrowed from the catalog; null when none
+  std::uint64_t resolver_value_count = 0;         // R; 0 without a stored resolver
+  std::uint64_t retained_value_count = 0;         // stored sample values
+  std::uint64_t returned_value_count = 0;         // of those, within the limit
+  // The resolver's values as given to it, in ascending byte order, cut; empty unless asked for.
+  std::vector<std::string> resolver_values;
+
+  std::uint64_t omitted_value_count() const { return retained_value_count - returned_value_count; }
+  std::uint64_t resolver_values_omitted_count() const {
+    return resolver_value_count > resolver_values.size()
+               ? resolver_value_count - resolver_values.size()
+               : 0;
+  }
+};
+
+FieldValueListing list_field_values(const IndexedCatalog& catalog, const FieldProfile& field,
+                                    const FieldValueListingOptions& options);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,160 @@
+#include "korrimel/catalog/build/field_resolvers.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "korrimel/catalog/aliases/web_domain_aliases.h"
+#include "korrimel/catalog/build/alias_evidence.h"
+#include "korrimel/catalog/build/alias_partners.h"
+#include "korrimel/catalog/build/cross_field_mining.h"
+#include "korrimel/catalog/build/field_aliases.h"
+#include "korrimel/catalog/build/field_resolver_build.h"
+#include "korrimel/catalog/profile/field_names.h"
+#include "korrimel/catalog/profile/field_roles.h"
+
+namespace korrimel::catalog {
+namespace {
+
+std::size_t saturating_size(std::uint64_t n) {
+  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::size_t>::max());
+  return static_cast<std::size_t>(std::min(n, kLargest));
+}
+
+bool is_resolver_alias_partner(const FieldProfile& working, const FieldProfile& partner,
+                               const CatalogBuildConfig& config) {
+  return partner.name != working.name && is_alias_partner(working, partner, config);
+}
+
+// One partner's rows as aliases of the working copy, in the order the resolver stage records them.
+void record_partner_rows(FieldAliasWriter& writer, const FieldProfile& working,
+                         const FieldProfile& partner, std::span<const AliasPairCount> rows) {
+  const std::vector<GeneratedAlias> mined = mine_cross_field_aliases(working, partner, rows);
+  const std::vector<GeneratedAlias> domains = generate_web_domain_aliases(working, partner, rows);
+  if (!is_web_identity_field(partner)) {
+    for (const AliasPairCount& row : rows) {
+      for (const std::string& part : split_multi_value(row.alias)) {
+        writer.record(row.value, part, partner.name, row.count);
+      }
+    }
+  }
+  for (const auto* items : {&mined, &domains}) {
+    for (const GeneratedAlias& item : *items) {
+      writer.record(item.value, item.alias, partner.name, item.count);
+    }
+  }
+}
+
+}  // namespace
+
+ResolverSampleLimits resolver_sample_limits(const CatalogBuildConfig& config) {
+  const std::uint64_t values = std::max(config.sample_limit, config.resolver_sample_limit);
+  ResolverSampleLimits limits;
+  limits.values = saturating_size(values);
+  limits.alias_pairs =
+      values == 0 ? 1 : saturating_size(std::min<std::uint64_t>(values, kMaxResolverAliasPairs));
+  return limits;
+}
+
+CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& source,
+                                                       const FieldProfile& field,
+                                                       const ResolverSampleLimits& limits,
+                                                       const CatalogBuildConfig& config,
+                                                       CatalogBuildDiagnostics& diagnostics) {
+  if (field.value_counts.size() >= limits.values || !field.coverage.truncated) {
+    return field.value_counts;
+  }
+  auto sample = sample_value_counts(source, field.table, field.name, limits.values);
+  if (!sample) {
+    if (!config.continue_on_sample_error) return std::unexpected(std::move(sample.error()));
+    diagnostics.dropped_source_failures.push_back({DroppedSourceFailure::Step::Resample,
+                                                   field.table, field.name, "",
+                                                   std::move(sample.error())});
+    return field.value_counts;
+  }
+  if (sample->values.empty()) return field.value_counts;
+  return std::move(sample->values);
+}
+
+bool gathers_resolver_partner_aliases(const FieldProfile& working, std::size_t stored_value_count,
+                                      const CatalogBuildConfig& config) {
+  if (working.value_counts.size() <= stored_value_count && !working.stats.truncated) return false;
+  if (!working.eligibility.resolvable) return false;
+  switch (working.semantic_type) {
+    case SemanticType::Code:
+      return is_code_field_name(working.name) && !is_alias_column_name(working.name);
+    case SemanticType::EntityName:
+      return is_entity_name_field(working, config);
+    default:
+      return false;
+  }
+}
+
+std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& table,
+                                                         const FieldProfile& working,
+                                                         const CatalogBuildConfig& config) {
+  std::vector<const FieldProfile*> partners;
+  for (const FieldProfile& field : table.fields) {
+    if (is_resolver_alias_partner(working, field, config)) partners.push_back(&field);
+  }
+  return partners;
+}
+
+CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
+                                                    const DatasetCatalog& catalog,
+                                                    FieldProfile& working,
+                                                    std::size_t stored_value_count,
+                                                    const ResolverSampleLimits& limits,
+                                                    CatalogBuildDiagnostics& diagnostics) {
+  const CatalogBuildConfig& config = catalog.config;
+  if (!gathers_resolver_partner_aliases(working, stored_value_count, config)) return {};
+  const auto table = std::find_if(catalog.tables.begin(), catalog.tables.end(),
+                                  [&](const TableProfile& t) { return t.name == working.table; });
+  if (table == catalog.tables.end()) return {};
+
+  // Every partner is chosen before anything is recorded, so the aliases cannot steer the choice.
+  const std::vector<const FieldProfile*> partners =
+      resolver_alias_partners(*table, working, config);
+  if (partners.empty()) return {};
+  // Its two indexes are those of the working copy's sampled values and alias entries.
+  FieldAliasWriter writer(working);
+  for (const FieldProfile* partner : partners) {
+    auto rows = source.alias_pairs(working.table, working.name, partner->name, limits.alias_pairs);
+    if (!rows) {
+      if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
+      diagnostics.dropped_source_failures.push_back({DroppedSourceFailure::Step::PartnerAliases,
+                                                     working.table, working.name, partner->name,
+                                                     std::move(rows.error())});
+      continue;
+    }
+    record_partner_rows(writer, working, *partner, *rows);
+  }
+  return {};
+}
+
+CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
+    const DatasetCatalog& catalog, const CatalogSource& source,
+    CatalogBuildDiagnostics& diagnostics) {
+  const ResolverSampleLimits limits = resolver_sample_limits(catalog.config);
+  std::vector<FieldResolverRecord> resolvers;
+  for (const FieldProfile* field : eligible_field_refs(catalog)) {
+    if (field->value_counts.empty()) continue;
+    auto values = resolver_values(source, *field, limits, catalog.config, diagnostics);
+    if (!values) return std::unexpected(std::move(values.error()));
+
+    // The working copy: the stored profile over the resolver's values; never written back.
+    FieldProfile working = *field;
+    working.value_counts = std::move(*values);
+    auto gathered = gather_resolver_partner_aliases(
+        source, catalog, working, field->value_counts.size(), limits, diagnostics);
+    if (!gathered) return std::unexpected(std::move(gathered.error()));
+
+    auto record = build_field_resolver(working, working.value_counts);
+    if (!record) return std::unexpected(std::move(record.error()));
+    resolvers.push_back(std::move(*record));
+  }
+  return resolvers;
+}
+
+}  // namespace korrimel::catalog

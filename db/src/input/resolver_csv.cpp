@@ -1,0 +1,131 @@
+#include "korrimel/catalog/input/resolver_csv.h"
+
+#include <cstddef>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "korrimel/catalog/csv/column_names.h"
+#include "korrimel/catalog/csv/delimiter.h"
+#include "korrimel/catalog/csv/reader.h"
+#include "korrimel/catalog/input/alias_text.h"
+#include "korrimel/catalog/input/priors.h"
+#include "korrimel/core/unicode.h"
+
+namespace korrimel::catalog {
+namespace {
+
+struct Columns {
+  std::size_t value = 0;
+  std::optional<std::size_t> aliases, prior, frequency;
+};
+
+std::string file_error(std::string_view verb, std::string_view display_path,
+                       const CatalogError& e) {
+  return "failed to " + std::string(verb) + " CSV '" + std::string(display_path) +
+         "': " + e.detail();
+}
+
+std::expected<std::size_t, std::string> find_column(const std::vector<std::string>& headers,
+                                                    const std::string& column,
+                                                    std::string_view label,
+                                                    std::string_view display_path) {
+  for (std::size_t i = 0; i < headers.size(); ++i)
+    if (headers[i] == column || core::trim_white_space(headers[i]) == column) return i;
+  std::string available;
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    if (i != 0) available += ", ";
+    available += headers[i];
+  }
+  return std::unexpected(std::string(label) + " '" + column + "' was not found in CSV '" +
+                         std::string(display_path) + "'; available columns: " + available);
+}
+
+std::expected<void, std::string> add_row(const CsvRecord& record, const Columns& columns,
+                                         std::string_view separator, ResolverRowsBuilder& rows) {
+  const std::string_view value = core::trim_white_space(record.field_or_empty(columns.value));
+  if (value.empty()) return {};
+  std::vector<std::string> aliases;
+  if (columns.aliases)
+    aliases = split_alias_text(record.field_or_empty(*columns.aliases), separator);
+  if (columns.prior) {
+    auto score = parse_numeric_text(record.field_or_empty(*columns.prior));
+    if (!score) return std::unexpected(std::move(score.error()));
+    if (*score) {
+      if (auto added = rows.add_prior_score(value, **score); !added) return added;
+    }
+  }
+  if (columns.frequency) {
+    auto frequency = parse_numeric_text(record.field_or_empty(*columns.frequency));
+    if (!frequency) return std::unexpected(std::move(frequency.error()));
+    if (*frequency) rows.add_frequency(value, **frequency);
+  }
+  rows.add_entry(std::string(value), aliases);
+  return {};
+}
+
+}  // namespace
+
+std::expected<ResolverRows, std::string> read_resolver_csv(std::string_view path,
+                                                           std::string_view display_path,
+                                                           const ResolverCsvSettings& settings) {
+  auto names = check_resolver_field_names(settings.columns, "value_column");
+  if (!names) return std::unexpected(std::move(names.error()));
+  auto delimiter = choose_csv_delimiter(path, settings.delimiter);
+  if (!delimiter) return std::unexpected(std::move(delimiter.error()));
+  auto reader = open_csv_reader(path, *delimiter, settings.has_headers);
+  if (!reader) return std::unexpected(file_error("open", display_path, reader.error()));
+
+  CsvRecord record;
+  bool pending_first = false;
+  std::vector<std::string> headers;
+  if (settings.has_headers) {
+    auto header = reader->headers();
+    if (!header)
+      return std::unexpected(file_error("read headers from", display_path, header.error()));
+    headers = (*header)->to_strings();
+  } else {
+    auto numbered = read_headerless_column_names(*reader, record, display_path);
+    if (!numbered) {
+      if (numbered.error().kind() == CatalogError::Kind::Csv)
+        return std::unexpected(file_error("read first row from", display_path, numbered.error()));
+      return std::unexpected(numbered.error().detail());
+    }
+    headers = std::move(*numbered);
+    pending_first = true;
+  }
+
+  Columns columns;
+  auto value_position = find_column(headers, names->value, "value_column", display_path);
+  if (!value_position) return std::unexpected(std::move(value_position.error()));
+  columns.value = *value_position;
+  for (auto [name, label, slot] :
+       {std::tuple{&names->aliases, "aliases_column", &columns.aliases},
+        std::tuple{&names->prior, "prior_column", &columns.prior},
+        std::tuple{&names->frequency, "frequency_column", &columns.frequency}}) {
+    if (!*name) continue;
+    auto position = find_column(headers, **name, label, display_path);
+    if (!position) return std::unexpected(std::move(position.error()));
+    *slot = *position;
+  }
+
+  ResolverRowsBuilder rows;
+  if (pending_first) {
+    if (auto added = add_row(record, columns, settings.alias_separator, rows); !added)
+      return std::unexpected(std::move(added.error()));
+  }
+  while (true) {
+    auto got = reader->read_record(record);
+    if (!got) return std::unexpected(file_error("read row from", display_path, got.error()));
+    if (!*got) break;
+    if (auto added = add_row(record, columns, settings.alias_separator, rows); !added)
+      return std::unexpected(std::move(added.error()));
+  }
+  if (rows.empty())
+    return std::unexpected("CSV '" + std::string(display_path) +
+                           "' did not contain any non-empty values in column '" + names->value +
+                           "'");
+  return std::move(rows).finish();
+}
+
+}  // namespace korrimel::catalog

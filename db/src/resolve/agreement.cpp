@@ -1,0 +1,171 @@
+#include "korrimel/catalog/resolve/agreement.h"
+
+#include <algorithm>
+#include <string>
+
+#include "korrimel/catalog/resolve/agreement_words.h"
+#include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/unicode.h"
+#include "resolve/shared_prefix.h"
+
+namespace korrimel::catalog {
+namespace {
+
+bool is_article(std::string_view word) { return word == "a" || word == "an" || word == "the"; }
+
+bool all_ascii_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), core::is_ascii_digit);
+}
+
+bool field_has_category_word(std::string_view field_name) {
+  bool found = false;
+  core::for_each_white_space_word(core::normalize_identifier(field_name), [&](std::string_view w) {
+    found = found || is_one_of(w, CATEGORY_FIELD_WORDS);
+  });
+  return found;
+}
+
+// A digit group of the context written with leading zeros that the value writes without them.
+bool code_leading_zeros_differ(const std::vector<std::string_view>& context_groups,
+                               std::string_view value_folded) {
+  const std::vector<std::string_view> value_groups = digit_groups(value_folded);
+  if (context_groups.empty() || value_groups.empty()) return false;
+  for (std::string_view group : context_groups) {
+    if (group.size() < 2 || group.front() != '0') continue;
+    if (std::find(value_groups.begin(), value_groups.end(), group) != value_groups.end()) continue;
+    const auto canonical = core::canonical_digits(group);
+    for (std::string_view other : value_groups)
+      if (core::canonical_digits(other) == canonical) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string_view> digit_groups(std::string_view text) {
+  std::vector<std::string_view> groups;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!core::is_ascii_digit(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && core::is_ascii_digit(text[i])) ++i;
+    groups.push_back(text.substr(start, i - start));
+  }
+  return groups;
+}
+
+std::vector<std::string_view> article_free_tokens(std::string_view text) {
+  std::vector<std::string_view> words;
+  core::for_each_white_space_word(text, [&](std::string_view w) {
+    if (!is_article(w)) words.push_back(w);
+  });
+  return words;
+}
+
+std::vector<std::string_view> significant_tokens(std::string_view text) {
+  std::vector<std::string_view> words = article_free_tokens(text);
+  std::erase_if(words, [](std::string_view w) {
+    const bool long_enough = core::scalar_count(w) >= 3 || is_one_of(w, SHORT_SIGNIFICANT_TOKENS);
+    return !long_enough || AGREEMENT_STOPWORD_SET.contains(w);
+  });
+  return words;
+}
+
+bool tokens_near_match(std::string_view a, std::string_view b) {
+  if (a == b || a.starts_with(b) || b.starts_with(a)) return true;
+  const std::size_t la = core::scalar_count(a);
+  const std::size_t lb = core::scalar_count(b);
+  const double longer = static_cast<double>(std::max(la, lb));
+  if (std::min(la, lb) >= 4 && static_cast<double>(shared_prefix_chars(a, b)) / longer >= 0.7)
+    return true;
+  if (all_ascii_digits(a) || all_ascii_digits(b)) return false;
+  const double distance = static_cast<double>(core::damerau_levenshtein_distance(a, b));
+  return 1.0 - distance / longer >= 0.8;
+}
+
+bool token_matches_any(std::string_view token, const std::vector<std::string_view>& primary,
+                       const std::vector<std::string_view>& secondary) {
+  if (core::scalar_count(token) < 3)
+    return std::find(primary.begin(), primary.end(), token) != primary.end();
+  auto near = [&](std::string_view other) { return tokens_near_match(token, other); };
+  return std::any_of(primary.begin(), primary.end(), near) ||
+         std::any_of(secondary.begin(), secondary.end(), near);
+}
+
+bool numbers_disagree(const CallText& text, std::string_view value, bool matched_by_alias,
+                      SemanticType semantic_type, std::optional<std::string_view> field_name) {
+  // Each guard answers false when the text side has no qualifier pair, digit or code part, so it
+  // runs only when the call's text has one.
+  const std::string value_folded = core::fold(value);
+  const std::string_view matched = text.matched_folded;
+  const std::string_view context = text.context_folded;
+  const bool context_pairs = !text.context_qualifier_pairs.empty();
+  if ((!text.matched_qualifier_pairs.empty() || !text.matched_digit_groups.empty()) &&
+      core::qualifier_mismatch_guard(matched, value_folded))
+    return true;
+  const bool short_alias_match = matched_by_alias && text.matched_is_short;
+  if (!short_alias_match &&
+      ((text.context_has_code_parts && core::alphanumeric_mismatch_guard(context, value_folded)) ||
+       (!text.context_digit_groups.empty() && core::numeric_mismatch_guard(context, value_folded))))
+    return true;
+  if (semantic_type == SemanticType::Code &&
+      code_leading_zeros_differ(text.context_digit_groups, value_folded))
+    return true;
+  if (context_pairs && core::qualifier_number_conflict(context, value_folded)) return true;
+  if (semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name))
+    return context_pairs && core::pins_qualifier_number(context, value_folded);
+  return false;
+}
+
+bool numbers_disagree(std::string_view matched_text, std::string_view context_text,
+                      std::string_view value, bool matched_by_alias, SemanticType semantic_type,
+                      std::optional<std::string_view> field_name) {
+  const CallText text(matched_text, context_text);
+  return numbers_disagree(text, value, matched_by_alias, semantic_type, field_name);
+}
+
+bool tokens_disagree(const CallText& text, std::string_view value, SemanticType semantic_type,
+                     std::optional<std::string_view> field_name,
+                     std::optional<std::string_view> matched_alias) {
+  if (text.matched_folded.empty()) return false;
+  const std::string value_folded = core::fold(value);
+  if (value_folded.empty() || text.context_significant.size() < 2) return false;
+  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  const std::string alias_folded = matched_alias ? core::fold(*matched_alias) : std::string();
+  const std::vector<std::string_view> alias_words = article_free_tokens(alias_folded);
+  if (value_words.empty() && alias_words.empty()) return false;
+  const bool anchored = std::any_of(
+      text.matched_significant.begin(), text.matched_significant.end(),
+      [&](std::string_view t) { return token_matches_any(t, value_words, alias_words); });
+  if (!anchored) return false;
+  const std::string field_key = field_name ? core::normalize_identifier(*field_name) : "";
+  const std::vector<std::string_view> field_words = core::split_white_space(field_key);
+  for (std::string_view token : text.context_significant) {
+    if (field_name && std::find(field_words.begin(), field_words.end(), token) != field_words.end())
+      continue;
+    if (is_type_field_word(semantic_type, token)) continue;
+    if (!token_matches_any(token, value_words, alias_words)) return true;
+  }
+  return false;
+}
+
+bool tokens_disagree(std::string_view matched_text, std::string_view context_text,
+                     std::string_view value, SemanticType semantic_type,
+                     std::optional<std::string_view> field_name,
+                     std::optional<std::string_view> matched_alias) {
+  const CallText text(matched_text, context_text);
+  return tokens_disagree(text, value, semantic_type, field_name, matched_alias);
+}
+
+bool negation_disagrees(const CallText& text, std::string_view value) {
+  return text.context_negated && !core::has_negation_marker(core::fold(value));
+}
+
+}  // namespace korrimel::catalog

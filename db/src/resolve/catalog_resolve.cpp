@@ -1,0 +1,207 @@
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/call_text.h"
+#include "korrimel/catalog/resolve/context_evidence.h"
+#include "korrimel/catalog/resolve/match_score.h"
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/resolve.h"
+
+namespace korrimel::catalog {
+
+core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
+                                   CatalogResolveMode mode, const CatalogResolveOptions& options,
+                                   core::RankingPriors priors) {
+  const core::ResolveOptions engine{
+      .top_n = static_cast<std::size_t>(options.top_n),
+      .min_raw_score = options.min_raw_score,
+      .include_explanations = options.include_explanations,
+      .stored_priors = priors.context(),
+      .prepared_priors = priors.prepared(),
+  };
+  switch (mode) {
+    case CatalogResolveMode::Exact:
+      return core::resolve_exact(*field.pipeline, query, engine);
+    case CatalogResolveMode::CodeToken:
+      return core::resolve_code_tokens(*field.pipeline, query, engine);
+    case CatalogResolveMode::Full:
+      break;
+  }
+  return core::resolve_query(*field.pipeline, query, engine);
+}
+
+namespace {
+
+// The call's side of every field's prior context. A field's context is its stored priors followed
+// by the call's, with the call's years and margins; it is checked at the first field that has
+// any prior. The table of the call's own priors is built once for all fields, and overlays the
+// field's ready table of its stored priors, as the later priors of a list override earlier ones.
+// One per call, used on the caller's thread; borrows the call's options and owns what it builds.
+class CatalogCallPriors {
+ public:
+  explicit CatalogCallPriors(const CatalogResolveOptions& options)
+      : options_(options), call_any_(options.priors && !options.priors->empty()) {}
+
+  // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
+  std::expected<std::optional<core::PreparedPriors>, std::string> for_field(
+      const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) {
+    if (!stored.any() && !call_any_) return std::nullopt;
+    if (!settings_)
+      settings_ = core::build_prior_context(
+          {}, {options_.context_year, options_.context_start_year, options_.context_end_year,
+               options_.raw_score_margin, options_.max_raw_score_boost});
+    if (!*settings_) return std::unexpected(settings_->error());
+    const core::PriorContext& settings = **settings_;
+    const std::optional<core::YearWindow> window = core::year_window(settings);
+    if (call_any_ && !call_table_) call_table_.emplace(*options_.priors, window);
+    return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
+                                stored.any() ? &stored.table(window, spare) : nullptr,
+                                call_any_ ? &*call_table_ : nullptr};
+  }
+
+ private:
+  const CatalogResolveOptions& options_;
+  bool call_any_;
+  std::optional<std::expected<core::PriorContext, std::string>> settings_;  // with no priors
+  std::optional<core::PriorTable> call_table_;
+};
+
+}  // namespace
+
+CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandidate scored,
+                                 std::string_view matched_text) {
+  CatalogCandidate c;
+  c.coverage = field.coverage;
+  c.stats = field.stats;
+  c.field_reasons = field.reasons;
+  if (const auto it = field.count_by_value.find(scored.name); it != field.count_by_value.end()) {
+    c.sampled_value_count = it->second;
+    if (field.stats.sampled_value_row_count > 0)
+      c.sampled_value_frequency = static_cast<double>(it->second) /
+                                  static_cast<double>(field.stats.sampled_value_row_count);
+  }
+  c.scored = std::move(scored);
+  c.table = field.table;
+  c.field = field.field;
+  c.matched_text = matched_text;
+  c.resolver_value_count = field.value_count;
+  c.semantic_type = field.semantic_type;
+  return c;
+}
+
+std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index,
+                                                std::optional<std::string_view> table,
+                                                std::optional<std::string_view> field,
+                                                std::optional<SemanticType> semantic_type) {
+  const std::optional<std::string> table_key =
+      table ? std::optional(core::normalize_identifier(*table)) : std::nullopt;
+  const std::optional<std::string> field_key =
+      field ? std::optional(core::normalize_identifier(*field)) : std::nullopt;
+  std::vector<std::size_t> selected;
+  const std::vector<FieldKeys>& keys = index.field_keys();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (table_key && keys[i].table_key != *table_key) continue;
+    if (field_key && keys[i].field_key != *field_key) continue;
+    if (semantic_type && keys[i].semantic_type != *semantic_type) continue;
+    selected.push_back(i);
+  }
+  return selected;
+}
+
+std::vector<FieldAlias> lookup_alias_evidence(const ResolverField& field, std::string_view value,
+                                              std::optional<std::string_view> matched_alias) {
+  if (!matched_alias) return {};
+  const std::string folded_value = core::fold(value);
+  const std::string folded_alias = core::fold(*matched_alias);
+  if (folded_value.empty() || folded_alias.empty()) return {};
+  std::vector<FieldAlias> evidence;
+  for (const AliasEvidenceEntry& entry : field.alias_evidence.find(folded_value, folded_alias))
+    evidence.push_back({std::string(entry.alias()), std::string(entry.source_field()),
+                        entry.count(), entry.valid_from_year(), entry.valid_to_year()});
+  return evidence;
+}
+
+double alias_evidence_boost(const std::vector<FieldAlias>& evidence,
+                            std::string_view matched_text) {
+  if (evidence.empty()) return 0.0;
+  const std::string folded = core::fold(matched_text);
+  if (folded.empty()) return 0.0;
+  std::uint64_t largest = 0;
+  for (const FieldAlias& record : evidence)
+    if (record.count > largest && core::fold(record.alias) == folded) largest = record.count;
+  if (largest < 2) return 0.0;
+  return std::min(0.12 * std::log(static_cast<double>(largest)), 0.65);
+}
+
+std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
+    const CatalogResolveIndex& index, std::string_view query, std::string_view matched_text,
+    std::string_view context_text, const CatalogResolveOptions& options,
+    const ResolveContext& context) {
+  if (options.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+  const std::vector<std::size_t> selected =
+      select_resolver_fields(index, options.table, options.field, options.semantic_type);
+  const CallText text(matched_text, context_text);
+  CatalogCallPriors call_priors(options);
+  std::vector<CatalogCandidate> candidates;
+  for (std::size_t i : selected) {
+    const ResolverField& field = index.catalog().resolver_fields()[i];
+    const FieldKeys& keys = index.field_keys()[i];
+    std::optional<core::PriorTable> spare;
+    const auto priors = call_priors.for_field(index.stored_priors(i), spare);
+    if (!priors) return std::unexpected(priors.error());
+    core::ResolveResponse answer = field_answer(field, query, options.mode, options,
+                                                *priors ? &**priors : core::RankingPriors{});
+
+    // The evidence of the field's table, name and type is the same for each of its candidates.
+    struct FieldEvidence {
+      PreferredTargetEvidence preferred;
+      ContextValueEvidence context;
+      QueryContextEvidence query_context;
+    };
+    std::optional<FieldEvidence> field_evidence;
+    for (core::ScoredCandidate& scored : answer.candidates) {
+      const std::string& value = scored.name;
+      const std::optional<std::string_view> alias =
+          scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
+                               : std::nullopt;
+      if (numbers_disagree(text, value, alias.has_value(), field.semantic_type, field.field) ||
+          negation_disagrees(text, value) ||
+          tokens_disagree(text, value, field.semantic_type, field.field, alias))
+        continue;
+      if (!field_evidence)
+        field_evidence =
+            FieldEvidence{match_preferred_target(context, index.joins(), keys),
+                          match_context_targets(context.context_values, index.joins(), keys),
+                          match_query_role_cues(text, keys)};
+      PreferredTargetEvidence preferred = field_evidence->preferred;
+      ContextValueEvidence context_evidence = field_evidence->context;
+      add_context_value_matches(context_evidence, context.context_values, core::fold(value));
+      QueryContextEvidence query_context = field_evidence->query_context;
+      std::vector<FieldAlias> evidence = lookup_alias_evidence(field, value, alias);
+      const double evidence_boost = alias_evidence_boost(evidence, matched_text);
+      const double score = score_query_against_value(
+          scored, keys,
+          {preferred.boost, context_evidence.boost, query_context.boost, evidence_boost}, text);
+
+      CatalogCandidate candidate = field_candidate(field, std::move(scored), matched_text);
+      candidate.preferred = std::move(preferred);
+      candidate.context = std::move(context_evidence);
+      candidate.query_context = std::move(query_context);
+      candidate.alias_evidence = std::move(evidence);
+      candidate.alias_evidence_boost = evidence_boost;
+      candidate.ranking_score = score;
+      candidates.push_back(std::move(candidate));
+    }
+  }
+  rank_catalog_candidates(candidates, options.top_n, options.apply_penalties);
+  return candidates;
+}
+
+}  // namespace korrimel::catalog

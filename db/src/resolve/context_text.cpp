@@ -1,0 +1,23 @@
+#include "korrimel/catalog/resolve/context_text.h"
+
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/query_words.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/unicode.h"
+
+namespace korrimel::catalog {
+
+ContextText::ContextText(std::string_view context_text)
+    : text(context_text), folded(core::fold(context_text)) {
+  words = core::split_white_space(folded);
+  article_free = article_free_tokens(folded);
+  significant = significant_tokens(folded);
+  digit_groups = catalog::digit_groups(folded);
+  qualifier_pairs = core::qualifier_number_pairs(folded);
+  has_code_parts = !core::alphanumeric_triples(folded).empty();
+  negated = core::has_negation_marker(folded);
+  mentions_code = mentions_code_word(text);
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,352 @@
+#include "korrimel/catalog/resolve/ranking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/query_words.h"
+#include "korrimel/catalog/resolve/ranking_words.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/unicode.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using ST = SemanticType;
+
+bool contains_any(std::string_view text, std::span<const std::string_view> parts) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [&](std::string_view p) { return text.find(p) != std::string_view::npos; });
+}
+
+bool has_word_in(std::string_view text, std::span<const std::string_view> list) {
+  bool found = false;
+  core::for_each_white_space_word(text, [&](std::string_view w) {
+    found = found || std::find(list.begin(), list.end(), w) != list.end();
+  });
+  return found;
+}
+
+bool attribute_key(std::string_view field_key) {
+  bool found = false;
+  core::for_each_white_space_word(field_key, [&](std::string_view w) {
+    found = found || ATTRIBUTE_FIELD_WORD_SET.contains(w);
+  });
+  return found;
+}
+
+bool named_entity_keys(ST type, std::string_view table_key, std::string_view field_key) {
+  if (type != ST::EntityName || attribute_key(field_key)) return false;
+  const std::vector<std::string_view> table_tokens = meaningful_tokens(table_key);
+  bool found = false;
+  core::for_each_white_space_word(field_key, [&](std::string_view w) {
+    found = found || ENTITY_FIELD_WORD_SET.contains(w) ||
+            std::find(table_tokens.begin(), table_tokens.end(), w) != table_tokens.end();
+  });
+  return found;
+}
+
+// The kind test over a folded text and one or two normalized names (table first).
+bool names_kind(std::string_view q, std::optional<std::string_view> table_key,
+                std::string_view field_key) {
+  if ((table_key && mentions_name(q, *table_key)) || mentions_name(q, field_key)) return true;
+  for (const EntityKindGroup& group : ENTITY_KIND_GROUPS) {
+    const bool applies = contains_any(field_key, group.triggers) ||
+                         (table_key && contains_any(*table_key, group.triggers));
+    if (applies && has_word_in(q, group.words)) return true;
+  }
+  return false;
+}
+
+std::uint64_t overlapping_folded(std::string_view a_folded, std::string_view b_folded) {
+  const std::vector<std::string_view> a = article_free_tokens(a_folded);
+  if (a.empty()) return 0;
+  std::uint64_t count = 0;
+  for (std::string_view wb : article_free_tokens(b_folded)) {
+    const bool met = std::any_of(a.begin(), a.end(), [&](std::string_view wa) {
+      if (wa == wb) return true;
+      const std::string_view shorter = wa.size() < wb.size() ? wa : wb;
+      const std::string_view longer = wa.size() < wb.size() ? wb : wa;
+      return shorter.size() >= 4 && longer.starts_with(shorter);
+    });
+    if (met) ++count;
+  }
+  return count;
+}
+
+// Every alphabetic character is a Latin letter (ASCII, Latin-1 to Latin Extended-B, or Latin
+// Extended Additional).
+bool latin_script(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char32_t c = core::next_scalar(text, i);
+    if (c < 0x80) continue;
+    if (!core::is_alphabetic(c)) continue;
+    const bool latin = (c >= 0xC0 && c <= 0x24F) || (c >= 0x1E00 && c <= 0x1EFF);
+    if (!latin || c == 0xAA || c == 0xB5 || c == 0xBA) return false;
+  }
+  return true;
+}
+
+std::size_t word_count(std::string_view text) {
+  std::size_t n = 0;
+  core::for_each_white_space_word(text, [&](std::string_view) { ++n; });
+  return n;
+}
+
+struct FieldFacts {
+  std::string table_key;
+  std::string field_key;
+  bool named_entity = false;
+  bool attribute = false;
+};
+
+// What the penalties read of one candidate, derived once per ranking.
+struct CandidateFacts {
+  const FieldFacts* field = nullptr;
+  std::string value_folded;
+  std::string matched_folded;
+  std::size_t matched_words = 0;  // of the unfolded matched text
+  std::size_t value_words = 0;    // of the unfolded value
+  bool names_field_kind = false;
+  bool names_target_kind = false;
+  bool entity_span = false;
+  bool exact_code = false;
+};
+
+// What the penalties of one candidate ask of all the others, gathered once per list so that a
+// long list costs no more than a pass over it.
+struct ListFacts {
+  std::map<std::string_view, std::size_t> named_entity_values;  // folded value -> candidates
+  std::map<std::pair<std::string_view, std::string_view>, std::size_t> exact_codes;  // (table,
+                                                                                     // matched)
+  std::size_t entity_spans = 0;
+  // The two largest matched-text word counts among entity-span candidates.
+  std::size_t span_words_first = 0;
+  std::size_t span_words_second = 0;
+};
+
+// Keyed by table, field and type: the type decides whether a field names things.
+using FieldFactsByField = std::map<std::tuple<std::string_view, std::string_view, ST>, FieldFacts>;
+
+std::vector<CandidateFacts> candidate_facts(const std::vector<CatalogCandidate>& candidates,
+                                            FieldFactsByField& fields) {
+  std::vector<CandidateFacts> facts(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const CatalogCandidate& c = candidates[i];
+    auto [it, added] = fields.try_emplace({c.table, c.field, c.semantic_type});
+    FieldFacts& field = it->second;
+    if (added) {
+      field.table_key = core::normalize_identifier(c.table);
+      field.field_key = core::normalize_identifier(c.field);
+      field.attribute = attribute_key(field.field_key);
+      field.named_entity = named_entity_keys(c.semantic_type, field.table_key, field.field_key);
+    }
+    CandidateFacts& f = facts[i];
+    f.field = &field;
+    f.value_folded = core::fold(c.value());
+    f.matched_folded = core::fold(c.matched_text);
+    f.matched_words = word_count(c.matched_text);
+    f.value_words = word_count(c.value());
+    f.names_field_kind = names_kind(f.matched_folded, std::nullopt, field.field_key);
+    f.names_target_kind = names_kind(f.matched_folded, field.table_key, field.field_key);
+    f.entity_span = field.named_entity && latin_script(c.value()) &&
+                    word_count(f.value_folded) > f.matched_words &&
+                    overlapping_folded(f.matched_folded, f.value_folded) >= 1;
+    f.exact_code = c.semantic_type == ST::Code && !c.matched_by_alias() &&
+                   f.value_folded == f.matched_folded && f.names_target_kind;
+  }
+  return facts;
+}
+
+ListFacts list_facts(const std::vector<CatalogCandidate>& candidates,
+                     const std::vector<CandidateFacts>& facts) {
+  ListFacts list;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const CandidateFacts& f = facts[i];
+    if (f.field->named_entity) ++list.named_entity_values[f.value_folded];
+    if (f.exact_code) ++list.exact_codes[{candidates[i].table, f.matched_folded}];
+    if (f.entity_span) {
+      ++list.entity_spans;
+      if (f.matched_words > list.span_words_first) {
+        list.span_words_second = list.span_words_first;
+        list.span_words_first = f.matched_words;
+      } else if (f.matched_words > list.span_words_second) {
+        list.span_words_second = f.matched_words;
+      }
+    }
+  }
+  return list;
+}
+
+template <typename Map, typename Key>
+std::size_t count_in(const Map& map, const Key& key) {
+  const auto it = map.find(key);
+  return it == map.end() ? 0 : it->second;
+}
+
+// The candidate's score with each of its penalties added in turn: one sum of the penalties added
+// at once could round differently.
+double penalized_score(const CatalogCandidate& c, const CandidateFacts& f, const ListFacts& list) {
+  // How many other candidates share a trait with this one: the list's count less itself.
+  const std::size_t other_exact_codes =
+      count_in(list.exact_codes,
+               std::pair<std::string_view, std::string_view>(c.table, f.matched_folded)) -
+      (f.exact_code ? 1 : 0);
+  const std::size_t other_spans = list.entity_spans - (f.entity_span ? 1 : 0);
+  const std::size_t other_span_words = f.entity_span && f.matched_words == list.span_words_first
+                                           ? list.span_words_second
+                                           : list.span_words_first;
+  const bool shared_value = count_in(list.named_entity_values, std::string_view(f.value_folded)) -
+                                (f.field->named_entity ? 1 : 0) >
+                            0;
+
+  double score = c.ranking_score;
+  if (c.matched_by_alias() && c.semantic_type != ST::Code && !f.names_field_kind &&
+      other_exact_codes > 0)
+    score += -2.5;
+  if (c.semantic_type == ST::Location && c.matched_by_alias() && f.matched_words <= 2 &&
+      !f.names_field_kind && other_spans > 0 && other_span_words > f.matched_words)
+    score += -14.0;
+  if (c.semantic_type != ST::Code && f.value_folded == f.matched_folded &&
+      !looks_like_short_code(c.matched_text) && f.value_words <= 2 &&
+      (c.semantic_type != ST::EntityName || f.field->attribute) && other_spans > 0)
+    score += -14.0;
+  if (c.matched_by_alias() && !f.names_target_kind) {
+    const bool evidenced =
+        !f.matched_folded.empty() &&
+        std::any_of(c.alias_evidence.begin(), c.alias_evidence.end(),
+                    [&](const FieldAlias& a) { return core::fold(a.alias) == f.matched_folded; });
+    if (!evidenced)
+      score += overlapping_folded(f.matched_folded, f.value_folded) >= 1 ? -0.45 : -14.0;
+  }
+  if (shared_value && f.matched_folded != f.value_folded && !f.field->named_entity) score += -0.75;
+  return score;
+}
+
+// -1, 0 or 1 for a descending key; values that do not compare count as equal.
+int descending(double a, double b) {
+  if (a > b) return -1;
+  if (a < b) return 1;
+  return 0;
+}
+
+bool ranks_before(const CatalogCandidate& a, const CatalogCandidate& b) {
+  if (int d = descending(a.ranking_score, b.ranking_score)) return d < 0;
+  if (int d = descending(a.scored.raw_score, b.scored.raw_score)) return d < 0;
+  if (int d = descending(a.scored.confidence, b.scored.confidence)) return d < 0;
+  return std::tie(a.table, a.field, a.value()) < std::tie(b.table, b.field, b.value());
+}
+
+}  // namespace
+
+bool is_attribute_field_name(std::string_view field_name) {
+  return attribute_key(core::normalize_identifier(field_name));
+}
+
+bool is_named_entity_field(SemanticType type, std::string_view table_name,
+                           std::string_view field_name) {
+  if (type != ST::EntityName) return false;
+  return named_entity_keys(type, core::normalize_identifier(table_name),
+                           core::normalize_identifier(field_name));
+}
+
+bool query_names_field_kind(std::string_view text, std::string_view field_name) {
+  return names_kind(core::fold(text), std::nullopt, core::normalize_identifier(field_name));
+}
+
+bool query_names_target_kind(std::string_view text, std::string_view table_name,
+                             std::string_view field_name) {
+  const std::string table_key = core::normalize_identifier(table_name);
+  return names_kind(core::fold(text), table_key, core::normalize_identifier(field_name));
+}
+
+std::uint64_t count_overlapping_words(std::string_view a, std::string_view b) {
+  return overlapping_folded(core::fold(a), core::fold(b));
+}
+
+void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uint64_t top_n,
+                             bool apply_penalties) {
+  if (apply_penalties && !candidates.empty()) {
+    FieldFactsByField fields;
+    const std::vector<CandidateFacts> facts = candidate_facts(candidates, fields);
+    const ListFacts list = list_facts(candidates, facts);
+    // The facts read no score, so scores may change while they are in use.
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+      candidates[i].ranking_score = penalized_score(candidates[i], facts[i], list);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
+  // Decide what stays before anything moves: the views in `seen` point into the list.
+  std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
+  std::vector<bool> keep(candidates.size(), false);
+  std::uint64_t kept = 0;
+  for (std::size_t i = 0; i < candidates.size() && kept < top_n; ++i) {
+    const CatalogCandidate& c = candidates[i];
+    if (!seen.emplace(c.table, c.field, c.value()).second) continue;
+    keep[i] = true;
+    ++kept;
+  }
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    if (keep[i]) {
+      if (next != i) candidates[next] = std::move(candidates[i]);
+      ++next;
+    }
+  candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(next), candidates.end());
+}
+
+CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate>& candidates) {
+  CandidateAmbiguity out;
+  if (candidates.empty()) return out;
+  const CatalogCandidate& top = candidates.front();
+  const std::string top_value = core::fold(top.value());
+  const std::string top_matched = core::fold(top.matched_text);
+  std::vector<AmbiguityEntry> entries;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const CatalogCandidate& c = candidates[i];
+    bool flagged = i == 0 || top.ranking_score - c.ranking_score <= kCatalogAmbiguityMargin;
+    if (!flagged && (c.table != top.table || c.field != top.field) && !top_value.empty() &&
+        core::fold(c.value()) == top_value && core::fold(c.matched_text) == top_matched &&
+        std::fabs(top.scored.raw_score - c.scored.raw_score) <= kCatalogAmbiguityMargin)
+      flagged = true;
+    out.within_margin.push_back(flagged);
+    if (flagged) ++out.group_size;
+    out.ranks.push_back(flagged ? out.group_size : 0);
+    entries.push_back({c.value(), c.table, c.field, c.ranking_score, flagged});
+  }
+  out.ambiguous = out.group_size >= 2;
+  out.kinds = ambiguity_reasons(entries, kCatalogAmbiguityMargin);
+  out.top_ranking_score = top.ranking_score;
+  return out;
+}
+
+std::vector<std::string> ambiguity_reasons(const std::vector<AmbiguityEntry>& entries,
+                                           double margin) {
+  const auto flagged = std::count_if(entries.begin(), entries.end(),
+                                     [](const AmbiguityEntry& e) { return e.within_margin; });
+  if (flagged < 2) return {};
+  const AmbiguityEntry& reference = entries.front();
+  const std::string reference_value = core::fold(reference.value);
+  bool field_role = false, same_value = false, score_tie = false;
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    const AmbiguityEntry& e = entries[i];
+    if (!e.within_margin) continue;
+    if (e.table != reference.table || e.field != reference.field) {
+      field_role = true;
+      if (!reference_value.empty() && core::fold(e.value) == reference_value) same_value = true;
+    }
+    if (margin >= reference.score - e.score) score_tie = true;
+  }
+  std::vector<std::string> kinds;
+  if (field_role) kinds.emplace_back("field_role");
+  if (same_value) kinds.emplace_back("same_value");
+  if (score_tie) kinds.emplace_back("score_tie");
+  if (kinds.empty()) kinds.emplace_back("ambiguous_candidate_set");
+  return kinds;
+}
+
+}  // namespace korrimel::catalog

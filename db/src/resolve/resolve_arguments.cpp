@@ -1,0 +1,57 @@
+#include "korrimel/catalog/resolve/resolve_arguments.h"
+
+#include <cmath>
+
+namespace korrimel::catalog {
+
+std::expected<PreparedResolveCall, std::string> prepare_resolve_call(
+    const CatalogResolveIndex& index, const ResolveArguments& arguments) {
+  if (arguments.min_raw_score &&
+      (!std::isfinite(*arguments.min_raw_score) || *arguments.min_raw_score < 0.0))
+    return std::unexpected(std::string("min_raw_score must be a finite non-negative number"));
+  if (auto checked = check_resolve_target(index.names(), arguments.table, arguments.field);
+      !checked)
+    return std::unexpected(std::move(checked.error()));
+  PreparedResolveCall call;
+  if (arguments.semantic_type) {
+    auto type = parse_semantic_type(*arguments.semantic_type, "preferred_semantic_type");
+    if (!type) return std::unexpected(std::move(type.error()));
+    call.options.semantic_type = *type;
+  }
+  auto context =
+      parse_context_values(index.names(), arguments.preferred_table, arguments.preferred_field,
+                           arguments.preferred_semantic_type,
+                           arguments.context_values.value_or(std::vector<ContextItem>{}));
+  if (!context) return std::unexpected(std::move(context.error()));
+  call.context = std::move(*context);
+
+  CatalogResolveOptions& options = call.options;
+  options.min_raw_score = arguments.min_raw_score;
+  options.raw_score_margin = arguments.raw_score_margin;
+  options.max_raw_score_boost = arguments.max_raw_score_boost;
+  options.table = arguments.table;
+  options.field = arguments.field;
+  options.top_n = arguments.top_n;
+  options.include_explanations = arguments.include_explanations;
+  options.context_year = arguments.context_year;
+  options.context_start_year = arguments.context_start_year;
+  options.context_end_year = arguments.context_end_year;
+  options.priors = arguments.priors;
+  options.mode = CatalogResolveMode::Full;
+  options.apply_penalties = true;
+  return call;
+}
+
+std::expected<std::vector<CatalogCandidate>, std::string> resolve_prepared_text(
+    const CatalogResolveIndex& index, std::string_view text, const PreparedResolveCall& call) {
+  return catalog_resolve(index, text, text, text, call.options, call.context);
+}
+
+std::expected<std::vector<CatalogCandidate>, std::string> resolve_catalog_text(
+    const CatalogResolveIndex& index, std::string_view text, const ResolveArguments& arguments) {
+  auto call = prepare_resolve_call(index, arguments);
+  if (!call) return std::unexpected(std::move(call.error()));
+  return resolve_prepared_text(index, text, *call);
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,28 @@
+#include "korrimel/catalog/resolve/stored_prior_tables.h"
+
+namespace korrimel::catalog {
+
+StoredPriorTables::StoredPriorTables(const std::vector<core::ValuePrior>* priors)
+    : priors_(priors), dated_(priors != nullptr && core::has_dated_prior(*priors)) {}
+
+const core::PriorTable& StoredPriorTables::table(const std::optional<core::YearWindow>& window,
+                                                 std::optional<core::PriorTable>& spare) const {
+  static const std::vector<core::ValuePrior> none;
+  const std::vector<core::ValuePrior>& priors = priors_ ? *priors_ : none;
+  if (!dated_) {
+    return undated_.get_or_init(
+        [&] { return std::make_unique<core::PriorTable>(priors, std::nullopt); });
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [remembered, table] : by_window_)
+      if (remembered == window) return *table;
+    if (by_window_.size() < REMEMBERED_WINDOWS) {
+      by_window_.emplace_back(window, std::make_unique<core::PriorTable>(priors, window));
+      return *by_window_.back().second;
+    }
+  }
+  return spare.emplace(priors, window);
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,143 @@
+#include "span_call.h"
+
+#include <algorithm>
+
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/context_evidence.h"
+#include "korrimel/catalog/resolve/match_score.h"
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/catalog/spans/code_suffix.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+
+namespace korrimel::catalog {
+namespace {
+
+std::optional<std::string_view> alias_of(const core::ScoredCandidate& scored) {
+  if (!scored.matched_alias) return std::nullopt;
+  return std::string_view(*scored.matched_alias);
+}
+
+// The agreement checks, in their order; true drops the candidate.
+bool disagrees(const CallText& span, const ResolverField& field,
+               const core::ScoredCandidate& scored) {
+  const std::optional<std::string_view> alias = alias_of(scored);
+  return numbers_disagree(span, scored.name, alias.has_value(), field.semantic_type, field.field) ||
+         negation_disagrees(span, scored.name) ||
+         tokens_disagree(span, scored.name, field.semantic_type, field.field, alias);
+}
+
+}  // namespace
+
+SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
+                   const CatalogResolveOptions& options, const ResolveContext& context)
+    : index_(index), text_(text), options_(options), context_(context) {
+  for (std::size_t i :
+       select_resolver_fields(index, options.table, options.field, options.semantic_type))
+    fields_.push_back({i, std::nullopt, std::nullopt});
+}
+
+const std::expected<std::optional<core::PriorContext>, std::string>& SpanCall::prior_context(
+    SelectedField& field) {
+  if (!field.prior_context) {
+    const core::PriorCallSettings settings{options_.context_year, options_.context_start_year,
+                                           options_.context_end_year, options_.raw_score_margin,
+                                           options_.max_raw_score_boost};
+    const std::optional<core::PriorContext>& stored =
+        index_.catalog().resolver_fields()[field.index].prior_context;
+    field.prior_context = core::merge_prior_context(
+        stored ? &*stored : nullptr, options_.priors.value_or(std::vector<core::ValuePrior>{}),
+        settings);
+  }
+  return *field.prior_context;
+}
+
+bool SpanCall::may_match_exactly(const CallText& span) const {
+  return std::ranges::any_of(fields_, [&](const SelectedField& field) {
+    const core::MappingPipeline& pipeline =
+        *index_.catalog().resolver_fields()[field.index].pipeline;
+    return pipeline.values.find(span.matched_folded) != pipeline.values.end();
+  });
+}
+
+CatalogCandidate SpanCall::record(SelectedField& selected, const CallText& span,
+                                  core::ScoredCandidate scored) {
+  const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+  const FieldKeys& keys = index_.field_keys()[selected.index];
+  if (!selected.evidence)
+    selected.evidence =
+        FieldEvidence{match_preferred_target(context_, index_.joins(), keys),
+                      match_context_targets(context_.context_values, index_.joins(), keys),
+                      match_query_role_cues(span, keys)};
+  const FieldEvidence& evidence = *selected.evidence;
+  const std::optional<std::string_view> alias = alias_of(scored);
+  ContextValueEvidence context = evidence.context;
+  add_context_value_matches(context, context_.context_values, core::fold(scored.name));
+  std::vector<FieldAlias> alias_evidence = lookup_alias_evidence(field, scored.name, alias);
+  const double alias_boost = alias_evidence_boost(alias_evidence, span.matched);
+  const double ranking_score = score_query_against_value(
+      scored, keys,
+      {evidence.preferred.boost, context.boost, evidence.query_context.boost, alias_boost}, span);
+
+  CatalogCandidate c = field_candidate(field, std::move(scored), span.matched);
+  c.preferred = evidence.preferred;
+  c.context = std::move(context);
+  c.query_context = evidence.query_context;
+  c.alias_evidence = std::move(alias_evidence);
+  c.alias_evidence_boost = alias_boost;
+  c.ranking_score = ranking_score;
+  return c;
+}
+
+std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::resolve(
+    const CallText& span, CatalogResolveMode mode) {
+  if (options_.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+  std::vector<CatalogCandidate> candidates;
+  for (SelectedField& selected : fields_) {
+    const auto& priors = prior_context(selected);
+    if (!priors) return std::unexpected(priors.error());
+    const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+    core::ResolveResponse answer =
+        field_answer(field, span.matched, mode, options_, *priors ? &**priors : nullptr);
+    for (core::ScoredCandidate& scored : answer.candidates)
+      if (!disagrees(span, field, scored))
+        candidates.push_back(record(selected, span, std::move(scored)));
+  }
+  rank_catalog_candidates(candidates, options_.top_n, false);
+  return candidates;
+}
+
+std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::code_suffix_candidates(
+    const CallText& span) {
+  std::vector<CatalogCandidate> candidates;
+  const std::vector<std::string_view> context_words =
+      code_suffix_context_words(span.context_words, span.matched_folded);
+  if (context_words.empty()) return candidates;
+  for (SelectedField& selected : fields_) {
+    const auto& priors = prior_context(selected);
+    if (!priors) return std::unexpected(priors.error());
+    const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+    const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
+    core::ResolveResponse answer =
+        core::resolve_anchor_token_query(*field.pipeline, span.matched,
+                                         {.top_n = static_cast<std::size_t>(options_.top_n),
+                                          .stored_priors = *priors ? &**priors : nullptr});
+    for (core::ScoredCandidate& scored : answer.candidates) {
+      const std::string value_folded = core::fold(scored.name);
+      const std::optional<double> bonus =
+          code_suffix_score(span.matched, scored.name, value_folded, names, context_words);
+      if (!bonus || core::qualifier_mismatch_guard(span.matched_folded, value_folded) ||
+          disagrees(span, field, scored))
+        continue;
+      scored.raw_score += *bonus;
+      scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+      candidates.push_back(record(selected, span, std::move(scored)));
+    }
+  }
+  rank_catalog_candidates(candidates, options_.top_n, false);
+  return candidates;
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,50 @@
+#include "korrimel/catalog/views/field_value_listing.h"
+
+#include <algorithm>
+
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/pipeline/candidate_scoring.h"
+
+namespace korrimel::catalog {
+namespace {
+
+constexpr std::uint64_t kDefaultResolverValueLimit = 100;
+
+}  // namespace
+
+const FieldResolverRecord* first_stored_resolver(const IndexedCatalog& catalog,
+                                                 const FieldProfile& field) {
+  const std::string table_key = core::normalize_identifier(field.table);
+  const std::string field_key = core::normalize_identifier(field.name);
+  for (const FieldResolverRecord& record : catalog.field_resolvers) {
+    if (!record.table || !record.field) continue;
+    if (core::normalize_identifier(*record.table) == table_key &&
+        core::normalize_identifier(*record.field) == field_key)
+      return &record;
+  }
+  return nullptr;
+}
+
+const FieldValueAliases* value_aliases_of(const FieldProfile& field, std::string_view value) {
+  auto found = std::ranges::find(field.value_aliases, value, &FieldValueAliases::value);
+  return found == field.value_aliases.end() ? nullptr : &*found;
+}
+
+FieldValueListing list_field_values(const IndexedCatalog& catalog, const FieldProfile& field,
+                                    const FieldValueListingOptions& options) {
+  FieldValueListing listing;
+  listing.resolver = first_stored_resolver(catalog, field);
+  if (listing.resolver != nullptr) listing.resolver_value_count = listing.resolver->value_count;
+  listing.retained_value_count = field.value_counts.size();
+  listing.returned_value_count =
+      std::min(listing.retained_value_count, options.limit.value_or(listing.retained_value_count));
+  if (options.include_resolver_values && listing.resolver != nullptr) {
+    const std::uint64_t cut =
+        options.resolver_limit.value_or(options.limit.value_or(kDefaultResolverValueLimit));
+    listing.resolver_values = core::sorted_values(listing.resolver->pipeline);
+    if (listing.resolver_values.size() > cut) listing.resolver_values.resize(cut);
+  }
+  return listing;
+}
+
+}  // namespace korrimel::catalog

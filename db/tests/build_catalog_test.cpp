@@ -1,0 +1,339 @@
+#include "korrimel/catalog/build/catalog_build.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "build_test_sources.h"
+#include "korrimel/catalog/build/field_resolvers.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/catalog/source/sqlite_source.h"
+#include "korrimel/core/pipeline/resolve.h"
+#include "sqlite_fixture.h"
+#include "stub_source.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using testing::ok;
+using testing::ScriptedFailureSource;
+
+// Tables listed one way and reported another, with no columns.
+class ListedTablesSource : public testing::StubSource {
+ public:
+  explicit ListedTablesSource(std::vector<std::string> tables) : tables_(std::move(tables)) {}
+  CatalogResult<std::vector<std::string>> list_tables() const override { return tables_; }
+  CatalogResult<TableColumns> table_columns(std::string_view table) const override {
+    std::string reported(table);
+    std::transform(reported.begin(), reported.end(), reported.begin(), ::toupper);
+    return TableColumns{reported, {}};
+  }
+
+ private:
+  std::vector<std::string> tables_;
+};
+
+CatalogBuildConfig config_with_entries() {
+  CatalogBuildConfig config;
+  config.sample_limit = 7;
+  config.alias_entries = {{"t", "c", "Value", {"Other"}, 2001, std::nullopt}};
+  return config;
+}
+
+TEST(CatalogBuild, EmptySourceGivesAnEmptyCatalogWithItsConfig) {
+  const testing::StubSource empty;
+  const IndexedCatalog built = ok(build_catalog(empty, config_with_entries()));
+  EXPECT_TRUE(built.catalog.tables.empty());
+  EXPECT_TRUE(built.field_resolvers.empty());
+  EXPECT_EQ(built.format_version, 1u);
+  EXPECT_EQ(built.catalog.config, config_with_entries());
+}
+
+TEST(CatalogBuild, TablesInListedOrderUnderTheirReportedNames) {
+  const ListedTablesSource source({"zeta", "alpha", "mid"});
+  const IndexedCatalog built = ok(build_catalog(source, CatalogBuildConfig{}));
+  ASSERT_EQ(built.catalog.tables.size(), 3u);
+  EXPECT_EQ(built.catalog.tables[0].name, "ZETA");
+  EXPECT_EQ(built.catalog.tables[1].name, "ALPHA");
+  EXPECT_EQ(built.catalog.tables[2].name, "MID");
+  for (const TableProfile& table : built.catalog.tables) EXPECT_TRUE(table.fields.empty());
+}
+
+// An SQLite file of companies: `rows` company names (each once) with a ticker, a column of other
+// names (two in one cell) and a web address, and a small table of statuses.
+class SqliteCatalogBuild : public ::testing::Test {
+ protected:
+  void make_database(int rows) {
+    testing::build_database(path_, R"(
+      CREATE TABLE companies (company_name TEXT, ticker TEXT, alias_name TEXT, website TEXT);
+      WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < )" +
+                                       std::to_string(rows) + R"()
+      INSERT INTO companies
+        SELECT 'Zorblat ' || printf('%05d', i) || ' Holdings', 'ZB' || printf('%05d', i),
+               'Zorb ' || printf('%05d', i) || ' Co; Zorb ' || printf('%05d', i) || ' Corp',
+               'https://www.zorblat' || printf('%05d', i) || '.com/about'
+        FROM n;
+      CREATE TABLE statuses (status TEXT);
+      INSERT INTO statuses VALUES ('Open'), ('Closed'), ('Pending'), ('Open');
+    )");
+    auto pool = open_connection_pool(path_);
+    ASSERT_TRUE(pool.has_value()) << pool.error().message();
+    source_.emplace(std::move(*pool));
+  }
+
+  static CatalogBuildConfig limits(std::uint64_t sample_limit, std::uint64_t resolver_limit) {
+    CatalogBuildConfig config;
+    config.sample_limit = sample_limit;
+    config.resolver_sample_limit = resolver_limit;
+    return config;
+  }
+
+  static const FieldProfile& field(const IndexedCatalog& built, std::string_view table,
+                                   std::string_view name) {
+    for (const TableProfile& t : built.catalog.tables) {
+      for (const FieldProfile& f : t.fields) {
+        if (t.name == table && f.name == name) return f;
+      }
+    }
+    ADD_FAILURE() << "no field " << name;
+    static const FieldProfile none;
+    return none;
+  }
+
+  static const FieldResolverRecord* resolver(const IndexedCatalog& built, std::string_view name) {
+    for (const FieldResolverRecord& record : built.field_resolvers) {
+      if (record.field == name) return &record;
+    }
+    return nullptr;
+  }
+
+  // The aliases of `value` in a resolver's evidence that came from partner column `source`.
+  static std::vector<std::string> evidence_from(const FieldResolverRecord& record,
+                                                std::string_view value, std::string_view source) {
+    std::vector<std::string> out;
+    for (const core::AliasEvidence& e : record.alias_evidence) {
+      if (e.value == value && e.source_field == source) out.push_back(e.alias);
+    }
+    return out;
+  }
+
+  testing::ScratchDir dir_;
+  std::filesystem::path path_ = dir_ / "companies.db";
+  std::optional<SqliteCatalogSource> source_;
+};
+
+TEST_F(SqliteCatalogBuild, TruncatedProfileGrowsOnlyTheResolver) {
+  make_database(300);
+  ScriptedFailureSource counted(*source_);
+  const IndexedCatalog built = ok(build_catalog(counted, limits(100, 250)));
+
+  // The persisted field keeps its 100-value sample and no partner aliases (it was truncated).
+  const FieldProfile& names = field(built, "companies", "company_name");
+  ASSERT_TRUE(names.eligibility.resolvable);
+  ASSERT_EQ(names.semantic_type, SemanticType::EntityName);
+  EXPECT_TRUE(names.coverage.truncated);
+  EXPECT_EQ(names.value_counts.size(), 100u);
+
+  const FieldResolverRecord* record = resolver(built, "company_name");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->value_count, 250u);
+  // Value 200 lies beyond the stored sample: its partner aliases reach the resolver only, each
+  // name of the alias cell on its own, each partner under its own column name.
+  EXPECT_EQ(evidence_from(*record, "Zorblat 00200 Holdings", "ticker"),
+            (std::vector<std::string>{"ZB00200"}));
+  EXPECT_EQ(evidence_from(*record, "Zorblat 00200 Holdings", "alias_name"),
+            (std::vector<std::string>{"Zorb 00200 Co", "Zorb 00200 Corp"}));
+  // A web partner gives its domains and name labels, never its raw cells.
+  EXPECT_EQ(evidence_from(*record, "Zorblat 00200 Holdings", "website"),
+            (std::vector<std::string>{"zorblat00200", "zorblat00200.com"}));
+  // The code field takes the name column as its partner: the raw name and the names mined from it.
+  const FieldResolverRecord* tickers = resolver(built, "ticker");
+  ASSERT_NE(tickers, nullptr);
+  EXPECT_EQ(evidence_from(*tickers, "ZB00200", "company_name"),
+            (std::vector<std::string>{"Zorblat 00200", "Zorblat 00200 Holdings"}));
+  const core::ResolveResponse response =
+      core::resolve_query(record->pipeline, "Zorb 00200 Corp", {.top_n = 1});
+  ASSERT_EQ(response.candidates.size(), 1u);
+  EXPECT_EQ(response.candidates[0].name, "Zorblat 00200 Holdings");
+
+  // The small status table is not truncated: its field kept its values and was never re-read
+  // with the resolver limit.
+  const FieldResolverRecord* statuses = resolver(built, "status");
+  ASSERT_NE(statuses, nullptr);
+  EXPECT_EQ(statuses->value_count, 3u);
+  const std::vector<std::size_t>& asked = counted.value_count_limits;
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), 251u),
+            std::count_if(built.field_resolvers.begin(), built.field_resolvers.end(),
+                          [&](const FieldResolverRecord& r) {
+                            return field(built, *r.table, *r.field).coverage.truncated;
+                          }));
+}
+
+TEST_F(SqliteCatalogBuild, UnboundedResolverLimitReadsEveryValue) {
+  make_database(300);
+  const IndexedCatalog built =
+      ok(build_catalog(*source_, limits(100, std::numeric_limits<std::uint64_t>::max())));
+  EXPECT_EQ(resolver(built, "company_name")->value_count, 300u);
+  EXPECT_EQ(field(built, "companies", "company_name").value_counts.size(), 100u);
+}
+
+TEST_F(SqliteCatalogBuild, EqualLimitsNeverReadAgain) {
+  make_database(300);
+  ScriptedFailureSource counted(*source_);
+  counted.fail_value_counts_above = 101;  // a re-read would fail and show in the diagnostics
+  CatalogBuildDiagnostics diagnostics;
+  const IndexedCatalog built = ok(build_catalog(counted, limits(100, 100), diagnostics));
+  EXPECT_TRUE(diagnostics.dropped_source_failures.empty());
+  EXPECT_EQ(resolver(built, "company_name")->value_count, 100u);
+}
+
+TEST_F(SqliteCatalogBuild, DroppedResolverQueriesLeaveTheCatalogAsProfiledAndAreCounted) {
+  make_database(300);
+  const IndexedCatalog clean = ok(build_catalog(*source_, limits(100, 250)));
+
+  ScriptedFailureSource failing(*source_);
+  failing.fail_alias_pairs_for = {"ticker"};
+  failing.fail_value_counts_above = 101;  // every re-sampling fails
+  CatalogBuildDiagnostics diagnostics;
+  const IndexedCatalog built = ok(build_catalog(failing, limits(100, 250), diagnostics));
+
+  EXPECT_EQ(built.catalog, clean.catalog);  // no reason, no alias, no value from the failures
+  EXPECT_GE(diagnostics.count(DroppedSourceFailure::Step::Resample), 1u);
+  EXPECT_EQ(diagnostics.count(DroppedSourceFailure::Step::PartnerAliases), 1u);
+  const auto partner_failure =
+      std::find_if(diagnostics.dropped_source_failures.begin(),
+                   diagnostics.dropped_source_failures.end(), [](const DroppedSourceFailure& d) {
+                     return d.step == DroppedSourceFailure::Step::PartnerAliases;
+                   });
+  EXPECT_EQ(partner_failure->table, "companies");
+  EXPECT_EQ(partner_failure->field, "company_name");
+  EXPECT_EQ(partner_failure->partner, "ticker");
+  EXPECT_EQ(partner_failure->error, ScriptedFailureSource::failure("alias_pairs"));
+
+  // The resolver keeps its stored values and the other partner's aliases.
+  const FieldResolverRecord* record = resolver(built, "company_name");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->value_count, 100u);
+  EXPECT_TRUE(evidence_from(*record, "Zorblat 00050 Holdings", "ticker").empty());
+  EXPECT_FALSE(evidence_from(*record, "Zorblat 00050 Holdings", "alias_name").empty());
+}
+
+TEST_F(SqliteCatalogBuild, SourceFailuresEndTheBuildWithoutContinue) {
+  make_database(300);
+  struct Case {
+    const char* name;
+    void (*script)(ScriptedFailureSource&);
+    std::string_view operation;
+  };
+  const Case cases[] = {
+      {"re-sampling", [](ScriptedFailureSource& s) { s.fail_value_counts_above = 101; },
+       "value_counts"},
+      {"resolver partner", [](ScriptedFailureSource& s) { s.fail_alias_pairs_for = {"ticker"}; },
+       "alias_pairs"},
+      {"vanished table", [](ScriptedFailureSource& s) { s.fail_table_columns_for = {"statuses"}; },
+       "table_columns"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedFailureSource failing(*source_);
+    c.script(failing);
+    CatalogBuildConfig config = limits(100, 250);
+    config.continue_on_sample_error = false;
+    auto built = build_catalog(failing, config);
+    ASSERT_FALSE(built.has_value());
+    EXPECT_EQ(built.error(), ScriptedFailureSource::failure(c.operation));
+  }
+  // A vanished table fails the build also under continue_on_sample_error.
+  ScriptedFailureSource vanished(*source_);
+  vanished.fail_table_columns_for = {"statuses"};
+  EXPECT_FALSE(build_catalog(vanished, limits(100, 250)).has_value());
+}
+
+TEST_F(SqliteCatalogBuild, TwoBuildsGiveIdenticalSnapshotBytes) {
+  make_database(300);
+  auto first = encode_catalog_snapshot(ok(build_catalog(*source_, limits(100, 250))));
+  auto second = encode_catalog_snapshot(ok(build_catalog(*source_, limits(100, 250))));
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(*first == *second);
+}
+
+// Run only as the child process of the test below: builds the catalog of the database named by
+// KORRIMEL_TEST_DATABASE and writes its snapshot bytes to KORRIMEL_TEST_SNAPSHOT_OUT.
+TEST(CatalogBuildChild, DISABLED_WriteSnapshot) {
+  const char* database = std::getenv("KORRIMEL_TEST_DATABASE");
+  const char* out = std::getenv("KORRIMEL_TEST_SNAPSHOT_OUT");
+  ASSERT_TRUE(database && out);
+  auto pool = open_connection_pool(database);
+  ASSERT_TRUE(pool.has_value());
+  const SqliteCatalogSource source(std::move(*pool));
+  CatalogBuildConfig config;
+  config.sample_limit = 100;
+  config.resolver_sample_limit = 250;
+  auto bytes = encode_catalog_snapshot(ok(build_catalog(source, config)));
+  ASSERT_TRUE(bytes.has_value());
+  std::ofstream(out, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes->data()),
+             static_cast<std::streamsize>(bytes->size()));
+}
+
+TEST_F(SqliteCatalogBuild, SnapshotBytesDoNotDependOnTheProcess) {
+  // Hash maps take a seed per process, so a second process is the only honest witness.
+  make_database(300);
+  const std::filesystem::path out = dir_ / "child.snapshot";
+  const std::string command = "KORRIMEL_TEST_DATABASE='" + path_.string() +
+                              "' KORRIMEL_TEST_SNAPSHOT_OUT='" + out.string() + "' '" +
+                              std::filesystem::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_also_run_disabled_tests "
+                              "--gtest_filter=CatalogBuildChild.DISABLED_WriteSnapshot >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(out, std::ios::binary);
+  const std::vector<std::uint8_t> child((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  auto own = encode_catalog_snapshot(ok(build_catalog(*source_, limits(100, 250))));
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(child.size(), own->size());
+  EXPECT_TRUE(child == *own);
+}
+
+TEST(FieldResolverStage, FieldWithAnEmptySampleGetsNoResolver) {
+  // The source holds values, but the profile sampled none: no record, and no query for them.
+  testing::ScratchDir dir;
+  testing::build_database(dir / "t.db",
+                          "CREATE TABLE t (name TEXT); INSERT INTO t VALUES ('Alpha'), ('Beta');");
+  auto pool = open_connection_pool(dir / "t.db");
+  ASSERT_TRUE(pool.has_value());
+  const SqliteCatalogSource sqlite(std::move(*pool));
+  ScriptedFailureSource counted(sqlite);
+
+  DatasetCatalog catalog;
+  FieldProfile empty;
+  empty.table = "t";
+  empty.name = "name";
+  empty.semantic_type = SemanticType::EntityName;
+  empty.eligibility.resolvable = true;
+  empty.coverage.truncated = true;
+  FieldProfile sampled = empty;
+  sampled.name = "name_again";
+  sampled.coverage.truncated = false;
+  sampled.value_counts = {{"Alpha", 1}};
+  catalog.tables.push_back({"t", {empty, sampled}});
+
+  CatalogBuildDiagnostics diagnostics;
+  auto resolvers = build_field_resolvers(catalog, counted, diagnostics);
+  ASSERT_TRUE(resolvers.has_value());
+  ASSERT_EQ(resolvers->size(), 1u);
+  EXPECT_EQ((*resolvers)[0].field, "name_again");
+  EXPECT_TRUE(counted.calls.empty());
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

@@ -1,0 +1,91 @@
+#include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <fstream>
+
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/snapshot_file.h"
+#include "runtime_fixtures.h"
+
+namespace korrimel::catalog {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CatalogSnapshotFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("korrimel-catalog-file-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(std::string_view name) const { return (dir_ / name).string(); }
+  fs::path dir_;
+};
+
+IndexedCatalog small_catalog() {
+  std::vector<FieldResolverRecord> resolvers;
+  resolvers.push_back(testing::resolver_record("t", "city", {"Paris", "Lyon"}));
+  return testing::indexed_catalog(
+      {testing::table_profile("t", {testing::field_profile("t", "city", {"Paris", "Lyon"})})},
+      std::move(resolvers));
+}
+
+TEST_F(CatalogSnapshotFileTest, WrittenFileReadsBackAsTheSameSnapshot) {
+  const IndexedCatalog catalog = small_catalog();
+  ASSERT_TRUE(write_catalog_snapshot_file(catalog, path("c.bin"), "c.bin"));
+  auto read = read_catalog_snapshot_file(path("c.bin"), "c.bin");
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->catalog, catalog.catalog);
+  ASSERT_EQ(read->field_resolvers.size(), 1u);
+  EXPECT_EQ(read->field_resolvers[0].field, "city");
+  EXPECT_EQ(read->field_resolvers[0].value_count, 2u);
+}
+
+TEST_F(CatalogSnapshotFileTest, FailuresNameTheFileAndTheSystemError) {
+  const std::string nul("a\0b", 3);
+  EXPECT_EQ(read_catalog_snapshot_file(nul, nul).error(),
+            "failed to read resolver snapshot '" + nul + "': Invalid argument (os error 22)");
+  EXPECT_EQ(write_catalog_snapshot_file(small_catalog(), nul, "shown").error(),
+            "failed to write resolver snapshot 'shown': Invalid argument (os error 22)");
+  EXPECT_EQ(read_catalog_snapshot_file(dir_.string(), "d").error(),
+            "failed to read resolver snapshot 'd': Is a directory (os error 21)");
+  EXPECT_EQ(read_catalog_snapshot_file(path("missing"), "missing").error(),
+            "failed to read resolver snapshot 'missing': No such file or directory (os error 2)");
+  std::ofstream(path("empty.bin")).flush();
+  EXPECT_TRUE(read_catalog_snapshot_file(path("empty.bin"), "e")
+                  .error()
+                  .starts_with("serialization error: "));
+}
+
+// A file size limit makes the write fail for any user, root included.
+TEST_F(CatalogSnapshotFileTest, AFailedWriteLeavesTheOldFile) {
+  ASSERT_TRUE(write_catalog_snapshot_file(IndexedCatalog{}, path("c.bin"), "c.bin"));
+  const std::string before = read_whole_file(path("c.bin")).value();
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = before.size() + 1;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto failed = write_catalog_snapshot_file(small_catalog(), path("c.bin"), "c.bin");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error(),
+            "failed to write resolver snapshot 'c.bin': File too large (os error 27)");
+  EXPECT_EQ(read_whole_file(path("c.bin")).value(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

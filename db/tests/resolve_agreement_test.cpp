@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/unicode.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using ST = SemanticType;
+
+struct AgreementCase {
+  std::string_view matched;
+  std::string_view context;
+  std::string_view value;
+  bool by_alias;
+  ST type;
+  std::optional<std::string_view> field;
+  bool numbers_drop;
+};
+
+TEST(NumbersDisagree, KeepsAndDropsByNumbersCodesAndQualifiers) {
+  const AgreementCase cases[] = {
+      {"Apollo 13 B", "Apollo 13 B", "Apollo 13", false, ST::EntityName, "name", true},
+      {"Apollo 13 B", "Apollo 13 B", "Apollo 13 B", false, ST::EntityName, "name", false},
+      {"007", "007", "7", false, ST::Code, "code", true},
+      {"7", "7", "7", false, ST::Code, "code", false},
+      {"0007", "0007", "007", false, ST::Code, "code", true},
+      // Leading zeros only matter in codes.
+      {"007", "007", "7", false, ST::EntityName, "name", false},
+      {"tier 2", "tier 2", "Tier", false, ST::Category, "status", true},
+      {"tier 2", "tier 2", "Tier 2", false, ST::Category, "tier", false},
+      // The context pins a qualifier number that a qualifier field's bare value lacks.
+      {"tier", "customers in tier 2", "Tier", false, ST::Category, "tier", true},
+      {"tier", "customers in tier 2", "Tier", false, ST::Category, "status", false},
+      {"type 2", "type 2", "Type 3", false, ST::Category, "kind", true},
+      // A short alias match skips the context comparisons, not the matched-text one.
+      {"ny", "ny route 9", "New York 10", true, ST::Location, "state", false},
+      {"ny", "ny route 9", "New York 10", false, ST::Location, "state", true},
+      {"ny 5", "ny 5", "New York 6", true, ST::Location, "state", true},
+      {"route 66", "route 66", "Route 66", false, ST::EntityName, "name", false},
+      {"route 66", "route 66", "Route 67", false, ST::EntityName, "name", true},
+      {"acme", "acme", "Acme", false, ST::EntityName, std::nullopt, false},
+  };
+  for (const AgreementCase& c : cases) {
+    EXPECT_EQ(numbers_disagree(c.matched, c.context, c.value, c.by_alias, c.type, c.field),
+              c.numbers_drop)
+        << c.matched << " | " << c.context << " | " << c.value;
+  }
+}
+
+// The rules step by step over the public guards, every guard asked every time.
+bool literal_numbers_disagree(std::string_view matched_text, std::string_view context_text,
+                              std::string_view value, bool by_alias, ST type,
+                              std::optional<std::string_view> field) {
+  const std::string m = core::fold(matched_text), f = core::fold(context_text),
+                    v = core::fold(value);
+  const std::vector<std::string_view> words = core::split_white_space(m);
+  std::string joined;
+  for (std::string_view w : words) joined += w;
+  const bool short_alias =
+      by_alias && (words.size() == 1 || words.size() == 2) &&
+      (std::any_of(m.begin(), m.end(), core::is_ascii_digit) || core::scalar_count(joined) < 6);
+  if (core::qualifier_mismatch_guard(m, v)) return true;
+  if (!short_alias &&
+      (core::alphanumeric_mismatch_guard(f, v) || core::numeric_mismatch_guard(f, v)))
+    return true;
+  if (type == ST::Code) {
+    const auto gf = digit_groups(f), gv = digit_groups(v);
+    for (std::string_view g : gf) {
+      if (gv.empty() || g.size() < 2 || g[0] != '0') continue;
+      if (std::find(gv.begin(), gv.end(), g) != gv.end()) continue;
+      for (std::string_view o : gv)
+        if (core::canonical_digits(o) == core::canonical_digits(g)) return true;
+    }
+  }
+  if (core::qualifier_number_conflict(f, v)) return true;
+  if (type == ST::Category && field) {
+    bool category_word = false;
+    const std::string field_key = core::normalize_identifier(*field);
+    for (std::string_view w : core::split_white_space(field_key))
+      category_word = category_word || w == "type" || w == "tier" || w == "class" || w == "group" ||
+                      w == "family" || w == "sector" || w == "segment" || w == "category" ||
+                      w == "industry" || w == "division";
+    if (category_word) return core::pins_qualifier_number(f, v);
+  }
+  return false;
+}
+
+TEST(NumbersDisagree, MatchesTheRulesAskedOneByOne) {
+  const std::string_view texts[] = {"tier 2",
+                                    "tier",
+                                    "Type II diabetes",
+                                    "apollo 13 b",
+                                    "007",
+                                    "0007 part",
+                                    "ab12cd",
+                                    "box 5 kg",
+                                    "big red box 5 kg",
+                                    "route 66",
+                                    "acme",
+                                    "NY",
+                                    "ny 5",
+                                    "stage three",
+                                    "class-1",
+                                    "",
+                                    "version 2 of 3",
+                                    "sku 00042"};
+  const std::string_view values[] = {"Tier",        "Tier 2",  "Type 2",   "Apollo 13", "7",
+                                     "007",         "AB12CD",  "Box 5 KG", "Route 66",  "Acme",
+                                     "New York 10", "Stage 3", "42",       "Version 2"};
+  const std::optional<std::string_view> fields[] = {std::nullopt, "tier", "status"};
+  for (std::string_view matched : texts)
+    for (std::string_view context : {matched, std::string_view("customers in tier 2 box 5 kg")})
+      for (std::string_view value : values)
+        for (ST type : {ST::Code, ST::Category, ST::EntityName})
+          for (bool alias : {false, true})
+            for (const auto& field : fields)
+              ASSERT_EQ(numbers_disagree(matched, context, value, alias, type, field),
+                        literal_numbers_disagree(matched, context, value, alias, type, field))
+                  << matched << " | " << context << " | " << value;
+}
+
+struct TokensCase {
+  std::string_view matched;
+  std::string_view context;
+  std::string_view value;
+  ST type;
+  std::optional<std::string_view> field;
+  std::optional<std::string_view> alias;
+  bool drop;
+};
+
+TEST(TokensDisagree, EverySignificantContextWordNeedsAMatch) {
+  const TokensCase cases[] = {
+      {"Acme Corp", "Acme Corp", "Acme", ST::EntityName, "name", std::nullopt, true},
+      {"Acme Corp", "Acme Corp", "ACME Corporation", ST::EntityName, "name", std::nullopt, false},
+      // One significant word never drops.
+      {"zeta", "zeta", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"show the list", "show the list", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"acme customer", "acme customer", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"boston city", "boston city", "Boston", ST::Location, "place", std::nullopt, false},
+      {"boston city", "boston city", "Boston", ST::EntityName, "name", std::nullopt, true},
+      {"rovers team", "rovers team", "Rovers", ST::Category, "Team Name", std::nullopt, false},
+      // Without an anchor in the matched text the check stays silent.
+      {"zeta", "zeta omega", "Acme", ST::EntityName, "name", std::nullopt, false},
+      // The matched alias accounts for words too.
+      {"big blue", "big blue", "IBM", ST::EntityName, "name", "Big Blue", false},
+      {"big blue box", "big blue box", "IBM", ST::EntityName, "name", "Big Blue", true},
+      {"", "acme corp", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"acme corp", "acme corp", "--", ST::EntityName, "name", std::nullopt, false},
+      // Short significant words must match exactly: 'fc' is not near 'fcb'.
+      {"rovers fc", "rovers fc", "Rovers FCB", ST::EntityName, "club", std::nullopt, true},
+      {"rovers fc", "rovers fc", "Rovers FC", ST::EntityName, "club", std::nullopt, false},
+  };
+  for (const TokensCase& c : cases) {
+    EXPECT_EQ(tokens_disagree(c.matched, c.context, c.value, c.type, c.field, c.alias), c.drop)
+        << c.matched << " | " << c.context << " | " << c.value;
+  }
+}
+
+TEST(TokensNearMatch, PrefixEditAndNumberRules) {
+  struct Case {
+    std::string_view a, b;
+    bool near;
+  };
+  const Case cases[] = {
+      {"route", "routes", true},     {"colour", "color", true},  {"cat", "bat", false},
+      {"caper", "paper", true},      {"12345", "22345", false},  {"12345", "12346", true},
+      {"corp", "corporation", true}, {"abcd", "abce", true},     {"abcd", "abxd", false},
+      {"straße", "strasse", false},  {"zürich", "zurich", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tokens_near_match(c.a, c.b), c.near) << c.a << " ~ " << c.b;
+}
+
+TEST(TokenWords, DigitGroupsArticlesAndSignificance) {
+  EXPECT_EQ(digit_groups("ab12cd 003 x٣4"), (std::vector<std::string_view>{"12", "003", "4"}));
+  EXPECT_EQ(article_free_tokens("the a an apple an"), (std::vector<std::string_view>{"apple"}));
+  EXPECT_EQ(significant_tokens("the acme fc of ii customers xy"),
+            (std::vector<std::string_view>{"acme", "fc", "ii"}));
+  std::vector<std::string_view> primary{"fc"}, secondary{"fcs"};
+  EXPECT_TRUE(token_matches_any("fc", primary, secondary));
+  EXPECT_FALSE(token_matches_any("fc", secondary, primary));
+}
+
+TEST(CallText, DerivedOncePerCall) {
+  const CallText text("  Ny-5 ", "Find the SKU of Tier 2: not real");
+  EXPECT_EQ(text.matched_folded, "ny 5");
+  EXPECT_EQ(text.matched_raw_word_count, 1u);  // unfolded: one word
+  EXPECT_TRUE(text.matched_is_short);
+  EXPECT_EQ(text.matched_digit_groups, (std::vector<std::string_view>{"5"}));
+  EXPECT_EQ(text.context_significant, (std::vector<std::string_view>{"sku", "tier", "real"}));
+  EXPECT_EQ(text.context_qualifier_pairs.size(), 1u);
+  EXPECT_TRUE(text.context_negated);
+  EXPECT_TRUE(text.context_mentions_code);
+  EXPECT_TRUE(text.context_has_code_parts);  // "tier 2 not" reads as a spaced code
+  EXPECT_FALSE(CallText("new york", "box 5 kg").matched_is_short);
+  EXPECT_FALSE(CallText("nyc", "the box of 5").context_has_code_parts);
+}
+
+TEST(NegationDisagrees, NegatedContextAgainstPlainValue) {
+  const CallText negated("acme", "not a real acme");
+  EXPECT_TRUE(negation_disagrees(negated, "Acme"));
+  EXPECT_FALSE(negation_disagrees(negated, "Unknown Acme"));
+  const CallText plain("acme", "acme");
+  EXPECT_FALSE(negation_disagrees(plain, "Acme"));
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "korrimel/catalog/resolve/resolve_context.h"
+#include "runtime_fixtures.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using testing::field_profile;
+using testing::table_profile;
+
+DatasetCatalog sales_catalog() {
+  FieldProfile region = field_profile("orders", "region", {"North"}, false);
+  region.eligibility.reasons = {"too_few_values", "numeric_like"};
+  region.semantic_type = SemanticType::Location;
+  FieldProfile customer = field_profile("orders", "Customer", {"Acme"});
+  customer.semantic_type = SemanticType::EntityName;
+  FieldProfile customer2 = field_profile("invoices", "customer", {"Acme"});
+  customer2.semantic_type = SemanticType::Code;
+  FieldProfile status = field_profile("orders", "status", {"open"});
+  status.semantic_type = SemanticType::Category;
+  DatasetCatalog catalog;
+  catalog.tables = {table_profile("sales", {field_profile("sales", "amount", {"1"}, false)}),
+                    table_profile("Orders", {region, customer, status}),
+                    table_profile("invoices", {customer2})};
+  return catalog;
+}
+
+TEST(CheckResolveTarget, MessagesInOrder) {
+  const DatasetCatalog catalog = sales_catalog();
+  const CatalogNames names(catalog);
+  struct Case {
+    std::optional<std::string_view> table, field;
+    std::string_view error;  // empty: passes
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, ""},
+      {"ORDERS", std::nullopt, ""},
+      {"Orders", "customer", ""},
+      {"nowhere", "customer", "table 'nowhere' is not present in the catalog"},
+      {"sales", "region", "field 'sales.region' is not present in the catalog"},
+      {"ORDERS", "Region",
+       "field 'orders.region' is not resolver-worthy: too_few_values, numeric_like"},
+      {"sales", "amount", "field 'sales.amount' is not resolver-worthy: "},
+      {std::nullopt, "REGION", ""},  // exists somewhere, resolvable or not
+      {std::nullopt, "colour", "field 'colour' is not present in the catalog"},
+  };
+  for (const Case& c : cases) {
+    const auto checked = check_resolve_target(names, c.table, c.field);
+    EXPECT_EQ(checked ? "" : checked.error(), c.error)
+        << c.table.value_or("-") << "." << c.field.value_or("-");
+  }
+}
+
+TEST(ParseSemanticType, WordsAfterNormalization) {
+  struct Case {
+    std::string_view word;
+    std::optional<SemanticType> type;
+  };
+  const Case cases[] = {{"Entity Name", SemanticType::EntityName},
+                        {"entity-name", SemanticType::EntityName},
+                        {"ENTITY_NAME", SemanticType::EntityName},
+                        {"cat", SemanticType::Category},
+                        {"cd", SemanticType::Code},
+                        {"dt", SemanticType::Temporal},
+                        {"Geography", SemanticType::Location},
+                        {"long text", SemanticType::LongText},
+                        {"ID", SemanticType::Identifier},
+                        {"EntityName", std::nullopt},
+                        {"", std::nullopt}};
+  for (const Case& c : cases) {
+    const auto parsed = parse_semantic_type(c.word, "semantic_type");
+    if (c.type) {
+      ASSERT_TRUE(parsed) << c.word;
+      EXPECT_EQ(*parsed, *c.type) << c.word;
+    } else {
+      ASSERT_FALSE(parsed) << c.word;
+      EXPECT_EQ(parsed.error(), "unknown semantic_type '" + std::string(c.word) + "'");
+    }
+  }
+  // Candidate dicts show a type by its label and are accepted back as context values.
+  for (std::size_t i = 0; i < kSemanticTypeCount; ++i) {
+    const auto type = static_cast<SemanticType>(i);
+    EXPECT_EQ(parse_semantic_type(semantic_type_label(type), "semantic_type"), type)
+        << semantic_type_label(type);
+  }
+}
+
+TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {
+  const DatasetCatalog catalog = sales_catalog();
+  const CatalogNames names(catalog);
+  struct Case {
+    std::string_view name;
+    ContextItem item;
+    ContextValue expected;
+  };
+  const Case cases[] = {
+      {"path and value",
+       {.path = "orders.customer", .value = "Acme"},
+       {"orders", "customer", "acme", SemanticType::EntityName}},
+      {"explicit table wins",
+       {.table = "invoices", .path = "orders.customer"},
+       {"invoices", "customer", std::nullopt, SemanticType::Code}},
+      {"field in two tables", {.field = "customer"}, {std::nullopt, "customer", {}, {}}},
+      {"field in one table",
+       {.field = "status"},
+       {std::nullopt, "status", std::nullopt, SemanticType::Category}},
+      {"own type kept",
+       {.table = "orders", .field = "customer", .semantic_type = "code"},
+       {"orders", "customer", std::nullopt, SemanticType::Code}},
+      {"table only", {.table = "invoices"}, {"invoices", {}, {}, {}}},
+      {"type only", {.semantic_type = "loc"}, {{}, {}, {}, SemanticType::Location}},
+      {"path without dot ignored",
+       {.path = "orders", .semantic_type = "code"},
+       {{}, {}, {}, SemanticType::Code}},
+      {"empty value absent",
+       {.value = " !! ", .semantic_type = "code"},
+       {{}, {}, {}, SemanticType::Code}},
+  };
+  for (const Case& c : cases) {
+    const auto value = context_value_from_item(names, 0, c.item);
+    ASSERT_TRUE(value) << c.name << ": " << value.error();
+    EXPECT_EQ(*value, c.expected) << c.name;
+  }
+  // The last dot splits: the table part is 'a.b'.
+  const auto dotted = context_value_from_item(names, 3, {.path = "a.b.c"});
+  ASSERT_FALSE(dotted);
+  EXPECT_EQ(dotted.error(),
+            "context_values[3] is invalid: ValueError: table 'a b' is not present in the catalog");
+}
+
+TEST(ContextValueFromItem, Errors) {
+  const DatasetCatalog catalog = sales_catalog();
+  const CatalogNames names(catalog);
+  const std::pair<ContextItem, std::string_view> cases[] = {
+      {{.value = "Acme"},
+       "context_values[2] must include at least one of table, field, or semantic_type"},
+      {{.table = "orders", .field = "region"},
+       "context_values[2] is invalid: ValueError: field 'orders.region' is not resolver-worthy: "
+       "too_few_values, numeric_like"},
+      {{.field = "colour"},
+       "context_values[2] is invalid: ValueError: field 'colour' is not present in the catalog"},
+      {{.table = "orders", .semantic_type = "colour"}, "unknown preferred_semantic_type 'colour'"},
+  };
+  for (const auto& [item, error] : cases) {
+    const auto value = context_value_from_item(names, 2, item);
+    ASSERT_FALSE(value) << error;
+    EXPECT_EQ(value.error(), error);
+  }
+}
+
+TEST(ParseContextValues, PreferredTargetThenItemsInOrder) {
+  const DatasetCatalog catalog = sales_catalog();
+  const CatalogNames names(catalog);
+  const auto context = parse_context_values(names, "Orders", "CUSTOMER", "Entity Name",
+                                            {{.table = "invoices"}, {.semantic_type = "code"}});
+  ASSERT_TRUE(context) << context.error();
+  EXPECT_EQ(context->preferred_table_key, "orders");
+  EXPECT_EQ(context->preferred_field_key, "customer");
+  EXPECT_EQ(context->preferred_semantic_type, SemanticType::EntityName);
+  EXPECT_EQ(context->context_values.size(), 2u);
+
+  // The target check comes before the type word, the type word before the items.
+  EXPECT_EQ(parse_context_values(names, "nowhere", std::nullopt, "colour", {{}}).error(),
+            "table 'nowhere' is not present in the catalog");
+  EXPECT_EQ(parse_context_values(names, std::nullopt, std::nullopt, "colour", {{}}).error(),
+            "unknown preferred_semantic_type 'colour'");
+  EXPECT_EQ(parse_context_values(names, std::nullopt, std::nullopt, std::nullopt,
+                                 {{.table = "orders"}, {}, {.field = "colour"}})
+                .error(),
+            "context_values[1] must include at least one of table, field, or semantic_type");
+  const auto empty = parse_context_values(names, std::nullopt, std::nullopt, std::nullopt, {});
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(*empty, ResolveContext{});
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

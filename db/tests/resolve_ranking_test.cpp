@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "korrimel/catalog/resolve/query_words.h"
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using ST = SemanticType;
+
+struct Spec {
+  std::string table;
+  std::string field;
+  ST type;
+  std::string value;
+  std::string matched;
+  std::optional<std::string> alias = std::nullopt;
+  double score = 0.0;
+  double raw = 0.0;
+};
+
+CatalogCandidate candidate(const Spec& s) {
+  CatalogCandidate c;
+  c.table = s.table;
+  c.field = s.field;
+  c.semantic_type = s.type;
+  c.scored.name = s.value;
+  c.scored.matched_alias = s.alias;
+  c.scored.raw_score = s.raw;
+  c.matched_text = s.matched;
+  c.ranking_score = s.score;
+  return c;
+}
+
+std::vector<CatalogCandidate> candidates(const std::vector<Spec>& specs) {
+  std::vector<CatalogCandidate> out;
+  for (const Spec& s : specs) out.push_back(candidate(s));
+  return out;
+}
+
+// The score a candidate ends with after ranking with penalties, found by value (and table).
+double ranked_score(std::vector<CatalogCandidate> list, std::string_view value,
+                    std::string_view table = {}) {
+  rank_catalog_candidates(list, 100, true);
+  for (const CatalogCandidate& c : list)
+    if (c.value() == value && (table.empty() || c.table == table)) return c.ranking_score;
+  ADD_FAILURE() << value << " not in the list";
+  return 0.0;
+}
+
+TEST(RankingWordTests, FieldKindsAndOverlap) {
+  EXPECT_TRUE(is_named_entity_field(ST::EntityName, "t", "customer_nm"));
+  EXPECT_TRUE(is_named_entity_field(ST::EntityName, "teams", "team"));
+  EXPECT_TRUE(is_named_entity_field(ST::EntityName, "customers", "customer"));
+  EXPECT_FALSE(is_named_entity_field(ST::EntityName, "teams", "home_team"));  // attribute
+  EXPECT_FALSE(is_named_entity_field(ST::Location, "t", "name"));
+  EXPECT_FALSE(is_named_entity_field(ST::EntityName, "t", "descr"));
+  EXPECT_TRUE(is_attribute_field_name("Home Team"));
+  EXPECT_TRUE(query_names_field_kind("the rovers club", "home_team"));
+  EXPECT_TRUE(query_names_field_kind("Team Name", "team_name"));
+  EXPECT_FALSE(query_names_field_kind("the rovers", "team_name"));
+  EXPECT_TRUE(query_names_target_kind("acme etf", "funds", "label"));
+  EXPECT_FALSE(query_names_target_kind("acme etf", "stocks", "label"));
+  EXPECT_EQ(count_overlapping_words("the acme corp", "Acme Corporation Holdings"), 2u);
+  EXPECT_EQ(count_overlapping_words("cor", "corporation"), 0u);  // prefix under 4 bytes
+  EXPECT_EQ(count_overlapping_words("a the", "acme"), 0u);
+}
+
+TEST(RankCatalogCandidates, SortOrderDedupAndCut) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<CatalogCandidate> list = candidates({
+      {"b", "f", ST::Category, "x", "x", std::nullopt, 1.0, 0.0},
+      {"a", "g", ST::Category, "x", "x", std::nullopt, 1.0, 0.0},
+      {"a", "f", ST::Category, "y", "x", std::nullopt, 1.0, 0.0},
+      {"a", "f", ST::Category, "x", "x", std::nullopt, 1.0, 0.0},
+      {"a", "f", ST::Category, "x", "x", "alias", 0.5, 9.0},  // same triple, lower: dropped
+      {"c", "f", ST::Category, "z", "x", std::nullopt, 1.0, 2.0},
+      {"d", "f", ST::Category, "w", "x", std::nullopt, 3.0, 0.0},
+      {"e", "f", ST::Category, "v", "x", std::nullopt, nan, 5.0},
+  });
+  rank_catalog_candidates(list, 100, false);
+  std::vector<std::string> order;
+  for (const CatalogCandidate& c : list) order.push_back(c.table + "." + c.field + "." + c.value());
+  // NaN compares equal on the score, so the raw score places it.
+  EXPECT_EQ(order, (std::vector<std::string>{"e.f.v", "d.f.w", "c.f.z", "a.f.x", "a.f.y", "a.g.x",
+                                             "b.f.x"}));
+  rank_catalog_candidates(list, 2, false);
+  EXPECT_EQ(list.size(), 2u);
+  std::vector<CatalogCandidate> empty;
+  rank_catalog_candidates(empty, std::numeric_limits<std::uint64_t>::max(), true);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST(RankCatalogCandidates, PenaltiesOffLeaveScores) {
+  std::vector<CatalogCandidate> list =
+      candidates({{"t", "f", ST::Category, "Zeta", "qq", "qq", 1.0}});
+  rank_catalog_candidates(list, 5, false);
+  EXPECT_EQ(list[0].ranking_score, 1.0);
+  rank_catalog_candidates(list, 5, true);
+  EXPECT_EQ(list[0].ranking_score, 1.0 - 14.0);  // penalty 4, nothing shared
+}
+
+TEST(RankCatalogCandidates, EachPenalty) {
+  // 1: an alias match beside an exact code of the same table for the same text; the code
+  // candidate's text names its kind ('etf' for a fund field).
+  EXPECT_DOUBLE_EQ(
+      ranked_score(
+          candidates({{"funds", "name", ST::EntityName, "Vanguard 500", "ETF 500", "ETF 500"},
+                      {"funds", "fund_code", ST::Code, "ETF 500", "etf 500"}}),
+          "Vanguard 500"),
+      -2.5);
+  // Without that, no -2.5; penalty 4 applies instead, mild for the shared '500'.
+  EXPECT_DOUBLE_EQ(
+      ranked_score(candidates({{"zz", "name", ST::EntityName, "Vanguard 500", "ETF 500", "ETF 500"},
+                               {"zz", "sym", ST::Code, "ETF 500", "etf 500"}}),
+                   "Vanguard 500"),
+      -0.45);
+  // 2 and 3: a longer entity span beside a short Location alias and an exact category word.
+  const std::vector<Spec> span_list = {
+      {"clubs", "club_name", ST::EntityName, "Boston Rovers Club", "boston rovers"},
+      {"places", "city", ST::Location, "Boston", "bos", "BOS"},
+      {"places", "kind", ST::Category, "Rovers", "rovers"},
+  };
+  // The Location alias: penalty 2 and penalty 4 (no shared word: -14).
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston"), -14.0 - 14.0);
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Rovers"), -14.0);
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston Rovers Club"), 0.0);
+  // A Greek value is never an entity span.
+  EXPECT_DOUBLE_EQ(ranked_score(candidates({{"clubs", "club_name", ST::EntityName,
+                                             "Ολυμπιακός Rovers Club", "olympiakos rovers"},
+                                            {"places", "kind", ST::Category, "Rovers", "rovers"}}),
+                                "Rovers"),
+                   0.0);
+  // 4: evidence for the alias as written lifts it; a shared word makes it mild.
+  std::vector<CatalogCandidate> evidenced =
+      candidates({{"zz", "qq", ST::Category, "New York", "NYC", "nyc"}});
+  evidenced[0].alias_evidence.push_back({"NYC", "metadata", 3, {}, {}});
+  EXPECT_DOUBLE_EQ(ranked_score(evidenced, "New York"), 0.0);
+  EXPECT_DOUBLE_EQ(
+      ranked_score(candidates({{"zz", "qq", ST::Category, "New York", "new york city", "nyc"}}),
+                   "New York"),
+      -0.45);
+  // 5: a value that a named-entity field also holds, reached from another text, in a field
+  // that is not one.
+  EXPECT_DOUBLE_EQ(
+      ranked_score(candidates({{"teams", "team_name", ST::EntityName, "Rovers", "rovers"},
+                               {"games", "status", ST::Category, "Rovers", "rover"}}),
+                   "Rovers", "games"),
+      -0.75);
+}
+
+std::size_t words_of(std::string_view text) { return core::split_white_space(text).size(); }
+
+// Every alphabetic character is an ASCII letter or lies in the Latin blocks.
+bool literal_latin(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = core::next_scalar(text, i);
+    if (!core::is_alphabetic(c)) continue;
+    const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!ascii && !(c >= 0xC0 && c <= 0x24F) && !(c >= 0x1E00 && c <= 0x1EFF)) return false;
+  }
+  return true;
+}
+
+bool literal_entity_span(const CatalogCandidate& c) {
+  return is_named_entity_field(c.semantic_type, c.table, c.field) && literal_latin(c.value()) &&
+         words_of(core::fold(c.value())) > words_of(c.matched_text) &&
+         count_overlapping_words(c.matched_text, c.value()) >= 1;
+}
+
+bool literal_exact_code(const CatalogCandidate& c) {
+  return c.semantic_type == ST::Code && !c.matched_by_alias() &&
+         core::fold(c.value()) == core::fold(c.matched_text) &&
+         query_names_target_kind(c.matched_text, c.table, c.field);
+}
+
+// The penalties as the behaviour is defined: flags over the whole list first, then for each
+// candidate every penalty tested against every other candidate and added to the score one by one.
+void literal_penalties(std::vector<CatalogCandidate>& list) {
+  const std::size_t n = list.size();
+  std::vector<bool> span(n), code(n), shared(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    span[i] = literal_entity_span(list[i]);
+    code[i] = literal_exact_code(list[i]);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j)
+      if (j != i && core::fold(list[j].value()) == core::fold(list[i].value()) &&
+          is_named_entity_field(list[j].semantic_type, list[j].table, list[j].field))
+        shared[i] = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    CatalogCandidate& c = list[i];
+    const std::string value = core::fold(c.value()), matched = core::fold(c.matched_text);
+    const bool alias = c.matched_by_alias();
+    const bool names_field = query_names_field_kind(c.matched_text, c.field);
+    bool code_beside = false, longer_span = false, any_span = false;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i) continue;
+      code_beside = code_beside || (code[j] && list[j].table == c.table &&
+                                    core::fold(list[j].matched_text) == matched);
+      longer_span =
+          longer_span || (span[j] && words_of(list[j].matched_text) > words_of(c.matched_text));
+      any_span = any_span || span[j];
+    }
+    if (alias && c.semantic_type != ST::Code && !names_field && code_beside)
+      c.ranking_score += -2.5;
+    if (longer_span && c.semantic_type == ST::Location && alias && words_of(c.matched_text) <= 2 &&
+        !names_field)
+      c.ranking_score += -14.0;
+    if (any_span && c.semantic_type != ST::Code && value == matched &&
+        !looks_like_short_code(c.matched_text) && words_of(c.value()) <= 2 &&
+        (c.semantic_type != ST::EntityName || is_attribute_field_name(c.field)))
+      c.ranking_score += -14.0;
+    if (alias && !query_names_target_kind(c.matched_text, c.table, c.field)) {
+      bool evidenced = false;
+      for (const FieldAlias& a : c.alias_evidence)
+        evidenced = evidenced || (!matched.empty() && core::fold(a.alias) == matched);
+      if (!evidenced)
+        c.ranking_score += count_overlapping_words(c.matched_text, c.value()) >= 1 ? -0.45 : -14.0;
+    }
+    if (shared[i] && matched != value && !is_named_entity_field(c.semantic_type, c.table, c.field))
+      c.ranking_score += -0.75;
+  }
+}
+
+TEST(RankCatalogCandidates, PenaltiesMatchTheRulesAskedOneByOne) {
+  std::mt19937 random(108);
+  // Lists that earn each penalty (as in EachPenalty above), mixed with candidates of random parts.
+  const Spec templates[] = {
+      {"funds", "fund_code", ST::Code, "ETF 500", "etf 500"},
+      {"funds", "name", ST::EntityName, "Vanguard 500", "ETF 500", "ETF 500"},
+      {"clubs", "club_name", ST::EntityName, "Boston Rovers Club", "boston rovers"},
+      {"places", "city", ST::Location, "Boston", "bos", "BOS"},
+      {"places", "kind", ST::Category, "Rovers", "rovers"},
+      {"teams", "team_name", ST::EntityName, "Rovers", "rovers"},
+      {"games", "status", ST::Category, "Rovers", "rover"},
+      {"zz", "qq", ST::Category, "New York", "new york city", "nyc"},
+  };
+  const std::string_view tables[] = {"teams", "places", "funds", "games", "clubs"};
+  const std::string_view fields[] = {"team_name", "home_team", "city", "fund_code",
+                                     "name",      "status",    "kind", "club_name"};
+  const ST types[] = {ST::EntityName, ST::Location, ST::Category, ST::Code};
+  const std::string_view values[] = {
+      "Boston Rovers Club", "Rovers", "Boston",   "ETF 500", "Vanguard 500", "New York",
+      "Ολυμπιακός Rovers",  "NY",     "Rovers FC"};
+  const std::string_view texts[] = {
+      "rovers", "boston rovers", "bos",           "etf 500", "ETF 500",
+      "Rovers", "nyc",           "new york city", "NY",      ""};
+  const std::string_view aliases[] = {"BOS", "nyc", "ETF 500", "Rovers", "Big Apple"};
+  auto pick = [&](auto& items) -> const auto& {
+    return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
+  };
+  std::uniform_real_distribution<double> score(-3.0, 12.0);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<CatalogCandidate> list;
+    const int count = std::uniform_int_distribution<int>(1, 7)(random);
+    for (int i = 0; i < count; ++i) {
+      Spec s = pick(templates);
+      if (random() % 3 == 0) {
+        s = {std::string(pick(tables)), std::string(pick(fields)), pick(types),
+             std::string(pick(values)), std::string(pick(texts))};
+        if (random() % 2) s.alias = std::string(pick(aliases));
+      }
+      s.score = score(random);
+      s.raw = static_cast<double>(random() % 3);
+      CatalogCandidate c = candidate(s);
+      if (random() % 4 == 0)
+        c.alias_evidence.push_back({std::string(pick(aliases)), "x", 2, {}, {}});
+      list.push_back(std::move(c));
+    }
+    std::vector<CatalogCandidate> expected = list;
+    literal_penalties(expected);
+    rank_catalog_candidates(expected, 100, false);
+    rank_catalog_candidates(list, 100, true);
+    ASSERT_EQ(list.size(), expected.size()) << round;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      ASSERT_EQ(list[i].table + "." + list[i].field + "=" + list[i].value(),
+                expected[i].table + "." + expected[i].field + "=" + expected[i].value())
+          << round << " at " << i;
+      ASSERT_EQ(list[i].ranking_score, expected[i].ranking_score) << round << " at " << i;
+    }
+  }
+}
+
+TEST(AnnotateCatalogAmbiguity, FlagsRanksAndKinds) {
+  struct Case {
+    std::string_view name;
+    std::vector<Spec> list;
+    std::vector<bool> flags;
+    std::vector<std::uint64_t> ranks;
+    std::vector<std::string> kinds;
+  };
+  const Case cases[] = {
+      {"one", {{"t", "f", ST::Category, "a", "a", {}, 2.0}}, {true}, {1}, {}},
+      {"fields apart by the margin",
+       {{"t", "f", ST::Category, "a", "a", {}, 2.0}, {"t", "g", ST::Category, "b", "a", {}, 1.5}},
+       {true, true},
+       {1, 2},
+       {"field_role", "score_tie"}},
+      {"same folded value",
+       {{"t", "f", ST::Category, "Acme", "a", {}, 2.0},
+        {"u", "f", ST::Category, "ACME", "a", {}, 1.5}},
+       {true, true},
+       {1, 2},
+       {"field_role", "same_value", "score_tie"}},
+      {"same field",
+       {{"t", "f", ST::Category, "a", "a", {}, 2.0}, {"t", "f", ST::Category, "b", "a", {}, 1.9}},
+       {true, true},
+       {1, 2},
+       {"score_tie"}},
+      {"same value outside the margin",
+       {{"t", "f", ST::Category, "Acme", "acme", {}, 5.0, 1.0},
+        {"t", "g", ST::Category, "acme", "ACME", {}, 2.0, 1.4},
+        {"t", "h", ST::Category, "zed", "acme", {}, 1.0, 1.0}},
+       {true, true, false},
+       {1, 2, 0},
+       {"field_role", "same_value"}},
+  };
+  for (const Case& c : cases) {
+    const CandidateAmbiguity a = annotate_catalog_ambiguity(candidates(c.list));
+    EXPECT_EQ(a.within_margin, c.flags) << c.name;
+    EXPECT_EQ(a.ranks, c.ranks) << c.name;
+    EXPECT_EQ(a.kinds, c.kinds) << c.name;
+    EXPECT_EQ(a.ambiguous, c.list.size() > 1) << c.name;
+    EXPECT_EQ(a.top_ranking_score, c.list.front().score) << c.name;
+  }
+  const CandidateAmbiguity none = annotate_catalog_ambiguity({});
+  EXPECT_EQ(none, CandidateAmbiguity{});
+  EXPECT_EQ(none.margin, 0.5);
+}
+
+TEST(AmbiguityReasons, NanTiesAndTheFallbackKind) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(ambiguity_reasons({{"a", "t", "f", 2.0, true}, {"b", "t", "f", nan, true}}, 0.5),
+            (std::vector<std::string>{"ambiguous_candidate_set"}));
+  EXPECT_EQ(ambiguity_reasons({{"a", {}, {}, 2.0, true}, {"b", {}, {}, 1.0, true}}, 1.0),
+            (std::vector<std::string>{"score_tie"}));
+  EXPECT_EQ(ambiguity_reasons({{"a", {}, {}, 2.0, true}, {"b", "t", {}, 1.0, true}}, 0.5),
+            (std::vector<std::string>{"field_role"}));
+  EXPECT_TRUE(
+      ambiguity_reasons({{"a", {}, {}, 2.0, true}, {"a", {}, {}, 2.0, false}}, 0.5).empty());
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

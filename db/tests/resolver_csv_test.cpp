@@ -1,0 +1,89 @@
+#include "korrimel/catalog/input/resolver_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csv_test_files.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using testing::ScratchFile;
+
+ResolverCsvSettings settings_for(std::string value_column) {
+  ResolverCsvSettings settings;
+  settings.columns.value = std::move(value_column);
+  return settings;
+}
+
+std::vector<std::string> values_of(const ResolverRows& rows) {
+  std::vector<std::string> values;
+  for (const auto& entry : rows.entries) values.push_back(entry.value);
+  return values;
+}
+
+TEST(ResolverCsvTest, ReadsValuesAliasesAndPriorsByTrimmedHeader) {
+  const ScratchFile file(" name ,alt,score\nParis , Paname|City of Light ,0.5\n  ,x,0.1\nLyon,,\n");
+  ResolverCsvSettings settings = settings_for("name");
+  settings.columns.aliases = " alt ";
+  settings.columns.prior = "score";
+  auto rows = read_resolver_csv(file.path(), "cities.csv", settings);
+  ASSERT_TRUE(rows) << rows.error();
+  EXPECT_EQ(values_of(*rows), (std::vector<std::string>{"Paris", "Lyon"}));
+  EXPECT_EQ(rows->entries[0].aliases, (std::vector<std::string>{"Paname", "City of Light"}));
+  ASSERT_TRUE(rows->priors);
+  ASSERT_EQ(rows->priors->priors.size(), 1u);
+  EXPECT_EQ(rows->priors->priors[0].value, "Paris");
+}
+
+TEST(ResolverCsvTest, HeaderlessColumnsAreNumberedAndTheFirstRowCounts) {
+  const ScratchFile file("Paris;12\nLyon;3\n");
+  ResolverCsvSettings settings = settings_for("column_1");
+  settings.columns.frequency = "column_2";
+  settings.delimiter = "auto";
+  settings.has_headers = false;
+  auto rows = read_resolver_csv(file.path(), "c.csv", settings);
+  ASSERT_TRUE(rows) << rows.error();
+  EXPECT_EQ(values_of(*rows), (std::vector<std::string>{"Paris", "Lyon"}));
+  ASSERT_TRUE(rows->priors);
+  EXPECT_EQ(rows->priors->priors[0].score, 1.0);
+}
+
+TEST(ResolverCsvTest, FailuresNameTheFileAndTheColumn) {
+  const ScratchFile file("name,score\nParis,abc\n");
+  const ScratchFile blank("name\n  \n");
+  const ScratchFile empty("");
+  struct Case {
+    const std::string* path;
+    ResolverCsvSettings settings;
+    std::string error;
+  };
+  ResolverCsvSettings wrong = settings_for("city");
+  ResolverCsvSettings bad_number = settings_for("name");
+  bad_number.columns.prior = "score";
+  ResolverCsvSettings headerless = settings_for("column_1");
+  headerless.has_headers = false;
+  const Case cases[] = {
+      {&file.path(), wrong,
+       "value_column 'city' was not found in CSV 'f.csv'; available columns: name, score"},
+      {&file.path(), bad_number, "numeric prior/frequency value must parse as a number"},
+      {&blank.path(), settings_for("name"),
+       "CSV 'f.csv' did not contain any non-empty values in column 'name'"},
+      {&empty.path(), headerless,
+       "headerless CSV 'f.csv' requires at least one data row to infer columns"},
+      {&file.path(), settings_for(" "), "value_column must not be empty"},
+  };
+  for (const Case& c : cases) {
+    auto rows = read_resolver_csv(*c.path, "f.csv", c.settings);
+    ASSERT_FALSE(rows) << c.error;
+    EXPECT_EQ(rows.error(), c.error);
+  }
+  auto missing = read_resolver_csv(file.path() + ".gone", "gone.csv", settings_for("name"));
+  ASSERT_FALSE(missing);
+  EXPECT_TRUE(missing.error().starts_with("failed to open CSV 'gone.csv': ")) << missing.error();
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

@@ -1,0 +1,84 @@
+#include "korrimel/catalog/input/resolver_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korrimel::catalog {
+namespace {
+
+TEST(ResolverFieldNamesTest, TrimsDropsBlankOptionalsAndChecksInOrder) {
+  auto names = check_resolver_field_names({" name ", std::string("  "), std::string(" p "), {}},
+                                          "value_key");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names->value, "name");
+  EXPECT_FALSE(names->aliases);
+  EXPECT_EQ(names->prior, "p");
+
+  struct Case {
+    ResolverFieldNames names;
+    const char* error;
+  } cases[] = {
+      {{" ", {}, std::string("p"), std::string("f")}, "value_column must not be empty"},
+      {{"v", {}, std::string("p"), std::string("f")},
+       "provide either a prior score key/column or a frequency key/column, not both"},
+  };
+  for (const Case& c : cases) {
+    auto checked = check_resolver_field_names(c.names, "value_column");
+    ASSERT_FALSE(checked) << c.error;
+    EXPECT_EQ(checked.error(), c.error);
+  }
+  // A blank frequency name is absent, so it does not clash with a prior name.
+  EXPECT_TRUE(check_resolver_field_names({"v", {}, std::string("p"), std::string(" ")}, "v"));
+}
+
+TEST(ResolverRowsBuilderTest, EntriesWithCleanAliasesAndExplicitPriorsFirst) {
+  ResolverRowsBuilder rows;
+  ASSERT_TRUE(rows.add_prior_score("Paris", 0.25));
+  rows.add_frequency("Paris", 50);
+  rows.add_entry("Paris", {" Paname ", "", "Paname"});
+  const auto refused = rows.add_prior_score("Lyon", 1.5);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "prior score must be between 0.0 and 1.0");
+  EXPECT_FALSE(rows.empty());
+
+  ResolverRows built = std::move(rows).finish();
+  ASSERT_EQ(built.entries.size(), 1u);
+  EXPECT_EQ(built.entries[0].aliases, (std::vector<std::string>{"Paname"}));
+  ASSERT_TRUE(built.priors);
+  ASSERT_EQ(built.priors->priors.size(), 1u);
+  EXPECT_EQ(built.priors->priors[0].score, 0.25);
+}
+
+TEST(ResolverRowsBuilderTest, FrequenciesBecomePriorsOnlyWithoutScores) {
+  ResolverRowsBuilder rows;
+  rows.add_frequency("A", 100);
+  rows.add_frequency("B", 10);
+  rows.add_entry("A", {});
+  rows.add_entry("B", {});
+  ResolverRows built = std::move(rows).finish();
+  ASSERT_TRUE(built.priors);
+  ASSERT_EQ(built.priors->priors.size(), 2u);
+  EXPECT_EQ(built.priors->priors[0].score, 1.0);
+  EXPECT_DOUBLE_EQ(built.priors->priors[1].score, 0.5);
+
+  ResolverRowsBuilder plain;
+  plain.add_entry("A", {});
+  EXPECT_FALSE(std::move(plain).finish().priors);
+}
+
+TEST(PairValuesWithAliasesTest, FirstOccurrenceTakesTheAliases) {
+  const auto entries = pair_values_with_aliases(
+      {"Paris", "Lyon", "Paris"},
+      {{"Paris", {"Paname"}}, {"Nice", {"Nissa"}}, {"Lyon", {"L1"}}, {"Lyon", {"L2"}}});
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].aliases, (std::vector<std::string>{"Paname"}));
+  EXPECT_EQ(entries[1].aliases, (std::vector<std::string>{"L2"}));
+  EXPECT_TRUE(entries[2].aliases.empty());
+  EXPECT_EQ(entries[2].value, "Paris");
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

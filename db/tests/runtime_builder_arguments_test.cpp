@@ -1,0 +1,96 @@
+#include "korrimel/catalog/runtime/builder_arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace korrimel::catalog {
+namespace {
+
+TEST(BuilderConfig, ChecksTheSampleLimitFirstAndKeepsTheDefaultsOtherwise) {
+  EXPECT_EQ(builder_config({0, 0}, {}).error(), "sample_limit must be greater than 0");
+  EXPECT_EQ(builder_config({5, 0}, {}).error(), "resolver_sample_limit must be greater than 0");
+
+  CatalogAliasEntry entry{"t", "c", "v", {"a"}, 2000, std::nullopt};
+  auto config = builder_config({7, std::nullopt}, {entry});
+  ASSERT_TRUE(config);
+  CatalogBuildConfig expected;
+  expected.sample_limit = 7;
+  expected.alias_entries = {entry};
+  EXPECT_EQ(*config, expected);
+  EXPECT_EQ(builder_config({1, UINT64_MAX}, {})->resolver_sample_limit, UINT64_MAX);
+}
+
+TEST(RecordsTableName, TrimmedNormalizedOrTheDefault) {
+  struct Case {
+    std::string_view given;
+    bool normalize;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"  Cust Orders ", false, "Cust Orders"},
+      {"Cust Orders", true, "customer_orders"},
+      {"  ", false, "records"},
+      {"--", true, "records"},
+      {"--", false, "--"},
+      {"", true, "records"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(records_table_name(c.given, c.normalize), c.expected) << c.given;
+}
+
+std::string table_error(bool normalize, std::vector<std::vector<std::string>> records) {
+  RecordsTableBuilder builder(normalize);
+  for (const auto& keys : records) {
+    builder.begin_record();
+    for (const std::string& key : keys) {
+      auto column = builder.add_column(key);
+      if (!column) return column.error();
+      builder.set_cell(*column, "v");
+    }
+  }
+  auto table = std::move(builder).finish();
+  return table ? "" : table.error();
+}
+
+TEST(RecordsTableBuilder, ReportsTheFirstBadKeyWithItsRecord) {
+  struct Case {
+    bool normalize;
+    std::vector<std::vector<std::string>> records;
+    std::string error;
+  };
+  const Case cases[] = {
+      {false, {}, "records must contain at least one dict record"},
+      {false, {{}, {}}, "records must contain at least one column"},
+      {false, {{"a"}, {" a", "a "}}, "record 1 has duplicate column 'a' after normalization"},
+      {true, {{"City", "city"}}, "record 0 has duplicate column 'city' after normalization"},
+      {false, {{"City", "city"}}, ""},
+      {false, {{"a"}, {"  "}}, "record 1 has an empty column name"},
+      {true, {{" -- "}}, "record 0 column '--' normalizes to an empty name"},
+      {false, {{"x"}, {"x", "y"}}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(table_error(c.normalize, c.records), c.error);
+}
+
+TEST(RecordsTableBuilder, ColumnsInFirstSeenOrderAndCellsPerRecord) {
+  RecordsTableBuilder builder(true);
+  builder.begin_record();
+  builder.set_cell(*builder.add_column("Cust NM"), std::nullopt);
+  builder.begin_record();
+  builder.set_cell(*builder.add_column("zip"), "75001");
+  builder.set_cell(*builder.add_column(" cust_nm "), "Acme");
+  auto table = std::move(builder).finish();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->columns, (std::vector<std::string>{"customer_name", "zip"}));
+  ASSERT_EQ(table->records.size(), 2u);
+  EXPECT_EQ(table->records[0].at("customer_name"), std::nullopt);
+  EXPECT_FALSE(table->records[0].contains("zip"));
+  EXPECT_EQ(table->records[1].at("customer_name"), "Acme");
+}
+
+TEST(RecordMessages, CountRecordsFromZero) {
+  EXPECT_EQ(record_not_dict_error(1), "record 1 must be a dict");
+  EXPECT_EQ(record_key_error(0, "ValueError: value must not be None"),
+            "record 0 has invalid column key: ValueError: value must not be None");
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

@@ -1,0 +1,89 @@
+#include "korrimel/catalog/runtime/catalog_builders.h"
+
+#include <gtest/gtest.h>
+
+#include "csv_test_files.h"
+#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "sqlite_fixture.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using testing::ScratchDir;
+using testing::ScratchFile;
+
+constexpr std::string_view kPeopleCsv =
+    "Full Name;Home City\nAda Lovelace;London\nAlan Turing;Manchester\nGrace Hopper;New York\n";
+
+RecordsTable people_records() {
+  RecordsTableBuilder table(false);
+  for (auto [name, city] : {std::pair{"Ada Lovelace", "London"}, std::pair{"Alan Turing", "Leeds"},
+                            std::pair{"Grace Hopper", "New York"}}) {
+    table.begin_record();
+    table.set_cell(*table.add_column("name"), name);
+    table.set_cell(*table.add_column("city"), city);
+  }
+  return std::move(table).finish().value();
+}
+
+TEST(CatalogBuilders, RecordsBuildAssemblesIntoACatalogObject) {
+  auto built = build_catalog_from_records(people_records(), "people", 0, CatalogBuildConfig{});
+  ASSERT_TRUE(built) << built.error();
+  ASSERT_EQ(built->catalog.tables.size(), 1u);
+  EXPECT_EQ(built->catalog.tables[0].name, "people");
+  auto state = RuntimeCatalog::assemble(std::move(*built), std::nullopt);
+  ASSERT_TRUE(state) << state.error().message();
+  EXPECT_EQ((*state)->field_count(), 2u);
+  EXPECT_EQ((*state)->resolver_field_count(), (*state)->indexed_catalog().field_resolvers.size());
+}
+
+TEST(CatalogBuilders, CsvBuildTakesTheChosenDelimiter) {
+  ScratchFile file(kPeopleCsv, "people.csv");
+  CsvBuildOptions options;
+  options.delimiter = " Auto ";
+  options.normalize_headers = true;
+  auto built = build_catalog_from_csv(file.path(), options, CatalogBuildConfig{});
+  ASSERT_TRUE(built) << built.error();
+  const TableProfile& table = built->catalog.tables.at(0);
+  ASSERT_EQ(table.fields.size(), 2u);
+  EXPECT_EQ(table.fields[0].name, "full_name");
+  EXPECT_EQ(table.fields[1].name, "home_city");
+
+  options.delimiter = ";;";
+  EXPECT_EQ(build_catalog_from_csv(file.path(), options, {}).error(),
+            "delimiter must be exactly one UTF-8 byte");
+}
+
+TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
+  const std::string nul("a\0b", 3);
+  CsvBuildOptions options;
+  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error(),
+            "csv error: Invalid argument (os error 22)");
+  options.delimiter = "auto";
+  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error(),
+            "io error: Invalid argument (os error 22)");
+  EXPECT_EQ(build_catalog_from_sqlite(nul, {}).error(),
+            "connection error: Invalid argument (os error 22)");
+}
+
+TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
+  ScratchDir dir;
+  auto built = build_catalog_from_sqlite((dir / "new.db").string(), {});
+  ASSERT_TRUE(built) << built.error();
+  EXPECT_TRUE(built->catalog.tables.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir / "new.db"));
+
+  testing::build_database(dir / "shop.db",
+                          "CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT);"
+                          "CREATE TABLE orders (id INTEGER PRIMARY KEY,"
+                          " customer_id INTEGER REFERENCES customers(id));"
+                          "INSERT INTO customers VALUES (1, 'Acme Corp'), (2, 'Globex Inc');"
+                          "INSERT INTO orders VALUES (1, 1), (2, 2);");
+  built = build_catalog_from_sqlite((dir / "shop.db").string(), {});
+  ASSERT_TRUE(built) << built.error();
+  const FieldProfile& customer_id = built->catalog.tables.at(1).fields.at(1);
+  EXPECT_EQ(customer_id.foreign_key_ref, (FieldForeignKeyRef{"customers", "id"}));
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "korrimel/catalog/input/priors.h"
+#include "korrimel/catalog/resolve/agreement.h"
+#include "korrimel/catalog/resolve/call_text.h"
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/context_evidence.h"
+#include "korrimel/catalog/resolve/match_score.h"
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/catalog/spans/code_suffix.h"
+#include "korrimel/catalog/spans/code_suffix_candidates.h"
+#include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
+#include "korrimel/catalog/spans/span_groups.h"
+#include "korrimel/catalog/spans/span_search.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/scoring/code_tokens.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/unicode.h"
+#include "resolve_evidence_fixture.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using ST = SemanticType;
+using Candidates = std::vector<CatalogCandidate>;
+
+std::vector<std::string> targets(const Candidates& list) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : list)
+    out.push_back(c.table + "." + c.field + "=" + c.value() + " @" + c.matched_text);
+  return out;
+}
+
+// The span groups as written out from the rules: every trimmed span of every length into the
+// bucket of its word count, the buckets sorted, then the plain spans, one seen set for all texts.
+std::vector<SpanGroup> literal_groups(const std::vector<std::string_view>& tokens,
+                                      std::uint64_t max_span_tokens) {
+  const std::size_t n = tokens.size();
+  const std::size_t m = std::min<std::uint64_t>(n, max_span_tokens);
+  const auto join = [&](std::size_t first, std::size_t end) {
+    std::string text(tokens[first]);
+    for (std::size_t i = first + 1; i < end; ++i) text += " " + std::string(tokens[i]);
+    return text;
+  };
+  std::map<std::size_t, std::vector<std::string>, std::greater<>> buckets;
+  for (std::size_t length = m; length >= 3; --length) {
+    for (std::size_t start = 0; start + length <= n; ++start) {
+      std::size_t first = start, end = start + length, dropped = 0;
+      while (dropped < length - 2 && is_generic_edge_token(tokens[first])) ++first, ++dropped;
+      if (end - first >= 3)
+        while (end - first > 2 && is_generic_edge_token(tokens[end - 1])) --end;
+      if (end - first == length) continue;
+      if (is_ignored_query_word(tokens[first]) || is_ignored_query_word(tokens[end - 1])) continue;
+      buckets[end - first].push_back(join(first, end));
+    }
+  }
+  std::set<std::string> seen;
+  std::vector<SpanGroup> groups;
+  const auto keep_unseen = [&](std::size_t words, const std::vector<std::string>& texts) {
+    SpanGroup group{words, {}};
+    for (const std::string& text : texts)
+      if (seen.insert(text).second) group.spans.push_back(text);
+    if (!group.spans.empty()) groups.push_back(std::move(group));
+  };
+  for (auto& [words, bucket] : buckets) {
+    std::ranges::sort(bucket);
+    bucket.erase(std::unique(bucket.begin(), bucket.end()), bucket.end());
+    keep_unseen(words, bucket);
+  }
+  for (std::size_t length = m; length >= 1; --length) {
+    std::vector<std::string> plain;
+    for (std::size_t start = 0; start + length <= n; ++start)
+      plain.push_back(join(start, start + length));
+    keep_unseen(length, plain);
+  }
+  return groups;
+}
+
+// The code-suffix step as written out from the public operations, field by field, with a fresh
+// prior context and fresh evidence for every field and span.
+std::expected<Candidates, std::string> literal_code_suffix(const CatalogResolveIndex& index,
+                                                           const std::string& span,
+                                                           std::string_view text,
+                                                           const CatalogResolveOptions& options,
+                                                           const ResolveContext& context) {
+  Candidates found;
+  const std::vector<std::string> words = code_suffix_context(text, span);
+  if (words.empty()) return found;
+  const std::vector<std::string_view> context_words(words.begin(), words.end());
+  const CallText texts(span, text);
+  const PriorCallSettings settings{options.context_year, options.context_start_year,
+                                   options.context_end_year, options.raw_score_margin,
+                                   options.max_raw_score_boost};
+  for (std::size_t i :
+       select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
+    const ResolverField& field = index.catalog().resolver_fields()[i];
+    const FieldKeys& keys = index.field_keys()[i];
+    auto priors = merge_prior_context(
+        field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+    if (!priors) return std::unexpected(priors.error());
+    core::ResolveResponse answer = core::resolve_anchor_token_query(
+        *field.pipeline, span, options.top_n, *priors ? &**priors : nullptr);
+    for (core::ScoredCandidate& scored : answer.candidates) {
+      const std::string value_folded = core::fold(scored.name);
+      const auto bonus = code_suffix_score(
+          span, scored.name, value_folded,
+          {field.table_tokens, field.field_key, field.field_tokens}, context_words);
+      if (!bonus) continue;
+      const std::optional<std::string_view> alias =
+          scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
+                               : std::nullopt;
+      if (core::qualifier_mismatch_guard(span, value_folded) ||
+          numbers_disagree(texts, scored.name, alias.has_value(), field.semantic_type,
+                           field.field) ||
+          negation_disagrees(texts, scored.name) ||
+          tokens_disagree(texts, scored.name, field.semantic_type, field.field, alias))
+        continue;
+      scored.raw_score += *bonus;
+      scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+      CatalogCandidate c;
+      c.preferred = match_preferred_target(context, index.joins(), keys);
+      c.context = match_context_values(context.context_values, index.joins(), keys, value_folded);
+      c.query_context = match_query_role_cues(texts, keys);
+      c.alias_evidence = lookup_alias_evidence(field, scored.name, alias);
+      c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, span);
+      c.ranking_score = score_query_against_value(
+          scored, keys,
+          {c.preferred.boost, c.context.boost, c.query_context.boost, c.alias_evidence_boost},
+          texts);
+      if (const auto it = field.count_by_value.find(scored.name); it != field.count_by_value.end())
+        c.sampled_value_count = it->second;
+      c.scored = std::move(scored);
+      c.table = field.table;
+      c.field = field.field;
+      c.matched_text = span;
+      found.push_back(std::move(c));
+    }
+  }
+  rank_catalog_candidates(found, options.top_n, false);
+  return found;
+}
+
+// The search as written out from the public operations: every span in every mode it reaches,
+// no skipped resolution, a fresh resolution of each span from its texts.
+std::expected<Candidates, std::string> literal_search(const CatalogResolveIndex& index,
+                                                      std::string_view text,
+                                                      const SpanSearchOptions& search,
+                                                      const ResolveContext& context) {
+  const std::string folded = core::fold(text);
+  const std::vector<std::string_view> tokens = core::split_white_space(folded);
+  Candidates found;
+  const auto append = [&](Candidates& more) {
+    found.insert(found.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+  };
+  if (!tokens.empty()) {
+    for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
+      for (const std::string& span : group.spans) {
+        CatalogResolveOptions options = search.resolve;
+        options.apply_penalties = false;
+        const auto run = [&](CatalogResolveMode mode) {
+          options.mode = mode;
+          return catalog_resolve(index, span, span, text, options, context);
+        };
+        const std::size_t words = group.word_count;
+        bool code_like = false;
+        for (std::string_view word : core::split_white_space(span))
+          code_like = code_like || core::is_code_like_token(word);
+        std::expected<Candidates, std::string> got = Candidates{};
+        bool done = false;
+        if (words >= 3) {
+          got = run(CatalogResolveMode::Exact);
+          if (!got) return got;
+          done = !got->empty();
+        }
+        if (!done && words >= 2 && code_like) {
+          got = run(CatalogResolveMode::CodeToken);
+          if (!got) return got;
+          done = !got->empty();
+        }
+        if (!done) {
+          got = run(CatalogResolveMode::Full);
+          if (!got) return got;
+          if (is_numeric_code(span)) {
+            auto suffix = literal_code_suffix(index, span, text, options, context);
+            if (!suffix) return suffix;
+            append(*got);
+            got = std::move(suffix);
+          }
+        }
+        append(*got);
+      }
+      rank_catalog_candidates(found, search.resolve.top_n, false);
+      if (span_search_stops(group.word_count, found)) break;
+    }
+  }
+  rank_catalog_candidates(found, search.resolve.top_n, true);
+  return found;
+}
+
+// Tables products (sku, product_name), orders (order_number, status), customers (customer_name,
+// with stored priors) and sku_list (sku), each field a resolver in that order.
+class SpanSearch : public ::testing::Test {
+ protected:
+  static std::unique_ptr<RuntimeCatalog> make_catalog() {
+    using testing::typed_field;
+    const std::vector<std::string> skus{"SKU-12345", "SKU-777", "AB-100", "SKU-0042"};
+    const std::vector<std::string> products{"Acme Corp", "Widget Pro", "Gadget", "Blue Team"};
+    const std::vector<std::string> orders{"ORD-12345", "ORD-5000"};
+    const std::vector<std::string> statuses{"Open", "Closed", "On Hold"};
+    const std::vector<std::string> customers{"Acme", "Globex Corporation", "Initech",
+                                             "Acme Corp East"};
+    std::vector<TableProfile> tables{
+        testing::table_profile("products",
+                               {typed_field("products", "sku", skus, ST::Code),
+                                typed_field("products", "product_name", products, ST::EntityName)}),
+        testing::table_profile("orders", {typed_field("orders", "order_number", orders, ST::Code),
+                                          typed_field("orders", "status", statuses, ST::Category)}),
+        testing::table_profile(
+            "customers", {typed_field("customers", "customer_name", customers, ST::EntityName)}),
+        testing::table_profile("sku_list",
+                               {typed_field("sku_list", "sku", {"SKU-12345"}, ST::Code)}),
+    };
+    FieldResolverRecord customer =
+        testing::resolver_record("customers", "customer_name", customers);
+    customer.priors = {{"Acme", 0.4, std::nullopt, std::nullopt}};
+    std::vector<FieldResolverRecord> resolvers;
+    resolvers.push_back(testing::resolver_record("products", "sku", skus));
+    resolvers.push_back(testing::resolver_record("products", "product_name", products));
+    resolvers.push_back(testing::resolver_record("orders", "order_number", orders));
+    resolvers.push_back(testing::resolver_record("orders", "status", statuses));
+    resolvers.push_back(std::move(customer));
+    resolvers.push_back(testing::resolver_record("sku_list", "sku", {"SKU-12345"}));
+    auto runtime = RuntimeCatalog::assemble(
+        testing::indexed_catalog(std::move(tables), std::move(resolvers)), std::nullopt);
+    EXPECT_TRUE(runtime) << runtime.error().message();
+    return std::move(*runtime);
+  }
+
+  SpanSearch() : runtime_(make_catalog()), index_(*runtime_) {}
+
+  static SpanSearchOptions options(std::uint64_t top_n = 10, std::uint64_t max_span_tokens = 6) {
+    SpanSearchOptions o;
+    o.resolve.top_n = top_n;
+    o.max_span_tokens = max_span_tokens;
+    return o;
+  }
+
+  Candidates search(std::string_view text, const SpanSearchOptions& o,
+                    SpanSearchFigures* figures = nullptr) {
+    auto result = catalog_resolve_anywhere(index_, text, o, {}, figures);
+    EXPECT_TRUE(result) << result.error();
+    return result ? std::move(*result) : Candidates{};
+  }
+
+  std::unique_ptr<RuntimeCatalog> runtime_;
+  CatalogResolveIndex index_;
+};
+
+TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
+  struct Case {
+    std::string_view text, span;
+    std::vector<std::string> found;
+    double bonus;
+  };
+  const Case cases[] = {
+      // 'sku' names the field sku of both tables; the table sku_list earns its extra point.
+      {"sku 12345", "12345", {"products.sku=SKU-12345 @12345", "sku_list.sku=SKU-12345 @12345"}, 0},
+      {"order number 12345", "12345", {"orders.order_number=ORD-12345 @12345"}, 4.0},
+      // A field word without a code word, and a number with no word around it: nothing.
+      {"order 12345", "12345", {}, 0},
+      {"12345", "12345", {}, 0},
+      // Three digits anchor exactly but the anchor-token entry answers no three-digit number.
+      {"sku 777", "777", {}, 0},
+      // Canonical digits anchor a code of four or more digits.
+      {"sku 42 0042", "0042", {"products.sku=SKU-0042 @0042"}, 4.0},
+  };
+  for (const Case& c : cases) {
+    auto got = code_suffix_candidates(index_, c.span, c.text, options().resolve, {});
+    ASSERT_TRUE(got) << got.error();
+    std::vector<std::string> found = targets(*got);
+    std::ranges::sort(found);
+    EXPECT_EQ(found, c.found) << c.text;
+    if (c.bonus == 0 || got->empty()) continue;
+    // The engine's own score, raised by the bonus; the confidence floored by it.
+    const CatalogCandidate& best = got->front();
+    for (const ResolverField& field : runtime_->resolver_fields()) {
+      if (field.table != best.table || field.field != best.field) continue;
+      const auto plain = core::resolve_anchor_token_query(*field.pipeline, c.span, {.top_n = 10});
+      ASSERT_FALSE(plain.candidates.empty());
+      EXPECT_DOUBLE_EQ(best.scored.raw_score, plain.candidates.front().raw_score + c.bonus);
+    }
+    EXPECT_GE(best.scored.confidence, std::min(0.78 + 0.04 * c.bonus, 0.93)) << c.text;
+  }
+  // The bonus of 4 (ticker word naming the field) lifts the confidence to at least 0.93.
+  auto sku = code_suffix_candidates(index_, "12345", "sku 12345", options().resolve, {});
+  ASSERT_TRUE(sku && sku->size() == 2);
+  for (const CatalogCandidate& c : *sku) EXPECT_GE(c.scored.confidence, 0.93);
+}
+
+TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {
+  const Candidates found = search("12345 sku", options());
+  ASSERT_GE(found.size(), 2u);
+  // The table sku_list earns the code suffix its extra point.
+  EXPECT_EQ(targets(found)[0], "sku_list.sku=SKU-12345 @12345");
+  EXPECT_EQ(targets(found)[1], "products.sku=SKU-12345 @12345");
+  EXPECT_FALSE(found.front().scored.explanation);
+  // Candidates of a span are checked against the whole text: 'invoice' and 'please' are words
+  // of the text that no value accounts for.
+  EXPECT_TRUE(search("invoice for sku 12345 please", options()).empty());
+}
+
+TEST_F(SpanSearch, StopsAfterAConvincingMultiWordGroup) {
+  SpanSearchFigures figures;
+  // 'customer' is a generic noun: 'acme corp' is tried first and matched exactly.
+  const Candidates found = search("customer acme corp", options(), &figures);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(targets(found).front(), "products.product_name=Acme Corp @acme corp");
+  EXPECT_EQ(figures.spans, 1u);
+  for (const CatalogCandidate& c : found) EXPECT_EQ(c.matched_text, "acme corp");
+
+  // Without a convincing match every group is tried, down to single words.
+  SpanSearchFigures all;
+  const Candidates loose = search("gizmo blue thing", options(), &all);
+  EXPECT_EQ(all.spans, 6u);  // 3 + 2 + 1 plain spans, no generic edges
+  EXPECT_EQ(all.exact_skipped, 1u);
+}
+
+TEST_F(SpanSearch, StopRule) {
+  const auto top = [](std::string matched, std::string value, std::optional<std::string> alias,
+                      double exact, double raw) {
+    CatalogCandidate c;
+    c.matched_text = std::move(matched);
+    c.scored.name = std::move(value);
+    c.scored.matched_alias = std::move(alias);
+    c.scored.features.exact = exact;
+    c.scored.raw_score = raw;
+    return Candidates{std::move(c)};
+  };
+  struct Case {
+    std::size_t word_count;
+    Candidates ranked;
+    bool stops;
+  };
+  const Case cases[] = {
+      {3, top("acme corp", "ACME  Corp.", std::nullopt, 0.0, 1.0), true},  // the value's fold
+      {2, top("acme corp", "Acme Corp", std::nullopt, 0.0, 1.0), true},
+      {2, top("big apple", "New York", "Big Apple", 0.0, 1.0), true},           // the alias's fold
+      {2, top("acme corp", "Acme Corporation", std::nullopt, 1.0, 1.0), true},  // exact feature
+      {3, top("acme corp", "Acme Co", std::nullopt, 0.0, 12.0), true},   // raw score, 3+ words
+      {2, top("acme corp", "Acme Co", std::nullopt, 0.0, 12.0), false},  // never after 2 words
+      {3, top("acme corp", "Acme Co", std::nullopt, 0.0, 11.99), false},
+      {1, top("acme corp", "Acme Corp", std::nullopt, 1.0, 20.0), false},  // single words never
+      {3, top("acme", "Acme", std::nullopt, 1.0, 20.0), false},            // matched on one word
+      {3, {}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(span_search_stops(c.word_count, c.ranked), c.stops)
+        << c.word_count << " " << (c.ranked.empty() ? "-" : c.ranked.front().matched_text);
+}
+
+TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {
+  for (std::string_view blank : {"", "   \t\n", "!!! ..."})
+    EXPECT_TRUE(search(blank, options()).empty()) << blank;
+  // Nothing is resolved without a word or without a span length, so no error either.
+  EXPECT_TRUE(search("", options(0)).empty());
+  EXPECT_TRUE(search("acme", options(0, 0)).empty());
+  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme", options(0), {}).error(),
+            "top_n must be greater than 0");
+
+  // The customers field holds priors: a bad margin fails there; filtered out, it is never read.
+  SpanSearchOptions margin = options();
+  margin.resolve.raw_score_margin = -1.0;
+  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme corp", margin, {}).error(),
+            "raw_score_margin must be a finite non-negative number");
+  margin.resolve.table = "products";
+  EXPECT_TRUE(catalog_resolve_anywhere(index_, "acme corp", margin, {}));
+
+  // The largest counts a caller may pass are bounded by the text.
+  const Candidates wide = search("acme corp", options(UINT64_MAX, UINT64_MAX));
+  EXPECT_FALSE(wide.empty());
+
+  // The call's checks: counts first, then the resolve call's.
+  ResolveArguments arguments;
+  arguments.top_n = 0;
+  arguments.table = "nowhere";
+  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 6).error(), "top_n must be greater than 0");
+  arguments.top_n = 3;
+  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 0).error(),
+            "max_span_tokens must be greater than 0");
+  EXPECT_NE(prepare_anywhere_call(index_, arguments, 6).error().find("nowhere"), std::string::npos);
+  arguments.table.reset();
+  const auto call = prepare_anywhere_call(index_, arguments, 2);
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->options.max_span_tokens, 2u);
+  EXPECT_EQ(call->options.resolve.top_n, 3u);
+  EXPECT_LE(resolve_anywhere_prepared_text(index_, "acme corp east side", *call)->size(), 3u);
+}
+
+TEST_F(SpanSearch, FinalRankingCutsToTopN) {
+  // Candidates from many spans: at most top_n survive, each (table, field, value) once.
+  for (std::uint64_t top_n : {1, 2, 5}) {
+    const Candidates found = search("acme gadget widget globex initech open", options(top_n, 2));
+    EXPECT_LE(found.size(), top_n);
+    std::vector<std::tuple<std::string, std::string, std::string>> keys;
+    for (const CatalogCandidate& c : found) keys.emplace_back(c.table, c.field, c.value());
+    std::ranges::sort(keys);
+    EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end());
+  }
+}
+
+// The search skips exact resolutions that cannot find anything, keeps the prior contexts and
+// evidence of its fields for the whole call and resolves each span once for all its modes; its
+// answers must stay those of the search written out from the public operations.
+TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
+  // Texts made of a mention or two among filler words, so that many reach an answer.
+  const std::vector<std::string_view> mentions{"acme corp",
+                                               "Acme Corp East",
+                                               "acme",
+                                               "widget pro",
+                                               "blue team",
+                                               "gadget",
+                                               "Globex Corp",
+                                               "globex corporation",
+                                               "initech",
+                                               "on hold",
+                                               "open",
+                                               "sku 12345",
+                                               "order number 12345",
+                                               "12345",
+                                               "0042",
+                                               "5000",
+                                               "777",
+                                               "SKU-12345",
+                                               "ord-12345",
+                                               "ab100",
+                                               "ab-100",
+                                               "x9z9 widget"};
+  const std::vector<std::string_view> fillers{
+      "the",  "of",   "for",        "customer",  "customers", "teams",   "team",   "not",
+      "fake", "id",   "sku",        "order",     "number",    "product", "status", "list",
+      "x9z9", "acme", "categories", "companies", "codes",     "and",     "into",   "class"};
+  std::mt19937 random(20261214);
+  const auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n)(random);
+  };
+  SpanSearchFigures figures;
+  int answered = 0;
+  for (int round = 0; round < 600; ++round) {
+    std::string text;
+    const std::size_t pieces = pick(round % 4 == 0 ? 6 : 3);
+    for (std::size_t i = 0; i < pieces; ++i) {
+      if (i) text += pick(5) == 0 ? "  " : " ";
+      text +=
+          pick(2) != 0 ? mentions[pick(mentions.size() - 1)] : fillers[pick(fillers.size() - 1)];
+    }
+    SpanSearchOptions o = options(1 + pick(5), pick(7));
+    if (pick(4) == 0) o.resolve.table = pick(1) ? "products" : "Orders";
+    if (pick(6) == 0) o.resolve.semantic_type = ST::Code;
+    if (pick(5) == 0)
+      o.resolve.priors = std::vector<core::ValuePrior>{{"Gadget", 0.9, std::nullopt, std::nullopt}};
+    if (pick(8) == 0) o.resolve.include_explanations = true;
+    if (pick(12) == 0) o.resolve.raw_score_margin = -1.0;
+    ResolveContext context;
+    if (pick(3) == 0) context.preferred_table_key = pick(1) ? "products" : "orders";
+    const std::string_view known[] = {"acme", "gadget", "open", "widget pro", "sku 12345"};
+    if (pick(1) == 0)
+      context.context_values.push_back(new_context_value(
+          pick(1) ? "customers" : "products", std::nullopt, known[pick(4)], std::nullopt));
+    const std::string folded = core::fold(text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    EXPECT_EQ(span_groups(tokens, o.max_span_tokens), literal_groups(tokens, o.max_span_tokens))
+        << text;
+    const auto fast = catalog_resolve_anywhere(index_, text, o, context, &figures);
+    const auto slow = literal_search(index_, text, o, context);
+    answered += fast && !fast->empty();
+    ASSERT_EQ(fast.has_value(), slow.has_value()) << text;
+    if (!fast) {
+      EXPECT_EQ(fast.error(), slow.error()) << text;
+      continue;
+    }
+    ASSERT_EQ(targets(*fast), targets(*slow)) << text << " / " << o.max_span_tokens;
+    for (std::size_t i = 0; i < fast->size(); ++i) {
+      const CatalogCandidate& a = (*fast)[i];
+      const CatalogCandidate& b = (*slow)[i];
+      EXPECT_EQ(a.ranking_score, b.ranking_score) << text;
+      EXPECT_EQ(a.scored.raw_score, b.scored.raw_score) << text;
+      EXPECT_EQ(a.scored.confidence, b.scored.confidence) << text;
+      EXPECT_EQ(a.scored.features, b.scored.features) << text;
+      EXPECT_EQ(a.scored.explanation.has_value(), b.scored.explanation.has_value()) << text;
+      EXPECT_EQ(a.preferred, b.preferred) << text;
+      EXPECT_EQ(a.context, b.context) << text;
+      EXPECT_EQ(a.query_context, b.query_context) << text;
+      EXPECT_EQ(a.alias_evidence_boost, b.alias_evidence_boost) << text;
+      EXPECT_EQ(a.sampled_value_count, b.sampled_value_count) << text;
+    }
+  }
+  // The texts reach answers and the skipped resolutions.
+  EXPECT_GT(answered, 50);
+  EXPECT_GT(figures.exact_skipped, 100u);
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

@@ -1,0 +1,57 @@
+// Writes valid catalog JSON texts and catalog snapshots (with and without stored resolvers) as a
+// starting corpus for the catalog fuzz target.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog_fixtures.h"
+#include "korrimel/catalog/json/catalog_json.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/core/pipeline/pipeline.h"
+
+using namespace korrimel::catalog;
+
+namespace {
+
+FieldResolverRecord resolver(std::string table, std::string field,
+                             std::vector<korrimel::core::PipelineEntry> entries) {
+  FieldResolverRecord record;
+  record.pipeline = korrimel::core::build_mapping_pipeline(entries, {});
+  record.value_count = record.pipeline.value_count();
+  record.table = std::move(table);
+  record.field = std::move(field);
+  record.priors = {{"Paris", 0.5, 1990, std::nullopt}};
+  return record;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+    return 2;
+  }
+  const std::string directory = argv[1];
+  int written = 0;
+  auto save = [&](const auto& bytes) {
+    std::ofstream(directory + "/seed-" + std::to_string(written++), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  };
+
+  save(std::string(testing::catalog_with_field({})));
+  save(*write_catalog_json(DatasetCatalog{}));
+  save(*write_catalog_json(testing::rich_catalog()));
+
+  IndexedCatalog indexed;
+  save(*encode_catalog_snapshot(indexed));
+  indexed.catalog = testing::rich_catalog();
+  indexed.field_resolvers.push_back(resolver(
+      "cities", "name", {{"Paris", {"City of Light"}}, {"Lyon", {}}, {"New York", {"NYC"}}}));
+  indexed.field_resolvers.push_back(resolver("cities", "code", {{"PAR", {}}, {"LYS", {}}}));
+  save(*encode_catalog_snapshot(indexed));
+
+  std::printf("%d seeds written to %s\n", written, directory.c_str());
+  return 0;
+}
