@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
@@ -26,6 +25,7 @@
 #include "korrimel/catalog/spans/span_groups.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
@@ -102,18 +102,21 @@ std::expected<Candidates, std::string> literal_code_suffix(const CatalogResolveI
   if (words.empty()) return found;
   const std::vector<std::string_view> context_words(words.begin(), words.end());
   const CallText texts(span, text);
-  const PriorCallSettings settings{options.context_year, options.context_start_year,
-                                   options.context_end_year, options.raw_score_margin,
-                                   options.max_raw_score_boost};
+  const core::PriorCallSettings settings{options.context_year, options.context_start_year,
+                                         options.context_end_year, options.raw_score_margin,
+                                         options.max_raw_score_boost};
   for (std::size_t i :
        select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
     const ResolverField& field = index.catalog().resolver_fields()[i];
     const FieldKeys& keys = index.field_keys()[i];
-    auto priors = merge_prior_context(
-        field.prior_context, options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+    auto priors = core::merge_prior_context(
+        field.prior_context ? &*field.prior_context : nullptr,
+        options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
     if (!priors) return std::unexpected(priors.error());
-    core::ResolveResponse answer = core::resolve_anchor_token_query(
-        *field.pipeline, span, options.top_n, *priors ? &**priors : nullptr);
+    core::ResolveResponse answer =
+        core::resolve_anchor_token_query(*field.pipeline, span,
+                                         {.top_n = static_cast<std::size_t>(options.top_n),
+                                          .stored_priors = *priors ? &**priors : nullptr});
     for (core::ScoredCandidate& scored : answer.candidates) {
       const std::string value_folded = core::fold(scored.name);
       const auto bonus = code_suffix_score(
