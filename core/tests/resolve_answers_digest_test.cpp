@@ -175,8 +175,10 @@ std::uint64_t answers_digest() {
       for (const QueryParams& params : settings) {
         for (const std::string& query : v.queries) {
           add_candidates(d, search_candidates(pipeline.index, fold(query), params));
-          add_response(d,
-                       resolve_query(pipeline, query, 5, std::nullopt, std::nullopt, params, true));
+          ResolveOptions options;
+          options.query_params = params;
+          options.include_explanations = true;
+          add_response(d, resolve_query(pipeline, query, options));
         }
       }
     }

@@ -38,7 +38,7 @@ TEST(ResolveThreads, ConcurrentQueriesGiveSingleThreadAnswers) {
   const PipelineSettings settings = *check_pipeline_settings({});
   const MappingPipeline alone = build_mapping_pipeline(entries, settings);
   std::vector<ResolveResponse> expected;
-  for (const std::string& q : queries) expected.push_back(resolve_query(alone, q, 5));
+  for (const std::string& q : queries) expected.push_back(resolve_query(alone, q));
 
   const MappingPipeline shared = build_mapping_pipeline(entries, settings);
   constexpr int kThreads = 4;
@@ -51,7 +51,7 @@ TEST(ResolveThreads, ConcurrentQueriesGiveSingleThreadAnswers) {
       // Each thread starts at another query: some reach the fuzzy stage first, some a variant.
       for (std::size_t i = 0; i < queries.size(); ++i) {
         const std::size_t at = (i + std::size_t(t) * 37) % queries.size();
-        seen[t].push_back(resolve_query(shared, queries[at], 5));
+        seen[t].push_back(resolve_query(shared, queries[at]));
       }
     });
   }
