@@ -1,4 +1,4 @@
-// Resolver latency over synthetic vocabularies of 10k and 100k values: pipeline build, variant
+// Resolver latency over synthetic vocabularies of 10k, 100k and 1M values: pipeline build, variant
 // index build, and p50/p99 of single queries by kind (exact hits, variant hits, fuzzy hits of one
 // or two edits, queries with a common word, abstaining queries). Each benchmark runs its whole
 // query set once per iteration and reports the percentiles as counters (microseconds).
@@ -190,9 +190,19 @@ void BM_VariantHit(benchmark::State& s) { run_queries(s, Variant); }
 void BM_FuzzyHit(benchmark::State& s) { run_queries(s, Fuzzy); }
 void BM_CommonWord(benchmark::State& s) { run_queries(s, CommonWord); }
 void BM_Abstaining(benchmark::State& s) { run_queries(s, Abstaining); }
-BENCHMARK(BM_ExactHit)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactHit)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariantHit)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FuzzyHit)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuzzyHit)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommonWord)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Abstaining)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

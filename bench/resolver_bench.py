@@ -1,9 +1,12 @@
 """EntityResolver from Python: construction, exact and fuzzy resolve, resolve_many, snapshots and
 memory over a synthetic vocabulary (2-5 word names with legal suffixes, codes, years, aliases,
-~1% repeated texts). Run: PYTHONPATH=<build>/bindings/python python bench/resolver_bench.py [N]"""
+~1% repeated texts), and fuzzy queries per second from 1 and 4 Python threads sharing one resolver.
+Run: PYTHONPATH=<build>/bindings/python python bench/resolver_bench.py [N]   (N = 1000000 for 1M)"""
+import os
 import random
 import statistics
 import sys
+import threading
 import time
 
 import korrimel
@@ -56,6 +59,26 @@ def percentiles(samples):
     return samples[len(samples) // 2], samples[int(len(samples) * 0.99)]
 
 
+def queries_per_second(resolver, queries, threads):
+    """Every thread resolves its share of the queries; all start together."""
+    shares = [queries[i::threads] for i in range(threads)]
+    barrier = threading.Barrier(threads + 1)
+
+    def work(share):
+        barrier.wait()
+        for q in share:
+            resolver.resolve(q)
+
+    workers = [threading.Thread(target=work, args=(share,)) for share in shares]
+    for w in workers:
+        w.start()
+    barrier.wait()
+    start = time.perf_counter()
+    for w in workers:
+        w.join()
+    return len(queries) / (time.perf_counter() - start)
+
+
 def main():
     n = int(sys.argv[1]) if len(sys.argv) > 1 else 100_000
     rng = random.Random(20261214)
@@ -86,6 +109,9 @@ def main():
         fuzzy_times.append(time.perf_counter() - t)
     fuzzy_p50, fuzzy_p99 = percentiles(fuzzy_times)
 
+    one_thread = queries_per_second(resolver, fuzzy, 1)
+    four_threads = queries_per_second(resolver, fuzzy, 4)
+
     to_bytes_times = []
     for _ in range(5):
         t = time.perf_counter()
@@ -100,7 +126,9 @@ def main():
     print(f"construction:          {build:8.3f} s      (target <= 1.2 s at 100k)")
     print(f"resolve exact hit:     {exact_per_call * 1e6:8.2f} us/call (target <= 3 us)")
     print(f"resolve_many exact:    {many_per_query * 1e6:8.2f} us/query (target <= 2 us)")
-    print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms (target p50 <= 1.2 ms)")
+    print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms (target p50 <= 0.6 ms, p99 <= 1.5 ms)")
+    print(f"fuzzy queries/s:       {one_thread:8.0f} on 1 thread, {four_threads:.0f} on 4 threads "
+          f"({four_threads / one_thread:.2f}x; {os.cpu_count()} cores; target >= 3x)")
     print(f"to_bytes size:         {len(data) / 1e6:8.1f} MB")
     print(f"to_bytes:              {statistics.median(to_bytes_times):8.3f} s      (median of 5)")
     print(f"from_bytes:            {from_bytes:8.3f} s      (target <= 0.3 s)")

@@ -255,6 +255,14 @@ TEST(SearchCandidates, AgreesWithTheStepByStepSearch) {
       }
     }
   }
+  // Phonetic lists out of id order (a snapshot may carry them so) give the same candidates.
+  pipeline.index.mode = CandidateSourceMode::Union;
+  for (auto& [code, ids] : pipeline.index.phonetic.soundex) std::reverse(ids.begin(), ids.end());
+  for (const std::string& query : queries) {
+    ASSERT_EQ(search_candidates(pipeline.index, query, pipeline.query),
+              reference_search(pipeline.index, query, pipeline.query))
+        << query;
+  }
 }
 
 TEST(CandidateOrder, KeysDecideInTurn) {

@@ -26,12 +26,18 @@ TEST(ByteTrigrams, FramedLowercasedAndDistinct) {
             (std::array<unsigned char, 3>{0xC3, 'a', 0xFF}));
 }
 
+// The hits in id order: the search gives them in no defined order.
+std::vector<std::pair<std::uint32_t, double>> by_id(
+    std::vector<std::pair<std::uint32_t, double>> hits) {
+  std::sort(hits.begin(), hits.end());
+  return hits;
+}
+
 TEST(TrigramSearch, JaccardOfTheTrigramSets) {
   const TrigramIndex index = index_of({"abc", "abd", "xyz"});
-  auto hits = trigram_search(index, "abc", 0.0);
-  ASSERT_EQ(hits.size(), 2u);  // 'xyz' shares nothing and is absent even with minimum 0
-  EXPECT_EQ(hits[0], (std::pair<std::uint32_t, double>{0, 1.0}));
-  EXPECT_EQ(hits[1], (std::pair<std::uint32_t, double>{1, 0.25}));
+  // 'xyz' shares nothing and is absent even with minimum 0
+  EXPECT_EQ(by_id(trigram_search(index, "abc", 0.0)),
+            (std::vector<std::pair<std::uint32_t, double>>{{0, 1.0}, {1, 0.25}}));
   EXPECT_EQ(trigram_search(index, "abc", 0.25).size(), 2u);  // inclusive
   EXPECT_EQ(trigram_search(index, "abc", 0.3).size(), 1u);
   EXPECT_EQ(trigram_search(index, "ABC", 1.0).front().first, 0u);
@@ -51,40 +57,68 @@ TEST(TrigramSearch, EmptyQueryAndRepeatedTerms) {
 
 TEST(TrigramSearch, CountsRebuiltOnTheSpotWhenMissing) {
   TrigramIndex index = index_of({"abc", "abd"});
-  const auto full = trigram_search(index, "abd", 0.0);
+  const auto full = by_id(trigram_search(index, "abd", 0.0));
   index.counts.resize(1);
-  EXPECT_EQ(trigram_search(index, "abd", 0.0), full);
+  EXPECT_EQ(by_id(trigram_search(index, "abd", 0.0)), full);
 }
 
-TEST(TrigramSearch, AgreesWithDirectJaccard) {
+// trigram_matches against the plain count (every term's set intersected with the query's) over
+// random vocabularies whose common endings make a few posting lists long, at minimums that sit
+// exactly on similarities the vocabulary reaches, and with and without a sharing floor.
+TEST(TrigramMatches, SameAsThePlainCount) {
   std::mt19937 rng(3);
-  std::uniform_int_distribution<int> letter('a', 'f');
-  std::uniform_int_distribution<int> length(0, 9);
-  TrigramIndex index;
-  std::vector<std::string> terms;
-  for (int i = 0; i < 300; ++i) {
-    std::string s(length(rng), 'a');
-    for (char& c : s) c = char(letter(rng));
-    terms.push_back(s);
-    trigram_insert(index, s);
-  }
-  for (int q = 0; q < 30; ++q) {
-    const std::string& query = terms[q * 7];
-    const auto qs = byte_trigrams(query);
-    std::vector<std::pair<std::uint32_t, double>> expected;
-    for (std::uint32_t id = 0; id < terms.size(); ++id) {
-      const auto ts = byte_trigrams(terms[id]);
-      std::vector<ByteTrigram> shared;
-      std::set_intersection(qs.begin(), qs.end(), ts.begin(), ts.end(), std::back_inserter(shared));
-      if (shared.empty()) continue;
-      double s =
-          double(shared.size()) / (double(ts.size()) + double(qs.size()) - double(shared.size()));
-      if (s >= 0.2) expected.emplace_back(id, s);
+  const std::vector<std::string> pieces = {"a", "b", "c", "ab", "ca", "é", " ", " inc", " llc"};
+  // The last vocabulary's texts of random letters give queries with more than 255 posting lists.
+  for (int vocabulary = 0; vocabulary < 5; ++vocabulary) {
+    TrigramIndex index;
+    std::vector<std::string> terms;
+    for (int i = 0; i < 400; ++i) {
+      std::string s;
+      for (int n = int(rng() % (4 + vocabulary * 3)); n > 0; --n)
+        s += pieces[rng() % pieces.size()];
+      if (vocabulary == 4) {
+        for (int n = 0; n < 500; ++n) s += char('a' + rng() % 26);
+      }
+      if (rng() % 3 == 0) s += " inc";
+      terms.push_back(s);
+      trigram_insert(index, s);
     }
-    std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) {
-      return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
-    EXPECT_EQ(trigram_search(index, query, 0.2), expected);
+    if (vocabulary == 3) index.counts.resize(100);  // sizes recomputed for the rest
+    for (int q = 0; q < 40; ++q) {
+      const std::string query = q % 2 ? terms[rng() % terms.size()] : terms[q] + "ab inc";
+      const std::vector<ByteTrigram> qs = byte_trigrams(query);
+      std::vector<std::pair<std::uint32_t, double>> all;
+      std::vector<std::uint32_t> shares;
+      for (std::uint32_t id = 0; id < terms.size(); ++id) {
+        const auto ts = byte_trigrams(terms[id]);
+        std::vector<ByteTrigram> shared;
+        std::set_intersection(qs.begin(), qs.end(), ts.begin(), ts.end(),
+                              std::back_inserter(shared));
+        if (shared.empty()) continue;
+        const double n = double(shared.size());
+        all.emplace_back(id, n / (double(ts.size()) + double(qs.size()) - n));
+        shares.push_back(std::uint32_t(shared.size()));
+      }
+      std::vector<double> minimums = {0.0, 0.3, 1.0 / 3.0, 0.5, 1.0, 1.5, -1.0, std::nan("")};
+      for (int k = 0; k < 4 && !all.empty(); ++k)
+        minimums.push_back(all[rng() % all.size()].second);
+      for (double minimum : minimums) {
+        for (std::uint64_t floor : {std::uint64_t(0), std::uint64_t(1), std::uint64_t(3),
+                                    std::uint64_t(qs.size() > 4 ? qs.size() - 4 : 1),
+                                    std::uint64_t(qs.size()), std::uint64_t(qs.size() + 1)}) {
+          std::vector<std::pair<std::uint32_t, double>> similar;
+          std::vector<std::uint32_t> sharing;
+          for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].second >= minimum) similar.push_back(all[i]);
+            if (floor != 0 && shares[i] >= floor) sharing.push_back(all[i].first);
+          }
+          TrigramMatches found = trigram_matches(index, qs, minimum, floor);
+          std::sort(found.sharing.begin(), found.sharing.end());
+          ASSERT_EQ(by_id(found.similar), similar) << query << " minimum " << minimum;
+          ASSERT_EQ(found.sharing, sharing) << query << " floor " << floor;
+        }
+      }
+    }
   }
 }
 
@@ -96,7 +130,7 @@ TEST(TrigramSearch, DamagedPostingIsSkippedAndLeavesNoState) {
   const std::vector<std::pair<std::uint32_t, double>> expected = {{0, 1.0}};
   EXPECT_EQ(trigram_search(index, "abc", 0.0), expected);
   const TrigramIndex healthy = index_of({"abc", "abd"});
-  EXPECT_EQ(trigram_search(healthy, "abc", 0.0),
+  EXPECT_EQ(by_id(trigram_search(healthy, "abc", 0.0)),
             (std::vector<std::pair<std::uint32_t, double>>{{0, 1.0}, {1, 0.25}}));
 }
 

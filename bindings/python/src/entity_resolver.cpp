@@ -7,6 +7,7 @@
 
 #include "dict_builder.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/input/resolver_rows.h"
 #include "korrimel/core/normalize/fold.h"
 
@@ -254,7 +255,9 @@ std::unique_ptr<ResolverPayload> build_entity_resolver(std::vector<core::Pipelin
     return nullptr;
   }
   auto payload = std::make_unique<ResolverPayload>();
-  payload->pipeline = core::build_mapping_pipeline(std::move(entries), *settings);
+  // Built without the interpreter lock: the entries are converted already.
+  payload->pipeline = without_interpreter_lock(
+      [&] { return core::build_mapping_pipeline(std::move(entries), *settings); });
   payload->priors = std::move(priors);
   return payload;
 }

@@ -1,6 +1,7 @@
 // The resolve family of EntityResolver. Every method reads its arguments into one options record
 // with one parser, hands it to the engine once and converts the responses. Every method only
 // reads the resolver.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "entity_resolver.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "priors_arg.h"
 #include "resolver_results.h"
@@ -121,15 +123,32 @@ PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* con
                  ? resolver_response_to_dict(response, call->include_explanations())
                  : candidate_list(response, false);
     };
-    if (!method.batch) return to_python(answer(*query)).release();
+    // The engine runs without the interpreter lock: it reads only the resolver (never changed),
+    // the call's options and the query texts, whose strs the holders keep alive.
+    if (!method.batch) {
+      const core::ResolveResponse response =
+          without_interpreter_lock([&] { return answer(*query); });
+      return to_python(response).release();
+    }
 
-    // Each response becomes its Python form at once instead of holding the whole batch.
+    // The batch is answered without the lock a slice at a time, each slice then turned into
+    // Python objects while its responses are still in cache.
+    constexpr std::size_t kSlice = 64;
     PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries->size())));
     if (!results) return nullptr;
-    for (std::size_t i = 0; i < queries->size(); ++i) {
-      PyRef item = to_python(answer((*queries)[i]));
-      if (!item) return nullptr;
-      PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
+    std::vector<core::ResolveResponse> slice;
+    slice.reserve(kSlice);
+    for (std::size_t first = 0; first < queries->size(); first += kSlice) {
+      const std::size_t end = std::min(queries->size(), first + kSlice);
+      without_interpreter_lock([&] {
+        slice.clear();
+        for (std::size_t i = first; i < end; ++i) slice.push_back(answer((*queries)[i]));
+      });
+      for (std::size_t i = first; i < end; ++i) {
+        PyRef item = to_python(slice[i - first]);
+        if (!item) return nullptr;
+        PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
+      }
     }
     return results.release();
   });

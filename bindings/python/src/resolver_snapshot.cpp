@@ -16,14 +16,18 @@ namespace {
 
 constexpr const char* kClassName = "EntityResolver";
 
+// Encoded without the interpreter lock: the resolver never changes once built.
 core::CoreResult<std::string> resolver_to_snapshot_bytes(const ResolverPayload& resolver) {
-  return core::encode_resolver_snapshot(resolver.pipeline,
-                                        resolver.priors ? &*resolver.priors : nullptr);
+  return without_interpreter_lock([&] {
+    return core::encode_resolver_snapshot(resolver.pipeline,
+                                          resolver.priors ? &*resolver.priors : nullptr);
+  });
 }
 
-// A payload, or nullptr with ValueError set.
+// A payload, or nullptr with ValueError set. Decoded without the interpreter lock: `bytes` lies in
+// an immutable bytes object the caller holds, or in a string of its own.
 std::unique_ptr<ResolverPayload> resolver_from_snapshot_bytes(std::string_view bytes) {
-  auto snapshot = core::decode_resolver_snapshot(bytes);
+  auto snapshot = without_interpreter_lock([&] { return core::decode_resolver_snapshot(bytes); });
   if (!snapshot) {
     core_error_to_value_error(snapshot.error());
     return nullptr;

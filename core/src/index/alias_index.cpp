@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korrimel/core/index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::core {
@@ -24,12 +25,10 @@ std::vector<AliasHit> search_alias_index(const AliasIndex& index, std::string_vi
                                          std::uint32_t max_distance, double min_similarity) {
   std::vector<std::uint32_t> positions;
   collect_term_ids(index.exact, query, positions);
-  for (const auto& [id, distance] : bk_tree_find(index.bk_tree, query, max_distance)) {
-    positions.push_back(id);
-  }
-  for (const auto& [id, similarity] : trigram_search(index.trigram, query, min_similarity)) {
-    positions.push_back(id);
-  }
+  const TextSearchHits text_hits =
+      search_edits_and_trigrams(index.bk_tree, index.trigram, query, max_distance, min_similarity);
+  for (const auto& [id, distance] : text_hits.within_edits) positions.push_back(id);
+  for (const auto& [id, similarity] : text_hits.similar) positions.push_back(id);
   const std::vector<std::uint32_t> initialism_ids =
       search_initialism_index(index.initialism, query);
   positions.insert(positions.end(), initialism_ids.begin(), initialism_ids.end());

@@ -4,7 +4,9 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <bit>
 
+#include "index/sorted_ids.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::core {
@@ -26,29 +28,46 @@ std::string framed_lowercase(std::string_view text) {
   return out;
 }
 
-// Per-thread dense counters indexed by term id, kept all-zero between searches.
+// Per-thread dense counters indexed by term id, kept all-zero between searches. A query with
+// fewer than 256 posting lists counts in bytes: a quarter of the memory to jump around in.
 struct SearchScratch {
-  std::vector<std::uint32_t> shared;
+  std::vector<std::uint8_t> shared_small;
+  std::vector<std::uint32_t> shared_large;
   // The ids counted so far are the first touched_count entries; the buffer has room for every
   // term plus one, so the counting loop appends without a branch.
   std::vector<std::uint32_t> touched;
   std::size_t touched_count = 0;
-};
+  std::vector<std::uint64_t> id_bits;  // one bit per term, all clear between uses
+  std::vector<std::uint32_t> candidates;
 
+  template <typename Count>
+  std::vector<Count>& shared();
+};
+template <>
+std::vector<std::uint8_t>& SearchScratch::shared() {
+  return shared_small;
+}
+template <>
+std::vector<std::uint32_t>& SearchScratch::shared() {
+  return shared_large;
+}
+
+template <typename Count>
 class ScratchLease {
  public:
   explicit ScratchLease(std::size_t terms) : scratch_(instance()) {
-    if (scratch_.shared.size() < terms) scratch_.shared.resize(terms, 0);
+    std::vector<Count>& shared = scratch_.shared<Count>();
+    if (shared.size() < terms) shared.resize(terms, 0);
     if (scratch_.touched.size() < terms + 1) scratch_.touched.resize(terms + 1);
+    if (scratch_.id_bits.size() < terms / 64 + 1) scratch_.id_bits.resize(terms / 64 + 1, 0);
   }
   ~ScratchLease() {
+    std::vector<Count>& shared = scratch_.shared<Count>();
     // Scattered stores cost more than one sweep once a fair share of all terms was counted.
-    if (scratch_.touched_count * 8 > scratch_.shared.size()) {
-      std::fill(scratch_.shared.begin(), scratch_.shared.end(), 0);
+    if (scratch_.touched_count * 8 > shared.size()) {
+      std::fill(shared.begin(), shared.end(), 0);
     } else {
-      for (std::size_t i = 0; i < scratch_.touched_count; ++i) {
-        scratch_.shared[scratch_.touched[i]] = 0;
-      }
+      for (std::size_t i = 0; i < scratch_.touched_count; ++i) shared[scratch_.touched[i]] = 0;
     }
     scratch_.touched_count = 0;
   }
@@ -94,10 +113,11 @@ std::uint32_t trigram_insert(TrigramIndex& index, std::string text) {
 namespace {
 
 // Adds one to the count of every id of the list.
+template <typename Count>
 void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
                 SearchScratch& scratch) {
   // Plain pointers and a branch-free append keep the hot loop in registers.
-  std::uint32_t* const shared = scratch.shared.data();
+  Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
   for (std::uint32_t id : ids) {
@@ -108,15 +128,88 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
   scratch.touched_count = count;
 }
 
-// Counts every posting of the query's trigrams.
-void count_all(const TrigramIndex& index, const std::vector<ByteTrigram>& keys,
-               SearchScratch& scratch) {
-  const std::size_t term_count = index.terms.size();
-  for (ByteTrigram key : keys) {
-    auto it = index.postings.find(key);
-    if (it == index.postings.end()) continue;
-    count_list(it->second, term_count, scratch);
+// The least shared count s >= 1 whose similarity can reach `minimum`; past `query_count` when
+// none can (a minimum above 1 or not a number).
+//
+// A term with s shared trigrams and nt trigrams has u = nt + nq - s >= nq, since s <= nt. Exact
+// quotients and their correctly rounded doubles keep the order of their values, so the
+// computed s / u is at most the computed s / nq. A similarity reaching the minimum therefore
+// needs the computed s / nq to reach it; testing that quotient itself, as a double, for each s
+// leaves no room for the rounding of m * nq.
+std::uint64_t least_similar_share(std::uint64_t query_count, double minimum) {
+  const double nq = static_cast<double>(query_count);
+  for (std::uint64_t s = 1; s <= query_count; ++s) {
+    if (static_cast<double>(s) / nq >= minimum) return s;
   }
+  return query_count + 1;
+}
+
+// Whether a term with `nt` trigrams and at most `most` shared ones (most <= nq) may still reach
+// the minimum. s / (nt + nq - s) grows with s, and rounding keeps the order, so testing the
+// largest share possible, min(most, nt), as the search computes it is exact. Before anything is
+// counted (most = nq) this is the length filter: min(nt, nq) / max(nt, nq) >= m.
+bool may_be_similar(std::uint64_t most, std::uint64_t nt, std::uint64_t nq, double minimum) {
+  const double s = static_cast<double>(std::min(most, nt));
+  return s / (static_cast<double>(nt) + static_cast<double>(nq) - s) >= minimum;
+}
+
+// Counts the first `counted` lists in full and searches the others for the candidates left (see
+// trigram_matches), with counters of type Count.
+template <typename Count>
+TrigramMatches count_and_keep(const TrigramIndex& index,
+                              const std::vector<const std::vector<std::uint32_t>*>& lists,
+                              std::size_t counted, std::uint64_t nq, double minimum,
+                              std::uint64_t least_similar, std::uint64_t least_shared) {
+  TrigramMatches matches;
+  const std::size_t term_count = index.terms.size();
+  ScratchLease<Count> lease(term_count);
+  SearchScratch& scratch = lease.get();
+  for (std::size_t i = 0; i < counted; ++i) count_list<Count>(*lists[i], term_count, scratch);
+  Count* const shared = scratch.shared<Count>().data();
+  auto term_size = [&](std::uint32_t id) -> std::uint64_t {
+    return id < index.counts.size() ? index.counts[id] : byte_trigrams(index.terms[id]).size();
+  };
+  // Whether the term, with `left` lists still to search, may reach a result.
+  auto may_qualify = [&](std::uint32_t id, std::uint64_t left) {
+    const std::uint64_t most = shared[id] + left;
+    return (least_shared != 0 && most >= least_shared) ||
+           (least_similar <= nq && may_be_similar(most, term_size(id), nq, minimum));
+  };
+
+  // A copy: the lease resets the counters through `touched`. Kept with the scratch, so that a
+  // search allocates nothing once the buffers have grown.
+  std::vector<std::uint32_t>& candidates = scratch.candidates;
+  candidates.assign(scratch.touched.begin(),
+                    scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+  if (counted < lists.size()) {
+    // In id order the sizes read below stream through memory instead of jumping around it.
+    detail::sort_distinct_ids(candidates, scratch.id_bits);
+    std::erase_if(candidates,
+                  [&](std::uint32_t id) { return !may_qualify(id, lists.size() - counted); });
+    for (std::size_t i = counted; i < lists.size(); ++i) {
+      const std::vector<std::uint32_t>& ids = *lists[i];
+      std::size_t at = 0;
+      for (std::uint32_t id : candidates) {
+        at = detail::gallop_to(ids, at, id);
+        if (at == ids.size()) break;
+        shared[id] += ids[at] == id;
+      }
+      const std::uint64_t left = lists.size() - i - 1;
+      if (left > 0)
+        std::erase_if(candidates, [&](std::uint32_t id) { return !may_qualify(id, left); });
+    }
+  }
+
+  const double query_count = static_cast<double>(nq);
+  for (std::uint32_t id : candidates) {
+    const std::uint64_t s = shared[id];
+    if (least_shared != 0 && s >= least_shared) matches.sharing.push_back(id);
+    const double union_size = static_cast<double>(term_size(id)) + query_count - double(s);
+    if (union_size == 0.0) continue;
+    const double similarity = double(s) / union_size;
+    if (similarity >= minimum) matches.similar.emplace_back(id, similarity);
+  }
+  return matches;
 }
 
 }  // namespace
@@ -124,29 +217,41 @@ void count_all(const TrigramIndex& index, const std::vector<ByteTrigram>& keys,
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
                                                              std::string_view query,
                                                              double minimum) {
-  const std::vector<ByteTrigram> keys = byte_trigrams(query);
-  ScratchLease lease(index.terms.size());
-  SearchScratch& scratch = lease.get();
-  count_all(index, keys, scratch);
+  return trigram_matches(index, byte_trigrams(query), minimum, 0).similar;
+}
 
-  const double nq = static_cast<double>(keys.size());
-  std::vector<std::pair<std::uint32_t, double>> kept;
-  for (std::size_t k = 0; k < scratch.touched_count; ++k) {
-    const std::uint32_t id = scratch.touched[k];
-    const double shared = static_cast<double>(scratch.shared[id]);
-    const double nt = id < index.counts.size()
-                          ? static_cast<double>(index.counts[id])
-                          : static_cast<double>(byte_trigrams(index.terms[id]).size());
-    const double union_size = nt + nq - shared;
-    if (union_size == 0.0) continue;
-    const double similarity = shared / union_size;
-    if (similarity >= minimum) kept.emplace_back(id, similarity);
+// Which terms must be counted. Every result needs a least shared count: `least_similar_share`
+// for the similarity, `least_shared` for the sharing list; let t be the smaller. A term in t of
+// the query's P posting lists is in at least one of any P - t + 1 of them (the t lists it is in
+// cannot all lie among the other t - 1). So the P - t + 1 shortest lists name every candidate;
+// each of the t - 1 longest is then searched for the candidates only, and a candidate that can
+// no longer reach either count (the lists left to search bound what it can still gain) is
+// dropped on the way. What is kept is decided by the very computation of the plain count, on
+// the same counts.
+TrigramMatches trigram_matches(const TrigramIndex& index,
+                               const std::vector<ByteTrigram>& query_trigrams, double minimum,
+                               std::uint64_t least_shared) {
+  const std::uint64_t nq = query_trigrams.size();
+  std::vector<const std::vector<std::uint32_t>*> lists;
+  lists.reserve(query_trigrams.size());
+  for (ByteTrigram key : query_trigrams) {
+    auto it = index.postings.find(key);
+    if (it != index.postings.end() && !it->second.empty()) lists.push_back(&it->second);
   }
-  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-    if (a.second != b.second) return a.second > b.second;
-    return a.first < b.first;
-  });
-  return kept;
+  const std::uint64_t least_similar = least_similar_share(nq, minimum);
+  const std::uint64_t least =
+      least_shared == 0 ? least_similar : std::min(least_similar, least_shared);
+  if (lists.empty() || least > lists.size()) return {};
+  std::sort(lists.begin(), lists.end(),
+            [](const auto* a, const auto* b) { return a->size() < b->size(); });
+  const std::size_t counted = lists.size() - std::size_t(least) + 1;
+
+  if (lists.size() < 256) {
+    return count_and_keep<std::uint8_t>(index, lists, counted, nq, minimum, least_similar,
+                                        least_shared);
+  }
+  return count_and_keep<std::uint32_t>(index, lists, counted, nq, minimum, least_similar,
+                                       least_shared);
 }
 
 }  // namespace korrimel::core

@@ -150,7 +150,14 @@ void StageCollector::add(const std::vector<std::string>& canonicals,
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          std::string_view value, const std::optional<std::string>& alias,
                          std::optional<double> minimum, const AbstentionGate* gate) {
-  const std::vector<std::string>* canonicals = collector.canonical_values(value);
+  collect_value_match(collector, scorer, collector.canonical_values(value), value, alias, minimum,
+                      gate);
+}
+
+void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
+                         const std::vector<std::string>* canonicals, std::string_view value,
+                         const std::optional<std::string>& alias, std::optional<double> minimum,
+                         const AbstentionGate* gate) {
   if (canonicals == nullptr) return;
   std::optional<std::string_view> alias_text;
   if (alias) alias_text = *alias;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "index/sorted_ids.h"
+#include "korrimel/core/index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/cached_levenshtein.h"
 #include "korrimel/core/similarity/metrics.h"
@@ -42,19 +44,17 @@ struct SearchScratch {
   // mark() append without a branch: a common word's codes mark a large share of all ids.
   std::vector<std::uint32_t> touched;
   std::size_t touched_count = 0;
+  std::vector<std::uint32_t> found;    // the ids found by text, ascending, when looked up
+  std::vector<std::uint64_t> id_bits;  // one bit per id, all clear between uses
 
   void reserve(std::size_t count) {
     if (touched.size() < count + 1) touched.resize(count + 1);
+    if (id_bits.size() < count / 64 + 1) id_bits.resize(count / 64 + 1, 0);
     if (flags.size() >= count) return;
     flags.resize(count, 0);
     distance.resize(count, UINT32_MAX);
     trigram.resize(count, 0.0);
     best_alias.resize(count, 0);
-  }
-  void mark(std::uint32_t id, std::uint8_t flag) {
-    touched[touched_count] = id;
-    touched_count += flags[id] == 0;
-    flags[id] |= flag;
   }
   std::span<const std::uint32_t> marked() const { return {touched.data(), touched_count}; }
   // Each table holds an entry only where its source marked the id.
@@ -74,6 +74,42 @@ struct SearchScratch {
 struct ScratchLease {
   SearchScratch& scratch;
   ~ScratchLease() { scratch.reset(); }
+};
+
+SearchScratch& search_scratch() {
+  thread_local SearchScratch scratch;
+  return scratch;
+}
+
+// Marks ids in the scratch through plain pointers held in locals: the hot loops then neither
+// look up the thread's scratch again nor reload the tables' addresses after each byte store.
+class Marker {
+ public:
+  explicit Marker(SearchScratch& scratch)
+      : scratch_(scratch),
+        flags_(scratch.flags.data()),
+        touched_(scratch.touched.data()),
+        count_(scratch.touched_count) {}
+  ~Marker() { scratch_.touched_count = count_; }
+  Marker(const Marker&) = delete;
+  Marker& operator=(const Marker&) = delete;
+
+  void mark(std::uint32_t id, std::uint8_t flag) {
+    touched_[count_] = id;
+    count_ += flags_[id] == 0;
+    flags_[id] |= flag;
+  }
+  // Adds the flag to an id already marked, and leaves any other id alone (most are: no store).
+  void mark_if_marked(std::uint32_t id, std::uint8_t flag) {
+    if (flags_[id] != 0) flags_[id] |= flag;
+  }
+  std::size_t count() const { return count_; }
+
+ private:
+  SearchScratch& scratch_;
+  std::uint8_t* const flags_;
+  std::uint32_t* const touched_;
+  std::size_t count_;
 };
 
 // The number of sources among the five flags. A table: without a popcount instruction in the
@@ -157,32 +193,36 @@ bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
 std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::string_view query,
                                               const QueryParams& params) {
   const std::size_t term_count = index.bk_tree.nodes.size();
-  thread_local SearchScratch scratch;
+  SearchScratch& scratch = search_scratch();
   scratch.reserve(term_count);
   ScratchLease lease{scratch};
   // Ids past the term count would be skipped when the candidates are built; drop them here.
   auto known = [&](std::uint32_t id) { return id < term_count; };
 
-  for (auto [id, distance] : bk_tree_find(index.bk_tree, query, params.max_edit_distance)) {
-    if (!known(id)) continue;
-    scratch.mark(id, BK_TREE);
-    scratch.distance[id] = distance;
-  }
-  for (auto [id, similarity] :
-       trigram_search(index.trigram, query, params.min_trigram_similarity)) {
-    if (!known(id)) continue;
-    scratch.mark(id, TRIGRAM);
-    scratch.trigram[id] = similarity;
-  }
-  // A common word's code can file most of the vocabulary: merge the posting lists straight into
-  // the per-id table instead of sorting their union first.
-  visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
-    for (std::uint32_t id : ids) {
-      if (known(id)) scratch.mark(id, PHONETIC);
+  // Ids found by text (BK-tree, trigram or alias hits) that go before every "plain" id (see
+  // below): all of them but a BK-tree hit at the largest distance, which no real text reaches.
+  std::size_t found_by_text = 0;
+  {
+    Marker marker(scratch);
+    TextSearchHits hits =
+        search_edits_and_trigrams(index.bk_tree, index.trigram, query, params.max_edit_distance,
+                                  params.min_trigram_similarity);
+    std::uint32_t* const distances = scratch.distance.data();
+    for (auto [id, distance] : hits.within_edits) {
+      if (!known(id)) continue;
+      marker.mark(id, BK_TREE);
+      distances[id] = distance;
     }
-  });
-  for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
-    if (known(id)) scratch.mark(id, INITIALISM);
+    double* const similarities = scratch.trigram.data();
+    for (auto [id, similarity] : hits.similar) {
+      if (!known(id)) continue;
+      marker.mark(id, TRIGRAM);
+      similarities[id] = similarity;
+    }
+    found_by_text = marker.count();
+    for (auto [id, distance] : hits.within_edits) {
+      found_by_text -= known(id) && distance == UINT32_MAX && similarities[id] == 0.0;
+    }
   }
 
   // Alias hits come ordered by value id, then alias text: each value's hits are one run, and on
@@ -191,23 +231,76 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
       index.aliases, query, params.max_edit_distance, params.min_trigram_similarity);
   std::vector<AliasChoice> choices;
   std::optional<AliasSimilarity> alias_similarity;
-  for (std::size_t i = 0; i < alias_hits.size(); ++i) {
-    const AliasHit& hit = alias_hits[i];
-    if (!known(hit.value_id)) continue;
-    if (!alias_similarity) alias_similarity.emplace(query);
-    const double similarity = (*alias_similarity)(hit.alias);
-    scratch.mark(hit.value_id, ALIAS);
-    std::uint32_t& slot = scratch.best_alias[hit.value_id];
-    if (slot == 0) {
-      choices.push_back(AliasChoice{i, similarity});
-      slot = std::uint32_t(choices.size());
-      continue;
+  {
+    Marker marker(scratch);
+    const std::size_t before = marker.count();
+    for (std::size_t i = 0; i < alias_hits.size(); ++i) {
+      const AliasHit& hit = alias_hits[i];
+      if (!known(hit.value_id)) continue;
+      if (!alias_similarity) alias_similarity.emplace(query);
+      const double similarity = (*alias_similarity)(hit.alias);
+      marker.mark(hit.value_id, ALIAS);
+      std::uint32_t& slot = scratch.best_alias[hit.value_id];
+      if (slot == 0) {
+        choices.push_back(AliasChoice{i, similarity});
+        slot = std::uint32_t(choices.size());
+        continue;
+      }
+      AliasChoice& kept = choices[slot - 1];
+      const std::uint8_t r_new = initialism_relation(query, hit.alias);
+      const std::uint8_t r_old = initialism_relation(query, alias_hits[kept.hit].alias);
+      if (r_new > r_old || (r_new == r_old && similarity > kept.similarity)) {
+        kept = AliasChoice{i, similarity};
+      }
     }
-    AliasChoice& kept = choices[slot - 1];
-    const std::uint8_t r_new = initialism_relation(query, hit.alias);
-    const std::uint8_t r_old = initialism_relation(query, alias_hits[kept.hit].alias);
-    if (r_new > r_old || (r_new == r_old && similarity > kept.similarity)) {
-      kept = AliasChoice{i, similarity};
+    found_by_text += marker.count() - before;
+  }
+
+  // An id that no text search found becomes a candidate only in Union mode (the other modes
+  // merge only BK-tree hits and alias hits), and there it sorts after every id found by text.
+  // When those fill the cut, the phonetic and initialism searches only add their flags to ids
+  // already found: the ids they alone find could not make the list.
+  const bool only_found =
+      index.mode != CandidateSourceMode::Union || found_by_text >= params.max_candidates;
+  if (only_found) {
+    scratch.found.assign(scratch.touched.begin(),
+                         scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+    detail::sort_distinct_ids(scratch.found, scratch.id_bits);
+  }
+  {
+    Marker marker(scratch);
+    const std::vector<std::uint32_t>& found = scratch.found;
+    // A common word's code can file most of the vocabulary: merge the posting lists straight
+    // into the per-id table instead of sorting their union first.
+    visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
+      if (only_found) {
+        // A long list in ascending order (as inserts file ids) is searched for the few ids
+        // found; any other list is read through.
+        if (ids.size() > 2 * found.size() && std::is_sorted(ids.begin(), ids.end())) {
+          std::size_t at = 0;
+          for (std::uint32_t id : found) {
+            at = detail::gallop_to(ids, at, id);
+            if (at == ids.size()) break;
+            if (ids[at] == id) marker.mark_if_marked(id, PHONETIC);
+          }
+          return;
+        }
+        for (std::uint32_t id : ids) {
+          if (known(id)) marker.mark_if_marked(id, PHONETIC);
+        }
+      } else {
+        for (std::uint32_t id : ids) {
+          if (known(id)) marker.mark(id, PHONETIC);
+        }
+      }
+    });
+    for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
+      if (!known(id)) continue;
+      if (only_found) {
+        marker.mark_if_marked(id, INITIALISM);
+      } else {
+        marker.mark(id, INITIALISM);
+      }
     }
   }
 
@@ -217,7 +310,9 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     const std::uint8_t flags = scratch.flags[id];
     FuzzyOrderKey key;
     key.value_id = id;
-    key.term_is_query = bk_tree_term_is(tree, id, query, query_hash);
+    // A term equal to the query is within every limit of it: a BK-tree hit at distance 0.
+    key.term_is_query = (flags & BK_TREE) && scratch.distance[id] == 0 &&
+                        bk_tree_term_is(tree, id, query, query_hash);
     if (const std::uint32_t slot = scratch.best_alias[id]) {
       const AliasChoice& choice = choices[slot - 1];
       key.alias_is_query = alias_hits[choice.hit].alias == query;
@@ -241,8 +336,8 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
   for (std::uint32_t id : scratch.marked()) {
     const std::uint8_t flags = scratch.flags[id];
     if (!merged(flags, index.mode)) continue;
-    const bool found_by_text = (flags & (BK_TREE | TRIGRAM | ALIAS)) != 0;
-    if (!found_by_text && !bk_tree_term_is(tree, id, query, query_hash)) {
+    // Not found by text, so its term is not the query (that would be a BK-tree hit).
+    if ((flags & (BK_TREE | TRIGRAM | ALIAS)) == 0) {
       plain.push_back((std::uint64_t(5 - source_count(flags)) << 32) | id);
       continue;
     }

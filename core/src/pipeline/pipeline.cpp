@@ -7,6 +7,18 @@ namespace korrimel::core {
 
 std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.size(); }
 
+const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
+  return canonicals_by_id.get_or_init([&] {
+    auto table = std::make_unique<CanonicalsById>();
+    table->reserve(index.bk_tree.nodes.size());
+    for (const BkTreeNode& node : index.bk_tree.nodes) {
+      auto found = values.find(node.term);
+      table->push_back(found == values.end() ? nullptr : &found->second);
+    }
+    return table;
+  });
+}
+
 MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                        const PipelineSettings& settings) {
   MappingPipeline pipeline;

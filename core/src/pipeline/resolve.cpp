@@ -115,9 +115,10 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
   const std::vector<FuzzyCandidate> found =
       search_candidates(pipeline.index, call.folded, *call.query_params);
   StageCollector collector(pipeline.values);
+  const CanonicalsById& canonicals = pipeline.canonicals_of_ids();
   for (const FuzzyCandidate& candidate : found) {
-    collect_value_match(collector, scorer.get(), candidate.term, candidate.alias, call.minimum,
-                        scorer.gate());
+    collect_value_match(collector, scorer.get(), canonicals[candidate.value_id], candidate.term,
+                        candidate.alias, call.minimum, scorer.gate());
   }
   return rank_stage(call, collector.take());
 }

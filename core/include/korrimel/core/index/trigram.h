@@ -40,10 +40,26 @@ std::vector<ByteTrigram> byte_trigrams(std::string_view text);
 std::uint32_t trigram_insert(TrigramIndex& index, std::string text);
 
 // (term id, similarity) for every term sharing a trigram with the query whose similarity is at
-// least `minimum`, highest first (ties by ascending id). A posting id past the term count (only
-// from a damaged snapshot) is skipped. Never throws but for lack of memory.
+// least `minimum`, in no defined order. A posting id past the term count (only from a damaged
+// snapshot) is skipped. Never throws but for lack of memory.
 std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex& index,
                                                              std::string_view query,
                                                              double minimum);
+
+// What one query shares with the index: the pairs trigram_search keeps, and the terms sharing at
+// least a given number of trigrams with it (for the edit-distance count filter).
+struct TrigramMatches {
+  std::vector<std::pair<std::uint32_t, double>> similar;  // as trigram_search, in no order
+  std::vector<std::uint32_t> sharing;                     // distinct term ids, in no order
+};
+
+// trigram_search for the query's trigrams (`byte_trigrams` of it), plus in `sharing` every term
+// sharing at least `least_shared` of them (none asked for when 0). Only the query's rarest
+// trigrams are counted in full; the common ones are looked up for the terms that can still
+// qualify. Relies on the index's invariants: each posting list ascending without repeats, and
+// `counts` the sizes of the terms' trigram sets.
+TrigramMatches trigram_matches(const TrigramIndex& index,
+                               const std::vector<ByteTrigram>& query_trigrams, double minimum,
+                               std::uint64_t least_shared);
 
 }  // namespace korrimel::core

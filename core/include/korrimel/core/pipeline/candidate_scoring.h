@@ -94,6 +94,11 @@ class StageCollector {
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          std::string_view value, const std::optional<std::string>& alias,
                          std::optional<double> minimum, const AbstentionGate* gate);
+// The same for a value whose canonical values the caller already looked up (null: not listed).
+void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
+                         const std::vector<std::string>* canonicals, std::string_view value,
+                         const std::optional<std::string>& alias, std::optional<double> minimum,
+                         const AbstentionGate* gate);
 
 // Scores each candidate whose value is listed in the pipeline with score_value_with_aliases; drops
 // it below `minimum` (equal or NaN passes) and, with `gate` on, when the abstention gate refuses.

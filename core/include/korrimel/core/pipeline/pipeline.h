@@ -3,9 +3,9 @@
 // query, and a lazily built VariantIndex.
 //
 // A pipeline is complete when its builder returns and immutable afterwards, except for the one-time
-// build of `variant_index`, which is safe under concurrent first use; any number of threads may
-// query one pipeline through a const reference. It is move-only: `clone_mapping_pipeline` makes
-// deep copies.
+// builds of `variant_index` and `canonicals_by_id`, which are safe under concurrent first use; any
+// number of threads may query one pipeline through a const reference. It is move-only:
+// `clone_mapping_pipeline` makes deep copies.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,11 @@ struct VariantIndex;
 // in input order; a text given twice is listed twice.
 using ValuesMap = HashMap<std::string, std::vector<std::string>>;
 
+// Value id -> the list under its folded value in `values` (null where the value's text is not
+// listed there): what the fuzzy stage reads for each candidate, by id instead of by text. It
+// points into `values`, which no one changes once the pipeline is built.
+using CanonicalsById = std::vector<const std::vector<std::string>*>;
+
 // Fields in the order the snapshot body stores them.
 struct MappingPipeline {
   CompositeIndex index;
@@ -41,7 +46,8 @@ struct MappingPipeline {
   bool include_explanations = false;
   std::optional<double> min_raw_score;  // absent = no minimum
   AbstentionParams abstention;
-  OnceCell<VariantIndex> variant_index;  // never stored in a snapshot
+  OnceCell<VariantIndex> variant_index;       // never stored in a snapshot
+  OnceCell<CanonicalsById> canonicals_by_id;  // never stored nor copied; built on first need
 
   MappingPipeline() = default;
   MappingPipeline(MappingPipeline&&) noexcept = default;
@@ -51,6 +57,8 @@ struct MappingPipeline {
 
   // The number of indexed values (kept entries, repeats included): the BK-tree node count.
   std::size_t value_count() const;
+  // `canonicals_by_id`, built first when its cell is empty.
+  const CanonicalsById& canonicals_of_ids() const;
 };
 
 // One input value with its alias texts, as a builder received them.
