@@ -3,11 +3,14 @@
 // functions that check and resolve it. A body converts every argument in parameter order, runs the
 // family's first check, then the call's checks once in their fixed order (minimum raw score,
 // priors, the library's checks of target, type filter and preferred target, context values), then
-// resolves each text and converts its candidates. Every text the library reads is held for the
-// whole call or copied, so Python code run by the priors, the context values or an argument's
-// __index__ cannot free it.
+// resolves each text without the interpreter lock and converts its candidates with it. Every text
+// the library reads is held for the whole call or copied, so Python code run by the priors, the
+// context values, an argument's __index__ or another thread cannot free it. The catalog object is
+// immutable once built and its index guards what it remembers, so threads resolve on one catalog
+// at once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <expected>
@@ -22,6 +25,7 @@
 #include "catalog_state.h"
 #include "dataset_catalog.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 
 namespace korrimel::python {
@@ -153,7 +157,11 @@ class CatalogResolveBody {
     if (!text || !convert_catalog_arguments(given, Family::kOrder, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
-    return resolve_one(borrowed, text->view(), *call, shape).release();
+    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    const std::string_view held = text->view();
+    Candidates candidates =
+        without_interpreter_lock([&] { return Family::resolve(index, held, *call); });
+    return to_python(held, candidates, *call, shape).release();
   }
 
   static PyObject* many(const Signature& sig, ResultShape shape, PyObject* self,
@@ -170,16 +178,33 @@ class CatalogResolveBody {
     if (!call) return nullptr;
     PyRef results = PyRef::steal(PyList_New(Py_ssize_t(texts->size())));
     if (!results) return nullptr;
-    for (std::size_t i = 0; i < texts->size(); ++i) {
-      PyRef item = resolve_one(borrowed, (*texts)[i], *call, shape);
-      if (!item) return nullptr;
-      PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
+    // The texts are resolved without the lock a slice at a time, each slice then turned into
+    // Python objects while its candidates are still in cache; the first failing text raises.
+    constexpr std::size_t kSlice = 64;
+    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    std::vector<Candidates> slice;
+    slice.reserve(kSlice);
+    for (std::size_t first = 0; first < texts->size(); first += kSlice) {
+      const std::size_t end = std::min(texts->size(), first + kSlice);
+      without_interpreter_lock([&] {
+        slice.clear();
+        for (std::size_t i = first; i < end; ++i) {
+          slice.push_back(Family::resolve(index, (*texts)[i], *call));
+          if (!slice.back()) break;
+        }
+      });
+      for (std::size_t i = first; i < first + slice.size(); ++i) {
+        PyRef item = to_python((*texts)[i], slice[i - first], *call, shape);
+        if (!item) return nullptr;
+        PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
+      }
     }
     return results.release();
   }
 
  private:
   using Call = typename Family::Call;
+  using Candidates = std::expected<std::vector<catalog::CatalogCandidate>, std::string>;
   static constexpr const char* kClassName = "DatasetCatalog";
 
   // The checks shared by every text of the call, in their order; none runs a field resolver.
@@ -196,9 +221,9 @@ class CatalogResolveBody {
     return std::move(*call);
   }
 
-  static PyRef resolve_one(const CatalogBorrow& borrowed, std::string_view text, const Call& call,
-                           ResultShape shape) {
-    auto candidates = Family::resolve(borrowed.resolve_index(), text, call);
+  // The candidates of one text as the call's result shape, or null with the text's error raised.
+  static PyRef to_python(std::string_view text, const Candidates& candidates, const Call& call,
+                         ResultShape shape) {
     if (!raise_unless(candidates)) return {};
     const bool explain = Family::explain(call);
     return shape == ResultShape::Response ? catalog_response_to_dict(text, *candidates, explain)

@@ -1,0 +1,120 @@
+// Several threads resolving on one index: the prior tables of the year windows and the join paths
+// it remembers are filled by whichever thread asks first, and every answer equals the one a lone
+// thread gets from an index of its own.
+#include <gtest/gtest.h>
+
+#include <barrier>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/spans/span_search.h"
+#include "resolve_evidence_fixture.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// The shop schema (its tables joined by foreign keys) with dated stored priors on the customer
+// names and undated ones on the order statuses.
+std::unique_ptr<RuntimeCatalog> shop_catalog() {
+  FieldResolverRecord names = testing::resolver_record(
+      "customers", "customer_name", {"Acme Corporation", "Acme Holdings", "Globex", "Initech"});
+  names.priors = {{"Acme Holdings", 0.9, 1990, 1999},
+                  {"Acme Corporation", 0.8, 2000, std::nullopt},
+                  {"Globex", 0.3, std::nullopt, 2005}};
+  FieldResolverRecord statuses =
+      testing::resolver_record("orders", "status", {"Open", "Opened", "Closed"});
+  statuses.priors = {{"Opened", 0.7, std::nullopt, std::nullopt}};
+  std::vector<FieldResolverRecord> resolvers;
+  resolvers.push_back(std::move(names));
+  resolvers.push_back(std::move(statuses));
+  resolvers.push_back(testing::resolver_record("products", "product_name", {"Widget", "Gadget"}));
+  resolvers.push_back(testing::resolver_record("suppliers", "supplier_name", {"Acme", "Umbrella"}));
+  auto runtime = RuntimeCatalog::assemble(
+      testing::indexed_catalog(testing::shop_tables(), std::move(resolvers)), std::nullopt);
+  EXPECT_TRUE(runtime) << runtime.error().message();
+  return std::move(*runtime);
+}
+
+// One call of the run: a text with its options and context.
+struct Call {
+  std::string text;
+  SpanSearchOptions options;
+  ResolveContext context;
+  bool anywhere = false;
+};
+
+// Resolve and resolve-anywhere calls over more year windows than an index remembers, each
+// preferring or giving context from a table that is reached by joins.
+std::vector<Call> calls() {
+  const std::string texts[] = {"acme", "acme corp", "opned", "globex order", "widget from umbrela"};
+  const std::optional<std::string> tables[] = {std::nullopt, "orders", "order items", "products"};
+  std::vector<Call> out;
+  for (int year = 1985; year < 2015; year += 2) {
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+      Call call;
+      call.text = texts[i];
+      call.anywhere = year % 4 == 1;
+      call.options.resolve.top_n = 4;
+      if (year % 3 == 0) {
+        call.options.resolve.context_start_year = year - 5;
+        call.options.resolve.context_end_year = year;
+      } else {
+        call.options.resolve.context_year = year;
+      }
+      call.context.preferred_table_key = tables[(year + i) % std::size(tables)];
+      call.context.context_values.push_back(
+          {tables[(year + i + 1) % std::size(tables)], std::nullopt, "globex", std::nullopt});
+      out.push_back(std::move(call));
+    }
+  }
+  return out;
+}
+
+std::vector<std::vector<CatalogCandidate>> answers(const CatalogResolveIndex& index,
+                                                   const std::vector<Call>& run) {
+  std::vector<std::vector<CatalogCandidate>> out;
+  for (const Call& call : run) {
+    auto found = call.anywhere
+                     ? catalog_resolve_anywhere(index, call.text, call.options, call.context)
+                     : catalog_resolve(index, call.text, call.text, call.text, call.options.resolve,
+                                       call.context);
+    EXPECT_TRUE(found) << found.error();
+    out.push_back(found ? std::move(*found) : std::vector<CatalogCandidate>{});
+  }
+  return out;
+}
+
+TEST(ResolveThreads, ThreadsSharingAnIndexAnswerAsALoneThreadDoes) {
+  const auto runtime = shop_catalog();
+  const std::vector<Call> run = calls();
+  const auto expected = [&] {
+    const CatalogResolveIndex lone(*runtime);
+    return answers(lone, run);
+  }();
+  bool boosted = false;
+  for (const auto& list : expected)
+    for (const CatalogCandidate& candidate : list)
+      boosted |= candidate.scored.prior_boost.has_value();
+  EXPECT_TRUE(boosted);  // the stored priors take part
+
+  const CatalogResolveIndex shared(*runtime);
+  constexpr std::size_t kThreads = 4;
+  std::vector<std::vector<std::vector<CatalogCandidate>>> got(kThreads);
+  std::barrier start(kThreads);
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        start.arrive_and_wait();
+        got[t] = answers(shared, run);
+      });
+  }
+  for (const auto& result : got) EXPECT_EQ(result, expected);
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
