@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view DEFAULT_TABLE_NAME = "csv";
 
-
 // The final component of a '/'-separated path, skipping trailing separators and '.' components;
 // none for a root, an empty path or a path ending in '..'.
 std::optional<std::string_view> final_component(std::string_view path) {
