@@ -17,7 +17,7 @@ namespace {
 
 using ST = SemanticType;
 
-struct Spec {
+struct CandidateShape {
   std::string table;
   std::string field;
   ST type;
@@ -28,7 +28,7 @@ struct Spec {
   double raw = 0.0;
 };
 
-CatalogCandidate candidate(const Spec& s) {
+CatalogCandidate candidate(const CandidateShape& s) {
   CatalogCandidate c;
   c.table = s.table;
   c.field = s.field;
@@ -41,9 +41,9 @@ CatalogCandidate candidate(const Spec& s) {
   return c;
 }
 
-std::vector<CatalogCandidate> candidates(const std::vector<Spec>& specs) {
+std::vector<CatalogCandidate> candidates(const std::vector<CandidateShape>& shapes) {
   std::vector<CatalogCandidate> out;
-  for (const Spec& s : specs) out.push_back(candidate(s));
+  for (const CandidateShape& s : shapes) out.push_back(candidate(s));
   return out;
 }
 
@@ -125,7 +125,7 @@ TEST(RankCatalogCandidates, EachPenalty) {
                    "Vanguard 500"),
       -0.45);
   // 2 and 3: a longer entity span beside a short Location alias and an exact category word.
-  const std::vector<Spec> span_list = {
+  const std::vector<CandidateShape> span_list = {
       {"clubs", "club_name", ST::EntityName, "Boston Rovers Club", "boston rovers"},
       {"places", "city", ST::Location, "Boston", "bos", "BOS"},
       {"places", "kind", ST::Category, "Rovers", "rovers"},
@@ -235,7 +235,7 @@ void literal_penalties(std::vector<CatalogCandidate>& list) {
 TEST(RankCatalogCandidates, PenaltiesMatchTheRulesAskedOneByOne) {
   std::mt19937 random(108);
   // Lists that earn each penalty (as in EachPenalty above), mixed with candidates of random parts.
-  const Spec templates[] = {
+  const CandidateShape templates[] = {
       {"funds", "fund_code", ST::Code, "ETF 500", "etf 500"},
       {"funds", "name", ST::EntityName, "Vanguard 500", "ETF 500", "ETF 500"},
       {"clubs", "club_name", ST::EntityName, "Boston Rovers Club", "boston rovers"},
@@ -264,7 +264,7 @@ TEST(RankCatalogCandidates, PenaltiesMatchTheRulesAskedOneByOne) {
     std::vector<CatalogCandidate> list;
     const int count = std::uniform_int_distribution<int>(1, 7)(random);
     for (int i = 0; i < count; ++i) {
-      Spec s = pick(templates);
+      CandidateShape s = pick(templates);
       if (random() % 3 == 0) {
         s = {std::string(pick(tables)), std::string(pick(fields)), pick(types),
              std::string(pick(values)), std::string(pick(texts))};
@@ -294,7 +294,7 @@ TEST(RankCatalogCandidates, PenaltiesMatchTheRulesAskedOneByOne) {
 TEST(AnnotateCatalogAmbiguity, FlagsRanksAndKinds) {
   struct Case {
     std::string_view name;
-    std::vector<Spec> list;
+    std::vector<CandidateShape> list;
     std::vector<bool> flags;
     std::vector<std::uint64_t> ranks;
     std::vector<std::string> kinds;
