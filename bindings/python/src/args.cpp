@@ -162,25 +162,15 @@ void relabel_argument_error(const char* name) {
 std::optional<HeldText> to_text(PyObject* o, const char* name) { return HeldText::take(o, name); }
 
 bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
-  if (is_absent(o)) return true;
-  auto text = to_text(o, name);
-  if (!text) return false;
-  out = std::string(*text);
-  return true;
+  return read_unless_none(o, name, out, to_text);
 }
 
 bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
-  if (is_absent(o)) return true;
-  auto year = to_i32(o, name);
-  if (year) out = *year;
-  return year.has_value();
+  return read_unless_none(o, name, out, to_i32);
 }
 
 bool read_float_or_default(PyObject* o, const char* name, double& out) {
-  if (o == nullptr) return true;
-  auto v = to_float(o, name);
-  if (v) out = *v;
-  return v.has_value();
+  return read_or_default(o, name, out, to_float);
 }
 
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name) {

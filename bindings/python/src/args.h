@@ -37,6 +37,23 @@ inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
 // Conversions. On failure each returns an empty value with an exception set; a TypeError is
 // already relabelled "argument '{name}': {message}" with the original as its cause.
 std::optional<HeldText> to_text(PyObject* o, const char* name);
+// Reads a parameter that has a default of its own: `out` keeps the default when the argument is
+// not given, else `to` (one of the to_* conversions below) fills it. False with an exception set
+// on failure.
+template <typename T, typename Convert>
+bool read_or_default(PyObject* o, const char* name, T& out, Convert to) {
+  if (o == nullptr) return true;
+  auto v = to(o, name);
+  if (v) out = T(*v);
+  return v.has_value();
+}
+// The same for a parameter whose default is None: None leaves `out` as it is too.
+template <typename T, typename Convert>
+bool read_unless_none(PyObject* o, const char* name, T& out, Convert to) {
+  if (is_absent(o)) return true;
+  return read_or_default(o, name, out, to);
+}
+
 // For a text parameter whose default is None: leaves `out` alone when absent, else copies the
 // text into it. False with an exception set on failure.
 bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out);

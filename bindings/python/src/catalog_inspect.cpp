@@ -57,40 +57,19 @@ constexpr Signature field_values_sig{"DatasetCatalog.field_values()",
 constexpr Signature field_values_response_sig{"DatasetCatalog.field_values_response()",
                                               field_values_params};
 
-bool flag_or_false(PyObject* o, const char* name, bool& out) {
-  if (o == nullptr) return true;
-  auto v = to_flag(o, name);
-  if (v) out = *v;
-  return v.has_value();
-}
-
-bool optional_flag(PyObject* o, const char* name, std::optional<bool>& out) {
-  if (is_absent(o)) return true;
-  auto v = to_flag(o, name);
-  if (v) out = *v;
-  return v.has_value();
-}
-
-bool optional_count(PyObject* o, const char* name, std::optional<std::uint64_t>& out) {
-  if (is_absent(o)) return true;
-  auto v = to_count(o, name);
-  if (v) out = *v;
-  return v.has_value();
-}
-
 // The filter's three arguments, converted; the type word is kept for parsing after any lookup.
 struct FilterArguments {
   catalog::FieldFilter filter;
   std::optional<std::string> semantic_type_word;
 
   bool convert(PyObject* const* given) {
-    if (!optional_flag(given[0], "resolvable", filter.resolvable)) return false;
+    if (!read_unless_none(given[0], "resolvable", filter.resolvable, to_flag)) return false;
     if (!is_absent(given[1])) {
       auto word = to_text(given[1], "semantic_type");
       if (!word) return false;
       semantic_type_word = std::string(std::string_view(*word));
     }
-    return optional_flag(given[2], "resolver_backed", filter.resolver_backed);
+    return read_unless_none(given[2], "resolver_backed", filter.resolver_backed, to_flag);
   }
 
   // False with ValueError set when the word names no type.
@@ -153,7 +132,8 @@ PyObject* catalog_field(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
     if (!table) return PyRef();
     auto field = to_text(given[1], "field");
     bool include_values = false;
-    if (!field || !flag_or_false(given[2], "include_values", include_values)) return PyRef();
+    if (!field || !read_or_default(given[2], "include_values", include_values, to_flag))
+      return PyRef();
     const ResolverValueCounts counts = value_counts_of(borrowed);
     const FieldProfile* found = find_field(borrowed, *table, *field);
     if (found == nullptr) return PyRef::borrow(Py_None);
@@ -167,8 +147,8 @@ PyObject* catalog_table(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
     auto table = to_text(given[0], "table");
     bool include_fields = false;
     bool include_values = false;
-    if (!table || !flag_or_false(given[1], "include_fields", include_fields) ||
-        !flag_or_false(given[2], "include_values", include_values))
+    if (!table || !read_or_default(given[1], "include_fields", include_fields, to_flag) ||
+        !read_or_default(given[2], "include_values", include_values, to_flag))
       return PyRef();
     const ResolverValueCounts counts = value_counts_of(borrowed);
     const TableProfile* found = find_table(borrowed, *table);
@@ -182,8 +162,8 @@ PyObject* catalog_fields(PyObject* self, PyObject* const* args, Py_ssize_t nargs
   return inspect(fields_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
     bool include_values = false;
     FilterArguments filter;
-    if (!flag_or_false(given[0], "include_values", include_values) || !filter.convert(given + 1) ||
-        !filter.parse_type())
+    if (!read_or_default(given[0], "include_values", include_values, to_flag) ||
+        !filter.convert(given + 1) || !filter.parse_type())
       return PyRef();
     const ResolverValueCounts counts = value_counts_of(borrowed);
     PyRef list = PyRef::steal(PyList_New(0));
@@ -201,9 +181,9 @@ PyObject* catalog_tables(PyObject* self, PyObject* const* args, Py_ssize_t nargs
     bool include_fields = false;
     bool include_values = false;
     FilterArguments filter;
-    if (!flag_or_false(given[0], "include_fields", include_fields) ||
-        !flag_or_false(given[1], "include_values", include_values) || !filter.convert(given + 2) ||
-        !filter.parse_type())
+    if (!read_or_default(given[0], "include_fields", include_fields, to_flag) ||
+        !read_or_default(given[1], "include_values", include_values, to_flag) ||
+        !filter.convert(given + 2) || !filter.parse_type())
       return PyRef();
     const ResolverValueCounts counts = value_counts_of(borrowed);
     PyRef list = PyRef::steal(PyList_New(0));
@@ -224,7 +204,7 @@ PyObject* catalog_table_fields(PyObject* self, PyObject* const* args, Py_ssize_t
         auto table = to_text(given[0], "table");
         bool include_values = false;
         FilterArguments filter;
-        if (!table || !flag_or_false(given[1], "include_values", include_values) ||
+        if (!table || !read_or_default(given[1], "include_values", include_values, to_flag) ||
             !filter.convert(given + 2))
           return PyRef();
         // The missing table is reported before the type word is looked at.
@@ -250,7 +230,7 @@ PyObject* catalog_eligible_fields(PyObject* self, PyObject* const* args, Py_ssiz
   return inspect(
       eligible_fields_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
         bool include_values = false;
-        if (!flag_or_false(given[0], "include_values", include_values)) return PyRef();
+        if (!read_or_default(given[0], "include_values", include_values, to_flag)) return PyRef();
         const ResolverValueCounts counts = value_counts_of(borrowed);
         const auto eligible = catalog::eligible_field_refs(borrowed->indexed_catalog().catalog);
         PyRef list = PyRef::steal(PyList_New(Py_ssize_t(eligible.size())));
@@ -276,7 +256,7 @@ PyObject* catalog_to_dict(PyObject* self, PyObject* const* args, Py_ssize_t narg
                           PyObject* kwnames) {
   return inspect(to_dict_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
     bool include_values = false;
-    if (!flag_or_false(given[0], "include_values", include_values)) return PyRef();
+    if (!read_or_default(given[0], "include_values", include_values, to_flag)) return PyRef();
     return catalog_summary_dict(*borrowed, include_values);
   });
 }
@@ -296,12 +276,13 @@ std::optional<ValueListingArguments> convert_listing(const CatalogBorrow& borrow
   if (!table) return std::nullopt;
   auto field = to_text(given[1], "field");
   ValueListingArguments out;
-  if (!field || !flag_or_false(given[2], "include_aliases", out.include_aliases) ||
-      !optional_count(given[3], "limit", out.options.limit))
+  if (!field || !read_or_default(given[2], "include_aliases", out.include_aliases, to_flag) ||
+      !read_unless_none(given[3], "limit", out.options.limit, to_count))
     return std::nullopt;
   if (response &&
-      (!flag_or_false(given[4], "include_resolver_values", out.options.include_resolver_values) ||
-       !optional_count(given[5], "resolver_limit", out.options.resolver_limit)))
+      (!read_or_default(given[4], "include_resolver_values", out.options.include_resolver_values,
+                        to_flag) ||
+       !read_unless_none(given[5], "resolver_limit", out.options.resolver_limit, to_count)))
     return std::nullopt;
   out.field = find_field(borrowed, *table, *field);
   return out;

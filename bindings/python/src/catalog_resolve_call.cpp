@@ -16,25 +16,16 @@ bool convert(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
   return read_optional_year(o, name, out);
 }
 bool convert(PyObject* o, const char* name, std::optional<double>& out) {
-  if (is_absent(o)) return true;
-  auto number = to_float(o, name);
-  if (number) out = *number;
-  return number.has_value();
+  return read_unless_none(o, name, out, to_float);
 }
 bool convert(PyObject* o, const char* name, double& out) {
   return read_float_or_default(o, name, out);
 }
 bool convert(PyObject* o, const char* name, std::uint64_t& out) {
-  if (o == nullptr) return true;
-  auto count = to_count(o, name);
-  if (count) out = *count;
-  return count.has_value();
+  return read_or_default(o, name, out, to_count);
 }
 bool convert(PyObject* o, const char* name, bool& out) {
-  if (o == nullptr) return true;
-  auto flag = to_flag(o, name);
-  if (flag) out = *flag;
-  return flag.has_value();
+  return read_or_default(o, name, out, to_flag);
 }
 // Priors and context values are kept as the caller's objects; None is absent.
 bool keep(PyObject* o, PyObject*& out) {

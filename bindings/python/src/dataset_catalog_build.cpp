@@ -48,34 +48,6 @@ constexpr std::array<Param, 7> records_params{{
     {"aliases", false, true},
 }};
 
-bool convert_count(PyObject* o, const char* name, std::uint64_t& out) {
-  if (o == nullptr) return true;
-  auto v = to_count(o, name);
-  if (v) out = *v;
-  return v.has_value();
-}
-
-bool convert_optional_count(PyObject* o, const char* name, std::optional<std::uint64_t>& out) {
-  if (is_absent(o)) return true;
-  auto v = to_count(o, name);
-  if (v) out = *v;
-  return v.has_value();
-}
-
-bool convert_flag(PyObject* o, const char* name, bool& out) {
-  if (o == nullptr) return true;
-  auto v = to_flag(o, name);
-  if (v) out = *v;
-  return v.has_value();
-}
-
-bool convert_text(PyObject* o, const char* name, std::string& out) {
-  if (o == nullptr) return true;
-  auto v = to_text(o, name);
-  if (v) out = std::string(*v);
-  return v.has_value();
-}
-
 // The alias entries, then the limit checks: the build settings, or null with ValueError set.
 std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
                                                           const BuilderLimits& limits) {
@@ -102,8 +74,8 @@ PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssiz
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
   BuilderLimits limits;
-  if (!convert_count(given[1], "sample_limit", limits.sample_limit) ||
-      !convert_optional_count(given[2], "resolver_sample_limit", limits.resolver_sample_limit))
+  if (!read_or_default(given[1], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[2], "resolver_sample_limit", limits.resolver_sample_limit, to_count))
     return nullptr;
   auto config = build_settings(given[3], limits);
   if (!config) return nullptr;
@@ -126,13 +98,14 @@ PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t
     options.table_name = std::string(*name);
   }
   BuilderLimits limits;
-  if (!convert_text(given[2], "delimiter", options.delimiter) ||
-      !convert_flag(given[3], "has_headers", options.has_headers) ||
-      !convert_flag(given[4], "normalize_headers", options.normalize_headers) ||
-      !convert_flag(given[5], "normalize_table_name", options.normalize_table_name) ||
-      !convert_count(given[6], "sample_limit", limits.sample_limit) ||
-      !convert_optional_count(given[7], "resolver_sample_limit", limits.resolver_sample_limit) ||
-      !convert_count(given[8], "exact_distinct_limit", options.exact_distinct_limit))
+  if (!read_or_default(given[2], "delimiter", options.delimiter, to_text) ||
+      !read_or_default(given[3], "has_headers", options.has_headers, to_flag) ||
+      !read_or_default(given[4], "normalize_headers", options.normalize_headers, to_flag) ||
+      !read_or_default(given[5], "normalize_table_name", options.normalize_table_name, to_flag) ||
+      !read_or_default(given[6], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[7], "resolver_sample_limit", limits.resolver_sample_limit,
+                        to_count) ||
+      !read_or_default(given[8], "exact_distinct_limit", options.exact_distinct_limit, to_count))
     return nullptr;
   auto config = build_settings(given[9], limits);
   if (!config) return nullptr;
@@ -181,11 +154,12 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   bool normalize_names = false;
   BuilderLimits limits;
   std::uint64_t exact_distinct_limit = 1000000;
-  if (!convert_text(given[1], "table_name", table_name) ||
-      !convert_flag(given[2], "normalize_names", normalize_names) ||
-      !convert_count(given[3], "sample_limit", limits.sample_limit) ||
-      !convert_optional_count(given[4], "resolver_sample_limit", limits.resolver_sample_limit) ||
-      !convert_count(given[5], "exact_distinct_limit", exact_distinct_limit))
+  if (!read_or_default(given[1], "table_name", table_name, to_text) ||
+      !read_or_default(given[2], "normalize_names", normalize_names, to_flag) ||
+      !read_or_default(given[3], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[4], "resolver_sample_limit", limits.resolver_sample_limit,
+                        to_count) ||
+      !read_or_default(given[5], "exact_distinct_limit", exact_distinct_limit, to_count))
     return nullptr;
   auto config = build_settings(given[6], limits);
   if (!config) return nullptr;
