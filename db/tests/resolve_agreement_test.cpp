@@ -132,7 +132,6 @@ TEST(NumbersDisagree, MatchesTheRulesAskedOneByOne) {
 
 struct TokensCase {
   std::string_view matched;
-  std::string_view context;
   std::string_view value;
   ST type;
   std::optional<std::string_view> field;
@@ -140,31 +139,56 @@ struct TokensCase {
   bool drop;
 };
 
-TEST(TokensDisagree, EverySignificantContextWordNeedsAMatch) {
+TEST(TokensDisagree, EverySignificantMatchedWordNeedsAMatch) {
   const TokensCase cases[] = {
-      {"Acme Corp", "Acme Corp", "Acme", ST::EntityName, "name", std::nullopt, true},
-      {"Acme Corp", "Acme Corp", "ACME Corporation", ST::EntityName, "name", std::nullopt, false},
+      {"Acme Corp", "Acme", ST::EntityName, "name", std::nullopt, true},
+      {"Acme Corp", "ACME Corporation", ST::EntityName, "name", std::nullopt, false},
       // One significant word never drops.
-      {"zeta", "zeta", "Acme", ST::EntityName, "name", std::nullopt, false},
-      {"show the list", "show the list", "Acme", ST::EntityName, "name", std::nullopt, false},
-      {"acme customer", "acme customer", "Acme", ST::EntityName, "name", std::nullopt, false},
-      {"boston city", "boston city", "Boston", ST::Location, "place", std::nullopt, false},
-      {"boston city", "boston city", "Boston", ST::EntityName, "name", std::nullopt, true},
-      {"rovers team", "rovers team", "Rovers", ST::Category, "Team Name", std::nullopt, false},
-      // Without an anchor in the matched text the check stays silent.
-      {"zeta", "zeta omega", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"zeta", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"show the list", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"acme customer", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"boston city", "Boston", ST::Location, "place", std::nullopt, false},
+      {"boston city", "Boston", ST::EntityName, "name", std::nullopt, true},
+      {"rovers team", "Rovers", ST::Category, "Team Name", std::nullopt, false},
+      // Without an anchor the check stays silent.
+      {"zeta omega", "Acme", ST::EntityName, "name", std::nullopt, false},
       // The matched alias accounts for words too.
-      {"big blue", "big blue", "IBM", ST::EntityName, "name", "Big Blue", false},
-      {"big blue box", "big blue box", "IBM", ST::EntityName, "name", "Big Blue", true},
-      {"", "acme corp", "Acme", ST::EntityName, "name", std::nullopt, false},
-      {"acme corp", "acme corp", "--", ST::EntityName, "name", std::nullopt, false},
+      {"big blue", "IBM", ST::EntityName, "name", "Big Blue", false},
+      {"big blue box", "IBM", ST::EntityName, "name", "Big Blue", true},
+      {"", "Acme", ST::EntityName, "name", std::nullopt, false},
+      {"acme corp", "--", ST::EntityName, "name", std::nullopt, false},
       // Short significant words must match exactly: 'fc' is not near 'fcb'.
-      {"rovers fc", "rovers fc", "Rovers FCB", ST::EntityName, "club", std::nullopt, true},
-      {"rovers fc", "rovers fc", "Rovers FC", ST::EntityName, "club", std::nullopt, false},
+      {"rovers fc", "Rovers FCB", ST::EntityName, "club", std::nullopt, true},
+      {"rovers fc", "Rovers FC", ST::EntityName, "club", std::nullopt, false},
   };
   for (const TokensCase& c : cases) {
-    EXPECT_EQ(tokens_disagree(c.matched, c.context, c.value, c.type, c.field, c.alias), c.drop)
-        << c.matched << " | " << c.context << " | " << c.value;
+    EXPECT_EQ(tokens_disagree(c.matched, c.value, c.type, c.field, c.alias), c.drop)
+        << c.matched << " | " << c.value;
+  }
+}
+
+// A span found inside a longer text answers for its own words only; the words around it are the
+// other names and the ordinary words of the sentence.
+TEST(TokensDisagree, WordsAroundTheSpanDoNotCount) {
+  struct Case {
+    std::string_view span, text, value;
+    bool drop;
+  };
+  const Case cases[] = {
+      {"paris", "Paris Germany", "Paris", false},
+      {"germany", "I live in Germany", "Germany", false},
+      {"acme corp", "Acme Corp and Globex", "Acme Corp", false},
+      {"globex", "Acme Corp and Globex", "Globex", false},
+      {"huangshi", "today Huangshi weekly please", "Huangshi", false},
+      {"mali", "summary please Mali", "Mali", false},
+      // The span's own words still have to agree with the value.
+      {"acme corp", "Acme Corp and Globex", "Acme", true},
+      {"huangshi weekly", "today Huangshi weekly please", "Huangshi", true},
+  };
+  for (const Case& c : cases) {
+    const CallText text(c.span, c.text);
+    EXPECT_EQ(tokens_disagree(text, c.value, ST::Location, "place", std::nullopt), c.drop)
+        << c.span << " | " << c.text << " | " << c.value;
   }
 }
 
@@ -198,7 +222,6 @@ TEST(CallText, DerivedOncePerCall) {
   EXPECT_EQ(text.matched_raw_word_count, 1u);  // unfolded: one word
   EXPECT_TRUE(text.matched_is_short);
   EXPECT_EQ(text.matched_digit_groups, (std::vector<std::string_view>{"5"}));
-  EXPECT_EQ(text.context_significant, (std::vector<std::string_view>{"sku", "tier", "real"}));
   EXPECT_EQ(text.context_qualifier_pairs.size(), 1u);
   EXPECT_TRUE(text.context_negated);
   EXPECT_TRUE(text.context_mentions_code);

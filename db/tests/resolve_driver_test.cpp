@@ -271,7 +271,7 @@ std::vector<CatalogCandidate> literal_resolve(const CatalogResolveIndex& index,
       if (numbers_disagree(matched, context, value, alias.has_value(), field.semantic_type,
                            field.field) ||
           core::negation_guard(context, value) ||
-          tokens_disagree(matched, context, value, field.semantic_type, field.field, alias))
+          tokens_disagree(matched, value, field.semantic_type, field.field, alias))
         continue;
       const FieldKeys keys(field.table, field.field, field.semantic_type);
       const CallText text(matched, context);
@@ -303,8 +303,8 @@ TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
   const std::string_view spans[] = {"Acme",   "acme corp", "Globx",    "nyc",    "NYC",
                                     "007",    "tier",      "Open",     "Widget", "AB100",
                                     "Dock 9", "big apple", "Umbrella", "North"};
-  // Words before the span that the agreement checks let pass (stop, type and short words) and a
-  // few that make them drop candidates.
+  // Words before the span: stop, type and short words, ordinary words, and a negation and a
+  // qualifier number that make the agreement checks drop candidates.
   const std::string_view around[] = {"",          "",        "show ", "find customer ",
                                      "the code ", "city ",   "name ", "vs ",
                                      "not a ",    "tier 2 ", "ii ",   "company "};

@@ -322,9 +322,10 @@ TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {
   EXPECT_EQ(targets(found)[0], "sku_list.sku=SKU-12345 @12345");
   EXPECT_EQ(targets(found)[1], "products.sku=SKU-12345 @12345");
   EXPECT_FALSE(found.front().scored.explanation);
-  // Candidates of a span are checked against the whole text: 'invoice' and 'please' are words
-  // of the text that no value accounts for.
-  EXPECT_TRUE(search("invoice for sku 12345 please", options()).empty());
+  // Ordinary words around the number do not refute the code it names.
+  const Candidates asked = search("invoice for sku 12345 please", options());
+  ASSERT_EQ(asked.size(), 2u);
+  for (const CatalogCandidate& c : asked) EXPECT_EQ(c.value(), "SKU-12345") << c.table;
 }
 
 TEST_F(SpanSearch, StopsAfterAConvincingMultiWordGroup) {

@@ -7,7 +7,7 @@ import sqlite3
 import pytest
 
 from conftest import call_resolve_family as call
-from korrimel import DatasetCatalog, index_sqlite
+from korrimel import DatasetCatalog, index_records, index_sqlite
 
 METHODS = ["resolve_anywhere", "resolve_anywhere_response", "resolve_anywhere_many",
            "resolve_anywhere_many_response"]
@@ -65,6 +65,39 @@ def test_a_bare_number_finds_its_code_through_the_words_around_it(catalog):
         # The code-suffix step asks the engine for no explanation.
         assert "explanation" not in top
         assert top["confidence"] >= 0.93
+
+
+@pytest.fixture(scope="module")
+def places():
+    """Countries and cities, a few cities per country."""
+    rows = [("Germany", "Berlin"), ("Germany", "Hamburg"), ("France", "Paris"), ("France", "Lyon"),
+            ("Mali", "Bamako"), ("China", "Huangshi"), ("China", "Wuhan"), ("Cambodia", "Phnom Penh"),
+            ("Spain", "Madrid"), ("Japan", "Osaka")]
+    return index_records([{"country": country, "city": city} for country, city in rows], table_name="places")
+
+
+@pytest.mark.parametrize(
+    ("text", "expected"),
+    [
+        ("find with for Cambodia the rows", [("places.country", "Cambodia", "cambodia")]),
+        ("summary please Mali", [("places.country", "Mali", "mali")]),
+        ("today Huangshi weekly please", [("places.city", "Huangshi", "huangshi")]),
+        ("today Huangshl weekly please", [("places.city", "Huangshi", "huangshl")]),  # one letter off
+        ("I live in Germany", [("places.country", "Germany", "germany")]),
+        ("Paris Germany", [("places.city", "Paris", "paris"), ("places.country", "Germany", "germany")]),
+    ],
+)
+def test_names_among_ordinary_words_are_found(places, text, expected):
+    # The words around a name are other names or ordinary words; they refute none of its candidates.
+    assert sorted(found(places.resolve_anywhere(text))) == sorted(expected)
+
+
+def test_each_name_of_a_sentence_keeps_its_own_words(catalog):
+    named = found(catalog.resolve_anywhere("Acme Corp and Globex"))
+    assert ("products.name", "Acme Corp", "acme corp") in named
+    assert ("customers.name", "Globex", "and globex") in named
+    top = catalog.resolve_anywhere("invoice for sku 12345 please")[0]
+    assert (top["path"], top["value"], top["matched_text"]) == ("products.sku", "SKU-12345", "sku 12345")
 
 
 def test_empty_and_blank_texts(catalog):

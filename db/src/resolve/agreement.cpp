@@ -136,7 +136,7 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
                      std::optional<std::string_view> matched_alias) {
   if (text.matched_folded.empty()) return false;
   const std::string value_folded = core::fold(value);
-  if (value_folded.empty() || text.context_significant.size() < 2) return false;
+  if (value_folded.empty() || text.matched_significant.size() < 2) return false;
   const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
   const std::string alias_folded = matched_alias ? core::fold(*matched_alias) : std::string();
   const std::vector<std::string_view> alias_words = article_free_tokens(alias_folded);
@@ -147,7 +147,7 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
   if (!anchored) return false;
   const std::string field_key = field_name ? core::normalize_identifier(*field_name) : "";
   const std::vector<std::string_view> field_words = core::split_white_space(field_key);
-  for (std::string_view token : text.context_significant) {
+  for (std::string_view token : text.matched_significant) {
     if (field_name && std::find(field_words.begin(), field_words.end(), token) != field_words.end())
       continue;
     if (is_type_field_word(semantic_type, token)) continue;
@@ -156,11 +156,10 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
   return false;
 }
 
-bool tokens_disagree(std::string_view matched_text, std::string_view context_text,
-                     std::string_view value, SemanticType semantic_type,
-                     std::optional<std::string_view> field_name,
+bool tokens_disagree(std::string_view matched_text, std::string_view value,
+                     SemanticType semantic_type, std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias) {
-  const CallText text(matched_text, context_text);
+  const CallText text(matched_text, matched_text);
   return tokens_disagree(text, value, semantic_type, field_name, matched_alias);
 }
 

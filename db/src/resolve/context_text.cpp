@@ -12,7 +12,6 @@ ContextText::ContextText(std::string_view context_text)
     : text(context_text), folded(core::fold(context_text)) {
   words = core::split_white_space(folded);
   article_free = article_free_tokens(folded);
-  significant = significant_tokens(folded);
   digit_groups = catalog::digit_groups(folded);
   qualifier_pairs = core::qualifier_number_pairs(folded);
   has_code_parts = !core::alphanumeric_triples(folded).empty();

@@ -37,14 +37,14 @@ bool numbers_disagree(std::string_view matched_text, std::string_view context_te
                       std::string_view value, bool matched_by_alias, SemanticType semantic_type,
                       std::optional<std::string_view> field_name);
 
-// A significant word of the context text that neither the value nor the matched alias accounts
-// for, once a significant word of the matched text has anchored the candidate.
+// A significant word of the matched text that neither the value nor the matched alias accounts
+// for, once another of its words has anchored the candidate. Only the matched text counts: a span
+// found inside a longer text is not refuted by the words around it.
 bool tokens_disagree(const CallText& text, std::string_view value, SemanticType semantic_type,
                      std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias);
-bool tokens_disagree(std::string_view matched_text, std::string_view context_text,
-                     std::string_view value, SemanticType semantic_type,
-                     std::optional<std::string_view> field_name,
+bool tokens_disagree(std::string_view matched_text, std::string_view value,
+                     SemanticType semantic_type, std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias);
 
 // The negation guard with the context side prepared: the context text is negated, the value not.

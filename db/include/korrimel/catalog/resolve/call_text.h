@@ -44,7 +44,6 @@ class CallText {
   std::vector<std::string_view> matched_article_free;
   const std::vector<std::string_view>& context_article_free;
   std::vector<std::string_view> matched_significant;
-  const std::vector<std::string_view>& context_significant;
   std::vector<std::string_view> matched_digit_groups;
   const std::vector<std::string_view>& context_digit_groups;
   std::vector<core::QualifierNumberPair> matched_qualifier_pairs;

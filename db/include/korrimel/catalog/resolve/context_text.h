@@ -26,7 +26,6 @@ class ContextText {
   std::string folded;
   std::vector<std::string_view> words;  // words of folded
   std::vector<std::string_view> article_free;
-  std::vector<std::string_view> significant;
   std::vector<std::string_view> digit_groups;
   std::vector<core::QualifierNumberPair> qualifier_pairs;
   bool has_code_parts = false;  // a letter-digit code such as 'b12' or 'box 5 kg'
