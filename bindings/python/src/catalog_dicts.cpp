@@ -1,9 +1,13 @@
 #include "catalog_dicts.h"
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
+#include <variant>
 
 #include "args.h"
+#include "korrimel/catalog/models/field_stats_members.h"
 #include "korrimel/catalog/views/field_readiness.h"
 #include "korrimel/catalog/views/field_value_listing.h"
 
@@ -66,107 +70,39 @@ PyRef stat_py(double v) { return py_float(v); }
 PyRef stat_py(std::optional<double> v) { return py_optional_float(v); }
 PyRef stat_py(bool v) { return py_bool(v); }
 
-template <auto Member>
-PyRef stat_value(const FieldStats& stats) {
-  return stat_py(stats.*Member);
+PyRef stat_py(const FieldStats& stats, const catalog::FieldStatsMember& row) {
+  return std::visit([&](auto member) { return stat_py(stats.*member); }, row.member);
 }
 
-struct StatKey {
-  Key key;
-  PyRef (*value)(const FieldStats&);  // null: the coverage's truncated flag
-};
+constexpr std::size_t kStatCount = catalog::kFieldStatsMembers.size();
 
-#define KORRIMEL_STAT(prefix, member) \
-  StatKey { Key{prefix #member}, &stat_value<&FieldStats::member> }
+// The candidate dict's key texts: "field_" + each member's name, then "field_truncated" for the
+// coverage's flag. Key keeps a pointer, so they live as long as the keys.
+const std::array<std::string, kStatCount + 1> prefixed_stat_names = [] {
+  std::array<std::string, kStatCount + 1> names;
+  for (std::size_t i = 0; i < kStatCount; ++i)
+    names[i] = "field_" + std::string(catalog::kFieldStatsMembers[i].name);
+  names[kStatCount] = "field_truncated";
+  return names;
+}();
 
-// The stats dict: every member in declared order.
-std::array<StatKey, 38> stats_keys = {
-    KORRIMEL_STAT("", sampled_distinct_values),
-    KORRIMEL_STAT("", total_distinct_values),
-    KORRIMEL_STAT("", sampled_value_row_count),
-    KORRIMEL_STAT("", max_value_count),
-    KORRIMEL_STAT("", max_value_frequency),
-    KORRIMEL_STAT("", singleton_value_ratio),
-    KORRIMEL_STAT("", row_count),
-    KORRIMEL_STAT("", null_count),
-    KORRIMEL_STAT("", empty_row_count),
-    KORRIMEL_STAT("", non_empty_row_count),
-    KORRIMEL_STAT("", null_rate),
-    KORRIMEL_STAT("", empty_rate),
-    KORRIMEL_STAT("", uniqueness_ratio),
-    KORRIMEL_STAT("", truncated),
-    KORRIMEL_STAT("", high_cardinality),
-    KORRIMEL_STAT("", avg_chars),
-    KORRIMEL_STAT("", min_chars),
-    KORRIMEL_STAT("", max_chars),
-    KORRIMEL_STAT("", avg_tokens),
-    KORRIMEL_STAT("", boolean_like_ratio),
-    KORRIMEL_STAT("", numeric_like_ratio),
-    KORRIMEL_STAT("", temporal_like_ratio),
-    KORRIMEL_STAT("", code_like_ratio),
-    KORRIMEL_STAT("", identifier_like_ratio),
-    KORRIMEL_STAT("", location_like_ratio),
-    KORRIMEL_STAT("", entity_like_ratio),
-    KORRIMEL_STAT("", person_like_ratio),
-    KORRIMEL_STAT("", named_thing_like_ratio),
-    KORRIMEL_STAT("", normalized_collision_count),
-    KORRIMEL_STAT("", normalized_collision_value_count),
-    KORRIMEL_STAT("", max_normalized_collision_size),
-    KORRIMEL_STAT("", token_signature_collision_count),
-    KORRIMEL_STAT("", token_signature_collision_value_count),
-    KORRIMEL_STAT("", max_token_signature_collision_size),
-    KORRIMEL_STAT("", alias_collision_count),
-    KORRIMEL_STAT("", alias_collision_value_count),
-    KORRIMEL_STAT("", max_alias_collision_size),
-    KORRIMEL_STAT("", empty_value_count),
-};
-
-// A candidate's field statistics: the sample figures come from coverage, and the two flags
-// follow the ratios.
-std::array<StatKey, 36> prefixed_stats_keys = {
-    KORRIMEL_STAT("field_", sampled_value_row_count),
-    KORRIMEL_STAT("field_", max_value_count),
-    KORRIMEL_STAT("field_", max_value_frequency),
-    KORRIMEL_STAT("field_", singleton_value_ratio),
-    KORRIMEL_STAT("field_", row_count),
-    KORRIMEL_STAT("field_", null_count),
-    KORRIMEL_STAT("field_", empty_row_count),
-    KORRIMEL_STAT("field_", non_empty_row_count),
-    KORRIMEL_STAT("field_", null_rate),
-    KORRIMEL_STAT("field_", empty_rate),
-    KORRIMEL_STAT("field_", uniqueness_ratio),
-    KORRIMEL_STAT("field_", avg_chars),
-    KORRIMEL_STAT("field_", min_chars),
-    KORRIMEL_STAT("field_", max_chars),
-    KORRIMEL_STAT("field_", avg_tokens),
-    KORRIMEL_STAT("field_", boolean_like_ratio),
-    KORRIMEL_STAT("field_", numeric_like_ratio),
-    KORRIMEL_STAT("field_", temporal_like_ratio),
-    KORRIMEL_STAT("field_", code_like_ratio),
-    KORRIMEL_STAT("field_", identifier_like_ratio),
-    KORRIMEL_STAT("field_", location_like_ratio),
-    KORRIMEL_STAT("field_", entity_like_ratio),
-    KORRIMEL_STAT("field_", person_like_ratio),
-    KORRIMEL_STAT("field_", named_thing_like_ratio),
-    StatKey{Key{"field_truncated"}, nullptr},
-    KORRIMEL_STAT("field_", high_cardinality),
-    KORRIMEL_STAT("field_", normalized_collision_count),
-    KORRIMEL_STAT("field_", normalized_collision_value_count),
-    KORRIMEL_STAT("field_", max_normalized_collision_size),
-    KORRIMEL_STAT("field_", token_signature_collision_count),
-    KORRIMEL_STAT("field_", token_signature_collision_value_count),
-    KORRIMEL_STAT("field_", max_token_signature_collision_size),
-    KORRIMEL_STAT("field_", alias_collision_count),
-    KORRIMEL_STAT("field_", alias_collision_value_count),
-    KORRIMEL_STAT("field_", max_alias_collision_size),
-    KORRIMEL_STAT("field_", empty_value_count),
-};
-
-#undef KORRIMEL_STAT
+// The members' names are string literals, hence nul-terminated.
+std::vector<Key> stats_keys = [] {
+  std::vector<Key> keys;
+  for (const catalog::FieldStatsMember& row : catalog::kFieldStatsMembers)
+    keys.emplace_back(row.name.data());
+  return keys;
+}();
+std::vector<Key> prefixed_stats_keys = [] {
+  std::vector<Key> keys;
+  for (const std::string& name : prefixed_stat_names) keys.emplace_back(name.c_str());
+  return keys;
+}();
 
 PyRef field_stats_to_dict(const FieldStats& stats) {
   DictBuilder dict(Py_ssize_t(stats_keys.size()));
-  for (StatKey& entry : stats_keys) dict.set(entry.key, entry.value(stats));
+  for (std::size_t i = 0; i < kStatCount; ++i)
+    dict.set(stats_keys[i], stat_py(stats, catalog::kFieldStatsMembers[i]));
   return dict.finish();
 }
 
@@ -323,8 +259,12 @@ PyRef field_values_to_list(const FieldProfile& field, bool include_aliases,
 
 void add_prefixed_field_stats(DictBuilder& dict, const FieldStats& stats,
                               const catalog::ValueSampleCoverage& coverage) {
-  for (StatKey& entry : prefixed_stats_keys)
-    dict.set(entry.key, entry.value != nullptr ? entry.value(stats) : py_bool(coverage.truncated));
+  for (const catalog::CandidateStat place : catalog::kCandidateStats) {
+    dict.set(prefixed_stats_keys[place.member],
+             place.member == catalog::CandidateStat::kCoverageTruncated
+                 ? py_bool(coverage.truncated)
+                 : stat_py(stats, catalog::kFieldStatsMembers[place.member]));
+  }
 }
 
 PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,

@@ -1,12 +1,16 @@
 // Reading the catalog record from JSON. Each record is described by a table of its fields (name,
 // whether the object form requires it, how to read its value); one generic routine reads any
 // record in object or array form from that table.
+#include <array>
 #include <concepts>
 #include <limits>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "json/json_reader.h"
 #include "korrimel/catalog/json/catalog_json.h"
+#include "korrimel/catalog/models/field_stats_members.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -339,47 +343,28 @@ constexpr FieldRule<FE> kEligibilityFields[] = {
 };
 
 using FS = FieldStats;
-constexpr FieldRule<FS> kStatsFields[] = {
-    field<&FS::sampled_distinct_values>("sampled_distinct_values", kReq),
-    field<&FS::total_distinct_values, kU64>("total_distinct_values", kOpt),
-    field<&FS::sampled_value_row_count, kU64>("sampled_value_row_count", kDef),
-    field<&FS::max_value_count, kU64>("max_value_count", kOpt),
-    field<&FS::max_value_frequency>("max_value_frequency", kOpt),
-    field<&FS::singleton_value_ratio>("singleton_value_ratio", kOpt),
-    field<&FS::row_count, kU64>("row_count", kOpt),
-    field<&FS::null_count, kU64>("null_count", kOpt),
-    field<&FS::empty_row_count, kU64>("empty_row_count", kOpt),
-    field<&FS::non_empty_row_count, kU64>("non_empty_row_count", kOpt),
-    field<&FS::null_rate>("null_rate", kOpt),
-    field<&FS::empty_rate>("empty_rate", kOpt),
-    field<&FS::uniqueness_ratio>("uniqueness_ratio", kOpt),
-    field<&FS::truncated>("truncated", kReq),
-    field<&FS::high_cardinality>("high_cardinality", kReq),
-    field<&FS::avg_chars>("avg_chars", kReq),
-    field<&FS::min_chars>("min_chars", kReq),
-    field<&FS::max_chars>("max_chars", kReq),
-    field<&FS::avg_tokens>("avg_tokens", kReq),
-    field<&FS::boolean_like_ratio>("boolean_like_ratio", kDef),
-    field<&FS::numeric_like_ratio>("numeric_like_ratio", kDef),
-    field<&FS::temporal_like_ratio>("temporal_like_ratio", kDef),
-    field<&FS::code_like_ratio>("code_like_ratio", kReq),
-    field<&FS::identifier_like_ratio>("identifier_like_ratio", kDef),
-    field<&FS::location_like_ratio>("location_like_ratio", kDef),
-    field<&FS::entity_like_ratio>("entity_like_ratio", kDef),
-    field<&FS::person_like_ratio>("person_like_ratio", kDef),
-    field<&FS::named_thing_like_ratio>("named_thing_like_ratio", kDef),
-    field<&FS::normalized_collision_count>("normalized_collision_count", kDef),
-    field<&FS::normalized_collision_value_count>("normalized_collision_value_count", kDef),
-    field<&FS::max_normalized_collision_size>("max_normalized_collision_size", kDef),
-    field<&FS::token_signature_collision_count>("token_signature_collision_count", kDef),
-    field<&FS::token_signature_collision_value_count>("token_signature_collision_value_count",
-                                                      kDef),
-    field<&FS::max_token_signature_collision_size>("max_token_signature_collision_size", kDef),
-    field<&FS::alias_collision_count>("alias_collision_count", kDef),
-    field<&FS::alias_collision_value_count>("alias_collision_value_count", kDef),
-    field<&FS::max_alias_collision_size>("max_alias_collision_size", kDef),
-    field<&FS::empty_value_count>("empty_value_count", kReq),
-};
+
+template <std::size_t I>
+bool read_stat(JsonReader& r, FS& stats) {
+  constexpr const FieldStatsMember& row = kFieldStatsMembers[I];
+  constexpr Width width = row.width == StatWidth::U64 ? Width::U64 : Width::Usize;
+  return read_value(r, stats.*std::get<row.member.index()>(row.member), width);
+}
+
+constexpr Need need_of(StatPresence presence) {
+  switch (presence) {
+    case StatPresence::Required: return Need::Required;
+    case StatPresence::Defaulted: return Need::Defaulted;
+    case StatPresence::OmittedIfAbsent:
+    case StatPresence::NullIfAbsent: return Need::Optional;
+  }
+  return Need::Required;
+}
+
+constexpr auto kStatsFields = []<std::size_t... I>(std::index_sequence<I...>) {
+  return std::array<FieldRule<FS>, sizeof...(I)>{FieldRule<FS>{
+      kFieldStatsMembers[I].name, need_of(kFieldStatsMembers[I].presence), &read_stat<I>}...};
+}(std::make_index_sequence<kFieldStatsMembers.size()>{});
 
 using VC = ValueSampleCoverage;
 constexpr FieldRule<VC> kCoverageFields[] = {
@@ -468,7 +453,9 @@ const RecordRules<FE>& rules_of(const FE*) {
   return rules;
 }
 const RecordRules<FS>& rules_of(const FS*) {
-  static const RecordRules<FS> rules{"struct FieldStats", "struct FieldStats with 38 elements", 38,
+  static const std::string length_text =
+      "struct FieldStats with " + std::to_string(kStatsFields.size()) + " elements";
+  static const RecordRules<FS> rules{"struct FieldStats", length_text, kStatsFields.size(),
                                      kStatsFields};
   return rules;
 }

@@ -1,8 +1,11 @@
 // Writing the catalog record as compact JSON: keys in declared order, no white space.
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 #include "json/json_text.h"
 #include "korrimel/catalog/json/catalog_json.h"
+#include "korrimel/catalog/models/field_stats_members.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -108,48 +111,27 @@ void write(Writer& w, const FieldEligibility& eligibility) {
 }
 
 void write(Writer& w, const FieldStats& s) {
-  auto ratio = [&](std::string_view name, double value) {
-    w.put_double("FieldStats", name, value);
-  };
   w.open();
-  w.put("sampled_distinct_values", s.sampled_distinct_values);
-  w.put_or_null("total_distinct_values", s.total_distinct_values);
-  w.put("sampled_value_row_count", s.sampled_value_row_count);
-  w.put_if("max_value_count", s.max_value_count);
-  w.put_if("max_value_frequency", s.max_value_frequency);
-  w.put_if("singleton_value_ratio", s.singleton_value_ratio);
-  w.put_if("row_count", s.row_count);
-  w.put_if("null_count", s.null_count);
-  w.put_if("empty_row_count", s.empty_row_count);
-  w.put_if("non_empty_row_count", s.non_empty_row_count);
-  w.put_if("null_rate", s.null_rate);
-  w.put_if("empty_rate", s.empty_rate);
-  w.put_if("uniqueness_ratio", s.uniqueness_ratio);
-  w.put("truncated", s.truncated);
-  w.put("high_cardinality", s.high_cardinality);
-  ratio("avg_chars", s.avg_chars);
-  w.put("min_chars", s.min_chars);
-  w.put("max_chars", s.max_chars);
-  ratio("avg_tokens", s.avg_tokens);
-  ratio("boolean_like_ratio", s.boolean_like_ratio);
-  ratio("numeric_like_ratio", s.numeric_like_ratio);
-  ratio("temporal_like_ratio", s.temporal_like_ratio);
-  ratio("code_like_ratio", s.code_like_ratio);
-  ratio("identifier_like_ratio", s.identifier_like_ratio);
-  ratio("location_like_ratio", s.location_like_ratio);
-  ratio("entity_like_ratio", s.entity_like_ratio);
-  ratio("person_like_ratio", s.person_like_ratio);
-  ratio("named_thing_like_ratio", s.named_thing_like_ratio);
-  w.put("normalized_collision_count", s.normalized_collision_count);
-  w.put("normalized_collision_value_count", s.normalized_collision_value_count);
-  w.put("max_normalized_collision_size", s.max_normalized_collision_size);
-  w.put("token_signature_collision_count", s.token_signature_collision_count);
-  w.put("token_signature_collision_value_count", s.token_signature_collision_value_count);
-  w.put("max_token_signature_collision_size", s.max_token_signature_collision_size);
-  w.put("alias_collision_count", s.alias_collision_count);
-  w.put("alias_collision_value_count", s.alias_collision_value_count);
-  w.put("max_alias_collision_size", s.max_alias_collision_size);
-  w.put("empty_value_count", s.empty_value_count);
+  for (const FieldStatsMember& row : kFieldStatsMembers) {
+    std::visit(
+        [&]<typename T>(T FieldStats::*member) {
+          const T& value = s.*member;
+          if constexpr (std::is_same_v<T, double>) {
+            w.put_double("FieldStats", row.name, value);
+          } else if constexpr (std::is_same_v<T, std::optional<std::uint64_t>>) {
+            if (row.presence == StatPresence::NullIfAbsent) {
+              w.put_or_null(row.name, value);
+            } else {
+              w.put_if(row.name, value);
+            }
+          } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+            w.put_if(row.name, value);
+          } else {
+            w.put(row.name, value);
+          }
+        },
+        row.member);
+  }
   w.close();
 }
 
