@@ -5,7 +5,10 @@ VENV_PY := .venv/bin/python
 BUILD := build/release
 ASAN_BUILD := build/asan
 
-.PHONY: setup demo test test-asan bench configure
+BENCH_BUILD := build/bench
+BENCH_PY := bench/.venv/bin/python
+
+.PHONY: setup demo test test-asan bench bench-configure bench-python bench-venv configure
 
 setup:
 	@scripts/setup.sh
@@ -32,7 +35,21 @@ test-asan: setup
 	  LD_PRELOAD=$$(g++ -print-file-name=libasan.so):$$(g++ -print-file-name=libubsan.so) \
 	  PYTHONPATH=$(ASAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s bindings/python/tests
 
-bench: setup
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_BENCH=ON >/dev/null
-	cmake --build build/bench -j $(JOBS)
-	for b in build/bench/bench/korrimel_bench_*; do $$b; done
+bench-configure: setup
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_BENCH=ON >/dev/null
+
+bench: bench-configure
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	for b in $(BENCH_BUILD)/bench/korrimel_bench_*; do $$b; done
+
+# The Python benchmarks' own venv: the comparators (rapidfuzz, symspellpy) from PyPI, never in .venv.
+bench-venv:
+	[ -x $(BENCH_PY) ] || $$(scripts/find-python.sh) -m venv bench/.venv
+	$(BENCH_PY) -c 'import rapidfuzz, symspellpy' 2>/dev/null || \
+	  $(BENCH_PY) -m pip install -q --disable-pip-version-check rapidfuzz symspellpy
+
+# The module is used from the build directory through PYTHONPATH, so a rebuild needs no reinstall.
+bench-python: bench-configure bench-venv
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target korrimel
+	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/catalog_python_bench.py
+	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/resolver_bench.py

@@ -1,8 +1,11 @@
-// Catalog resolution latency: catalog_resolve over catalogs of 1, 10 and 50 resolver fields with
-// 100, 5,000 and 25,000 values each, for queries of one to six words (exact hits, one-edit typos,
-// aliases, misses); with and without stored priors, with and without a preferred table and
-// context values on a foreign-key schema; and a dense foreign-key graph with no path between the
-// asked tables. Each benchmark runs its query set once and reports p50 and p99 in microseconds.
+// Catalog resolution latency: catalog_resolve over the records catalog of catalog_python_bench.py
+// (one table of 10 name fields with 5,000 distinct multi-word names each, catalog_names.h; one
+// alias on every fifth value) for exact hits, one-letter typos, aliases and misses; the engine
+// alone under it; with stored priors; the same fields as 10 tables chained by foreign keys, with a
+// preferred table and context values; a dense foreign-key graph with no path between the asked
+// tables; and, for scaling, exact hits and typos over 1, 10 and 50 fields of 100, 5,000 and
+// 25,000 synthetic values of one to six words. Each benchmark runs its query set once and reports
+// p50 and p99 in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog_names.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/core/pipeline/pipeline.h"
@@ -31,8 +35,11 @@ constexpr const char* kSyllables[] = {"ka",  "lo",  "mer", "vin", "sa",  "tor", 
 constexpr SemanticType kTypes[] = {SemanticType::EntityName, SemanticType::Location,
                                    SemanticType::Category, SemanticType::EntityName};
 
-struct FieldValues {
+struct Field {
+  std::string name;
+  SemanticType type = SemanticType::EntityName;
   std::vector<core::PipelineEntry> entries;  // one alias on every fifth value
+  std::uint64_t rows_per_value = 1;          // 0: a random count of 1 to 9
 };
 
 std::string make_word(std::mt19937& random) {
@@ -43,33 +50,44 @@ std::string make_word(std::mt19937& random) {
   return w;
 }
 
-// Values of one to six words, distinct within the field; a field's words rarely meet another's.
-FieldValues make_values(std::size_t field, std::size_t count) {
-  std::mt19937 random(static_cast<unsigned>(1000 * field + count));
-  FieldValues out;
-  std::set<std::string> seen;
-  while (out.entries.size() < count) {
-    std::string value;
-    const int words = 1 + int(random() % 6);
-    for (int w = 0; w < words; ++w) value += (w ? " " : "") + make_word(random);
-    if (!seen.insert(value).second) continue;
-    std::vector<std::string> aliases;
-    if (out.entries.size() % 5 == 0) aliases.push_back(make_word(random) + make_word(random));
-    out.entries.push_back({std::move(value), std::move(aliases)});
-  }
-  return out;
+void add_entry(Field& field, std::string value, std::mt19937& random) {
+  std::vector<std::string> aliases;
+  if (field.entries.size() % 5 == 0) aliases.push_back(make_word(random) + make_word(random));
+  field.entries.push_back({std::move(value), std::move(aliases)});
 }
 
-std::string typo(std::string text, std::mt19937& random) {
-  for (int tries = 0; tries < 8 && text.size() > 4; ++tries) {
-    const std::size_t at = 1 + random() % (text.size() - 2);
-    if (!std::isalpha(static_cast<unsigned char>(text[at])) ||
-        !std::isalpha(static_cast<unsigned char>(text[at + 1])))
-      continue;
-    std::swap(text[at], text[at + 1]);
-    break;
+// The records catalog's columns, typed as index_records profiles them; every name on 4 rows.
+std::vector<Field> records_fields() {
+  std::vector<Field> fields;
+  for (bench::NameColumn& column : bench::catalog_columns()) {
+    std::mt19937 random(static_cast<unsigned>(fields.size()));
+    Field field{column.name,
+                column.name == "city" ? SemanticType::Location : SemanticType::EntityName,
+                {},
+                4};
+    for (std::string& value : column.values) add_entry(field, std::move(value), random);
+    fields.push_back(std::move(field));
   }
-  return text;
+  return fields;
+}
+
+// Synthetic values of one to six words, distinct within a field; a field's words rarely meet
+// another's.
+std::vector<Field> synthetic_fields(std::size_t fields, std::size_t count) {
+  std::vector<Field> out;
+  for (std::size_t f = 0; f < fields; ++f) {
+    std::mt19937 random(static_cast<unsigned>(1000 * f + count));
+    Field field{"name_" + std::to_string(f), kTypes[f % std::size(kTypes)], {}, 0};
+    std::set<std::string> seen;
+    while (field.entries.size() < count) {
+      std::string value;
+      const int words = 1 + int(random() % 6);
+      for (int w = 0; w < words; ++w) value += (w ? " " : "") + make_word(random);
+      if (seen.insert(value).second) add_entry(field, std::move(value), random);
+    }
+    out.push_back(std::move(field));
+  }
+  return out;
 }
 
 struct Workload {
@@ -78,24 +96,33 @@ struct Workload {
   std::vector<std::string> exact, fuzzy, alias, miss;
 };
 
-// Tables t0..tN-1, one resolver field each, chained by foreign keys t_i.parent_id -> t_{i-1};
-// with `dense`, every table also references every other, and one table 'island' stands apart.
-Workload make_workload(std::size_t fields, std::size_t values, bool priors, bool dense) {
+// OneTable: all fields in one table 'records', as index_records makes it. Chained: tables
+// t0..tN-1 of one field each, t_i.ref -> t_{i-1}. Dense: chained, every table also referencing
+// every other, and a table 'island' apart.
+enum class Layout { OneTable, Chained, Dense };
+
+Workload make_workload(std::vector<Field> fields, Layout layout, bool priors) {
   IndexedCatalog catalog;
   const core::PipelineSettings settings = *core::check_pipeline_settings({});
   std::mt19937 random(7);
   Workload w;
-  for (std::size_t f = 0; f < fields; ++f) {
-    FieldValues v = make_values(f, values);
-    TableProfile table;
-    table.name = "t" + std::to_string(f);
+  if (layout == Layout::OneTable) catalog.catalog.tables.push_back({"records", {}});
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    Field& source = fields[f];
+    if (layout != Layout::OneTable) catalog.catalog.tables.push_back({"t" + std::to_string(f), {}});
+    TableProfile& table = catalog.catalog.tables.back();
     FieldProfile field;
     field.table = table.name;
-    field.name = "name_" + std::to_string(f);
-    field.semantic_type = kTypes[f % std::size(kTypes)];
+    field.name = source.name;
+    field.semantic_type = source.type;
     field.eligibility.resolvable = true;
-    for (const auto& e : v.entries) field.value_counts.push_back({e.value, 1 + random() % 9});
-    field.stats.sampled_value_row_count = values * 5;
+    std::uint64_t rows = 0;
+    for (const auto& e : source.entries) {
+      field.value_counts.push_back(
+          {e.value, source.rows_per_value ? source.rows_per_value : 1 + random() % 9});
+      rows += field.value_counts.back().count;
+    }
+    field.stats.sampled_value_row_count = rows;
     table.fields.push_back(field);
     auto link = [&](std::size_t to) {
       FieldProfile key;
@@ -105,34 +132,32 @@ Workload make_workload(std::size_t fields, std::size_t values, bool priors, bool
       key.foreign_key_ref = FieldForeignKeyRef{"t" + std::to_string(to), "id"};
       table.fields.push_back(key);
     };
-    if (f > 0) link(f - 1);
-    if (dense)
-      for (std::size_t to = 0; to < fields; ++to)
+    if (layout != Layout::OneTable && f > 0) link(f - 1);
+    if (layout == Layout::Dense)
+      for (std::size_t to = 0; to < fields.size(); ++to)
         if (to != f && to + 1 != f) link(to);
-    catalog.catalog.tables.push_back(std::move(table));
 
     FieldResolverRecord record;
-    record.table = "t" + std::to_string(f);
-    record.field = "name_" + std::to_string(f);
+    record.table = table.name;
+    record.field = source.name;
+    const std::vector<core::PipelineEntry>& entries = source.entries;
     if (priors)
-      for (std::size_t i = 0; i < v.entries.size(); i += 7)
-        record.priors.push_back({v.entries[i].value, 0.5, std::nullopt, std::nullopt});
+      for (std::size_t i = 0; i < entries.size(); i += 7)
+        record.priors.push_back({entries[i].value, 0.5, std::nullopt, std::nullopt});
     for (std::size_t q = 0; q < 40 && f < 10; ++q) {
-      const core::PipelineEntry& e = v.entries[random() % v.entries.size()];
+      const core::PipelineEntry& e = entries[random() % entries.size()];
       w.exact.push_back(e.value);
-      w.fuzzy.push_back(typo(e.value, random));
+      w.fuzzy.push_back(bench::typo(e.value, random));
       const core::PipelineEntry& a =
-          v.entries[5 * (random() % (v.entries.size() / 5 + 1)) % v.entries.size()];
+          entries[5 * (random() % (entries.size() / 5 + 1)) % entries.size()];
       if (!a.aliases.empty()) w.alias.push_back(a.aliases.front());
       w.miss.push_back(std::string("Hjkqw Xyzzy").substr(0, 5 + q % 7));
     }
-    record.pipeline = core::build_mapping_pipeline(std::move(v.entries), settings);
+    record.pipeline = core::build_mapping_pipeline(std::move(source.entries), settings);
     record.value_count = record.pipeline.value_count();
     catalog.field_resolvers.push_back(std::move(record));
   }
-  TableProfile island;
-  island.name = "island";
-  catalog.catalog.tables.push_back(island);
+  if (layout == Layout::Dense) catalog.catalog.tables.push_back({"island", {}});
   w.runtime = std::move(*RuntimeCatalog::assemble(std::move(catalog), std::nullopt));
   w.index = std::make_unique<CatalogResolveIndex>(*w.runtime);
   return w;
@@ -156,12 +181,18 @@ void report(benchmark::State& state, std::vector<double>& micros, std::size_t an
   state.counters["answered"] = double(answered) / double(micros.size());
 }
 
+// The workload of a benchmark: the records catalog, or synthetic fields sized by its arguments.
+Workload workload_of(benchmark::State& state, Layout layout, bool priors) {
+  if (state.range(0) == 0) return make_workload(records_fields(), layout, priors);
+  return make_workload(synthetic_fields(static_cast<std::size_t>(state.range(0)),
+                                        static_cast<std::size_t>(state.range(1))),
+                       layout, priors);
+}
+
 // The engine alone: the same queries through every field's full cascade, without the catalog's
 // checks, evidence, scoring and ranking; the floor under catalog_resolve.
 void engine_only(benchmark::State& state, Kind kind) {
-  const auto fields = static_cast<std::size_t>(state.range(0));
-  const auto values = static_cast<std::size_t>(state.range(1));
-  Workload w = make_workload(fields, values, false, false);
+  Workload w = workload_of(state, Layout::OneTable, false);
   const std::vector<std::string>& queries = queries_of(w, kind);
   for (const std::string& q : queries)
     for (const ResolverField& f : w.runtime->resolver_fields())
@@ -186,14 +217,12 @@ void engine_only(benchmark::State& state, Kind kind) {
   report(state, micros, answered);
 }
 
-void run(benchmark::State& state, Kind kind, bool priors, Context context_kind, bool dense) {
-  const auto fields = static_cast<std::size_t>(state.range(0));
-  const auto values = static_cast<std::size_t>(state.range(1));
-  Workload w = make_workload(fields, values, priors, dense);
+void run(benchmark::State& state, Kind kind, bool priors, Context context_kind, Layout layout) {
+  Workload w = workload_of(state, layout, priors);
   const std::vector<std::string>& queries = queries_of(w, kind);
   ResolveContext context;
   if (context_kind == Joined) {
-    context.preferred_table_key = "t" + std::to_string(fields / 2);
+    context.preferred_table_key = "t" + std::to_string(w.runtime->resolver_fields().size() / 2);
     context.context_values.push_back({"t0", {}, {}, {}});
   } else if (context_kind == NoPath) {
     context.preferred_table_key = "island";
@@ -219,33 +248,41 @@ void run(benchmark::State& state, Kind kind, bool priors, Context context_kind, 
   report(state, micros, answered);
 }
 
+// {0, 0} is the records catalog; other arguments are synthetic fields and values per field.
+void Records(benchmark::internal::Benchmark* b) { b->Args({0, 0}); }
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int fields : {1, 10, 50})
     for (int values : {100, 5000, 25000}) b->Args({fields, values});
 }
 
+constexpr Layout kOne = Layout::OneTable;
 void BM_EngineExact(benchmark::State& s) { engine_only(s, Exact); }
 void BM_EngineFuzzy(benchmark::State& s) { engine_only(s, Fuzzy); }
-void BM_Exact(benchmark::State& s) { run(s, Exact, false, Plain, false); }
-void BM_Fuzzy(benchmark::State& s) { run(s, Fuzzy, false, Plain, false); }
-void BM_Alias(benchmark::State& s) { run(s, Alias, false, Plain, false); }
-void BM_Miss(benchmark::State& s) { run(s, Miss, false, Plain, false); }
-void BM_ExactPriors(benchmark::State& s) { run(s, Exact, true, Plain, false); }
-void BM_FuzzyPriors(benchmark::State& s) { run(s, Fuzzy, true, Plain, false); }
-void BM_ExactJoined(benchmark::State& s) { run(s, Exact, false, Joined, false); }
-void BM_FuzzyJoined(benchmark::State& s) { run(s, Fuzzy, false, Joined, false); }
-void BM_ExactDenseNoPath(benchmark::State& s) { run(s, Exact, false, NoPath, true); }
+void BM_Exact(benchmark::State& s) { run(s, Exact, false, Plain, kOne); }
+void BM_Fuzzy(benchmark::State& s) { run(s, Fuzzy, false, Plain, kOne); }
+void BM_Alias(benchmark::State& s) { run(s, Alias, false, Plain, kOne); }
+void BM_Miss(benchmark::State& s) { run(s, Miss, false, Plain, kOne); }
+void BM_ExactPriors(benchmark::State& s) { run(s, Exact, true, Plain, kOne); }
+void BM_FuzzyPriors(benchmark::State& s) { run(s, Fuzzy, true, Plain, kOne); }
+void BM_ExactJoined(benchmark::State& s) { run(s, Exact, false, Joined, Layout::Chained); }
+void BM_FuzzyJoined(benchmark::State& s) { run(s, Fuzzy, false, Joined, Layout::Chained); }
+void BM_ExactSizes(benchmark::State& s) { run(s, Exact, false, Plain, Layout::Chained); }
+void BM_FuzzySizes(benchmark::State& s) { run(s, Fuzzy, false, Plain, Layout::Chained); }
+void BM_ExactDenseNoPath(benchmark::State& s) { run(s, Exact, false, NoPath, Layout::Dense); }
 
-BENCHMARK(BM_Exact)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fuzzy)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Alias)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Miss)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineExact)->Args({10, 5000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineFuzzy)->Args({10, 5000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactPriors)->Args({10, 5000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FuzzyPriors)->Args({10, 5000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactJoined)->Args({10, 5000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FuzzyJoined)->Args({10, 5000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactDenseNoPath)->Args({50, 100})->Iterations(1)->Unit(benchmark::kMillisecond);
+#define KORRIMEL_ONCE(bm) BENCHMARK(bm)->Iterations(1)->Unit(benchmark::kMillisecond)
+KORRIMEL_ONCE(BM_Exact)->Apply(Records);
+KORRIMEL_ONCE(BM_Fuzzy)->Apply(Records);
+KORRIMEL_ONCE(BM_Alias)->Apply(Records);
+KORRIMEL_ONCE(BM_Miss)->Apply(Records);
+KORRIMEL_ONCE(BM_EngineExact)->Apply(Records);
+KORRIMEL_ONCE(BM_EngineFuzzy)->Apply(Records);
+KORRIMEL_ONCE(BM_ExactPriors)->Apply(Records);
+KORRIMEL_ONCE(BM_FuzzyPriors)->Apply(Records);
+KORRIMEL_ONCE(BM_ExactJoined)->Apply(Records);
+KORRIMEL_ONCE(BM_FuzzyJoined)->Apply(Records);
+KORRIMEL_ONCE(BM_ExactSizes)->Apply(Sizes);
+KORRIMEL_ONCE(BM_FuzzySizes)->Apply(Sizes);
+KORRIMEL_ONCE(BM_ExactDenseNoPath)->Args({50, 100});
 
 }  // namespace

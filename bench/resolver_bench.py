@@ -1,7 +1,19 @@
 """EntityResolver from Python: construction, exact and fuzzy resolve, resolve_many, snapshots and
 memory over a synthetic vocabulary (2-5 word names with legal suffixes, codes, years, aliases,
 ~1% repeated texts), and fuzzy queries per second from 1 and 4 Python threads sharing one resolver.
-Run: PYTHONPATH=<build>/bindings/python python bench/resolver_bench.py [N]   (N = 1000000 for 1M)"""
+
+Side by side in the same run, for the same fuzzy queries (one or two edits) on the same names:
+resolve_many of 1,000 of them against a Python loop of resolve, and a symspellpy lookup
+(SymSpell(max_dictionary_edit_distance=2), every name one dictionary term with its count,
+lookup(query, Verbosity.CLOSEST, max_edit_distance=2)). A multi-word name is one term, as a user
+would look up a whole name; lookup_compound would split the query into words, which no single
+name is made of. Names keep their case on both sides. Both report how often their first answer is
+the intended name.
+
+Run (`make bench-python` makes bench/.venv with rapidfuzz and symspellpy and runs this):
+  PYTHONPATH=build/bench/bindings/python bench/.venv/bin/python bench/resolver_bench.py [N] [--million]
+N is the number of names (100,000 by default); --million is N = 1,000,000."""
+import argparse
 import os
 import random
 import statistics
@@ -10,6 +22,7 @@ import threading
 import time
 
 import korrimel
+from symspellpy import SymSpell, Verbosity
 
 SYLLABLES = ["ka", "lo", "mer", "vin", "sa", "tor", "de", "bri", "ul", "fen", "ga", "ro", "nis",
              "pa", "qua", "zel", "ben", "cor", "dal", "mi", "str", "on", "wes", "ix"]
@@ -79,8 +92,28 @@ def queries_per_second(resolver, queries, threads):
     return len(queries) / (time.perf_counter() - start)
 
 
+def symspell_side(values, queries, intended):
+    """Build seconds, lookup p50 in seconds, and first answers that are the intended name."""
+    start = time.perf_counter()
+    symspell = SymSpell(max_dictionary_edit_distance=2)
+    for value in values:
+        symspell.create_dictionary_entry(value, 1)
+    build = time.perf_counter() - start
+    times, hits = [], 0
+    for q, v in zip(queries, intended):
+        t = time.perf_counter()
+        found = symspell.lookup(q, Verbosity.CLOSEST, max_edit_distance=2)
+        times.append(time.perf_counter() - t)
+        hits += bool(found) and found[0].term == v
+    return build, percentiles(times)[0], hits
+
+
 def main():
-    n = int(sys.argv[1]) if len(sys.argv) > 1 else 100_000
+    parser = argparse.ArgumentParser()
+    parser.add_argument("n", nargs="?", type=int, default=100_000, help="number of names")
+    parser.add_argument("--million", action="store_true", help="1,000,000 names")
+    args = parser.parse_args()
+    n = 1_000_000 if args.million else args.n
     rng = random.Random(20261214)
     values, aliases = vocabulary(n, rng)
 
@@ -90,7 +123,8 @@ def main():
     memory_built = resolver.estimated_memory_bytes()  # before the first query builds the variant index
 
     exact = [rng.choice(values) for _ in range(2000)]
-    fuzzy = [typo(rng.choice(values), rng) for _ in range(1000)]
+    intended = [rng.choice(values) for _ in range(1000)]
+    fuzzy = [typo(v, rng) for v in intended]
     resolver.resolve(fuzzy[0])  # builds the variant index once
 
     start = time.perf_counter()
@@ -102,12 +136,21 @@ def main():
     resolver.resolve_many(exact)
     many_per_query = (time.perf_counter() - start) / len(exact)
 
-    fuzzy_times = []
-    for q in fuzzy:
+    fuzzy_times, fuzzy_hits = [], 0
+    for q, v in zip(fuzzy, intended):
         t = time.perf_counter()
-        resolver.resolve(q)
+        found = resolver.resolve(q)
         fuzzy_times.append(time.perf_counter() - t)
+        fuzzy_hits += bool(found) and found[0]["name"] == v
     fuzzy_p50, fuzzy_p99 = percentiles(fuzzy_times)
+
+    start = time.perf_counter()
+    looped = [resolver.resolve(q) for q in fuzzy]
+    fuzzy_loop = time.perf_counter() - start
+    start = time.perf_counter()
+    many = resolver.resolve_many(fuzzy)
+    fuzzy_many = time.perf_counter() - start
+    symspell_build, symspell_p50, symspell_hits = symspell_side(values, fuzzy, intended)
 
     one_thread = queries_per_second(resolver, fuzzy, 1)
     four_threads = queries_per_second(resolver, fuzzy, 4)
@@ -126,7 +169,12 @@ def main():
     print(f"construction:          {build:8.3f} s      (target <= 1.2 s at 100k)")
     print(f"resolve exact hit:     {exact_per_call * 1e6:8.2f} us/call (target <= 3 us)")
     print(f"resolve_many exact:    {many_per_query * 1e6:8.2f} us/query (target <= 2 us)")
-    print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms (target p50 <= 0.6 ms, p99 <= 1.5 ms)")
+    print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms "
+          f"(first answer intended {fuzzy_hits}/{len(fuzzy)})")
+    print(f"symspellpy lookup: p50 {symspell_p50 * 1e3:8.3f} ms  (first answer intended {symspell_hits}/{len(fuzzy)}; "
+          f"built in {symspell_build:.1f} s); korrimel p50 is {fuzzy_p50 / symspell_p50:.2f}x its time")
+    print(f"resolve_many fuzzy x{len(fuzzy)}: {fuzzy_many * 1e3:8.1f} ms | loop of resolve {fuzzy_loop * 1e3:.1f} ms | "
+          f"{fuzzy_loop / fuzzy_many:.2f}x  (same answers: {'yes' if many == looped else 'NO'})")
     print(f"fuzzy queries/s:       {one_thread:8.0f} on 1 thread, {four_threads:.0f} on 4 threads "
           f"({four_threads / one_thread:.2f}x; {os.cpu_count()} cores; target >= 3x)")
     print(f"to_bytes size:         {len(data) / 1e6:8.1f} MB")
