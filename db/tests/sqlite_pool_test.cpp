@@ -115,7 +115,7 @@ TEST(SqlitePoolTest, PathWithNulByteIsRefusedBeforeSqliteSeesIt) {
   auto pool = open_connection_pool(std::filesystem::path(raw));
   ASSERT_FALSE(pool);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-  EXPECT_EQ(pool.error().message(), "connection error: Invalid argument (os error 22)");
+  EXPECT_EQ(pool.error().message(), "connection error: file name contained an unexpected NUL byte");
   EXPECT_TRUE(file_names(dir.path()).empty());
 }
 

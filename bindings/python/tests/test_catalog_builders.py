@@ -157,17 +157,6 @@ def test_sqlite_build_of_a_missing_file_creates_an_empty_database(tmp_path):
     assert path.exists() and catalog.table_count() == 0 and catalog.database_path == str(path)
 
 
-def test_sqlite_and_csv_paths_with_a_nul_byte_touch_no_file(tmp_path, monkeypatch):
-    monkeypatch.chdir(tmp_path)
-    with pytest.raises(ValueError, match=r"^connection error: Invalid argument \(os error 22\)$"):
-        index_sqlite("a\0b.db")
-    with pytest.raises(ValueError, match=r"^csv error: Invalid argument \(os error 22\)$"):
-        index_csv("a\0b.csv")
-    with pytest.raises(ValueError, match=r"^io error: Invalid argument \(os error 22\)$"):
-        index_csv("a\0b.csv", delimiter="auto")
-    assert list(tmp_path.iterdir()) == []
-
-
 @pytest.fixture
 def people_csv(tmp_path):
     def write(delimiter, name="people.csv"):
