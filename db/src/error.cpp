@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstring>
 
 namespace korrimel::catalog {
@@ -44,7 +43,7 @@ std::string os_error_text(int error_number) {
   return std::string(text) + " (os error " + std::to_string(error_number) + ")";
 }
 
-std::string nul_in_path_text() { return os_error_text(EINVAL); }
+std::string nul_in_path_text() { return "file name contained an unexpected NUL byte"; }
 
 std::optional<std::string> refuse_device_file(int fd) {
   struct stat st {};

@@ -53,10 +53,12 @@ TEST_F(CatalogSnapshotFileTest, WrittenFileReadsBackAsTheSameSnapshot) {
 
 TEST_F(CatalogSnapshotFileTest, FailuresNameTheFileAndTheSystemError) {
   const std::string nul("a\0b", 3);
-  EXPECT_EQ(read_catalog_snapshot_file(nul, nul).error(),
-            "failed to read resolver snapshot '" + nul + "': Invalid argument (os error 22)");
-  EXPECT_EQ(write_catalog_snapshot_file(small_catalog(), nul, "shown").error(),
-            "failed to write resolver snapshot 'shown': Invalid argument (os error 22)");
+  EXPECT_EQ(
+      read_catalog_snapshot_file(nul, nul).error(),
+      "failed to read resolver snapshot '" + nul + "': file name contained an unexpected NUL byte");
+  EXPECT_EQ(
+      write_catalog_snapshot_file(small_catalog(), nul, "shown").error(),
+      "failed to write resolver snapshot 'shown': file name contained an unexpected NUL byte");
   EXPECT_EQ(read_catalog_snapshot_file(dir_.string(), "d").error(),
             "failed to read resolver snapshot 'd': Is a directory (os error 21)");
   EXPECT_EQ(read_catalog_snapshot_file(path("missing"), "missing").error(),

@@ -107,7 +107,7 @@ TEST(ChooseCsvDelimiter, SniffingAnUnreadableFileIsAnIoError) {
   EXPECT_EQ(choose_csv_delimiter(::testing::TempDir() + "korrimel_missing.csv", "auto"),
             std::unexpected(std::string("io error: No such file or directory (os error 2)")));
   EXPECT_EQ(choose_csv_delimiter(std::string("a\0b", 3), "auto"),
-            std::unexpected(std::string("io error: Invalid argument (os error 22)")));
+            std::unexpected(std::string("io error: file name contained an unexpected NUL byte")));
   EXPECT_EQ(choose_csv_delimiter(::testing::TempDir(), "auto"),
             std::unexpected(std::string("io error: Is a directory (os error 21)")));
   // A single byte never touches the file.

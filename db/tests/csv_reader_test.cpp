@@ -224,7 +224,7 @@ TEST(CsvReader, OpenFailuresCarryTheSystemText) {
   ScratchFile file("a\n");
   auto with_nul = open_csv_reader(file.path() + std::string("\0x", 2), ',', true);
   ASSERT_FALSE(with_nul);
-  EXPECT_EQ(with_nul.error().message(), "csv error: Invalid argument (os error 22)");
+  EXPECT_EQ(with_nul.error().message(), "csv error: file name contained an unexpected NUL byte");
 
   // A device never ends: it is refused, not read until memory runs out.
   auto device = open_csv_reader("/dev/zero", ',', true);

@@ -58,12 +58,12 @@ TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
   const std::string nul("a\0b", 3);
   CsvBuildOptions options;
   EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error(),
-            "csv error: Invalid argument (os error 22)");
+            "csv error: file name contained an unexpected NUL byte");
   options.delimiter = "auto";
   EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error(),
-            "io error: Invalid argument (os error 22)");
+            "io error: file name contained an unexpected NUL byte");
   EXPECT_EQ(build_catalog_from_sqlite(nul, {}).error(),
-            "connection error: Invalid argument (os error 22)");
+            "connection error: file name contained an unexpected NUL byte");
 }
 
 // The CSV source reads its file once per pass; a pipe is refused before it is ever opened.

@@ -47,11 +47,12 @@ TEST_F(SnapshotFileTest, FailuresCarryOsTextAndKeepTarget) {
   auto no_dir = write_file_atomically((dir_ / "nope" / "a.bin").string(), "x");
   ASSERT_FALSE(no_dir);
   EXPECT_EQ(no_dir.error(), "No such file or directory (os error 2)");
-  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(), "Invalid argument (os error 22)");
+  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(),
+            "file name contained an unexpected NUL byte");
   // A device never ends: it is refused, not read until memory runs out.
   EXPECT_EQ(read_whole_file("/dev/zero").error(), "is a device, not a regular file or pipe");
   EXPECT_EQ(write_file_atomically(std::string("a\0b", 3), "x").error(),
-            "Invalid argument (os error 22)");
+            "file name contained an unexpected NUL byte");
   // A directory as target: the rename fails and nothing is left behind.
   fs::create_directories(dir_ / "d");
   EXPECT_FALSE(write_file_atomically((dir_ / "d").string(), "x"));

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 
+#include "korrimel/catalog/runtime/catalog_builders.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/catalog/source/sqlite_source.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "sqlite_fixture.h"
@@ -84,28 +92,195 @@ TEST(SqlitePoolTest, ConnectionsRunInWalModeWithForeignKeys) {
   EXPECT_EQ(query_single_text(path, "SELECT v FROM t"), "x");
 }
 
-TEST(SqlitePoolTest, FileThatIsNotADatabaseTimesOutWithSqlitesMessage) {
+TEST(SqlitePoolTest, FailuresThatWaitingCannotCureAreReportedAtOnce) {
   ScratchDir dir;
-  const auto path = dir / "notes.db";
-  std::ofstream(path) << std::string(4096, 'z');
-  const auto start = std::chrono::steady_clock::now();
-  auto pool = open_connection_pool(path);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  ASSERT_FALSE(pool);
-  EXPECT_EQ(pool.error().message(),
-            "connection error: timed out waiting for connection: file is not a database");
-  EXPECT_GE(waited, 29s);
-  EXPECT_LT(waited, 40s);
+  std::ofstream(dir / "notes.db") << std::string(4096, 'z');
+  const std::string missing_dir = (dir / "missing-dir" / "x.db").native();
+  const std::string bad_mode = "file:" + (dir / "x.db").native() + "?mode=bogus";
+  const struct {
+    std::string path;
+    std::string detail;  // after "timed out waiting for connection: "
+  } cases[] = {
+      {(dir / "notes.db").native(), "file is not a database"},
+      {dir.path().native(), "unable to open database file: " + dir.path().native()},
+      {missing_dir, "unable to open database file: " + missing_dir},
+      {bad_mode, "no such access mode: bogus: " + bad_mode},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    auto pool = open_connection_pool(c.path);  // waits up to 30 s for what a wait may cure
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_FALSE(pool) << c.path;
+    EXPECT_EQ(pool.error().message(),
+              "connection error: timed out waiting for connection: " + c.detail);
+    EXPECT_LT(waited, 5s) << c.path;
+  }
 }
 
-TEST(SqlitePoolTest, UnopenableFileNamesThePathInTheTimeoutText) {
+// A database file with two related tables, built the same way at each path given.
+constexpr std::string_view kShopScript = R"(
+  CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT, country TEXT);
+  CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER REFERENCES customers(id),
+                       status TEXT);
+  INSERT INTO customers VALUES (1, 'Acme Corporation', 'France'), (2, 'Globex Inc', 'Germany'),
+                               (3, 'Initech', 'France');
+  INSERT INTO orders VALUES (1, 1, 'shipped'), (2, 2, 'pending'), (3, 1, 'shipped'),
+                            (4, 3, 'cancelled');
+)";
+
+// The catalog snapshot a build over `path` gives, or the build's error.
+std::expected<std::vector<std::uint8_t>, std::string> catalog_bytes(const std::string& path) {
+  auto built = build_catalog_from_sqlite(path, CatalogBuildConfig{});
+  if (!built) return std::unexpected(built.error());
+  auto bytes = encode_catalog_snapshot(*built);
+  if (!bytes) return std::unexpected(bytes.error().message());
+  return std::move(*bytes);
+}
+
+// Another connection to a file, holding what `sql` began until it goes.
+class HeldWriter {
+ public:
+  HeldWriter(const std::filesystem::path& path, const char* sql) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~HeldWriter() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  HeldWriter(const HeldWriter&) = delete;
+  HeldWriter& operator=(const HeldWriter&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST(SqlitePoolTest, FilesThatCannotBeSwitchedToWalAreReadAsTheyAre) {
   ScratchDir dir;
-  const auto path = dir / "missing-dir" / "x.db";
-  auto pool = SqliteConnectionPool::open(path, quick_settings());
-  ASSERT_FALSE(pool);
-  EXPECT_EQ(pool.error().kind(), CatalogError::Kind::Connection);
-  EXPECT_EQ(pool.error().detail(),
-            "timed out waiting for connection: unable to open database file: " + path.native());
+  build_database(dir / "copy.db", kShopScript);
+  const auto expected = catalog_bytes((dir / "copy.db").native());
+  ASSERT_TRUE(expected) << expected.error();
+  const char* const pending_order = "INSERT INTO orders VALUES (5, 2, 'returned');";
+  const struct {
+    const char* name;
+    const char* uri_query;     // the database opened as a URI with this query; none: the plain path
+    std::string writer;        // what another connection holds while the catalog is built
+    const char* journal_mode;  // the file's mode afterwards
+  } cases[] = {
+      {"read-only URI", "mode=ro", "", "delete"},
+      {"immutable URI", "immutable=1", "", "delete"},
+      {"writer holding BEGIN IMMEDIATE", nullptr, std::string("BEGIN IMMEDIATE;") + pending_order,
+       "delete"},
+      {"writer holding an exclusive lock on a WAL file", nullptr,
+       std::string("PRAGMA journal_mode=WAL; BEGIN EXCLUSIVE;") + pending_order, "wal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = dir / (std::string(c.name) + ".db");
+    build_database(path, kShopScript);
+    {
+      std::optional<HeldWriter> writer;
+      if (!c.writer.empty()) writer.emplace(path, c.writer.c_str());
+      const std::string target =
+          c.uri_query ? "file:" + path.native() + "?" + c.uri_query : path.native();
+      const auto start = std::chrono::steady_clock::now();
+      const auto bytes = catalog_bytes(target);
+      ASSERT_TRUE(bytes) << bytes.error();
+      EXPECT_TRUE(*bytes == *expected);
+      // Neither the busy timeout nor the pool's wait was spent.
+      EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    }
+    EXPECT_EQ(query_single_text(path, "PRAGMA journal_mode"), c.journal_mode);
+    EXPECT_EQ(query_single_text(path, "SELECT count(*) FROM orders"), "4");
+  }
+}
+
+// Runs `check` in a child process that file permissions bind: as root it first becomes nobody.
+enum class ChildOutcome { Held, Failed, CannotDropRoot };
+constexpr uid_t kNobody = 65534;
+
+ChildOutcome run_unprivileged(const std::function<bool()>& check) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(2);
+    }
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return ChildOutcome::Failed;
+  if (WEXITSTATUS(status) == 2) return ChildOutcome::CannotDropRoot;
+  return WEXITSTATUS(status) == 0 ? ChildOutcome::Held : ChildOutcome::Failed;
+}
+
+TEST(SqlitePoolTest, ReadOnlyFileAndDirectoryAreReadAsTheyAre) {
+  ScratchDir dir;
+  build_database(dir / "copy.db", kShopScript);
+  const auto expected = catalog_bytes((dir / "copy.db").native());
+  ASSERT_TRUE(expected) << expected.error();
+  const uid_t user = geteuid() == 0 ? kNobody : geteuid();
+  namespace fs = std::filesystem;
+  const fs::perms open_dir = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(dir.path(), open_dir);
+  const struct {
+    const char* name;
+    fs::perms dir_mode;
+    fs::perms file_mode;
+  } cases[] = {
+      {"read-only-file", open_dir, fs::perms::owner_read | fs::perms::group_read},
+      {"read-only-dir", open_dir & ~fs::perms::owner_write,
+       fs::perms::owner_read | fs::perms::owner_write},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto folder = dir / c.name;
+    const auto path = folder / "shop.db";
+    fs::create_directory(folder);
+    build_database(path, kShopScript);
+    ASSERT_EQ(chown(folder.c_str(), user, user) | chown(path.c_str(), user, user), 0);
+    fs::permissions(path, c.file_mode);
+    fs::permissions(folder, c.dir_mode);
+    const ChildOutcome outcome = run_unprivileged([&] {
+      const auto start = std::chrono::steady_clock::now();
+      const auto bytes = catalog_bytes(path.native());
+      return bytes && *bytes == *expected && std::chrono::steady_clock::now() - start < 5s;
+    });
+    fs::permissions(folder, open_dir);
+    if (outcome == ChildOutcome::CannotDropRoot) GTEST_SKIP() << "cannot become an ordinary user";
+    EXPECT_TRUE(outcome == ChildOutcome::Held) << "the build as an ordinary user failed";
+    EXPECT_EQ(query_single_text(path, "PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(file_names(folder), std::set<std::string>{"shop.db"});
+  }
+}
+
+TEST(SqlitePoolTest, ALockedFileIsWaitedFor) {
+  ScratchDir dir;
+  const auto path = dir / "data.db";
+  build_database(path, kShopScript);
+  SqlitePoolSettings settings = quick_settings();
+  settings.busy_timeout = 50ms;
+  {
+    // In rollback-journal mode an exclusive lock keeps readers out too.
+    HeldWriter writer(path, "BEGIN EXCLUSIVE; DELETE FROM orders;");
+    auto pool = SqliteConnectionPool::open(path, settings);
+    ASSERT_FALSE(pool);
+    EXPECT_EQ(pool.error().message(),
+              "connection error: timed out waiting for connection: database is locked");
+  }
+  settings.connection_timeout = 10s;
+  std::optional<HeldWriter> writer(std::in_place, path, "BEGIN EXCLUSIVE; DELETE FROM orders;");
+  std::thread release([&] {
+    std::this_thread::sleep_for(300ms);
+    writer.reset();
+  });
+  auto pool = SqliteConnectionPool::open(path, settings);
+  release.join();
+  ASSERT_TRUE(pool) << pool.error().message();
+  auto rows = query_rows(*pool, "SELECT count(*) FROM orders", {});
+  ASSERT_TRUE(rows) << rows.error().message();
+  EXPECT_EQ(rows->at(0).values.at(0), SqlValue(std::int64_t{4}));
 }
 
 TEST(SqlitePoolTest, PathWithNulByteIsRefusedBeforeSqliteSeesIt) {
@@ -115,7 +290,7 @@ TEST(SqlitePoolTest, PathWithNulByteIsRefusedBeforeSqliteSeesIt) {
   auto pool = open_connection_pool(std::filesystem::path(raw));
   ASSERT_FALSE(pool);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-  EXPECT_EQ(pool.error().message(), "connection error: Invalid argument (os error 22)");
+  EXPECT_EQ(pool.error().message(), "connection error: file name contained an unexpected NUL byte");
   EXPECT_TRUE(file_names(dir.path()).empty());
 }
 

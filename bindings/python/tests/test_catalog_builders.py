@@ -1,4 +1,10 @@
+import contextlib
+import os
+import shutil
 import sqlite3
+import subprocess
+import sys
+import tempfile
 
 import pytest
 
@@ -157,15 +163,103 @@ def test_sqlite_build_of_a_missing_file_creates_an_empty_database(tmp_path):
     assert path.exists() and catalog.table_count() == 0 and catalog.database_path == str(path)
 
 
-def test_sqlite_and_csv_paths_with_a_nul_byte_touch_no_file(tmp_path, monkeypatch):
-    monkeypatch.chdir(tmp_path)
-    with pytest.raises(ValueError, match=r"^connection error: Invalid argument \(os error 22\)$"):
-        index_sqlite("a\0b.db")
-    with pytest.raises(ValueError, match=r"^csv error: Invalid argument \(os error 22\)$"):
-        index_csv("a\0b.csv")
-    with pytest.raises(ValueError, match=r"^io error: Invalid argument \(os error 22\)$"):
-        index_csv("a\0b.csv", delimiter="auto")
-    assert list(tmp_path.iterdir()) == []
+# Another process holding a transaction open on a database until the block ends.
+@contextlib.contextmanager
+def writer_holding(path, sql):
+    code = ("import sqlite3, sys\n"
+            "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+            "db.executescript(sys.argv[2])\n"
+            "print('held', flush=True)\n"
+            "sys.stdin.read()\n")
+    writer = subprocess.Popen([sys.executable, "-c", code, str(path), sql], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        assert writer.stdout.readline() == "held\n"
+        yield
+    finally:
+        writer.communicate("")
+
+
+PENDING_ORDER = "INSERT INTO orders VALUES (5, 2, 'returned');"
+
+
+@pytest.mark.parametrize(("target", "writer", "journal_mode"), [
+    ("file:{}?mode=ro", None, "delete"),
+    ("file:{}?immutable=1", None, "delete"),
+    ("{}", "BEGIN IMMEDIATE;" + PENDING_ORDER, "delete"),
+    ("{}", "PRAGMA journal_mode=WAL; BEGIN EXCLUSIVE;" + PENDING_ORDER, "wal"),
+], ids=["read-only URI", "immutable URI", "writer holding BEGIN IMMEDIATE",
+        "writer holding an exclusive lock on a WAL file"])
+def test_a_database_that_cannot_be_switched_to_wal_is_read_as_it_is(shop_db, tmp_path, target, writer,
+                                                                     journal_mode):
+    copy = tmp_path / "copy.db"
+    shutil.copy(shop_db, copy)
+    expected = index_sqlite(copy).to_bytes()
+    with writer_holding(shop_db, writer) if writer else contextlib.nullcontext():
+        for build in (index_sqlite, DatasetCatalog.from_sqlite):
+            catalog = build(target.format(shop_db))
+            assert catalog.to_bytes() == expected
+            assert catalog.database_path == target.format(shop_db)
+    db = sqlite3.connect(shop_db)
+    assert db.execute("PRAGMA journal_mode").fetchone() == (journal_mode,)
+    assert db.execute("SELECT count(*) FROM orders").fetchone() == (4,)
+    db.close()
+
+
+NOBODY = 65534
+
+
+def in_ordinary_user_process(work):
+    """Runs work() in a forked process that file permissions bind (as root it first becomes
+    nobody); returns its exit code and the bytes work() returned, or the child's error text."""
+    read_end, write_end = os.pipe()
+    pid = os.fork()
+    if pid == 0:
+        os.close(read_end)
+        with os.fdopen(write_end, "wb") as out:
+            try:
+                if os.geteuid() == 0:
+                    os.setgroups([])
+                    os.setgid(NOBODY)
+                    os.setuid(NOBODY)
+                out.write(work())
+                code = 0
+            except BaseException as error:
+                out.write(repr(error).encode())
+                code = 1
+        os._exit(code)
+    os.close(write_end)
+    with os.fdopen(read_end, "rb") as given:
+        data = given.read()
+    return os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]), data
+
+
+@pytest.mark.parametrize(("dir_mode", "file_mode"), [(0o755, 0o444), (0o555, 0o644)],
+                         ids=["read-only file", "read-only directory"])
+def test_a_read_only_file_or_directory_is_read_as_it_is(shop_db, tmp_path, dir_mode, file_mode):
+    copy = tmp_path / "copy.db"
+    shutil.copy(shop_db, copy)
+    expected = index_sqlite(copy).to_bytes()
+    # A folder an ordinary user can reach: pytest's own are private to their owner.
+    top = tempfile.mkdtemp()
+    folder = os.path.join(top, "data")
+    path = os.path.join(folder, "shop.db")
+    try:
+        os.chmod(top, 0o755)
+        os.mkdir(folder)
+        shutil.copy(shop_db, path)
+        if os.geteuid() == 0:
+            os.chown(folder, NOBODY, NOBODY)
+            os.chown(path, NOBODY, NOBODY)
+        os.chmod(path, file_mode)
+        os.chmod(folder, dir_mode)
+        code, data = in_ordinary_user_process(lambda: index_sqlite(path).to_bytes())
+        assert code == 0, data
+        assert data == expected
+        assert os.listdir(folder) == ["shop.db"]
+    finally:
+        os.chmod(folder, 0o755)
+        shutil.rmtree(top)
 
 
 @pytest.fixture

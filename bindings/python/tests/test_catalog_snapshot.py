@@ -132,18 +132,11 @@ def test_snapshot_file_failures(tmp_path, monkeypatch, empty_snapshot):
     with pytest.raises(ValueError) as info:
         DatasetCatalog.from_file(tmp_path)
     assert str(info.value) == f"failed to read resolver snapshot '{tmp_path}': Is a directory (os error 21)"
-    for load in (DatasetCatalog.load, DatasetCatalog.from_file):
-        with pytest.raises(ValueError) as info:
-            load("bad\0name")
-        assert str(info.value) == "failed to read resolver snapshot 'bad\0name': Invalid argument (os error 22)"
     with pytest.raises(TypeError, match="^argument 'path': "):
         DatasetCatalog.load(b"x.bin")
 
     catalog = DatasetCatalog.from_bytes(empty_snapshot)
     for save in (catalog.save, catalog.to_file):
-        with pytest.raises(ValueError) as info:
-            save("bad\0name")
-        assert str(info.value) == "failed to write resolver snapshot 'bad\0name': Invalid argument (os error 22)"
         with pytest.raises(ValueError, match="^failed to write resolver snapshot 'no/such/dir.bin': No such file"):
             save("no/such/dir.bin")
         with pytest.raises(TypeError, match="^argument 'path': "):

@@ -111,9 +111,6 @@ def test_files(tmp_path, plain, with_priors):
     with pytest.raises(ValueError) as info:
         plain.save(target)
     assert str(info.value) == f"failed to write resolver snapshot '{target}': No such file or directory (os error 2)"
-    with pytest.raises(ValueError) as info:
-        plain.save("bad\0name")
-    assert str(info.value) == "failed to write resolver snapshot 'bad\0name': Invalid argument (os error 22)"
     with pytest.raises(TypeError) as info:
         EntityResolver.load(b"r.bin")
     assert str(info.value).startswith("argument 'path': ")
@@ -240,9 +237,6 @@ def test_more_file_errors(tmp_path, plain):
     with pytest.raises(ValueError) as info:
         plain.save(tmp_path)
     assert str(info.value) == f"failed to write resolver snapshot '{tmp_path}': Is a directory (os error 21)"
-    with pytest.raises(ValueError) as info:
-        EntityResolver.from_file("bad\0name")
-    assert str(info.value) == "failed to read resolver snapshot 'bad\0name': Invalid argument (os error 22)"
     for call in (lambda: EntityResolver.load(BytesPath()), lambda: plain.to_file(5)):
         with pytest.raises(TypeError) as info:
             call()

@@ -29,6 +29,35 @@ void fail_soundex_call(sqlite3_context* context, const char* message) {
   sqlite3_result_error_code(context, SQLITE_CONSTRAINT_FUNCTION);
 }
 
+// The WAL switch failed because the file cannot be written now, though it may well be read.
+bool blocks_only_writing(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A lock goes away; a file that is not a database or a path that cannot be opened does not.
+bool waiting_may_cure(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::expected<void, SqliteFailure> run_setup(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+  if (rc == SQLITE_OK) return {};
+  std::string text = error ? error : sqlite3_errmsg(db);
+  sqlite3_free(error);
+  return std::unexpected(SqliteFailure{rc, std::move(text)});
+}
+
+std::expected<void, SqliteFailure> register_soundex(sqlite3* db) {
+  const int rc =
+      sqlite3_create_function_v2(db, "cm_soundex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                 soundex_sql_function, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return std::unexpected(SqliteFailure{rc, sqlite3_errmsg(db)});
+  return {};
+}
+
 const char* sql_type_name(int type) {
   switch (type) {
     case SQLITE_NULL:
@@ -93,17 +122,27 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
   if (settings.max_size == 0) {
     return std::unexpected(CatalogError::connection("connection pool size must be greater than 0"));
   }
+  const Clock::time_point deadline = Clock::now() + settings.connection_timeout;
   std::shared_ptr<SqliteConnectionPool> pool(new SqliteConnectionPool(database, settings));
+  auto first = pool->connect_first();
   std::unique_lock lock(pool->mutex_);
+  if (first) {
+    const Clock::time_point now = Clock::now();
+    pool->idle_.push_back({std::move(*first), now, now});
+  } else {
+    pool->last_error_ = std::move(first.error().text);
+    if (!waiting_may_cure(first.error().code)) {
+      return std::unexpected(CatalogError::connection(pool->timeout_error_text()));
+    }
+  }
   pool->request_connections();
   pool->schedule({Clock::now() + settings.maintenance_interval, JobKind::Maintain, {}});
   const std::size_t thread_count = std::max<std::size_t>(settings.maintenance_threads, 1);
   for (std::size_t i = 0; i < thread_count; ++i) {
     pool->threads_.emplace_back([p = pool.get()] { p->run_maintenance_thread(); });
   }
-  const bool filled = pool->connection_ready_.wait_for(lock, settings.connection_timeout, [&] {
-    return pool->idle_.size() + pool->lent_ >= settings.max_size;
-  });
+  const bool filled = pool->connection_ready_.wait_until(
+      lock, deadline, [&] { return pool->idle_.size() + pool->lent_ >= settings.max_size; });
   if (!filled) {
     std::string text = pool->timeout_error_text();
     lock.unlock();
@@ -138,17 +177,29 @@ std::string SqliteConnectionPool::timeout_error_text() const {
   return text;
 }
 
-std::expected<SqliteConnectionHandle, std::string> SqliteConnectionPool::connect() const {
+std::expected<SqliteConnectionHandle, SqliteFailure> SqliteConnectionPool::connect(
+    SqliteAccess access) const {
+  const bool read_only = access == SqliteAccess::ReadOnly;
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(database_.c_str(), &raw, kSqlitePoolOpenFlags, nullptr);
+  const int rc =
+      sqlite3_open_v2(database_.c_str(), &raw,
+                      read_only ? kSqliteReadOnlyOpenFlags : kSqlitePoolOpenFlags, nullptr);
   SqliteConnectionHandle db(raw);
   if (rc != SQLITE_OK) {
     std::string text = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
-    return std::unexpected(text + ": " + display_path_);
+    return std::unexpected(SqliteFailure{rc, text + ": " + display_path_});
   }
   sqlite3_busy_timeout(db.get(), clamp_to_int(settings_.busy_timeout));
-  if (auto setup = init_connection(db.get()); !setup) return std::unexpected(setup.error());
+  auto setup = read_only ? init_read_only_connection(db.get()) : init_connection(db.get());
+  if (!setup) return std::unexpected(std::move(setup.error()));
   return db;
+}
+
+std::expected<SqliteConnectionHandle, SqliteFailure> SqliteConnectionPool::connect_first() {
+  auto wal = connect(SqliteAccess::Wal);
+  if (wal || !blocks_only_writing(wal.error().code)) return wal;
+  access_ = SqliteAccess::ReadOnly;
+  return connect(SqliteAccess::ReadOnly);
 }
 
 void SqliteConnectionPool::schedule(Job job) {
@@ -197,7 +248,7 @@ void SqliteConnectionPool::run_job(const Job& job) {
 }
 
 void SqliteConnectionPool::open_one(std::chrono::milliseconds retry_delay) {
-  auto connection = connect();
+  auto connection = connect(access_);
   std::lock_guard lock(mutex_);
   if (stopping_) {
     --pending_;
@@ -211,7 +262,7 @@ void SqliteConnectionPool::open_one(std::chrono::milliseconds retry_delay) {
     connection_ready_.notify_all();
     return;
   }
-  last_error_ = std::move(connection.error());
+  last_error_ = std::move(connection.error().text);
   const auto next_delay = std::min(retry_delay * 2, settings_.connection_timeout);
   schedule({Clock::now() + retry_delay, JobKind::Open, std::max(next_delay, kFirstRetryDelay)});
 }
@@ -279,19 +330,18 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> open_connection_pool(
 
 // --- connection setup ---
 
-std::expected<void, std::string> init_connection(sqlite3* db) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
-                   &error) != SQLITE_OK) {
-    std::string text = error ? error : sqlite3_errmsg(db);
-    sqlite3_free(error);
-    return std::unexpected(std::move(text));
+std::expected<void, SqliteFailure> init_connection(sqlite3* db) {
+  if (auto setup = run_setup(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;"); !setup) {
+    return setup;
   }
-  if (sqlite3_create_function_v2(db, "cm_soundex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                 soundex_sql_function, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return std::unexpected(std::string(sqlite3_errmsg(db)));
+  return register_soundex(db);
+}
+
+std::expected<void, SqliteFailure> init_read_only_connection(sqlite3* db) {
+  if (auto setup = run_setup(db, "PRAGMA foreign_keys=ON; PRAGMA schema_version;"); !setup) {
+    return setup;
   }
-  return {};
+  return register_soundex(db);
 }
 
 void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** argv) {

@@ -59,7 +59,7 @@ inline std::string catalog_error_message(const CatalogError& e) { return e.messa
 std::string os_error_text(int error_number);
 
 // What every file operation refuses a path holding a NUL byte with, before the system is asked
-// (it would cut the path short): the system's own text for an invalid argument.
+// (it would cut the path short). It stands where the system's error text would.
 std::string nul_in_path_text();
 
 // Devices are never read as files: /dev/zero and /dev/urandom never end and a terminal waits for

@@ -16,8 +16,8 @@
 namespace korrimel::catalog {
 
 // A missing database file is created (empty, so the catalog has no tables) and the database is
-// switched to WAL journaling, as every catalog connection is. The connection pool is closed
-// before returning.
+// switched to WAL journaling where it can be; one that cannot be written now is read as it is
+// (see SqliteConnectionPool). The connection pool is closed before returning.
 std::expected<IndexedCatalog, std::string> build_catalog_from_sqlite(std::string_view path,
                                                                      CatalogBuildConfig config);
 

@@ -2,9 +2,16 @@
 //
 // A pool opens up to `max_size` connections to one database file on background maintenance
 // threads, lends them one caller at a time (PooledConnection) and closes them when they grow
-// idle or old. Every new connection switches the file to WAL journal mode, turns foreign keys on
-// and carries the SQL function cm_soundex. Connections are opened without SQLite's own mutex:
-// the pool guarantees that one thread at a time uses each.
+// idle or old. Every connection turns foreign keys on and carries the SQL function cm_soundex.
+// Connections are opened without SQLite's own mutex: the pool guarantees that one thread at a
+// time uses each.
+//
+// The first connection, opened on the caller's thread, decides how all of them reach the file
+// (SqliteAccess): it switches the file to WAL journal mode where it can. A file that cannot be
+// switched (a read-only file, directory or mount, a read-only or immutable URI, another
+// connection's write lock) could still be read, so it is read through read-only connections that
+// leave its journal mode alone. A failure that waiting cannot cure (not a database, a path that
+// cannot be opened) is reported at once; only a locked file is waited for.
 //
 // The pool is held through a std::shared_ptr; a PooledConnection keeps it alive while lent.
 // Dropping the last handle stops and joins the maintenance threads and closes every connection.
@@ -41,6 +48,21 @@ using SqliteStatementHandle = std::unique_ptr<sqlite3_stmt, SqliteStatementFinal
 // read-write, create, URI file names, no mutex (0x8046)
 inline constexpr int kSqlitePoolOpenFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+// read-only, URI file names, no mutex: for a file that cannot be switched to WAL.
+inline constexpr int kSqliteReadOnlyOpenFlags =
+    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+
+// How a pool's connections reach the file.
+enum class SqliteAccess {
+  Wal,       // opened with kSqlitePoolOpenFlags; init_connection switches the file to WAL
+  ReadOnly,  // opened with kSqliteReadOnlyOpenFlags; the journal mode is left as it is
+};
+
+// A failed opening or setup of a connection: SQLite's result code and message.
+struct SqliteFailure {
+  int code = SQLITE_ERROR;
+  std::string text;
+};
 
 struct SqlitePoolSettings {
   std::size_t max_size = 4;
@@ -87,8 +109,10 @@ class PooledConnection {
 
 class SqliteConnectionPool {
  public:
-  // Starts the maintenance threads and waits until all `settings.max_size` connections are open.
-  // `database` is passed to SQLite byte for byte; a path holding a NUL byte is refused at once.
+  // Opens the first connection, then starts the maintenance threads and waits until all
+  // `settings.max_size` connections are open. `database` is passed to SQLite byte for byte; a
+  // path holding a NUL byte is refused at once, and so is a first connection that failed for any
+  // reason but a lock.
   static CatalogResult<std::shared_ptr<SqliteConnectionPool>> open(
       const std::filesystem::path& database, const SqlitePoolSettings& settings);
 
@@ -126,7 +150,8 @@ class SqliteConnectionPool {
 
   SqliteConnectionPool(std::filesystem::path database, const SqlitePoolSettings& settings);
 
-  std::expected<SqliteConnectionHandle, std::string> connect() const;
+  std::expected<SqliteConnectionHandle, SqliteFailure> connect(SqliteAccess access) const;
+  std::expected<SqliteConnectionHandle, SqliteFailure> connect_first();
   void run_maintenance_thread();
   void run_job(const Job& job);
   void open_one(std::chrono::milliseconds retry_delay);
@@ -140,6 +165,8 @@ class SqliteConnectionPool {
   const std::filesystem::path database_;
   const std::string display_path_;
   const SqlitePoolSettings settings_;
+  // Chosen by connect_first() before the maintenance threads start; only read after that.
+  SqliteAccess access_ = SqliteAccess::Wal;
 
   mutable std::mutex mutex_;
   std::condition_variable connection_ready_;  // a connection was opened or returned
@@ -162,9 +189,14 @@ inline CatalogResult<PooledConnection> acquire_connection(
   return SqliteConnectionPool::acquire(pool);
 }
 
-// Setup of every new connection: WAL journal mode, foreign keys on, cm_soundex registered.
-// Returns SQLite's message on failure.
-std::expected<void, std::string> init_connection(sqlite3* db);
+// Setup of every new read-write connection: WAL journal mode, foreign keys on, cm_soundex
+// registered. Returns SQLite's failure.
+std::expected<void, SqliteFailure> init_connection(sqlite3* db);
+
+// Setup of every new read-only connection: foreign keys on, the file's header read (so a file
+// that is not a database, or is locked, fails here as the WAL switch would), cm_soundex
+// registered. Returns SQLite's failure.
+std::expected<void, SqliteFailure> init_read_only_connection(sqlite3* db);
 
 // Body of cm_soundex(x): the Soundex code of a UTF-8 text; any other argument fails the
 // statement with SQLITE_CONSTRAINT_FUNCTION.
