@@ -70,7 +70,8 @@ class LookAlikeNames : public ::testing::Test {
                                 typed_field("foo_bar", "Name", {"Gamma"}, ST::Location)}),
         testing::table_profile("FOO-BAR",
                                {typed_field("FOO-BAR", "name", {"Delta"}, ST::Code), foo_bar_code}),
-        testing::table_profile("plain", {typed_field("plain", "label", {"Alpha"}, ST::Category)}),
+        testing::table_profile("plain", {typed_field("plain", "label", {"Alpha"}, ST::Category),
+                                         testing::foreign_key_field("plain", "ref", "foo_bar")}),
     };
     std::vector<FieldResolverRecord> resolvers;
     for (const TableProfile& table : tables)
@@ -187,6 +188,23 @@ TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
   // Beside foo_bar, where Name is spelled exactly, the key picks the other tables' name fields.
   EXPECT_EQ(field_matched,
             (std::vector<std::string>{"Foo Bar.name", "foo_bar.Name", "FOO-BAR.name"}));
+
+  // Joins too start and end at the table of the exact name: plain refers to foo_bar alone.
+  for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"}) {
+    auto preferring = parse_context_values(index_.names(), table, std::nullopt, std::nullopt, {});
+    ASSERT_TRUE(preferring) << preferring.error();
+    const FieldKeys& plain_label = index_.field_keys().back();
+    EXPECT_EQ(match_preferred_target(*preferring, index_.joins(), plain_label).join_match,
+              table == "foo_bar")
+        << table;
+  }
+  const std::vector<ContextValue> from_plain = {
+      new_context_value("plain", std::nullopt, std::nullopt, std::nullopt)};
+  std::vector<std::string> joined;
+  for (const FieldKeys& keys : index_.field_keys())
+    if (match_context_targets(from_plain, index_.joins(), keys).table_join_matches > 0)
+      joined.push_back(keys.table + "." + keys.field);
+  EXPECT_EQ(joined, (std::vector<std::string>{"foo_bar.name", "foo_bar.Name"}));
 }
 
 }  // namespace

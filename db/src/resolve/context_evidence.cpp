@@ -69,7 +69,8 @@ PreferredTargetEvidence match_preferred_target(const ResolveContext& context,
   } else if (out.table_match) {
     out.boost = !field_key ? 4.0 : out.field_match ? 20.0 : 0.0;
   } else {
-    std::vector<std::string> path = joins.join_path_text(*table_key, field.table);
+    std::vector<std::string> path =
+        joins.join_path_text(context.preferred_table()->text(), field.table);
     if (!path.empty()) {
       out.join_match = true;
       out.join_hops = path.size();
@@ -94,7 +95,8 @@ ContextValueEvidence match_context_targets(const std::vector<ContextValue>& valu
       if (field.picked_by(value.table(), std::nullopt)) {
         ++out.table_matches;
       } else {
-        const std::vector<std::string> path = joins.join_path_text(*value.table_key, field.table);
+        const std::vector<std::string> path =
+            joins.join_path_text(value.table()->text(), field.table);
         if (!path.empty()) {
           ++out.table_join_matches;
           out.boost += join_boost(path.size(), 0.65, 0.4, 0.25);

@@ -20,6 +20,9 @@ struct CallerName {
   std::string_view key;                      // normalize_identifier of the spelling
   std::optional<std::string_view> spelling;  // as written; absent when only the key is known
 
+  // The spelling when known, else the key: what a further lookup by name is given.
+  std::string_view text() const { return spelling.value_or(key); }
+
   // Whether it picks the stored name `stored`, whose key is `stored_key` and whose look-alikes
   // are the other stored names of its scope with that key.
   bool picks(std::string_view stored, std::string_view stored_key,
