@@ -100,18 +100,20 @@ TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {
   const Case cases[] = {
       {"path and value",
        {.path = "orders.customer", .value = "Acme"},
-       {"orders", "customer", "acme", SemanticType::EntityName}},
+       {"orders", "customer", "acme", SemanticType::EntityName, "orders", "customer"}},
       {"explicit table wins",
        {.table = "invoices", .path = "orders.customer"},
-       {"invoices", "customer", std::nullopt, SemanticType::Code}},
-      {"field in two tables", {.field = "customer"}, {std::nullopt, "customer", {}, {}}},
+       {"invoices", "customer", std::nullopt, SemanticType::Code, "invoices", "customer"}},
+      {"field in two tables",
+       {.field = "customer"},
+       {std::nullopt, "customer", {}, {}, {}, "customer"}},
       {"field in one table",
        {.field = "status"},
-       {std::nullopt, "status", std::nullopt, SemanticType::Category}},
+       {std::nullopt, "status", std::nullopt, SemanticType::Category, {}, "status"}},
       {"own type kept",
        {.table = "orders", .field = "customer", .semantic_type = "code"},
-       {"orders", "customer", std::nullopt, SemanticType::Code}},
-      {"table only", {.table = "invoices"}, {"invoices", {}, {}, {}}},
+       {"orders", "customer", std::nullopt, SemanticType::Code, "orders", "customer"}},
+      {"table only", {.table = "invoices"}, {"invoices", {}, {}, {}, "invoices"}},
       {"type only", {.semantic_type = "loc"}, {{}, {}, {}, SemanticType::Location}},
       {"path without dot ignored",
        {.path = "orders", .semantic_type = "code"},
@@ -160,6 +162,8 @@ TEST(ParseContextValues, PreferredTargetThenItemsInOrder) {
   ASSERT_TRUE(context) << context.error();
   EXPECT_EQ(context->preferred_table_key, "orders");
   EXPECT_EQ(context->preferred_field_key, "customer");
+  EXPECT_EQ(context->preferred_table_spelling, "Orders");
+  EXPECT_EQ(context->preferred_field_spelling, "CUSTOMER");
   EXPECT_EQ(context->preferred_semantic_type, SemanticType::EntityName);
   EXPECT_EQ(context->context_values.size(), 2u);
 

@@ -67,10 +67,12 @@ TEST(SchemaRecognizer, VariantsYieldToNormalizedNamesAndToOtherTables) {
   EXPECT_EQ(resolved(abbreviated, "customer"), std::nullopt);
 }
 
-TEST(SchemaRecognizer, SameNormalizedNameResolvesToTheLaterTable) {
+TEST(SchemaRecognizer, SameNormalizedNameResolvesToTheExactNameElseToTheLaterTable) {
   auto r = recognizer_of({"Customer", "customer", "CUSTOMER "});
-  EXPECT_EQ(resolved(r, "customer"), "CUSTOMER ");
-  EXPECT_EQ(resolved(r, "Customer"), "CUSTOMER ");
+  for (std::string_view name : {"Customer", "customer", "CUSTOMER "})
+    EXPECT_EQ(resolved(r, name), name);
+  EXPECT_EQ(resolved(r, "CUSTOMER"), "CUSTOMER ");
+  EXPECT_EQ(resolved(r, "Customers"), std::nullopt);
   // A variant a table shares with itself under another spelling counts for no single table.
   auto twice = recognizer_of({"Item Detail", "item_detail"});
   EXPECT_EQ(resolved(twice, "items"), std::nullopt);

@@ -120,6 +120,28 @@ TEST(ResolverValueCounts, KeysByNormalizedNamesSkipsUnnamedRecordsAndTheLaterRec
   EXPECT_EQ(counts.count_of(field_profile("orders customer", "name", {})), 0u);
 }
 
+TEST(ResolverValueCounts, AFieldReadsTheRecordOfItsOwnNamesBeforeALookAlikes) {
+  std::vector<FieldResolverRecord> records;
+  records.push_back(record_with_count("Foo Bar", "name", 2));
+  records.push_back(record_with_count("foo_bar", "name", 3));
+  records.push_back(record_with_count("FOO-BAR", "name", 5));
+  ResolverValueCounts counts(records);
+  EXPECT_EQ(counts.count_of(field_profile("Foo Bar", "name", {})), 2u);
+  EXPECT_EQ(counts.count_of(field_profile("foo_bar", "name", {})), 3u);
+  EXPECT_EQ(counts.count_of(field_profile("FOO-BAR", "name", {})), 5u);
+  // No record of its own: the later look-alike's, as by key alone.
+  EXPECT_EQ(counts.count_of(field_profile("foo bar", "NAME", {})), 5u);
+
+  auto catalog = indexed_catalog({}, std::move(records));
+  for (std::size_t i = 0; i < catalog.field_resolvers.size(); ++i) {
+    const FieldResolverRecord& record = catalog.field_resolvers[i];
+    EXPECT_EQ(first_stored_resolver(catalog, field_profile(*record.table, *record.field, {})),
+              &record);
+  }
+  EXPECT_EQ(first_stored_resolver(catalog, field_profile("foo bar", "NAME", {})),
+            &catalog.field_resolvers[0]);
+}
+
 TEST(FieldFilter, EachGivenCriterionMustHoldAndTablesPassThroughAnyField) {
   FieldProfile city = field_with_total("places", "city", 3, true, SemanticType::Location);
   FieldProfile code = field_with_total("places", "code", 3, true, SemanticType::Code);

@@ -1,7 +1,8 @@
 // The inspection members of DatasetCatalog: `field`, `table`, `fields`, `tables`, `table_fields`,
 // `eligible_fields`, `summary`, `to_dict`, `field_values` and `field_values_response`. Each
-// converts its arguments, looks the catalog up through the names normalized once per object,
-// and converts the views of the catalog library. None changes the object.
+// converts its arguments, looks names up through the catalog library's name index (a stored name
+// spelled exactly so first, else by normalized name), and converts the views of the catalog
+// library. None changes the object.
 #include <array>
 #include <optional>
 #include <string>
@@ -15,7 +16,6 @@
 #include "korrimel/catalog/views/field_filter.h"
 #include "korrimel/catalog/views/field_readiness.h"
 #include "korrimel/catalog/views/field_value_listing.h"
-#include "korrimel/core/normalize/identifier.h"
 
 namespace korrimel::python {
 namespace {
@@ -86,13 +86,12 @@ struct FilterArguments {
 };
 
 const TableProfile* find_table(const CatalogBorrow& borrowed, std::string_view name) {
-  return borrowed.resolve_index().names().find_table(core::normalize_identifier(name));
+  return borrowed.resolve_index().names().find_table(name);
 }
 
 const FieldProfile* find_field(const CatalogBorrow& borrowed, std::string_view table,
                                std::string_view field) {
-  return borrowed.resolve_index().names().find_field(core::normalize_identifier(table),
-                                                     core::normalize_identifier(field));
+  return borrowed.resolve_index().names().find_field(table, field);
 }
 
 // Appends the field dict of every field of `fields` that passes; false with the error set.

@@ -1,11 +1,13 @@
-// How failures cross into Python: library errors become ValueError, C++ exceptions and broken
-// invariants become the internal-failure exception (derived from BaseException), and no C++
-// exception ever unwinds into the interpreter.
+// How failures cross into Python: library errors become ValueError, running out of memory becomes
+// MemoryError, other C++ exceptions and broken invariants become the internal-failure exception
+// (derived from BaseException), and no C++ exception ever unwinds into the interpreter.
 #pragma once
 
 #include "py_ref.h"
 
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,9 @@ class EntryScope {
   bool ok_;
 };
 
-// Runs one entry's body: any C++ exception becomes the internal-failure exception.
+// Runs one entry's body. A failed allocation, or a size past what a container can hold, means the
+// input is too large for this process, not that an invariant broke: it is MemoryError, which a
+// caller may catch and go on after. Any other C++ exception becomes the internal-failure exception.
 template <typename Body>
 PyObject* guarded_call(Body&& body) noexcept {
   EntryScope scope;
@@ -47,6 +51,10 @@ PyObject* guarded_call(Body&& body) noexcept {
   }
   try {
     return body();
+  } catch (const std::bad_alloc&) {
+    PyErr_NoMemory();
+  } catch (const std::length_error&) {
+    PyErr_NoMemory();
   } catch (const std::exception& e) {
     raise_internal_failure(e.what());
   } catch (...) {

@@ -56,7 +56,7 @@ RESPONSE_KEYS = [
 @pytest.fixture(scope="module")
 def catalog():
     """Fields chosen for each readiness and coverage case; the two people fields share one
-    normalized name, so both stored resolvers there land on one key."""
+    normalized name, and each has a stored resolver of its own."""
     places = [
         field_record("places", "city", semantic_type="Location", total=2,
                      values=[("Paris", 5), ("Lyon", 2)], value_aliases=[("Paris", PARIS_ALIASES)]),
@@ -104,18 +104,17 @@ def readiness(field):
                              "profile_sample_truncated", "high_cardinality"], 3, "partial", 0.6, 2)),
         # Not resolvable, yet its stored resolver counts: the coverage words look only at T and R.
         ("places", "note", (False, True, "skipped", ["skipped_by_profiler"], 2, "partial", 0.5, 2)),
-        # Both people fields read the later of the two stored resolvers under their shared key.
+        # The two people fields share a normalized name, yet each reads its own stored resolver.
         ("people", "cust_nm", (True, True, "resolver_backed",
                                ["persisted_resolver_available", "known_distinct_values_fully_covered"],
-                               1, "full", 1.0, 0)),
+                               3, "full", 1.0, 0)),
         ("people", "customer name", (False, True, "skipped", ["skipped_by_profiler"], 1, "unknown", None, None)),
     ],
 )
 def test_field_readiness_and_resolver_coverage(catalog, table, field, expected):
     keys = ("resolvable", "resolver_backed", "readiness_status", "readiness_reasons", "resolver_value_count",
             "resolver_coverage_status", "resolver_coverage_ratio", "resolver_missing_distinct_values")
-    # By path: a lookup by name finds cust_nm for "customer name", whose normalized name it shares.
-    found = next(f for f in catalog.fields() if f["path"] == f"{table}.{field}")
+    found = catalog.field(table, field)
     assert readiness(found) == dict(zip(keys, expected))
 
 
@@ -208,11 +207,11 @@ def test_summary_counts_only_resolvable_fields_as_backed(catalog):
         "unbacked_resolvable_semantic_type_counts": {"category": 1, "numeric": 1},
         "high_cardinality_field_count": 1, "truncated_field_count": 1,
         "indexed_value_count": catalog.indexed_value_count(), "persisted_value_count": 11,
-        "known_total_distinct_values": 8, "known_resolver_value_count": 6,
-        "known_resolver_missing_distinct_values": 2, "known_resolver_coverage_ratio": 0.75,
+        "known_total_distinct_values": 8, "known_resolver_value_count": 8,
+        "known_resolver_missing_distinct_values": 0, "known_resolver_coverage_ratio": 1.0,
         # numeric has only a total of 0: a key everywhere but in the ratios.
         "known_total_distinct_values_by_semantic_type": {"code": 5, "entity_name": 1, "location": 2, "numeric": 0},
-        "known_resolver_value_count_by_semantic_type": {"code": 3, "entity_name": 1, "location": 2, "numeric": 0},
+        "known_resolver_value_count_by_semantic_type": {"code": 3, "entity_name": 3, "location": 2, "numeric": 0},
         "known_resolver_missing_distinct_values_by_semantic_type": {"code": 2, "entity_name": 0, "location": 0,
                                                                     "numeric": 0},
         "known_resolver_coverage_ratio_by_semantic_type": {"code": 0.6, "entity_name": 1.0, "location": 1.0},
@@ -392,10 +391,10 @@ def test_field_values_response(catalog):
     [({}, ["Ann", "Bob", "Cy"]), ({"limit": 2}, ["Ann", "Bob"]), ({"resolver_limit": 0}, []),
      ({"limit": 0, "resolver_limit": 1}, ["Ann"])],
 )
-def test_resolver_values_come_from_the_first_stored_resolver(catalog, kwargs, returned):
-    # The field dict reads the later of the two resolvers under the shared key; the listing the first.
+def test_resolver_values_come_from_the_fields_own_stored_resolver(catalog, kwargs, returned):
+    # Not from that of "customer name", whose normalized name cust_nm shares.
     response = catalog.field_values_response("people", "cust_nm", include_resolver_values=True, **kwargs)
-    assert response["resolver_value_count"] == 3 and catalog.field("people", "cust_nm")["resolver_value_count"] == 1
+    assert response["resolver_value_count"] == 3 and catalog.field("people", "cust_nm")["resolver_value_count"] == 3
     assert response["resolver_values"] == returned
     assert response["resolver_values_returned_count"] == len(returned)
     assert response["resolver_values_omitted_count"] == 3 - len(returned)

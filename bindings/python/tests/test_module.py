@@ -1,4 +1,5 @@
 import importlib
+import os
 import sys
 
 import pytest
@@ -102,3 +103,53 @@ def test_normalize_wrong_type_is_relabelled(bad):
 def test_normalize_lone_surrogate_raises_unicode_encode_error_unchanged():
     with pytest.raises(UnicodeEncodeError):
         korrimel.normalize("a\ud800")
+
+
+# Each case asks for more memory than the limit leaves, in native code: a sequence whose __len__
+# claims 2**62 items and hands back one str over and over, or an endless generator of one record.
+# The Python side allocates nothing new, so the failure comes from the extension's own containers.
+RUN_OUT_OF_MEMORY = """
+import resource, sys
+import korrimel
+from korrimel import DatasetCatalog, EntityResolver
+
+class Claims:
+    def __len__(self):
+        return 2**62
+    def __getitem__(self, index):
+        return "same text"
+
+def endless_records():
+    record = {"name": "Acme", "code": "A1"}
+    while True:
+        yield record
+
+resolver = EntityResolver(["Acme"])
+catalog = korrimel.index_records([{"name": "Acme"}])
+call = {
+    "EntityResolver": lambda: EntityResolver(Claims()),
+    "EntityResolver.resolve_many": lambda: resolver.resolve_many(Claims()),
+    "DatasetCatalog.from_records": lambda: DatasetCatalog.from_records(endless_records()),
+    "DatasetCatalog.resolve_many": lambda: catalog.resolve_many(Claims()),
+    "index_records": lambda: korrimel.index_records(endless_records()),
+}[sys.argv[1]]
+resource.setrlimit(resource.RLIMIT_AS, (768 << 20, 768 << 20))
+try:
+    call()
+except Exception as error:
+    print(type(error).__name__)
+print(resolver.resolve("acme")[0]["name"])  # the process goes on
+"""
+
+
+@pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
+                    reason="the sanitizer runtime needs more address space than the limit leaves")
+@pytest.mark.parametrize("call", ["EntityResolver", "EntityResolver.resolve_many",
+                                  "DatasetCatalog.from_records", "DatasetCatalog.resolve_many",
+                                  "index_records"])
+def test_running_out_of_memory_is_memory_error(call):
+    import subprocess
+
+    run = subprocess.run([sys.executable, "-c", RUN_OUT_OF_MEMORY, call],
+                         capture_output=True, text=True, timeout=120)
+    assert (run.returncode, run.stdout.splitlines()) == (0, ["MemoryError", "Acme"]), run.stderr

@@ -100,15 +100,16 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
                                                 std::optional<std::string_view> table,
                                                 std::optional<std::string_view> field,
                                                 std::optional<SemanticType> semantic_type) {
-  const std::optional<std::string> table_key =
-      table ? std::optional(core::normalize_identifier(*table)) : std::nullopt;
-  const std::optional<std::string> field_key =
-      field ? std::optional(core::normalize_identifier(*field)) : std::nullopt;
+  const std::string table_key = table ? core::normalize_identifier(*table) : std::string();
+  const std::string field_key = field ? core::normalize_identifier(*field) : std::string();
+  const std::optional<CallerName> table_name =
+      table ? std::optional(CallerName{table_key, *table}) : std::nullopt;
+  const std::optional<CallerName> field_name =
+      field ? std::optional(CallerName{field_key, *field}) : std::nullopt;
   std::vector<std::size_t> selected;
   const std::vector<FieldKeys>& keys = index.field_keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (table_key && keys[i].table_key != *table_key) continue;
-    if (field_key && keys[i].field_key != *field_key) continue;
+    if (!keys[i].picked_by(table_name, field_name)) continue;
     if (semantic_type && keys[i].semantic_type != *semantic_type) continue;
     selected.push_back(i);
   }

@@ -8,7 +8,10 @@ CatalogResolveIndex::CatalogResolveIndex(const RuntimeCatalog& catalog)
       joins_(catalog.schema_recognizer()) {
   field_keys_.reserve(catalog.resolver_fields().size());
   for (const ResolverField& field : catalog.resolver_fields()) {
-    field_keys_.emplace_back(field.table, field.field, field.semantic_type);
+    FieldKeys& keys = field_keys_.emplace_back(field.table, field.field, field.semantic_type);
+    const CatalogNames::LookAlikes look_alikes = names_.look_alikes_of(field.table, field.field);
+    keys.table_look_alikes.assign(look_alikes.table.begin(), look_alikes.table.end());
+    keys.field_look_alikes.assign(look_alikes.field.begin(), look_alikes.field.end());
     stored_priors_.emplace_back(field.prior_context ? &field.prior_context->priors : nullptr);
   }
 }

@@ -62,14 +62,15 @@ PreferredTargetEvidence match_preferred_target(const ResolveContext& context,
   PreferredTargetEvidence out;
   const auto& table_key = context.preferred_table_key;
   const auto& field_key = context.preferred_field_key;
-  out.table_match = table_key && *table_key == field.table_key;
-  out.field_match = field_key && *field_key == field.field_key;
+  out.table_match = table_key && field.picked_by(context.preferred_table(), std::nullopt);
+  out.field_match = field_key && field.picked_by(std::nullopt, context.preferred_field());
   if (!table_key) {
     out.boost = out.field_match ? 12.0 : 0.0;
   } else if (out.table_match) {
     out.boost = !field_key ? 4.0 : out.field_match ? 20.0 : 0.0;
   } else {
-    std::vector<std::string> path = joins.join_path_text(*table_key, field.table);
+    std::vector<std::string> path =
+        joins.join_path_text(context.preferred_table()->text(), field.table);
     if (!path.empty()) {
       out.join_match = true;
       out.join_hops = path.size();
@@ -91,10 +92,11 @@ ContextValueEvidence match_context_targets(const std::vector<ContextValue>& valu
   out.count = values.size();
   for (const ContextValue& value : values) {
     if (value.table_key) {
-      if (*value.table_key == field.table_key) {
+      if (field.picked_by(value.table(), std::nullopt)) {
         ++out.table_matches;
       } else {
-        const std::vector<std::string> path = joins.join_path_text(*value.table_key, field.table);
+        const std::vector<std::string> path =
+            joins.join_path_text(value.table()->text(), field.table);
         if (!path.empty()) {
           ++out.table_join_matches;
           out.boost += join_boost(path.size(), 0.65, 0.4, 0.25);
@@ -105,7 +107,7 @@ ContextValueEvidence match_context_targets(const std::vector<ContextValue>& valu
         }
       }
     }
-    if (value.field_key && *value.field_key == field.field_key) ++out.field_matches;
+    if (value.field_key && field.picked_by(std::nullopt, value.field())) ++out.field_matches;
     if (value.semantic_type == field.semantic_type) ++out.semantic_type_matches;
   }
   auto capped = [](std::uint64_t n) {

@@ -23,4 +23,10 @@ FieldKeys::FieldKeys(std::string_view table_name, std::string_view field_name, S
       field_words(owned_words(field_key)),
       semantic_type(type) {}
 
+bool FieldKeys::picked_by(std::optional<CallerName> table_name,
+                          std::optional<CallerName> field_name) const {
+  return (!table_name || table_name->picks(table, table_key, table_look_alikes)) &&
+         (!field_name || field_name->picks(field, field_key, field_look_alikes));
+}
+
 }  // namespace korrimel::catalog

@@ -28,62 +28,158 @@ std::string joined_reasons(const std::vector<std::string>& reasons) {
   return out;
 }
 
-}  // namespace
-
-CatalogNames::CatalogNames(const DatasetCatalog& catalog) {
-  for (const TableProfile& table : catalog.tables) {
-    tables_.push_back({&table, core::normalize_identifier(table.name)});
-    for (const FieldProfile& field : table.fields)
-      fields_.push_back({&field, core::normalize_identifier(field.table),
-                         core::normalize_identifier(field.name)});
-  }
+std::string stored_name_key(std::string_view table, std::string_view field) {
+  std::string key(table);
+  key.push_back('\0');
+  key += field;
+  return key;
 }
 
-const TableProfile* CatalogNames::find_table(std::string_view key) const {
-  for (const TableNames& table : tables_)
-    if (table.key == key) return table.table;
-  return nullptr;
+std::optional<CallerName> caller_name(const std::optional<std::string>& key,
+                                      const std::optional<std::string>& spelling) {
+  if (!key) return std::nullopt;
+  return CallerName{*key, spelling};
 }
 
-const FieldProfile* CatalogNames::find_field(std::string_view table_key,
-                                             std::string_view field_key) const {
-  for (const FieldNames& field : fields_)
-    if (field.table_key == table_key && field.name_key == field_key) return field.field;
-  return nullptr;
-}
+// A name of a target to check, with the text its messages quote.
+struct TargetName {
+  CallerName name;
+  std::string_view shown;
+};
 
-std::uint64_t CatalogNames::fields_with_key(std::string_view key, std::uint64_t limit,
-                                            const FieldProfile** first) const {
-  std::uint64_t count = 0;
-  for (const FieldNames& field : fields_) {
-    if (count >= limit) break;
-    if (field.name_key != key) continue;
-    if (count == 0 && first) *first = field.field;
-    ++count;
-  }
-  return count;
-}
-
-std::expected<void, std::string> check_resolve_target(const CatalogNames& names,
-                                                      std::optional<std::string_view> table,
-                                                      std::optional<std::string_view> field) {
+std::expected<void, std::string> check_target(const CatalogNames& names,
+                                              std::optional<TargetName> table,
+                                              std::optional<TargetName> field) {
   if (table) {
-    const std::string table_key = core::normalize_identifier(*table);
-    if (!names.find_table(table_key))
-      return std::unexpected("table '" + std::string(*table) + "' is not present in the catalog");
-    if (!field) return {};
-    const FieldProfile* found = names.find_field(table_key, core::normalize_identifier(*field));
-    if (!found)
-      return std::unexpected("field '" + std::string(*table) + "." + std::string(*field) +
+    if (!names.find_table(table->name))
+      return std::unexpected("table '" + std::string(table->shown) +
                              "' is not present in the catalog");
+    if (!field) return {};
+    const FieldProfile* found = names.find_field(table->name, field->name);
+    if (!found)
+      return std::unexpected("field '" + std::string(table->shown) + "." +
+                             std::string(field->shown) + "' is not present in the catalog");
     if (found->eligibility.resolvable) return {};
     return std::unexpected(
         "field '" + found->table + "." + found->name +
         "' is not resolver-worthy: " + joined_reasons(found->eligibility.reasons));
   }
-  if (field && names.fields_with_key(core::normalize_identifier(*field), 1, nullptr) == 0)
-    return std::unexpected("field '" + std::string(*field) + "' is not present in the catalog");
+  if (field && names.fields_named(field->name, 1, nullptr) == 0)
+    return std::unexpected("field '" + std::string(field->shown) +
+                           "' is not present in the catalog");
   return {};
+}
+
+}  // namespace
+
+std::optional<CallerName> ContextValue::table() const {
+  return caller_name(table_key, table_spelling);
+}
+
+std::optional<CallerName> ContextValue::field() const {
+  return caller_name(field_key, field_spelling);
+}
+
+std::optional<CallerName> ResolveContext::preferred_table() const {
+  return caller_name(preferred_table_key, preferred_table_spelling);
+}
+
+std::optional<CallerName> ResolveContext::preferred_field() const {
+  return caller_name(preferred_field_key, preferred_field_spelling);
+}
+
+CatalogNames::CatalogNames(const DatasetCatalog& catalog) {
+  std::vector<std::string_view> table_names;
+  std::vector<std::string> table_keys;
+  for (const TableProfile& table : catalog.tables) {
+    table_names.push_back(table.name);
+    table_keys.push_back(core::normalize_identifier(table.name));
+  }
+  std::vector<std::vector<std::string>> table_look_alikes =
+      look_alikes_within(table_names, table_keys);
+  bool any_look_alikes = false;
+  for (std::size_t t = 0; t < catalog.tables.size(); ++t) {
+    const TableProfile& table = catalog.tables[t];
+    any_look_alikes = any_look_alikes || !table_look_alikes[t].empty();
+    tables_.push_back({&table, std::move(table_keys[t]), std::move(table_look_alikes[t])});
+    std::vector<std::string_view> names;
+    std::vector<std::string> keys;
+    for (const FieldProfile& field : table.fields) {
+      names.push_back(field.name);
+      keys.push_back(core::normalize_identifier(field.name));
+    }
+    std::vector<std::vector<std::string>> look_alikes = look_alikes_within(names, keys);
+    for (std::size_t f = 0; f < table.fields.size(); ++f) {
+      const FieldProfile& field = table.fields[f];
+      any_look_alikes = any_look_alikes || !look_alikes[f].empty();
+      fields_.push_back({&field, core::normalize_identifier(field.table), std::move(keys[f]), t,
+                         std::move(look_alikes[f])});
+    }
+  }
+  if (any_look_alikes)
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      field_positions_.try_emplace(stored_name_key(fields_[i].field->table, fields_[i].field->name),
+                                   i);
+}
+
+bool CatalogNames::picks_table(CallerName table, const FieldNames& field) const {
+  return table.picks(field.field->table, field.table_key, tables_[field.table].look_alikes);
+}
+
+const TableProfile* CatalogNames::find_table(CallerName table) const {
+  for (const TableNames& entry : tables_)
+    if (table.picks(entry.table->name, entry.key, entry.look_alikes)) return entry.table;
+  return nullptr;
+}
+
+const FieldProfile* CatalogNames::find_field(CallerName table, CallerName field) const {
+  for (const FieldNames& entry : fields_)
+    if (picks_table(table, entry) &&
+        field.picks(entry.field->name, entry.name_key, entry.look_alikes))
+      return entry.field;
+  return nullptr;
+}
+
+std::uint64_t CatalogNames::fields_named(CallerName field, std::uint64_t limit,
+                                         const FieldProfile** first) const {
+  std::uint64_t count = 0;
+  for (const FieldNames& entry : fields_) {
+    if (count >= limit) break;
+    if (!field.picks(entry.field->name, entry.name_key, entry.look_alikes)) continue;
+    if (count == 0 && first) *first = entry.field;
+    ++count;
+  }
+  return count;
+}
+
+const TableProfile* CatalogNames::find_table(std::string_view table) const {
+  return find_table(CallerName{core::normalize_identifier(table), table});
+}
+
+const FieldProfile* CatalogNames::find_field(std::string_view table, std::string_view field) const {
+  return find_field(CallerName{core::normalize_identifier(table), table},
+                    CallerName{core::normalize_identifier(field), field});
+}
+
+CatalogNames::LookAlikes CatalogNames::look_alikes_of(std::string_view table,
+                                                      std::string_view field) const {
+  if (field_positions_.empty()) return {};
+  const auto found = field_positions_.find(stored_name_key(table, field));
+  if (found == field_positions_.end()) return {};
+  const FieldNames& entry = fields_[found->second];
+  return {tables_[entry.table].look_alikes, entry.look_alikes};
+}
+
+std::expected<void, std::string> check_resolve_target(const CatalogNames& names,
+                                                      std::optional<std::string_view> table,
+                                                      std::optional<std::string_view> field) {
+  const std::string table_key = table ? core::normalize_identifier(*table) : std::string();
+  const std::string field_key = field ? core::normalize_identifier(*field) : std::string();
+  auto target = [](const std::string& key, std::string_view spelling) {
+    return TargetName{{key, spelling}, spelling};
+  };
+  return check_target(names, table ? std::optional(target(table_key, *table)) : std::nullopt,
+                      field ? std::optional(target(field_key, *field)) : std::nullopt);
 }
 
 std::expected<SemanticType, std::string> parse_semantic_type(std::string_view word,
@@ -100,8 +196,10 @@ ContextValue new_context_value(std::optional<std::string_view> table,
                                std::optional<std::string_view> value,
                                std::optional<SemanticType> semantic_type) {
   ContextValue out;
-  if (table) out.table_key = non_empty(core::normalize_identifier(*table));
-  if (field) out.field_key = non_empty(core::normalize_identifier(*field));
+  if (table && (out.table_key = non_empty(core::normalize_identifier(*table))))
+    out.table_spelling = std::string(*table);
+  if (field && (out.field_key = non_empty(core::normalize_identifier(*field))))
+    out.field_spelling = std::string(*field);
   if (value) out.value = non_empty(core::fold(*value));
   out.semantic_type = semantic_type;
   return out;
@@ -115,9 +213,10 @@ std::expected<ContextValue, std::string> context_value_from_item(const CatalogNa
   if (item.path && (!table || !field)) {
     const std::size_t dot = item.path->rfind('.');
     if (dot != std::string::npos) {
-      std::string table_part = core::normalize_identifier(item.path->substr(0, dot));
-      std::string field_part = core::normalize_identifier(item.path->substr(dot + 1));
-      if (!table_part.empty() && !field_part.empty()) {
+      std::string table_part = item.path->substr(0, dot);
+      std::string field_part = item.path->substr(dot + 1);
+      if (!core::normalize_identifier(table_part).empty() &&
+          !core::normalize_identifier(field_part).empty()) {
         if (!table) table = std::move(table_part);
         if (!field) field = std::move(field_part);
       }
@@ -130,7 +229,12 @@ std::expected<ContextValue, std::string> context_value_from_item(const CatalogNa
     type = *parsed;
   }
   ContextValue value = new_context_value(table, field, item.value, type);
-  if (auto checked = check_resolve_target(names, value.table_key, value.field_key); !checked)
+  // An item's messages quote its keys, however the item spelled its names.
+  auto target = [](std::optional<CallerName> name) -> std::optional<TargetName> {
+    if (!name) return std::nullopt;
+    return TargetName{*name, name->key};
+  };
+  if (auto checked = check_target(names, target(value.table()), target(value.field())); !checked)
     return std::unexpected(item_label(index) + " is invalid: ValueError: " + checked.error());
   if (!value.table_key && !value.field_key && !value.semantic_type)
     return std::unexpected(item_label(index) +
@@ -138,10 +242,8 @@ std::expected<ContextValue, std::string> context_value_from_item(const CatalogNa
   if (!value.semantic_type && value.field_key) {
     const FieldProfile* field_profile = nullptr;
     if (value.table_key) {
-      field_profile = names.find_field(core::normalize_identifier(*value.table_key),
-                                       core::normalize_identifier(*value.field_key));
-    } else if (names.fields_with_key(core::normalize_identifier(*value.field_key), 2,
-                                     &field_profile) != 1) {
+      field_profile = names.find_field(*value.table(), *value.field());
+    } else if (names.fields_named(*value.field(), 2, &field_profile) != 1) {
       field_profile = nullptr;
     }
     if (field_profile) value.semantic_type = field_profile->semantic_type;
@@ -167,8 +269,14 @@ std::expected<ResolveContext, std::string> parse_context_values(
     if (!value) return std::unexpected(std::move(value.error()));
     context.context_values.push_back(std::move(*value));
   }
-  if (preferred_table) context.preferred_table_key = core::normalize_identifier(*preferred_table);
-  if (preferred_field) context.preferred_field_key = core::normalize_identifier(*preferred_field);
+  if (preferred_table) {
+    context.preferred_table_key = core::normalize_identifier(*preferred_table);
+    context.preferred_table_spelling = std::string(*preferred_table);
+  }
+  if (preferred_field) {
+    context.preferred_field_key = core::normalize_identifier(*preferred_field);
+    context.preferred_field_spelling = std::string(*preferred_field);
+  }
   return context;
 }
 

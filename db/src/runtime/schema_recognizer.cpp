@@ -62,7 +62,11 @@ SchemaRecognizer::SchemaRecognizer(std::vector<SchemaTable> tables) : tables_(st
   core::HashMap<std::string, std::size_t> tally_position;
   for (std::uint64_t i = 0; i < tables_.size(); ++i) {
     const SchemaTable& table = tables_[i];
-    table_name_index_.insert_or_assign(table.normalized_name, i);
+    if (auto [at, new_key] = table_name_index_.try_emplace(table.normalized_name, i); !new_key) {
+      look_alike_tables_.try_emplace(tables_[at->second].name, at->second);
+      look_alike_tables_.try_emplace(table.name, i);
+      at->second = i;  // by key, the later of the look-alikes
+    }
     for (std::string& variant : table_name_variants(table.normalized_name)) {
       auto [it, inserted] = tally_position.try_emplace(variant, variant_tally.size());
       if (inserted) {
@@ -87,6 +91,8 @@ const SchemaTable* SchemaRecognizer::find_table_by_key(std::string_view key) con
 }
 
 std::optional<std::string_view> SchemaRecognizer::resolve_table_name(std::string_view name) const {
+  if (auto it = look_alike_tables_.find(name); it != look_alike_tables_.end())
+    return tables_[it->second].name;
   if (const SchemaTable* table = find_table_by_key(core::normalize_identifier(name)))
     return table->name;
   for (const SchemaTable& table : tables_)

@@ -14,6 +14,8 @@ constexpr std::uint64_t kDefaultResolverValueLimit = 100;
 
 const FieldResolverRecord* first_stored_resolver(const IndexedCatalog& catalog,
                                                  const FieldProfile& field) {
+  for (const FieldResolverRecord& record : catalog.field_resolvers)
+    if (record.table == field.table && record.field == field.name) return &record;
   const std::string table_key = core::normalize_identifier(field.table);
   const std::string field_key = core::normalize_identifier(field.name);
   for (const FieldResolverRecord& record : catalog.field_resolvers) {

@@ -62,8 +62,8 @@ core::ResolveResponse field_answer(const ResolverField& field, std::string_view 
 CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandidate scored,
                                  std::string_view matched_text);
 
-// The resolver fields that pass every given filter (normalized table and field names, type), in
-// resolver order, as indexes into the catalog's resolver fields.
+// The resolver fields that pass every given filter (table and field names as CallerName picks
+// them, type), in resolver order, as indexes into the catalog's resolver fields.
 std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index,
                                                 std::optional<std::string_view> table,
                                                 std::optional<std::string_view> field,

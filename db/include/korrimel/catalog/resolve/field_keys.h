@@ -1,13 +1,15 @@
 // FieldKeys: the names of one resolver-backed field in the forms catalog resolution compares
-// them in, normalized once instead of at every candidate. Owns its texts; read-only after
-// construction; any thread may read it.
+// them in, normalized once instead of at every candidate, with their look-alikes. Owns its texts;
+// read-only after construction; any thread may read it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/catalog/resolve/caller_name.h"
 
 namespace korrimel::catalog {
 
@@ -21,6 +23,12 @@ struct FieldKeys {
   std::vector<std::string> table_words;  // words of table_key
   std::vector<std::string> field_words;  // words of field_key
   SemanticType semantic_type;
+  // The other catalog tables sharing table_key, and the other fields of the table sharing
+  // field_key (see CallerName); mostly empty.
+  std::vector<std::string> table_look_alikes{};
+  std::vector<std::string> field_look_alikes{};
+
+  bool picked_by(std::optional<CallerName> table, std::optional<CallerName> field) const;
 };
 
 }  // namespace korrimel::catalog

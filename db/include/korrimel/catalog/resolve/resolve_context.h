@@ -1,18 +1,22 @@
 // The arguments of a catalog resolve call that name places in the catalog: the target table and
 // field, semantic-type words, the preferred target and the context values, checked against the
 // catalog and turned into the ResolveContext the context evidence reads. Every name is compared
-// by its normalize_identifier key. Errors are the complete ValueError texts.
+// by its normalize_identifier key, unless it spells one of several look-alikes exactly (see
+// CallerName). Errors are the complete ValueError texts.
 #pragma once
 
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/catalog/resolve/caller_name.h"
 
 namespace korrimel::catalog {
 
@@ -22,6 +26,12 @@ struct ContextValue {
   std::optional<std::string> field_key;  // normalize_identifier form; never empty
   std::optional<std::string> value;      // folded; never empty
   std::optional<SemanticType> semantic_type;
+  // The names as the caller wrote them, beside each key; absent with the key.
+  std::optional<std::string> table_spelling{};
+  std::optional<std::string> field_spelling{};
+
+  std::optional<CallerName> table() const;
+  std::optional<CallerName> field() const;
 
   friend bool operator==(const ContextValue&, const ContextValue&) = default;
 };
@@ -31,6 +41,12 @@ struct ResolveContext {
   std::optional<std::string> preferred_table_key;
   std::optional<std::string> preferred_field_key;
   std::optional<SemanticType> preferred_semantic_type;
+  // The preferred names as the caller wrote them, beside each key; absent with the key.
+  std::optional<std::string> preferred_table_spelling{};
+  std::optional<std::string> preferred_field_spelling{};
+
+  std::optional<CallerName> preferred_table() const;
+  std::optional<CallerName> preferred_field() const;
 
   friend bool operator==(const ResolveContext&, const ResolveContext&) = default;
 };
@@ -46,37 +62,57 @@ struct ContextItem {
   std::optional<std::string> semantic_type{};  // a semantic-type word
 };
 
-// The normalized keys of every table and field of a catalog record, made once per catalog
-// object so that name lookups compare keys instead of normalizing stored names per call. Borrows
-// the record, which must outlive it and not change; read-only, shareable between threads.
+// The normalized keys and look-alikes (see CallerName) of every table and field of a catalog
+// record, made once per catalog object so that name lookups compare keys instead of normalizing
+// stored names per call. Borrows the record, which must outlive it and not change; read-only,
+// shareable between threads.
 class CatalogNames {
  public:
   explicit CatalogNames(const DatasetCatalog& catalog);
   CatalogNames(const CatalogNames&) = delete;
   CatalogNames& operator=(const CatalogNames&) = delete;
 
-  // The first table whose name has the key.
-  const TableProfile* find_table(std::string_view key) const;
-  // Over all tables in order, the first field whose own `table` member has the table key and
-  // whose name has the field key.
-  const FieldProfile* find_field(std::string_view table_key, std::string_view field_key) const;
-  // The number of fields, over all tables, whose name has the key, counting no further than
+  // The first table the name picks.
+  const TableProfile* find_table(CallerName table) const;
+  // Over all tables in order, the first field whose own `table` member the table name picks and
+  // whose name the field name picks.
+  const FieldProfile* find_field(CallerName table, CallerName field) const;
+  // The number of fields, over all tables, that the name picks, counting no further than
   // `limit`; `first` receives the first of them.
-  std::uint64_t fields_with_key(std::string_view key, std::uint64_t limit,
-                                const FieldProfile** first) const;
+  std::uint64_t fields_named(CallerName field, std::uint64_t limit,
+                             const FieldProfile** first) const;
+  // The same lookups for names as a caller wrote them.
+  const TableProfile* find_table(std::string_view table) const;
+  const FieldProfile* find_field(std::string_view table, std::string_view field) const;
+
+  // The look-alikes of the stored table `table` and of its stored field `field`; empty for
+  // names the catalog lacks.
+  struct LookAlikes {
+    std::span<const std::string> table;
+    std::span<const std::string> field;
+  };
+  LookAlikes look_alikes_of(std::string_view table, std::string_view field) const;
 
  private:
+  struct TableNames {
+    const TableProfile* table;
+    std::string key;
+    std::vector<std::string> look_alikes;
+  };
   struct FieldNames {
     const FieldProfile* field;
     std::string table_key;  // of the field's own `table` member
     std::string name_key;
+    std::size_t table;  // position in tables_ of the table that holds the field
+    std::vector<std::string> look_alikes;
   };
-  struct TableNames {
-    const TableProfile* table;
-    std::string key;
-  };
+  bool picks_table(CallerName table, const FieldNames& field) const;
+
   std::vector<TableNames> tables_;
   std::vector<FieldNames> fields_;  // tables in order, fields in order
+  // Table name, a NUL byte, field name: position in fields_. Filled only when the catalog has
+  // look-alikes; without any, look_alikes_of answers empty lists at once.
+  std::unordered_map<std::string, std::size_t> field_positions_;
 };
 
 // Table and field given as a caller wrote them: the table must exist, the field must exist in it
@@ -89,7 +125,7 @@ std::expected<void, std::string> check_resolve_target(const CatalogNames& names,
 std::expected<SemanticType, std::string> parse_semantic_type(std::string_view word,
                                                              std::string_view label);
 
-// Keys and folded value of the given parts, each absent when absent or empty.
+// Keys, spellings and folded value of the given parts, each absent when absent or empty.
 ContextValue new_context_value(std::optional<std::string_view> table,
                                std::optional<std::string_view> field,
                                std::optional<std::string_view> value,

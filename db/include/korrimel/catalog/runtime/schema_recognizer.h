@@ -67,8 +67,10 @@ class SchemaRecognizer {
 
   // The table stored under exactly `key`, or null.
   const SchemaTable* find_table_by_key(std::string_view key) const;
-  // The stored name of the table a caller's name denotes: by normalized key, else the first
-  // table whose name equals it ignoring ASCII case; none otherwise. Borrowed from the recognizer.
+  // The stored name of the table a caller's name denotes: the table of exactly that name among
+  // tables whose names normalize alike, else by normalized key (the later of such tables), else
+  // the first table whose name equals it ignoring ASCII case; none otherwise. Borrowed from the
+  // recognizer.
   std::optional<std::string_view> resolve_table_name(std::string_view name) const;
 
   // Coverage of the field named exactly `field` in the first table named exactly `table`; a
@@ -93,6 +95,8 @@ class SchemaRecognizer {
 
   std::vector<SchemaTable> tables_;
   core::HashMap<std::string, std::uint64_t> table_name_index_;
+  // Tables whose normalized names some other table shares, by exact name; mostly empty.
+  core::HashMap<std::string, std::uint64_t> look_alike_tables_;
   std::vector<IndexedValue> indexed_values_;
   std::map<std::pair<std::uint64_t, std::uint64_t>, ValueSampleCoverage> field_coverage_;
 };

@@ -1,7 +1,8 @@
 // The value listing of one field: its stored sample values with their aliases, and the values its
-// stored resolver knows. The stored resolver is the first record, in stored order, whose
-// normalized names are the field's (a field view reads R through ResolverValueCounts instead,
-// where the later record wins; the two differ only for records sharing normalized names).
+// stored resolver knows. The stored resolver is the first record, in stored order, bearing the
+// field's names byte for byte, else the first whose normalized names are the field's (a field
+// view reads R through ResolverValueCounts instead, where the later record wins; the two differ
+// only for records sharing names).
 #pragma once
 
 #include <cstdint>
