@@ -240,6 +240,20 @@ TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroT
   EXPECT_EQ(f.known_by_type[static_cast<std::size_t>(SemanticType::Location)]->ratio(), 0.75);
   EXPECT_FALSE(f.known_by_type[static_cast<std::size_t>(SemanticType::Category)].has_value());
   EXPECT_FALSE(f.known_by_type[static_cast<std::size_t>(SemanticType::Numeric)].has_value());
+
+  // As listed: code before location (label order), code without a ratio, the others left out.
+  using ST = SemanticType;
+  const KnownCoverageByType by_type = known_coverage_by_type(f);
+  EXPECT_EQ(by_type.total_distinct_values,
+            (FigureByType<std::uint64_t>{{ST::Code, 0}, {ST::Location, 4}}));
+  EXPECT_EQ(by_type.resolver_value_count,
+            (FigureByType<std::uint64_t>{{ST::Code, 0}, {ST::Location, 3}}));
+  EXPECT_EQ(by_type.missing_distinct_values,
+            (FigureByType<std::uint64_t>{{ST::Code, 0}, {ST::Location, 1}}));
+  EXPECT_EQ(by_type.ratio, (FigureByType<double>{{ST::Location, 0.75}}));
+  // Only types counted at least once, in label order.
+  EXPECT_EQ(shown_type_counts(f.fields.resolvable_semantic_types),
+            (FigureByType<std::uint64_t>{{ST::Category, 1}, {ST::Code, 1}, {ST::Location, 1}}));
 }
 
 TEST(SemanticTypesByLabel, EveryTypeOnceInAscendingLabelOrder) {

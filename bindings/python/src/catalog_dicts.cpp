@@ -151,27 +151,22 @@ PyRef value_aliases_to_dict(const catalog::FieldValueAliases& entry) {
       .finish();
 }
 
-// A dict from label to figure, in label order; `figure` gives nullopt for a label that is left
-// out and a null reference when making the value failed.
+// A dict from label to figure, in the list's order.
 template <typename Figure>
-PyRef by_label_dict(Figure&& figure) {
+PyRef by_label_dict(const catalog::FigureByType<Figure>& figures) {
   PyRef dict = PyRef::steal(PyDict_New());
   if (!dict) return {};
-  for (SemanticType type : catalog::kSemanticTypesByLabel) {
-    std::optional<PyRef> value = figure(type);
-    if (!value) continue;
-    if (!*value) return {};
+  for (const auto& [type, figure] : figures) {
+    PyRef value = stat_py(figure);
+    if (!value) return {};
     PyRef key = py_semantic_type_label(type);
-    if (!key || PyDict_SetItem(dict.get(), key.get(), value->get()) < 0) return {};
+    if (!key || PyDict_SetItem(dict.get(), key.get(), value.get()) < 0) return {};
   }
   return dict;
 }
 
 PyRef type_counts_to_dict(const catalog::SemanticTypeCounts& counts) {
-  return by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-    if (counts[type] == 0) return std::nullopt;
-    return py_int(counts[type]);
-  });
+  return by_label_dict(catalog::shown_type_counts(counts));
 }
 
 // The keys every table dict and the summary share, from "resolvable_field_count" on.
@@ -366,10 +361,7 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
   const catalog::ResolverValueCounts counts(indexed.field_resolvers);
   const catalog::CatalogFigures figures = catalog::catalog_figures(indexed.catalog, counts);
   const catalog::FieldGroupFigures& f = figures.fields;
-  const auto& by_type = figures.known_by_type;
-  auto known_of = [&](SemanticType type) -> const std::optional<catalog::KnownCoverage>& {
-    return by_type[static_cast<std::size_t>(type)];
-  };
+  const catalog::KnownCoverageByType by_type = catalog::known_coverage_by_type(figures);
   DictBuilder dict(27);
   dict.set(k_database_path,
            runtime.database_path() ? make_str(*runtime.database_path()) : PyRef::borrow(Py_None))
@@ -385,22 +377,10 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
   dict.set_int(k_indexed_value_count, runtime.indexed_value_count())
       .set_int(k_persisted_value_count, runtime.persisted_value_count());
   add_known_coverage(dict, f.known);
-  dict.set(k_known_total_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type)) return std::nullopt;
-             return py_int(known_of(type)->total_distinct_values);
-           }))
-      .set(k_known_resolver_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type)) return std::nullopt;
-             return py_int(known_of(type)->resolver_value_count);
-           }))
-      .set(k_known_missing_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type)) return std::nullopt;
-             return py_int(known_of(type)->missing_distinct_values());
-           }))
-      .set(k_known_ratio_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type) || !known_of(type)->ratio()) return std::nullopt;
-             return py_float(*known_of(type)->ratio());
-           }))
+  dict.set(k_known_total_by_type, by_label_dict(by_type.total_distinct_values))
+      .set(k_known_resolver_by_type, by_label_dict(by_type.resolver_value_count))
+      .set(k_known_missing_by_type, by_label_dict(by_type.missing_distinct_values))
+      .set(k_known_ratio_by_type, by_label_dict(by_type.ratio))
       .set_int(k_estimated_memory_bytes, runtime.estimated_memory_bytes());
   if (tables_with_values) {
     dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values,

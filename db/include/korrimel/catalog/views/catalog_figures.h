@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
@@ -72,5 +74,22 @@ struct CatalogFigures {
 
 // Over every field of every table.
 CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValueCounts& counts);
+
+// A figure per semantic type as the views list it: in label order, only the types that have it.
+template <typename Figure>
+using FigureByType = std::vector<std::pair<SemanticType, Figure>>;
+
+// The types counted at least once.
+FigureByType<std::uint64_t> shown_type_counts(const SemanticTypeCounts& counts);
+
+// The known coverage of each type that has some; the ratio only where its known total is not 0.
+struct KnownCoverageByType {
+  FigureByType<std::uint64_t> total_distinct_values;
+  FigureByType<std::uint64_t> resolver_value_count;
+  FigureByType<std::uint64_t> missing_distinct_values;
+  FigureByType<double> ratio;
+};
+
+KnownCoverageByType known_coverage_by_type(const CatalogFigures& figures);
 
 }  // namespace korrimel::catalog
