@@ -83,23 +83,16 @@ CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValu
   return figures;
 }
 
-FigureByType<std::uint64_t> shown_type_counts(const SemanticTypeCounts& counts) {
-  FigureByType<std::uint64_t> shown;
-  for (SemanticType type : kSemanticTypesByLabel)
-    if (counts[type] != 0) shown.emplace_back(type, counts[type]);
-  return shown;
-}
-
 KnownCoverageByType known_coverage_by_type(const CatalogFigures& figures) {
   KnownCoverageByType out;
   for (SemanticType type : kSemanticTypesByLabel) {
     const std::optional<KnownCoverage>& known =
         figures.known_by_type[static_cast<std::size_t>(type)];
     if (!known) continue;
-    out.total_distinct_values.emplace_back(type, known->total_distinct_values);
-    out.resolver_value_count.emplace_back(type, known->resolver_value_count);
-    out.missing_distinct_values.emplace_back(type, known->missing_distinct_values());
-    if (const std::optional<double> ratio = known->ratio()) out.ratio.emplace_back(type, *ratio);
+    out.total_distinct_values.add(type, known->total_distinct_values);
+    out.resolver_value_count.add(type, known->resolver_value_count);
+    out.missing_distinct_values.add(type, known->missing_distinct_values());
+    if (const std::optional<double> ratio = known->ratio()) out.ratio.add(type, *ratio);
   }
   return out;
 }
