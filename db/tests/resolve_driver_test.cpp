@@ -383,6 +383,19 @@ TEST_F(ResolveDriver, ResolveCatalogTextChecksArgumentsInOrder) {
   EXPECT_EQ(targets(*found), (std::vector<std::string>{"customers.customer_name=Globex"}));
 }
 
+TEST(CheckMinRawScore, AbsentOrFiniteAndNotNegative) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (std::optional<double> accepted :
+       {std::optional<double>(), std::optional(0.0), std::optional(2.5)})
+    EXPECT_TRUE(check_min_raw_score(accepted)) << accepted.value_or(-99);
+  for (double refused : {-0.01, nan, inf, -inf}) {
+    const auto checked = check_min_raw_score(refused);
+    ASSERT_FALSE(checked) << refused;
+    EXPECT_EQ(checked.error(), "min_raw_score must be a finite non-negative number");
+  }
+}
+
 TEST_F(ResolveDriver, TopNCutsEachFieldAndTheList) {
   CatalogResolveOptions one;
   one.top_n = 1;

@@ -34,6 +34,16 @@ TEST(ResolverFieldNamesTest, TrimsDropsBlankOptionalsAndChecksInOrder) {
   EXPECT_TRUE(check_resolver_field_names({"v", {}, std::string("p"), std::string(" ")}, "v"));
 }
 
+TEST(ResolverFieldNamesTest, RecordsAreReadUnderValueAndAliasesKeysByDefault) {
+  const ResolverRecordsSettings settings;
+  auto keys = check_resolver_field_names(settings.keys, "value_key");
+  ASSERT_TRUE(keys);
+  EXPECT_EQ(keys->value, "value");
+  EXPECT_EQ(keys->aliases, "aliases");
+  EXPECT_FALSE(keys->prior || keys->frequency);
+  EXPECT_TRUE(settings.alias_separator.empty());  // one alias per text
+}
+
 TEST(ResolverRowsBuilderTest, EntriesWithCleanAliasesAndExplicitPriorsFirst) {
   ResolverRowsBuilder rows;
   ASSERT_TRUE(rows.add_prior_score("Paris", 0.25));

@@ -37,6 +37,13 @@ TEST(CatalogBuilders, RecordsBuildAssemblesIntoACatalogObject) {
   EXPECT_EQ((*state)->resolver_field_count(), (*state)->indexed_catalog().field_resolvers.size());
 }
 
+TEST(CatalogBuilders, RecordsAndCsvBuildsShareTheirDefaults) {
+  const RecordsBuildOptions records;
+  EXPECT_EQ(records_table_name(records.table_name, records.normalize_names), "records");
+  EXPECT_EQ(records.exact_distinct_limit, 1000000u);
+  EXPECT_EQ(CsvBuildOptions{}.exact_distinct_limit, records.exact_distinct_limit);
+}
+
 TEST(CatalogBuilders, CsvBuildTakesTheChosenDelimiter) {
   ScratchFile file(kPeopleCsv, "people.csv");
   CsvBuildOptions options;

@@ -234,6 +234,14 @@ TEST(KnownCoverage, ZeroTotalsGiveNoRatioAndSumsSaturate) {
   EXPECT_EQ(big.ratio(), 1.0);
 }
 
+template <typename Figure>
+using Listed = std::vector<std::pair<SemanticType, Figure>>;
+
+template <typename Figure>
+Listed<Figure> listed(const FigureByType<Figure>& figures) {
+  return {figures.begin(), figures.end()};
+}
+
 TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroTotals) {
   FieldProfile zero_total = field_with_total("a", "x", 0, true, SemanticType::Code);
   FieldProfile known = field_with_total("a", "y", 4, true, SemanticType::Location);
@@ -262,6 +270,20 @@ TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroT
   EXPECT_EQ(f.known_by_type[static_cast<std::size_t>(SemanticType::Location)]->ratio(), 0.75);
   EXPECT_FALSE(f.known_by_type[static_cast<std::size_t>(SemanticType::Category)].has_value());
   EXPECT_FALSE(f.known_by_type[static_cast<std::size_t>(SemanticType::Numeric)].has_value());
+
+  // As listed: code before location (label order), code without a ratio, the others left out.
+  using ST = SemanticType;
+  const KnownCoverageByType by_type = known_coverage_by_type(f);
+  EXPECT_EQ(listed(by_type.total_distinct_values),
+            (Listed<std::uint64_t>{{ST::Code, 0}, {ST::Location, 4}}));
+  EXPECT_EQ(listed(by_type.resolver_value_count),
+            (Listed<std::uint64_t>{{ST::Code, 0}, {ST::Location, 3}}));
+  EXPECT_EQ(listed(by_type.missing_distinct_values),
+            (Listed<std::uint64_t>{{ST::Code, 0}, {ST::Location, 1}}));
+  EXPECT_EQ(listed(by_type.ratio), (Listed<double>{{ST::Location, 0.75}}));
+  // Only types counted at least once, in label order.
+  EXPECT_EQ(listed(shown_type_counts(f.fields.resolvable_semantic_types)),
+            (Listed<std::uint64_t>{{ST::Category, 1}, {ST::Code, 1}, {ST::Location, 1}}));
 }
 
 TEST(SemanticTypesByLabel, EveryTypeOnceInAscendingLabelOrder) {

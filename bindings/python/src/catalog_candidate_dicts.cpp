@@ -4,25 +4,19 @@
 #include "catalog_dicts.h"
 #include "dict_builder.h"
 #include "korrimel/catalog/resolve/ranking.h"
-#include "korrimel/catalog/views/field_readiness.h"
+#include "korrimel/catalog/views/candidate_view.h"
 #include "resolver_results.h"
 
 namespace korrimel::python {
 namespace {
 
 using catalog::CandidateAmbiguity;
+using catalog::CandidateView;
 using catalog::CatalogCandidate;
 
 Key k_value{"value"}, k_name{"name"}, k_table{"table"}, k_field{"field"}, k_path{"path"},
     k_semantic_type{"semantic_type"}, k_field_reasons{"field_reasons"},
-    k_readiness_status{"field_readiness_status"}, k_readiness_reasons{"field_readiness_reasons"},
-    k_sample_limit{"field_sample_limit"}, k_sampled{"field_sampled_distinct_values"},
-    k_total{"field_total_distinct_values"}, k_coverage_ratio{"field_coverage_ratio"},
-    k_missing{"field_missing_distinct_values"},
-    k_resolver_value_count{"field_resolver_value_count"},
-    k_resolver_coverage_status{"field_resolver_coverage_status"},
-    k_resolver_coverage_ratio{"field_resolver_coverage_ratio"},
-    k_resolver_missing{"field_resolver_missing_distinct_values"};
+    k_readiness_status{"field_readiness_status"}, k_readiness_reasons{"field_readiness_reasons"};
 
 Key k_sampled_value_count{"sampled_value_count"},
     k_sampled_value_frequency{"sampled_value_frequency"}, k_matched_text{"matched_text"},
@@ -68,19 +62,6 @@ Key k_ambiguity{"ambiguity"}, k_query{"query"}, k_candidates{"candidates"},
 
 constexpr Py_ssize_t kCandidateKeyCount = 99;
 
-PyRef candidate_path(const CatalogCandidate& c) { return make_str(c.table + "." + c.field); }
-
-PyRef first_kind(const CandidateAmbiguity& ambiguity) {
-  return ambiguity.kinds.empty() ? PyRef::borrow(Py_None) : make_str(ambiguity.kinds.front());
-}
-
-// The coverage ratio and the missing distinct values of `known` values out of the field's total.
-DictBuilder& add_share_of_total(DictBuilder& dict, Key& ratio_key, Key& missing_key,
-                                std::optional<std::uint64_t> total, std::uint64_t known) {
-  return dict.set(ratio_key, py_optional_float(catalog::field_coverage_ratio(total, known)))
-      .set(missing_key, py_optional_int(catalog::field_missing_distinct_values(total, known)));
-}
-
 // The source field, count and years of the first stored alias record, each None without one.
 void add_first_alias_record(DictBuilder& dict, const std::vector<catalog::FieldAlias>& records) {
   if (records.empty()) {
@@ -97,34 +78,21 @@ void add_first_alias_record(DictBuilder& dict, const std::vector<catalog::FieldA
       .set(k_matched_alias_valid_to_year, py_optional_year(first.valid_to_year));
 }
 
-PyRef catalog_candidate_to_dict(const CatalogCandidate& c, std::size_t index,
-                                const CandidateAmbiguity& ambiguity, double top_score,
+PyRef catalog_candidate_to_dict(const CatalogCandidate& c, const CandidateView& view,
                                 bool include_explanations) {
-  const std::uint64_t resolver_values = c.resolver_value_count;
-  const auto& total = c.coverage.total_distinct_values;
-  const std::uint64_t sampled = c.coverage.sampled_distinct_values;
-  const bool shown_ambiguous = ambiguity.ambiguous && ambiguity.within_margin[index];
-
+  const catalog::FieldView& field = view.field;
   DictBuilder dict(kCandidateKeyCount);
   dict.set_str(k_value, c.value())
       .set_str(k_name, c.value())
       .set_str(k_table, c.table)
       .set_str(k_field, c.field)
-      .set(k_path, candidate_path(c))
+      .set_str(k_path, view.path)
       .set(k_semantic_type, py_semantic_type_label(c.semantic_type))
       .set(k_field_reasons, py_text_list(c.field_reasons))
-      .set_str(k_readiness_status, catalog::readiness_status(true, resolver_values))
-      .set(k_readiness_reasons,
-           py_text_list(catalog::readiness_reasons(
-               {true, resolver_values, total, c.coverage.truncated, c.stats.high_cardinality})))
-      .set_int(k_sample_limit, c.coverage.sample_limit)
-      .set_int(k_sampled, sampled)
-      .set(k_total, py_optional_int(total));
-  add_share_of_total(dict, k_coverage_ratio, k_missing, total, sampled)
-      .set_int(k_resolver_value_count, resolver_values)
-      .set_str(k_resolver_coverage_status,
-               catalog::resolver_coverage_status(total, resolver_values));
-  add_share_of_total(dict, k_resolver_coverage_ratio, k_resolver_missing, total, resolver_values);
+      .set_str(k_readiness_status, field.readiness_status)
+      .set(k_readiness_reasons, py_text_list(field.readiness_reasons));
+  add_sample_coverage(dict, field.coverage, CoverageKeys::FieldPrefixed);
+  add_resolver_coverage(dict, field.resolver, CoverageKeys::FieldPrefixed);
   add_prefixed_field_stats(dict, c.stats, c.coverage);
 
   const auto& preferred = c.preferred;
@@ -134,7 +102,7 @@ PyRef catalog_candidate_to_dict(const CatalogCandidate& c, std::size_t index,
       .set(k_sampled_value_frequency, py_optional_float(c.sampled_value_frequency))
       .set_str(k_matched_text, c.matched_text)
       .set(k_ranking_score, c.ranking_score)
-      .set(k_ranking_score_gap, index == 0 ? 0.0 : top_score - c.ranking_score)
+      .set(k_ranking_score_gap, view.ranking_score_gap)
       .set(k_preferred_table_match, preferred.table_match)
       .set(k_preferred_table_join_match, preferred.join_match)
       .set(k_preferred_table_join_hops, py_optional_int(preferred.join_hops))
@@ -157,14 +125,13 @@ PyRef catalog_candidate_to_dict(const CatalogCandidate& c, std::size_t index,
       .set(k_query_context_boost, query.boost)
       .set(k_query_context_cues, py_text_list(query.cues))
       .set(k_alias_evidence_boost, c.alias_evidence_boost)
-      .set(k_ambiguous, shown_ambiguous)
-      .set(k_ambiguity_kind, shown_ambiguous ? first_kind(ambiguity) : PyRef::borrow(Py_None))
-      .set(k_ambiguity_kinds,
-           py_text_list(shown_ambiguous ? ambiguity.kinds : std::vector<std::string>{}))
-      .set_int(k_ambiguity_group_size, ambiguity.group_size)
-      .set_int(k_ambiguity_rank, shown_ambiguous ? ambiguity.ranks[index] : 0)
-      .set(k_ambiguity_margin, ambiguity.margin)
-      .set_str(k_match_kind, c.matched_by_alias() ? "alias" : "canonical")
+      .set(k_ambiguous, view.ambiguous)
+      .set(k_ambiguity_kind, py_optional_text(view.ambiguity_kind))
+      .set(k_ambiguity_kinds, py_text_list(view.ambiguity_kinds))
+      .set_int(k_ambiguity_group_size, view.ambiguity_group_size)
+      .set_int(k_ambiguity_rank, view.ambiguity_rank)
+      .set(k_ambiguity_margin, view.ambiguity_margin)
+      .set_str(k_match_kind, view.match_kind)
       .set(k_raw_score, c.scored.raw_score)
       .set(k_confidence, c.scored.confidence)
       .set(k_matched_alias_evidence, alias_records_to_list(c.alias_evidence));
@@ -180,39 +147,26 @@ PyRef candidate_dicts(const std::vector<CatalogCandidate>& candidates,
                       const CandidateAmbiguity& ambiguity, bool include_explanations) {
   PyRef list = PyRef::steal(PyList_New(Py_ssize_t(candidates.size())));
   if (!list) return {};
-  const double top_score = candidates.empty() ? 0.0 : candidates.front().ranking_score;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    PyRef item =
-        catalog_candidate_to_dict(candidates[i], i, ambiguity, top_score, include_explanations);
+    PyRef item = catalog_candidate_to_dict(
+        candidates[i], catalog::candidate_view(candidates, i, ambiguity), include_explanations);
     if (!item) return {};
     PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
   }
   return list;
 }
 
-// The top candidate against its challenger: the first later candidate within the margin, else
-// the second.
-PyRef ambiguity_to_dict(const std::vector<CatalogCandidate>& candidates,
-                        const CandidateAmbiguity& ambiguity) {
-  std::size_t challenger = 1;
-  for (std::size_t i = 1; i < candidates.size(); ++i) {
-    if (ambiguity.within_margin[i]) {
-      challenger = i;
-      break;
-    }
-  }
-  const CatalogCandidate& top = candidates.front();
-  const CatalogCandidate& other = candidates[challenger];
+PyRef ambiguity_to_dict(const catalog::AmbiguitySummary& summary) {
   return DictBuilder()
-      .set(k_kind, first_kind(ambiguity))
-      .set(k_kinds, py_text_list(ambiguity.kinds))
-      .set_str(k_top_value, top.value())
-      .set(k_top_path, candidate_path(top))
-      .set_str(k_runner_up_value, other.value())
-      .set(k_runner_up_path, candidate_path(other))
-      .set(k_ranking_score_gap, top.ranking_score - other.ranking_score)
-      .set_int(k_within_margin, ambiguity.group_size)
-      .set(k_ranking_score_margin, ambiguity.margin)
+      .set(k_kind, py_optional_text(summary.kind))
+      .set(k_kinds, py_text_list(summary.kinds))
+      .set_str(k_top_value, summary.top->value())
+      .set_str(k_top_path, summary.top_path)
+      .set_str(k_runner_up_value, summary.runner_up->value())
+      .set_str(k_runner_up_path, summary.runner_up_path)
+      .set(k_ranking_score_gap, summary.ranking_score_gap)
+      .set_int(k_within_margin, summary.candidates_within_margin)
+      .set(k_ranking_score_margin, summary.ranking_score_margin)
       .finish();
 }
 
@@ -228,9 +182,9 @@ PyRef catalog_response_to_dict(std::string_view query,
                                const std::vector<CatalogCandidate>& candidates,
                                bool include_explanations) {
   const CandidateAmbiguity ambiguity = catalog::annotate_catalog_ambiguity(candidates);
-  PyRef summary = candidates.size() >= 2 && ambiguity.ambiguous
-                      ? ambiguity_to_dict(candidates, ambiguity)
-                      : PyRef::borrow(Py_None);
+  const std::optional<catalog::AmbiguitySummary> shown =
+      catalog::ambiguity_summary(candidates, ambiguity);
+  PyRef summary = shown ? ambiguity_to_dict(*shown) : PyRef::borrow(Py_None);
   if (!summary) return {};
   return DictBuilder()
       .set(k_ambiguity, std::move(summary))

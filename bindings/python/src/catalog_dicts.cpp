@@ -8,8 +8,8 @@
 
 #include "args.h"
 #include "korrimel/catalog/models/field_stats_members.h"
-#include "korrimel/catalog/views/field_readiness.h"
 #include "korrimel/catalog/views/field_value_listing.h"
+#include "korrimel/catalog/views/field_view.h"
 
 namespace korrimel::python {
 namespace {
@@ -27,17 +27,11 @@ Key k_table{"table"}, k_name{"name"}, k_field{"field"}, k_path{"path"}, k_data_t
     k_is_foreign_key{"is_foreign_key"}, k_foreign_key_ref{"foreign_key_ref"}, k_column{"column"},
     k_semantic_type{"semantic_type"}, k_resolvable{"resolvable"},
     k_resolver_backed{"resolver_backed"}, k_readiness_status{"readiness_status"},
-    k_readiness_reasons{"readiness_reasons"}, k_resolver_value_count{"resolver_value_count"},
-    k_resolver_coverage_status{"resolver_coverage_status"},
-    k_resolver_coverage_ratio{"resolver_coverage_ratio"},
-    k_resolver_missing{"resolver_missing_distinct_values"},
-    k_eligibility_score{"eligibility_score"}, k_reasons{"reasons"}, k_stats{"stats"},
-    k_coverage{"coverage"}, k_sample_error{"sample_error"}, k_value_counts{"value_counts"},
-    k_value_aliases{"value_aliases"};
+    k_readiness_reasons{"readiness_reasons"}, k_eligibility_score{"eligibility_score"},
+    k_reasons{"reasons"}, k_stats{"stats"}, k_coverage{"coverage"}, k_sample_error{"sample_error"},
+    k_value_counts{"value_counts"}, k_value_aliases{"value_aliases"};
 
-Key k_sample_limit{"sample_limit"}, k_sampled_distinct{"sampled_distinct_values"},
-    k_total_distinct{"total_distinct_values"}, k_coverage_ratio{"coverage_ratio"},
-    k_missing_distinct{"missing_distinct_values"}, k_truncated{"truncated"};
+Key k_truncated{"truncated"};
 
 Key k_field_count{"field_count"}, k_resolvable_field_count{"resolvable_field_count"},
     k_resolver_field_count{"resolver_field_count"},
@@ -106,22 +100,36 @@ PyRef field_stats_to_dict(const FieldStats& stats) {
   return dict.finish();
 }
 
-PyRef coverage_to_dict(const catalog::ValueSampleCoverage& coverage) {
-  const auto& total = coverage.total_distinct_values;
-  return DictBuilder()
-      .set_int(k_sample_limit, coverage.sample_limit)
-      .set_int(k_sampled_distinct, coverage.sampled_distinct_values)
-      .set(k_total_distinct, py_optional_int(total))
-      .set(k_coverage_ratio, py_optional_float(catalog::field_coverage_ratio(
-                                 total, coverage.sampled_distinct_values)))
-      .set(k_missing_distinct, py_optional_int(catalog::field_missing_distinct_values(
-                                   total, coverage.sampled_distinct_values)))
-      .set(k_truncated, coverage.truncated)
-      .finish();
+// The keys of add_sample_coverage and add_resolver_coverage, by CoverageKeys.
+struct SampleCoverageKeys {
+  Key sample_limit, sampled, total, ratio, missing;
+};
+SampleCoverageKeys sample_coverage_keys[] = {
+    {Key{"sample_limit"}, Key{"sampled_distinct_values"}, Key{"total_distinct_values"},
+     Key{"coverage_ratio"}, Key{"missing_distinct_values"}},
+    {Key{"field_sample_limit"}, Key{"field_sampled_distinct_values"},
+     Key{"field_total_distinct_values"}, Key{"field_coverage_ratio"},
+     Key{"field_missing_distinct_values"}},
+};
+struct ResolverCoverageKeys {
+  Key value_count, status, ratio, missing;
+};
+ResolverCoverageKeys resolver_coverage_keys[] = {
+    {Key{"resolver_value_count"}, Key{"resolver_coverage_status"}, Key{"resolver_coverage_ratio"},
+     Key{"resolver_missing_distinct_values"}},
+    {Key{"field_resolver_value_count"}, Key{"field_resolver_coverage_status"},
+     Key{"field_resolver_coverage_ratio"}, Key{"field_resolver_missing_distinct_values"}},
+};
+
+PyRef coverage_to_dict(const catalog::SampleCoverageView& coverage) {
+  DictBuilder dict;
+  add_sample_coverage(dict, coverage, CoverageKeys::Plain);
+  return dict.set(k_truncated, coverage.truncated).finish();
 }
 
-template <typename Item, typename ToPython>
-PyRef list_of(const std::vector<Item>& items, std::size_t count, ToPython&& to_python) {
+// The first `count` of `items` (a vector or span), each through `to_python`.
+template <typename Items, typename ToPython>
+PyRef list_of(const Items& items, std::size_t count, ToPython&& to_python) {
   PyRef list = PyRef::steal(PyList_New(Py_ssize_t(count)));
   if (!list) return {};
   for (std::size_t i = 0; i < count; ++i) {
@@ -143,27 +151,22 @@ PyRef value_aliases_to_dict(const catalog::FieldValueAliases& entry) {
       .finish();
 }
 
-// A dict from label to figure, in label order; `figure` gives nullopt for a label that is left
-// out and a null reference when making the value failed.
+// A dict from label to figure, in the list's order.
 template <typename Figure>
-PyRef by_label_dict(Figure&& figure) {
+PyRef by_label_dict(const catalog::FigureByType<Figure>& figures) {
   PyRef dict = PyRef::steal(PyDict_New());
   if (!dict) return {};
-  for (SemanticType type : catalog::kSemanticTypesByLabel) {
-    std::optional<PyRef> value = figure(type);
-    if (!value) continue;
-    if (!*value) return {};
+  for (const auto& [type, figure] : figures) {
+    PyRef value = stat_py(figure);
+    if (!value) return {};
     PyRef key = py_semantic_type_label(type);
-    if (!key || PyDict_SetItem(dict.get(), key.get(), value->get()) < 0) return {};
+    if (!key || PyDict_SetItem(dict.get(), key.get(), value.get()) < 0) return {};
   }
   return dict;
 }
 
 PyRef type_counts_to_dict(const catalog::SemanticTypeCounts& counts) {
-  return by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-    if (counts[type] == 0) return std::nullopt;
-    return py_int(counts[type]);
-  });
+  return by_label_dict(catalog::shown_type_counts(counts));
 }
 
 // The keys every table dict and the summary share, from "resolvable_field_count" on.
@@ -219,7 +222,11 @@ PyRef py_semantic_type_label(SemanticType type) {
   return PyRef::borrow(labels[static_cast<std::size_t>(type)].get());
 }
 
-PyRef py_text_list(const std::vector<std::string>& texts) {
+PyRef py_optional_text(std::optional<std::string_view> text) {
+  return text ? make_str(*text) : PyRef::borrow(Py_None);
+}
+
+PyRef py_text_list(std::span<const std::string> texts) {
   return list_of(texts, texts.size(), [](const std::string& t) { return make_str(t); });
 }
 
@@ -267,11 +274,28 @@ void add_prefixed_field_stats(DictBuilder& dict, const FieldStats& stats,
   }
 }
 
+void add_sample_coverage(DictBuilder& dict, const catalog::SampleCoverageView& coverage,
+                         CoverageKeys keys) {
+  SampleCoverageKeys& k = sample_coverage_keys[static_cast<std::size_t>(keys)];
+  dict.set_int(k.sample_limit, coverage.sample_limit)
+      .set_int(k.sampled, coverage.sampled_distinct_values)
+      .set(k.total, py_optional_int(coverage.total_distinct_values))
+      .set(k.ratio, py_optional_float(coverage.coverage_ratio))
+      .set(k.missing, py_optional_int(coverage.missing_distinct_values));
+}
+
+void add_resolver_coverage(DictBuilder& dict, const catalog::ResolverCoverageView& resolver,
+                           CoverageKeys keys) {
+  ResolverCoverageKeys& k = resolver_coverage_keys[static_cast<std::size_t>(keys)];
+  dict.set_int(k.value_count, resolver.value_count)
+      .set_str(k.status, resolver.status)
+      .set(k.ratio, py_optional_float(resolver.ratio))
+      .set(k.missing, py_optional_int(resolver.missing_distinct_values));
+}
+
 PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
                             const catalog::ResolverValueCounts& counts) {
-  const std::uint64_t resolver_values = counts.count_of(field);
-  const auto& total = field.coverage.total_distinct_values;
-  const bool resolvable = field.eligibility.resolvable;
+  const catalog::FieldView view = catalog::field_view(field, counts.count_of(field));
   PyRef foreign_key = PyRef::borrow(Py_None);
   if (field.foreign_key_ref) {
     foreign_key = DictBuilder()
@@ -283,30 +307,22 @@ PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
   dict.set_str(k_table, field.table)
       .set_str(k_name, field.name)
       .set_str(k_field, field.name)
-      .set(k_path, make_str(field.table + "." + field.name))
+      .set_str(k_path, catalog::field_path(field.table, field.name))
       .set_str(k_data_type, field.data_type)
       .set(k_is_nullable, field.is_nullable)
       .set(k_is_primary_key, field.is_primary_key)
       .set(k_is_foreign_key, field.is_foreign_key)
       .set(k_foreign_key_ref, std::move(foreign_key))
       .set(k_semantic_type, py_semantic_type_label(field.semantic_type))
-      .set(k_resolvable, resolvable)
-      .set(k_resolver_backed, resolver_values > 0)
-      .set_str(k_readiness_status, catalog::readiness_status(resolvable, resolver_values))
-      .set(k_readiness_reasons, py_text_list(catalog::readiness_reasons(
-                                    {resolvable, resolver_values, total, field.coverage.truncated,
-                                     field.stats.high_cardinality})))
-      .set_int(k_resolver_value_count, resolver_values)
-      .set_str(k_resolver_coverage_status,
-               catalog::resolver_coverage_status(total, resolver_values))
-      .set(k_resolver_coverage_ratio,
-           py_optional_float(catalog::field_coverage_ratio(total, resolver_values)))
-      .set(k_resolver_missing,
-           py_optional_int(catalog::field_missing_distinct_values(total, resolver_values)))
-      .set(k_eligibility_score, field.eligibility.score)
+      .set(k_resolvable, field.eligibility.resolvable)
+      .set(k_resolver_backed, view.resolver.backed)
+      .set_str(k_readiness_status, view.readiness_status)
+      .set(k_readiness_reasons, py_text_list(view.readiness_reasons));
+  add_resolver_coverage(dict, view.resolver, CoverageKeys::Plain);
+  dict.set(k_eligibility_score, field.eligibility.score)
       .set(k_reasons, py_text_list(field.eligibility.reasons))
       .set(k_stats, field_stats_to_dict(field.stats))
-      .set(k_coverage, coverage_to_dict(field.coverage))
+      .set(k_coverage, coverage_to_dict(view.coverage))
       .set(k_sample_error,
            field.sample_error ? make_str(*field.sample_error) : PyRef::borrow(Py_None));
   if (include_values) {
@@ -345,10 +361,7 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
   const catalog::ResolverValueCounts counts(indexed.field_resolvers);
   const catalog::CatalogFigures figures = catalog::catalog_figures(indexed.catalog, counts);
   const catalog::FieldGroupFigures& f = figures.fields;
-  const auto& by_type = figures.known_by_type;
-  auto known_of = [&](SemanticType type) -> const std::optional<catalog::KnownCoverage>& {
-    return by_type[static_cast<std::size_t>(type)];
-  };
+  const catalog::KnownCoverageByType by_type = catalog::known_coverage_by_type(figures);
   DictBuilder dict(27);
   dict.set(k_database_path,
            runtime.database_path() ? make_str(*runtime.database_path()) : PyRef::borrow(Py_None))
@@ -364,22 +377,10 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
   dict.set_int(k_indexed_value_count, runtime.indexed_value_count())
       .set_int(k_persisted_value_count, runtime.persisted_value_count());
   add_known_coverage(dict, f.known);
-  dict.set(k_known_total_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type)) return std::nullopt;
-             return py_int(known_of(type)->total_distinct_values);
-           }))
-      .set(k_known_resolver_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type)) return std::nullopt;
-             return py_int(known_of(type)->resolver_value_count);
-           }))
-      .set(k_known_missing_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type)) return std::nullopt;
-             return py_int(known_of(type)->missing_distinct_values());
-           }))
-      .set(k_known_ratio_by_type, by_label_dict([&](SemanticType type) -> std::optional<PyRef> {
-             if (!known_of(type) || !known_of(type)->ratio()) return std::nullopt;
-             return py_float(*known_of(type)->ratio());
-           }))
+  dict.set(k_known_total_by_type, by_label_dict(by_type.total_distinct_values))
+      .set(k_known_resolver_by_type, by_label_dict(by_type.resolver_value_count))
+      .set(k_known_missing_by_type, by_label_dict(by_type.missing_distinct_values))
+      .set(k_known_ratio_by_type, by_label_dict(by_type.ratio))
       .set_int(k_estimated_memory_bytes, runtime.estimated_memory_bytes());
   if (tables_with_values) {
     dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values,

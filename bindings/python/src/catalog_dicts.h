@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "korrimel/catalog/models/semantic_type.h"
 #include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/catalog/views/catalog_figures.h"
+#include "korrimel/catalog/views/field_view.h"
 #include "korrimel/catalog/views/resolver_value_counts.h"
 
 namespace korrimel::python {
@@ -30,8 +32,10 @@ PyRef py_optional_year(std::optional<std::int32_t> v);
 PyRef py_optional_float(std::optional<double> v);
 // The interned label of a semantic type ("entity_name" ...).
 PyRef py_semantic_type_label(catalog::SemanticType type);
+// A str, or None when absent.
+PyRef py_optional_text(std::optional<std::string_view> text);
 // A list of str, in order.
-PyRef py_text_list(const std::vector<std::string>& texts);
+PyRef py_text_list(std::span<const std::string> texts);
 PyRef py_text_list(const std::vector<std::string_view>& texts);
 
 // The alias dict of one FieldAlias, and a list of them in order.
@@ -41,6 +45,17 @@ PyRef alias_records_to_list(const std::vector<catalog::FieldAlias>& aliases);
 // Value dicts of the field's stored values, at most `limit`, with their aliases when asked.
 PyRef field_values_to_list(const catalog::FieldProfile& field, bool include_aliases,
                            std::optional<std::uint64_t> limit);
+
+// The keys of a coverage block: plain ("sample_limit", "resolver_value_count" ...) in field and
+// value-listing dicts, "field_"-prefixed in the catalog candidate dict.
+enum class CoverageKeys { Plain, FieldPrefixed };
+
+// The sample's five figures, from the sample limit to the missing distinct values.
+void add_sample_coverage(DictBuilder& dict, const catalog::SampleCoverageView& coverage,
+                         CoverageKeys keys);
+// The resolver's four figures: value count, coverage status, coverage ratio, missing values.
+void add_resolver_coverage(DictBuilder& dict, const catalog::ResolverCoverageView& resolver,
+                           CoverageKeys keys);
 
 // The field's statistics under "field_"-prefixed keys, in the catalog candidate dict's order;
 // "field_truncated" is the coverage's flag.

@@ -14,8 +14,8 @@
 #include "errors.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/catalog/views/field_filter.h"
-#include "korrimel/catalog/views/field_readiness.h"
 #include "korrimel/catalog/views/field_value_listing.h"
+#include "korrimel/catalog/views/field_view.h"
 
 namespace korrimel::python {
 namespace {
@@ -288,15 +288,9 @@ std::optional<ValueListingArguments> convert_listing(const CatalogBorrow& borrow
 }
 
 Key k_table{"table"}, k_field{"field"}, k_path{"path"}, k_semantic_type{"semantic_type"},
-    k_resolver_backed{"resolver_backed"}, k_resolver_value_count{"resolver_value_count"},
-    k_resolver_coverage_status{"resolver_coverage_status"},
-    k_resolver_coverage_ratio{"resolver_coverage_ratio"},
-    k_resolver_missing{"resolver_missing_distinct_values"}, k_retained{"retained_value_count"},
-    k_returned{"returned_value_count"}, k_omitted{"omitted_value_count"},
-    k_sample_limit{"sample_limit"}, k_sampled{"sampled_distinct_values"},
-    k_total{"total_distinct_values"}, k_coverage_ratio{"coverage_ratio"},
-    k_missing{"missing_distinct_values"}, k_truncated{"truncated"}, k_values{"values"},
-    k_resolver_values_returned{"resolver_values_returned_count"},
+    k_resolver_backed{"resolver_backed"}, k_retained{"retained_value_count"},
+    k_returned{"returned_value_count"}, k_omitted{"omitted_value_count"}, k_truncated{"truncated"},
+    k_values{"values"}, k_resolver_values_returned{"resolver_values_returned_count"},
     k_resolver_values_omitted{"resolver_values_omitted_count"},
     k_resolver_values{"resolver_values"};
 
@@ -304,29 +298,21 @@ PyRef field_values_response_dict(const catalog::IndexedCatalog& indexed,
                                  const ValueListingArguments& a) {
   const FieldProfile& field = *a.field;
   const catalog::FieldValueListing listing = catalog::list_field_values(indexed, field, a.options);
-  const std::uint64_t r = listing.resolver_value_count;
-  const auto& coverage = field.coverage;
-  const auto& total = coverage.total_distinct_values;
-  const std::uint64_t sampled = coverage.sampled_distinct_values;
-  return DictBuilder(22)
-      .set_str(k_table, field.table)
+  const catalog::ResolverCoverageView resolver = catalog::resolver_coverage_view(
+      field.coverage.total_distinct_values, listing.resolver_value_count);
+  const catalog::SampleCoverageView coverage = catalog::sample_coverage_view(field.coverage);
+  DictBuilder dict(22);
+  dict.set_str(k_table, field.table)
       .set_str(k_field, field.name)
-      .set(k_path, make_str(field.table + "." + field.name))
+      .set_str(k_path, catalog::field_path(field.table, field.name))
       .set(k_semantic_type, py_semantic_type_label(field.semantic_type))
-      .set(k_resolver_backed, r > 0)
-      .set_int(k_resolver_value_count, r)
-      .set_str(k_resolver_coverage_status, catalog::resolver_coverage_status(total, r))
-      .set(k_resolver_coverage_ratio, py_optional_float(catalog::field_coverage_ratio(total, r)))
-      .set(k_resolver_missing, py_optional_int(catalog::field_missing_distinct_values(total, r)))
-      .set_int(k_retained, listing.retained_value_count)
+      .set(k_resolver_backed, resolver.backed);
+  add_resolver_coverage(dict, resolver, CoverageKeys::Plain);
+  dict.set_int(k_retained, listing.retained_value_count)
       .set_int(k_returned, listing.returned_value_count)
-      .set_int(k_omitted, listing.omitted_value_count())
-      .set_int(k_sample_limit, coverage.sample_limit)
-      .set_int(k_sampled, sampled)
-      .set(k_total, py_optional_int(total))
-      .set(k_coverage_ratio, py_optional_float(catalog::field_coverage_ratio(total, sampled)))
-      .set(k_missing, py_optional_int(catalog::field_missing_distinct_values(total, sampled)))
-      .set(k_truncated, coverage.truncated)
+      .set_int(k_omitted, listing.omitted_value_count());
+  add_sample_coverage(dict, coverage, CoverageKeys::Plain);
+  return dict.set(k_truncated, coverage.truncated)
       .set(k_values, field_values_to_list(field, a.include_aliases, a.options.limit))
       .set_int(k_resolver_values_returned, listing.resolver_values.size())
       .set_int(k_resolver_values_omitted, listing.resolver_values_omitted_count())

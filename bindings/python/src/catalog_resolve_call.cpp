@@ -1,7 +1,6 @@
 #include "catalog_resolve_call.h"
 
 #include "context_values_arg.h"
-#include "korrimel/core/pipeline/settings.h"
 #include "priors_arg.h"
 
 namespace korrimel::python {
@@ -86,10 +85,7 @@ bool convert_catalog_arguments(PyObject* const* given, std::span<const CatalogPa
 
 bool check_score_and_priors(CatalogCallArguments& arguments) {
   catalog::ResolveArguments& a = arguments.resolve;
-  if (a.min_raw_score && !core::is_finite_non_negative(*a.min_raw_score)) {
-    raise_value_error(core::finite_non_negative_message("min_raw_score"));
-    return false;
-  }
+  if (!raise_unless(catalog::check_min_raw_score(a.min_raw_score))) return false;
   if (arguments.priors != nullptr) {
     auto priors = parse_priors(arguments.priors);
     if (!priors) return false;

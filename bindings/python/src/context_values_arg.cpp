@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "errors.h"
-#include "korrimel/core/unicode.h"
+#include "korrimel/catalog/resolve/context_dict.h"
 #include "values.h"
 
 namespace korrimel::python {
@@ -16,38 +16,27 @@ std::string item_label(std::uint64_t index) {
   return "context_values[" + std::to_string(index) + "]";
 }
 
-// The first of `keys` present in the dict decides: None gives nothing, anything else its text,
-// trimmed, nothing when empty. False with the exception set.
-bool read_dict_key(PyObject* dict, std::initializer_list<const char*> keys, std::uint64_t index,
-                   const char* label, std::optional<std::string>& out) {
-  for (const char* key : keys) {
-    PyObject* found = nullptr;
-    const int present = PyMapping_GetOptionalItemString(dict, key, &found);
-    if (present < 0) return false;
-    if (present == 0) continue;
-    PyRef value = PyRef::steal(found);
-    if (value.get() == Py_None) return true;
-    auto text = value_to_string(value.get());
-    if (!text) {
-      raise_value_error(item_label(index) + " " + label +
-                        " value is invalid: " + take_exception_summary());
-      return false;
-    }
-    std::string_view trimmed = core::trim_white_space(*text);
-    if (!trimmed.empty()) out = std::string(trimmed);
-    return true;
-  }
-  return true;
-}
-
+// A dict through the library's reading of context dicts; false with the exception set.
 bool read_dict_item(PyObject* dict, std::uint64_t index, ContextItem& item) {
-  if (!read_dict_key(dict, {"table", "table_name"}, index, "table", item.table) ||
-      !read_dict_key(dict, {"field", "column", "column_name"}, index, "field", item.field))
-    return false;
-  if ((!item.table || !item.field) && !read_dict_key(dict, {"path"}, index, "path", item.path))
-    return false;
-  return read_dict_key(dict, {"value", "name"}, index, "value", item.value) &&
-         read_dict_key(dict, {"semantic_type"}, index, "semantic_type", item.semantic_type);
+  using catalog::ContextDictEntry;
+  return catalog::read_context_dict(
+      [&](std::string_view key, catalog::ContextDictPart part) -> std::optional<ContextDictEntry> {
+        PyObject* found = nullptr;
+        const int present = PyMapping_GetOptionalItemString(dict, key.data(), &found);
+        if (present < 0) return std::nullopt;
+        if (present == 0) return ContextDictEntry{};
+        PyRef value = PyRef::steal(found);
+        if (value.get() == Py_None) return ContextDictEntry{ContextDictEntry::Kind::Null, {}};
+        auto text = value_to_string(value.get());
+        if (!text) {
+          raise_value_error(item_label(index) + " " +
+                            std::string(catalog::context_dict_part_name(part)) +
+                            " value is invalid: " + take_exception_summary());
+          return std::nullopt;
+        }
+        return ContextDictEntry{ContextDictEntry::Kind::Text, std::move(*text)};
+      },
+      item);
 }
 
 // A tuple of `size` elements, each a str or None, into the first `size` members of the item;

@@ -150,28 +150,26 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   PyObject* given[records_params.size()];
   if (!extract_fastcall({callable, records_params}, args, nargs, kwnames, given)) return nullptr;
   PyObject* records = given[0];
-  std::string table_name = "records";
-  bool normalize_names = false;
+  catalog::RecordsBuildOptions options;
   BuilderLimits limits;
-  std::uint64_t exact_distinct_limit = 1000000;
-  if (!read_or_default(given[1], "table_name", table_name, to_text) ||
-      !read_or_default(given[2], "normalize_names", normalize_names, to_flag) ||
+  if (!read_or_default(given[1], "table_name", options.table_name, to_text) ||
+      !read_or_default(given[2], "normalize_names", options.normalize_names, to_flag) ||
       !read_or_default(given[3], "sample_limit", limits.sample_limit, to_count) ||
       !read_unless_none(given[4], "resolver_sample_limit", limits.resolver_sample_limit,
                         to_count) ||
-      !read_or_default(given[5], "exact_distinct_limit", exact_distinct_limit, to_count))
+      !read_or_default(given[5], "exact_distinct_limit", options.exact_distinct_limit, to_count))
     return nullptr;
   auto config = build_settings(given[6], limits);
   if (!config) return nullptr;
 
   if (records == Py_None) return raise_value_error("records must not be None");
-  table_name = catalog::records_table_name(table_name, normalize_names);
+  std::string table_name = catalog::records_table_name(options.table_name, options.normalize_names);
   PyRef iterator = PyRef::steal(PyObject_GetIter(records));
   if (!iterator) {
     PyErr_Clear();
     return raise_value_error("records must be an iterable of dict records");
   }
-  catalog::RecordsTableBuilder table(normalize_names);
+  catalog::RecordsTableBuilder table(options.normalize_names);
   for (std::size_t index = 0;; ++index) {
     PyRef item = PyRef::steal(PyIter_Next(iterator.get()));
     if (!item) {
@@ -186,8 +184,8 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   // The records are texts of their own now: the build touches no Python object.
   return built_catalog(without_interpreter_lock([&] {
                          return catalog::build_catalog_from_records(
-                             std::move(*collected), std::move(table_name), exact_distinct_limit,
-                             std::move(*config));
+                             std::move(*collected), std::move(table_name),
+                             options.exact_distinct_limit, std::move(*config));
                        }),
                        std::nullopt);
 }

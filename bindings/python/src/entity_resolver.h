@@ -12,6 +12,7 @@
 #include "args.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/resolve_method.h"
 #include "korrimel/core/pipeline/settings.h"
 #include "native_class.h"
 
@@ -48,16 +49,8 @@ inline constexpr int kBuildSettingCount = 8;
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
 
 // The resolve family (resolver_resolve.cpp): one body, told apart by the method's name.
-enum class ResolveMethodName : std::size_t {
-  Resolve,
-  ResolveMany,
-  ResolveResponse,
-  ResolveManyResponse,
-  ResolveWithPriors,
-  ResolveAnchorToken,
-  ResolveAnchorTokenResponse,
-};
-inline constexpr std::size_t kResolveMethodCount = 7;
+using ResolveMethodName = core::ResolveMethod;
+using core::kResolveMethodCount;
 PyCFunction resolve_method(ResolveMethodName name);
 
 // Method bodies defined in the files beside this one.

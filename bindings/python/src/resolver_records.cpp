@@ -93,7 +93,8 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     PyObject* given[from_records_params.size()];
     if (!extract_fastcall(from_records_sig, args, nargs, kwnames, given)) return nullptr;
     PyObject* records = given[0];
-    catalog::ResolverFieldNames keys{"value", std::string("aliases"), std::nullopt, std::nullopt};
+    catalog::ResolverRecordsSettings settings;
+    catalog::ResolverFieldNames& keys = settings.keys;
     if (given[1] != nullptr) {
       auto t = to_text(given[1], "value_key");
       if (!t) return nullptr;
@@ -103,11 +104,10 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
       keys.aliases.reset();
       if (!read_optional_text(given[2], "aliases_key", keys.aliases)) return nullptr;
     }
-    std::string separator;
     if (!is_absent(given[3])) {
       auto t = to_text(given[3], "alias_separator");
       if (!t) return nullptr;
-      separator = std::string(*t);
+      settings.alias_separator = std::string(*t);
     }
     if (!read_optional_text(given[4], "prior_key", keys.prior)) return nullptr;
     if (!read_optional_text(given[5], "frequency_key", keys.frequency)) return nullptr;
@@ -174,7 +174,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
           case Lookup::Failed:
             return nullptr;
           case Lookup::Found: {
-            auto parsed = parse_record_aliases(raw_aliases.get(), separator);
+            auto parsed = parse_record_aliases(raw_aliases.get(), settings.alias_separator);
             if (!parsed)
               return raise_value_error(record_message(index, " aliases_key ", *aliases_key,
                                                       " is invalid: " + take_exception_summary()));

@@ -27,7 +27,6 @@ constexpr std::size_t kMaxResolveParams = 10;
 struct ResolveMethod {
   Signature signature;  // the first parameter is the query, or the list of queries when `batch`
   bool batch = false;
-  bool stored_priors = true;    // whether the resolver's stored priors apply
   bool anchor_token = false;    // the anchor-token entry instead of the cascade
   bool response_dicts = false;  // response dicts instead of candidate lists
 };
@@ -91,8 +90,8 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
   return true;
 }
 
-PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* const* args,
-                      Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObject* self,
+                      PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
     std::array<PyObject*, kMaxResolveParams> given{};
     if (!extract_fastcall(method.signature, args, nargs, kwnames, given.data())) return nullptr;
@@ -110,7 +109,7 @@ PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* con
     }
     core::ResolveOptions options;
     options.include_explanations = false;
-    if (method.stored_priors && resolver->priors) options.stored_priors = &*resolver->priors;
+    options.stored_priors = core::stored_priors_for(name, resolver->priors);
     if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
 
     auto call = core::ResolveCall::prepare(resolver->pipeline, std::move(options));
@@ -192,17 +191,12 @@ constexpr std::array<Param, 8> anchor_response_params{{{"query", true},
 // In the order of ResolveMethodName.
 constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
     {{"EntityResolver.resolve()", query_top_n_params}},
-    // No priors at all for a plain batch: not even the stored ones.
-    {{"EntityResolver.resolve_many()", many_params}, true, false},
-    {{"EntityResolver.resolve_response()", response_params}, false, true, false, true},
-    {{"EntityResolver.resolve_many_response()", many_response_params}, true, true, false, true},
-    {{"EntityResolver.resolve_with_priors()", with_priors_params}, false, true, false, true},
-    {{"EntityResolver.resolve_anchor_token()", query_top_n_params}, false, true, true, false},
-    {{"EntityResolver.resolve_anchor_token_response()", anchor_response_params},
-     false,
-     true,
-     true,
-     true},
+    {{"EntityResolver.resolve_many()", many_params}, true},
+    {{"EntityResolver.resolve_response()", response_params}, false, false, true},
+    {{"EntityResolver.resolve_many_response()", many_response_params}, true, false, true},
+    {{"EntityResolver.resolve_with_priors()", with_priors_params}, false, false, true},
+    {{"EntityResolver.resolve_anchor_token()", query_top_n_params}, false, true, false},
+    {{"EntityResolver.resolve_anchor_token_response()", anchor_response_params}, false, true, true},
 }};
 
 static_assert(many_response_params.size() <= kMaxResolveParams &&
@@ -211,7 +205,8 @@ static_assert(many_response_params.size() <= kMaxResolveParams &&
 template <std::size_t Index>
 PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {
-  return run_resolve(kResolveMethods[Index], self, args, nargs, kwnames);
+  return run_resolve(kResolveMethods[Index], static_cast<ResolveMethodName>(Index), self, args,
+                     nargs, kwnames);
 }
 
 }  // namespace

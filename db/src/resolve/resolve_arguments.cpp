@@ -1,14 +1,19 @@
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 
-#include <cmath>
+#include "korrimel/core/pipeline/settings.h"
 
 namespace korrimel::catalog {
 
+std::expected<void, std::string> check_min_raw_score(std::optional<double> min_raw_score) {
+  if (min_raw_score && !core::is_finite_non_negative(*min_raw_score))
+    return std::unexpected(core::finite_non_negative_message("min_raw_score"));
+  return {};
+}
+
 std::expected<PreparedResolveCall, std::string> prepare_resolve_call(
     const CatalogResolveIndex& index, const ResolveArguments& arguments) {
-  if (arguments.min_raw_score &&
-      (!std::isfinite(*arguments.min_raw_score) || *arguments.min_raw_score < 0.0))
-    return std::unexpected(std::string("min_raw_score must be a finite non-negative number"));
+  if (auto checked = check_min_raw_score(arguments.min_raw_score); !checked)
+    return std::unexpected(std::move(checked.error()));
   if (auto checked = check_resolve_target(index.names(), arguments.table, arguments.field);
       !checked)
     return std::unexpected(std::move(checked.error()));

@@ -83,4 +83,18 @@ CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValu
   return figures;
 }
 
+KnownCoverageByType known_coverage_by_type(const CatalogFigures& figures) {
+  KnownCoverageByType out;
+  for (SemanticType type : kSemanticTypesByLabel) {
+    const std::optional<KnownCoverage>& known =
+        figures.known_by_type[static_cast<std::size_t>(type)];
+    if (!known) continue;
+    out.total_distinct_values.add(type, known->total_distinct_values);
+    out.resolver_value_count.add(type, known->resolver_value_count);
+    out.missing_distinct_values.add(type, known->missing_distinct_values());
+    if (const std::optional<double> ratio = known->ratio()) out.ratio.add(type, *ratio);
+  }
+  return out;
+}
+
 }  // namespace korrimel::catalog

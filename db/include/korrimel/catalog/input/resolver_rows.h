@@ -28,6 +28,14 @@ struct ResolverFieldNames {
   std::optional<std::string> frequency;
 };
 
+// How a resolver reads caller records (dicts or bare value strings): the keys it looks under,
+// before check_resolver_field_names, and the alias text's separator (none: one alias per text).
+struct ResolverRecordsSettings {
+  ResolverFieldNames keys{
+      .value = "value", .aliases = "aliases", .prior = std::nullopt, .frequency = std::nullopt};
+  std::string alias_separator;
+};
+
 // Every name trimmed of White_Space, a blank optional name counting as absent. Fails with
 // "{value_label} must not be empty" for a blank value name, then when both a prior and a
 // frequency name remain.

@@ -39,6 +39,10 @@ struct ResolveArguments {
   std::optional<std::string> semantic_type{};
 };
 
+// The call's minimum raw score: absent, or finite and not negative. The first check of a call;
+// the binding runs it before it parses the priors, so it also comes first there.
+std::expected<void, std::string> check_min_raw_score(std::optional<double> min_raw_score);
+
 // Everything one call hands the driver for each of its texts.
 struct PreparedResolveCall {
   CatalogResolveOptions options;

@@ -21,13 +21,16 @@ namespace korrimel::catalog {
 std::expected<IndexedCatalog, std::string> build_catalog_from_sqlite(std::string_view path,
                                                                      CatalogBuildConfig config);
 
+// The bound of exact distinct counting a CSV or records build has unless told otherwise.
+inline constexpr std::uint64_t kDefaultExactDistinctLimit = 1000000;
+
 struct CsvBuildOptions {
   std::optional<std::string> table_name;  // absent or blank: the file's stem
   std::string delimiter = ",";            // one byte, or "auto" to sniff it from the file
   bool has_headers = true;
   bool normalize_headers = false;
   bool normalize_table_name = false;
-  std::uint64_t exact_distinct_limit = 1000000;  // 0: count distinct values without a bound
+  std::uint64_t exact_distinct_limit = kDefaultExactDistinctLimit;  // 0: count without a bound
 };
 
 // The delimiter choice, the header names, the column types (from at most 1000 rows), then the
@@ -35,6 +38,13 @@ struct CsvBuildOptions {
 std::expected<IndexedCatalog, std::string> build_catalog_from_csv(std::string_view path,
                                                                   const CsvBuildOptions& options,
                                                                   CatalogBuildConfig config);
+
+// The settings of a records build besides the records and the build settings.
+struct RecordsBuildOptions {
+  std::string table_name = "records";  // as given: see records_table_name
+  bool normalize_names = false;        // of the column names and the table name
+  std::uint64_t exact_distinct_limit = kDefaultExactDistinctLimit;  // 0: count without a bound
+};
 
 // One table named `table_name` over the records, column types inferred from all of them.
 std::expected<IndexedCatalog, std::string> build_catalog_from_records(

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
@@ -72,5 +73,40 @@ struct CatalogFigures {
 
 // Over every field of every table.
 CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValueCounts& counts);
+
+// A figure per semantic type as the views list it: in label order, only the types that have it.
+// Held in place (at most one entry per type), so listing one allocates nothing.
+template <typename Figure>
+class FigureByType {
+ public:
+  using Entry = std::pair<SemanticType, Figure>;
+
+  void add(SemanticType type, Figure figure) { entries_[size_++] = {type, figure}; }
+  const Entry* begin() const { return entries_.data(); }
+  const Entry* end() const { return entries_.data() + size_; }
+
+ private:
+  std::array<Entry, kSemanticTypeCount> entries_{};
+  std::size_t size_ = 0;
+};
+
+// The types counted at least once. Inline: every table dict lists four of these, and the caller's
+// loop over the entries then folds into this one.
+inline FigureByType<std::uint64_t> shown_type_counts(const SemanticTypeCounts& counts) {
+  FigureByType<std::uint64_t> shown;
+  for (SemanticType type : kSemanticTypesByLabel)
+    if (counts[type] != 0) shown.add(type, counts[type]);
+  return shown;
+}
+
+// The known coverage of each type that has some; the ratio only where its known total is not 0.
+struct KnownCoverageByType {
+  FigureByType<std::uint64_t> total_distinct_values;
+  FigureByType<std::uint64_t> resolver_value_count;
+  FigureByType<std::uint64_t> missing_distinct_values;
+  FigureByType<double> ratio;
+};
+
+KnownCoverageByType known_coverage_by_type(const CatalogFigures& figures);
 
 }  // namespace korrimel::catalog
