@@ -18,7 +18,18 @@ SingleTableSource<Source>::SingleTableSource(std::string_view kind, std::string 
     : kind_(kind),
       column_names_(std::move(column_names)),
       listing_{std::move(table_name), std::move(columns)},
-      exact_distinct_limit_(exact_distinct_limit) {}
+      exact_distinct_limit_(exact_distinct_limit) {
+  first_position_.reserve(column_names_.size());
+  for (std::size_t i = 0; i < column_names_.size(); ++i)
+    first_position_.try_emplace(column_names_[i], i);
+}
+
+template <typename Source>
+std::optional<std::size_t> SingleTableSource<Source>::find_column(std::string_view column) const {
+  const auto found = first_position_.find(column);
+  if (found == first_position_.end()) return std::nullopt;
+  return found->second;
+}
 
 template <typename Source>
 CatalogResult<void> SingleTableSource<Source>::check_table(std::string_view table) const {
@@ -32,8 +43,7 @@ template <typename Source>
 CatalogResult<std::size_t> SingleTableSource<Source>::column_position(
     std::string_view table, std::string_view column) const {
   if (auto checked = check_table(table); !checked) return std::unexpected(checked.error());
-  for (std::size_t i = 0; i < column_names_.size(); ++i)
-    if (column_names_[i] == column) return i;
+  if (const auto position = find_column(column)) return *position;
   return std::unexpected(CatalogError::schema("column '" + std::string(column) + "' not found in " +
                                               std::string(kind_) + " table '" + listing_.first +
                                               "'"));
@@ -54,9 +64,7 @@ template <typename Source>
 CatalogResult<bool> SingleTableSource<Source>::has_column(std::string_view table,
                                                           std::string_view column) const {
   if (auto checked = check_table(table); !checked) return std::unexpected(checked.error());
-  for (const std::string& name : column_names_)
-    if (name == column) return true;
-  return false;
+  return find_column(column).has_value();
 }
 
 template <typename Source>

@@ -19,6 +19,7 @@
 
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/runtime/exact_field_index.h"
 #include "korrimel/core/error.h"
 #include "korrimel/core/hash.h"
 
@@ -92,6 +93,7 @@ class SchemaRecognizer {
       std::string_view table, std::string_view field) const;
 
   std::vector<SchemaTable> tables_;
+  ExactFieldIndex exact_fields_;
   core::HashMap<std::string, std::uint64_t> table_name_index_;
   std::vector<IndexedValue> indexed_values_;
   std::map<std::pair<std::uint64_t, std::uint64_t>, ValueSampleCoverage> field_coverage_;

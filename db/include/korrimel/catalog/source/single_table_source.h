@@ -23,6 +23,7 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/source/catalog_source.h"
+#include "korrimel/core/hash.h"
 
 namespace korrimel::catalog {
 
@@ -80,6 +81,7 @@ class SingleTableSource : public CatalogSource {
   CatalogResult<void> check_table(std::string_view table) const;
   // The table check, then the position of the first column name equal to `column`.
   CatalogResult<std::size_t> column_position(std::string_view table, std::string_view column) const;
+  std::optional<std::size_t> find_column(std::string_view column) const;
   template <typename Visit>
   CatalogResult<void> walk(std::span<const std::size_t> positions, Visit&& visit) const {
     return static_cast<const Source&>(*this).walk_rows(positions, std::forward<Visit>(visit));
@@ -87,6 +89,9 @@ class SingleTableSource : public CatalogSource {
 
   std::string_view kind_;
   std::vector<std::string> column_names_;
+  // Each name's first position: a build asks for every column, so a scan per lookup would make
+  // wide tables quadratic.
+  core::HashMap<std::string, std::size_t> first_position_;
   TableColumns listing_;  // the table name and its columns
   std::optional<std::uint64_t> exact_distinct_limit_;
 };
