@@ -93,8 +93,32 @@ CatalogResult<std::vector<ValueCount>> SingleTableSource<Source>::value_counts(
   if (limit == 0) return std::vector<ValueCount>{};
   auto position = column_position(table, column);
   if (!position) return std::unexpected(std::move(position.error()));
+  return static_cast<const Source&>(*this).column_value_counts(*position, limit);
+}
+
+template <typename Source>
+CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::distinct_count(
+    std::string_view table, std::string_view column) const {
+  auto position = column_position(table, column);
+  if (!position) return std::unexpected(std::move(position.error()));
+  return static_cast<const Source&>(*this).column_distinct_count(*position);
+}
+
+template <typename Source>
+CatalogResult<std::optional<FieldCounts>> SingleTableSource<Source>::field_counts(
+    std::string_view table, std::string_view column) const {
+  auto position = column_position(table, column);
+  if (!position) return std::unexpected(std::move(position.error()));
+  auto counts = static_cast<const Source&>(*this).column_field_counts(*position);
+  if (!counts) return std::unexpected(std::move(counts.error()));
+  return std::optional<FieldCounts>(*counts);
+}
+
+template <typename Source>
+CatalogResult<std::vector<ValueCount>> SingleTableSource<Source>::column_value_counts(
+    std::size_t position, std::size_t limit) const {
   source_detail::BoundedValueCounts counts(limit);
-  const std::array<std::size_t, 1> positions{*position};
+  const std::array<std::size_t, 1> positions{position};
   auto walked = walk(positions, [&](RowCells cells) {
     if (cells[0] && !cells[0]->empty()) counts.add(*cells[0]);
     return true;
@@ -104,13 +128,11 @@ CatalogResult<std::vector<ValueCount>> SingleTableSource<Source>::value_counts(
 }
 
 template <typename Source>
-CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::distinct_count(
-    std::string_view table, std::string_view column) const {
-  auto position = column_position(table, column);
-  if (!position) return std::unexpected(std::move(position.error()));
+CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::column_distinct_count(
+    std::size_t position) const {
   source_detail::BoundedDistinctSet distinct(exact_distinct_limit_);
   bool past_bound = false;
-  const std::array<std::size_t, 1> positions{*position};
+  const std::array<std::size_t, 1> positions{position};
   auto walked = walk(positions, [&](RowCells cells) {
     if (cells[0] && !cells[0]->empty() && !distinct.add(*cells[0])) past_bound = true;
     return !past_bound;
@@ -121,12 +143,10 @@ CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::distinct_
 }
 
 template <typename Source>
-CatalogResult<std::optional<FieldCounts>> SingleTableSource<Source>::field_counts(
-    std::string_view table, std::string_view column) const {
-  auto position = column_position(table, column);
-  if (!position) return std::unexpected(std::move(position.error()));
+CatalogResult<FieldCounts> SingleTableSource<Source>::column_field_counts(
+    std::size_t position) const {
   source_detail::CellCensus census;
-  const std::array<std::size_t, 1> positions{*position};
+  const std::array<std::size_t, 1> positions{position};
   auto walked = walk(positions, [&](RowCells cells) {
     if (cells[0]) {
       census.add_present(*cells[0]);
@@ -136,7 +156,7 @@ CatalogResult<std::optional<FieldCounts>> SingleTableSource<Source>::field_count
     return true;
   });
   if (!walked) return std::unexpected(std::move(walked.error()));
-  return std::optional<FieldCounts>(census.counts());
+  return census.counts();
 }
 
 template <typename Source>

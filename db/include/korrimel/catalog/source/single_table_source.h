@@ -76,6 +76,14 @@ class SingleTableSource : public CatalogSource {
                     std::optional<std::uint64_t> exact_distinct_limit);
 
   const std::vector<std::string>& column_names() const { return column_names_; }
+  std::optional<std::uint64_t> exact_distinct_limit() const { return exact_distinct_limit_; }
+
+  // One column's counts by a walk of its cells, at a position column_position gave. A source may
+  // declare its own of the same name and signature, which the operations then call instead.
+  CatalogResult<std::vector<ValueCount>> column_value_counts(std::size_t position,
+                                                             std::size_t limit) const;
+  CatalogResult<std::optional<std::uint64_t>> column_distinct_count(std::size_t position) const;
+  CatalogResult<FieldCounts> column_field_counts(std::size_t position) const;
 
  private:
   CatalogResult<void> check_table(std::string_view table) const;
