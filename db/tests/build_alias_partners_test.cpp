@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/catalog/build/field_resolvers.h"
 #include "korrimel/catalog/build/table_profiling.h"
 
 namespace korrimel::catalog {
@@ -70,20 +71,27 @@ std::vector<PartnerPair> pairs_by_every_pair(const std::vector<FieldProfile>& fi
   return pairs;
 }
 
-TEST(AliasPartnerIndexTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
+TEST(AliasPartnerIndexTest, FindsExactlyThePartnersThatTestingEveryPairFinds) {
   std::mt19937 rng(20240528);
   CatalogBuildConfig config;
   config.alias_mining_distinct_threshold = 2;
   std::size_t pairs_seen = 0;
   for (int round = 0; round < 300; ++round) {
-    std::vector<FieldProfile> fields(1 + round % 40);
-    for (FieldProfile& field : fields) field = random_field(rng);
+    TableProfile table{"t", std::vector<FieldProfile>(1 + round % 40)};
+    for (FieldProfile& field : table.fields) field = random_field(rng);
+    const std::vector<FieldProfile>& fields = table.fields;
     const AliasPartnerIndex index(fields, config);
     for (const FieldProfile& value_field : fields) {
       std::vector<std::size_t> expected;
       for (std::size_t p = 0; p < fields.size(); ++p)
         if (is_alias_partner(value_field, fields[p], config)) expected.push_back(p);
       ASSERT_EQ(index.partners_of(value_field), expected) << value_field.name;
+
+      std::vector<const FieldProfile*> resolver_side;
+      for (const FieldProfile& partner : table.fields)
+        if (partner.name != value_field.name && is_alias_partner(value_field, partner, config))
+          resolver_side.push_back(&partner);
+      ASSERT_EQ(resolver_alias_partners(table, value_field, config), resolver_side);
     }
     const std::vector<PartnerPair> pairs = pairs_by_every_pair(fields, config);
     ASSERT_EQ(choose_partner_pairs(fields, config), pairs) << "round " << round;
