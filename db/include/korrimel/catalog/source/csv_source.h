@@ -34,7 +34,8 @@ std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_nam
                                          std::span<const std::string_view> type_words);
 
 // Holds the file's path and reading settings, filled by the builder from the CSV ingestion and
-// never changed. One thread at a time.
+// never changed, and the answers read ahead, which only the counting operations change. One
+// thread at a time.
 class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
  public:
   // `columns` is the typed listing of infer_csv_column_types; `exact_distinct_limit` bounds
