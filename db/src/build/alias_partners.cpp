@@ -1,5 +1,7 @@
 #include "korrimel/catalog/build/alias_partners.h"
 
+#include <algorithm>
+
 #include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/catalog/profile/field_roles.h"
 
@@ -16,16 +18,60 @@ bool is_entity_partner_kind(const FieldProfile& partner) {
          (type == EntityName || type == Location || type == Category);
 }
 
+bool may_lend_aliases(const FieldProfile& partner) {
+  return partner.eligibility.resolvable || is_web_identity_field(partner);
+}
+
+bool takes_entity_partners(const FieldProfile& value_field, const CatalogBuildConfig& config) {
+  return value_field.semantic_type == SemanticType::EntityName &&
+         is_entity_name_field(value_field, config);
+}
+
 }  // namespace
 
 bool is_alias_partner(const FieldProfile& value_field, const FieldProfile& partner,
                       const CatalogBuildConfig& config) {
-  if (!partner.eligibility.resolvable && !is_web_identity_field(partner)) return false;
-  if (value_field.semantic_type == SemanticType::EntityName && is_entity_partner_kind(partner) &&
-      is_entity_name_field(value_field, config)) {
-    return true;
-  }
+  if (!may_lend_aliases(partner)) return false;
+  if (takes_entity_partners(value_field, config) && is_entity_partner_kind(partner)) return true;
   return is_code_name_field_pair(value_field, partner, config);
+}
+
+AliasPartnerIndex::AliasPartnerIndex(std::span<const FieldProfile> fields,
+                                     const CatalogBuildConfig& config)
+    : config_(config) {
+  for (std::size_t p = 0; p < fields.size(); ++p) {
+    const FieldProfile& partner = fields[p];
+    if (!may_lend_aliases(partner)) continue;
+    if (is_entity_partner_kind(partner)) entity_partners_.push_back(p);
+    if (!is_pair_name_side(partner, config)) continue;
+    for (const std::string& role : field_name_role_tokens(partner.name, RoleSide::Partner))
+      names_by_role_[role].push_back(p);
+    if (partner.semantic_type == SemanticType::Location) location_names_.push_back(p);
+    if (partner.semantic_type == SemanticType::EntityName &&
+        has_entity_name_pair_word(partner.name))
+      entity_pair_names_.push_back(p);
+  }
+}
+
+std::vector<std::size_t> AliasPartnerIndex::partners_of(const FieldProfile& value_field) const {
+  std::vector<std::size_t> partners;
+  auto add = [&](const std::vector<std::size_t>& more) {
+    partners.insert(partners.end(), more.begin(), more.end());
+  };
+  if (takes_entity_partners(value_field, config_)) add(entity_partners_);
+  if (is_pair_code_side(value_field)) {
+    for (const std::string& role : field_name_role_tokens(value_field.name, RoleSide::Code)) {
+      if (const auto found = names_by_role_.find(role); found != names_by_role_.end())
+        add(found->second);
+    }
+    const CodePairWords pairs = code_pair_words(value_field.name);
+    if (pairs.any_location) add(location_names_);
+    if (pairs.any_entity) add(entity_pair_names_);
+  }
+  std::ranges::sort(partners);
+  const auto repeated = std::ranges::unique(partners);
+  partners.erase(repeated.begin(), repeated.end());
+  return partners;
 }
 
 }  // namespace korrimel::catalog

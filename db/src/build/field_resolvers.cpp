@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "korrimel/catalog/aliases/alias_text_checks.h"
@@ -20,11 +21,6 @@ namespace {
 std::size_t saturating_size(std::uint64_t n) {
   constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::size_t>::max());
   return static_cast<std::size_t>(std::min(n, kLargest));
-}
-
-bool is_resolver_alias_partner(const FieldProfile& working, const FieldProfile& partner,
-                               const CatalogBuildConfig& config) {
-  return partner.name != working.name && is_alias_partner(working, partner, config);
 }
 
 // One partner's rows as aliases of the working copy, in the order the resolver stage records them.
@@ -94,28 +90,35 @@ bool gathers_resolver_partner_aliases(const FieldProfile& working, std::size_t s
 std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& table,
                                                          const FieldProfile& working,
                                                          const CatalogBuildConfig& config) {
+  return resolver_alias_partners(table, AliasPartnerIndex(table.fields, config), working);
+}
+
+std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& table,
+                                                         const AliasPartnerIndex& index,
+                                                         const FieldProfile& working) {
   std::vector<const FieldProfile*> partners;
-  for (const FieldProfile& field : table.fields) {
-    if (is_resolver_alias_partner(working, field, config)) partners.push_back(&field);
+  for (const std::size_t p : index.partners_of(working)) {
+    if (table.fields[p].name != working.name) partners.push_back(&table.fields[p]);
   }
   return partners;
 }
 
-CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
-                                                    const DatasetCatalog& catalog,
-                                                    FieldProfile& working,
-                                                    std::size_t stored_value_count,
-                                                    const ResolverSampleLimits& limits,
-                                                    CatalogBuildDiagnostics& diagnostics) {
-  const CatalogBuildConfig& config = catalog.config;
-  if (!gathers_resolver_partner_aliases(working, stored_value_count, config)) return {};
+namespace {
+
+const TableProfile* table_of(const DatasetCatalog& catalog, const FieldProfile& working) {
   const auto table = std::find_if(catalog.tables.begin(), catalog.tables.end(),
                                   [&](const TableProfile& t) { return t.name == working.table; });
-  if (table == catalog.tables.end()) return {};
+  return table == catalog.tables.end() ? nullptr : &*table;
+}
 
+CatalogResult<void> gather_partner_aliases(const CatalogSource& source,
+                                           const CatalogBuildConfig& config,
+                                           const TableProfile& table,
+                                           const AliasPartnerIndex& index, FieldProfile& working,
+                                           const ResolverSampleLimits& limits,
+                                           CatalogBuildDiagnostics& diagnostics) {
   // Every partner is chosen before anything is recorded, so the aliases cannot steer the choice.
-  const std::vector<const FieldProfile*> partners =
-      resolver_alias_partners(*table, working, config);
+  const std::vector<const FieldProfile*> partners = resolver_alias_partners(table, index, working);
   if (partners.empty()) return {};
   // Its two indexes are those of the working copy's sampled values and alias entries.
   FieldAliasWriter writer(working);
@@ -133,11 +136,29 @@ CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
   return {};
 }
 
+}  // namespace
+
+CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
+                                                    const DatasetCatalog& catalog,
+                                                    FieldProfile& working,
+                                                    std::size_t stored_value_count,
+                                                    const ResolverSampleLimits& limits,
+                                                    CatalogBuildDiagnostics& diagnostics) {
+  if (!gathers_resolver_partner_aliases(working, stored_value_count, catalog.config)) return {};
+  const TableProfile* table = table_of(catalog, working);
+  if (table == nullptr) return {};
+  return gather_partner_aliases(source, catalog.config, *table,
+                                AliasPartnerIndex(table->fields, catalog.config), working, limits,
+                                diagnostics);
+}
+
 CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
     const DatasetCatalog& catalog, const CatalogSource& source,
     CatalogBuildDiagnostics& diagnostics) {
   const ResolverSampleLimits limits = resolver_sample_limits(catalog.config);
   std::vector<FieldResolverRecord> resolvers;
+  // One partner index per table, made when a field of the table first gathers partner aliases.
+  std::map<const TableProfile*, AliasPartnerIndex> partner_indexes;
   for (const FieldProfile* field : eligible_field_refs(catalog)) {
     if (field->value_counts.empty()) continue;
     auto values = resolver_values(source, *field, limits, catalog.config, diagnostics);
@@ -146,9 +167,15 @@ CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
     // The working copy: the stored profile over the resolver's values; never written back.
     FieldProfile working = *field;
     working.value_counts = std::move(*values);
-    auto gathered = gather_resolver_partner_aliases(
-        source, catalog, working, field->value_counts.size(), limits, diagnostics);
-    if (!gathered) return std::unexpected(std::move(gathered.error()));
+    const TableProfile* table = table_of(catalog, working);
+    if (table != nullptr &&
+        gathers_resolver_partner_aliases(working, field->value_counts.size(), catalog.config)) {
+      const AliasPartnerIndex& index =
+          partner_indexes.try_emplace(table, table->fields, catalog.config).first->second;
+      auto gathered = gather_partner_aliases(source, catalog.config, *table, index, working, limits,
+                                             diagnostics);
+      if (!gathered) return std::unexpected(std::move(gathered.error()));
+    }
 
     auto record = build_field_resolver(working, working.value_counts);
     if (!record) return std::unexpected(std::move(record.error()));

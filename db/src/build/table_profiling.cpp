@@ -54,17 +54,15 @@ std::size_t alias_pair_limit(std::uint64_t sample_limit) {
 std::vector<PartnerPair> choose_partner_pairs(std::span<const FieldProfile> fields,
                                               const CatalogBuildConfig& config) {
   const std::uint64_t threshold = config.alias_mining_distinct_threshold;
+  const AliasPartnerIndex index(fields, config);
   std::vector<PartnerPair> pairs;
   for (std::size_t v = 0; v < fields.size(); ++v) {
     const FieldProfile& value_field = fields[v];
     if (!value_field.eligibility.resolvable || !takes_part_in_pairs(value_field, threshold)) {
       continue;
     }
-    for (std::size_t p = 0; p < fields.size(); ++p) {
-      const FieldProfile& partner = fields[p];
-      if (p == v) continue;
-      if (!takes_part_in_pairs(partner, threshold)) continue;
-      if (is_alias_partner(value_field, partner, config)) pairs.push_back({v, p});
+    for (const std::size_t p : index.partners_of(value_field)) {
+      if (p != v && takes_part_in_pairs(fields[p], threshold)) pairs.push_back({v, p});
     }
   }
   return pairs;

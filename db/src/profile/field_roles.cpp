@@ -99,33 +99,48 @@ std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide sid
   return tokens;
 }
 
+bool is_pair_code_side(const FieldProfile& code_field) {
+  return code_field.semantic_type == SemanticType::Code && is_code_field_name(code_field.name) &&
+         !is_alias_column_name(code_field.name);
+}
+
+bool is_pair_name_side(const FieldProfile& other_field, const CatalogBuildConfig& config) {
+  if (is_alias_column_name(other_field.name)) return false;
+  switch (other_field.semantic_type) {
+    case SemanticType::Category:
+      return is_category_field_name(other_field.name);
+    case SemanticType::Location:
+      return is_location_field_name(other_field.name) ||
+             other_field.stats.location_like_ratio >= config.location_like_ratio_threshold;
+    case SemanticType::EntityName:
+      return is_entity_name_field(other_field, config);
+    default:
+      return false;
+  }
+}
+
+CodePairWords code_pair_words(std::string_view code_name) {
+  IdentifierWords words(code_name);
+  return {any_word_in(words, kLocationCodePairWords), any_word_in(words, kEntityCodePairWords)};
+}
+
+bool has_entity_name_pair_word(std::string_view name) {
+  return any_word_in(IdentifierWords(name), kEntityNamePairWords);
+}
+
 bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile& other_field,
                              const CatalogBuildConfig& config) {
-  if (code_field.semantic_type != SemanticType::Code || !is_code_field_name(code_field.name) ||
-      is_alias_column_name(code_field.name) || is_alias_column_name(other_field.name))
-    return false;
-
-  const SemanticType other_type = other_field.semantic_type;
-  bool qualifies = false;
-  if (other_type == SemanticType::Category)
-    qualifies = is_category_field_name(other_field.name);
-  else if (other_type == SemanticType::Location)
-    qualifies = is_location_field_name(other_field.name) ||
-                other_field.stats.location_like_ratio >= config.location_like_ratio_threshold;
-  else if (other_type == SemanticType::EntityName)
-    qualifies = is_entity_name_field(other_field, config);
-  if (!qualifies) return false;
+  if (!is_pair_code_side(code_field) || !is_pair_name_side(other_field, config)) return false;
 
   std::set<std::string> code_roles = field_name_role_tokens(code_field.name, RoleSide::Code);
   std::set<std::string> other_roles = field_name_role_tokens(other_field.name, RoleSide::Partner);
   for (const std::string& role : code_roles)
     if (other_roles.contains(role)) return true;
 
-  IdentifierWords code_words(code_field.name);
-  if (other_type == SemanticType::Location) return any_word_in(code_words, kLocationCodePairWords);
-  if (other_type == SemanticType::EntityName)
-    return any_word_in(code_words, kEntityCodePairWords) &&
-           any_word_in(IdentifierWords(other_field.name), kEntityNamePairWords);
+  const CodePairWords pairs = code_pair_words(code_field.name);
+  if (other_field.semantic_type == SemanticType::Location) return pairs.any_location;
+  if (other_field.semantic_type == SemanticType::EntityName)
+    return pairs.any_entity && has_entity_name_pair_word(other_field.name);
   return false;
 }
 

@@ -19,12 +19,11 @@ std::vector<std::string> words_of(std::string_view text) {
   return out;
 }
 
-const FieldProfile* find_profile(const DatasetCatalog& catalog, std::string_view table,
-                                 std::string_view field) {
-  auto t = std::ranges::find(catalog.tables, table, &TableProfile::name);
-  if (t == catalog.tables.end()) return nullptr;
-  auto f = std::ranges::find(t->fields, field, &FieldProfile::name);
-  return f == t->fields.end() ? nullptr : &*f;
+const FieldProfile* find_profile(const DatasetCatalog& catalog, const ExactFieldIndex& fields,
+                                 std::string_view table, std::string_view field) {
+  const auto found = fields.find(table, field);
+  if (!found) return nullptr;
+  return &catalog.tables[found->first].fields[found->second];
 }
 
 void copy_profile_figures(const FieldProfile& profile, ResolverField& out) {
@@ -53,13 +52,28 @@ void count_alias_collisions(ResolverField& out) {
 
 }  // namespace
 
+ExactFieldIndex catalog_field_index(const DatasetCatalog& catalog) {
+  ExactFieldIndex index;
+  for (const TableProfile& table : catalog.tables) {
+    index.add_table(table.name);
+    for (const FieldProfile& field : table.fields) index.add_field(field.name);
+  }
+  return index;
+}
+
 std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
                                                   const DatasetCatalog& catalog) {
+  return build_resolver_field(record, catalog, catalog_field_index(catalog));
+}
+
+std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
+                                                  const DatasetCatalog& catalog,
+                                                  const ExactFieldIndex& fields) {
   if (!record.table || !record.field) return std::nullopt;
   ResolverField out;
   out.table = *record.table;
   out.field = *record.field;
-  const FieldProfile* profile = find_profile(catalog, out.table, out.field);
+  const FieldProfile* profile = find_profile(catalog, fields, out.table, out.field);
   if (profile != nullptr) copy_profile_figures(*profile, out);
   // Stored evidence, when there is any, replaces the profile's value aliases.
   if (!record.alias_evidence.empty()) {

@@ -76,8 +76,9 @@ RuntimeCatalog::RuntimeCatalog(IndexedCatalog catalog, SchemaRecognizer recogniz
       estimated_memory_bytes_(catalog_estimated_memory(indexed_catalog_)) {
   // The fields borrow the pipelines of indexed_catalog_, which is in its final place now.
   resolver_fields_.reserve(indexed_catalog_.field_resolvers.size());
+  const ExactFieldIndex fields = catalog_field_index(indexed_catalog_.catalog);
   for (const FieldResolverRecord& record : indexed_catalog_.field_resolvers)
-    if (auto field = build_resolver_field(record, indexed_catalog_.catalog))
+    if (auto field = build_resolver_field(record, indexed_catalog_.catalog, fields))
       resolver_fields_.push_back(std::move(*field));
 }
 

@@ -62,6 +62,8 @@ SchemaRecognizer::SchemaRecognizer(std::vector<SchemaTable> tables) : tables_(st
   core::HashMap<std::string, std::size_t> tally_position;
   for (std::uint64_t i = 0; i < tables_.size(); ++i) {
     const SchemaTable& table = tables_[i];
+    exact_fields_.add_table(table.name);
+    for (const SchemaField& field : table.fields) exact_fields_.add_field(field.name);
     if (auto [at, new_key] = table_name_index_.try_emplace(table.normalized_name, i); !new_key) {
       look_alike_tables_.try_emplace(tables_[at->second].name, at->second);
       look_alike_tables_.try_emplace(table.name, i);
@@ -102,11 +104,7 @@ std::optional<std::string_view> SchemaRecognizer::resolve_table_name(std::string
 
 std::optional<std::pair<std::uint64_t, std::uint64_t>> SchemaRecognizer::find_field_exact(
     std::string_view table, std::string_view field) const {
-  auto t = std::ranges::find(tables_, table, &SchemaTable::name);
-  if (t == tables_.end()) return std::nullopt;
-  auto f = std::ranges::find(t->fields, field, &SchemaField::name);
-  if (f == t->fields.end()) return std::nullopt;
-  return std::pair<std::uint64_t, std::uint64_t>(t - tables_.begin(), f - t->fields.begin());
+  return exact_fields_.find(table, field);
 }
 
 core::CoreResult<void> SchemaRecognizer::attach_sample_coverage(std::string_view table,

@@ -39,6 +39,7 @@ class BoundedValueCounts {
  public:
   explicit BoundedValueCounts(std::size_t limit) : limit_(limit) {}
   void add(std::string_view value);
+  std::size_t size() const { return counts_.size(); }
   // By count descending, then value ascending.
   std::vector<ValueCount> finish() &&;
 

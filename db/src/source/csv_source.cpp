@@ -1,6 +1,9 @@
 #include "korrimel/catalog/source/csv_source.h"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <utility>
 
 #include "korrimel/catalog/csv/reader.h"
 #include "korrimel/core/unicode.h"
@@ -29,7 +32,197 @@ CatalogResult<void> for_each_record(const std::string& path, char delimiter, boo
   }
 }
 
+// Past this estimate of the memory held for columns read ahead, a pass drops its last columns;
+// the asked column is always kept.
+constexpr std::size_t READ_AHEAD_BUDGET_BYTES = std::size_t{64} << 20;
+// A held value's estimated cost besides its text: its hash node, string and count.
+constexpr std::size_t HELD_VALUE_BYTES = 64;
+
+// What tells that a file is still the one a pass read: its identity, size and times.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// None for anything but a regular file (a pipe cannot be read twice, a path with NUL names
+// another file), which is then read once per operation.
+std::optional<FileStamp> stamp_of(const std::string& path) {
+  struct stat st {};
+  if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0 ||
+      !S_ISREG(st.st_mode))
+    return std::nullopt;
+  return FileStamp{st.st_dev,          st.st_ino,         st.st_size,        st.st_mtim.tv_sec,
+                   st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
+// The per-column tallies of a pass. `add` takes one cell and tells whether the column needs no
+// more cells; `held` estimates the memory the tally holds; `finish` gives the operation's answer.
+struct CountsTally {
+  using Answer = FieldCounts;
+  source_detail::CellCensus census;
+  bool add(std::optional<std::string_view> cell) {
+    if (cell) {
+      census.add_present(*cell);
+    } else {
+      census.add_null();
+    }
+    return false;
+  }
+  std::size_t held() const { return 0; }
+  Answer finish() && { return census.counts(); }
+};
+
+struct ValuesTally {
+  using Answer = std::vector<ValueCount>;
+  source_detail::BoundedValueCounts counts;
+  std::size_t bytes = 0;
+  explicit ValuesTally(std::size_t limit) : counts(limit) {}
+  bool add(std::optional<std::string_view> cell) {
+    if (!cell || cell->empty()) return false;
+    const std::size_t before = counts.size();
+    counts.add(*cell);
+    if (counts.size() != before) bytes += cell->size() + HELD_VALUE_BYTES;
+    return false;
+  }
+  std::size_t held() const { return bytes; }
+  Answer finish() && { return std::move(counts).finish(); }
+};
+
+struct DistinctTally {
+  using Answer = std::optional<std::uint64_t>;
+  std::optional<std::uint64_t> bound;
+  source_detail::BoundedDistinctSet values;
+  std::size_t bytes = 0;
+  bool past_bound = false;
+  explicit DistinctTally(std::optional<std::uint64_t> limit) : bound(limit), values(limit) {}
+  bool add(std::optional<std::string_view> cell) {
+    if (!cell || cell->empty()) return false;
+    const std::uint64_t before = values.size();
+    if (!values.add(*cell)) {
+      past_bound = true;
+      values = source_detail::BoundedDistinctSet(bound);  // the answer is known: free the set
+      bytes = 0;
+      return true;
+    }
+    if (values.size() != before) bytes += cell->size() + HELD_VALUE_BYTES;
+    return false;
+  }
+  std::size_t held() const { return bytes; }
+  Answer finish() && { return past_bound ? Answer() : Answer(values.size()); }
+};
+
+// The answers of passes for the columns after the asked ones, each handed out once.
+template <typename A>
+struct PendingAnswers {
+  using Answer = A;
+  std::optional<FileStamp> stamp;
+  std::size_t limit = 0;
+  std::vector<std::optional<A>> answers;  // by column position
+
+  std::optional<A> take(const FileStamp& now, std::size_t position, std::size_t asked_limit) {
+    if (stamp != now || limit != asked_limit || position >= answers.size() || !answers[position])
+      return std::nullopt;
+    return std::exchange(answers[position], std::nullopt);
+  }
+
+  // Keeps `later`, the answers for the columns from `first` on.
+  void keep(const FileStamp& now, std::size_t asked_limit, std::size_t columns, std::size_t first,
+            std::vector<A>& later) {
+    if (stamp != now || limit != asked_limit) {
+      stamp = now;
+      limit = asked_limit;
+      answers.assign(columns, std::nullopt);
+    }
+    for (std::size_t i = 0; i < later.size(); ++i) answers[first + i] = std::move(later[i]);
+  }
+};
+
 }  // namespace
+
+struct CsvCatalogSource::ReadAhead {
+  PendingAnswers<FieldCounts> counts;
+  PendingAnswers<std::vector<ValueCount>> values;
+  PendingAnswers<std::optional<std::uint64_t>> distinct;
+};
+
+CsvCatalogSource::CsvCatalogSource(std::string path, std::string table_name,
+                                   std::vector<std::string> header_names,
+                                   std::vector<ColumnInfo> columns, bool has_headers,
+                                   char delimiter,
+                                   std::optional<std::uint64_t> exact_distinct_limit)
+    : SingleTableSource<CsvCatalogSource>("CSV", std::move(table_name), std::move(header_names),
+                                          std::move(columns), exact_distinct_limit),
+      path_(std::move(path)),
+      has_headers_(has_headers),
+      delimiter_(delimiter),
+      read_ahead_(std::make_unique<ReadAhead>()) {}
+CsvCatalogSource::CsvCatalogSource(CsvCatalogSource&&) = default;
+CsvCatalogSource::~CsvCatalogSource() = default;
+
+template <typename Pending, typename Tally>
+CatalogResult<typename Pending::Answer> CsvCatalogSource::read_ahead(Pending& pending,
+                                                                     std::size_t position,
+                                                                     std::size_t limit,
+                                                                     Tally&& tally) const {
+  using Answer = typename Pending::Answer;
+  const std::optional<FileStamp> stamp = stamp_of(path_);
+  if (stamp) {
+    if (auto kept = pending.take(*stamp, position, limit)) return std::move(*kept);
+  }
+  // Column `position` first, then the later columns while the budget allows.
+  std::size_t kept = stamp ? column_names().size() - position : 1;
+  std::vector<std::decay_t<Tally>> tallies(kept, tally);
+  std::vector<char> done(kept, 0);
+  std::size_t open = kept;
+  std::size_t held = 0;
+  auto walked = for_each_record(path_, delimiter_, has_headers_, [&](const CsvRecord& record) {
+    for (std::size_t i = 0; i < kept; ++i) {
+      if (done[i]) continue;
+      const std::size_t before = tallies[i].held();
+      if (tallies[i].add(cell(record, position + i))) {
+        done[i] = 1;
+        --open;
+      }
+      held = held - before + tallies[i].held();
+    }
+    while (held > READ_AHEAD_BUDGET_BYTES && kept > 1) {
+      --kept;
+      held -= tallies[kept].held();
+      if (!done[kept]) --open;
+      tallies.pop_back();
+    }
+    return open > 0;
+  });
+  if (!walked) {
+    // An answer complete before the failing record stands, as it would have alone.
+    if (!done[0]) return std::unexpected(std::move(walked.error()));
+    kept = 1;
+  }
+  std::vector<Answer> later;
+  later.reserve(kept - 1);
+  for (std::size_t i = 1; i < kept; ++i) later.push_back(std::move(tallies[i]).finish());
+  if (stamp && !later.empty())
+    pending.keep(*stamp, limit, column_names().size(), position + 1, later);
+  return std::move(tallies[0]).finish();
+}
+
+CatalogResult<std::vector<ValueCount>> CsvCatalogSource::column_value_counts(
+    std::size_t position, std::size_t limit) const {
+  return read_ahead(read_ahead_->values, position, limit, ValuesTally(limit));
+}
+
+CatalogResult<std::optional<std::uint64_t>> CsvCatalogSource::column_distinct_count(
+    std::size_t position) const {
+  return read_ahead(read_ahead_->distinct, position, 0, DistinctTally(exact_distinct_limit()));
+}
+
+CatalogResult<FieldCounts> CsvCatalogSource::column_field_counts(std::size_t position) const {
+  return read_ahead(read_ahead_->counts, position, 0, CountsTally{});
+}
 
 std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_names,
                                          std::span<const std::string_view> type_words) {

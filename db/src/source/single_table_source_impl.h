@@ -18,7 +18,18 @@ SingleTableSource<Source>::SingleTableSource(std::string_view kind, std::string 
     : kind_(kind),
       column_names_(std::move(column_names)),
       listing_{std::move(table_name), std::move(columns)},
-      exact_distinct_limit_(exact_distinct_limit) {}
+      exact_distinct_limit_(exact_distinct_limit) {
+  first_position_.reserve(column_names_.size());
+  for (std::size_t i = 0; i < column_names_.size(); ++i)
+    first_position_.try_emplace(column_names_[i], i);
+}
+
+template <typename Source>
+std::optional<std::size_t> SingleTableSource<Source>::find_column(std::string_view column) const {
+  const auto found = first_position_.find(column);
+  if (found == first_position_.end()) return std::nullopt;
+  return found->second;
+}
 
 template <typename Source>
 CatalogResult<void> SingleTableSource<Source>::check_table(std::string_view table) const {
@@ -32,8 +43,7 @@ template <typename Source>
 CatalogResult<std::size_t> SingleTableSource<Source>::column_position(
     std::string_view table, std::string_view column) const {
   if (auto checked = check_table(table); !checked) return std::unexpected(checked.error());
-  for (std::size_t i = 0; i < column_names_.size(); ++i)
-    if (column_names_[i] == column) return i;
+  if (const auto position = find_column(column)) return *position;
   return std::unexpected(CatalogError::schema("column '" + std::string(column) + "' not found in " +
                                               std::string(kind_) + " table '" + listing_.first +
                                               "'"));
@@ -54,9 +64,7 @@ template <typename Source>
 CatalogResult<bool> SingleTableSource<Source>::has_column(std::string_view table,
                                                           std::string_view column) const {
   if (auto checked = check_table(table); !checked) return std::unexpected(checked.error());
-  for (const std::string& name : column_names_)
-    if (name == column) return true;
-  return false;
+  return find_column(column).has_value();
 }
 
 template <typename Source>
@@ -85,8 +93,32 @@ CatalogResult<std::vector<ValueCount>> SingleTableSource<Source>::value_counts(
   if (limit == 0) return std::vector<ValueCount>{};
   auto position = column_position(table, column);
   if (!position) return std::unexpected(std::move(position.error()));
+  return static_cast<const Source&>(*this).column_value_counts(*position, limit);
+}
+
+template <typename Source>
+CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::distinct_count(
+    std::string_view table, std::string_view column) const {
+  auto position = column_position(table, column);
+  if (!position) return std::unexpected(std::move(position.error()));
+  return static_cast<const Source&>(*this).column_distinct_count(*position);
+}
+
+template <typename Source>
+CatalogResult<std::optional<FieldCounts>> SingleTableSource<Source>::field_counts(
+    std::string_view table, std::string_view column) const {
+  auto position = column_position(table, column);
+  if (!position) return std::unexpected(std::move(position.error()));
+  auto counts = static_cast<const Source&>(*this).column_field_counts(*position);
+  if (!counts) return std::unexpected(std::move(counts.error()));
+  return std::optional<FieldCounts>(*counts);
+}
+
+template <typename Source>
+CatalogResult<std::vector<ValueCount>> SingleTableSource<Source>::column_value_counts(
+    std::size_t position, std::size_t limit) const {
   source_detail::BoundedValueCounts counts(limit);
-  const std::array<std::size_t, 1> positions{*position};
+  const std::array<std::size_t, 1> positions{position};
   auto walked = walk(positions, [&](RowCells cells) {
     if (cells[0] && !cells[0]->empty()) counts.add(*cells[0]);
     return true;
@@ -96,13 +128,11 @@ CatalogResult<std::vector<ValueCount>> SingleTableSource<Source>::value_counts(
 }
 
 template <typename Source>
-CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::distinct_count(
-    std::string_view table, std::string_view column) const {
-  auto position = column_position(table, column);
-  if (!position) return std::unexpected(std::move(position.error()));
+CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::column_distinct_count(
+    std::size_t position) const {
   source_detail::BoundedDistinctSet distinct(exact_distinct_limit_);
   bool past_bound = false;
-  const std::array<std::size_t, 1> positions{*position};
+  const std::array<std::size_t, 1> positions{position};
   auto walked = walk(positions, [&](RowCells cells) {
     if (cells[0] && !cells[0]->empty() && !distinct.add(*cells[0])) past_bound = true;
     return !past_bound;
@@ -113,12 +143,10 @@ CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::distinct_
 }
 
 template <typename Source>
-CatalogResult<std::optional<FieldCounts>> SingleTableSource<Source>::field_counts(
-    std::string_view table, std::string_view column) const {
-  auto position = column_position(table, column);
-  if (!position) return std::unexpected(std::move(position.error()));
+CatalogResult<FieldCounts> SingleTableSource<Source>::column_field_counts(
+    std::size_t position) const {
   source_detail::CellCensus census;
-  const std::array<std::size_t, 1> positions{*position};
+  const std::array<std::size_t, 1> positions{position};
   auto walked = walk(positions, [&](RowCells cells) {
     if (cells[0]) {
       census.add_present(*cells[0]);
@@ -128,7 +156,7 @@ CatalogResult<std::optional<FieldCounts>> SingleTableSource<Source>::field_count
     return true;
   });
   if (!walked) return std::unexpected(std::move(walked.error()));
-  return std::optional<FieldCounts>(census.counts());
+  return census.counts();
 }
 
 template <typename Source>

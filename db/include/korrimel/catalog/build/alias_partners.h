@@ -5,12 +5,37 @@
 // name). Pure.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "korrimel/catalog/models/records.h"
+#include "korrimel/core/hash.h"
 
 namespace korrimel::catalog {
 
 // Whether `partner` (resolvable, or a web or e-mail column) lends aliases to `value_field`.
 bool is_alias_partner(const FieldProfile& value_field, const FieldProfile& partner,
                       const CatalogBuildConfig& config);
+
+// The alias partners of a table's fields without testing every pair of columns: each field is
+// classified once, and a value field then meets only the fields its kind and role words can pair
+// with. Borrows the fields, which must outlive it and stay unchanged.
+class AliasPartnerIndex {
+ public:
+  AliasPartnerIndex(std::span<const FieldProfile> fields, const CatalogBuildConfig& config);
+
+  // The positions p, ascending, for which is_alias_partner(value_field, fields[p]) holds.
+  // `value_field` need not be one of the fields (a working copy of one is fine).
+  std::vector<std::size_t> partners_of(const FieldProfile& value_field) const;
+
+ private:
+  const CatalogBuildConfig& config_;
+  std::vector<std::size_t> entity_partners_;    // partners of any entity-name value field
+  std::vector<std::size_t> location_names_;     // Location name sides
+  std::vector<std::size_t> entity_pair_names_;  // EntityName name sides named with a pair word
+  core::HashMap<std::string, std::vector<std::size_t>> names_by_role_;  // name sides per role token
+};
 
 }  // namespace korrimel::catalog

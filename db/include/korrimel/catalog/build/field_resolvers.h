@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "korrimel/catalog/build/alias_partners.h"
 #include "korrimel/catalog/build/build_diagnostics.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/field_resolver.h"
@@ -56,6 +57,10 @@ bool gathers_resolver_partner_aliases(const FieldProfile& working, std::size_t s
 std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& table,
                                                          const FieldProfile& working,
                                                          const CatalogBuildConfig& config);
+// The same from `index`, the AliasPartnerIndex of the table's fields, made once for many fields.
+std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& table,
+                                                         const AliasPartnerIndex& index,
+                                                         const FieldProfile& working);
 
 // Adds the aliases of the partners of `working` (resolver_alias_partners within the first table of
 // `catalog` named like the field's table) to its value_aliases, when

@@ -101,8 +101,27 @@ LocationCodeMode location_code_mode(const FieldProfile& field);
 std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide side);
 
 // The code field is the code of the other field: both about the same role, or a code name that
-// pairs with any location or entity name of a qualifying field.
+// pairs with any location or entity name of a qualifying field. It holds exactly when
+// is_pair_code_side holds for the code field, is_pair_name_side for the other field, and either
+// their role tokens meet or pairs_by_code_words holds.
 bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile& other_field,
                              const CatalogBuildConfig& config);
+
+// The code side of a code-name pair alone: a Code field with a code name, not an alias column.
+bool is_pair_code_side(const FieldProfile& code_field);
+
+// The name side alone: not an alias column, and a Category field with a category name, a Location
+// field by name or by its share of location-like values, or an entity-name EntityName field.
+bool is_pair_name_side(const FieldProfile& other_field, const CatalogBuildConfig& config);
+
+// Which name sides a code name pairs with whatever their role tokens: any Location field (a
+// location pair word), and any EntityName field whose name has an entity-name pair word (an
+// entity code pair word).
+struct CodePairWords {
+  bool any_location = false;
+  bool any_entity = false;
+};
+CodePairWords code_pair_words(std::string_view code_name);
+bool has_entity_name_pair_word(std::string_view name);
 
 }  // namespace korrimel::catalog

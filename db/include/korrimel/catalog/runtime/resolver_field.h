@@ -18,6 +18,7 @@
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/catalog/runtime/exact_field_index.h"
 #include "korrimel/catalog/runtime/field_alias_evidence.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/pipeline/pipeline.h"
@@ -57,5 +58,12 @@ struct ResolverField {
 // profile's value aliases; the two are never combined.
 std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
                                                   const DatasetCatalog& catalog);
+// The same with `fields`, the catalog_field_index of `catalog`, made once for many records.
+std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
+                                                  const DatasetCatalog& catalog,
+                                                  const ExactFieldIndex& fields);
+
+// Every table and field of `catalog`, in order.
+ExactFieldIndex catalog_field_index(const DatasetCatalog& catalog);
 
 }  // namespace korrimel::catalog

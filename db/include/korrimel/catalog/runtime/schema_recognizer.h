@@ -19,6 +19,7 @@
 
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/runtime/exact_field_index.h"
 #include "korrimel/core/error.h"
 #include "korrimel/core/hash.h"
 
@@ -94,6 +95,7 @@ class SchemaRecognizer {
       std::string_view table, std::string_view field) const;
 
   std::vector<SchemaTable> tables_;
+  ExactFieldIndex exact_fields_;
   core::HashMap<std::string, std::uint64_t> table_name_index_;
   // Tables whose normalized names some other table shares, by exact name; mostly empty.
   core::HashMap<std::string, std::uint64_t> look_alike_tables_;

@@ -1,8 +1,12 @@
-// CsvCatalogSource: the CatalogSource over one CSV file holding one table. It keeps no data of
-// the file: every operation that needs cells opens the file again and streams it from the start,
-// one record at a time, so each result reflects the file as it is at that moment. Memory is
-// bounded by the caller's limit (value_counts, alias_pairs) or by exact_distinct_limit
-// (distinct_count); field_counts keeps four counters.
+// CsvCatalogSource: the CatalogSource over one CSV file holding one table. Every operation that
+// needs cells streams the file from the start, one record at a time. A build asks for every
+// column in turn, so one pass of field_counts, value_counts or distinct_count also answers the
+// same question for the columns after the asked one, and keeps those answers until they are
+// asked for once; otherwise a table of C columns would be read about 3C times. An answer is kept
+// only while the file's identity, size and times are what they were when its pass began, so a
+// changed file is read again. Memory is bounded by the caller's limit (value_counts, alias_pairs)
+// or by exact_distinct_limit (distinct_count) for the asked column, and by a fixed budget for the
+// answers read ahead: past it a pass drops its last columns.
 //
 // Cells are the record's fields at a header's position, trimmed of Unicode White_Space; a record
 // without that field has no cell (a null). Wrong table or column names are Schema errors; every
@@ -11,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,19 +34,17 @@ std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_nam
                                          std::span<const std::string_view> type_words);
 
 // Holds the file's path and reading settings, filled by the builder from the CSV ingestion and
-// never changed. One thread at a time.
+// never changed, and the answers read ahead, which only the counting operations change. One
+// thread at a time.
 class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
  public:
   // `columns` is the typed listing of infer_csv_column_types; `exact_distinct_limit` bounds
   // distinct_count, absent meaning no bound.
   CsvCatalogSource(std::string path, std::string table_name, std::vector<std::string> header_names,
                    std::vector<ColumnInfo> columns, bool has_headers, char delimiter,
-                   std::optional<std::uint64_t> exact_distinct_limit)
-      : SingleTableSource<CsvCatalogSource>("CSV", std::move(table_name), std::move(header_names),
-                                            std::move(columns), exact_distinct_limit),
-        path_(std::move(path)),
-        has_headers_(has_headers),
-        delimiter_(delimiter) {}
+                   std::optional<std::uint64_t> exact_distinct_limit);
+  CsvCatalogSource(CsvCatalogSource&&);
+  ~CsvCatalogSource() override;
 
   const std::string& path() const { return path_; }
   const std::vector<std::string>& header_names() const { return column_names(); }
@@ -53,9 +56,22 @@ class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
   template <typename Visit>
   CatalogResult<void> walk_rows(std::span<const std::size_t> positions, Visit&& visit) const;
 
+  // The counting operations, answered from a pass that reads ahead.
+  CatalogResult<std::vector<ValueCount>> column_value_counts(std::size_t position,
+                                                             std::size_t limit) const;
+  CatalogResult<std::optional<std::uint64_t>> column_distinct_count(std::size_t position) const;
+  CatalogResult<FieldCounts> column_field_counts(std::size_t position) const;
+  // Runs one pass of `Tally` over the columns from `position` on and keeps the answers.
+  template <typename Pending, typename Tally>
+  CatalogResult<typename Pending::Answer> read_ahead(Pending& pending, std::size_t position,
+                                                     std::size_t limit, Tally&& tally) const;
+
+  struct ReadAhead;
+
   std::string path_;
   bool has_headers_;
   char delimiter_;
+  std::unique_ptr<ReadAhead> read_ahead_;  // answers read ahead; not part of the source's value
 };
 
 extern template class SingleTableSource<CsvCatalogSource>;

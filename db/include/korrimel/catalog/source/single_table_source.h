@@ -23,6 +23,7 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/source/catalog_source.h"
+#include "korrimel/core/hash.h"
 
 namespace korrimel::catalog {
 
@@ -75,11 +76,20 @@ class SingleTableSource : public CatalogSource {
                     std::optional<std::uint64_t> exact_distinct_limit);
 
   const std::vector<std::string>& column_names() const { return column_names_; }
+  std::optional<std::uint64_t> exact_distinct_limit() const { return exact_distinct_limit_; }
+
+  // One column's counts by a walk of its cells, at a position column_position gave. A source may
+  // declare its own of the same name and signature, which the operations then call instead.
+  CatalogResult<std::vector<ValueCount>> column_value_counts(std::size_t position,
+                                                             std::size_t limit) const;
+  CatalogResult<std::optional<std::uint64_t>> column_distinct_count(std::size_t position) const;
+  CatalogResult<FieldCounts> column_field_counts(std::size_t position) const;
 
  private:
   CatalogResult<void> check_table(std::string_view table) const;
   // The table check, then the position of the first column name equal to `column`.
   CatalogResult<std::size_t> column_position(std::string_view table, std::string_view column) const;
+  std::optional<std::size_t> find_column(std::string_view column) const;
   template <typename Visit>
   CatalogResult<void> walk(std::span<const std::size_t> positions, Visit&& visit) const {
     return static_cast<const Source&>(*this).walk_rows(positions, std::forward<Visit>(visit));
@@ -87,6 +97,9 @@ class SingleTableSource : public CatalogSource {
 
   std::string_view kind_;
   std::vector<std::string> column_names_;
+  // Each name's first position: a build asks for every column, so a scan per lookup would make
+  // wide tables quadratic.
+  core::HashMap<std::string, std::size_t> first_position_;
   TableColumns listing_;  // the table name and its columns
   std::optional<std::uint64_t> exact_distinct_limit_;
 };
