@@ -50,6 +50,9 @@ class QueryScorer {
 
   const std::string& query() const { return features_.query(); }
   FeatureVector features(std::string_view text) const { return features_.features(text); }
+  double initialism(std::string_view text) const { return features_.initialism(text); }
+  // The alias spells the query's acronym form: match() reports it with the acronym's own features.
+  bool spells_acronym(std::string_view alias) const;
   double score(const FeatureVector& features) const;
   ValueMatch match(std::string_view value, std::optional<std::string_view> alias) const;
 
