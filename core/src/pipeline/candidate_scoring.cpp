@@ -67,10 +67,7 @@ class GateVerdicts {
 
  private:
   bool verdict(std::string_view text, bool has_alias) const {
-    FeatureVector features;
-    features.exact = scorer_.query() == text ? 1.0 : 0.0;
-    features.initialism = scorer_.initialism(text);
-    return gate_.passes(text, features, has_alias);
+    return passes_gate_unscored(gate_, scorer_, text, has_alias);
   }
   bool alias_passes() {
     if (!alias_) return false;
@@ -91,6 +88,14 @@ class GateVerdicts {
 
 }  // namespace
 
+bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
+                          std::string_view text, bool has_alias) {
+  FeatureVector features;
+  features.exact = scorer.query() == text ? 1.0 : 0.0;
+  features.initialism = scorer.initialism(text);
+  return gate.passes(text, features, has_alias);
+}
+
 std::optional<std::string> non_empty_string(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return std::string(text);
@@ -104,6 +109,10 @@ QueryScorer::QueryScorer(std::string_view query, const MappingWeights& weights,
 
 double QueryScorer::score(const FeatureVector& features) const {
   return linear_score(features, weights_, context_ ? &*context_ : nullptr);
+}
+
+std::optional<ScoreBounds> QueryScorer::bounds(const PartialFeatures& partial) const {
+  return score_bounds(partial_feature_bounds(partial), weights_, context_ ? &*context_ : nullptr);
 }
 
 const std::optional<std::string>& QueryScorer::acronym() const {
