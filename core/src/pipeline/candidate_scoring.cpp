@@ -92,7 +92,7 @@ bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
                           std::string_view text, bool has_alias) {
   FeatureVector features;
   features.exact = scorer.query() == text ? 1.0 : 0.0;
-  features.initialism = scorer.initialism(text);
+  if (gate.reads_initialism()) features.initialism = scorer.initialism(text);
   return gate.passes(text, features, has_alias);
 }
 

@@ -75,7 +75,7 @@ class QueryScorer {
 };
 
 // What the abstention gate says of a candidate reported under `text` before it is scored: the
-// gate reads only the exact and initialism features.
+// gate reads only the exact and initialism features (the latter only for some queries).
 bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
                           std::string_view text, bool has_alias);
 
