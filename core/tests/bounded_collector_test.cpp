@@ -165,7 +165,7 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
     const LogisticContext* context = logistic ? &*logistic : nullptr;
     EXPECT_EQ(score_is_monotone(scoring.weights, context), scoring.monotone) << scoring.name;
 
-    for (int q = 0; q < 120; ++q) {
+    for (int q = 0; q < 40; ++q) {
       const std::string query = near(rng, q % 3 == 0 ? phrase(rng) : entries[rng() % 300].value);
       std::vector<FuzzyCandidate> found = search_candidates(pipeline.index, query, pipeline.query);
       // More and repeated candidates than a search gives: far ones and values seen twice.

@@ -2,6 +2,7 @@
 // the query side first; nothing here folds or lowercases.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
