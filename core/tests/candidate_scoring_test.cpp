@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 
 namespace korrimel::core {
@@ -111,6 +113,53 @@ TEST(ScoreCandidateValues, GateRefusesWhatItShould) {
                                    MappingWeights{}, nullptr, false)
                 .candidates.size(),
             1u);
+}
+
+// collect_value_match asks the gate before scoring; the step-by-step version scores the value
+// and alias first and then asks passes_abstention about what was reported. Aliases here spell
+// acronyms, carry numbers and codes, or differ only in a letter.
+TEST(CollectValueMatch, AgreesWithScoringThenTheGate) {
+  const std::vector<std::string> words = {"international", "business", "machines", "ibm",
+                                          "acme",          "acne",     "route",    "66a",
+                                          "2024",          "2025",     "i b m",    "unit",
+                                          "xxxx",          "north",    "the",      "nort"};
+  std::mt19937 rng(5);
+  auto phrase = [&] {
+    std::string text = words[rng() % words.size()];
+    for (unsigned extra = rng() % 3; extra > 0; --extra) text += " " + words[rng() % words.size()];
+    return text;
+  };
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 80; ++i) entries.push_back({phrase(), {}});
+  const MappingPipeline pipeline = build(entries);
+  for (int q = 0; q < 200; ++q) {
+    const std::string query = q % 5 == 0 ? "ibm" : phrase();
+    const QueryScorer scorer(query, MappingWeights{}, nullptr);
+    const AbstentionGate gate(query, pipeline.abstention);
+    StageCollector gated(pipeline.values);
+    StageCandidates reference;  // its names list is not compared
+    for (const auto& [value, names] : pipeline.values) {
+      std::optional<std::string> alias;
+      if (rng() % 2 == 0) alias = rng() % 3 == 0 ? query : phrase();
+      collect_value_match(gated, scorer, value, alias, std::nullopt, &gate);
+      std::optional<std::string_view> alias_text;
+      if (alias) alias_text = *alias;
+      const ValueMatch m = score_value_with_aliases(query, value, alias_text, MappingWeights{});
+      if (passes_abstention(query, m.matched_text, m.features, m.matched_alias.has_value(),
+                            pipeline.abstention)) {
+        for (const std::string& name : names) {
+          ScoredCandidate c;
+          c.name = name;
+          c.raw_score = m.score;
+          c.matched_alias = m.matched_alias;
+          c.features = m.features;
+          reference.candidates.push_back(std::move(c));
+        }
+      }
+    }
+    const StageCandidates got = gated.take();
+    ASSERT_EQ(got.candidates, reference.candidates) << query;
+  }
 }
 
 TEST(ScoreCandidateKeys, ComparesKeysAndSkipsThoseWithout) {

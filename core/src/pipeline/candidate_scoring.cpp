@@ -1,6 +1,7 @@
 #include "korrimel/core/pipeline/candidate_scoring.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/scoring/abstention.h"
@@ -42,7 +43,58 @@ bool is_code_like_or_short_alias(std::u32string_view compact, std::size_t compac
   return false;
 }
 
+// What the abstention gate says of a candidate under each text QueryScorer::match may report it
+// under: its value (without alias), its alias with the alias's features, or its alias under the
+// spelled acronym (exact = 1, which the gate always passes). Each verdict is computed once, the
+// alias's only when needed.
+class GateVerdicts {
+ public:
+  GateVerdicts(const QueryScorer& scorer, const AbstentionGate& gate, std::string_view value,
+               std::optional<std::string_view> alias)
+      : scorer_(scorer), gate_(gate), alias_(alias) {
+    value_ = verdict(value, false);
+    spelled_ = alias && scorer.spells_acronym(*alias);
+  }
+
+  // Some text may pass.
+  bool any() { return value_ || spelled_ || alias_passes(); }
+
+  // The verdict of the gate on what match() reported.
+  bool reported(const ValueMatch& match) {
+    if (!match.matched_alias) return value_;
+    return match.features.exact >= 1.0 || alias_passes();
+  }
+
+ private:
+  bool verdict(std::string_view text, bool has_alias) const {
+    return passes_gate_unscored(gate_, scorer_, text, has_alias);
+  }
+  bool alias_passes() {
+    if (!alias_) return false;
+    if (alias_verdict_ == Verdict::Unknown) {
+      alias_verdict_ = verdict(*alias_, true) ? Verdict::Pass : Verdict::Refuse;
+    }
+    return alias_verdict_ == Verdict::Pass;
+  }
+
+  const QueryScorer& scorer_;
+  const AbstentionGate& gate_;
+  std::optional<std::string_view> alias_;
+  bool value_ = false;
+  bool spelled_ = false;
+  enum class Verdict : std::uint8_t { Unknown, Pass, Refuse };
+  Verdict alias_verdict_ = Verdict::Unknown;
+};
+
 }  // namespace
+
+bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
+                          std::string_view text, bool has_alias) {
+  FeatureVector features;
+  features.exact = scorer.query() == text ? 1.0 : 0.0;
+  if (gate.reads_initialism()) features.initialism = scorer.initialism(text);
+  return gate.passes(text, features, has_alias);
+}
 
 std::optional<std::string> non_empty_string(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -59,9 +111,18 @@ double QueryScorer::score(const FeatureVector& features) const {
   return linear_score(features, weights_, context_ ? &*context_ : nullptr);
 }
 
+std::optional<ScoreBounds> QueryScorer::bounds(const PartialFeatures& partial) const {
+  return score_bounds(partial_feature_bounds(partial), weights_, context_ ? &*context_ : nullptr);
+}
+
 const std::optional<std::string>& QueryScorer::acronym() const {
   if (!acronym_) acronym_ = acronym_form(query());
   return *acronym_;
+}
+
+bool QueryScorer::spells_acronym(std::string_view alias) const {
+  const std::optional<std::string>& acr = acronym();
+  return acr && has_initialism_variant(std::span<const std::string>(&*acr, 1), alias);
 }
 
 ValueMatch QueryScorer::match(std::string_view value, std::optional<std::string_view> alias) const {
@@ -86,19 +147,18 @@ ValueMatch QueryScorer::match(std::string_view value, std::optional<std::string_
     return std::move(result);
   };
 
-  if (const std::optional<std::string>& acr = acronym()) {
-    if (has_initialism_variant(std::span<const std::string>(&*acr, 1), *alias)) {
-      FeatureVector spelled = similarity_features(*acr, *acr);
-      spelled.initialism = 1.0;
-      const double spelled_score = score(spelled);
-      double best = spelled_score;
-      if (best != best || (alias_score == alias_score && alias_score > best)) best = alias_score;
-      result.matched_alias = std::string(*alias);
-      result.features = spelled;
-      result.score = best;
-      result.matched_text = std::string(*alias);
-      return result;
-    }
+  if (spells_acronym(*alias)) {
+    const std::string& acr = *acronym();
+    FeatureVector spelled = similarity_features(acr, acr);
+    spelled.initialism = 1.0;
+    const double spelled_score = score(spelled);
+    double best = spelled_score;
+    if (best != best || (alias_score == alias_score && alias_score > best)) best = alias_score;
+    result.matched_alias = std::string(*alias);
+    result.features = spelled;
+    result.score = best;
+    result.matched_text = std::string(*alias);
+    return result;
   }
   if (!(alias_score > result.score)) return value_result();
 
@@ -161,12 +221,18 @@ void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
   if (canonicals == nullptr) return;
   std::optional<std::string_view> alias_text;
   if (alias) alias_text = *alias;
+  // The gate reads only the reported text and its exact and initialism features, so it is asked
+  // first about every text the candidate may be reported under; most candidates are refused
+  // under all of them and need no score. A match under the spelled acronym has exact = 1 and
+  // always passes.
+  std::optional<GateVerdicts> verdicts;
+  if (gate != nullptr) {
+    verdicts.emplace(scorer, *gate, value, alias_text);
+    if (!verdicts->any()) return;
+  }
   const ValueMatch match = scorer.match(value, alias_text);
   if (minimum && match.score < *minimum) return;
-  if (gate != nullptr &&
-      !gate->passes(match.matched_text, match.features, match.matched_alias.has_value())) {
-    return;
-  }
+  if (verdicts && !verdicts->reported(match)) return;
   collector.add(*canonicals, match.matched_alias, match.score, match.features);
 }
 

@@ -19,12 +19,18 @@ constexpr std::size_t SHORT_LIST = 8;
 
 double non_negative_finite_or_zero(double x) { return std::isfinite(x) && x >= 0.0 ? x : 0.0; }
 
+// How far below the best raw score the priors may raise a candidate (priors in force).
+double prior_margin(const RankingPriors& priors) {
+  const PreparedPriors* prepared = priors.prepared();
+  return non_negative_finite_or_zero(prepared ? prepared->raw_score_margin
+                                              : priors.context()->raw_score_margin);
+}
+
 // Raises the candidates near the best raw score by their values' priors; does not reorder. The
 // table of a context is built only once the margin, boost and best score leave work to do.
 void apply_priors(std::vector<ScoredCandidate>& candidates, const RankingPriors& priors) {
   const PreparedPriors* prepared = priors.prepared();
-  const double margin = non_negative_finite_or_zero(prepared ? prepared->raw_score_margin
-                                                             : priors.context()->raw_score_margin);
+  const double margin = prior_margin(priors);
   const double boost = non_negative_finite_or_zero(
       prepared ? prepared->max_raw_score_boost : priors.context()->max_raw_score_boost);
   if (!(boost > 0.0)) return;
@@ -121,6 +127,10 @@ std::optional<ResolveAmbiguity> decide_ambiguity(std::vector<ScoredCandidate>& c
 }
 
 }  // namespace
+
+double ranking_reach(RankingPriors priors) {
+  return priors.any() ? std::max(AMBIGUITY_GAP, prior_margin(priors)) : AMBIGUITY_GAP;
+}
 
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored, std::vector<std::string> names,

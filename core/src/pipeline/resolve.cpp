@@ -7,6 +7,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
+#include "korrimel/core/pipeline/bounded_collector.h"
 #include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/pipeline/fuzzy_search.h"
 #include "korrimel/core/pipeline/ranking.h"
@@ -114,11 +115,13 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
                             CallScorer& scorer) {
   const std::vector<FuzzyCandidate> found =
       search_candidates(pipeline.index, call.folded, *call.query_params);
-  StageCollector collector(pipeline.values);
+  // The query's scorer and gate are prepared only for a query with candidates.
+  if (found.empty()) return rank_stage(call, {});
+  BoundedCollector collector(pipeline.values, scorer.get(), scorer.gate(), call.minimum,
+                             RankingCut{call.top_n, ranking_reach(call.priors)});
   const CanonicalsById& canonicals = pipeline.canonicals_of_ids();
   for (const FuzzyCandidate& candidate : found) {
-    collect_value_match(collector, scorer.get(), canonicals[candidate.value_id], candidate.term,
-                        candidate.alias, call.minimum, scorer.gate());
+    collector.add(canonicals[candidate.value_id], candidate.term, candidate.alias);
   }
   return rank_stage(call, collector.take());
 }

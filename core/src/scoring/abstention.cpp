@@ -1,6 +1,7 @@
 #include "korrimel/core/scoring/abstention.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
@@ -28,6 +29,18 @@ constexpr std::array<std::size_t, kLongestWeakWord + 2> weak_word_offsets() {
 }
 
 constexpr auto kWeakWordOffsets = weak_word_offsets();
+
+// Per byte length, the first bytes of its weak words (bit c % 64): most tokens differ from every
+// weak word of their length in the first byte, and are passed over without a comparison.
+constexpr std::array<std::uint64_t, kLongestWeakWord + 1> weak_word_first_bytes() {
+  std::array<std::uint64_t, kLongestWeakWord + 1> masks{};
+  for (std::string_view word : WEAK_EVIDENCE_WORDS) {
+    masks[word.size()] |= std::uint64_t(1) << (static_cast<unsigned char>(word[0]) % 64);
+  }
+  return masks;
+}
+
+constexpr auto kWeakWordFirstBytes = weak_word_first_bytes();
 
 constexpr bool weak_words_grouped_by_length() {
   for (std::size_t i = 1; i < WEAK_EVIDENCE_WORDS.size(); ++i) {
@@ -95,6 +108,8 @@ bool spells_initialism(std::string_view query) {
 
 bool is_weak_evidence_word(std::string_view token) {
   if (token.empty() || token.size() > kLongestWeakWord) return false;
+  const unsigned first_byte = static_cast<unsigned char>(token[0]) % 64;
+  if ((kWeakWordFirstBytes[token.size()] >> first_byte & 1) == 0) return false;
   const auto first = WEAK_EVIDENCE_WORDS.begin() + kWeakWordOffsets[token.size()];
   const auto last = WEAK_EVIDENCE_WORDS.begin() + kWeakWordOffsets[token.size() + 1];
   return std::find(first, last, token) != last;

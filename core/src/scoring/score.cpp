@@ -1,6 +1,7 @@
 #include "korrimel/core/scoring/score.h"
 
 #include <cmath>
+#include <optional>
 
 namespace korrimel::core {
 namespace {
@@ -22,36 +23,36 @@ double weighted_sum(const FeatureVector& f, const MappingWeights& w) {
   return sum;
 }
 
-double plain_linear(const FeatureVector& f, const MappingWeights& w) {
-  return weighted_sum(f, w) + agreement_bonus(f, w);
-}
-
-}  // namespace
-
-double agreement_bonus(const FeatureVector& f, const MappingWeights& w) {
+// The multi-metric part of the agreement bonus.
+double multi_metric_bonus(const FeatureVector& f, const MappingWeights& w) {
   // Comparisons with NaN are false, so a NaN metric neither counts nor qualifies.
   int agreeing = 0;
   if (f.levenshtein > 0.0) ++agreeing;
   if (f.token_overlap > 0.0) ++agreeing;
   if (f.phonetic > 0.0) ++agreeing;
   if (f.initialism > 0.0) ++agreeing;
-  const double bonus = agreeing >= 2 ? static_cast<double>(agreeing - 1) * w.multi_bonus : 0.0;
-  const double transposition =
-      (f.damerau_levenshtein >= 0.75 && f.damerau_levenshtein - f.levenshtein > 0.05)
-          ? 0.625 * w.damerau_levenshtein
-          : 0.0;
-  return transposition + bonus;
+  return agreeing >= 2 ? static_cast<double>(agreeing - 1) * w.multi_bonus : 0.0;
 }
 
-double linear_score(const FeatureVector& f, const MappingWeights& w,
-                    const LogisticContext* context) {
-  if (context != nullptr) return logistic_score(f, *context);
-  return plain_linear(f, w);
+// Damerau-Levenshtein notably above Levenshtein: a transposition typo.
+bool transposition_typo(double damerau_levenshtein, double levenshtein) {
+  return damerau_levenshtein >= 0.75 && damerau_levenshtein - levenshtein > 0.05;
 }
 
-double logistic_score(const FeatureVector& f, const LogisticContext& context) {
-  const LogisticCalibration& c = context.calibration;
-  const double s = plain_linear(f, context.weights);
+double transposition_term(bool typo, const MappingWeights& w) {
+  return typo ? 0.625 * w.damerau_levenshtein : 0.0;
+}
+
+double plain_linear(const FeatureVector& f, const MappingWeights& w, bool typo) {
+  return weighted_sum(f, w) + (transposition_term(typo, w) + multi_metric_bonus(f, w));
+}
+
+double plain_linear(const FeatureVector& f, const MappingWeights& w) {
+  return plain_linear(f, w, transposition_typo(f.damerau_levenshtein, f.levenshtein));
+}
+
+// The logistic curve over the linear score `s` of f.
+double logistic_of(double s, const FeatureVector& f, const LogisticCalibration& c) {
   const double phonetic_edit = std::fmax(f.phonetic, f.soundex) *
                                (f.levenshtein + f.jaro_winkler + f.damerau_levenshtein) / 3.0;
   const double token_shape =
@@ -62,6 +63,70 @@ double logistic_score(const FeatureVector& f, const LogisticContext& context) {
       s + (c.trigram_lcs_weight * trigram_lcs +
            (c.token_shape_weight * token_shape + c.phonetic_edit_weight * phonetic_edit));
   return 1.0 / (1.0 + std::exp(-(z - c.center) * c.slope));
+}
+
+bool non_negative_finite(double x) { return std::isfinite(x) && x >= 0.0; }
+
+bool non_negative_finite(const MappingWeights& w) {
+  for (double x : {w.exact, w.levenshtein, w.jaro_winkler, w.token_overlap, w.trigram, w.phonetic,
+                   w.soundex, w.initialism, w.damerau_levenshtein, w.lcs_ratio, w.ngram_cosine,
+                   w.prefix_suffix, w.multi_bonus}) {
+    if (!non_negative_finite(x)) return false;
+  }
+  return true;
+}
+
+// x moved a few units in the last place towards `direction`: room for a library exp() that is
+// not monotone to the last bit.
+double widened(double x, double direction) {
+  for (int i = 0; i < 4; ++i) x = std::nextafter(x, direction);
+  return x;
+}
+
+}  // namespace
+
+double agreement_bonus(const FeatureVector& f, const MappingWeights& w) {
+  return transposition_term(transposition_typo(f.damerau_levenshtein, f.levenshtein), w) +
+         multi_metric_bonus(f, w);
+}
+
+double linear_score(const FeatureVector& f, const MappingWeights& w,
+                    const LogisticContext* context) {
+  if (context != nullptr) return logistic_score(f, *context);
+  return plain_linear(f, w);
+}
+
+double logistic_score(const FeatureVector& f, const LogisticContext& context) {
+  return logistic_of(plain_linear(f, context.weights), f, context.calibration);
+}
+
+bool score_is_monotone(const MappingWeights& w, const LogisticContext* context) {
+  if (context == nullptr) return non_negative_finite(w);
+  const LogisticCalibration& c = context->calibration;
+  return non_negative_finite(context->weights) && non_negative_finite(c.slope) &&
+         std::isfinite(c.center) && non_negative_finite(c.phonetic_edit_weight) &&
+         non_negative_finite(c.token_shape_weight) && non_negative_finite(c.trigram_lcs_weight);
+}
+
+std::optional<ScoreBounds> score_bounds(const FeatureBounds& f, const MappingWeights& w,
+                                        const LogisticContext* context) {
+  if (!score_is_monotone(w, context)) return std::nullopt;
+  const MappingWeights& weights = context != nullptr ? context->weights : w;
+  // Every operation of the score is monotone in each feature but the transposition test, which
+  // is bounded on its own: certain at the least Damerau and greatest Levenshtein similarity,
+  // possible at the opposite corner.
+  const bool certain_typo = transposition_typo(f.lower.damerau_levenshtein, f.upper.levenshtein);
+  const bool possible_typo = transposition_typo(f.upper.damerau_levenshtein, f.lower.levenshtein);
+  ScoreBounds bounds{plain_linear(f.lower, weights, certain_typo),
+                     plain_linear(f.upper, weights, possible_typo)};
+  if (context != nullptr) {
+    bounds.lower = logistic_of(bounds.lower, f.lower, context->calibration);
+    bounds.upper = logistic_of(bounds.upper, f.upper, context->calibration);
+  }
+  if (!std::isfinite(bounds.lower) || !std::isfinite(bounds.upper)) return std::nullopt;
+  bounds.lower = widened(bounds.lower, -INFINITY);
+  bounds.upper = widened(bounds.upper, INFINITY);
+  return bounds;
 }
 
 ScoreExplanation explain_score(const FeatureVector& f, const MappingWeights& w, double multi_bonus,

@@ -262,31 +262,76 @@ double FeatureScorer::prefix_suffix(std::string_view b) const {
   return prefix_suffix_of(decode(b));
 }
 
-FeatureVector FeatureScorer::features(std::string_view candidate) const {
-  const Other b = decode(candidate);
+PartialFeatures FeatureScorer::partial_of(Other b) const {
   const std::u32string_view as = scalars_;
   const std::u32string_view bs = b.scalars;
+  PartialFeatures partial;
+  partial.query_length = as.size();
+  partial.candidate_length = bs.size();
+  partial.levenshtein = detail::levenshtein_with(bits_, bs);
   const std::size_t longer = std::max(as.size(), bs.size());
 
-  FeatureVector f;
-  f.exact = query_ == candidate ? 1.0 : 0.0;
-  const std::size_t levenshtein = detail::levenshtein_with(bits_, bs);
-  f.levenshtein = normalized_similarity(levenshtein, longer);
+  FeatureVector& f = partial.features;
+  f.exact = query_ == b.text ? 1.0 : 0.0;
+  f.levenshtein = normalized_similarity(partial.levenshtein, longer);
   f.jaro_winkler = jaro_winkler_similarity(as, bs);
   f.token_overlap = token_overlap_of(b);
   const TrigramAgreement trigrams = trigrams_of(b);
   f.trigram = trigrams.jaccard;
-  f.phonetic = phonetic(candidate);
-  f.soundex = soundex(candidate);
-  f.initialism = initialism(candidate);
-  f.damerau_levenshtein =
-      normalized_similarity(detail::damerau_with_levenshtein(as, bs, levenshtein), longer);
+  f.phonetic = phonetic(b.text);
+  f.soundex = soundex(b.text);
+  f.initialism = initialism(b.text);
+  f.ngram_cosine = trigrams.cosine;
+  f.prefix_suffix = prefix_suffix_of(b);
+  return partial;
+}
+
+FeatureVector FeatureScorer::complete_of(Other b, const PartialFeatures& partial) const {
+  const std::u32string_view as = scalars_;
+  const std::u32string_view bs = b.scalars;
+  const std::size_t longer = std::max(as.size(), bs.size());
+  FeatureVector f = partial.features;
+  f.damerau_levenshtein = normalized_similarity(
+      detail::damerau_with_levenshtein(as, bs, partial.levenshtein), longer);
   f.lcs_ratio =
       longer == 0 ? 1.0
                   : static_cast<double>(detail::lcs_with(bits_, bs)) / static_cast<double>(longer);
-  f.ngram_cosine = trigrams.cosine;
-  f.prefix_suffix = prefix_suffix_of(b);
   return f;
+}
+
+PartialFeatures FeatureScorer::partial_features(std::string_view candidate) const {
+  return partial_of(decode(candidate));
+}
+
+FeatureVector FeatureScorer::complete(std::string_view candidate,
+                                      const PartialFeatures& partial) const {
+  return complete_of(decode(candidate), partial);
+}
+
+FeatureVector FeatureScorer::features(std::string_view candidate) const {
+  const Other b = decode(candidate);
+  return complete_of(b, partial_of(b));
+}
+
+FeatureBounds partial_feature_bounds(const PartialFeatures& partial) {
+  const std::size_t n = partial.query_length;
+  const std::size_t m = partial.candidate_length;
+  const std::size_t longer = std::max(n, m);
+  const std::size_t distance = partial.levenshtein;
+  FeatureBounds bounds{partial.features, partial.features};
+  if (longer == 0) {
+    bounds.lower.damerau_levenshtein = bounds.upper.damerau_levenshtein = 1.0;
+    bounds.lower.lcs_ratio = bounds.upper.lcs_ratio = 1.0;
+    return bounds;
+  }
+  const std::size_t gap = longer - std::min(n, m);
+  const std::size_t least_damerau = distance <= 1 ? distance : std::max((distance + 1) / 2, gap);
+  bounds.lower.damerau_levenshtein = normalized_similarity(distance, longer);
+  bounds.upper.damerau_levenshtein = normalized_similarity(least_damerau, longer);
+  const double length = static_cast<double>(longer);
+  bounds.lower.lcs_ratio = static_cast<double>(longer - std::min(distance, longer)) / length;
+  bounds.upper.lcs_ratio = static_cast<double>((n + m - std::min(distance, n + m)) / 2) / length;
+  return bounds;
 }
 
 FeatureVector similarity_features(std::string_view a, std::string_view b) {

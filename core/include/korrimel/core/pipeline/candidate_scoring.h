@@ -16,6 +16,7 @@
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/pipeline/weights.h"
 #include "korrimel/core/scoring/abstention.h"
+#include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
@@ -50,6 +51,17 @@ class QueryScorer {
 
   const std::string& query() const { return features_.query(); }
   FeatureVector features(std::string_view text) const { return features_.features(text); }
+  double initialism(std::string_view text) const { return features_.initialism(text); }
+  PartialFeatures partial_features(std::string_view text) const {
+    return features_.partial_features(text);
+  }
+  FeatureVector complete(std::string_view text, const PartialFeatures& partial) const {
+    return features_.complete(text, partial);
+  }
+  // Bounds of the score of `partial` once complete; none when the weights do not allow them.
+  std::optional<ScoreBounds> bounds(const PartialFeatures& partial) const;
+  // The alias spells the query's acronym form: match() reports it with the acronym's own features.
+  bool spells_acronym(std::string_view alias) const;
   double score(const FeatureVector& features) const;
   ValueMatch match(std::string_view value, std::optional<std::string_view> alias) const;
 
@@ -61,6 +73,11 @@ class QueryScorer {
   std::optional<LogisticContext> context_;
   mutable std::optional<std::optional<std::string>> acronym_;
 };
+
+// What the abstention gate says of a candidate reported under `text` before it is scored: the
+// gate reads only the exact and initialism features (the latter only for some queries).
+bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
+                          std::string_view text, bool has_alias);
 
 // Scores the query against the value and, when given, the alias; reports the candidate under the
 // alias when the alias spells the query's acronym, or scores higher and is not a short or
@@ -81,6 +98,8 @@ class StageCollector {
   void add(const std::vector<std::string>& canonicals, const std::optional<std::string>& alias,
            double score, const FeatureVector& features);
   StageCandidates take() { return std::move(stage_); }
+  // The candidates added so far, in order, for a caller that settles their scores later.
+  std::vector<ScoredCandidate>& candidates() { return stage_.candidates; }
 
  private:
   const ValuesMap& values_;

@@ -20,6 +20,11 @@ inline constexpr double AMBIGUITY_GAP = 0.5;
 // Raw scores spanning less than this all get confidence 1.
 inline constexpr double CONFIDENCE_EPSILON = 2.220446049250313e-16;
 
+// How far below the best raw score a candidate still bears on the ranked answer other than as
+// the lowest score: the ambiguity gap, or the priors' margin when priors are in force and it is
+// wider. A candidate further below that is outside the top_n neither moves nor shows.
+double ranking_reach(RankingPriors priors);
+
 // `names` becomes all_candidates unchanged. `priors` may be none (a null context).
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored, std::vector<std::string> names,

@@ -30,6 +30,8 @@ class AbstentionGate {
   AbstentionGate& operator=(const AbstentionGate&) = delete;
 
   bool passes(std::string_view text, const FeatureVector& features, bool has_alias) const;
+  // passes() reads the initialism feature only for a query that spells an initialism.
+  bool reads_initialism() const { return params_.enabled && spells_initialism_; }
 
  private:
   struct Token {

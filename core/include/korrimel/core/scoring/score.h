@@ -3,10 +3,12 @@
 // explanation of a score. Pure functions; sums run in metric order, so results are bit-exact.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/similarity/feature_vector.h"
 
 namespace korrimel::core {
@@ -39,6 +41,22 @@ double linear_score(const FeatureVector& f, const MappingWeights& w,
 
 // In (0, 1): the linear score plus three interaction terms through a logistic curve.
 double logistic_score(const FeatureVector& f, const LogisticContext& context);
+
+// The least and greatest raw score of any feature vector within some bounds (up to a few units
+// in the last place of slack).
+struct ScoreBounds {
+  double lower = 0.0;
+  double upper = 0.0;
+};
+
+// The raw score never falls as a feature rises: every weight (and, given a logistic context, its
+// weights, slope and interaction weights) is finite and not negative, and the center finite.
+bool score_is_monotone(const MappingWeights& w, const LogisticContext* context = nullptr);
+
+// Bounds of linear_score(f, w, context) over every f within `features`; none when the score is
+// not monotone (then only the exact score tells) or a bound is not finite.
+std::optional<ScoreBounds> score_bounds(const FeatureBounds& features, const MappingWeights& w,
+                                        const LogisticContext* context = nullptr);
 
 // Twelve contributions from the linear terms, with the three given figures.
 ScoreExplanation explain_score(const FeatureVector& f, const MappingWeights& w, double multi_bonus,

@@ -2,6 +2,7 @@
 // the query side first; nothing here folds or lowercases.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,27 @@ namespace korrimel::core {
 // All twelve metrics of a (query side) against b.
 FeatureVector similarity_features(std::string_view a, std::string_view b);
 
+// The features of a candidate but the two dearest, Damerau-Levenshtein and the LCS ratio, with
+// what bounds those two: the Levenshtein distance and both lengths (in scalar values).
+struct PartialFeatures {
+  FeatureVector features;  // damerau_levenshtein and lcs_ratio are left 0
+  std::size_t levenshtein = 0;
+  std::size_t query_length = 0;
+  std::size_t candidate_length = 0;
+};
+
+// Feature-wise bounds of a feature vector: lower <= features <= upper.
+struct FeatureBounds {
+  FeatureVector lower;
+  FeatureVector upper;
+};
+
+// What the two missing features of `partial` can be: the Damerau-Levenshtein distance lies
+// between half the Levenshtein distance (a transposition is two Levenshtein edits) and the whole,
+// the longest common subsequence between the longer length less that distance and half the
+// lengths' sum less it.
+FeatureBounds partial_feature_bounds(const PartialFeatures& partial);
+
 // Everything the twelve features need from the query, computed once. features(b) equals
 // similarity_features(query, b) bit for bit. Immutable after construction; safe to share.
 class FeatureScorer {
@@ -24,6 +46,10 @@ class FeatureScorer {
   explicit FeatureScorer(std::string_view query);
 
   FeatureVector features(std::string_view candidate) const;
+  // features() in two steps: the ten cheap features first, then the other two of the same
+  // candidate; complete(c, partial_features(c)) equals features(c) bit for bit.
+  PartialFeatures partial_features(std::string_view candidate) const;
+  FeatureVector complete(std::string_view candidate, const PartialFeatures& partial) const;
   const std::string& query() const { return query_; }
 
   // Single metrics of the query against a candidate, as in features().
@@ -53,6 +79,8 @@ class FeatureScorer {
   double token_overlap_of(Other b) const;
   TrigramAgreement trigrams_of(Other b) const;
   double prefix_suffix_of(Other b) const;
+  PartialFeatures partial_of(Other b) const;
+  FeatureVector complete_of(Other b, const PartialFeatures& partial) const;
 
   std::string query_;
   std::u32string scalars_;
