@@ -130,6 +130,14 @@ void WorkerPool::work() {
   }
 }
 
+std::size_t items_per_task(std::uint64_t values) {
+  // Measured: waking a worker and handing it a range costs about what answering a query over a
+  // thousand values does.
+  constexpr std::uint64_t kValuesPerTask = 1000;
+  values = std::max<std::uint64_t>(values, 1);
+  return static_cast<std::size_t>((kValuesPerTask + values - 1) / values);
+}
+
 std::size_t pool_thread_count(std::size_t cpus, const char* cap) {
   cpus = std::max<std::size_t>(cpus, 1);
   if (cap == nullptr) return cpus;

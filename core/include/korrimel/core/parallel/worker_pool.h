@@ -17,6 +17,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -73,6 +74,10 @@ class WorkerPool {
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };
+
+// Items per range for items that each search about `values` resolver values (the cost of an
+// answer grows with them): enough for a range to outweigh handing it to another thread.
+std::size_t items_per_task(std::uint64_t values);
 
 // Threads for a pool: `cpus` (at least 1) capped by `cap`, the text of KORRIMEL_NUM_THREADS, when
 // that is a positive whole number; null or any other text caps nothing.
