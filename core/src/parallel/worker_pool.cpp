@@ -131,9 +131,10 @@ void WorkerPool::work() {
 }
 
 std::size_t items_per_task(std::uint64_t values) {
-  // Measured: waking a worker and handing it a range costs about what answering a query over a
-  // thousand values does.
-  constexpr std::uint64_t kValuesPerTask = 1000;
+  // Measured: an answer costs some ten microseconds even over a handful of values, and more with
+  // every value; handing a range to a worker costs about that much. Thirty-two values' worth keeps
+  // a range clearly above it.
+  constexpr std::uint64_t kValuesPerTask = 32;
   values = std::max<std::uint64_t>(values, 1);
   return static_cast<std::size_t>((kValuesPerTask + values - 1) / values);
 }
