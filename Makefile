@@ -38,13 +38,15 @@ test-asan: setup
 
 test-tsan: setup
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_SANITIZE_THREAD=ON -DKORRIMEL_WERROR=ON >/dev/null
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target korrimel_core_tests korrimel_catalog_tests korrimel
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target korrimel_core_thread_tests korrimel_catalog_thread_tests korrimel
+	# die_after_fork=0: the fork tests start threads in a child of a process with threads.
 	export TSAN_OPTIONS=halt_on_error=1:die_after_fork=0; \
-	  $(TSAN_BUILD)/core/korrimel_core_tests --gtest_filter='$(GTEST_THREAD_TESTS)' && \
-	  $(TSAN_BUILD)/db/korrimel_catalog_tests --gtest_filter='$(GTEST_THREAD_TESTS)'
-	# The interpreter is not built with ThreadSanitizer: the runtime is preloaded for the extension,
-	# and the suppressions cover only the interpreter's own frames.
-	TSAN_OPTIONS=halt_on_error=1:die_after_fork=0:suppressions=$(CURDIR)/.ci/tsan-python.supp \
+	  $(TSAN_BUILD)/core/korrimel_core_thread_tests --gtest_filter='$(GTEST_THREAD_TESTS)' && \
+	  $(TSAN_BUILD)/db/korrimel_catalog_thread_tests --gtest_filter='$(GTEST_THREAD_TESTS)'
+	# The interpreter is not built with ThreadSanitizer: its runtime is preloaded for the extension.
+	# The interpreter's own locks reach it through the runtime's pthread interceptors, so no report
+	# comes from the interpreter and no suppression is needed.
+	TSAN_OPTIONS=halt_on_error=1:die_after_fork=0 \
 	  LD_PRELOAD=$$(g++ -print-file-name=libtsan.so) \
 	  PYTHONPATH=$(TSAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s $(PYTEST_THREAD_TESTS)
 

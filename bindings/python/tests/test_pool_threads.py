@@ -84,12 +84,14 @@ def test_a_forked_child_resolves_on_a_pool_of_its_own():
         warnings.simplefilter("ignore", DeprecationWarning)  # the pool's threads: not Python's
         pid = os.fork()
     if pid == 0:
+        code = 1
         try:
             os.close(read)
             with os.fdopen(write, "wb") as out:
                 out.write(pickle.dumps(resolver.resolve_many(queries)))
+            code = 0
         finally:
-            os._exit(0)
+            os._exit(code)
     os.close(write)
     with os.fdopen(read, "rb") as source:
         got = source.read()

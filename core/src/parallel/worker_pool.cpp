@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 namespace korrimel::core {
@@ -50,7 +51,13 @@ struct WorkerPool::RunningJob {
 };
 
 WorkerPool::WorkerPool(std::size_t threads) {
-  for (std::size_t i = 1; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  for (std::size_t i = 1; i < threads; ++i) {
+    try {
+      workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      break;  // the system gives no more threads: work with those it gave
+    }
+  }
 }
 
 WorkerPool::~WorkerPool() {

@@ -11,8 +11,8 @@
 // run on, capped by KORRIMEL_NUM_THREADS. A child made by fork() starts a fresh pool on its first
 // use: the parent's workers do not exist there.
 //
-// Items must not throw; an exception that escapes one is kept and rethrown to the caller once
-// every item has run or been skipped.
+// Items should not throw: the first exception that escapes a range is kept and rethrown to the
+// caller once every range has run.
 #pragma once
 
 #include <condition_variable>
@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -29,7 +28,8 @@ namespace korrimel::core {
 
 class WorkerPool {
  public:
-  // A pool of `threads` threads counting the caller: threads - 1 workers (none for 0 or 1).
+  // A pool of `threads` threads counting the caller: threads - 1 workers (none for 0 or 1), or
+  // as many as the system lets start.
   explicit WorkerPool(std::size_t threads);
   // Stops and joins the workers; no job may be running.
   ~WorkerPool();
