@@ -48,8 +48,7 @@ class GroupSearch {
   // The candidates of every span, in span order.
   std::vector<Candidates> run() {
     std::vector<std::size_t> exact, code, full;
-    for (std::size_t s = 0; s < texts_.size(); ++s) {
-      if (group_.word_count < 3) continue;
+    for (std::size_t s = 0; s < texts_.size() && group_.word_count >= 3; ++s) {
       // An exact resolution of a fold that no selected field holds would find nothing.
       if (call_.may_match_exactly(texts_[s]))
         exact.push_back(s);
