@@ -4,11 +4,15 @@ JOBS ?= $(shell nproc)
 VENV_PY := .venv/bin/python
 BUILD := build/release
 ASAN_BUILD := build/asan
+TSAN_BUILD := build/tsan
+# The tests where threads share state: the worker pool, and threads sharing a resolver or a catalog.
+GTEST_THREAD_TESTS := WorkerPool.*:ResolveThreads.*
+PYTEST_THREAD_TESTS := $(wildcard bindings/python/tests/test_*threads.py)
 
 BENCH_BUILD := build/bench
 BENCH_PY := bench/.venv/bin/python
 
-.PHONY: setup demo test test-asan bench bench-configure bench-python bench-venv configure
+.PHONY: setup demo test test-asan test-tsan bench bench-configure bench-python bench-venv configure
 
 setup:
 	@scripts/setup.sh
@@ -34,6 +38,20 @@ test-asan: setup
 	ASAN_OPTIONS=detect_leaks=0 PYTHONMALLOC=malloc \
 	  LD_PRELOAD=$$(g++ -print-file-name=libasan.so):$$(g++ -print-file-name=libubsan.so) \
 	  PYTHONPATH=$(ASAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s bindings/python/tests
+
+test-tsan: setup
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_SANITIZE_THREAD=ON -DKORRIMEL_WERROR=ON >/dev/null
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target korrimel_core_thread_tests korrimel_catalog_thread_tests korrimel
+	# die_after_fork=0: the fork tests start threads in a child of a process with threads.
+	export TSAN_OPTIONS=halt_on_error=1:die_after_fork=0; \
+	  $(TSAN_BUILD)/core/korrimel_core_thread_tests --gtest_filter='$(GTEST_THREAD_TESTS)' && \
+	  $(TSAN_BUILD)/db/korrimel_catalog_thread_tests --gtest_filter='$(GTEST_THREAD_TESTS)'
+	# The interpreter is not built with ThreadSanitizer: its runtime is preloaded for the extension.
+	# The interpreter's own locks reach it through the runtime's pthread interceptors, so no report
+	# comes from the interpreter and no suppression is needed.
+	TSAN_OPTIONS=halt_on_error=1:die_after_fork=0 \
+	  LD_PRELOAD=$$(g++ -print-file-name=libtsan.so) \
+	  PYTHONPATH=$(TSAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s $(PYTEST_THREAD_TESTS)
 
 bench-configure: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_BENCH=ON >/dev/null

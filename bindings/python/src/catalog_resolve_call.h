@@ -26,7 +26,9 @@
 #include "dataset_catalog.h"
 #include "errors.h"
 #include "gil.h"
+#include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
+#include "korrimel/core/parallel/map_in_order.h"
 
 namespace korrimel::python {
 
@@ -178,22 +180,20 @@ class CatalogResolveBody {
     if (!call) return nullptr;
     PyRef results = PyRef::steal(PyList_New(Py_ssize_t(texts->size())));
     if (!results) return nullptr;
-    // The texts are resolved without the lock a slice at a time, each slice then turned into
-    // Python objects while its candidates are still in cache; the first failing text raises.
-    constexpr std::size_t kSlice = 64;
+    // The texts are resolved without the lock a slice at a time, on the worker pool, each slice
+    // then turned into Python objects on this thread while its candidates are still in cache. The
+    // first failing text raises: the texts after it in a slice may be left unresolved.
+    constexpr std::size_t kSlice = 256;
     const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
-    std::vector<Candidates> slice;
-    slice.reserve(kSlice);
+    const std::size_t grain = catalog::texts_per_task(index);
     for (std::size_t first = 0; first < texts->size(); first += kSlice) {
       const std::size_t end = std::min(texts->size(), first + kSlice);
-      without_interpreter_lock([&] {
-        slice.clear();
-        for (std::size_t i = first; i < end; ++i) {
-          slice.push_back(Family::resolve(index, (*texts)[i], *call));
-          if (!slice.back()) break;
-        }
+      const std::vector<Candidates> slice = without_interpreter_lock([&] {
+        return core::map_until_error(end - first, grain, [&](std::size_t k) {
+          return Family::resolve(index, (*texts)[first + k], *call);
+        });
       });
-      for (std::size_t i = first; i < first + slice.size(); ++i) {
+      for (std::size_t i = first; i < end; ++i) {
         PyRef item = to_python((*texts)[i], slice[i - first], *call, shape);
         if (!item) return nullptr;
         PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());

@@ -13,6 +13,7 @@
 #include "entity_resolver.h"
 #include "errors.h"
 #include "gil.h"
+#include "korrimel/core/parallel/map_in_order.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "priors_arg.h"
 #include "resolver_results.h"
@@ -130,18 +131,18 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
       return to_python(response).release();
     }
 
-    // The batch is answered without the lock a slice at a time, each slice then turned into
-    // Python objects while its responses are still in cache.
-    constexpr std::size_t kSlice = 64;
+    // The batch is answered without the lock a slice at a time, its queries on the worker pool,
+    // each slice then turned into Python objects on this thread while its responses are still in
+    // cache. The workers read only C++ values: the held texts and the prepared call.
+    constexpr std::size_t kSlice = 256;
+    const std::size_t grain = core::items_per_task(resolver->pipeline.values.size());
     PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries->size())));
     if (!results) return nullptr;
-    std::vector<core::ResolveResponse> slice;
-    slice.reserve(kSlice);
     for (std::size_t first = 0; first < queries->size(); first += kSlice) {
       const std::size_t end = std::min(queries->size(), first + kSlice);
-      without_interpreter_lock([&] {
-        slice.clear();
-        for (std::size_t i = first; i < end; ++i) slice.push_back(answer((*queries)[i]));
+      const std::vector<core::ResolveResponse> slice = without_interpreter_lock([&] {
+        return core::map_in_order(end - first, grain,
+                                  [&](std::size_t k) { return answer((*queries)[first + k]); });
       });
       for (std::size_t i = first; i < end; ++i) {
         PyRef item = to_python(slice[i - first]);

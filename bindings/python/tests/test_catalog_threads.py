@@ -14,11 +14,11 @@ def names(rng, count):
     return sorted({" ".join(word() for _ in range(rng.randint(1, 2))) for _ in range(count)})
 
 
-def shop(rng):
+def shop(rng, scale=1):
     """Customers and the cities of their orders (orders reference customers), every field with
-    stored priors; returns the catalog and the values of each field."""
-    fields = {("customers", "name"): names(rng, 300), ("customers", "city"): names(rng, 80),
-              ("orders", "city"): names(rng, 80), ("orders", "product"): names(rng, 200)}
+    stored priors; returns the catalog and the values of each field, `scale` times as many."""
+    fields = {("customers", "name"): names(rng, 300 * scale), ("customers", "city"): names(rng, 80 * scale),
+              ("orders", "city"): names(rng, 80 * scale), ("orders", "product"): names(rng, 200 * scale)}
     tables = [
         ("customers", [field_record("customers", "name", values=[(v, 1) for v in fields["customers", "name"]]),
                        field_record("customers", "city", semantic_type="Location")]),

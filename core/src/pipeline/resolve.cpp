@@ -6,6 +6,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
+#include "korrimel/core/parallel/map_in_order.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/pipeline/bounded_collector.h"
 #include "korrimel/core/pipeline/candidate_scoring.h"
@@ -200,13 +201,13 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
 
 std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
                                            const ResolveRequest& request) {
-  std::vector<ResolveResponse> responses;
-  responses.reserve(request.queries.size());
   const PriorsInForce priors(request.options);
-  for (const std::string& query : request.queries) {
-    responses.push_back(answer_query(pipeline, query, request.options, priors.get()));
-  }
-  return responses;
+  // The queries are independent: answered on the worker pool, handed back in query order.
+  return map_in_order(request.queries.size(), items_per_task(pipeline.values.size()),
+                      [&](std::size_t i) {
+                        return answer_query(pipeline, request.queries[i], request.options,
+                                            priors.get());
+                      });
 }
 
 std::expected<ResolveCall, std::string> ResolveCall::prepare(const MappingPipeline& pipeline,

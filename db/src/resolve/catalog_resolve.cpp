@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/call_text.h"
@@ -10,6 +12,7 @@
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
+#include "korrimel/core/parallel/map_in_order.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/resolve.h"
@@ -40,38 +43,100 @@ core::ResolveResponse field_answer(const ResolverField& field, std::string_view 
 namespace {
 
 // The call's side of every field's prior context. A field's context is its stored priors followed
-// by the call's, with the call's years and margins; it is checked at the first field that has
-// any prior. The table of the call's own priors is built once for all fields, and overlays the
-// field's ready table of its stored priors, as the later priors of a list override earlier ones.
-// One per call, used on the caller's thread; borrows the call's options and owns what it builds.
+// by the call's, with the call's years and margins; a field that has any prior fails with the
+// settings' error. The table of the call's own priors is built once for all fields, and overlays
+// the field's ready table of its stored priors, as the later priors of a list override earlier
+// ones. Everything is derived up front, so the fields' threads only read it; borrows the call's
+// options and owns what it builds.
 class CatalogCallPriors {
  public:
-  explicit CatalogCallPriors(const CatalogResolveOptions& options)
-      : options_(options), call_any_(options.priors && !options.priors->empty()) {}
+  // `any_stored`: whether some selected field has stored priors.
+  CatalogCallPriors(const CatalogResolveOptions& options, bool any_stored)
+      : call_any_(options.priors && !options.priors->empty()) {
+    if (!any_stored && !call_any_) return;  // then the settings go untested
+    settings_ = core::build_prior_context(
+        {}, {options.context_year, options.context_start_year, options.context_end_year,
+             options.raw_score_margin, options.max_raw_score_boost});
+    if (!*settings_) return;
+    window_ = core::year_window(**settings_);
+    if (call_any_) call_table_.emplace(*options.priors, window_);
+  }
 
   // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
   std::expected<std::optional<core::PreparedPriors>, std::string> for_field(
-      const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) {
+      const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) const {
     if (!stored.any() && !call_any_) return std::nullopt;
-    if (!settings_)
-      settings_ = core::build_prior_context(
-          {}, {options_.context_year, options_.context_start_year, options_.context_end_year,
-               options_.raw_score_margin, options_.max_raw_score_boost});
     if (!*settings_) return std::unexpected(settings_->error());
     const core::PriorContext& settings = **settings_;
-    const std::optional<core::YearWindow> window = core::year_window(settings);
-    if (call_any_ && !call_table_) call_table_.emplace(*options_.priors, window);
     return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
-                                stored.any() ? &stored.table(window, spare) : nullptr,
+                                stored.any() ? &stored.table(window_, spare) : nullptr,
                                 call_any_ ? &*call_table_ : nullptr};
   }
 
  private:
-  const CatalogResolveOptions& options_;
   bool call_any_;
   std::optional<std::expected<core::PriorContext, std::string>> settings_;  // with no priors
+  std::optional<core::YearWindow> window_;
   std::optional<core::PriorTable> call_table_;
 };
+
+// The candidates of one selected field that pass the agreement checks, with their evidence and
+// ranking scores, in the engine's order; or the field's prior settings error.
+std::expected<std::vector<CatalogCandidate>, std::string> resolve_field(
+    const CatalogResolveIndex& index, std::size_t i, std::string_view query, const CallText& text,
+    const CatalogResolveOptions& options, const ResolveContext& context,
+    const CatalogCallPriors& call_priors) {
+  const ResolverField& field = index.catalog().resolver_fields()[i];
+  const FieldKeys& keys = index.field_keys()[i];
+  std::optional<core::PriorTable> spare;
+  const auto priors = call_priors.for_field(index.stored_priors(i), spare);
+  if (!priors) return std::unexpected(priors.error());
+  core::ResolveResponse answer = field_answer(field, query, options.mode, options,
+                                              *priors ? &**priors : core::RankingPriors{});
+  const std::string_view matched_text = text.matched;
+  std::vector<CatalogCandidate> candidates;
+  // The evidence of the field's table, name and type is the same for each of its candidates.
+  struct FieldEvidence {
+    PreferredTargetEvidence preferred;
+    ContextValueEvidence context;
+    QueryContextEvidence query_context;
+  };
+  std::optional<FieldEvidence> field_evidence;
+  for (core::ScoredCandidate& scored : answer.candidates) {
+    const std::string& value = scored.name;
+    const std::optional<std::string_view> alias =
+        scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
+                             : std::nullopt;
+    if (numbers_disagree(text, value, alias.has_value(), field.semantic_type, field.field) ||
+        negation_disagrees(text, value) ||
+        tokens_disagree(text, value, field.semantic_type, field.field, alias))
+      continue;
+    if (!field_evidence)
+      field_evidence =
+          FieldEvidence{match_preferred_target(context, index.joins(), keys),
+                        match_context_targets(context.context_values, index.joins(), keys),
+                        match_query_role_cues(text, keys)};
+    PreferredTargetEvidence preferred = field_evidence->preferred;
+    ContextValueEvidence context_evidence = field_evidence->context;
+    add_context_value_matches(context_evidence, context.context_values, core::fold(value));
+    QueryContextEvidence query_context = field_evidence->query_context;
+    std::vector<FieldAlias> evidence = lookup_alias_evidence(field, value, alias);
+    const double evidence_boost = alias_evidence_boost(evidence, matched_text);
+    const double score = score_query_against_value(
+        scored, keys,
+        {preferred.boost, context_evidence.boost, query_context.boost, evidence_boost}, text);
+
+    CatalogCandidate candidate = field_candidate(field, std::move(scored), matched_text);
+    candidate.preferred = std::move(preferred);
+    candidate.context = std::move(context_evidence);
+    candidate.query_context = std::move(query_context);
+    candidate.alias_evidence = std::move(evidence);
+    candidate.alias_evidence_boost = evidence_boost;
+    candidate.ranking_score = score;
+    candidates.push_back(std::move(candidate));
+  }
+  return candidates;
+}
 
 }  // namespace
 
@@ -116,6 +181,21 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
   return selected;
 }
 
+std::size_t fields_per_task(const CatalogResolveIndex& index,
+                            std::span<const std::size_t> selected, CatalogResolveMode mode) {
+  constexpr std::size_t kNoSplit = std::numeric_limits<std::size_t>::max();
+  if (mode != CatalogResolveMode::Full || selected.empty()) return kNoSplit;
+  std::uint64_t values = 0;
+  for (std::size_t i : selected) values += index.catalog().resolver_fields()[i].value_count;
+  return core::items_per_task(values / selected.size());
+}
+
+std::size_t texts_per_task(const CatalogResolveIndex& index) {
+  std::uint64_t values = 0;
+  for (const ResolverField& field : index.catalog().resolver_fields()) values += field.value_count;
+  return core::items_per_task(values);
+}
+
 std::vector<FieldAlias> lookup_alias_evidence(const ResolverField& field, std::string_view value,
                                               std::optional<std::string_view> matched_alias) {
   if (!matched_alias) return {};
@@ -149,57 +229,21 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);
-  CatalogCallPriors call_priors(options);
+  const CatalogCallPriors call_priors(
+      options, std::ranges::any_of(selected, [&](std::size_t i) {
+        return index.stored_priors(i).any();
+      }));
+  // The fields are independent: they run on the worker pool and are merged in selection order,
+  // so the candidates and the first failing field are those of a field-by-field loop.
+  auto by_field = core::map_until_error(
+      selected.size(), fields_per_task(index, selected, options.mode), [&](std::size_t k) {
+        return resolve_field(index, selected[k], query, text, options, context, call_priors);
+      });
   std::vector<CatalogCandidate> candidates;
-  for (std::size_t i : selected) {
-    const ResolverField& field = index.catalog().resolver_fields()[i];
-    const FieldKeys& keys = index.field_keys()[i];
-    std::optional<core::PriorTable> spare;
-    const auto priors = call_priors.for_field(index.stored_priors(i), spare);
-    if (!priors) return std::unexpected(priors.error());
-    core::ResolveResponse answer = field_answer(field, query, options.mode, options,
-                                                *priors ? &**priors : core::RankingPriors{});
-
-    // The evidence of the field's table, name and type is the same for each of its candidates.
-    struct FieldEvidence {
-      PreferredTargetEvidence preferred;
-      ContextValueEvidence context;
-      QueryContextEvidence query_context;
-    };
-    std::optional<FieldEvidence> field_evidence;
-    for (core::ScoredCandidate& scored : answer.candidates) {
-      const std::string& value = scored.name;
-      const std::optional<std::string_view> alias =
-          scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
-                               : std::nullopt;
-      if (numbers_disagree(text, value, alias.has_value(), field.semantic_type, field.field) ||
-          negation_disagrees(text, value) ||
-          tokens_disagree(text, value, field.semantic_type, field.field, alias))
-        continue;
-      if (!field_evidence)
-        field_evidence =
-            FieldEvidence{match_preferred_target(context, index.joins(), keys),
-                          match_context_targets(context.context_values, index.joins(), keys),
-                          match_query_role_cues(text, keys)};
-      PreferredTargetEvidence preferred = field_evidence->preferred;
-      ContextValueEvidence context_evidence = field_evidence->context;
-      add_context_value_matches(context_evidence, context.context_values, core::fold(value));
-      QueryContextEvidence query_context = field_evidence->query_context;
-      std::vector<FieldAlias> evidence = lookup_alias_evidence(field, value, alias);
-      const double evidence_boost = alias_evidence_boost(evidence, matched_text);
-      const double score = score_query_against_value(
-          scored, keys,
-          {preferred.boost, context_evidence.boost, query_context.boost, evidence_boost}, text);
-
-      CatalogCandidate candidate = field_candidate(field, std::move(scored), matched_text);
-      candidate.preferred = std::move(preferred);
-      candidate.context = std::move(context_evidence);
-      candidate.query_context = std::move(query_context);
-      candidate.alias_evidence = std::move(evidence);
-      candidate.alias_evidence_boost = evidence_boost;
-      candidate.ranking_score = score;
-      candidates.push_back(std::move(candidate));
-    }
+  for (auto& found : by_field) {
+    if (!found) return std::unexpected(std::move(found.error()));
+    candidates.insert(candidates.end(), std::make_move_iterator(found->begin()),
+                      std::make_move_iterator(found->end()));
   }
   rank_catalog_candidates(candidates, options.top_n, options.apply_penalties);
   return candidates;

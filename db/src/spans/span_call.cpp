@@ -1,6 +1,8 @@
 #include "span_call.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/context_evidence.h"
@@ -33,25 +35,33 @@ bool disagrees(const CallText& span, const ResolverField& field,
 
 SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context)
-    : index_(index), text_(text), options_(options), context_(context) {
-  for (std::size_t i :
-       select_resolver_fields(index, options.table, options.field, options.semantic_type))
-    fields_.push_back({i, std::nullopt, std::nullopt});
+    : index_(index),
+      text_(text),
+      options_(options),
+      context_(context),
+      selected_(select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
+  const core::PriorCallSettings settings{options.context_year, options.context_start_year,
+                                         options.context_end_year, options.raw_score_margin,
+                                         options.max_raw_score_boost};
+  for (std::size_t i : selected_) {
+    const std::optional<core::PriorContext>& stored = index.catalog().resolver_fields()[i].prior_context;
+    fields_.push_back({i,
+                       core::merge_prior_context(
+                           stored ? &*stored : nullptr,
+                           options.priors.value_or(std::vector<core::ValuePrior>{}), settings),
+                       {}});
+  }
 }
 
-const std::expected<std::optional<core::PriorContext>, std::string>& SpanCall::prior_context(
-    SelectedField& field) {
-  if (!field.prior_context) {
-    const core::PriorCallSettings settings{options_.context_year, options_.context_start_year,
-                                           options_.context_end_year, options_.raw_score_margin,
-                                           options_.max_raw_score_boost};
-    const std::optional<core::PriorContext>& stored =
-        index_.catalog().resolver_fields()[field.index].prior_context;
-    field.prior_context = core::merge_prior_context(
-        stored ? &*stored : nullptr, options_.priors.value_or(std::vector<core::ValuePrior>{}),
-        settings);
-  }
-  return *field.prior_context;
+std::optional<std::string> SpanCall::resolve_error() const {
+  if (options_.top_n == 0) return "top_n must be greater than 0";
+  for (const SelectedField& field : fields_)
+    if (!field.prior_context) return field.prior_context.error();
+  return std::nullopt;
+}
+
+const core::PriorContext* SpanCall::priors(const SelectedField& field) const {
+  return *field.prior_context ? &**field.prior_context : nullptr;
 }
 
 bool SpanCall::may_match_exactly(const CallText& span) const {
@@ -62,16 +72,16 @@ bool SpanCall::may_match_exactly(const CallText& span) const {
   });
 }
 
-CatalogCandidate SpanCall::record(SelectedField& selected, const CallText& span,
-                                  core::ScoredCandidate scored) {
+CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText& span,
+                                  core::ScoredCandidate scored) const {
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   const FieldKeys& keys = index_.field_keys()[selected.index];
-  if (!selected.evidence)
-    selected.evidence =
-        FieldEvidence{match_preferred_target(context_, index_.joins(), keys),
-                      match_context_targets(context_.context_values, index_.joins(), keys),
-                      match_query_role_cues(span, keys)};
-  const FieldEvidence& evidence = *selected.evidence;
+  const FieldEvidence& evidence = selected.evidence.get_or_init([&] {
+    return std::make_unique<FieldEvidence>(
+        match_preferred_target(context_, index_.joins(), keys),
+        match_context_targets(context_.context_values, index_.joins(), keys),
+        match_query_role_cues(span, keys));
+  });
   const std::optional<std::string_view> alias = alias_of(scored);
   ContextValueEvidence context = evidence.context;
   add_context_value_matches(context, context_.context_values, core::fold(scored.name));
@@ -91,50 +101,55 @@ CatalogCandidate SpanCall::record(SelectedField& selected, const CallText& span,
   return c;
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::resolve(
-    const CallText& span, CatalogResolveMode mode) {
-  if (options_.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std::size_t k,
+                                                      CatalogResolveMode mode) const {
+  const SelectedField& selected = fields_[k];
+  const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+  core::ResolveResponse answer = field_answer(field, span.matched, mode, options_, priors(selected));
   std::vector<CatalogCandidate> candidates;
-  for (SelectedField& selected : fields_) {
-    const auto& priors = prior_context(selected);
-    if (!priors) return std::unexpected(priors.error());
-    const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
-    core::ResolveResponse answer =
-        field_answer(field, span.matched, mode, options_, *priors ? &**priors : nullptr);
-    for (core::ScoredCandidate& scored : answer.candidates)
-      if (!disagrees(span, field, scored))
-        candidates.push_back(record(selected, span, std::move(scored)));
+  for (core::ScoredCandidate& scored : answer.candidates)
+    if (!disagrees(span, field, scored))
+      candidates.push_back(record(selected, span, std::move(scored)));
+  return candidates;
+}
+
+std::vector<std::string_view> SpanCall::code_suffix_context(const CallText& span) const {
+  return code_suffix_context_words(span.context_words, span.matched_folded);
+}
+
+std::vector<CatalogCandidate> SpanCall::code_suffix_field(
+    const CallText& span, std::size_t k, std::span<const std::string_view> words) const {
+  const SelectedField& selected = fields_[k];
+  const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
+  const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
+  core::ResolveResponse answer = core::resolve_anchor_token_query(
+      *field.pipeline, span.matched,
+      {.top_n = static_cast<std::size_t>(options_.top_n), .stored_priors = priors(selected)});
+  std::vector<CatalogCandidate> candidates;
+  for (core::ScoredCandidate& scored : answer.candidates) {
+    const std::string value_folded = core::fold(scored.name);
+    const std::optional<double> bonus =
+        code_suffix_score(span.matched, scored.name, value_folded, names, words);
+    if (!bonus || core::qualifier_mismatch_guard(span.matched_folded, value_folded) ||
+        disagrees(span, field, scored))
+      continue;
+    scored.raw_score += *bonus;
+    scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+    candidates.push_back(record(selected, span, std::move(scored)));
   }
-  rank_catalog_candidates(candidates, options_.top_n, false);
   return candidates;
 }
 
 std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::code_suffix_candidates(
-    const CallText& span) {
+    const CallText& span) const {
   std::vector<CatalogCandidate> candidates;
-  const std::vector<std::string_view> context_words =
-      code_suffix_context_words(span.context_words, span.matched_folded);
-  if (context_words.empty()) return candidates;
-  for (SelectedField& selected : fields_) {
-    const auto& priors = prior_context(selected);
-    if (!priors) return std::unexpected(priors.error());
-    const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
-    const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
-    core::ResolveResponse answer =
-        core::resolve_anchor_token_query(*field.pipeline, span.matched,
-                                         {.top_n = static_cast<std::size_t>(options_.top_n),
-                                          .stored_priors = *priors ? &**priors : nullptr});
-    for (core::ScoredCandidate& scored : answer.candidates) {
-      const std::string value_folded = core::fold(scored.name);
-      const std::optional<double> bonus =
-          code_suffix_score(span.matched, scored.name, value_folded, names, context_words);
-      if (!bonus || core::qualifier_mismatch_guard(span.matched_folded, value_folded) ||
-          disagrees(span, field, scored))
-        continue;
-      scored.raw_score += *bonus;
-      scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
-      candidates.push_back(record(selected, span, std::move(scored)));
-    }
+  const std::vector<std::string_view> words = code_suffix_context(span);
+  if (words.empty()) return candidates;
+  for (std::size_t k = 0; k < fields_.size(); ++k) {
+    if (!fields_[k].prior_context) return std::unexpected(fields_[k].prior_context.error());
+    std::vector<CatalogCandidate> found = code_suffix_field(span, k, words);
+    candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
+                      std::make_move_iterator(found.end()));
   }
   rank_catalog_candidates(candidates, options_.top_n, false);
   return candidates;

@@ -1,17 +1,19 @@
 // SpanCall: what one search of a longer text derives once and then reads for every span it
-// resolves: the fields that pass the call's filters, each field's prior context and the evidence
-// that depends only on the field and the whole text (built at a field's first use, so that an
-// error comes at the same field and span as in a field-by-field resolution), and the fields'
-// exact keys test that lets a span skip an exact resolution that cannot find anything.
+// resolves: the fields that pass the call's filters, each field's prior context (merged up front:
+// a failure is the first field's, whichever span asks) and the evidence that depends only on the
+// field and the whole text (built at a field's first use), and the fields' exact keys test that
+// lets a span skip an exact resolution that cannot find anything.
 //
 // Borrows the index, the whole text (folded and split once, the context of every span), the
-// options and the resolve context, which must outlive it.
-// Used by one thread for one call, then dropped.
+// options and the resolve context, which must outlive it. Built and dropped by one thread for one
+// call; in between its const members may run on any number of threads at once.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/context_text.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/request.h"
 
 namespace korrimel::catalog {
@@ -35,20 +38,39 @@ class SpanCall {
 
   // The whole input text: the context text of every span.
   const ContextText& text() const { return text_; }
+  const CatalogResolveIndex& index() const { return index_; }
+  std::uint64_t top_n() const { return options_.top_n; }
 
-  // What catalog_resolve answers for the span (query and matched text) in the mode, ranked
-  // without penalties.
-  std::expected<std::vector<CatalogCandidate>, std::string> resolve(const CallText& span,
-                                                                    CatalogResolveMode mode);
+  // The selected fields, in catalog order, as indexes into the catalog's resolver fields.
+  const std::vector<std::size_t>& selected() const { return selected_; }
+
+  // The error every span resolution of the call fails with, before any field answers: a top_n of
+  // 0, then the prior settings' error of the first selected field that has any prior.
+  std::optional<std::string> resolve_error() const;
+
+  // What the selected field `k` contributes to catalog_resolve of the span (query and matched
+  // text) in the mode: its answers that pass the agreement checks, unranked. Call only when
+  // resolve_error() is empty.
+  std::vector<CatalogCandidate> resolve_field(const CallText& span, std::size_t k,
+                                              CatalogResolveMode mode) const;
+
+  // The words around a numeric span that its code suffix is scored against; none means the span
+  // has no code-suffix candidates.
+  std::vector<std::string_view> code_suffix_context(const CallText& span) const;
+
+  // What the selected field `k` contributes to code_suffix_candidates of the span with the
+  // context words: unranked. Call only when the field's prior context has no error.
+  std::vector<CatalogCandidate> code_suffix_field(const CallText& span, std::size_t k,
+                                                  std::span<const std::string_view> words) const;
 
   // Some selected field holds a value whose fold is the span's fold; when none does, an exact
   // resolution of the span finds nothing.
   bool may_match_exactly(const CallText& span) const;
 
   // The anchor-token candidates of a numeric span that the words around it point at, raised by
-  // their code-suffix bonus, ranked without penalties.
+  // their code-suffix bonus, ranked without penalties; or the first field's prior error.
   std::expected<std::vector<CatalogCandidate>, std::string> code_suffix_candidates(
-      const CallText& span);
+      const CallText& span) const;
 
  private:
   // The parts of the context evidence that depend on the field and the whole text only.
@@ -59,21 +81,23 @@ class SpanCall {
   };
   struct SelectedField {
     std::size_t index;  // into the catalog's resolver fields
-    std::optional<std::expected<std::optional<core::PriorContext>, std::string>> prior_context;
-    std::optional<FieldEvidence> evidence;
+    std::expected<std::optional<core::PriorContext>, std::string> prior_context;
+    core::OnceCell<FieldEvidence> evidence;
   };
 
-  const std::expected<std::optional<core::PriorContext>, std::string>& prior_context(
-      SelectedField& field);
+  // The field's prior context, for a field whose context has no error.
+  const core::PriorContext* priors(const SelectedField& field) const;
   // Evidence, alias evidence, ranking score and the field's figures of a candidate that passed
   // the agreement checks.
-  CatalogCandidate record(SelectedField& field, const CallText& span, core::ScoredCandidate scored);
+  CatalogCandidate record(const SelectedField& field, const CallText& span,
+                          core::ScoredCandidate scored) const;
 
   const CatalogResolveIndex& index_;
   const ContextText& text_;
   const CatalogResolveOptions& options_;
   const ResolveContext& context_;
-  std::vector<SelectedField> fields_;
+  std::vector<std::size_t> selected_;
+  std::vector<SelectedField> fields_;  // one per selected field, in the same order
 };
 
 }  // namespace korrimel::catalog

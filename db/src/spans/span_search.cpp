@@ -1,7 +1,9 @@
 #include "korrimel/catalog/spans/span_search.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
+#include <optional>
 
 #include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/context_text.h"
@@ -9,6 +11,7 @@
 #include "korrimel/catalog/spans/code_suffix.h"
 #include "korrimel/catalog/spans/span_groups.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/parallel/map_in_order.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
 #include "span_call.h"
@@ -29,38 +32,91 @@ bool has_code_like_word(std::string_view span) {
   return found;
 }
 
-// One span: the exact mode for three or more words, the code-token mode for two or more words
-// with a code-like word, each ending the span when it finds anything; else the full mode, and
-// for a bare number its code suffix as well.
-std::expected<Candidates, std::string> resolve_span(SpanCall& call, std::string_view span,
-                                                    std::size_t word_count,
-                                                    SpanSearchFigures& figures) {
-  const CallText text(span, call.text());
-  ++figures.spans;
-  const auto run = [&](CatalogResolveMode mode) {
-    ++figures.resolutions;
-    return call.resolve(text, mode);
-  };
-  if (word_count >= 3) {
-    // An exact resolution of a fold that no selected field holds would find nothing.
-    if (call.may_match_exactly(text)) {
-      auto exact = run(CatalogResolveMode::Exact);
-      if (!exact || !exact->empty()) return exact;
-    } else {
-      ++figures.exact_skipped;
+// The spans of one group, each through its modes: the exact mode for three or more words, the
+// code-token mode for two or more words with a code-like word, each ending the span when it finds
+// anything; else the full mode, and for a bare number its code suffix as well. A mode runs for all
+// the group's spans that reach it at once, its (span, field) answers on the worker pool; each
+// span's answers are merged in field order and ranked as its resolution alone would rank them.
+class GroupSearch {
+ public:
+  GroupSearch(const SpanCall& call, const SpanGroup& group, SpanSearchFigures& figures)
+      : call_(call), group_(group), figures_(figures), found_(group.spans.size()) {
+    for (const std::string& span : group.spans) texts_.emplace_back(span, call.text());
+    figures.spans += group.spans.size();
+  }
+
+  // The candidates of every span, in span order.
+  std::vector<Candidates> run() {
+    std::vector<std::size_t> exact, code, full;
+    for (std::size_t s = 0; s < texts_.size() && group_.word_count >= 3; ++s) {
+      // An exact resolution of a fold that no selected field holds would find nothing.
+      if (call_.may_match_exactly(texts_[s]))
+        exact.push_back(s);
+      else
+        ++figures_.exact_skipped;
     }
+    std::vector<bool> done(texts_.size(), false);
+    for (const std::size_t s : resolve(exact, CatalogResolveMode::Exact)) done[s] = true;
+    for (std::size_t s = 0; s < texts_.size(); ++s)
+      if (!done[s] && group_.word_count >= 2 && has_code_like_word(group_.spans[s]))
+        code.push_back(s);
+    for (const std::size_t s : resolve(code, CatalogResolveMode::CodeToken)) done[s] = true;
+    for (std::size_t s = 0; s < texts_.size(); ++s)
+      if (!done[s]) full.push_back(s);
+    resolve(full, CatalogResolveMode::Full);
+    return std::move(found_);
   }
-  if (word_count >= 2 && has_code_like_word(span)) {
-    auto code = run(CatalogResolveMode::CodeToken);
-    if (!code || !code->empty()) return code;
+
+ private:
+  // Resolves the spans in the mode; a span that finds anything keeps it. Returns those spans.
+  std::vector<std::size_t> resolve(const std::vector<std::size_t>& spans,
+                                   CatalogResolveMode mode) {
+    figures_.resolutions += spans.size();
+    // A bare number is also looked up through its code suffix, after its full resolution.
+    std::vector<std::size_t> suffix;
+    std::vector<std::vector<std::string_view>> suffix_words;
+    if (mode == CatalogResolveMode::Full)
+      for (const std::size_t s : spans)
+        if (is_numeric_code(group_.spans[s])) {
+          suffix.push_back(s);
+          suffix_words.push_back(call_.code_suffix_context(texts_[s]));
+        }
+    const std::vector<std::size_t>& fields = call_.selected();
+    const std::size_t width = fields.size();
+    std::vector<Candidates> answers = core::map_in_order(
+        (spans.size() + suffix.size()) * width,
+        fields_per_task(call_.index(), fields, mode), [&](std::size_t item) {
+          const std::size_t row = item / width, k = item % width;
+          if (row < spans.size()) return call_.resolve_field(texts_[spans[row]], k, mode);
+          const std::size_t n = row - spans.size();
+          if (suffix_words[n].empty()) return Candidates{};
+          return call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n]);
+        });
+    const std::uint64_t top_n = call_.top_n();
+    const auto merged = [&](std::size_t row) {
+      Candidates candidates;
+      for (std::size_t k = 0; k < width; ++k) append(candidates, std::move(answers[row * width + k]));
+      rank_catalog_candidates(candidates, top_n, false);
+      return candidates;
+    };
+    std::vector<std::size_t> found;
+    for (std::size_t row = 0; row < spans.size(); ++row) {
+      Candidates candidates = merged(row);
+      if (candidates.empty() && mode != CatalogResolveMode::Full) continue;
+      found_[spans[row]] = std::move(candidates);
+      found.push_back(spans[row]);
+    }
+    for (std::size_t n = 0; n < suffix.size(); ++n)
+      append(found_[suffix[n]], merged(spans.size() + n));
+    return found;
   }
-  auto full = run(CatalogResolveMode::Full);
-  if (!full || !is_numeric_code(span)) return full;
-  auto suffix = call.code_suffix_candidates(text);
-  if (!suffix) return std::unexpected(std::move(suffix.error()));
-  append(*full, std::move(*suffix));
-  return full;
-}
+
+  const SpanCall& call_;
+  const SpanGroup& group_;
+  SpanSearchFigures& figures_;
+  std::deque<CallText> texts_;  // one per span; a CallText cannot move
+  std::vector<Candidates> found_;
+};
 
 }  // namespace
 
@@ -85,32 +141,27 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhe
   const ContextText whole(text);
   const std::vector<std::string_view>& tokens = whole.words;
   Candidates found;
-  if (!tokens.empty()) {
-    SpanCall call(index, whole, options.resolve, context);
+  // Some span is resolved exactly when there is a word and a span length.
+  if (!tokens.empty() && options.max_span_tokens > 0) {
+    const SpanCall call(index, whole, options.resolve, context);
+    // Every span's resolutions would fail alike; the first span's would fail first.
+    if (std::optional<std::string> error = call.resolve_error())
+      return std::unexpected(std::move(*error));
     // Resolves the group's spans, ranks what was found and tells whether the search stops.
-    const auto search_group = [&](const SpanGroup& group) -> std::expected<bool, std::string> {
-      for (const std::string& span : group.spans) {
-        auto candidates = resolve_span(call, span, group.word_count, counted);
-        if (!candidates) return std::unexpected(std::move(candidates.error()));
-        append(found, std::move(*candidates));
-      }
+    const auto search_group = [&](const SpanGroup& group) {
+      for (Candidates& candidates : GroupSearch(call, group, counted).run())
+        append(found, std::move(candidates));
       rank_catalog_candidates(found, top_n, false);
       return span_search_stops(group.word_count, found);
     };
     const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
     bool stopped = false;
-    for (const SpanGroup& group : trimmed) {
-      auto stops = search_group(group);
-      if (!stops) return std::unexpected(std::move(stops.error()));
-      if ((stopped = *stops)) break;
-    }
+    for (const SpanGroup& group : trimmed)
+      if ((stopped = search_group(group))) break;
     for (std::size_t length = longest_span(tokens.size(), options.max_span_tokens);
          !stopped && length >= 1; --length) {
       const SpanGroup group = plain_span_group(tokens, length, trimmed);
-      if (group.spans.empty()) continue;
-      auto stops = search_group(group);
-      if (!stops) return std::unexpected(std::move(stops.error()));
-      stopped = *stops;
+      if (!group.spans.empty()) stopped = search_group(group);
     }
   }
   rank_catalog_candidates(found, top_n, true);
