@@ -156,6 +156,23 @@ TEST(PipelineBody, TrigramCountsAreDerivedAgain) {
   EXPECT_EQ(read->index.aliases.trigram.counts, source.index.aliases.trigram.counts);
 }
 
+TEST(PipelineBody, TrigramBitmapsAreDerivedAgain) {
+  const MappingPipeline source = sample_pipeline();
+  ASSERT_FALSE(source.index.trigram.bitmaps.lists.empty());
+  MappingPipeline stripped = sample_pipeline();
+  stripped.index.trigram.bitmaps = {};
+  stripped.index.aliases.trigram.bitmaps = {};
+  const std::string bytes = encode(stripped);
+  EXPECT_EQ(bytes, encode(source));  // never stored
+  auto read = decode(bytes);
+  ASSERT_TRUE(read);
+  for (auto [from, to] : {std::pair{&source.index.trigram, &read->index.trigram},
+                          std::pair{&source.index.aliases.trigram, &read->index.aliases.trigram}}) {
+    EXPECT_EQ(to->bitmaps.term_count, from->terms.size());
+    EXPECT_EQ(to->bitmaps.lists, from->bitmaps.lists);
+  }
+}
+
 TEST(PipelineBody, BkTreeSearchShapesAreDerivedAgain) {
   const MappingPipeline source = sample_pipeline();
   MappingPipeline stripped = sample_pipeline();
