@@ -157,9 +157,18 @@ TEST(PipelineBody, TrigramCountsAreDerivedAgain) {
 }
 
 TEST(PipelineBody, TrigramBitmapsAreDerivedAgain) {
-  const MappingPipeline source = sample_pipeline();
+  // Values and aliases that share their first letters: lists long enough for bitmaps.
+  auto build = [] {
+    std::vector<PipelineEntry> entries;
+    for (const char* value : {"North Bay", "North Point", "Northfield", "Norton", "Nordby"}) {
+      entries.push_back({value, {std::string("Nor ") + value}});
+    }
+    return build_mapping_pipeline(std::move(entries), PipelineSettings{});
+  };
+  const MappingPipeline source = build();
   ASSERT_FALSE(source.index.trigram.bitmaps.lists.empty());
-  MappingPipeline stripped = sample_pipeline();
+  ASSERT_FALSE(source.index.aliases.trigram.bitmaps.lists.empty());
+  MappingPipeline stripped = build();
   stripped.index.trigram.bitmaps = {};
   stripped.index.aliases.trigram.bitmaps = {};
   const std::string bytes = encode(stripped);

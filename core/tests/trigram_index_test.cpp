@@ -224,17 +224,17 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
   EXPECT_GT(tested_by_bitmap, 10000u);  // many of the lists searched had bitmaps
 }
 
-// A bitmap takes no more room than the list it mirrors, and holds exactly the list's ids.
+// A bitmap takes at most half the room of the list it mirrors, and holds exactly the list's ids.
 TEST(TrigramBitmaps, OnlyForListsAsLargeAsTheBitmap) {
   TrigramIndex index;
   for (int i = 0; i < 200; ++i) {
-    const std::string mark = i < 8 ? " q" : i < 15 ? " r" : "";
+    const std::string mark = i < 16 ? " q" : i < 31 ? " r" : "";
     trigram_insert(index, (i % 3 == 0 ? "ab" : "xy") + mark);
   }
   trigram_rebuild_derived(index);
   EXPECT_EQ(index.bitmaps.term_count, 200u);
-  // 200 terms: 4 words (32 bytes) per bitmap, so a list needs 8 ids (4 bytes each). ' q ' is in
-  // 8 terms, ' r ' in 7.
+  // 200 terms: 4 words (32 bytes) per bitmap, so a list needs 16 ids (4 bytes each). ' q ' is in
+  // 16 terms, ' r ' in 15.
   EXPECT_TRUE(index.bitmaps.lists.contains(trigram_key(' ', 'q', ' ')));
   EXPECT_FALSE(index.bitmaps.lists.contains(trigram_key(' ', 'r', ' ')));
   const std::vector<std::uint64_t>& bits = index.bitmaps.lists.at(trigram_key(' ', ' ', 'a'));

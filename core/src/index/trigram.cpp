@@ -116,8 +116,9 @@ void trigram_rebuild_derived(TrigramIndex& index) {
   bitmaps.term_count = index.terms.size();
   const std::size_t words = (bitmaps.term_count + 63) / 64;
   for (const auto& [key, ids] : index.postings) {
-    // A bitmap of w words takes 8w bytes, the list 4 per id.
-    if (ids.size() < 2 * words) continue;
+    // A bitmap of w words takes 8w bytes, the list 4 per id: bitmaps only where they take at
+    // most half the room. Down to lists of a 32nd of the terms they saved no further time.
+    if (ids.size() < 4 * words) continue;
     std::vector<std::uint64_t>& bits = bitmaps.lists[key];
     bits.assign(words, 0);
     for (std::uint32_t id : ids) {

@@ -27,9 +27,9 @@ constexpr std::array<unsigned char, 3> trigram_bytes(ByteTrigram key) {
 }
 
 // Search aid derived from `postings`, never stored: every posting list holding at least one id in
-// 32 of the terms again as a bitmap over the term ids (bit i of word i / 64 set for id i), which
-// is no larger than the list. A search tests a candidate against such a list in one step
-// instead of searching the list for it.
+// 16 of the terms again as a bitmap over the term ids (bit i of word i / 64 set for id i), which
+// takes at most half the room of the list. A search tests a candidate against such a list in one
+// step instead of searching the list for it.
 struct TrigramBitmaps {
   std::uint64_t term_count = 0;  // the terms they were built for; at any other count, unused
   HashMap<ByteTrigram, std::vector<std::uint64_t>> lists;
