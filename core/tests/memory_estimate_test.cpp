@@ -65,6 +65,14 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        [](const MappingPipeline& p) -> std::uint64_t {
          return 24 * 3 + 2 + 8 * 5 + 27 * room(p.index.trigram.postings) + 4 * 6;
        }},
+      {"trigram bitmaps",
+       [](MappingPipeline& p) {
+         p.index.aliases.trigram.bitmaps.lists[7].reserve(3);
+         p.index.aliases.trigram.bitmaps.lists[7].push_back(1);
+       },
+       [](const MappingPipeline& p) -> std::uint64_t {
+         return 27 * room(p.index.aliases.trigram.bitmaps.lists) + 8 * 3;
+       }},
       {"phonetic code maps",
        [](MappingPipeline& p) {
          p.index.phonetic.soundex[heap_text(20)] = {0, 1};

@@ -156,6 +156,32 @@ TEST(PipelineBody, TrigramCountsAreDerivedAgain) {
   EXPECT_EQ(read->index.aliases.trigram.counts, source.index.aliases.trigram.counts);
 }
 
+TEST(PipelineBody, TrigramBitmapsAreDerivedAgain) {
+  // Values and aliases that share their first letters: lists long enough for bitmaps.
+  auto build = [] {
+    std::vector<PipelineEntry> entries;
+    for (const char* value : {"North Bay", "North Point", "Northfield", "Norton", "Nordby"}) {
+      entries.push_back({value, {std::string("Nor ") + value}});
+    }
+    return build_mapping_pipeline(std::move(entries), PipelineSettings{});
+  };
+  const MappingPipeline source = build();
+  ASSERT_FALSE(source.index.trigram.bitmaps.lists.empty());
+  ASSERT_FALSE(source.index.aliases.trigram.bitmaps.lists.empty());
+  MappingPipeline stripped = build();
+  stripped.index.trigram.bitmaps = {};
+  stripped.index.aliases.trigram.bitmaps = {};
+  const std::string bytes = encode(stripped);
+  EXPECT_EQ(bytes, encode(source));  // never stored
+  auto read = decode(bytes);
+  ASSERT_TRUE(read);
+  for (auto [from, to] : {std::pair{&source.index.trigram, &read->index.trigram},
+                          std::pair{&source.index.aliases.trigram, &read->index.aliases.trigram}}) {
+    EXPECT_EQ(to->bitmaps.term_count, from->terms.size());
+    EXPECT_EQ(to->bitmaps.lists, from->bitmaps.lists);
+  }
+}
+
 TEST(PipelineBody, BkTreeSearchShapesAreDerivedAgain) {
   const MappingPipeline source = sample_pipeline();
   MappingPipeline stripped = sample_pipeline();

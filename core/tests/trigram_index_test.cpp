@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <stdexcept>
 
@@ -119,6 +120,127 @@ TEST(TrigramMatches, SameAsThePlainCount) {
         }
       }
     }
+  }
+}
+
+// The plain count, step by step: every term's trigram set intersected with the query's.
+struct PlainShare {
+  std::uint32_t id;
+  std::size_t shared;
+  std::size_t term_size;
+};
+std::vector<PlainShare> plain_shares(const std::vector<std::vector<ByteTrigram>>& term_sets,
+                                     const std::vector<ByteTrigram>& query_set) {
+  std::vector<PlainShare> shares;
+  for (std::uint32_t id = 0; id < term_sets.size(); ++id) {
+    const std::vector<ByteTrigram>& ts = term_sets[id];
+    std::vector<ByteTrigram> shared;
+    std::set_intersection(query_set.begin(), query_set.end(), ts.begin(), ts.end(),
+                          std::back_inserter(shared));
+    if (!shared.empty()) shares.push_back({id, shared.size(), ts.size()});
+  }
+  return shares;
+}
+
+// From the plain shares: the similarity as n / (nt + nq - n), and the terms sharing at least
+// `floor` (none for floor 0).
+TrigramMatches plain_matches(const std::vector<PlainShare>& shares, std::size_t query_size,
+                             double minimum, std::uint64_t floor) {
+  TrigramMatches plain;
+  for (const PlainShare& share : shares) {
+    const double n = double(share.shared);
+    const double similarity = n / (double(share.term_size) + double(query_size) - n);
+    if (similarity >= minimum) plain.similar.emplace_back(share.id, similarity);
+    if (floor != 0 && share.shared >= floor) plain.sharing.push_back(share.id);
+  }
+  return plain;
+}
+
+// trigram_matches on indexes with their long lists as bitmaps (trigram_rebuild_derived), against
+// the plain count, bit for bit: vocabularies of few letters (many long lists, repeated trigrams
+// as in 'aaaa', short and empty texts, repeated terms, non-ASCII bytes), queries from the
+// vocabulary, edited or random, minimums on and next to the similarities the vocabulary
+// reaches, and sharing floors. The last vocabulary gets more terms after the rebuild, which
+// leaves its bitmaps unused.
+TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
+  std::mt19937 rng(29);
+  const std::vector<std::string> pieces = {"a", "b", "aa", "ab", "ba", " ", "c", "\xC3\xA9", "x"};
+  auto random_text = [&](int most) {
+    std::string s;
+    for (int n = int(rng() % (most + 1)); n > 0; --n) s += pieces[rng() % pieces.size()];
+    return s;
+  };
+  std::size_t tested_by_bitmap = 0;
+  for (int vocabulary = 0; vocabulary < 8; ++vocabulary) {
+    const int term_count = 1 + int(rng() % 600);
+    TrigramIndex index;
+    std::vector<std::string> terms;
+    std::vector<std::vector<ByteTrigram>> term_sets;
+    auto insert = [&](const std::string& s) {
+      terms.push_back(s);
+      term_sets.push_back(byte_trigrams(s));
+      trigram_insert(index, s);
+    };
+    for (int i = 0; i < term_count; ++i) {
+      insert(i > 0 && rng() % 10 == 0 ? terms[rng() % terms.size()]
+                                      : random_text(2 + vocabulary * 2));
+    }
+    trigram_rebuild_derived(index);
+    for (const auto& [key, bits] : index.bitmaps.lists) {
+      tested_by_bitmap += index.postings.at(key).size();
+    }
+    if (vocabulary == 7) {
+      for (const char* more : {"ab ab", "aaaa", ""}) insert(more);
+    }
+    for (int q = 0; q < 60; ++q) {
+      std::string query = terms[rng() % terms.size()];
+      if (q % 3 == 1) query += random_text(2);
+      if (q % 3 == 2) query = random_text(1 + q % 12);
+      const std::vector<ByteTrigram> qs = byte_trigrams(query);
+      const std::vector<PlainShare> shares = plain_shares(term_sets, qs);
+      const TrigramMatches all = plain_matches(shares, qs.size(), -1.0, 0);
+      std::vector<double> minimums = {0.0, 0.3, 1.0 / 3.0, 0.5, 1.0, 1.5, -1.0, std::nan("")};
+      for (int k = 0; k < 4 && !all.similar.empty(); ++k) {
+        const double reached = all.similar[rng() % all.similar.size()].second;
+        minimums.insert(minimums.end(),
+                        {reached, std::nextafter(reached, 2.0), std::nextafter(reached, -1.0)});
+      }
+      for (double minimum : minimums) {
+        for (std::uint64_t floor : {std::uint64_t(0), std::uint64_t(1), std::uint64_t(2),
+                                    std::uint64_t(qs.size() / 2), std::uint64_t(qs.size())}) {
+          const TrigramMatches plain = plain_matches(shares, qs.size(), minimum, floor);
+          TrigramMatches found = trigram_matches(index, qs, minimum, floor);
+          std::sort(found.sharing.begin(), found.sharing.end());
+          ASSERT_EQ(by_id(found.similar), plain.similar)
+              << "vocabulary " << vocabulary << " query '" << query << "' minimum " << minimum;
+          ASSERT_EQ(found.sharing, plain.sharing)
+              << "vocabulary " << vocabulary << " query '" << query << "' floor " << floor;
+        }
+        ASSERT_EQ(by_id(trigram_search(index, query, minimum)),
+                  plain_matches(shares, qs.size(), minimum, 0).similar);
+      }
+    }
+  }
+  EXPECT_GT(tested_by_bitmap, 10000u);  // many of the lists searched had bitmaps
+}
+
+// A bitmap takes at most half the room of the list it mirrors, and holds exactly the list's ids.
+TEST(TrigramBitmaps, OnlyForListsAsLargeAsTheBitmap) {
+  TrigramIndex index;
+  for (int i = 0; i < 200; ++i) {
+    const std::string mark = i < 16 ? " q" : i < 31 ? " r" : "";
+    trigram_insert(index, (i % 3 == 0 ? "ab" : "xy") + mark);
+  }
+  trigram_rebuild_derived(index);
+  EXPECT_EQ(index.bitmaps.term_count, 200u);
+  // 200 terms: 4 words (32 bytes) per bitmap, so a list needs 16 ids (4 bytes each). ' q ' is in
+  // 16 terms, ' r ' in 15.
+  EXPECT_TRUE(index.bitmaps.lists.contains(trigram_key(' ', 'q', ' ')));
+  EXPECT_FALSE(index.bitmaps.lists.contains(trigram_key(' ', 'r', ' ')));
+  const std::vector<std::uint64_t>& bits = index.bitmaps.lists.at(trigram_key(' ', ' ', 'a'));
+  ASSERT_EQ(bits.size(), 4u);
+  for (std::uint32_t id = 0; id < 200; ++id) {
+    EXPECT_EQ((bits[id / 64] >> (id % 64)) & 1, id % 3 == 0 ? 1u : 0u) << id;
   }
 }
 

@@ -110,6 +110,23 @@ std::uint32_t trigram_insert(TrigramIndex& index, std::string text) {
   return id;
 }
 
+void trigram_rebuild_derived(TrigramIndex& index) {
+  TrigramBitmaps& bitmaps = index.bitmaps;
+  bitmaps.lists.clear();
+  bitmaps.term_count = index.terms.size();
+  const std::size_t words = (bitmaps.term_count + 63) / 64;
+  for (const auto& [key, ids] : index.postings) {
+    // A bitmap of w words takes 8w bytes, the list 4 per id: bitmaps only where they take at
+    // most half the room. Down to lists of a 32nd of the terms they saved no further time.
+    if (ids.size() < 4 * words) continue;
+    std::vector<std::uint64_t>& bits = bitmaps.lists[key];
+    bits.assign(words, 0);
+    for (std::uint32_t id : ids) {
+      if (id < bitmaps.term_count) bits[id / 64] |= std::uint64_t(1) << (id % 64);
+    }
+  }
+}
+
 namespace {
 
 // Adds one to the count of every id of the list.
@@ -144,49 +161,109 @@ std::uint64_t least_similar_share(std::uint64_t query_count, double minimum) {
   return query_count + 1;
 }
 
-// Whether a term with `nt` trigrams and at most `most` shared ones (most <= nq) may still reach
-// the minimum. s / (nt + nq - s) grows with s, and rounding keeps the order, so testing the
-// largest share possible, min(most, nt), as the search computes it is exact. Before anything is
-// counted (most = nq) this is the length filter: min(nt, nq) / max(nt, nq) >= m.
-bool may_be_similar(std::uint64_t most, std::uint64_t nt, std::uint64_t nq, double minimum) {
-  const double s = static_cast<double>(std::min(most, nt));
-  return s / (static_cast<double>(nt) + static_cast<double>(nq) - s) >= minimum;
-}
+// The least share with which a term of a given trigram count reaches the minimum, kept per count
+// for the small counts that most terms have. s / (nt + nq - s) grows with s (s <= nt, so the
+// union never shrinks below nq), and correct rounding keeps that order, so a term of nt
+// trigrams with at most `most` shared ones may still reach the minimum exactly when `most` is
+// at least this share, as the search computes the similarity. Before anything is counted
+// (most = nq) that is the length filter: min(nt, nq) / max(nt, nq) >= m.
+class NeededShare {
+ public:
+  static constexpr std::uint64_t kNever = UINT64_MAX;  // no share up to nt reaches the minimum
 
-// Counts the first `counted` lists in full and searches the others for the candidates left (see
+  NeededShare(std::uint64_t query_count, double minimum)
+      : query_count_(static_cast<double>(query_count)), minimum_(minimum) {
+    known_.fill(kUnknown);
+  }
+
+  std::uint64_t operator()(std::uint64_t nt) {
+    if (nt >= known_.size()) return search(nt);
+    std::uint32_t& known = known_[nt];
+    if (known == kUnknown) known = static_cast<std::uint32_t>(std::min(search(nt), kNeverSmall));
+    return known == kNeverSmall ? kNever : known;
+  }
+
+ private:
+  static constexpr std::uint32_t kUnknown = UINT32_MAX;
+  static constexpr std::uint64_t kNeverSmall = UINT32_MAX - 1;
+
+  bool reaches(std::uint64_t share, std::uint64_t nt) const {
+    const double s = static_cast<double>(share);
+    return s / (static_cast<double>(nt) + query_count_ - s) >= minimum_;
+  }
+  // The least share in [0, nt] that reaches the minimum, by bisection over the growing quotient.
+  std::uint64_t search(std::uint64_t nt) const {
+    if (!reaches(nt, nt)) return kNever;
+    std::uint64_t low = 0, high = nt;
+    while (low < high) {
+      const std::uint64_t middle = low + (high - low) / 2;
+      if (reaches(middle, nt)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return low;
+  }
+
+  double query_count_;
+  double minimum_;
+  std::array<std::uint32_t, 256> known_;
+};
+
+// The query's posting lists, shortest first, and how the search reads them (see trigram_matches).
+struct QueryLists {
+  std::vector<const std::vector<std::uint32_t>*> lists;
+  std::size_t counted = 0;  // the first `counted` are counted in full
+  std::size_t tested = 0;   // lists[counted, tested) are searched, lists[tested, end) tested
+  std::vector<const std::uint64_t*> bitmaps;  // of lists[tested, end), in that order
+};
+
+// Counts the first lists in full, then follows the candidates through the others (see
 // trigram_matches), with counters of type Count.
 template <typename Count>
-TrigramMatches count_and_keep(const TrigramIndex& index,
-                              const std::vector<const std::vector<std::uint32_t>*>& lists,
-                              std::size_t counted, std::uint64_t nq, double minimum,
-                              std::uint64_t least_similar, std::uint64_t least_shared) {
+TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query, std::uint64_t nq,
+                              double minimum, std::uint64_t least_shared) {
+  const std::vector<const std::vector<std::uint32_t>*>& lists = query.lists;
   TrigramMatches matches;
   const std::size_t term_count = index.terms.size();
   ScratchLease<Count> lease(term_count);
   SearchScratch& scratch = lease.get();
-  for (std::size_t i = 0; i < counted; ++i) count_list<Count>(*lists[i], term_count, scratch);
   Count* const shared = scratch.shared<Count>().data();
-  auto term_size = [&](std::uint32_t id) -> std::uint64_t {
-    return id < index.counts.size() ? index.counts[id] : byte_trigrams(index.terms[id]).size();
-  };
-  // Whether the term, with `left` lists still to search, may reach a result.
-  auto may_qualify = [&](std::uint32_t id, std::uint64_t left) {
-    const std::uint64_t most = shared[id] + left;
-    return (least_shared != 0 && most >= least_shared) ||
-           (least_similar <= nq && may_be_similar(most, term_size(id), nq, minimum));
-  };
-
-  // A copy: the lease resets the counters through `touched`. Kept with the scratch, so that a
-  // search allocates nothing once the buffers have grown.
+  // Kept with the scratch, so that a search allocates nothing once the buffers have grown.
   std::vector<std::uint32_t>& candidates = scratch.candidates;
+  for (std::size_t i = 0; i < query.counted; ++i) {
+    count_list<Count>(*lists[i], term_count, scratch);
+  }
+  // A copy: the lease resets the counters through `touched`.
   candidates.assign(scratch.touched.begin(),
                     scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
-  if (counted < lists.size()) {
-    // In id order the sizes read below stream through memory instead of jumping around it.
-    detail::sort_distinct_ids(candidates, scratch.id_bits);
-    std::erase_if(candidates,
-                  [&](std::uint32_t id) { return !may_qualify(id, lists.size() - counted); });
-    for (std::size_t i = counted; i < lists.size(); ++i) {
+  // In id order the sizes read below stream through memory instead of jumping around it.
+  if (query.counted < lists.size()) detail::sort_distinct_ids(candidates, scratch.id_bits);
+  const std::uint64_t* const sizes = index.counts.data();
+  const std::size_t sized = index.counts.size();
+  auto term_size = [&](std::uint32_t id) -> std::uint64_t {
+    if (id < sized) [[likely]]
+      return sizes[id];
+    return byte_trigrams(index.terms[id]).size();
+  };
+  NeededShare needed(nq, minimum);
+  const std::uint64_t least_sharing = least_shared != 0 ? least_shared : NeededShare::kNever;
+  // Keeps the candidates that, with `left` lists still to read, may reach a result: the
+  // similarity, or the share asked for the sharing list.
+  auto keep_qualified = [&](std::vector<std::uint32_t>& ids, std::uint64_t left) {
+    std::size_t kept = 0;
+    for (std::uint32_t id : ids) {
+      const std::uint64_t most = shared[id] + left;
+      ids[kept] = id;
+      kept += most >= least_sharing || most >= needed(term_size(id));
+    }
+    ids.resize(kept);
+  };
+
+  if (query.counted < lists.size()) {
+    keep_qualified(candidates, lists.size() - query.counted);
+    for (std::size_t i = query.counted; i < query.tested; ++i) {
       const std::vector<std::uint32_t>& ids = *lists[i];
       std::size_t at = 0;
       for (std::uint32_t id : candidates) {
@@ -195,14 +272,14 @@ TrigramMatches count_and_keep(const TrigramIndex& index,
         shared[id] += ids[at] == id;
       }
       const std::uint64_t left = lists.size() - i - 1;
-      if (left > 0)
-        std::erase_if(candidates, [&](std::uint32_t id) { return !may_qualify(id, left); });
+      if (left > 0) keep_qualified(candidates, left);
     }
   }
 
   const double query_count = static_cast<double>(nq);
   for (std::uint32_t id : candidates) {
-    const std::uint64_t s = shared[id];
+    std::uint64_t s = shared[id];
+    for (const std::uint64_t* bits : query.bitmaps) s += (bits[id / 64] >> (id % 64)) & 1;
     if (least_shared != 0 && s >= least_shared) matches.sharing.push_back(id);
     const double union_size = static_cast<double>(term_size(id)) + query_count - double(s);
     if (union_size == 0.0) continue;
@@ -224,34 +301,46 @@ std::vector<std::pair<std::uint32_t, double>> trigram_search(const TrigramIndex&
 // for the similarity, `least_shared` for the sharing list; let t be the smaller. A term in t of
 // the query's P posting lists is in at least one of any P - t + 1 of them (the t lists it is in
 // cannot all lie among the other t - 1). So the P - t + 1 shortest lists name every candidate;
-// each of the t - 1 longest is then searched for the candidates only, and a candidate that can
-// no longer reach either count (the lists left to search bound what it can still gain) is
-// dropped on the way. What is kept is decided by the very computation of the plain count, on
-// the same counts.
+// each of the t - 1 longest is then searched for the candidates only, or, when it has a bitmap,
+// tested for each of them, and a candidate that can no longer reach either count (the lists
+// left to search bound what it can still gain) is dropped on the way. What is kept is decided
+// by the very computation of the plain count, on the same counts.
 TrigramMatches trigram_matches(const TrigramIndex& index,
                                const std::vector<ByteTrigram>& query_trigrams, double minimum,
                                std::uint64_t least_shared) {
   const std::uint64_t nq = query_trigrams.size();
-  std::vector<const std::vector<std::uint32_t>*> lists;
-  lists.reserve(query_trigrams.size());
+  std::vector<std::pair<ByteTrigram, const std::vector<std::uint32_t>*>> found;
+  found.reserve(query_trigrams.size());
   for (ByteTrigram key : query_trigrams) {
     auto it = index.postings.find(key);
-    if (it != index.postings.end() && !it->second.empty()) lists.push_back(&it->second);
+    if (it != index.postings.end() && !it->second.empty()) found.emplace_back(key, &it->second);
   }
   const std::uint64_t least_similar = least_similar_share(nq, minimum);
   const std::uint64_t least =
       least_shared == 0 ? least_similar : std::min(least_similar, least_shared);
-  if (lists.empty() || least > lists.size()) return {};
-  std::sort(lists.begin(), lists.end(),
-            [](const auto* a, const auto* b) { return a->size() < b->size(); });
-  const std::size_t counted = lists.size() - std::size_t(least) + 1;
-
-  if (lists.size() < 256) {
-    return count_and_keep<std::uint8_t>(index, lists, counted, nq, minimum, least_similar,
-                                        least_shared);
+  if (found.empty() || least > found.size()) return {};
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.second->size() < b.second->size(); });
+  QueryLists query;
+  query.lists.reserve(found.size());
+  for (const auto& [key, ids] : found) query.lists.push_back(ids);
+  query.counted = found.size() - std::size_t(least) + 1;
+  query.tested = found.size();
+  // Only long lists have bitmaps, and they sort last: take them from the end.
+  const TrigramBitmaps& bitmaps = index.bitmaps;
+  if (bitmaps.term_count == index.terms.size()) {
+    while (query.tested > query.counted) {
+      auto it = bitmaps.lists.find(found[query.tested - 1].first);
+      if (it == bitmaps.lists.end()) break;
+      query.bitmaps.push_back(it->second.data());
+      --query.tested;
+    }
   }
-  return count_and_keep<std::uint32_t>(index, lists, counted, nq, minimum, least_similar,
-                                       least_shared);
+
+  if (found.size() < 256) {
+    return count_and_keep<std::uint8_t>(index, query, nq, minimum, least_shared);
+  }
+  return count_and_keep<std::uint32_t>(index, query, nq, minimum, least_shared);
 }
 
 }  // namespace korrimel::core

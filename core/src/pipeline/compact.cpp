@@ -21,6 +21,7 @@ void fit(std::vector<std::string>& texts) {
 }
 
 void fit(std::vector<std::uint32_t>& ids) { fit_list(ids); }
+void fit(std::vector<std::uint64_t>& words) { fit_list(words); }
 
 // Keys are left as they are: every map copies its keys from views, which allocates them exactly.
 template <typename Map>
@@ -44,6 +45,7 @@ void fit(TrigramIndex& index) {
   fit(index.terms);
   fit_list(index.counts);
   fit_map(index.postings);
+  fit_map(index.bitmaps.lists);
 }
 
 void fit(InitialismIndex& index) {

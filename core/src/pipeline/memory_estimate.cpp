@@ -64,6 +64,9 @@ std::uint64_t bk_tree_bytes(const BkTree& tree) {
 std::uint64_t trigram_bytes(const TrigramIndex& index) {
   std::uint64_t sum = terms_bytes(index.terms) + 8 * cap(index.counts) + 27 * mcap(index.postings);
   for (const auto& [key, ids] : index.postings) sum += 4 * cap(ids);
+  // The bitmaps of the long lists, weighed like the lists they mirror.
+  sum += 27 * mcap(index.bitmaps.lists);
+  for (const auto& [key, words] : index.bitmaps.lists) sum += 8 * cap(words);
   return sum;
 }
 

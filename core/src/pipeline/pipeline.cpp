@@ -63,6 +63,8 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
     insert_initialism_term(index.initialism, std::move(entry.folded));
     for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
   }
+  trigram_rebuild_derived(index.trigram);
+  trigram_rebuild_derived(index.aliases.trigram);
   compact_pipeline(pipeline);
   return pipeline;
 }

@@ -341,6 +341,7 @@ CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view
   for (const std::string& term : terms) index.counts.push_back(byte_trigrams(term).size());
   index.terms = std::move(terms);
   index.postings = std::move(postings);
+  trigram_rebuild_derived(index);
   return index;
 }
 

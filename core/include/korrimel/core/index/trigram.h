@@ -26,13 +26,29 @@ constexpr std::array<unsigned char, 3> trigram_bytes(ByteTrigram key) {
           static_cast<unsigned char>(key)};
 }
 
+// Search aid derived from `postings`, never stored: every posting list holding at least one id in
+// 16 of the terms again as a bitmap over the term ids (bit i of word i / 64 set for id i), which
+// takes at most half the room of the list. A search tests a candidate against such a list in one
+// step instead of searching the list for it.
+struct TrigramBitmaps {
+  std::uint64_t term_count = 0;  // the terms they were built for; at any other count, unused
+  HashMap<ByteTrigram, std::vector<std::uint64_t>> lists;
+};
+
 struct TrigramIndex {
   std::vector<std::string> terms;     // as inserted (not lowercased); position = term id
   std::vector<std::uint64_t> counts;  // distinct trigrams per term; derived, not stored
   HashMap<ByteTrigram, std::vector<std::uint32_t>> postings;  // ascending term ids
+  // Built by trigram_rebuild_derived once the terms are in; without them (or after a later
+  // insert) a search finds the same pairs, only more slowly.
+  TrigramBitmaps bitmaps;
 };
 
 TrigramIndex new_trigram_index();
+
+// Rebuilds `bitmaps` from `postings` for the current terms. Owners call it when the inserts are
+// done and after replacing the posting map (the snapshot reader).
+void trigram_rebuild_derived(TrigramIndex& index);
 
 // The distinct byte trigrams of the framed, lowercased text, ascending. Never empty.
 std::vector<ByteTrigram> byte_trigrams(std::string_view text);
