@@ -50,14 +50,14 @@ class CatalogCallPriors {
       : options_(options), call_any_(options.priors && !options.priors->empty()) {}
 
   // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
-  std::expected<std::optional<core::PreparedPriors>, std::string> for_field(
+  CatalogResult<std::optional<core::PreparedPriors>> for_field(
       const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) {
     if (!stored.any() && !call_any_) return std::nullopt;
     if (!settings_)
       settings_ = core::build_prior_context(
           {}, {options_.context_year, options_.context_start_year, options_.context_end_year,
                options_.raw_score_margin, options_.max_raw_score_boost});
-    if (!*settings_) return std::unexpected(settings_->error());
+    if (!*settings_) return refuse_argument(settings_->error());
     const core::PriorContext& settings = **settings_;
     const std::optional<core::YearWindow> window = core::year_window(settings);
     if (call_any_ && !call_table_) call_table_.emplace(*options_.priors, window);
@@ -141,11 +141,13 @@ double alias_evidence_boost(const std::vector<FieldAlias>& evidence,
   return std::min(0.12 * std::log(static_cast<double>(largest)), 0.65);
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
-    const CatalogResolveIndex& index, std::string_view query, std::string_view matched_text,
-    std::string_view context_text, const CatalogResolveOptions& options,
-    const ResolveContext& context) {
-  if (options.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
+                                                             std::string_view query,
+                                                             std::string_view matched_text,
+                                                             std::string_view context_text,
+                                                             const CatalogResolveOptions& options,
+                                                             const ResolveContext& context) {
+  if (options.top_n == 0) return refuse_argument("top_n must be greater than 0");
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);

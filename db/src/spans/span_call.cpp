@@ -91,13 +91,13 @@ CatalogCandidate SpanCall::record(SelectedField& selected, const CallText& span,
   return c;
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::resolve(
-    const CallText& span, CatalogResolveMode mode) {
-  if (options_.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+CatalogResult<std::vector<CatalogCandidate>> SpanCall::resolve(const CallText& span,
+                                                               CatalogResolveMode mode) {
+  if (options_.top_n == 0) return refuse_argument("top_n must be greater than 0");
   std::vector<CatalogCandidate> candidates;
   for (SelectedField& selected : fields_) {
     const auto& priors = prior_context(selected);
-    if (!priors) return std::unexpected(priors.error());
+    if (!priors) return refuse_argument(priors.error());
     const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
     core::ResolveResponse answer =
         field_answer(field, span.matched, mode, options_, *priors ? &**priors : nullptr);
@@ -109,7 +109,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::resolve(
   return candidates;
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::code_suffix_candidates(
+CatalogResult<std::vector<CatalogCandidate>> SpanCall::code_suffix_candidates(
     const CallText& span) {
   std::vector<CatalogCandidate> candidates;
   const std::vector<std::string_view> context_words =
@@ -117,7 +117,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::code_suffix_
   if (context_words.empty()) return candidates;
   for (SelectedField& selected : fields_) {
     const auto& priors = prior_context(selected);
-    if (!priors) return std::unexpected(priors.error());
+    if (!priors) return refuse_argument(priors.error());
     const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
     const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
     core::ResolveResponse answer =

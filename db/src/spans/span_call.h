@@ -38,8 +38,8 @@ class SpanCall {
 
   // What catalog_resolve answers for the span (query and matched text) in the mode, ranked
   // without penalties.
-  std::expected<std::vector<CatalogCandidate>, std::string> resolve(const CallText& span,
-                                                                    CatalogResolveMode mode);
+  CatalogResult<std::vector<CatalogCandidate>> resolve(const CallText& span,
+                                                       CatalogResolveMode mode);
 
   // Some selected field holds a value whose fold is the span's fold; when none does, an exact
   // resolution of the span finds nothing.
@@ -47,8 +47,7 @@ class SpanCall {
 
   // The anchor-token candidates of a numeric span that the words around it point at, raised by
   // their code-suffix bonus, ranked without penalties.
-  std::expected<std::vector<CatalogCandidate>, std::string> code_suffix_candidates(
-      const CallText& span);
+  CatalogResult<std::vector<CatalogCandidate>> code_suffix_candidates(const CallText& span);
 
  private:
   // The parts of the context evidence that depend on the field and the whole text only.

@@ -32,9 +32,8 @@ bool has_code_like_word(std::string_view span) {
 // One span: the exact mode for three or more words, the code-token mode for two or more words
 // with a code-like word, each ending the span when it finds anything; else the full mode, and
 // for a bare number its code suffix as well.
-std::expected<Candidates, std::string> resolve_span(SpanCall& call, std::string_view span,
-                                                    std::size_t word_count,
-                                                    SpanSearchFigures& figures) {
+CatalogResult<Candidates> resolve_span(SpanCall& call, std::string_view span,
+                                       std::size_t word_count, SpanSearchFigures& figures) {
   const CallText text(span, call.text());
   ++figures.spans;
   const auto run = [&](CatalogResolveMode mode) {
@@ -75,7 +74,7 @@ bool span_search_stops(std::size_t word_count, const std::vector<CatalogCandidat
   return word_count != 2 && top.scored.raw_score >= 12.0;
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhere(
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures) {
   SpanSearchFigures ignored;
@@ -88,7 +87,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhe
   if (!tokens.empty()) {
     SpanCall call(index, whole, options.resolve, context);
     // Resolves the group's spans, ranks what was found and tells whether the search stops.
-    const auto search_group = [&](const SpanGroup& group) -> std::expected<bool, std::string> {
+    const auto search_group = [&](const SpanGroup& group) -> CatalogResult<bool> {
       for (const std::string& span : group.spans) {
         auto candidates = resolve_span(call, span, group.word_count, counted);
         if (!candidates) return std::unexpected(std::move(candidates.error()));
