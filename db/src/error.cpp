@@ -26,6 +26,8 @@ std::string_view catalog_error_prefix(CatalogError::Kind kind) {
       return "io error: ";
     case CatalogError::Kind::Csv:
       return "csv error: ";
+    case CatalogError::Kind::InvalidArgument:
+      return "";
   }
   return "";
 }

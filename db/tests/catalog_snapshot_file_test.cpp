@@ -44,7 +44,7 @@ TEST_F(CatalogSnapshotFileTest, WrittenFileReadsBackAsTheSameSnapshot) {
   const IndexedCatalog catalog = small_catalog();
   ASSERT_TRUE(write_catalog_snapshot_file(catalog, path("c.bin"), "c.bin"));
   auto read = read_catalog_snapshot_file(path("c.bin"), "c.bin");
-  ASSERT_TRUE(read) << read.error();
+  ASSERT_TRUE(read) << read.error().message();
   EXPECT_EQ(read->catalog, catalog.catalog);
   ASSERT_EQ(read->field_resolvers.size(), 1u);
   EXPECT_EQ(read->field_resolvers[0].field, "city");
@@ -54,18 +54,19 @@ TEST_F(CatalogSnapshotFileTest, WrittenFileReadsBackAsTheSameSnapshot) {
 TEST_F(CatalogSnapshotFileTest, FailuresNameTheFileAndTheSystemError) {
   const std::string nul("a\0b", 3);
   EXPECT_EQ(
-      read_catalog_snapshot_file(nul, nul).error(),
+      read_catalog_snapshot_file(nul, nul).error().message(),
       "failed to read resolver snapshot '" + nul + "': file name contained an unexpected NUL byte");
   EXPECT_EQ(
-      write_catalog_snapshot_file(small_catalog(), nul, "shown").error(),
+      write_catalog_snapshot_file(small_catalog(), nul, "shown").error().message(),
       "failed to write resolver snapshot 'shown': file name contained an unexpected NUL byte");
-  EXPECT_EQ(read_catalog_snapshot_file(dir_.string(), "d").error(),
+  EXPECT_EQ(read_catalog_snapshot_file(dir_.string(), "d").error().message(),
             "failed to read resolver snapshot 'd': Is a directory (os error 21)");
-  EXPECT_EQ(read_catalog_snapshot_file(path("missing"), "missing").error(),
+  EXPECT_EQ(read_catalog_snapshot_file(path("missing"), "missing").error().message(),
             "failed to read resolver snapshot 'missing': No such file or directory (os error 2)");
   std::ofstream(path("empty.bin")).flush();
   EXPECT_TRUE(read_catalog_snapshot_file(path("empty.bin"), "e")
                   .error()
+                  .message()
                   .starts_with("serialization error: "));
 }
 
@@ -83,7 +84,7 @@ TEST_F(CatalogSnapshotFileTest, AFailedWriteLeavesTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, old_handler);
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error(),
+  EXPECT_EQ(failed.error().message(),
             "failed to write resolver snapshot 'c.bin': File too large (os error 27)");
   EXPECT_EQ(read_whole_file(path("c.bin")).value(), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);

@@ -74,6 +74,12 @@ TEST(ScoreCsvDelimiter, CountsOutsideQuotesOnly) {
   EXPECT_EQ(score_csv_delimiter({"a:b", "c:d"}, ':'), (CsvDelimiterScore{2, 2, 2, 0}));
 }
 
+// The chosen delimiter, or the error as callers show it.
+std::expected<char, std::string> shown(const CatalogResult<char>& chosen) {
+  if (!chosen) return std::unexpected(chosen.error().message());
+  return *chosen;
+}
+
 struct ChooseCase {
   const char* name;
   std::string argument;
@@ -84,7 +90,7 @@ class ChooseCsvDelimiter : public ::testing::TestWithParam<ChooseCase> {};
 
 TEST_P(ChooseCsvDelimiter, TakesOneByteOrSniffs) {
   ScratchFile file("a;b\nc;d\n");
-  EXPECT_EQ(choose_csv_delimiter(file.path(), GetParam().argument), GetParam().expected);
+  EXPECT_EQ(shown(choose_csv_delimiter(file.path(), GetParam().argument)), GetParam().expected);
 }
 
 const std::unexpected<std::string> ONE_BYTE_ERROR("delimiter must be exactly one UTF-8 byte");
@@ -104,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ChooseCsvDelimiter, SniffingAnUnreadableFileIsAnIoError) {
-  EXPECT_EQ(choose_csv_delimiter(::testing::TempDir() + "korrimel_missing.csv", "auto"),
+  EXPECT_EQ(shown(choose_csv_delimiter(::testing::TempDir() + "korrimel_missing.csv", "auto")),
             std::unexpected(std::string("io error: No such file or directory (os error 2)")));
-  EXPECT_EQ(choose_csv_delimiter(std::string("a\0b", 3), "auto"),
+  EXPECT_EQ(shown(choose_csv_delimiter(std::string("a\0b", 3), "auto")),
             std::unexpected(std::string("io error: file name contained an unexpected NUL byte")));
-  EXPECT_EQ(choose_csv_delimiter(::testing::TempDir(), "auto"),
+  EXPECT_EQ(shown(choose_csv_delimiter(::testing::TempDir(), "auto")),
             std::unexpected(std::string("io error: Is a directory (os error 21)")));
   // A single byte never touches the file.
   EXPECT_EQ(choose_csv_delimiter(::testing::TempDir() + "korrimel_missing.csv", ";"), ';');

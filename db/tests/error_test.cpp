@@ -26,8 +26,10 @@ TEST(CatalogErrorTest, DisplayTexts) {
       {CatalogError::from_core(
            core::CoreError::pipeline("unsupported mapping pipeline snapshot version 9")),
        "schema error: pipeline error: unsupported mapping pipeline snapshot version 9"},
+      {CatalogError::invalid_argument("top_n must be greater than 0"),
+       "top_n must be greater than 0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(catalog_error_message(c.error), c.text);
+  for (const auto& c : cases) EXPECT_EQ(c.error.message(), c.text);
 }
 
 TEST(CatalogErrorTest, OsErrorCarriesNumber) {

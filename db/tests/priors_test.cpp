@@ -54,7 +54,7 @@ TEST(ParseNumericTextTest, Table) {
     auto r = parse_numeric_text(c.text);
     if (c.error) {
       ASSERT_FALSE(r) << c.text;
-      EXPECT_EQ(r.error(), c.error);
+      EXPECT_EQ(r.error().message(), c.error);
     } else {
       ASSERT_TRUE(r) << c.text;
       EXPECT_EQ(*r, c.value) << c.text;

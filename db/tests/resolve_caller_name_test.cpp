@@ -131,7 +131,7 @@ TEST_F(LookAlikeNames, TargetFiltersPickTheExactNameElseEveryLookAlike) {
   options.table = "FOO-BAR";
   for (std::string_view text : {"Alpha", "Beta", "Delta"}) {
     auto answer = catalog_resolve(index_, text, text, text, options, {});
-    ASSERT_TRUE(answer) << answer.error();
+    ASSERT_TRUE(answer) << answer.error().message();
     for (const CatalogCandidate& candidate : *answer) EXPECT_EQ(candidate.table, "FOO-BAR") << text;
     EXPECT_EQ(answer->size(), text == "Delta" ? 1u : 0u) << text;
   }
@@ -148,7 +148,7 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
 
   // FOO-BAR's own code field is not resolvable, though that of Foo Bar is.
   EXPECT_TRUE(check_resolve_target(names, "Foo Bar", "code"));
-  EXPECT_EQ(check_resolve_target(names, "FOO-BAR", "code").error(),
+  EXPECT_EQ(check_resolve_target(names, "FOO-BAR", "code").error().message(),
             "field 'FOO-BAR.Code' is not resolver-worthy: too_few_values");
 
   // Context values take the type of the field they name exactly.
@@ -164,7 +164,7 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
   };
   for (const Case& c : cases) {
     auto value = context_value_from_item(names, 0, c.item);
-    ASSERT_TRUE(value) << value.error();
+    ASSERT_TRUE(value) << value.error().message();
     EXPECT_EQ(value->semantic_type, c.type) << c.item.table.value_or(c.item.path.value_or(""));
   }
 }
@@ -172,7 +172,7 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
 TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
   auto context = parse_context_values(index_.names(), "FOO-BAR", std::nullopt, std::nullopt,
                                       {{.table = "foo_bar", .field = "Name"}});
-  ASSERT_TRUE(context) << context.error();
+  ASSERT_TRUE(context) << context.error().message();
   std::vector<std::string> preferred, table_matched, field_matched;
   for (const FieldKeys& keys : index_.field_keys()) {
     const std::string name = keys.table + "." + keys.field;
@@ -192,7 +192,7 @@ TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
   // Joins too start and end at the table of the exact name: plain refers to foo_bar alone.
   for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"}) {
     auto preferring = parse_context_values(index_.names(), table, std::nullopt, std::nullopt, {});
-    ASSERT_TRUE(preferring) << preferring.error();
+    ASSERT_TRUE(preferring) << preferring.error().message();
     const FieldKeys& plain_label = index_.field_keys().back();
     EXPECT_EQ(match_preferred_target(*preferring, index_.joins(), plain_label).join_match,
               table == "foo_bar")

@@ -50,7 +50,7 @@ TEST(CheckResolveTarget, MessagesInOrder) {
   };
   for (const Case& c : cases) {
     const auto checked = check_resolve_target(names, c.table, c.field);
-    EXPECT_EQ(checked ? "" : checked.error(), c.error)
+    EXPECT_EQ(checked ? "" : checked.error().message(), c.error)
         << c.table.value_or("-") << "." << c.field.value_or("-");
   }
 }
@@ -78,7 +78,7 @@ TEST(ParseSemanticType, WordsAfterNormalization) {
       EXPECT_EQ(*parsed, *c.type) << c.word;
     } else {
       ASSERT_FALSE(parsed) << c.word;
-      EXPECT_EQ(parsed.error(), "unknown semantic_type '" + std::string(c.word) + "'");
+      EXPECT_EQ(parsed.error().message(), "unknown semantic_type '" + std::string(c.word) + "'");
     }
   }
   // Candidate dicts show a type by its label and are accepted back as context values.
@@ -124,13 +124,13 @@ TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {
   };
   for (const Case& c : cases) {
     const auto value = context_value_from_item(names, 0, c.item);
-    ASSERT_TRUE(value) << c.name << ": " << value.error();
+    ASSERT_TRUE(value) << c.name << ": " << value.error().message();
     EXPECT_EQ(*value, c.expected) << c.name;
   }
   // The last dot splits: the table part is 'a.b'.
   const auto dotted = context_value_from_item(names, 3, {.path = "a.b.c"});
   ASSERT_FALSE(dotted);
-  EXPECT_EQ(dotted.error(),
+  EXPECT_EQ(dotted.error().message(),
             "context_values[3] is invalid: ValueError: table 'a b' is not present in the catalog");
 }
 
@@ -150,7 +150,7 @@ TEST(ContextValueFromItem, Errors) {
   for (const auto& [item, error] : cases) {
     const auto value = context_value_from_item(names, 2, item);
     ASSERT_FALSE(value) << error;
-    EXPECT_EQ(value.error(), error);
+    EXPECT_EQ(value.error().message(), error);
   }
 }
 
@@ -159,7 +159,7 @@ TEST(ParseContextValues, PreferredTargetThenItemsInOrder) {
   const CatalogNames names(catalog);
   const auto context = parse_context_values(names, "Orders", "CUSTOMER", "Entity Name",
                                             {{.table = "invoices"}, {.semantic_type = "code"}});
-  ASSERT_TRUE(context) << context.error();
+  ASSERT_TRUE(context) << context.error().message();
   EXPECT_EQ(context->preferred_table_key, "orders");
   EXPECT_EQ(context->preferred_field_key, "customer");
   EXPECT_EQ(context->preferred_table_spelling, "Orders");
@@ -168,13 +168,15 @@ TEST(ParseContextValues, PreferredTargetThenItemsInOrder) {
   EXPECT_EQ(context->context_values.size(), 2u);
 
   // The target check comes before the type word, the type word before the items.
-  EXPECT_EQ(parse_context_values(names, "nowhere", std::nullopt, "colour", {{}}).error(),
+  EXPECT_EQ(parse_context_values(names, "nowhere", std::nullopt, "colour", {{}}).error().message(),
             "table 'nowhere' is not present in the catalog");
-  EXPECT_EQ(parse_context_values(names, std::nullopt, std::nullopt, "colour", {{}}).error(),
-            "unknown preferred_semantic_type 'colour'");
+  EXPECT_EQ(
+      parse_context_values(names, std::nullopt, std::nullopt, "colour", {{}}).error().message(),
+      "unknown preferred_semantic_type 'colour'");
   EXPECT_EQ(parse_context_values(names, std::nullopt, std::nullopt, std::nullopt,
                                  {{.table = "orders"}, {}, {.field = "colour"}})
-                .error(),
+                .error()
+                .message(),
             "context_values[1] must include at least one of table, field, or semantic_type");
   const auto empty = parse_context_values(names, std::nullopt, std::nullopt, std::nullopt, {});
   ASSERT_TRUE(empty);

@@ -27,7 +27,7 @@
 namespace korrimel::catalog {
 namespace {
 
-using Result = std::expected<std::vector<CatalogCandidate>, std::string>;
+using Result = CatalogResult<std::vector<CatalogCandidate>>;
 
 core::ResolveResponse reference_answer(const ResolverField& field, std::string_view query,
                                        const CatalogResolveOptions& options,
@@ -52,7 +52,7 @@ core::ResolveResponse reference_answer(const ResolverField& field, std::string_v
 Result reference_resolve(const CatalogResolveIndex& index, std::string_view query,
                          std::string_view context_text, const CatalogResolveOptions& options,
                          const ResolveContext& context) {
-  if (options.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+  if (options.top_n == 0) return refuse_argument("top_n must be greater than 0");
   const CallText text(query, context_text);
   const core::PriorCallSettings settings{options.context_year, options.context_start_year,
                                          options.context_end_year, options.raw_score_margin,
@@ -65,7 +65,7 @@ Result reference_resolve(const CatalogResolveIndex& index, std::string_view quer
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
-    if (!priors) return std::unexpected(priors.error());
+    if (!priors) return refuse_argument(priors.error());
     for (core::ScoredCandidate& scored :
          reference_answer(field, query, options, *priors).candidates) {
       const std::string value = scored.name;
@@ -232,7 +232,7 @@ ResolveContext random_context(std::mt19937& random) {
 }
 
 std::string describe(const Result& result) {
-  if (!result) return "error: " + result.error();
+  if (!result) return "error: " + result.error().message();
   std::string out;
   for (const CatalogCandidate& c : result.value())
     out += c.table + "." + c.field + "=" + c.value() + " " + std::to_string(c.ranking_score) +

@@ -75,7 +75,7 @@ class ResolveDriver : public ::testing::Test {
   std::vector<CatalogCandidate> resolve(std::string_view text, CatalogResolveOptions options = {},
                                         const ResolveContext& context = {}) {
     auto result = catalog_resolve(index_, text, text, text, options, context);
-    EXPECT_TRUE(result) << result.error();
+    EXPECT_TRUE(result) << result.error().message();
     return result ? std::move(*result) : std::vector<CatalogCandidate>{};
   }
 
@@ -131,22 +131,22 @@ TEST_F(ResolveDriver, ErrorsInOrder) {
   CatalogResolveOptions zero;
   zero.top_n = 0;
   zero.table = "nowhere";
-  EXPECT_EQ(catalog_resolve(index_, "x", "x", "x", zero, {}).error(),
+  EXPECT_EQ(catalog_resolve(index_, "x", "x", "x", zero, {}).error().message(),
             "top_n must be greater than 0");
   // The region field holds stored priors: its prior context checks the margin there, after the
   // first field has answered.
   CatalogResolveOptions margin;
   margin.raw_score_margin = -1.0;
-  EXPECT_EQ(catalog_resolve(index_, "Globex", "Globex", "Globex", margin, {}).error(),
+  EXPECT_EQ(catalog_resolve(index_, "Globex", "Globex", "Globex", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.table = "orders";  // no priors anywhere selected: the margin goes untested
   EXPECT_TRUE(catalog_resolve(index_, "Open", "Open", "Open", margin, {}));
   margin.priors = std::vector<core::ValuePrior>{{"Open", 1.0, std::nullopt, std::nullopt}};
   margin.max_raw_score_boost = std::nan("");
-  EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error(),
+  EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.raw_score_margin = 0.0;
-  EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error(),
+  EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error().message(),
             "max_raw_score_boost must be a finite non-negative number");
 }
 
@@ -330,7 +330,7 @@ TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
     options.top_n = std::uniform_int_distribution<std::uint64_t>(1, 6)(random);
     options.apply_penalties = random() % 2;
     const auto found = catalog_resolve(index_, span, span, context, options, resolve_context);
-    ASSERT_TRUE(found) << found.error();
+    ASSERT_TRUE(found) << found.error().message();
     const std::vector<CatalogCandidate> expected =
         literal_resolve(index_, span, span, context, options, resolve_context);
     ASSERT_EQ(targets(*found), targets(expected)) << round << " " << context;
@@ -374,12 +374,12 @@ TEST_F(ResolveDriver, ResolveCatalogTextChecksArgumentsInOrder) {
   for (const Case& c : cases) {
     const auto result = resolve_catalog_text(index_, "Globex", c.arguments);
     ASSERT_FALSE(result) << c.name;
-    EXPECT_EQ(result.error(), c.error) << c.name;
+    EXPECT_EQ(result.error().message(), c.error) << c.name;
   }
   const auto found = resolve_catalog_text(
       index_, "Globex",
       {.top_n = 1, .priors = std::vector<core::ValuePrior>{}, .semantic_type = "name"});
-  ASSERT_TRUE(found) << found.error();
+  ASSERT_TRUE(found) << found.error().message();
   EXPECT_EQ(targets(*found), (std::vector<std::string>{"customers.customer_name=Globex"}));
 }
 
@@ -392,7 +392,7 @@ TEST(CheckMinRawScore, AbsentOrFiniteAndNotNegative) {
   for (double refused : {-0.01, nan, inf, -inf}) {
     const auto checked = check_min_raw_score(refused);
     ASSERT_FALSE(checked) << refused;
-    EXPECT_EQ(checked.error(), "min_raw_score must be a finite non-negative number");
+    EXPECT_EQ(checked.error().message(), "min_raw_score must be a finite non-negative number");
   }
 }
 

@@ -82,7 +82,7 @@ std::vector<std::vector<CatalogCandidate>> answers(const CatalogResolveIndex& in
                      ? catalog_resolve_anywhere(index, call.text, call.options, call.context)
                      : catalog_resolve(index, call.text, call.text, call.text, call.options.resolve,
                                        call.context);
-    EXPECT_TRUE(found) << found.error();
+    EXPECT_TRUE(found) << found.error().message();
     out.push_back(found ? std::move(*found) : std::vector<CatalogCandidate>{});
   }
   return out;

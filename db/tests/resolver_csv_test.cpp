@@ -30,7 +30,7 @@ TEST(ResolverCsvTest, ReadsValuesAliasesAndPriorsByTrimmedHeader) {
   settings.columns.aliases = " alt ";
   settings.columns.prior = "score";
   auto rows = read_resolver_csv(file.path(), "cities.csv", settings);
-  ASSERT_TRUE(rows) << rows.error();
+  ASSERT_TRUE(rows) << rows.error().message();
   EXPECT_EQ(values_of(*rows), (std::vector<std::string>{"Paris", "Lyon"}));
   EXPECT_EQ(rows->entries[0].aliases, (std::vector<std::string>{"Paname", "City of Light"}));
   ASSERT_TRUE(rows->priors);
@@ -45,7 +45,7 @@ TEST(ResolverCsvTest, HeaderlessColumnsAreNumberedAndTheFirstRowCounts) {
   settings.delimiter = "auto";
   settings.has_headers = false;
   auto rows = read_resolver_csv(file.path(), "c.csv", settings);
-  ASSERT_TRUE(rows) << rows.error();
+  ASSERT_TRUE(rows) << rows.error().message();
   EXPECT_EQ(values_of(*rows), (std::vector<std::string>{"Paris", "Lyon"}));
   ASSERT_TRUE(rows->priors);
   EXPECT_EQ(rows->priors->priors[0].score, 1.0);
@@ -78,11 +78,12 @@ TEST(ResolverCsvTest, FailuresNameTheFileAndTheColumn) {
   for (const Case& c : cases) {
     auto rows = read_resolver_csv(*c.path, "f.csv", c.settings);
     ASSERT_FALSE(rows) << c.error;
-    EXPECT_EQ(rows.error(), c.error);
+    EXPECT_EQ(rows.error().message(), c.error);
   }
   auto missing = read_resolver_csv(file.path() + ".gone", "gone.csv", settings_for("name"));
   ASSERT_FALSE(missing);
-  EXPECT_TRUE(missing.error().starts_with("failed to open CSV 'gone.csv': ")) << missing.error();
+  EXPECT_TRUE(missing.error().message().starts_with("failed to open CSV 'gone.csv': "))
+      << missing.error().message();
 }
 
 TEST(ResolverCsvTest, AutoDelimiterReadsAPipeOnce) {
@@ -91,9 +92,28 @@ TEST(ResolverCsvTest, AutoDelimiterReadsAPipeOnce) {
   settings.columns.aliases = "alt";
   settings.delimiter = "auto";
   auto rows = read_resolver_csv(pipe.path(), "pipe.csv", settings);
-  ASSERT_TRUE(rows) << rows.error();
+  ASSERT_TRUE(rows) << rows.error().message();
   EXPECT_EQ(values_of(*rows), (std::vector<std::string>{"Paris", "Lyon"}));
   EXPECT_EQ(rows->entries[0].aliases, (std::vector<std::string>{"Paname"}));
+}
+
+TEST(ResolverCsvTest, BuildFromCsvReportsTheFileBeforeTheSettings) {
+  const ScratchFile file("name\nParis\nLyon\n");
+  core::PipelineSettingsInput bad;
+  bad.max_candidates = 0;
+  auto missing_column = build_resolver_from_csv(file.path(), "f.csv", settings_for("city"), bad);
+  ASSERT_FALSE(missing_column);
+  EXPECT_EQ(missing_column.error().message(),
+            "value_column 'city' was not found in CSV 'f.csv'; available columns: name");
+  auto refused = build_resolver_from_csv(file.path(), "f.csv", settings_for("name"), bad);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(),
+            CatalogError::invalid_argument("max_candidates must be greater than 0"));
+
+  auto built = build_resolver_from_csv(file.path(), "f.csv", settings_for("name"), {});
+  ASSERT_TRUE(built) << built.error().message();
+  EXPECT_EQ(built->pipeline.value_count(), 2u);
+  EXPECT_FALSE(built->priors);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(ResolverFieldNamesTest, TrimsDropsBlankOptionalsAndChecksInOrder) {
   for (const Case& c : cases) {
     auto checked = check_resolver_field_names(c.names, "value_column");
     ASSERT_FALSE(checked) << c.error;
-    EXPECT_EQ(checked.error(), c.error);
+    EXPECT_EQ(checked.error().message(), c.error);
   }
   // A blank frequency name is absent, so it does not clash with a prior name.
   EXPECT_TRUE(check_resolver_field_names({"v", {}, std::string("p"), std::string(" ")}, "v"));
@@ -51,7 +51,7 @@ TEST(ResolverRowsBuilderTest, EntriesWithCleanAliasesAndExplicitPriorsFirst) {
   rows.add_entry("Paris", {" Paname ", "", "Paname"});
   const auto refused = rows.add_prior_score("Lyon", 1.5);
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error(), "prior score must be between 0.0 and 1.0");
+  EXPECT_EQ(refused.error().message(), "prior score must be between 0.0 and 1.0");
   EXPECT_FALSE(rows.empty());
 
   ResolverRows built = std::move(rows).finish();
@@ -88,6 +88,46 @@ TEST(PairValuesWithAliasesTest, FirstOccurrenceTakesTheAliases) {
   EXPECT_EQ(entries[1].aliases, (std::vector<std::string>{"L2"}));
   EXPECT_TRUE(entries[2].aliases.empty());
   EXPECT_EQ(entries[2].value, "Paris");
+}
+
+TEST(BuildResolverTest, BuildsOverTheRowsKeepingTheirPriors) {
+  ResolverRowsBuilder rows;
+  ASSERT_TRUE(rows.add_prior_score("Paris", 0.25));
+  rows.add_entry("Paris", {"Paname"});
+  rows.add_entry("Lyon", {});
+  ResolverRows finished = std::move(rows).finish();
+  const std::optional<core::PriorContext> priors = finished.priors;
+  core::PipelineSettingsInput settings;
+  settings.max_candidates = 7;
+
+  auto built = build_resolver(std::move(finished), settings);
+  ASSERT_TRUE(built) << built.error().message();
+  EXPECT_EQ(built->pipeline.value_count(), 2u);
+  EXPECT_EQ(built->pipeline.query.max_candidates, 7u);
+  EXPECT_EQ(built->priors, priors);
+}
+
+TEST(BuildResolverTest, RefusesSettingsInTheirFixedOrder) {
+  core::PipelineSettingsInput two_bad;
+  two_bad.min_trigram_similarity = 2.0;
+  two_bad.max_candidates = 0;
+  core::PipelineSettingsInput later_two_bad;
+  later_two_bad.max_candidates = 0;
+  later_two_bad.min_raw_score = -1.0;
+  struct Case {
+    core::PipelineSettingsInput settings;
+    const char* error;
+  } cases[] = {
+      {two_bad, "min_trigram_similarity must be between 0.0 and 1.0"},
+      {later_two_bad, "max_candidates must be greater than 0"},
+  };
+  for (const Case& c : cases) {
+    auto built =
+        build_resolver({pair_values_with_aliases({"Paris"}, {}), std::nullopt}, c.settings);
+    ASSERT_FALSE(built) << c.error;
+    EXPECT_EQ(built.error(), CatalogError::invalid_argument(c.error));
+    EXPECT_EQ(built.error().message(), c.error);  // shown without a prefix
+  }
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ namespace korrimel::catalog {
 namespace {
 
 TEST(BuilderConfig, ChecksTheSampleLimitFirstAndKeepsTheDefaultsOtherwise) {
-  EXPECT_EQ(builder_config({0, 0}, {}).error(), "sample_limit must be greater than 0");
-  EXPECT_EQ(builder_config({5, 0}, {}).error(), "resolver_sample_limit must be greater than 0");
+  EXPECT_EQ(builder_config({0, 0}, {}).error().message(), "sample_limit must be greater than 0");
+  EXPECT_EQ(builder_config({5, 0}, {}).error().message(),
+            "resolver_sample_limit must be greater than 0");
 
   CatalogAliasEntry entry{"t", "c", "v", {"a"}, 2000, std::nullopt};
   auto config = builder_config({7, std::nullopt}, {entry});
@@ -43,12 +44,12 @@ std::string table_error(bool normalize, std::vector<std::vector<std::string>> re
     builder.begin_record();
     for (const std::string& key : keys) {
       auto column = builder.add_column(key);
-      if (!column) return column.error();
+      if (!column) return column.error().message();
       builder.set_cell(*column, "v");
     }
   }
   auto table = std::move(builder).finish();
-  return table ? "" : table.error();
+  return table ? "" : table.error().message();
 }
 
 TEST(RecordsTableBuilder, ReportsTheFirstBadKeyWithItsRecord) {
@@ -87,8 +88,8 @@ TEST(RecordsTableBuilder, ColumnsInFirstSeenOrderAndCellsPerRecord) {
 }
 
 TEST(RecordMessages, CountRecordsFromZero) {
-  EXPECT_EQ(record_not_dict_error(1), "record 1 must be a dict");
-  EXPECT_EQ(record_key_error(0, "ValueError: value must not be None"),
+  EXPECT_EQ(record_not_dict_error(1).message(), "record 1 must be a dict");
+  EXPECT_EQ(record_key_error(0, "ValueError: value must not be None").message(),
             "record 0 has invalid column key: ValueError: value must not be None");
 }
 

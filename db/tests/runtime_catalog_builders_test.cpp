@@ -28,7 +28,7 @@ RecordsTable people_records() {
 
 TEST(CatalogBuilders, RecordsBuildAssemblesIntoACatalogObject) {
   auto built = build_catalog_from_records(people_records(), "people", 0, CatalogBuildConfig{});
-  ASSERT_TRUE(built) << built.error();
+  ASSERT_TRUE(built) << built.error().message();
   ASSERT_EQ(built->catalog.tables.size(), 1u);
   EXPECT_EQ(built->catalog.tables[0].name, "people");
   auto state = RuntimeCatalog::assemble(std::move(*built), std::nullopt);
@@ -50,26 +50,26 @@ TEST(CatalogBuilders, CsvBuildTakesTheChosenDelimiter) {
   options.delimiter = " Auto ";
   options.normalize_headers = true;
   auto built = build_catalog_from_csv(file.path(), options, CatalogBuildConfig{});
-  ASSERT_TRUE(built) << built.error();
+  ASSERT_TRUE(built) << built.error().message();
   const TableProfile& table = built->catalog.tables.at(0);
   ASSERT_EQ(table.fields.size(), 2u);
   EXPECT_EQ(table.fields[0].name, "full_name");
   EXPECT_EQ(table.fields[1].name, "home_city");
 
   options.delimiter = ";;";
-  EXPECT_EQ(build_catalog_from_csv(file.path(), options, {}).error(),
+  EXPECT_EQ(build_catalog_from_csv(file.path(), options, {}).error().message(),
             "delimiter must be exactly one UTF-8 byte");
 }
 
 TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
   const std::string nul("a\0b", 3);
   CsvBuildOptions options;
-  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error(),
+  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error().message(),
             "csv error: file name contained an unexpected NUL byte");
   options.delimiter = "auto";
-  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error(),
+  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error().message(),
             "io error: file name contained an unexpected NUL byte");
-  EXPECT_EQ(build_catalog_from_sqlite(nul, {}).error(),
+  EXPECT_EQ(build_catalog_from_sqlite(nul, {}).error().message(),
             "connection error: file name contained an unexpected NUL byte");
 }
 
@@ -79,7 +79,7 @@ TEST(CatalogBuilders, CsvBuildRefusesAPipe) {
     const testing::ScratchFifo pipe{std::string(kPeopleCsv)};
     CsvBuildOptions options;
     options.delimiter = delimiter;
-    EXPECT_EQ(build_catalog_from_csv(pipe.path(), options, {}).error(),
+    EXPECT_EQ(build_catalog_from_csv(pipe.path(), options, {}).error().message(),
               "CSV '" + pipe.path() +
                   "' is a pipe or socket; indexing reads the file more than once and needs a "
                   "regular file");
@@ -89,7 +89,7 @@ TEST(CatalogBuilders, CsvBuildRefusesAPipe) {
 TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
   ScratchDir dir;
   auto built = build_catalog_from_sqlite((dir / "new.db").string(), {});
-  ASSERT_TRUE(built) << built.error();
+  ASSERT_TRUE(built) << built.error().message();
   EXPECT_TRUE(built->catalog.tables.empty());
   EXPECT_TRUE(std::filesystem::exists(dir / "new.db"));
 
@@ -100,7 +100,7 @@ TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
                           "INSERT INTO customers VALUES (1, 'Acme Corp'), (2, 'Globex Inc');"
                           "INSERT INTO orders VALUES (1, 1), (2, 2);");
   built = build_catalog_from_sqlite((dir / "shop.db").string(), {});
-  ASSERT_TRUE(built) << built.error();
+  ASSERT_TRUE(built) << built.error().message();
   const FieldProfile& customer_id = built->catalog.tables.at(1).fields.at(1);
   EXPECT_EQ(customer_id.foreign_key_ref, (FieldForeignKeyRef{"customers", "id"}));
 }

@@ -34,7 +34,7 @@ TEST(SemanticTypeTest, AnythingButAnExactPersistedNameIsRefused) {
        {"entity_name", "longtext", "LONGTEXT", " Code", "Code ", "", "Café"}) {
     auto parsed = parse_semantic_type_name(text);
     ASSERT_FALSE(parsed.has_value()) << text;
-    EXPECT_EQ(parsed.error(),
+    EXPECT_EQ(parsed.error().detail(),
               "unknown variant `" + std::string(text) + "`, " + std::string(kExpectedNames));
   }
 }

@@ -43,15 +43,16 @@ TEST_F(SnapshotFileTest, RoundTripAndReplaceLeavesNoTemporaryFile) {
 TEST_F(SnapshotFileTest, FailuresCarryOsTextAndKeepTarget) {
   auto missing = read_whole_file((dir_ / "missing").string());
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error(), "No such file or directory (os error 2)");
+  EXPECT_EQ(missing.error().detail(), "No such file or directory (os error 2)");
   auto no_dir = write_file_atomically((dir_ / "nope" / "a.bin").string(), "x");
   ASSERT_FALSE(no_dir);
-  EXPECT_EQ(no_dir.error(), "No such file or directory (os error 2)");
-  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error(),
+  EXPECT_EQ(no_dir.error().detail(), "No such file or directory (os error 2)");
+  EXPECT_EQ(read_whole_file(std::string("a\0b", 3)).error().detail(),
             "file name contained an unexpected NUL byte");
   // A device never ends: it is refused, not read until memory runs out.
-  EXPECT_EQ(read_whole_file("/dev/zero").error(), "is a device, not a regular file or pipe");
-  EXPECT_EQ(write_file_atomically(std::string("a\0b", 3), "x").error(),
+  EXPECT_EQ(read_whole_file("/dev/zero").error().detail(),
+            "is a device, not a regular file or pipe");
+  EXPECT_EQ(write_file_atomically(std::string("a\0b", 3), "x").error().detail(),
             "file name contained an unexpected NUL byte");
   // A directory as target: the rename fails and nothing is left behind.
   fs::create_directories(dir_ / "d");
@@ -99,7 +100,7 @@ TEST_F(SnapshotFileTest, APipeTargetIsWrittenIntoNotReplaced) {
 }
 
 TEST(SnapshotFileErrorTest, Text) {
-  EXPECT_EQ(snapshot_file_error("read", "/x/y.bin", "No such file or directory (os error 2)"),
+  EXPECT_EQ(snapshot_file_error("read", "/x/y.bin", CatalogError::from_errno(ENOENT)).message(),
             "failed to read resolver snapshot '/x/y.bin': No such file or directory (os error 2)");
 }
 

@@ -92,11 +92,10 @@ std::vector<SpanGroup> literal_groups(const std::vector<std::string_view>& token
 
 // The code-suffix step as written out from the public operations, field by field, with a fresh
 // prior context and fresh evidence for every field and span.
-std::expected<Candidates, std::string> literal_code_suffix(const CatalogResolveIndex& index,
-                                                           const std::string& span,
-                                                           std::string_view text,
-                                                           const CatalogResolveOptions& options,
-                                                           const ResolveContext& context) {
+CatalogResult<Candidates> literal_code_suffix(const CatalogResolveIndex& index,
+                                              const std::string& span, std::string_view text,
+                                              const CatalogResolveOptions& options,
+                                              const ResolveContext& context) {
   Candidates found;
   const std::vector<std::string> words = code_suffix_context(text, span);
   if (words.empty()) return found;
@@ -112,7 +111,7 @@ std::expected<Candidates, std::string> literal_code_suffix(const CatalogResolveI
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
-    if (!priors) return std::unexpected(priors.error());
+    if (!priors) return refuse_argument(priors.error());
     core::ResolveResponse answer =
         core::resolve_anchor_token_query(*field.pipeline, span,
                                          {.top_n = static_cast<std::size_t>(options.top_n),
@@ -159,10 +158,9 @@ std::expected<Candidates, std::string> literal_code_suffix(const CatalogResolveI
 
 // The search as written out from the public operations: every span in every mode it reaches,
 // no skipped resolution, a fresh resolution of each span from its texts.
-std::expected<Candidates, std::string> literal_search(const CatalogResolveIndex& index,
-                                                      std::string_view text,
-                                                      const SpanSearchOptions& search,
-                                                      const ResolveContext& context) {
+CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::string_view text,
+                                         const SpanSearchOptions& search,
+                                         const ResolveContext& context) {
   const std::string folded = core::fold(text);
   const std::vector<std::string_view> tokens = core::split_white_space(folded);
   Candidates found;
@@ -183,7 +181,7 @@ std::expected<Candidates, std::string> literal_search(const CatalogResolveIndex&
         bool code_like = false;
         for (std::string_view word : core::split_white_space(span))
           code_like = code_like || core::is_code_like_token(word);
-        std::expected<Candidates, std::string> got = Candidates{};
+        CatalogResult<Candidates> got = Candidates{};
         bool done = false;
         if (words >= 3) {
           got = run(CatalogResolveMode::Exact);
@@ -266,7 +264,7 @@ class SpanSearch : public ::testing::Test {
   Candidates search(std::string_view text, const SpanSearchOptions& o,
                     SpanSearchFigures* figures = nullptr) {
     auto result = catalog_resolve_anywhere(index_, text, o, {}, figures);
-    EXPECT_TRUE(result) << result.error();
+    EXPECT_TRUE(result) << result.error().message();
     return result ? std::move(*result) : Candidates{};
   }
 
@@ -294,7 +292,7 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
   };
   for (const Case& c : cases) {
     auto got = code_suffix_candidates(index_, c.span, c.text, options().resolve, {});
-    ASSERT_TRUE(got) << got.error();
+    ASSERT_TRUE(got) << got.error().message();
     std::vector<std::string> found = targets(*got);
     std::ranges::sort(found);
     EXPECT_EQ(found, c.found) << c.text;
@@ -383,13 +381,13 @@ TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {
   // Nothing is resolved without a word or without a span length, so no error either.
   EXPECT_TRUE(search("", options(0)).empty());
   EXPECT_TRUE(search("acme", options(0, 0)).empty());
-  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme", options(0), {}).error(),
+  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme", options(0), {}).error().message(),
             "top_n must be greater than 0");
 
   // The customers field holds priors: a bad margin fails there; filtered out, it is never read.
   SpanSearchOptions margin = options();
   margin.resolve.raw_score_margin = -1.0;
-  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme corp", margin, {}).error(),
+  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme corp", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.resolve.table = "products";
   EXPECT_TRUE(catalog_resolve_anywhere(index_, "acme corp", margin, {}));
@@ -402,11 +400,13 @@ TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {
   ResolveArguments arguments;
   arguments.top_n = 0;
   arguments.table = "nowhere";
-  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 6).error(), "top_n must be greater than 0");
+  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 6).error().message(),
+            "top_n must be greater than 0");
   arguments.top_n = 3;
-  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 0).error(),
+  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 0).error().message(),
             "max_span_tokens must be greater than 0");
-  EXPECT_NE(prepare_anywhere_call(index_, arguments, 6).error().find("nowhere"), std::string::npos);
+  EXPECT_NE(prepare_anywhere_call(index_, arguments, 6).error().message().find("nowhere"),
+            std::string::npos);
   arguments.table.reset();
   const auto call = prepare_anywhere_call(index_, arguments, 2);
   ASSERT_TRUE(call);

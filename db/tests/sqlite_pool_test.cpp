@@ -131,7 +131,7 @@ constexpr std::string_view kShopScript = R"(
 // The catalog snapshot a build over `path` gives, or the build's error.
 std::expected<std::vector<std::uint8_t>, std::string> catalog_bytes(const std::string& path) {
   auto built = build_catalog_from_sqlite(path, CatalogBuildConfig{});
-  if (!built) return std::unexpected(built.error());
+  if (!built) return std::unexpected(built.error().message());
   auto bytes = encode_catalog_snapshot(*built);
   if (!bytes) return std::unexpected(bytes.error().message());
   return std::move(*bytes);

@@ -77,7 +77,7 @@ struct FilterArguments {
     if (!semantic_type_word) return true;
     auto type = catalog::parse_semantic_type(*semantic_type_word, "semantic_type");
     if (!type) {
-      raise_value_error(type.error());
+      catalog_error_to_value_error(type.error());
       return false;
     }
     filter.semantic_type = *type;
@@ -210,7 +210,7 @@ PyObject* catalog_table_fields(PyObject* self, PyObject* const* args, Py_ssize_t
         if (auto present = catalog::check_resolve_target(borrowed.resolve_index().names(),
                                                          std::string_view(*table), std::nullopt);
             !present) {
-          raise_value_error(present.error());
+          catalog_error_to_value_error(present.error());
           return PyRef();
         }
         if (!filter.parse_type()) return PyRef();

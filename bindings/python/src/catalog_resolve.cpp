@@ -17,12 +17,12 @@ struct ResolveFamily {
 
   static CatalogCallArguments defaults() { return {}; }
   // top_n is checked when a text is resolved.
-  static std::expected<void, std::string> check_first(const CatalogCallArguments&) { return {}; }
-  static std::expected<Call, std::string> prepare(const catalog::CatalogResolveIndex& index,
-                                                  const CatalogCallArguments& arguments) {
+  static catalog::CatalogResult<void> check_first(const CatalogCallArguments&) { return {}; }
+  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+                                              const CatalogCallArguments& arguments) {
     return catalog::prepare_resolve_call(index, arguments.resolve);
   }
-  static std::expected<std::vector<catalog::CatalogCandidate>, std::string> resolve(
+  static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
       const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
     return catalog::resolve_prepared_text(index, text, call);
   }

@@ -24,14 +24,14 @@ struct AnywhereFamily {
     return {.resolve = {.top_n = catalog::kResolveAnywhereTopN},
             .max_span_tokens = catalog::kResolveAnywhereMaxSpanTokens};
   }
-  static std::expected<void, std::string> check_first(const CatalogCallArguments& arguments) {
+  static catalog::CatalogResult<void> check_first(const CatalogCallArguments& arguments) {
     return catalog::check_span_counts(arguments.resolve.top_n, arguments.max_span_tokens);
   }
-  static std::expected<Call, std::string> prepare(const catalog::CatalogResolveIndex& index,
-                                                  const CatalogCallArguments& arguments) {
+  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+                                              const CatalogCallArguments& arguments) {
     return catalog::prepare_anywhere_call(index, arguments.resolve, arguments.max_span_tokens);
   }
-  static std::expected<std::vector<catalog::CatalogCandidate>, std::string> resolve(
+  static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
       const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
     return catalog::resolve_anywhere_prepared_text(index, text, call);
   }

@@ -97,9 +97,9 @@ bool check_score_and_priors(CatalogCallArguments& arguments) {
 bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolveIndex& index,
                                  catalog::ResolveContext& context) {
   return read_context_values(
-      values, [&](std::uint64_t i, catalog::ContextItem item) -> std::string {
+      values, [&](std::uint64_t i, catalog::ContextItem item) -> catalog::CatalogResult<void> {
         auto value = catalog::context_value_from_item(index.names(), i, item);
-        if (!value) return std::move(value.error());
+        if (!value) return std::unexpected(std::move(value.error()));
         context.context_values.push_back(std::move(*value));
         return {};
       });

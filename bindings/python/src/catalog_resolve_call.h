@@ -128,8 +128,8 @@ bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolve
 
 // True, or false with the ValueError of the error set.
 template <typename T>
-bool raise_unless(const std::expected<T, std::string>& result) {
-  if (!result) raise_value_error(result.error());
+bool raise_unless(const catalog::CatalogResult<T>& result) {
+  if (!result) catalog_error_to_value_error(result.error());
   return result.has_value();
 }
 
@@ -139,9 +139,9 @@ enum class ResultShape { CandidateList, Response };
 //   kOrder                   the parameters after the text, in their order
 //   Call                     the prepared call
 //   defaults()               the arguments before conversion
-//   check_first(arguments)   the checks that come before every other, as an expected<void>
-//   prepare(index, args)     the library's checks, as an expected<Call>
-//   resolve(index, text, c)  the candidates of one text, as an expected
+//   check_first(arguments)   the checks that come before every other, as a CatalogResult<void>
+//   prepare(index, args)     the library's checks, as a CatalogResult<Call>
+//   resolve(index, text, c)  the candidates of one text, as a CatalogResult
 //   explain(call)            whether the candidates carry explanations
 template <typename Family>
 class CatalogResolveBody {
@@ -204,7 +204,7 @@ class CatalogResolveBody {
 
  private:
   using Call = typename Family::Call;
-  using Candidates = std::expected<std::vector<catalog::CatalogCandidate>, std::string>;
+  using Candidates = catalog::CatalogResult<std::vector<catalog::CatalogCandidate>>;
   static constexpr const char* kClassName = "DatasetCatalog";
 
   // The checks shared by every text of the call, in their order; none runs a field resolver.

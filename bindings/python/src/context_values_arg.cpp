@@ -67,7 +67,8 @@ bool read_tuple_item(PyObject* tuple, Py_ssize_t size, ContextItem& item) {
 
 bool read_context_values(
     PyObject* context_values,
-    const std::function<std::string(std::uint64_t, catalog::ContextItem)>& accept) {
+    const std::function<catalog::CatalogResult<void>(std::uint64_t, catalog::ContextItem)>&
+        accept) {
   PyRef iterator = PyRef::steal(PyObject_GetIter(context_values));
   if (!iterator) {
     PyErr_Clear();
@@ -87,9 +88,8 @@ bool read_context_values(
                         "semantic_type)");
       return false;
     }
-    std::string refused = accept(index, std::move(item));
-    if (!refused.empty()) {
-      raise_value_error(refused);
+    if (auto accepted = accept(index, std::move(item)); !accepted) {
+      catalog_error_to_value_error(accepted.error());
       return false;
     }
     ++index;

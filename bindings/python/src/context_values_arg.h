@@ -8,17 +8,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "korrimel/catalog/resolve/resolve_context.h"
 
 namespace korrimel::python {
 
-// `accept` gets each item with its 0-based index and returns an error text to stop with (raised
-// as ValueError), or an empty text to go on. Python's own errors of iteration and lookups pass
+// `accept` gets each item with its 0-based index and returns an error to stop with (raised as
+// ValueError), or success to go on. Python's own errors of iteration and lookups pass
 // unchanged; false with the exception set on any failure.
 bool read_context_values(
     PyObject* context_values,
-    const std::function<std::string(std::uint64_t, catalog::ContextItem)>& accept);
+    const std::function<catalog::CatalogResult<void>(std::uint64_t, catalog::ContextItem)>& accept);
 
 }  // namespace korrimel::python

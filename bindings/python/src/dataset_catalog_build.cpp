@@ -55,15 +55,15 @@ std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
   if (!entries) return std::nullopt;
   auto config = catalog::builder_config(limits, std::move(*entries));
   if (!config) {
-    raise_value_error(config.error());
+    catalog_error_to_value_error(config.error());
     return std::nullopt;
   }
   return std::move(*config);
 }
 
-PyObject* built_catalog(std::expected<catalog::IndexedCatalog, std::string> built,
+PyObject* built_catalog(catalog::CatalogResult<catalog::IndexedCatalog> built,
                         std::optional<std::string> database_path) {
-  if (!built) return raise_value_error(built.error());
+  if (!built) return catalog_error_to_value_error(built.error());
   return wrap_dataset_catalog(std::move(*built), std::move(database_path));
 }
 
@@ -128,12 +128,12 @@ bool add_record(PyObject* record, catalog::RecordsTableBuilder& table) {
     PyObject* pair = PyList_GET_ITEM(items.get(), i);
     auto key = value_to_string(PyTuple_GET_ITEM(pair, 0));
     if (!key) {
-      raise_value_error(catalog::record_key_error(index, take_exception_summary()));
+      catalog_error_to_value_error(catalog::record_key_error(index, take_exception_summary()));
       return false;
     }
     auto column = table.add_column(*key);
     if (!column) {
-      raise_value_error(column.error());
+      catalog_error_to_value_error(column.error());
       return false;
     }
     PyObject* value = PyTuple_GET_ITEM(pair, 1);
@@ -176,11 +176,12 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
       if (PyErr_Occurred()) return nullptr;
       break;
     }
-    if (!PyDict_Check(item.get())) return raise_value_error(catalog::record_not_dict_error(index));
+    if (!PyDict_Check(item.get()))
+      return catalog_error_to_value_error(catalog::record_not_dict_error(index));
     if (!add_record(item.get(), table)) return nullptr;
   }
   auto collected = std::move(table).finish();
-  if (!collected) return raise_value_error(collected.error());
+  if (!collected) return catalog_error_to_value_error(collected.error());
   // The records are texts of their own now: the build touches no Python object.
   return built_catalog(without_interpreter_lock([&] {
                          return catalog::build_catalog_from_records(

@@ -24,7 +24,7 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
   return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
     auto indexed = without_interpreter_lock(
         [&] { return catalog::read_catalog_snapshot_file(path.bytes, path.display); });
-    if (!indexed) return raise_value_error(indexed.error());
+    if (!indexed) return catalog_error_to_value_error(indexed.error());
     return wrap_dataset_catalog(std::move(*indexed), std::nullopt);
   });
 }
@@ -38,7 +38,7 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
           return catalog::write_catalog_snapshot_file(borrowed->indexed_catalog(), path.bytes,
                                                       path.display);
         });
-        if (!written) return raise_value_error(written.error());
+        if (!written) return catalog_error_to_value_error(written.error());
         Py_RETURN_NONE;
       });
 }

@@ -1,6 +1,7 @@
 #include "entity_resolver.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,11 +62,14 @@ PyObject* resolver_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 2, options)) return nullptr;
 
-    auto payload = build_entity_resolver(
-        catalog::pair_values_with_aliases(std::move(*values), std::move(aliases)), std::nullopt,
-        options);
-    if (!payload) return nullptr;
-    return wrap_payload(type, std::move(payload));
+    // Built without the interpreter lock: the input is converted already.
+    return wrap_entity_resolver(
+        type, without_interpreter_lock([&] {
+          return catalog::build_resolver(
+              {catalog::pair_values_with_aliases(std::move(*values), std::move(aliases)),
+               std::nullopt},
+              options);
+        }));
   });
 }
 
@@ -190,7 +194,7 @@ PyTypeObject* entity_resolver_type() {
   if (type != nullptr) return type;
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&resolver_new)},
-      {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<ResolverPayload>)},
+      {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<core::ResolverSnapshot>)},
       {Py_tp_methods, resolver_methods},
       {Py_tp_doc, const_cast<char*>(entity_resolver_class_doc())},
       {0, nullptr},
@@ -201,10 +205,16 @@ PyTypeObject* entity_resolver_type() {
   return type;
 }
 
-PyObject* wrap_entity_resolver(std::unique_ptr<ResolverPayload> payload) {
+PyObject* wrap_entity_resolver(PyTypeObject* type,
+                               catalog::CatalogResult<core::ResolverSnapshot> built) {
+  if (!built) return catalog_error_to_value_error(built.error());
+  return wrap_payload(type, std::make_unique<core::ResolverSnapshot>(std::move(*built)));
+}
+
+PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> built) {
   PyTypeObject* type = entity_resolver_type();
   if (type == nullptr) return nullptr;
-  return wrap_payload(type, std::move(payload));
+  return wrap_entity_resolver(type, std::move(built));
 }
 
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out) {
@@ -244,22 +254,6 @@ bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput&
     out.min_fuzzy_token_similarity = *v;
   }
   return true;
-}
-
-std::unique_ptr<ResolverPayload> build_entity_resolver(std::vector<core::PipelineEntry> entries,
-                                                       std::optional<core::PriorContext> priors,
-                                                       const core::PipelineSettingsInput& options) {
-  auto settings = core::check_pipeline_settings(options);
-  if (!settings) {
-    raise_value_error(settings.error());
-    return nullptr;
-  }
-  auto payload = std::make_unique<ResolverPayload>();
-  // Built without the interpreter lock: the entries are converted already.
-  payload->pipeline = without_interpreter_lock(
-      [&] { return core::build_mapping_pipeline(std::move(entries), *settings); });
-  payload->priors = std::move(priors);
-  return payload;
 }
 
 }  // namespace korrimel::python

@@ -1,39 +1,29 @@
-// The EntityResolver class: a MappingPipeline with optional stored priors, complete when created
-// and never changed afterwards.
+// The EntityResolver class: the core's resolver (a MappingPipeline with optional stored priors),
+// complete when created and never changed afterwards.
 #pragma once
 
 #include "py_ref.h"
 
 #include <cstddef>
-#include <memory>
-#include <optional>
-#include <vector>
 
 #include "args.h"
-#include "korrimel/core/pipeline/pipeline.h"
-#include "korrimel/core/pipeline/request.h"
+#include "korrimel/catalog/error.h"
 #include "korrimel/core/pipeline/resolve_method.h"
 #include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/snapshot/resolver_snapshot.h"
 #include "native_class.h"
 
 namespace korrimel::python {
 
-struct ResolverPayload {
-  core::MappingPipeline pipeline;
-  std::optional<core::PriorContext> priors;  // absent unless a builder or snapshot supplied some
-};
-
-using ResolverObject = NativeObject<ResolverPayload>;
-using ResolverBorrow = Borrow<ResolverPayload>;
+using ResolverObject = NativeObject<core::ResolverSnapshot>;
+using ResolverBorrow = Borrow<core::ResolverSnapshot>;
 
 // The class object, created once per process; null with an exception set on failure.
 PyTypeObject* entity_resolver_type();
-PyObject* wrap_entity_resolver(std::unique_ptr<ResolverPayload> payload);
-
-// Checks the settings (first failure in the fixed order raises ValueError), then builds.
-std::unique_ptr<ResolverPayload> build_entity_resolver(std::vector<core::PipelineEntry> entries,
-                                                       std::optional<core::PriorContext> priors,
-                                                       const core::PipelineSettingsInput& options);
+// A new object of `type` holding the built resolver, or the library's error raised as ValueError.
+PyObject* wrap_entity_resolver(PyTypeObject* type,
+                               catalog::CatalogResult<core::ResolverSnapshot> built);
+PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> built);
 
 // The eight keyword-only build settings, in signature order, shared by the constructor and the
 // builders. `given` points at the first of the eight extracted arguments.

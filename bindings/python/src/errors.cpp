@@ -29,7 +29,7 @@ PyObject* core_error_to_value_error(const core::CoreError& error) {
 }
 
 PyObject* catalog_error_to_value_error(const catalog::CatalogError& error) {
-  return raise_value_error(catalog::catalog_error_message(error));
+  return raise_value_error(error.message());
 }
 
 PyObject* internal_failure_type() {

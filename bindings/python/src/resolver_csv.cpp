@@ -1,5 +1,5 @@
-// EntityResolver.from_csv: the arguments converted, the file read by the catalog library, then the
-// constructor's build.
+// EntityResolver.from_csv: the arguments converted, then one catalog library call reads the file
+// and builds the resolver.
 #include <array>
 #include <optional>
 #include <string>
@@ -59,15 +59,11 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 8, options)) return nullptr;
 
-    // The file is opened and read without the interpreter lock: opening a pipe waits for its
-    // writer, and reading touches no Python object.
-    auto rows = without_interpreter_lock(
-        [&] { return catalog::read_resolver_csv(path->bytes, path->display, settings); });
-    if (!rows) return raise_value_error(rows.error());
-    auto payload =
-        build_entity_resolver(std::move(rows->entries), std::move(rows->priors), options);
-    if (!payload) return nullptr;
-    return wrap_entity_resolver(std::move(payload));
+    // Read and built without the interpreter lock: opening a pipe waits for its writer, and
+    // neither step touches a Python object.
+    return wrap_entity_resolver(without_interpreter_lock([&] {
+      return catalog::build_resolver_from_csv(path->bytes, path->display, settings, options);
+    }));
   });
 }
 

@@ -1,6 +1,6 @@
 // EntityResolver.from_records: every record is read first (value, aliases, prior, frequency) into
-// the catalog library's row builder, then the same build as the constructor runs, so a bad record
-// is reported before a bad setting.
+// the catalog library's row builder, then the library builds the resolver, so a bad record is
+// reported before a bad setting.
 #include <array>
 #include <string>
 #include <utility>
@@ -8,6 +8,7 @@
 
 #include "entity_resolver.h"
 #include "errors.h"
+#include "gil.h"
 #include "korrimel/catalog/input/priors.h"
 #include "korrimel/catalog/input/resolver_rows.h"
 #include "values.h"
@@ -68,7 +69,7 @@ bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_te
       out = *parsed;
       return true;
     }
-    inner = parsed.error();
+    inner = parsed.error().detail();
   } else {
     double number = PyFloat_AsDouble(value.get());
     if (number == -1.0 && PyErr_Occurred()) {
@@ -78,7 +79,7 @@ bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_te
       out = *checked;
       return true;
     } else {
-      inner = checked.error();
+      inner = checked.error().detail();
     }
   }
   raise_value_error(record_message(index, " key ", key_text, " is invalid: ValueError: " + inner));
@@ -115,7 +116,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     if (!convert_build_settings(given + 6, options)) return nullptr;
 
     auto checked = catalog::check_resolver_field_names(std::move(keys), "value_key");
-    if (!checked) return raise_value_error(checked.error());
+    if (!checked) return catalog_error_to_value_error(checked.error());
     const std::string& value_key = checked->value;
     const std::optional<std::string>& aliases_key = checked->aliases;
     const std::optional<std::string>& prior_key = checked->prior;
@@ -188,7 +189,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
           return nullptr;
         if (score) {
           if (auto added = rows.add_prior_score(*value, *score); !added)
-            return raise_value_error(added.error());
+            return catalog_error_to_value_error(added.error());
         }
       }
       if (frequency_key) {
@@ -201,11 +202,9 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
       rows.add_entry(std::move(*value), aliases);
     }
 
-    catalog::ResolverRows built = std::move(rows).finish();
-    auto payload =
-        build_entity_resolver(std::move(built.entries), std::move(built.priors), options);
-    if (!payload) return nullptr;
-    return wrap_entity_resolver(std::move(payload));
+    // Built without the interpreter lock: every record is converted already.
+    return wrap_entity_resolver(without_interpreter_lock(
+        [&] { return catalog::build_resolver(std::move(rows).finish(), options); }));
   });
 }
 

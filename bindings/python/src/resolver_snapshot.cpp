@@ -1,12 +1,12 @@
 // Snapshot and inspection methods of EntityResolver; the snapshot forms are the core's resolver
-// snapshot.
+// snapshot, and the files are read and written by the catalog library.
 #include <array>
 #include <string>
 
 #include "entity_resolver.h"
 #include "errors.h"
 #include "gil.h"
-#include "korrimel/catalog/snapshot/snapshot_file.h"
+#include "korrimel/catalog/snapshot/resolver_snapshot_file.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
 #include "snapshot_methods.h"
@@ -17,40 +17,21 @@ namespace {
 constexpr const char* kClassName = "EntityResolver";
 
 // Encoded without the interpreter lock: the resolver never changes once built.
-core::CoreResult<std::string> resolver_to_snapshot_bytes(const ResolverPayload& resolver) {
-  return without_interpreter_lock([&] {
-    return core::encode_resolver_snapshot(resolver.pipeline,
-                                          resolver.priors ? &*resolver.priors : nullptr);
-  });
-}
-
-// A payload, or nullptr with ValueError set. Decoded without the interpreter lock: `bytes` lies in
-// an immutable bytes object the caller holds, or in a string of its own.
-std::unique_ptr<ResolverPayload> resolver_from_snapshot_bytes(std::string_view bytes) {
-  auto snapshot = without_interpreter_lock([&] { return core::decode_resolver_snapshot(bytes); });
-  if (!snapshot) {
-    core_error_to_value_error(snapshot.error());
-    return nullptr;
-  }
-  return std::make_unique<ResolverPayload>(
-      ResolverPayload{std::move(snapshot->pipeline), std::move(snapshot->priors)});
-}
-
 constexpr SnapshotSignatures sigs = KORRIMEL_SNAPSHOT_SIGNATURES("EntityResolver");
 
+// Decoded without the interpreter lock: `bytes` lies in an immutable bytes object the caller
+// holds.
 PyObject* wrap_snapshot_bytes(std::string_view bytes) {
-  auto payload = resolver_from_snapshot_bytes(bytes);
-  if (!payload) return nullptr;
-  return wrap_entity_resolver(std::move(payload));
+  auto decoded = without_interpreter_lock([&] { return core::decode_resolver_snapshot(bytes); });
+  if (!decoded) return core_error_to_value_error(decoded.error());
+  return wrap_entity_resolver(std::move(*decoded));
 }
 
 PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
   return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
-    auto bytes = without_interpreter_lock([&] { return catalog::read_whole_file(path.bytes); });
-    if (!bytes)
-      return raise_value_error(catalog::snapshot_file_error("read", path.display, bytes.error()));
-    return wrap_snapshot_bytes(*bytes);
+    return wrap_entity_resolver(without_interpreter_lock(
+        [&] { return catalog::read_resolver_snapshot_file(path.bytes, path.display); }));
   });
 }
 
@@ -59,13 +40,11 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
   return snapshot_to_file<ResolverBorrow>(
       sig, self, entity_resolver_type(), kClassName, args, nargs, kwnames,
       [](const ResolverBorrow& resolver, const PathArg& path) -> PyObject* {
-        auto bytes = resolver_to_snapshot_bytes(*resolver);
-        if (!bytes) return core_error_to_value_error(bytes.error());
-        auto written = without_interpreter_lock(
-            [&] { return catalog::write_file_atomically(path.bytes, *bytes); });
-        if (!written)
-          return raise_value_error(
-              catalog::snapshot_file_error("write", path.display, written.error()));
+        // Encoded and written without the interpreter lock: the resolver never changes once built.
+        auto written = without_interpreter_lock([&] {
+          return catalog::write_resolver_snapshot_file(*resolver, path.bytes, path.display);
+        });
+        if (!written) return catalog_error_to_value_error(written.error());
         Py_RETURN_NONE;
       });
 }
@@ -76,7 +55,9 @@ PyObject* resolver_to_bytes(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     ResolverBorrow resolver;
     if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
-    auto bytes = resolver_to_snapshot_bytes(*resolver);
+    // Encoded without the interpreter lock: the resolver never changes once built.
+    auto bytes =
+        without_interpreter_lock([&] { return core::encode_resolver_snapshot(*resolver); });
     if (!bytes) return core_error_to_value_error(bytes.error());
     return PyBytes_FromStringAndSize(bytes->data(), Py_ssize_t(bytes->size()));
   });

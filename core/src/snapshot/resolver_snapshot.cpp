@@ -20,6 +20,10 @@ CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline
   return encode_pipeline_snapshot(record);
 }
 
+CoreResult<std::string> encode_resolver_snapshot(const ResolverSnapshot& resolver) {
+  return encode_resolver_snapshot(resolver.pipeline, resolver.priors ? &*resolver.priors : nullptr);
+}
+
 CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes) {
   ResolverSnapshot snapshot;
   if (auto record = decode_pipeline_snapshot(bytes)) {

@@ -82,8 +82,7 @@ CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::s
     if (!rows) {
       if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
       value_field.eligibility.reasons.push_back(std::string(REASON_ALIAS_SAMPLE_ERROR_PREFIX) +
-                                                partner.name + ":" +
-                                                catalog_error_message(rows.error()));
+                                                partner.name + ":" + rows.error().message());
       continue;
     }
     // Pairs of one value field are consecutive, so one writer serves all of them.

@@ -129,15 +129,15 @@ bool csv_delimiter_is_auto(std::string_view delimiter) {
   return equals_ignoring_ascii_case(core::trim_white_space(delimiter), "auto");
 }
 
-std::expected<char, std::string> choose_csv_delimiter(std::string_view path,
-                                                      std::string_view delimiter) {
+CatalogResult<char> choose_csv_delimiter(std::string_view path, std::string_view delimiter) {
   if (csv_delimiter_is_auto(delimiter)) {
     auto window = read_csv_sniff_window(path);
-    if (!window) return std::unexpected(window.error().message());
+    if (!window) return std::unexpected(std::move(window.error()));
     return sniff_csv_delimiter(*window);
   }
   if (delimiter.size() == 1) return delimiter[0];
-  return std::unexpected(std::string("delimiter must be exactly one UTF-8 byte"));
+  return std::unexpected(
+      CatalogError::invalid_argument("delimiter must be exactly one UTF-8 byte"));
 }
 
 }  // namespace korrimel::catalog

@@ -20,16 +20,15 @@ struct Columns {
   std::optional<std::size_t> aliases, prior, frequency;
 };
 
-std::string file_error(std::string_view verb, std::string_view display_path,
-                       const CatalogError& e) {
-  return "failed to " + std::string(verb) + " CSV '" + std::string(display_path) +
-         "': " + e.detail();
+CatalogError file_error(std::string_view verb, std::string_view display_path,
+                        const CatalogError& e) {
+  return CatalogError::invalid_argument("failed to " + std::string(verb) + " CSV '" +
+                                        std::string(display_path) + "': " + e.detail());
 }
 
-std::expected<std::size_t, std::string> find_column(const std::vector<std::string>& headers,
-                                                    const std::string& column,
-                                                    std::string_view label,
-                                                    std::string_view display_path) {
+CatalogResult<std::size_t> find_column(const std::vector<std::string>& headers,
+                                       const std::string& column, std::string_view label,
+                                       std::string_view display_path) {
   for (std::size_t i = 0; i < headers.size(); ++i)
     if (headers[i] == column || core::trim_white_space(headers[i]) == column) return i;
   std::string available;
@@ -37,12 +36,13 @@ std::expected<std::size_t, std::string> find_column(const std::vector<std::strin
     if (i != 0) available += ", ";
     available += headers[i];
   }
-  return std::unexpected(std::string(label) + " '" + column + "' was not found in CSV '" +
-                         std::string(display_path) + "'; available columns: " + available);
+  return std::unexpected(CatalogError::invalid_argument(
+      std::string(label) + " '" + column + "' was not found in CSV '" + std::string(display_path) +
+      "'; available columns: " + available));
 }
 
-std::expected<void, std::string> add_row(const CsvRecord& record, const Columns& columns,
-                                         std::string_view separator, ResolverRowsBuilder& rows) {
+CatalogResult<void> add_row(const CsvRecord& record, const Columns& columns,
+                            std::string_view separator, ResolverRowsBuilder& rows) {
   const std::string_view value = core::trim_white_space(record.field_or_empty(columns.value));
   if (value.empty()) return {};
   std::vector<std::string> aliases;
@@ -66,14 +66,10 @@ std::expected<void, std::string> add_row(const CsvRecord& record, const Columns&
 
 // "auto" sniffs and reads on one descriptor, so a pipe is opened once; failing to open it then is
 // the sniff's Io error, as when the delimiter is chosen on its own.
-std::expected<CsvReader, std::string> open_reader(std::string_view path,
-                                                  std::string_view display_path,
-                                                  const ResolverCsvSettings& settings) {
-  if (csv_delimiter_is_auto(settings.delimiter)) {
-    auto sniffed = open_csv_reader_sniffing_delimiter(path, settings.has_headers);
-    if (!sniffed) return std::unexpected(sniffed.error().message());
-    return std::move(*sniffed);
-  }
+CatalogResult<CsvReader> open_reader(std::string_view path, std::string_view display_path,
+                                     const ResolverCsvSettings& settings) {
+  if (csv_delimiter_is_auto(settings.delimiter))
+    return open_csv_reader_sniffing_delimiter(path, settings.has_headers);
   auto delimiter = choose_csv_delimiter(path, settings.delimiter);
   if (!delimiter) return std::unexpected(std::move(delimiter.error()));
   auto opened = open_csv_reader(path, *delimiter, settings.has_headers);
@@ -83,9 +79,8 @@ std::expected<CsvReader, std::string> open_reader(std::string_view path,
 
 }  // namespace
 
-std::expected<ResolverRows, std::string> read_resolver_csv(std::string_view path,
-                                                           std::string_view display_path,
-                                                           const ResolverCsvSettings& settings) {
+CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string_view display_path,
+                                              const ResolverCsvSettings& settings) {
   auto names = check_resolver_field_names(settings.columns, "value_column");
   if (!names) return std::unexpected(std::move(names.error()));
   auto reader = open_reader(path, display_path, settings);
@@ -104,7 +99,7 @@ std::expected<ResolverRows, std::string> read_resolver_csv(std::string_view path
     if (!numbered) {
       if (numbered.error().kind() == CatalogError::Kind::Csv)
         return std::unexpected(file_error("read first row from", display_path, numbered.error()));
-      return std::unexpected(numbered.error().detail());
+      return std::unexpected(CatalogError::invalid_argument(numbered.error().detail()));
     }
     headers = std::move(*numbered);
     pending_first = true;
@@ -137,10 +132,18 @@ std::expected<ResolverRows, std::string> read_resolver_csv(std::string_view path
       return std::unexpected(std::move(added.error()));
   }
   if (rows.empty())
-    return std::unexpected("CSV '" + std::string(display_path) +
-                           "' did not contain any non-empty values in column '" + names->value +
-                           "'");
+    return std::unexpected(CatalogError::invalid_argument(
+        "CSV '" + std::string(display_path) + "' did not contain any non-empty values in column '" +
+        names->value + "'"));
   return std::move(rows).finish();
+}
+
+CatalogResult<core::ResolverSnapshot> build_resolver_from_csv(
+    std::string_view path, std::string_view display_path, const ResolverCsvSettings& settings,
+    const core::PipelineSettingsInput& pipeline_settings) {
+  auto rows = read_resolver_csv(path, display_path, settings);
+  if (!rows) return std::unexpected(std::move(rows.error()));
+  return build_resolver(std::move(*rows), pipeline_settings);
 }
 
 }  // namespace korrimel::catalog

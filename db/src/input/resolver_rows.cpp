@@ -21,22 +21,25 @@ void trim_optional_name(std::optional<std::string>& name) {
 
 }  // namespace
 
-std::expected<ResolverFieldNames, std::string> check_resolver_field_names(
-    ResolverFieldNames names, std::string_view value_label) {
+CatalogResult<ResolverFieldNames> check_resolver_field_names(ResolverFieldNames names,
+                                                             std::string_view value_label) {
   trim_name(names.value);
   trim_optional_name(names.aliases);
   trim_optional_name(names.prior);
   trim_optional_name(names.frequency);
-  if (names.value.empty()) return std::unexpected(std::string(value_label) + " must not be empty");
-  if (names.prior && names.frequency)
+  if (names.value.empty())
     return std::unexpected(
-        std::string("provide either a prior score key/column or a frequency key/column, not both"));
+        CatalogError::invalid_argument(std::string(value_label) + " must not be empty"));
+  if (names.prior && names.frequency)
+    return std::unexpected(CatalogError::invalid_argument(
+        "provide either a prior score key/column or a frequency key/column, not both"));
   return names;
 }
 
-std::expected<void, std::string> ResolverRowsBuilder::add_prior_score(std::string_view value,
-                                                                      double score) {
-  if (score > 1.0) return std::unexpected(core::unit_interval_message("prior score"));
+CatalogResult<void> ResolverRowsBuilder::add_prior_score(std::string_view value, double score) {
+  if (score > 1.0)
+    return std::unexpected(
+        CatalogError::invalid_argument(core::unit_interval_message("prior score")));
   prior_scores_.push_back({std::string(value), score, std::nullopt, std::nullopt});
   return {};
 }
@@ -73,6 +76,14 @@ std::vector<core::PipelineEntry> pair_values_with_aliases(
     entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
+                                                     const core::PipelineSettingsInput& settings) {
+  auto checked = core::check_pipeline_settings(settings);
+  if (!checked) return std::unexpected(CatalogError::invalid_argument(std::move(checked.error())));
+  return core::ResolverSnapshot{core::build_mapping_pipeline(std::move(rows.entries), *checked),
+                                std::move(rows.priors)};
 }
 
 }  // namespace korrimel::catalog

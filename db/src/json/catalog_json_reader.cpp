@@ -157,7 +157,7 @@ bool read_variant_name(JsonReader& r, SemanticType& out) {
       if (parsed) {
         out = *parsed;
       } else {
-        r.fail_unplaced(std::move(parsed.error()));
+        r.fail_unplaced(parsed.error().detail());
       }
     }
   } else {
@@ -353,10 +353,13 @@ bool read_stat(JsonReader& r, FS& stats) {
 
 constexpr Need need_of(StatPresence presence) {
   switch (presence) {
-    case StatPresence::Required: return Need::Required;
-    case StatPresence::Defaulted: return Need::Defaulted;
+    case StatPresence::Required:
+      return Need::Required;
+    case StatPresence::Defaulted:
+      return Need::Defaulted;
     case StatPresence::OmittedIfAbsent:
-    case StatPresence::NullIfAbsent: return Need::Optional;
+    case StatPresence::NullIfAbsent:
+      return Need::Optional;
   }
   return Need::Required;
 }
@@ -364,7 +367,8 @@ constexpr Need need_of(StatPresence presence) {
 constexpr auto kStatsFields = []<std::size_t... I>(std::index_sequence<I...>) {
   return std::array<FieldRule<FS>, sizeof...(I)>{FieldRule<FS>{
       kFieldStatsMembers[I].name, need_of(kFieldStatsMembers[I].presence), &read_stat<I>}...};
-}(std::make_index_sequence<kFieldStatsMembers.size()>{});
+}
+(std::make_index_sequence<kFieldStatsMembers.size()>{});
 
 using VC = ValueSampleCoverage;
 constexpr FieldRule<VC> kCoverageFields[] = {

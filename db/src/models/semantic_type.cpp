@@ -2,7 +2,7 @@
 
 namespace korrimel::catalog {
 
-std::expected<SemanticType, std::string> parse_semantic_type_name(std::string_view name) {
+CatalogResult<SemanticType> parse_semantic_type_name(std::string_view name) {
   for (std::size_t i = 0; i < kSemanticTypeNames.size(); ++i) {
     if (kSemanticTypeNames[i] == name) return static_cast<SemanticType>(i);
   }
@@ -13,7 +13,7 @@ std::expected<SemanticType, std::string> parse_semantic_type_name(std::string_vi
     message += kSemanticTypeNames[i];
     message += '`';
   }
-  return std::unexpected(std::move(message));
+  return std::unexpected(CatalogError::json(std::move(message)));
 }
 
 }  // namespace korrimel::catalog

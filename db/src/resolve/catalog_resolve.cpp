@@ -63,10 +63,10 @@ class CatalogCallPriors {
   }
 
   // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
-  std::expected<std::optional<core::PreparedPriors>, std::string> for_field(
+  CatalogResult<std::optional<core::PreparedPriors>> for_field(
       const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) const {
     if (!stored.any() && !call_any_) return std::nullopt;
-    if (!*settings_) return std::unexpected(settings_->error());
+    if (!*settings_) return refuse_argument(settings_->error());
     const core::PriorContext& settings = **settings_;
     return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
                                 stored.any() ? &stored.table(window_, spare) : nullptr,
@@ -82,7 +82,7 @@ class CatalogCallPriors {
 
 // The candidates of one selected field that pass the agreement checks, with their evidence and
 // ranking scores, in the engine's order; or the field's prior settings error.
-std::expected<std::vector<CatalogCandidate>, std::string> resolve_field(
+CatalogResult<std::vector<CatalogCandidate>> resolve_field(
     const CatalogResolveIndex& index, std::size_t i, std::string_view query, const CallText& text,
     const CatalogResolveOptions& options, const ResolveContext& context,
     const CatalogCallPriors& call_priors) {
@@ -221,11 +221,13 @@ double alias_evidence_boost(const std::vector<FieldAlias>& evidence,
   return std::min(0.12 * std::log(static_cast<double>(largest)), 0.65);
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
-    const CatalogResolveIndex& index, std::string_view query, std::string_view matched_text,
-    std::string_view context_text, const CatalogResolveOptions& options,
-    const ResolveContext& context) {
-  if (options.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
+                                                             std::string_view query,
+                                                             std::string_view matched_text,
+                                                             std::string_view context_text,
+                                                             const CatalogResolveOptions& options,
+                                                             const ResolveContext& context) {
+  if (options.top_n == 0) return refuse_argument("top_n must be greater than 0");
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);

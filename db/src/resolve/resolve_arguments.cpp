@@ -4,14 +4,14 @@
 
 namespace korrimel::catalog {
 
-std::expected<void, std::string> check_min_raw_score(std::optional<double> min_raw_score) {
+CatalogResult<void> check_min_raw_score(std::optional<double> min_raw_score) {
   if (min_raw_score && !core::is_finite_non_negative(*min_raw_score))
-    return std::unexpected(core::finite_non_negative_message("min_raw_score"));
+    return refuse_argument(core::finite_non_negative_message("min_raw_score"));
   return {};
 }
 
-std::expected<PreparedResolveCall, std::string> prepare_resolve_call(
-    const CatalogResolveIndex& index, const ResolveArguments& arguments) {
+CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveIndex& index,
+                                                        const ResolveArguments& arguments) {
   if (auto checked = check_min_raw_score(arguments.min_raw_score); !checked)
     return std::unexpected(std::move(checked.error()));
   if (auto checked = check_resolve_target(index.names(), arguments.table, arguments.field);
@@ -47,12 +47,12 @@ std::expected<PreparedResolveCall, std::string> prepare_resolve_call(
   return call;
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> resolve_prepared_text(
+CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(
     const CatalogResolveIndex& index, std::string_view text, const PreparedResolveCall& call) {
   return catalog_resolve(index, text, text, text, call.options, call.context);
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> resolve_catalog_text(
+CatalogResult<std::vector<CatalogCandidate>> resolve_catalog_text(
     const CatalogResolveIndex& index, std::string_view text, const ResolveArguments& arguments) {
   auto call = prepare_resolve_call(index, arguments);
   if (!call) return std::unexpected(std::move(call.error()));

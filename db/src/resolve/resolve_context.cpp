@@ -47,25 +47,24 @@ struct TargetName {
   std::string_view shown;
 };
 
-std::expected<void, std::string> check_target(const CatalogNames& names,
-                                              std::optional<TargetName> table,
-                                              std::optional<TargetName> field) {
+CatalogResult<void> check_target(const CatalogNames& names, std::optional<TargetName> table,
+                                 std::optional<TargetName> field) {
   if (table) {
     if (!names.find_table(table->name))
-      return std::unexpected("table '" + std::string(table->shown) +
+      return refuse_argument("table '" + std::string(table->shown) +
                              "' is not present in the catalog");
     if (!field) return {};
     const FieldProfile* found = names.find_field(table->name, field->name);
     if (!found)
-      return std::unexpected("field '" + std::string(table->shown) + "." +
+      return refuse_argument("field '" + std::string(table->shown) + "." +
                              std::string(field->shown) + "' is not present in the catalog");
     if (found->eligibility.resolvable) return {};
-    return std::unexpected(
+    return refuse_argument(
         "field '" + found->table + "." + found->name +
         "' is not resolver-worthy: " + joined_reasons(found->eligibility.reasons));
   }
   if (field && names.fields_named(field->name, 1, nullptr) == 0)
-    return std::unexpected("field '" + std::string(field->shown) +
+    return refuse_argument("field '" + std::string(field->shown) +
                            "' is not present in the catalog");
   return {};
 }
@@ -170,9 +169,9 @@ CatalogNames::LookAlikes CatalogNames::look_alikes_of(std::string_view table,
   return {tables_[entry.table].look_alikes, entry.look_alikes};
 }
 
-std::expected<void, std::string> check_resolve_target(const CatalogNames& names,
-                                                      std::optional<std::string_view> table,
-                                                      std::optional<std::string_view> field) {
+CatalogResult<void> check_resolve_target(const CatalogNames& names,
+                                         std::optional<std::string_view> table,
+                                         std::optional<std::string_view> field) {
   const std::string table_key = table ? core::normalize_identifier(*table) : std::string();
   const std::string field_key = field ? core::normalize_identifier(*field) : std::string();
   auto target = [](const std::string& key, std::string_view spelling) {
@@ -182,13 +181,12 @@ std::expected<void, std::string> check_resolve_target(const CatalogNames& names,
                       field ? std::optional(target(field_key, *field)) : std::nullopt);
 }
 
-std::expected<SemanticType, std::string> parse_semantic_type(std::string_view word,
-                                                             std::string_view label) {
+CatalogResult<SemanticType> parse_semantic_type(std::string_view word, std::string_view label) {
   std::string key = core::normalize_identifier(word);
   std::replace(key.begin(), key.end(), ' ', '_');
   for (const SemanticTypeWord& entry : SEMANTIC_TYPE_WORDS)
     if (entry.word == key) return entry.type;
-  return std::unexpected("unknown " + std::string(label) + " '" + std::string(word) + "'");
+  return refuse_argument("unknown " + std::string(label) + " '" + std::string(word) + "'");
 }
 
 ContextValue new_context_value(std::optional<std::string_view> table,
@@ -205,9 +203,8 @@ ContextValue new_context_value(std::optional<std::string_view> table,
   return out;
 }
 
-std::expected<ContextValue, std::string> context_value_from_item(const CatalogNames& names,
-                                                                 std::uint64_t index,
-                                                                 const ContextItem& item) {
+CatalogResult<ContextValue> context_value_from_item(const CatalogNames& names, std::uint64_t index,
+                                                    const ContextItem& item) {
   std::optional<std::string> table = item.table;
   std::optional<std::string> field = item.field;
   if (item.path && (!table || !field)) {
@@ -235,9 +232,10 @@ std::expected<ContextValue, std::string> context_value_from_item(const CatalogNa
     return TargetName{*name, name->key};
   };
   if (auto checked = check_target(names, target(value.table()), target(value.field())); !checked)
-    return std::unexpected(item_label(index) + " is invalid: ValueError: " + checked.error());
+    return refuse_argument(item_label(index) +
+                           " is invalid: ValueError: " + checked.error().detail());
   if (!value.table_key && !value.field_key && !value.semantic_type)
-    return std::unexpected(item_label(index) +
+    return refuse_argument(item_label(index) +
                            " must include at least one of table, field, or semantic_type");
   if (!value.semantic_type && value.field_key) {
     const FieldProfile* field_profile = nullptr;
@@ -251,7 +249,7 @@ std::expected<ContextValue, std::string> context_value_from_item(const CatalogNa
   return value;
 }
 
-std::expected<ResolveContext, std::string> parse_context_values(
+CatalogResult<ResolveContext> parse_context_values(
     const CatalogNames& names, std::optional<std::string_view> preferred_table,
     std::optional<std::string_view> preferred_field,
     std::optional<std::string_view> preferred_semantic_type,

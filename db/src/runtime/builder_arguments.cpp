@@ -12,11 +12,11 @@ std::string record_prefix(std::size_t index) { return "record " + std::to_string
 
 }  // namespace
 
-std::expected<CatalogBuildConfig, std::string> builder_config(
-    const BuilderLimits& limits, std::vector<CatalogAliasEntry> alias_entries) {
-  if (limits.sample_limit == 0) return std::unexpected("sample_limit must be greater than 0");
+CatalogResult<CatalogBuildConfig> builder_config(const BuilderLimits& limits,
+                                                 std::vector<CatalogAliasEntry> alias_entries) {
+  if (limits.sample_limit == 0) return refuse_argument("sample_limit must be greater than 0");
   if (limits.resolver_sample_limit == 0u)
-    return std::unexpected("resolver_sample_limit must be greater than 0");
+    return refuse_argument("resolver_sample_limit must be greater than 0");
   CatalogBuildConfig config;
   config.sample_limit = limits.sample_limit;
   if (limits.resolver_sample_limit) config.resolver_sample_limit = *limits.resolver_sample_limit;
@@ -32,19 +32,19 @@ std::string records_table_name(std::string_view table_name, bool normalize_names
 
 void RecordsTableBuilder::begin_record() { table_.records.emplace_back(); }
 
-std::expected<std::string, std::string> RecordsTableBuilder::add_column(std::string_view key) {
+CatalogResult<std::string> RecordsTableBuilder::add_column(std::string_view key) {
   const std::size_t index = record_index();
   std::string_view trimmed = core::trim_white_space(key);
-  if (trimmed.empty()) return std::unexpected(record_prefix(index) + " has an empty column name");
+  if (trimmed.empty()) return refuse_argument(record_prefix(index) + " has an empty column name");
   std::string name(trimmed);
   if (normalize_names_) {
     name = identifier_key(trimmed);
     if (name.empty())
-      return std::unexpected(record_prefix(index) + " column '" + std::string(trimmed) +
+      return refuse_argument(record_prefix(index) + " column '" + std::string(trimmed) +
                              "' normalizes to an empty name");
   }
   if (table_.records.back().contains(name))
-    return std::unexpected(record_prefix(index) + " has duplicate column '" + name +
+    return refuse_argument(record_prefix(index) + " has duplicate column '" + name +
                            "' after normalization");
   if (known_columns_.insert(name).second) table_.columns.push_back(name);
   table_.records.back().emplace(name, std::nullopt);
@@ -55,19 +55,20 @@ void RecordsTableBuilder::set_cell(std::string name, std::optional<std::string> 
   table_.records.back().insert_or_assign(std::move(name), std::move(cell));
 }
 
-std::expected<RecordsTable, std::string> RecordsTableBuilder::finish() && {
+CatalogResult<RecordsTable> RecordsTableBuilder::finish() && {
   if (table_.records.empty())
-    return std::unexpected("records must contain at least one dict record");
-  if (table_.columns.empty()) return std::unexpected("records must contain at least one column");
+    return refuse_argument("records must contain at least one dict record");
+  if (table_.columns.empty()) return refuse_argument("records must contain at least one column");
   return std::move(table_);
 }
 
-std::string record_not_dict_error(std::size_t index) {
-  return record_prefix(index) + " must be a dict";
+CatalogError record_not_dict_error(std::size_t index) {
+  return CatalogError::invalid_argument(record_prefix(index) + " must be a dict");
 }
 
-std::string record_key_error(std::size_t index, std::string_view failure) {
-  return record_prefix(index) + " has invalid column key: " + std::string(failure);
+CatalogError record_key_error(std::size_t index, std::string_view failure) {
+  return CatalogError::invalid_argument(record_prefix(index) +
+                                        " has invalid column key: " + std::string(failure));
 }
 
 }  // namespace korrimel::catalog

@@ -7,21 +7,19 @@
 
 namespace korrimel::catalog {
 
-std::expected<IndexedCatalog, std::string> read_catalog_snapshot_file(
-    std::string_view path, std::string_view display_path) {
+CatalogResult<IndexedCatalog> read_catalog_snapshot_file(std::string_view path,
+                                                         std::string_view display_path) {
   auto bytes = read_whole_file(path);
   if (!bytes) return std::unexpected(snapshot_file_error("read", display_path, bytes.error()));
-  auto decoded = decode_catalog_snapshot(
+  return decode_catalog_snapshot(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
-  if (!decoded) return std::unexpected(decoded.error().message());
-  return std::move(*decoded);
 }
 
-std::expected<void, std::string> write_catalog_snapshot_file(const IndexedCatalog& catalog,
-                                                             std::string_view path,
-                                                             std::string_view display_path) {
+CatalogResult<void> write_catalog_snapshot_file(const IndexedCatalog& catalog,
+                                                std::string_view path,
+                                                std::string_view display_path) {
   auto bytes = encode_catalog_snapshot(catalog);
-  if (!bytes) return std::unexpected(bytes.error().message());
+  if (!bytes) return std::unexpected(std::move(bytes.error()));
   auto written = write_file_atomically(
       path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!written) return std::unexpected(snapshot_file_error("write", display_path, written.error()));

@@ -11,14 +11,14 @@
 #include <new>
 #include <stdexcept>
 
-#include "korrimel/catalog/error.h"
-
 namespace korrimel::catalog {
 namespace {
 
 bool has_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
-std::unexpected<std::string> os_failure() { return std::unexpected(os_error_text(errno)); }
+std::unexpected<CatalogError> os_failure() {
+  return std::unexpected(CatalogError::from_errno(errno));
+}
 
 // The process umask, read without changing it.
 mode_t current_umask() {
@@ -44,7 +44,7 @@ bool write_all(int fd, std::string_view bytes) {
 }
 
 // Writes into an existing file that is not a regular one; a directory fails to open.
-std::expected<void, std::string> write_in_place(const std::string& path, std::string_view bytes) {
+CatalogResult<void> write_in_place(const std::string& path, std::string_view bytes) {
   int fd;
   do {
     fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -52,20 +52,20 @@ std::expected<void, std::string> write_in_place(const std::string& path, std::st
   if (fd < 0) return os_failure();
   int saved = write_all(fd, bytes) ? 0 : errno;
   if (::close(fd) != 0 && saved == 0) saved = errno;
-  if (saved != 0) return std::unexpected(os_error_text(saved));
+  if (saved != 0) return std::unexpected(CatalogError::from_errno(saved));
   return {};
 }
 
 }  // namespace
 
-std::expected<std::string, std::string> read_whole_file(std::string_view path) {
-  if (has_nul(path)) return std::unexpected(nul_in_path_text());
+CatalogResult<std::string> read_whole_file(std::string_view path) {
+  if (has_nul(path)) return std::unexpected(CatalogError::io(nul_in_path_text()));
   std::string p(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return os_failure();
   if (auto refused = refuse_device_file(fd)) {
     ::close(fd);
-    return std::unexpected(std::move(*refused));
+    return std::unexpected(CatalogError::io(std::move(*refused)));
   }
   std::string out;
   int saved = 0;
@@ -90,13 +90,12 @@ std::expected<std::string, std::string> read_whole_file(std::string_view path) {
     saved = ENOMEM;
   }
   ::close(fd);
-  if (saved != 0) return std::unexpected(os_error_text(saved));
+  if (saved != 0) return std::unexpected(CatalogError::from_errno(saved));
   return out;
 }
 
-std::expected<void, std::string> write_file_atomically(std::string_view path,
-                                                       std::string_view bytes) {
-  if (has_nul(path)) return std::unexpected(nul_in_path_text());
+CatalogResult<void> write_file_atomically(std::string_view path, std::string_view bytes) {
+  if (has_nul(path)) return std::unexpected(CatalogError::io(nul_in_path_text()));
   std::string target(path);
   struct stat existing {};
   bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -121,15 +120,15 @@ std::expected<void, std::string> write_file_atomically(std::string_view path,
   if (saved == 0 && ::rename(temp.c_str(), target.c_str()) != 0) saved = errno;
   if (saved != 0) {
     ::unlink(temp.c_str());
-    return std::unexpected(os_error_text(saved));
+    return std::unexpected(CatalogError::from_errno(saved));
   }
   return {};
 }
 
-std::string snapshot_file_error(std::string_view verb, std::string_view display_path,
-                                std::string_view os_text) {
-  return "failed to " + std::string(verb) + " resolver snapshot '" + std::string(display_path) +
-         "': " + std::string(os_text);
+CatalogError snapshot_file_error(std::string_view verb, std::string_view display_path,
+                                 const CatalogError& failure) {
+  return CatalogError::invalid_argument("failed to " + std::string(verb) + " resolver snapshot '" +
+                                        std::string(display_path) + "': " + failure.detail());
 }
 
 }  // namespace korrimel::catalog

@@ -4,7 +4,7 @@
 
 namespace korrimel::catalog {
 
-std::expected<std::vector<CatalogCandidate>, std::string> code_suffix_candidates(
+CatalogResult<std::vector<CatalogCandidate>> code_suffix_candidates(
     const CatalogResolveIndex& index, std::string_view span, std::string_view text,
     const CatalogResolveOptions& options, const ResolveContext& context) {
   const ContextText whole(text);

@@ -2,17 +2,15 @@
 
 namespace korrimel::catalog {
 
-std::expected<void, std::string> check_span_counts(std::uint64_t top_n,
-                                                   std::uint64_t max_span_tokens) {
-  if (top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
-  if (max_span_tokens == 0)
-    return std::unexpected(std::string("max_span_tokens must be greater than 0"));
+CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_span_tokens) {
+  if (top_n == 0) return refuse_argument("top_n must be greater than 0");
+  if (max_span_tokens == 0) return refuse_argument("max_span_tokens must be greater than 0");
   return {};
 }
 
-std::expected<PreparedAnywhereCall, std::string> prepare_anywhere_call(
-    const CatalogResolveIndex& index, const ResolveArguments& arguments,
-    std::uint64_t max_span_tokens) {
+CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const CatalogResolveIndex& index,
+                                                          const ResolveArguments& arguments,
+                                                          std::uint64_t max_span_tokens) {
   if (auto counts = check_span_counts(arguments.top_n, max_span_tokens); !counts)
     return std::unexpected(std::move(counts.error()));
   auto prepared = prepare_resolve_call(index, arguments);
@@ -21,7 +19,7 @@ std::expected<PreparedAnywhereCall, std::string> prepare_anywhere_call(
                               std::move(prepared->context)};
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> resolve_anywhere_prepared_text(
+CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
     const CatalogResolveIndex& index, std::string_view text, const PreparedAnywhereCall& call) {
   return catalog_resolve_anywhere(index, text, call.options, call.context);
 }

@@ -53,10 +53,10 @@ SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
   }
 }
 
-std::optional<std::string> SpanCall::resolve_error() const {
-  if (options_.top_n == 0) return "top_n must be greater than 0";
+std::optional<CatalogError> SpanCall::resolve_error() const {
+  if (options_.top_n == 0) return CatalogError::invalid_argument("top_n must be greater than 0");
   for (const SelectedField& field : fields_)
-    if (!field.prior_context) return field.prior_context.error();
+    if (!field.prior_context) return CatalogError::invalid_argument(field.prior_context.error());
   return std::nullopt;
 }
 
@@ -140,13 +140,13 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
   return candidates;
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::code_suffix_candidates(
+CatalogResult<std::vector<CatalogCandidate>> SpanCall::code_suffix_candidates(
     const CallText& span) const {
   std::vector<CatalogCandidate> candidates;
   const std::vector<std::string_view> words = code_suffix_context(span);
   if (words.empty()) return candidates;
   for (std::size_t k = 0; k < fields_.size(); ++k) {
-    if (!fields_[k].prior_context) return std::unexpected(fields_[k].prior_context.error());
+    if (!fields_[k].prior_context) return refuse_argument(fields_[k].prior_context.error());
     std::vector<CatalogCandidate> found = code_suffix_field(span, k, words);
     candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
                       std::make_move_iterator(found.end()));

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
@@ -46,7 +47,7 @@ class SpanCall {
 
   // The error every span resolution of the call fails with, before any field answers: a top_n of
   // 0, then the prior settings' error of the first selected field that has any prior.
-  std::optional<std::string> resolve_error() const;
+  std::optional<CatalogError> resolve_error() const;
 
   // What the selected field `k` contributes to catalog_resolve of the span (query and matched
   // text) in the mode: its answers that pass the agreement checks, unranked. Call only when
@@ -69,8 +70,7 @@ class SpanCall {
 
   // The anchor-token candidates of a numeric span that the words around it point at, raised by
   // their code-suffix bonus, ranked without penalties; or the first field's prior error.
-  std::expected<std::vector<CatalogCandidate>, std::string> code_suffix_candidates(
-      const CallText& span) const;
+  CatalogResult<std::vector<CatalogCandidate>> code_suffix_candidates(const CallText& span) const;
 
  private:
   // The parts of the context evidence that depend on the field and the whole text only.

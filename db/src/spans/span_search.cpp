@@ -131,7 +131,7 @@ bool span_search_stops(std::size_t word_count, const std::vector<CatalogCandidat
   return word_count != 2 && top.scored.raw_score >= 12.0;
 }
 
-std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhere(
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures) {
   SpanSearchFigures ignored;
@@ -145,7 +145,7 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhe
   if (!tokens.empty() && options.max_span_tokens > 0) {
     const SpanCall call(index, whole, options.resolve, context);
     // Every span's resolutions would fail alike; the first span's would fail first.
-    if (std::optional<std::string> error = call.resolve_error())
+    if (std::optional<CatalogError> error = call.resolve_error())
       return std::unexpected(std::move(*error));
     // Resolves the group's spans, ranks what was found and tells whether the search stops.
     const auto search_group = [&](const SpanGroup& group) {

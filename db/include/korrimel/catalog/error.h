@@ -1,6 +1,7 @@
 // CatalogError: the one error type of the catalog library. Operations return
 // std::expected<T, CatalogError>; none of them throws. A core failure met by catalog code is
-// carried as the Schema kind with the core error's own text.
+// carried as the Schema kind with the core error's own text. Callers show message(): the kind's
+// prefix followed by the detail.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,9 @@ class CatalogError {
     Json = 6,               // detail: the JSON reader's message with its position
     Io = 7,                 // detail: the operating system's text with " (os error N)"
     Csv = 8,                // detail: the CSV reader's message
+    // A caller's argument, record, named file or given bytes refused. The detail is the whole
+    // text, naming what was refused, and is shown without a prefix.
+    InvalidArgument = 9,
   };
 
   CatalogError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
@@ -36,6 +40,9 @@ class CatalogError {
   static CatalogError json(std::string d) { return {Kind::Json, std::move(d)}; }
   static CatalogError io(std::string d) { return {Kind::Io, std::move(d)}; }
   static CatalogError csv(std::string d) { return {Kind::Csv, std::move(d)}; }
+  static CatalogError invalid_argument(std::string d) {
+    return {Kind::InvalidArgument, std::move(d)};
+  }
   // A core failure becomes a Schema error carrying the core error's display text.
   static CatalogError from_core(const core::CoreError& e) { return schema(e.message()); }
   // An operating-system failure from errno: "<description> (os error N)".
@@ -53,7 +60,6 @@ class CatalogError {
 };
 
 std::string_view catalog_error_prefix(CatalogError::Kind kind);
-inline std::string catalog_error_message(const CatalogError& e) { return e.message(); }
 
 // The operating system's description of an error number followed by " (os error N)".
 std::string os_error_text(int error_number);
@@ -74,5 +80,10 @@ std::optional<std::string> refuse_device_file(int fd);
 
 template <typename T>
 using CatalogResult = std::expected<T, CatalogError>;
+
+// The failure of a check of the caller's input, for `return refuse_argument("...")`.
+inline std::unexpected<CatalogError> refuse_argument(std::string detail) {
+  return std::unexpected(CatalogError::invalid_argument(std::move(detail)));
+}
 
 }  // namespace korrimel::catalog

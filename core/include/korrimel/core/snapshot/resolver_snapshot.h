@@ -22,6 +22,7 @@ struct ResolverSnapshot {
 // `priors` may be null. The pipeline is only read.
 CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline,
                                                  const PriorContext* priors);
+CoreResult<std::string> encode_resolver_snapshot(const ResolverSnapshot& resolver);
 
 // The record's pipeline and priors (none for an empty list), or else the bare body; when neither
 // reads, the bare reader's error.

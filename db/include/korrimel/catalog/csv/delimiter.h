@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,11 +46,10 @@ CatalogResult<std::string> read_csv_sniff_window(std::string_view path);
 bool csv_delimiter_is_auto(std::string_view delimiter);
 
 // Turns the caller's delimiter text into the delimiter byte: "auto" (trimmed, any letter case)
-// sniffs the file; any other text must be exactly one byte, untrimmed. The error is the message
-// for the caller to raise as it stands: "delimiter must be exactly one UTF-8 byte", or the text
-// of the Io error when sniffing could not read the file. Sniffing opens the file on its own, so a
+// sniffs the file; any other text must be exactly one byte, untrimmed. Fails with the
+// InvalidArgument error "delimiter must be exactly one UTF-8 byte", or with the Io error when
+// sniffing could not read the file. Sniffing opens the file on its own, so a
 // pipe is better read through open_csv_reader_sniffing_delimiter, which opens it once.
-std::expected<char, std::string> choose_csv_delimiter(std::string_view path,
-                                                      std::string_view delimiter);
+CatalogResult<char> choose_csv_delimiter(std::string_view path, std::string_view delimiter);
 
 }  // namespace korrimel::catalog

@@ -1,15 +1,15 @@
 // Priors from caller input, shared by both Python classes: numbers given as values or texts, and
-// priors derived from frequencies. Errors are the complete ValueError texts.
+// priors derived from frequencies. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/core/pipeline/request.h"
 
 namespace korrimel::catalog {
@@ -20,10 +20,10 @@ std::vector<core::ValuePrior> priors_from_frequencies(
     const std::vector<std::pair<std::string, double>>& pairs);
 
 // "numeric prior/frequency value must be a finite non-negative number" unless finite and >= 0.
-std::expected<double, std::string> check_numeric_value(double value);
+CatalogResult<double> check_numeric_value(double value);
 
 // A number written as text: trimmed; empty gives nothing; otherwise a strict decimal number that
 // is finite and not negative.
-std::expected<std::optional<double>, std::string> parse_numeric_text(std::string_view text);
+CatalogResult<std::optional<double>> parse_numeric_text(std::string_view text);
 
 }  // namespace korrimel::catalog

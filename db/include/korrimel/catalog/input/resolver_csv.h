@@ -2,7 +2,6 @@
 // the optional delimiter sniff), one entry per row with a non-empty value.
 #pragma once
 
-#include <expected>
 #include <string>
 #include <string_view>
 
@@ -19,10 +18,16 @@ struct ResolverCsvSettings {
 
 // Columns are found by exact header text, or by the header trimmed; without headers they are
 // "column_1" to "column_N" after the first record. Cells are trimmed; a prior or frequency cell
-// is a number text (blank for none). Errors are the complete ValueError texts, naming the file by
-// `display_path`; a file without any non-empty value is one.
-std::expected<ResolverRows, std::string> read_resolver_csv(std::string_view path,
-                                                           std::string_view display_path,
-                                                           const ResolverCsvSettings& settings);
+// is a number text (blank for none). Errors are InvalidArgument errors naming the file by
+// `display_path` (a file without any non-empty value is one), or the Io error of a delimiter
+// sniff that could not read the file.
+CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string_view display_path,
+                                              const ResolverCsvSettings& settings);
+
+// The resolver of EntityResolver.from_csv: the file read, then build_resolver. Runs no caller
+// code, so callers may run it on any thread.
+CatalogResult<core::ResolverSnapshot> build_resolver_from_csv(
+    std::string_view path, std::string_view display_path, const ResolverCsvSettings& settings,
+    const core::PipelineSettingsInput& pipeline_settings);
 
 }  // namespace korrimel::catalog

@@ -1,16 +1,19 @@
 // The vocabulary of a resolver as callers give it (CSV rows, Python records, values with an alias
-// map) turned into pipeline entries and stored priors. Errors are the complete ValueError texts.
+// map) turned into pipeline entries and stored priors, and the resolver built from them. Errors
+// are InvalidArgument errors.
 #pragma once
 
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/snapshot/resolver_snapshot.h"
 
 namespace korrimel::catalog {
 
@@ -39,14 +42,14 @@ struct ResolverRecordsSettings {
 // Every name trimmed of White_Space, a blank optional name counting as absent. Fails with
 // "{value_label} must not be empty" for a blank value name, then when both a prior and a
 // frequency name remain.
-std::expected<ResolverFieldNames, std::string> check_resolver_field_names(
-    ResolverFieldNames names, std::string_view value_label);
+CatalogResult<ResolverFieldNames> check_resolver_field_names(ResolverFieldNames names,
+                                                             std::string_view value_label);
 
 // Collects rows one at a time: per row first its prior score or frequency, then its entry.
 class ResolverRowsBuilder {
  public:
   // A prior score of the row's value; fails unless it lies between 0 and 1.
-  std::expected<void, std::string> add_prior_score(std::string_view value, double score);
+  CatalogResult<void> add_prior_score(std::string_view value, double score);
   void add_frequency(std::string_view value, double frequency);
   // The aliases are cleaned (trimmed, empties and repeats dropped).
   void add_entry(std::string value, const std::vector<std::string>& aliases);
@@ -68,5 +71,11 @@ class ResolverRowsBuilder {
 std::vector<core::PipelineEntry> pair_values_with_aliases(
     std::vector<std::string> values,
     std::vector<std::pair<std::string, std::vector<std::string>>> aliases);
+
+// The settings checked (the first failure in their fixed order), then the pipeline built over the
+// rows' entries, holding the rows' priors. Runs no caller code, so callers may run it on any
+// thread.
+CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
+                                                     const core::PipelineSettingsInput& settings);
 
 }  // namespace korrimel::catalog

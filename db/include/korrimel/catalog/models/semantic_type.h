@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <expected>
 #include <string>
 #include <string_view>
+
+#include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog {
 
@@ -47,7 +48,8 @@ constexpr std::string_view semantic_type_label(SemanticType type) {
 }
 
 // The type whose persisted name equals `name` byte for byte. Labels and other letter case are
-// refused with "unknown variant `{name}`, expected one of `EntityName`, ..., `Unknown`".
-std::expected<SemanticType, std::string> parse_semantic_type_name(std::string_view name);
+// refused with a Json error, "unknown variant `{name}`, expected one of `EntityName`, ...,
+// `Unknown`", which a JSON reader places at the name.
+CatalogResult<SemanticType> parse_semantic_type_name(std::string_view name);
 
 }  // namespace korrimel::catalog

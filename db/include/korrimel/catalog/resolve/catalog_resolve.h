@@ -1,11 +1,10 @@
 // The catalog resolve driver: answers one text against the whole catalog. It selects the
 // resolver fields that pass the caller's filters, asks each for candidates in the chosen mode,
 // drops candidates that contradict the text, attaches context and alias evidence, scores the
-// survivors on one scale and ranks the merged list. Errors are the complete ValueError texts.
+// survivors on one scale and ranks the merged list. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,12 +44,14 @@ struct CatalogResolveOptions {
   bool apply_penalties = true;
 };
 
-// The ranked candidates, at most top_n; "top_n must be greater than 0" first, then the prior
-// settings' error at the first selected field that has any prior.
-std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
-    const CatalogResolveIndex& index, std::string_view query, std::string_view matched_text,
-    std::string_view context_text, const CatalogResolveOptions& options,
-    const ResolveContext& context);
+// The ranked candidates, at most top_n. InvalidArgument errors: "top_n must be greater than 0"
+// first, then the prior settings' error at the first selected field that has any prior.
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
+                                                             std::string_view query,
+                                                             std::string_view matched_text,
+                                                             std::string_view context_text,
+                                                             const CatalogResolveOptions& options,
+                                                             const ResolveContext& context);
 
 // What the field's resolver answers for the query in the mode, under the call's settings and the
 // field's priors (a merged prior context or prepared tables; none when empty).

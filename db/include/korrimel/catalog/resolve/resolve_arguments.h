@@ -1,11 +1,10 @@
 // The resolve call as a catalog object's `resolve` method receives it, once its Python arguments
 // are converted: the checks of the call in their order (minimum raw score, target, semantic-type
 // filter, preferred target and context values), then the resolution of the text in full mode with
-// penalties on. Errors are the complete ValueError texts.
+// penalties on. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +40,7 @@ struct ResolveArguments {
 
 // The call's minimum raw score: absent, or finite and not negative. The first check of a call;
 // the binding runs it before it parses the priors, so it also comes first there.
-std::expected<void, std::string> check_min_raw_score(std::optional<double> min_raw_score);
+CatalogResult<void> check_min_raw_score(std::optional<double> min_raw_score);
 
 // Everything one call hands the driver for each of its texts.
 struct PreparedResolveCall {
@@ -50,15 +49,16 @@ struct PreparedResolveCall {
 };
 
 // The checks shared by every text of a call, in their order; nothing runs the resolvers yet.
-std::expected<PreparedResolveCall, std::string> prepare_resolve_call(
-    const CatalogResolveIndex& index, const ResolveArguments& arguments);
+CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveIndex& index,
+                                                        const ResolveArguments& arguments);
 
 // One text in full mode with penalties on: the text is query, matched text and context text.
-std::expected<std::vector<CatalogCandidate>, std::string> resolve_prepared_text(
-    const CatalogResolveIndex& index, std::string_view text, const PreparedResolveCall& call);
+CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(const CatalogResolveIndex& index,
+                                                                   std::string_view text,
+                                                                   const PreparedResolveCall& call);
 
 // prepare_resolve_call, then resolve_prepared_text.
-std::expected<std::vector<CatalogCandidate>, std::string> resolve_catalog_text(
+CatalogResult<std::vector<CatalogCandidate>> resolve_catalog_text(
     const CatalogResolveIndex& index, std::string_view text, const ResolveArguments& arguments);
 
 }  // namespace korrimel::catalog

@@ -2,11 +2,10 @@
 // field, semantic-type words, the preferred target and the context values, checked against the
 // catalog and turned into the ResolveContext the context evidence reads. Every name is compared
 // by its normalize_identifier key, unless it spells one of several look-alikes exactly (see
-// CallerName). Errors are the complete ValueError texts.
+// CallerName). Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
 #include "korrimel/catalog/resolve/caller_name.h"
@@ -117,13 +117,12 @@ class CatalogNames {
 
 // Table and field given as a caller wrote them: the table must exist, the field must exist in it
 // and be resolvable; a field alone must exist in some table.
-std::expected<void, std::string> check_resolve_target(const CatalogNames& names,
-                                                      std::optional<std::string_view> table,
-                                                      std::optional<std::string_view> field);
+CatalogResult<void> check_resolve_target(const CatalogNames& names,
+                                         std::optional<std::string_view> table,
+                                         std::optional<std::string_view> field);
 
 // The type a word names ("Entity Name", "loc", "cd" ...); "unknown {label} '{word}'" otherwise.
-std::expected<SemanticType, std::string> parse_semantic_type(std::string_view word,
-                                                             std::string_view label);
+CatalogResult<SemanticType> parse_semantic_type(std::string_view word, std::string_view label);
 
 // Keys, spellings and folded value of the given parts, each absent when absent or empty.
 ContextValue new_context_value(std::optional<std::string_view> table,
@@ -133,13 +132,12 @@ ContextValue new_context_value(std::optional<std::string_view> table,
 
 // The context value of item `index`: path split, type word parsed, names checked against the
 // catalog, and the type looked up in the catalog when the item gives none.
-std::expected<ContextValue, std::string> context_value_from_item(const CatalogNames& names,
-                                                                 std::uint64_t index,
-                                                                 const ContextItem& item);
+CatalogResult<ContextValue> context_value_from_item(const CatalogNames& names, std::uint64_t index,
+                                                    const ContextItem& item);
 
 // The whole parse of a call's preferred target and context values, items in order; the first
 // failure ends it.
-std::expected<ResolveContext, std::string> parse_context_values(
+CatalogResult<ResolveContext> parse_context_values(
     const CatalogNames& names, std::optional<std::string_view> preferred_table,
     std::optional<std::string_view> preferred_field,
     std::optional<std::string_view> preferred_semantic_type,

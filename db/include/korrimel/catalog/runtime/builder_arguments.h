@@ -1,16 +1,16 @@
 // The checks and shaping of the catalog builders' arguments that need no data source: the build
 // settings from the limits, identifier keys, and the in-memory table assembled from caller records
-// one key at a time. Errors are the complete texts the builders raise.
+// one key at a time. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/source/records_source.h"
 
@@ -23,8 +23,8 @@ struct BuilderLimits {
 
 // The settings every builder hands to the build: the defaults with the two limits and the alias
 // entries. "sample_limit must be greater than 0", then the same for resolver_sample_limit.
-std::expected<CatalogBuildConfig, std::string> builder_config(
-    const BuilderLimits& limits, std::vector<CatalogAliasEntry> alias_entries);
+CatalogResult<CatalogBuildConfig> builder_config(const BuilderLimits& limits,
+                                                 std::vector<CatalogAliasEntry> alias_entries);
 
 // The limit of exact distinct counting a source gets: none for 0.
 inline std::optional<std::uint64_t> exact_distinct_bound(std::uint64_t limit) {
@@ -55,13 +55,13 @@ class RecordsTableBuilder {
   // this record. Errors: "record {i} has an empty column name", "record {i} column '{key}'
   // normalizes to an empty name", "record {i} has duplicate column '{name}' after
   // normalization".
-  std::expected<std::string, std::string> add_column(std::string_view key);
+  CatalogResult<std::string> add_column(std::string_view key);
   // The cell under a column name add_column gave for the current record (null until set).
   void set_cell(std::string name, std::optional<std::string> cell);
 
   // "records must contain at least one dict record", then "records must contain at least one
   // column".
-  std::expected<RecordsTable, std::string> finish() &&;
+  CatalogResult<RecordsTable> finish() &&;
 
  private:
   bool normalize_names_;
@@ -70,7 +70,7 @@ class RecordsTableBuilder {
 };
 
 // "record {i} must be a dict", "record {i} has invalid column key: {failure}".
-std::string record_not_dict_error(std::size_t index);
-std::string record_key_error(std::size_t index, std::string_view failure);
+CatalogError record_not_dict_error(std::size_t index);
+CatalogError record_key_error(std::size_t index, std::string_view failure);
 
 }  // namespace korrimel::catalog

@@ -1,15 +1,15 @@
 // The three catalog builders behind the Python entry points: each makes one table source over a
 // dataset, runs the catalog build with the given settings and returns the IndexedCatalog. Paths
-// are the caller's file-system bytes, opened as given. Errors are the complete texts callers
-// raise (a catalog error's display text, or a builder message). Nothing is kept between calls.
+// are the caller's file-system bytes, opened as given. Errors are the source's or the build's
+// catalog errors, or InvalidArgument errors of the builders' own. Nothing is kept between calls.
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
 #include "korrimel/catalog/runtime/builder_arguments.h"
 
@@ -18,8 +18,8 @@ namespace korrimel::catalog {
 // A missing database file is created (empty, so the catalog has no tables) and the database is
 // switched to WAL journaling where it can be; one that cannot be written now is read as it is
 // (see SqliteConnectionPool). The connection pool is closed before returning.
-std::expected<IndexedCatalog, std::string> build_catalog_from_sqlite(std::string_view path,
-                                                                     CatalogBuildConfig config);
+CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
+                                                        CatalogBuildConfig config);
 
 // The bound of exact distinct counting a CSV or records build has unless told otherwise.
 inline constexpr std::uint64_t kDefaultExactDistinctLimit = 1000000;
@@ -35,9 +35,9 @@ struct CsvBuildOptions {
 
 // The delimiter choice, the header names, the column types (from at most 1000 rows), then the
 // build; the first failure ends it.
-std::expected<IndexedCatalog, std::string> build_catalog_from_csv(std::string_view path,
-                                                                  const CsvBuildOptions& options,
-                                                                  CatalogBuildConfig config);
+CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
+                                                     const CsvBuildOptions& options,
+                                                     CatalogBuildConfig config);
 
 // The settings of a records build besides the records and the build settings.
 struct RecordsBuildOptions {
@@ -47,8 +47,9 @@ struct RecordsBuildOptions {
 };
 
 // One table named `table_name` over the records, column types inferred from all of them.
-std::expected<IndexedCatalog, std::string> build_catalog_from_records(
-    RecordsTable records, std::string table_name, std::uint64_t exact_distinct_limit,
-    CatalogBuildConfig config);
+CatalogResult<IndexedCatalog> build_catalog_from_records(RecordsTable records,
+                                                         std::string table_name,
+                                                         std::uint64_t exact_distinct_limit,
+                                                         CatalogBuildConfig config);
 
 }  // namespace korrimel::catalog

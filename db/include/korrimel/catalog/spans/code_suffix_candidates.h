@@ -5,7 +5,6 @@
 // candidate.
 #pragma once
 
-#include <expected>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +18,9 @@ namespace korrimel::catalog {
 
 // `span` is a numeric span of the folded text, `text` the whole input. The options' filters,
 // top_n, priors, years and margins apply (mode, penalties, explanations and the minimum raw score
-// do not). Ranked without penalties and cut to top_n; the only error is a field's prior context.
-std::expected<std::vector<CatalogCandidate>, std::string> code_suffix_candidates(
+// do not). Ranked without penalties and cut to top_n; the only error is a field's prior context,
+// an InvalidArgument error.
+CatalogResult<std::vector<CatalogCandidate>> code_suffix_candidates(
     const CatalogResolveIndex& index, std::string_view span, std::string_view text,
     const CatalogResolveOptions& options, const ResolveContext& context);
 

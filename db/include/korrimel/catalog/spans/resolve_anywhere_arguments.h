@@ -1,12 +1,10 @@
 // The resolve_anywhere call as a catalog object's methods receive it, once their Python
 // arguments are converted: the two count checks that come before every other, then the checks
 // that the resolve call runs (minimum raw score, target, semantic-type filter, preferred target
-// and context values), then the span search of each text. Errors are the complete ValueError
-// texts.
+// and context values), then the span search of each text. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +20,7 @@ inline constexpr std::uint64_t kResolveAnywhereTopN = 10;
 inline constexpr std::uint64_t kResolveAnywhereMaxSpanTokens = 6;
 
 // "top_n must be greater than 0", then "max_span_tokens must be greater than 0".
-std::expected<void, std::string> check_span_counts(std::uint64_t top_n,
-                                                   std::uint64_t max_span_tokens);
+CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_span_tokens);
 
 // Everything one call hands the span search for each of its texts.
 struct PreparedAnywhereCall {
@@ -32,11 +29,11 @@ struct PreparedAnywhereCall {
 };
 
 // The count checks, then the resolve call's checks over `arguments` (whose top_n is the call's).
-std::expected<PreparedAnywhereCall, std::string> prepare_anywhere_call(
-    const CatalogResolveIndex& index, const ResolveArguments& arguments,
-    std::uint64_t max_span_tokens);
+CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const CatalogResolveIndex& index,
+                                                          const ResolveArguments& arguments,
+                                                          std::uint64_t max_span_tokens);
 
-std::expected<std::vector<CatalogCandidate>, std::string> resolve_anywhere_prepared_text(
+CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
     const CatalogResolveIndex& index, std::string_view text, const PreparedAnywhereCall& call);
 
 }  // namespace korrimel::catalog

@@ -2,11 +2,10 @@
 // text, tries its spans of consecutive words longest first (trimmed of generic schema nouns,
 // then plain), resolves each span in up to three modes (and a bare number through its code
 // suffix), stops once a span of several words has matched convincingly, and ranks what it found
-// a last time, with penalties. Errors are the complete ValueError texts.
+// a last time, with penalties. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +34,7 @@ struct SpanSearchFigures {
 // At most top_n candidates in rank order. An empty text or a max_span_tokens of 0 gives an empty
 // list without resolving anything; otherwise a top_n of 0 and prior settings errors come from the
 // first span's resolutions.
-std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve_anywhere(
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures = nullptr);
 
