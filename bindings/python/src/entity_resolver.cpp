@@ -184,6 +184,7 @@ const char* entity_resolver_class_doc() {
 }  // namespace
 
 PyTypeObject* entity_resolver_type() {
+  // Made once; callers hold the interpreter lock, which keeps two threads from both making it.
   static PyTypeObject* type = nullptr;
   if (type != nullptr) return type;
   PyType_Slot slots[] = {
