@@ -72,7 +72,8 @@ class WorkerPool {
   Mutex mutex_;
   std::condition_variable job_posted_;    // a job was queued, or the pool is stopping
   std::condition_variable job_released_;  // a worker let go of a job
-  std::deque<RunningJob*> jobs_ GUARDED_BY(mutex_);  // jobs with ranges left to claim, oldest first
+  // Jobs with ranges left to claim, oldest first.
+  std::deque<RunningJob*> jobs_ GUARDED_BY(mutex_);
   bool stopping_ GUARDED_BY(mutex_) = false;
   std::vector<std::thread> workers_;
 };
