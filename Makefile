@@ -11,11 +11,19 @@ PYTEST_THREAD_TESTS := $(wildcard bindings/python/tests/test_*threads.py)
 
 BENCH_BUILD := build/bench
 BENCH_PY := bench/.venv/bin/python
+CLANG_BUILD := build/clang
+# The one clang-format whose layout the tree follows (scripts/setup-clang.sh installs it).
+CLANG_FORMAT := clang-format-19
+CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: setup demo test test-asan test-tsan bench bench-configure bench-python bench-venv configure
+.PHONY: setup setup-clang demo test test-asan test-tsan check-clang check-format format bench \
+	bench-configure bench-python bench-venv configure
 
 setup:
 	@scripts/setup.sh
+
+setup-clang:
+	@scripts/setup-clang.sh
 
 demo: setup
 	$(VENV_PY) -m pip install -q --disable-pip-version-check .
@@ -52,6 +60,29 @@ test-tsan: setup
 	TSAN_OPTIONS=halt_on_error=1:die_after_fork=0 \
 	  LD_PRELOAD=$$(g++ -print-file-name=libtsan.so) \
 	  PYTHONPATH=$(TSAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s $(PYTEST_THREAD_TESTS)
+
+# The libraries, benchmarks and fuzz targets built by clang with its thread-safety analysis as an
+# error, then each fuzz target run for a few seconds from its seeds. -Wno-deprecated-declarations:
+# libstdc++ 12's own stable_sort calls its deprecated get_temporary_buffer, which clang reports.
+check-clang: setup setup-clang
+	cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-19 \
+	  -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_PYTHON=OFF -DKORRIMEL_BUILD_BENCH=ON -DKORRIMEL_BUILD_FUZZ=ON \
+	  -DKORRIMEL_WERROR=ON -DCMAKE_CXX_FLAGS="-Wthread-safety -Wno-deprecated-declarations" >/dev/null
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	set -e; for seeds in $(CLANG_BUILD)/fuzz/korrimel_fuzz_*_seeds; do \
+	  target=$${seeds%_seeds}; corpus=$$target.corpus; rm -rf $$corpus; mkdir $$corpus; \
+	  $$seeds $$corpus >/dev/null; \
+	  if ! $$target -max_total_time=5 -artifact_prefix=$$target- $$corpus >$$target.log 2>&1; then \
+	    cat $$target.log; exit 1; \
+	  fi; \
+	  echo "$$(basename $$target): $$(tail -n 1 $$target.log)"; \
+	done
+
+check-format: setup-clang
+	$(CLANG_FORMAT) --dry-run --Werror $(CXX_FILES)
+
+format: setup-clang
+	$(CLANG_FORMAT) -i $(CXX_FILES)
 
 bench-configure: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_BENCH=ON >/dev/null

@@ -109,9 +109,12 @@ std::optional<long long> index_as_i64(PyObject* o, const char* name) {
 
 }  // namespace
 
-void raise_not_convertible(PyObject* o, const char* expected, const char* name) {
-  raise_type_error(std::string("'") + type_name(o) + "' object cannot be converted to '" +
-                   expected + "'");
+std::string not_convertible_text(PyObject* o, std::string_view expected) {
+  return "expected " + std::string(expected) + ", got " + type_name(o);
+}
+
+void raise_not_convertible(PyObject* o, std::string_view expected, const char* name) {
+  raise_type_error(not_convertible_text(o, expected));
   relabel_argument_error(name);
 }
 
@@ -191,13 +194,9 @@ std::optional<HeldTexts> to_text_views(PyObject* o, const char* name) {
       if (!out.append(PySequence_Fast_ITEMS(o)[i], name)) return std::nullopt;
     return out;
   }
-  if (PyUnicode_Check(o)) {
-    raise_type_error("Can't extract `str` to `Vec`");
-    relabel_argument_error(name);
-    return std::nullopt;
-  }
-  if (!PySequence_Check(o)) {
-    raise_not_convertible(o, "Sequence", name);
+  // A str is a sequence of str too, but it is refused rather than split into characters.
+  if (PyUnicode_Check(o) || !PySequence_Check(o)) {
+    raise_not_convertible(o, "a sequence of str", name);
     return std::nullopt;
   }
   Py_ssize_t n = PySequence_Size(o);
@@ -271,13 +270,13 @@ std::optional<bool> to_flag(PyObject* o, const char* name) {
     }
     return truth != 0;
   }
-  raise_not_convertible(o, "PyBool", name);
+  raise_not_convertible(o, "bool", name);
   return std::nullopt;
 }
 
 std::optional<std::string_view> to_bytes_view(PyObject* o, const char* name) {
   if (!PyBytes_Check(o)) {
-    raise_not_convertible(o, "PyBytes", name);
+    raise_not_convertible(o, "bytes", name);
     return std::nullopt;
   }
   return std::string_view(PyBytes_AS_STRING(o), std::size_t(PyBytes_GET_SIZE(o)));
@@ -290,7 +289,7 @@ std::optional<PathArg> to_path(PyObject* o, const char* name) {
     return std::nullopt;
   }
   if (!PyUnicode_Check(fspath.get())) {
-    raise_not_convertible(o, "PyString", name);
+    raise_not_convertible(o, "str or os.PathLike", name);
     return std::nullopt;
   }
   PyRef encoded = PyRef::steal(PyUnicode_EncodeFSDefault(fspath.get()));

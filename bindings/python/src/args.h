@@ -81,8 +81,12 @@ struct PathArg {
 };
 std::optional<PathArg> to_path(PyObject* o, const char* name);
 
-// Raises TypeError "'{type}' object cannot be converted to '{expected}'" relabelled for `name`.
-void raise_not_convertible(PyObject* o, const char* expected, const char* name);
+// "expected {expected}, got {type}": the text of a conversion's TypeError, `expected` naming the
+// Python type wanted ("str", "a sequence of str").
+std::string not_convertible_text(PyObject* o, std::string_view expected);
+
+// Raises TypeError with not_convertible_text relabelled for `name`.
+void raise_not_convertible(PyObject* o, std::string_view expected, const char* name);
 
 // Relabels a pending TypeError as "argument '{name}': {message}" with the original as cause;
 // any other pending exception is left as it is.

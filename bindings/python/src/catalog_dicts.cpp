@@ -211,6 +211,7 @@ PyRef py_optional_float(std::optional<double> v) {
 }
 
 PyRef py_semantic_type_label(SemanticType type) {
+  // Strings made on first use, under the interpreter lock every caller holds (see Key).
   static std::array<Key, catalog::kSemanticTypeCount> labels = [] {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
       // The labels are literals, so their views end in a NUL byte.

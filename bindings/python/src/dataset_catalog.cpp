@@ -79,6 +79,7 @@ PyGetSetDef catalog_properties[] = {
 }  // namespace
 
 PyTypeObject* dataset_catalog_type() {
+  // Made once; callers hold the interpreter lock, which keeps two threads from both making it.
   static PyTypeObject* type = nullptr;
   if (type != nullptr) return type;
   PyType_Slot slots[] = {

@@ -9,6 +9,8 @@
 
 namespace korrimel::python {
 
+// A key string made on first use. Every caller holds the interpreter lock, and that lock is what
+// keeps two threads from making one key twice; a Key shared across calls needs nothing more.
 class Key {
  public:
   explicit constexpr Key(const char* text) : text_(text) {}

@@ -31,9 +31,7 @@ bool convert_aliases(PyObject* o,
                      std::vector<std::pair<std::string, std::vector<std::string>>>& out) {
   if (is_absent(o)) return true;
   if (!PyDict_Check(o)) {
-    raise_type_error(std::string("'") + Py_TYPE(o)->tp_name +
-                     "' object cannot be converted to 'PyDict'");
-    relabel_argument_error("aliases");
+    raise_not_convertible(o, "dict", "aliases");
     return false;
   }
   // Converting a value may run Python code that changes the dict, so the pairs are read from a
@@ -190,6 +188,7 @@ const char* entity_resolver_class_doc() {
 }  // namespace
 
 PyTypeObject* entity_resolver_type() {
+  // Made once; callers hold the interpreter lock, which keeps two threads from both making it.
   static PyTypeObject* type = nullptr;
   if (type != nullptr) return type;
   PyType_Slot slots[] = {

@@ -33,6 +33,7 @@ PyObject* catalog_error_to_value_error(const catalog::CatalogError& error) {
 }
 
 PyObject* internal_failure_type() {
+  // Made by the first caller, which holds the interpreter lock like every caller.
   static PyObject* type = [] {
     PyObject* t = PyErr_NewExceptionWithDoc("korrimel.InternalFailure",
                                             "An internal invariant of korrimel failed.",

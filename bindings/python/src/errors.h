@@ -26,7 +26,11 @@ PyObject* raise_type_error(std::string_view message);
 PyObject* internal_failure_type();
 void raise_internal_failure(const char* text);
 
-// Counts the interpreter-lock nesting of the calling thread for the length of one entry.
+// Counts the interpreter-lock nesting of the calling thread for the length of one entry. The count
+// is how an entry would learn that its thread is inside a section that must not touch the
+// interpreter (a negative count); no section of the binding marks one today, as work done without
+// the lock (gil.h) calls no entry, so the check in guarded_call is a guard for such a section, not
+// a path any call takes.
 class EntryScope {
  public:
   EntryScope();

@@ -6,7 +6,7 @@ namespace korrimel::python {
 
 std::optional<HeldText> HeldText::take(PyObject* o, const char* name) {
   if (!PyUnicode_Check(o)) {
-    raise_not_convertible(o, "PyString", name);
+    raise_not_convertible(o, "str", name);
     return std::nullopt;
   }
   PyRef owner = PyRef::borrow(o);

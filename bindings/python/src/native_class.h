@@ -23,6 +23,11 @@ struct NativeObject {
 template <typename Payload>
 void native_dealloc(PyObject* self) {
   auto* object = reinterpret_cast<NativeObject<Payload>*>(self);
+  // The borrow count is read here only: a running call also holds a strong reference, so an
+  // object freed while borrowed means a reference count went wrong, and the payload would be freed
+  // under that call. Stopping the process is better than that.
+  if (object->borrows.load(std::memory_order_acquire) != 0)
+    Py_FatalError("korrimel: an object was freed while a method call borrowed it");
   delete object->payload;
   object->payload = nullptr;
   PyTypeObject* type = Py_TYPE(self);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "args.h"
 #include "errors.h"
 
 namespace korrimel::python {
@@ -29,8 +30,7 @@ bool read_score(PyObject* o, double& out) {
 
 bool read_value(PyObject* o, std::string& out) {
   if (!PyUnicode_Check(o)) {
-    raise_type_error(std::string("'") + Py_TYPE(o)->tp_name +
-                     "' object cannot be converted to 'PyString'");
+    raise_type_error(not_convertible_text(o, "str"));
     return false;
   }
   Py_ssize_t size = 0;

@@ -20,7 +20,8 @@ Key k_name{"name"}, k_raw_score{"raw_score"}, k_confidence{"confidence"},
     k_raw_score_gap{"raw_score_gap"}, k_confidence_gap{"confidence_gap"},
     k_within_margin{"candidates_within_margin"}, k_raw_score_margin{"raw_score_margin"};
 
-// One interned key per metric name, in the core's metric order.
+// One interned key per metric name, in the core's metric order; made on first use under the
+// interpreter lock every caller holds (see Key).
 std::array<Key, core::METRIC_COUNT>& feature_keys() {
   static std::array<Key, core::METRIC_COUNT> keys = [] {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {

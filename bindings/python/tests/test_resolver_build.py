@@ -69,25 +69,32 @@ def test_setting_checks_in_order(kwargs, message):
     assert str(info.value) == message
 
 
+# The texts name the Python type wanted and the one given.
 @pytest.mark.parametrize(
-    "call,exc,prefix",
+    "call,message",
     [
-        (lambda: EntityResolver("abc"), TypeError, "argument 'values': "),
-        (lambda: EntityResolver({"a"}), TypeError, "argument 'values': "),
-        (lambda: EntityResolver(x for x in "ab"), TypeError, "argument 'values': "),
-        (lambda: EntityResolver(["a", 1]), TypeError, "argument 'values': "),
-        (lambda: EntityResolver(["a"], ["x"]), TypeError, "argument 'aliases': "),
-        (lambda: EntityResolver(["a"], {"a": "x"}), TypeError, "argument 'aliases': "),
-        (lambda: EntityResolver(["a"], {1: ["x"]}), TypeError, "argument 'aliases': "),
-        (lambda: EntityResolver(["a"], abstention_enabled=1), TypeError, "argument 'abstention_enabled': "),
-        (lambda: EntityResolver(["a"], abstention_enabled=None), TypeError, "argument 'abstention_enabled': "),
-        (lambda: EntityResolver(["a"], max_candidates=2.5), TypeError, "argument 'max_candidates': "),
+        (lambda: EntityResolver("abc"), "argument 'values': expected a sequence of str, got str"),
+        (lambda: EntityResolver({"a"}), "argument 'values': expected a sequence of str, got set"),
+        (lambda: EntityResolver(x for x in "ab"), "argument 'values': expected a sequence of str, got generator"),
+        (lambda: EntityResolver(["a", 1]), "argument 'values': expected str, got int"),
+        (lambda: EntityResolver(["a"], ["x"]), "argument 'aliases': expected dict, got list"),
+        (lambda: EntityResolver(["a"], {"a": "x"}), "argument 'aliases': expected a sequence of str, got str"),
+        (lambda: EntityResolver(["a"], {1: ["x"]}), "argument 'aliases': expected str, got int"),
+        (lambda: EntityResolver(["a"], abstention_enabled=1), "argument 'abstention_enabled': expected bool, got int"),
+        (lambda: EntityResolver(["a"], abstention_enabled=None),
+         "argument 'abstention_enabled': expected bool, got NoneType"),
+        (lambda: EntityResolver(["a"], max_candidates=2.5),
+         "argument 'max_candidates': 'float' object cannot be interpreted as an integer"),
+        (lambda: EntityResolver.from_bytes("x"), "argument 'data': expected bytes, got str"),
+        (lambda: EntityResolver.from_csv(b"x.csv", "name"), "argument 'path': expected str or os.PathLike, got bytes"),
+        (lambda: EntityResolver(["a"]).resolve_with_priors("a", [{"value": 1, "score": 0.5}]),
+         "expected str, got int"),
     ],
 )
-def test_conversion_errors(call, exc, prefix):
-    with pytest.raises(exc) as info:
+def test_conversion_errors(call, message):
+    with pytest.raises(TypeError) as info:
         call()
-    assert str(info.value).startswith(prefix)
+    assert str(info.value) == message
 
 
 def test_sequence_length_is_not_trusted_for_memory():

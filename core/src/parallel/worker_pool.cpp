@@ -45,9 +45,10 @@ struct WorkerPool::RunningJob {
   explicit RunningJob(Job j) : job(j) {}
   const Job job;
   std::atomic<std::size_t> next{0};  // the first index not yet claimed
-  std::size_t users = 0;             // workers inside take_ranges; guarded by the pool's mutex
-  std::mutex error_mutex;
-  std::exception_ptr error;  // the first exception an item let escape
+  // Workers inside take_ranges; guarded by the pool's mutex (which the compiler cannot name here).
+  std::size_t users = 0;
+  Mutex error_mutex;
+  std::exception_ptr error GUARDED_BY(error_mutex);  // the first exception an item let escape
 };
 
 WorkerPool::WorkerPool(std::size_t threads) {
@@ -62,7 +63,7 @@ WorkerPool::WorkerPool(std::size_t threads) {
 
 WorkerPool::~WorkerPool() {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     stopping_ = true;
   }
   job_posted_.notify_all();
@@ -89,7 +90,7 @@ void WorkerPool::run(Job job) {
   RunningJob running(job);
   const std::size_t ranges = (job.count + job.grain - 1) / job.grain;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     jobs_.push_back(&running);
   }
   for (std::size_t i = 1; i < std::min(ranges, size()); ++i) job_posted_.notify_one();
@@ -99,10 +100,11 @@ void WorkerPool::run(Job job) {
   }
   // Every range is claimed now; wait for the workers still running theirs.
   {
-    std::unique_lock<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     std::erase(jobs_, &running);
-    job_released_.wait(lock, [&] { return running.users == 0; });
+    lock.wait(job_released_, [&] { return running.users == 0; });
   }
+  MutexLock lock(running.error_mutex);  // uncontended: every worker has let go of the job
   if (running.error) std::rethrow_exception(running.error);
 }
 
@@ -114,7 +116,7 @@ void WorkerPool::take_ranges(RunningJob& running) {
     try {
       job.call(job.fn, begin, std::min(job.count, begin + job.grain));
     } catch (...) {
-      std::lock_guard<std::mutex> lock(running.error_mutex);
+      MutexLock lock(running.error_mutex);
       if (!running.error) running.error = std::current_exception();
     }
   }
@@ -122,9 +124,9 @@ void WorkerPool::take_ranges(RunningJob& running) {
 
 void WorkerPool::work() {
   t_in_item = true;
-  std::unique_lock<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   for (;;) {
-    job_posted_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+    lock.wait(job_posted_, [&]() REQUIRES(mutex_) { return stopping_ || !jobs_.empty(); });
     if (stopping_) return;
     RunningJob* running = jobs_.front();
     ++running->users;

@@ -174,7 +174,7 @@ std::optional<JoinPath> JoinGraph::first_path(std::string_view start_table,
   if (!start || !goal) return std::nullopt;
   const std::pair<std::uint32_t, std::uint32_t> pair{*start, *goal};
   {
-    std::lock_guard lock(memo_mutex_);
+    core::MutexLock lock(memo_mutex_);
     if (auto it = memo_.find(pair); it != memo_.end()) return it->second;
   }
   std::optional<JoinPath> found;
@@ -190,7 +190,7 @@ std::optional<JoinPath> JoinGraph::first_path(std::string_view start_table,
       }
     }
   }
-  std::lock_guard lock(memo_mutex_);
+  core::MutexLock lock(memo_mutex_);
   return memo_.try_emplace(pair, std::move(found)).first->second;
 }
 

@@ -14,7 +14,7 @@ const core::PriorTable& StoredPriorTables::table(const std::optional<core::YearW
         [&] { return std::make_unique<core::PriorTable>(priors, std::nullopt); });
   }
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    core::MutexLock lock(mutex_);
     for (const auto& [remembered, table] : by_window_)
       if (remembered == window) return *table;
     if (by_window_.size() < REMEMBERED_WINDOWS) {

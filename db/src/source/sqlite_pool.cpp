@@ -125,7 +125,7 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
   const Clock::time_point deadline = Clock::now() + settings.connection_timeout;
   std::shared_ptr<SqliteConnectionPool> pool(new SqliteConnectionPool(database, settings));
   auto first = pool->connect_first();
-  std::unique_lock lock(pool->mutex_);
+  core::MutexLock lock(pool->mutex_);
   if (first) {
     const Clock::time_point now = Clock::now();
     pool->idle_.push_back({std::move(*first), now, now});
@@ -141,8 +141,10 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
   for (std::size_t i = 0; i < thread_count; ++i) {
     pool->threads_.emplace_back([p = pool.get()] { p->run_maintenance_thread(); });
   }
-  const bool filled = pool->connection_ready_.wait_until(
-      lock, deadline, [&] { return pool->idle_.size() + pool->lent_ >= settings.max_size; });
+  const bool filled =
+      lock.wait_until(pool->connection_ready_, deadline, [&]() REQUIRES(pool->mutex_) {
+        return pool->idle_.size() + pool->lent_ >= settings.max_size;
+      });
   if (!filled) {
     std::string text = pool->timeout_error_text();
     lock.unlock();
@@ -153,7 +155,7 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
 
 SqliteConnectionPool::~SqliteConnectionPool() {
   {
-    std::lock_guard lock(mutex_);
+    core::MutexLock lock(mutex_);
     stopping_ = true;
   }
   work_ready_.notify_all();
@@ -162,12 +164,12 @@ SqliteConnectionPool::~SqliteConnectionPool() {
 }
 
 std::size_t SqliteConnectionPool::open_connection_count() const {
-  std::lock_guard lock(mutex_);
+  core::MutexLock lock(mutex_);
   return idle_.size() + lent_;
 }
 
 std::string SqliteConnectionPool::last_error() const {
-  std::lock_guard lock(mutex_);
+  core::MutexLock lock(mutex_);
   return last_error_;
 }
 
@@ -216,15 +218,15 @@ void SqliteConnectionPool::request_connections() {
 }
 
 void SqliteConnectionPool::run_maintenance_thread() {
-  std::unique_lock lock(mutex_);
+  core::MutexLock lock(mutex_);
   while (!stopping_) {
     if (jobs_.empty()) {
-      work_ready_.wait(lock);
+      lock.wait(work_ready_);
       continue;
     }
     const Clock::time_point due = jobs_.front().due;
     if (due > Clock::now()) {
-      work_ready_.wait_until(lock, due);
+      lock.wait_until(work_ready_, due);
       continue;
     }
     std::pop_heap(jobs_.begin(), jobs_.end(), later_due);
@@ -249,7 +251,7 @@ void SqliteConnectionPool::run_job(const Job& job) {
 
 void SqliteConnectionPool::open_one(std::chrono::milliseconds retry_delay) {
   auto connection = connect(access_);
-  std::lock_guard lock(mutex_);
+  core::MutexLock lock(mutex_);
   if (stopping_) {
     --pending_;
     return;  // the connection, if any, closes here
@@ -269,7 +271,7 @@ void SqliteConnectionPool::open_one(std::chrono::milliseconds retry_delay) {
 
 void SqliteConnectionPool::maintain() {
   std::vector<IdleConnection> expired;
-  std::lock_guard lock(mutex_);
+  core::MutexLock lock(mutex_);
   if (stopping_) return;
   const Clock::time_point now = Clock::now();
   auto keep_end = std::stable_partition(idle_.begin(), idle_.end(), [&](const IdleConnection& c) {
@@ -286,7 +288,7 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
     const std::shared_ptr<SqliteConnectionPool>& pool) {
   SqliteConnectionPool& self = *pool;
   const Clock::time_point deadline = Clock::now() + self.settings_.connection_timeout;
-  std::unique_lock lock(self.mutex_);
+  core::MutexLock lock(self.mutex_);
   while (true) {
     if (!self.idle_.empty()) {
       IdleConnection connection = std::move(self.idle_.back());
@@ -307,7 +309,7 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
       continue;
     }
     self.request_connections();
-    if (self.connection_ready_.wait_until(lock, deadline) == std::cv_status::timeout &&
+    if (lock.wait_until(self.connection_ready_, deadline) == std::cv_status::timeout &&
         self.idle_.empty()) {
       return std::unexpected(CatalogError::connection(self.timeout_error_text()));
     }
@@ -316,7 +318,7 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
 
 void SqliteConnectionPool::give_back(SqliteConnectionHandle db, Clock::time_point born) {
   {
-    std::lock_guard lock(mutex_);
+    core::MutexLock lock(mutex_);
     --lent_;
     idle_.push_back({std::move(db), born, Clock::now()});
   }

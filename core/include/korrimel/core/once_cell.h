@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <utility>
+
+#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/thread_annotations.h"
 
 namespace korrimel::core {
 
@@ -42,7 +44,7 @@ class OnceCell {
   template <typename Build>
   const T& get_or_init(Build&& build) const {
     if (const T* ready = get()) return *ready;
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     if (const T* ready = get()) return *ready;
     std::unique_ptr<T> built = std::forward<Build>(build)();
     store(std::move(built));
@@ -52,7 +54,7 @@ class OnceCell {
   // Fills an empty cell with a ready value (a deep copy of another cell's value). Returns false,
   // leaving the cell as it was, when it already holds one.
   bool set(std::unique_ptr<T> value) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     if (get() != nullptr) return false;
     store(std::move(value));
     return true;
@@ -61,7 +63,7 @@ class OnceCell {
  private:
   static void destroy(const T* value) { delete value; }
 
-  void store(std::unique_ptr<T> value) const {
+  void store(std::unique_ptr<T> value) const REQUIRES(mutex_) {
     deleter_ = &destroy;
     value_.store(value.release(), std::memory_order_release);
   }
@@ -70,8 +72,11 @@ class OnceCell {
     if (const T* value = value_.exchange(nullptr, std::memory_order_acq_rel)) deleter_(value);
   }
 
-  mutable std::mutex mutex_;
+  // Taken by the builders only: readers go through the atomic value_.
+  mutable Mutex mutex_;
   mutable std::atomic<const T*> value_{nullptr};
+  // Written under mutex_ before value_ publishes it, read after value_ is seen set (or by the only
+  // owner, when moving or destroying), so it needs no lock of its own.
   mutable void (*deleter_)(const T*) = nullptr;
 };
 

@@ -19,10 +19,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <vector>
+
+#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/thread_annotations.h"
 
 namespace korrimel::core {
 
@@ -62,16 +64,17 @@ class WorkerPool {
   };
   struct RunningJob;
 
-  void run(Job job);
+  void run(Job job) EXCLUDES(mutex_);
   // Claims and runs ranges of `job` until none is left.
   static void take_ranges(RunningJob& job);
-  void work();
+  void work() EXCLUDES(mutex_);
 
-  std::mutex mutex_;
+  Mutex mutex_;
   std::condition_variable job_posted_;    // a job was queued, or the pool is stopping
   std::condition_variable job_released_;  // a worker let go of a job
-  std::deque<RunningJob*> jobs_;          // jobs with ranges left to claim, oldest first
-  bool stopping_ = false;
+  // Jobs with ranges left to claim, oldest first.
+  std::deque<RunningJob*> jobs_ GUARDED_BY(mutex_);
+  bool stopping_ GUARDED_BY(mutex_) = false;
   std::vector<std::thread> workers_;
 };
 

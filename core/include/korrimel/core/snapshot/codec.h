@@ -77,7 +77,6 @@ class ByteReader {
 
   std::size_t position() const { return pos_; }
   std::size_t remaining() const { return input_.size() - pos_; }
-  void seek(std::size_t pos) { pos_ = pos; }
 
   CoreResult<std::uint8_t> u8() {
     if (remaining() < 1) return eof();

@@ -9,7 +9,6 @@
 #include <compare>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,8 @@
 #include <vector>
 
 #include "korrimel/catalog/runtime/schema_recognizer.h"
+#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/thread_annotations.h"
 
 namespace korrimel::catalog {
 
@@ -62,7 +63,7 @@ class JoinGraph {
 
   // The first of find_paths(start, goal, 1), remembered per pair.
   std::optional<JoinPath> first_path(std::string_view start_table,
-                                     std::string_view goal_table) const;
+                                     std::string_view goal_table) const EXCLUDES(memo_mutex_);
 
   // The edge texts of first_path; empty when there is none.
   std::vector<std::string> first_path_text(std::string_view start_table,
@@ -81,8 +82,9 @@ class JoinGraph {
   std::map<std::string, std::uint32_t, std::less<>> key_ids_;
   std::vector<std::vector<Entry>> adjacency_;  // per key id, in search order
 
-  mutable std::mutex memo_mutex_;
-  mutable std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<JoinPath>> memo_;
+  mutable core::Mutex memo_mutex_;
+  mutable std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<JoinPath>> memo_
+      GUARDED_BY(memo_mutex_);
 };
 
 // The join paths of one catalog object between tables named as callers write them: both names go

@@ -11,12 +11,13 @@
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "korrimel/core/once_cell.h"
+#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/thread_annotations.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 
@@ -35,7 +36,7 @@ class StoredPriorTables {
   // The table of the stored priors in the window. When the window is not remembered and no more
   // can be, the table is built into `spare`, which must then outlive its use.
   const core::PriorTable& table(const std::optional<core::YearWindow>& window,
-                                std::optional<core::PriorTable>& spare) const;
+                                std::optional<core::PriorTable>& spare) const EXCLUDES(mutex_);
 
  private:
   // Windows remembered per dated field: a bound on what callers' years can make it hold.
@@ -44,9 +45,9 @@ class StoredPriorTables {
   const std::vector<core::ValuePrior>* priors_;
   bool dated_;
   core::OnceCell<core::PriorTable> undated_;  // the one table when no prior is dated
-  mutable std::mutex mutex_;
+  mutable core::Mutex mutex_;
   mutable std::vector<std::pair<std::optional<core::YearWindow>, std::unique_ptr<core::PriorTable>>>
-      by_window_;
+      by_window_ GUARDED_BY(mutex_);
 };
 
 }  // namespace korrimel::catalog

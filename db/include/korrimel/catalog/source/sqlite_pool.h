@@ -25,12 +25,13 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "korrimel/catalog/error.h"
+#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/thread_annotations.h"
 
 namespace korrimel::catalog {
 
@@ -128,9 +129,9 @@ class SqliteConnectionPool {
   // The path as text with invalid UTF-8 replaced; used in messages only.
   const std::string& display_path() const { return display_path_; }
   // Connections open now, idle or lent.
-  std::size_t open_connection_count() const;
+  std::size_t open_connection_count() const EXCLUDES(mutex_);
   // The most recent failure to open, set up or check a connection; empty after a good opening.
-  std::string last_error() const;
+  std::string last_error() const EXCLUDES(mutex_);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -152,15 +153,14 @@ class SqliteConnectionPool {
 
   std::expected<SqliteConnectionHandle, SqliteFailure> connect(SqliteAccess access) const;
   std::expected<SqliteConnectionHandle, SqliteFailure> connect_first();
-  void run_maintenance_thread();
-  void run_job(const Job& job);
-  void open_one(std::chrono::milliseconds retry_delay);
-  void maintain();
-  // Callers hold mutex_.
-  void schedule(Job job);
-  void request_connections();
-  std::string timeout_error_text() const;
-  void give_back(SqliteConnectionHandle db, Clock::time_point born);
+  void run_maintenance_thread() EXCLUDES(mutex_);
+  void run_job(const Job& job) EXCLUDES(mutex_);
+  void open_one(std::chrono::milliseconds retry_delay) EXCLUDES(mutex_);
+  void maintain() EXCLUDES(mutex_);
+  void schedule(Job job) REQUIRES(mutex_);
+  void request_connections() REQUIRES(mutex_);
+  std::string timeout_error_text() const REQUIRES(mutex_);
+  void give_back(SqliteConnectionHandle db, Clock::time_point born) EXCLUDES(mutex_);
 
   const std::filesystem::path database_;
   const std::string display_path_;
@@ -168,15 +168,16 @@ class SqliteConnectionPool {
   // Chosen by connect_first() before the maintenance threads start; only read after that.
   SqliteAccess access_ = SqliteAccess::Wal;
 
-  mutable std::mutex mutex_;
+  mutable core::Mutex mutex_;
   std::condition_variable connection_ready_;  // a connection was opened or returned
   std::condition_variable work_ready_;        // a maintenance job is due, or the pool stops
-  std::vector<IdleConnection> idle_;          // back = most recently returned
-  std::size_t lent_ = 0;
-  std::size_t pending_ = 0;  // openings scheduled or running, retries included
-  std::string last_error_;
-  std::vector<Job> jobs_;  // min-heap on `due`
-  bool stopping_ = false;
+  std::vector<IdleConnection> idle_ GUARDED_BY(mutex_);  // back = most recently returned
+  std::size_t lent_ GUARDED_BY(mutex_) = 0;
+  std::size_t pending_ GUARDED_BY(mutex_) = 0;  // openings scheduled or running, retries included
+  std::string last_error_ GUARDED_BY(mutex_);
+  std::vector<Job> jobs_ GUARDED_BY(mutex_);  // min-heap on `due`
+  bool stopping_ GUARDED_BY(mutex_) = false;
+  // Started by open() and joined by the destructor, both on the thread that owns the pool.
   std::vector<std::thread> threads_;
 };
 

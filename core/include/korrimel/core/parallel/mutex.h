@@ -1,0 +1,64 @@
+// Mutex and MutexLock: std::mutex and std::unique_lock with the thread-safety attributes of
+// thread_annotations.h, which libstdc++'s own types lack. Members guarded by a Mutex are declared
+// GUARDED_BY it, and clang then checks every access.
+//
+// Waiting on a std::condition_variable goes through the MutexLock; a predicate that reads guarded
+// members is a lambda marked REQUIRES(the mutex), since it runs with the lock held.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+#include "korrimel/core/parallel/thread_annotations.h"
+
+namespace korrimel::core {
+
+class CAPABILITY("mutex") Mutex {
+ public:
+  Mutex() = default;
+  Mutex(const Mutex&) = delete;
+  Mutex& operator=(const Mutex&) = delete;
+
+  void lock() ACQUIRE() { mutex_.lock(); }
+  void unlock() RELEASE() { mutex_.unlock(); }
+
+ private:
+  friend class MutexLock;
+  std::mutex mutex_;
+};
+
+// Holds a Mutex from construction to destruction, except between unlock() and lock().
+class SCOPED_CAPABILITY MutexLock {
+ public:
+  explicit MutexLock(Mutex& mutex) ACQUIRE(mutex) : lock_(mutex.mutex_) {}
+  ~MutexLock() RELEASE() {}
+  MutexLock(const MutexLock&) = delete;
+  MutexLock& operator=(const MutexLock&) = delete;
+
+  void unlock() RELEASE() { lock_.unlock(); }
+  void lock() ACQUIRE() { lock_.lock(); }
+
+  // As std::condition_variable's members of the same names, with this lock.
+  void wait(std::condition_variable& ready) { ready.wait(lock_); }
+  template <typename Predicate>
+  void wait(std::condition_variable& ready, Predicate&& done) {
+    ready.wait(lock_, std::forward<Predicate>(done));
+  }
+  template <typename Clock, typename Duration>
+  std::cv_status wait_until(std::condition_variable& ready,
+                            const std::chrono::time_point<Clock, Duration>& deadline) {
+    return ready.wait_until(lock_, deadline);
+  }
+  template <typename Clock, typename Duration, typename Predicate>
+  bool wait_until(std::condition_variable& ready,
+                  const std::chrono::time_point<Clock, Duration>& deadline, Predicate&& done) {
+    return ready.wait_until(lock_, deadline, std::forward<Predicate>(done));
+  }
+
+ private:
+  std::unique_lock<std::mutex> lock_;
+};
+
+}  // namespace korrimel::core

@@ -1,0 +1,23 @@
+// Lock rules the compiler checks: clang's thread-safety attributes, spelled as macros so that the
+// same source builds with g++, where they expand to nothing. The clang build of the CI runs with
+// -Wthread-safety -Werror, so a member read without its lock fails that build.
+//
+//   GUARDED_BY(m)       this member is read and written only while holding m
+//   REQUIRES(m)         callers of this function hold m
+//   EXCLUDES(m)         callers of this function do not hold m (it takes m itself)
+//   CAPABILITY / SCOPED_CAPABILITY, ACQUIRE / RELEASE: for the lock types of mutex.h
+#pragma once
+
+#if defined(__clang__)
+#define KORRIMEL_THREAD_ATTRIBUTE(x) __attribute__((x))
+#else
+#define KORRIMEL_THREAD_ATTRIBUTE(x)
+#endif
+
+#define CAPABILITY(name) KORRIMEL_THREAD_ATTRIBUTE(capability(name))
+#define SCOPED_CAPABILITY KORRIMEL_THREAD_ATTRIBUTE(scoped_lockable)
+#define GUARDED_BY(m) KORRIMEL_THREAD_ATTRIBUTE(guarded_by(m))
+#define REQUIRES(...) KORRIMEL_THREAD_ATTRIBUTE(requires_capability(__VA_ARGS__))
+#define EXCLUDES(...) KORRIMEL_THREAD_ATTRIBUTE(locks_excluded(__VA_ARGS__))
+#define ACQUIRE(...) KORRIMEL_THREAD_ATTRIBUTE(acquire_capability(__VA_ARGS__))
+#define RELEASE(...) KORRIMEL_THREAD_ATTRIBUTE(release_capability(__VA_ARGS__))
