@@ -89,11 +89,14 @@ class GateVerdicts {
 }  // namespace
 
 bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
-                          std::string_view text, bool has_alias) {
+                          std::string_view text, bool has_alias, const CandidateTraits& traits) {
   FeatureVector features;
   features.exact = scorer.query() == text ? 1.0 : 0.0;
-  if (gate.reads_initialism()) features.initialism = scorer.initialism(text);
-  return gate.passes(text, features, has_alias);
+  if (gate.reads_initialism()) {
+    features.initialism =
+        traits.codes ? scorer.initialism(*traits.codes) : scorer.initialism(text);
+  }
+  return gate.passes(text, features, has_alias, traits.tokens);
 }
 
 std::optional<std::string> non_empty_string(std::string_view text) {

@@ -64,6 +64,7 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
     for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
   }
   compact_pipeline(pipeline);
+  pipeline.value_traits = ValueTraits(index.bk_tree);
   return pipeline;
 }
 

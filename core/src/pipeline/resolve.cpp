@@ -121,7 +121,8 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
                              RankingCut{call.top_n, ranking_reach(call.priors)});
   const CanonicalsById& canonicals = pipeline.canonicals_of_ids();
   for (const FuzzyCandidate& candidate : found) {
-    collector.add(canonicals[candidate.value_id], candidate.term, candidate.alias);
+    collector.add(canonicals[candidate.value_id], candidate.term, candidate.alias,
+                  pipeline.value_traits.of(candidate.value_id));
   }
   return rank_stage(call, collector.take());
 }
