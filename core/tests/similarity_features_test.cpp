@@ -214,10 +214,28 @@ TEST(FeatureScorer, EqualsTheFreeFunctionsBitForBit) {
 // first letters, numbers, and queries that spell a candidate's initialism.
 TEST(FeatureScorer, PartialFeaturesFromCandidateCodesEqualDerivedOnes) {
   std::mt19937 rng(23);
-  const std::vector<std::string> words = {"the",  "and",  "inc",     "corp", "new",   "york",
-                                          "smith", "schmidt", "\xC3\xA9" "cole", "\xC3\x9F", "2019",
-                                          "a",    "b",    "knight",  "night", "x",    "...",
-                                          "thomas", "tomas", "philip", "filip"};
+  const std::vector<std::string> words = {"the",
+                                          "and",
+                                          "inc",
+                                          "corp",
+                                          "new",
+                                          "york",
+                                          "smith",
+                                          "schmidt",
+                                          "\xC3\xA9"
+                                          "cole",
+                                          "\xC3\x9F",
+                                          "2019",
+                                          "a",
+                                          "b",
+                                          "knight",
+                                          "night",
+                                          "x",
+                                          "...",
+                                          "thomas",
+                                          "tomas",
+                                          "philip",
+                                          "filip"};
   auto text = [&](int most) {
     std::string s;
     for (int n = int(rng() % most); n > 0; --n) s += words[rng() % words.size()] + " ";

@@ -89,10 +89,10 @@ TEST(ValueTraits, CountInTheEstimateAndLeaveLongValuesToScoring) {
 // answer with the traits is the answer without them.
 TEST(ValueTraits, RandomPipelinesAnswerAsWithoutTraits) {
   const std::vector<std::string> words = {
-      "the",   "and",    "inc",   "ltd",     "company", "holdings", "north",   "nord",
-      "green", "greene", "valley", "vally",  "farms",   "m\u00fcrren", "murren", "\u00e9cole",
-      "2024",  "xxxx",   "route", "66a",     "alpha",   "alpah",    "kalomer", "kalomre",
-      "a",     "b",      "c",     "zelpavin", "zeplavin", "co",     "tor",     "torvin"};
+      "the",   "and",    "inc",    "ltd",      "company",  "holdings",    "north",   "nord",
+      "green", "greene", "valley", "vally",    "farms",    "m\u00fcrren", "murren",  "\u00e9cole",
+      "2024",  "xxxx",   "route",  "66a",      "alpha",    "alpah",       "kalomer", "kalomre",
+      "a",     "b",      "c",      "zelpavin", "zeplavin", "co",          "tor",     "torvin"};
   std::mt19937_64 rng(29);
   auto name = [&](int most) {
     std::string t;
@@ -123,8 +123,12 @@ TEST(ValueTraits, RandomPipelinesAnswerAsWithoutTraits) {
     for (int q = 0; q < 25; ++q) {
       const std::string& value = entries[rng() % entries.size()].value;
       switch (rng() % 4) {
-        case 0: queries.push_back(typo(value)); break;
-        case 1: queries.push_back(value.substr(0, value.find(' '))); break;
+        case 0:
+          queries.push_back(typo(value));
+          break;
+        case 1:
+          queries.push_back(value.substr(0, value.find(' ')));
+          break;
         case 2: {
           std::string letters;
           for (std::size_t i = 0; i < value.size(); ++i) {
@@ -133,7 +137,8 @@ TEST(ValueTraits, RandomPipelinesAnswerAsWithoutTraits) {
           queries.push_back(letters);
           break;
         }
-        default: queries.push_back(typo(name(3)));
+        default:
+          queries.push_back(typo(name(3)));
       }
     }
     PipelineSettings settings;

@@ -14,8 +14,7 @@ BoundedCollector::BoundedCollector(const ValuesMap& values, const QueryScorer& s
     : collector_(values), scorer_(scorer), gate_(gate), minimum_(minimum), cut_(cut) {}
 
 void BoundedCollector::add(const std::vector<std::string>* canonicals, std::string_view value,
-                           const std::optional<std::string>& alias,
-                           const CandidateTraits& traits) {
+                           const std::optional<std::string>& alias, const CandidateTraits& traits) {
   if (canonicals == nullptr) return;
   if (alias) {
     collect_value_match(collector_, scorer_, canonicals, value, alias, minimum_, gate_);

@@ -81,6 +81,7 @@ CallSettings call_settings(const MappingPipeline& pipeline, std::string_view que
   call.minimum = options.min_raw_score ? options.min_raw_score : pipeline.min_raw_score;
   call.explanations = options.include_explanations.value_or(pipeline.include_explanations);
   call.priors = priors;
+  call.prepared_query = options.prepared_query;
   return call;
 }
 

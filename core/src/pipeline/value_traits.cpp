@@ -26,8 +26,8 @@ CandidateTraits ValueTraits::of(std::uint32_t value_id) const {
   CandidateTraits traits;
   traits.codes = &entry.codes;
   if (entry.token_count != kNoTokens) {
-    traits.tokens = std::span<const MeaningfulToken>(tokens_).subspan(entry.tokens_begin,
-                                                                       entry.token_count);
+    traits.tokens =
+        std::span<const MeaningfulToken>(tokens_).subspan(entry.tokens_begin, entry.token_count);
   }
   return traits;
 }

@@ -175,8 +175,8 @@ AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& p
     detail::decode_scalars(token, scalars);
     CachedLevenshtein levenshtein(std::u32string_view{scalars});
     const std::uint64_t characters = character_bits(scalars);
-    tokens_.push_back(Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein),
-                            characters});
+    tokens_.push_back(
+        Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein), characters});
   }
   spells_initialism_ = spells_initialism(query_);
   has_numbers_ = std::any_of(query_.begin(), query_.end(), is_ascii_digit) ||

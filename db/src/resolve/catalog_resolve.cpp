@@ -18,13 +18,14 @@ namespace korrimel::catalog {
 
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
-                                   core::RankingPriors priors) {
+                                   core::RankingPriors priors, const core::PreparedQuery* shared) {
   const core::ResolveOptions engine{
       .top_n = static_cast<std::size_t>(options.top_n),
       .min_raw_score = options.min_raw_score,
       .include_explanations = options.include_explanations,
       .stored_priors = priors.context(),
       .prepared_priors = priors.prepared(),
+      .prepared_query = shared,
   };
   switch (mode) {
     case CatalogResolveMode::Exact:
@@ -35,6 +36,14 @@ core::ResolveResponse field_answer(const ResolverField& field, std::string_view 
       break;
   }
   return core::resolve_query(*field.pipeline, query, engine);
+}
+
+std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view query,
+                                                             CatalogResolveMode mode,
+                                                             std::size_t field_count,
+                                                             const core::MappingPipeline& first) {
+  if (mode != CatalogResolveMode::Full || field_count < 2) return nullptr;
+  return std::make_unique<const core::PreparedQuery>(query, first.abstention);
 }
 
 namespace {
@@ -150,6 +159,11 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);
   CatalogCallPriors call_priors(options);
+  const auto shared =
+      selected.empty()
+          ? nullptr
+          : shared_query_side(query, options.mode, selected.size(),
+                              *index.catalog().resolver_fields()[selected[0]].pipeline);
   std::vector<CatalogCandidate> candidates;
   for (std::size_t i : selected) {
     const ResolverField& field = index.catalog().resolver_fields()[i];
@@ -157,8 +171,9 @@ std::expected<std::vector<CatalogCandidate>, std::string> catalog_resolve(
     std::optional<core::PriorTable> spare;
     const auto priors = call_priors.for_field(index.stored_priors(i), spare);
     if (!priors) return std::unexpected(priors.error());
-    core::ResolveResponse answer = field_answer(field, query, options.mode, options,
-                                                *priors ? &**priors : core::RankingPriors{});
+    core::ResolveResponse answer =
+        field_answer(field, query, options.mode, options,
+                     *priors ? &**priors : core::RankingPriors{}, shared.get());
 
     // The evidence of the field's table, name and type is the same for each of its candidates.
     struct FieldEvidence {

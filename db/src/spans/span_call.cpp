@@ -95,12 +95,17 @@ std::expected<std::vector<CatalogCandidate>, std::string> SpanCall::resolve(
     const CallText& span, CatalogResolveMode mode) {
   if (options_.top_n == 0) return std::unexpected(std::string("top_n must be greater than 0"));
   std::vector<CatalogCandidate> candidates;
+  const auto shared =
+      fields_.empty()
+          ? nullptr
+          : shared_query_side(span.matched, mode, fields_.size(),
+                              *index_.catalog().resolver_fields()[fields_[0].index].pipeline);
   for (SelectedField& selected : fields_) {
     const auto& priors = prior_context(selected);
     if (!priors) return std::unexpected(priors.error());
     const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
-    core::ResolveResponse answer =
-        field_answer(field, span.matched, mode, options_, *priors ? &**priors : nullptr);
+    core::ResolveResponse answer = field_answer(field, span.matched, mode, options_,
+                                                *priors ? &**priors : nullptr, shared.get());
     for (core::ScoredCandidate& scored : answer.candidates)
       if (!disagrees(span, field, scored))
         candidates.push_back(record(selected, span, std::move(scored)));
