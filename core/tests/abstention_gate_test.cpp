@@ -66,6 +66,23 @@ TEST(AbstentionGate, AgreesWithPassesAbstention) {
   }
 }
 
+// Places of the meaningful tokens; none past the limit or for a text too long for 16-bit places.
+TEST(AbstentionGate, MeaningfulTokenPlaces) {
+  const auto places = meaningful_token_places("the acme  m\u00fcrren 2020 xxxx co", 8);
+  ASSERT_TRUE(places);
+  ASSERT_EQ(places->size(), 2u);
+  EXPECT_EQ((*places)[0].begin, 4);
+  EXPECT_EQ((*places)[0].bytes, 4);
+  EXPECT_EQ((*places)[0].scalars, 4);
+  EXPECT_EQ((*places)[1].begin, 10);
+  EXPECT_EQ((*places)[1].bytes, 7);
+  EXPECT_EQ((*places)[1].scalars, 6);
+  EXPECT_TRUE(meaningful_token_places("the co 2020", 0).value().empty());
+  EXPECT_FALSE(meaningful_token_places("acme corp widgets gadgets", 2));
+  EXPECT_TRUE(meaningful_token_places("acme corp widgets", 2));
+  EXPECT_FALSE(meaningful_token_places(std::string(70000, 'a'), 8));
+}
+
 // Random near-miss texts (transposed, dropped and non-ASCII letters, numbers, weak words) at
 // several thresholds: the gate's prepared token test must agree with the plain one.
 TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
@@ -91,10 +108,14 @@ TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
       for (int other = 0; other < 10; ++other) {
         const std::string candidate = text();
         const FeatureVector features = similarity_features(query, candidate);
+        const auto places = meaningful_token_places(candidate, 8);
+        ASSERT_TRUE(places);
         for (bool alias : {false, true}) {
-          ASSERT_EQ(gate.passes(candidate, features, alias),
-                    passes_abstention(query, candidate, features, alias, params))
+          const bool expected = passes_abstention(query, candidate, features, alias, params);
+          ASSERT_EQ(gate.passes(candidate, features, alias), expected)
               << "'" << query << "' / '" << candidate << "' alias " << alias;
+          ASSERT_EQ(gate.passes(candidate, features, alias, *places), expected)
+              << "'" << query << "' / '" << candidate << "' alias " << alias << " (places)";
         }
       }
     }

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/distances.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/similarity/metrics.h"
@@ -205,6 +206,54 @@ TEST(FeatureScorer, EqualsTheFreeFunctionsBitForBit) {
         EXPECT_LE(v, 1.0);
       }
     }
+  }
+}
+
+// The cheap features from a candidate's stored codes equal those derived from its text: names of
+// many words (initialism letters past the 12 bytes kept), articles and suffix words, non-ASCII
+// first letters, numbers, and queries that spell a candidate's initialism.
+TEST(FeatureScorer, PartialFeaturesFromCandidateCodesEqualDerivedOnes) {
+  std::mt19937 rng(23);
+  const std::vector<std::string> words = {"the",
+                                          "and",
+                                          "inc",
+                                          "corp",
+                                          "new",
+                                          "york",
+                                          "smith",
+                                          "schmidt",
+                                          "\xC3\xA9"
+                                          "cole",
+                                          "\xC3\x9F",
+                                          "2019",
+                                          "a",
+                                          "b",
+                                          "knight",
+                                          "night",
+                                          "x",
+                                          "...",
+                                          "thomas",
+                                          "tomas",
+                                          "philip",
+                                          "filip"};
+  auto text = [&](int most) {
+    std::string s;
+    for (int n = int(rng() % most); n > 0; --n) s += words[rng() % words.size()] + " ";
+    return s;
+  };
+  for (int round = 0; round < 400; ++round) {
+    const std::string candidate = text(round % 2 ? 16 : 5);
+    std::string query = text(4);
+    if (round % 3 == 0) {
+      query = initialism_token_letters(candidate).substr(0, rng() % 14);
+    }
+    const FeatureScorer scorer(query);
+    const CandidateCodes codes = CandidateCodes::of(candidate);
+    const PartialFeatures derived = scorer.partial_features(candidate);
+    const PartialFeatures stored = scorer.partial_features(candidate, codes);
+    ASSERT_EQ(stored.features, derived.features) << "'" << query << "' / '" << candidate << "'";
+    ASSERT_EQ(stored.levenshtein, derived.levenshtein);
+    ASSERT_EQ(scorer.initialism(codes), scorer.initialism(candidate));
   }
 }
 

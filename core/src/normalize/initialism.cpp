@@ -11,7 +11,7 @@ namespace korrimel::core {
 namespace {
 
 constexpr std::size_t kMinAcronymLength = 2;
-constexpr std::size_t kMaxAcronymLength = 12;
+constexpr std::size_t kMaxAcronymLength = MAX_ACRONYM_KEY_BYTES;
 constexpr std::size_t kShortWordLimit = 4;  // words shorter than this read as acronym parts
 
 constexpr std::array<std::string_view, 3> LEADING_ARTICLES = {"a", "an", "the"};
@@ -271,7 +271,14 @@ bool initialism_similarity(std::string_view acronym, std::string_view name) {
 
 bool has_initialism_variant(std::span<const std::string> keys, std::string_view name) {
   if (keys.empty()) return false;
-  const std::string letters = InitialismText(name).token_letters();
+  return letters_have_initialism_variant(keys, InitialismText(name).token_letters());
+}
+
+std::string initialism_token_letters(std::string_view text) {
+  return InitialismText(text).token_letters();
+}
+
+bool letters_have_initialism_variant(std::span<const std::string> keys, std::string_view letters) {
   return std::any_of(keys.begin(), keys.end(),
                      [&](const std::string& key) { return is_initialism_variant(key, letters); });
 }

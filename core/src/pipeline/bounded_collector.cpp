@@ -14,14 +14,14 @@ BoundedCollector::BoundedCollector(const ValuesMap& values, const QueryScorer& s
     : collector_(values), scorer_(scorer), gate_(gate), minimum_(minimum), cut_(cut) {}
 
 void BoundedCollector::add(const std::vector<std::string>* canonicals, std::string_view value,
-                           const std::optional<std::string>& alias) {
+                           const std::optional<std::string>& alias, const CandidateTraits& traits) {
   if (canonicals == nullptr) return;
   if (alias) {
     collect_value_match(collector_, scorer_, canonicals, value, alias, minimum_, gate_);
     return;
   }
-  if (gate_ != nullptr && !passes_gate_unscored(*gate_, scorer_, value, false)) return;
-  const PartialFeatures partial = scorer_.partial_features(value);
+  if (gate_ != nullptr && !passes_gate_unscored(*gate_, scorer_, value, false, traits)) return;
+  const PartialFeatures partial = scorer_.partial_features(value, traits.codes);
   const std::optional<ScoreBounds> bounds = scorer_.bounds(partial);
   if (!bounds) {
     add_exact(*canonicals, value, partial);

@@ -89,11 +89,13 @@ class GateVerdicts {
 }  // namespace
 
 bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
-                          std::string_view text, bool has_alias) {
+                          std::string_view text, bool has_alias, const CandidateTraits& traits) {
   FeatureVector features;
   features.exact = scorer.query() == text ? 1.0 : 0.0;
-  if (gate.reads_initialism()) features.initialism = scorer.initialism(text);
-  return gate.passes(text, features, has_alias);
+  if (gate.reads_initialism()) {
+    features.initialism = traits.codes ? scorer.initialism(*traits.codes) : scorer.initialism(text);
+  }
+  return gate.passes(text, features, has_alias, traits.tokens);
 }
 
 std::optional<std::string> non_empty_string(std::string_view text) {
@@ -103,7 +105,13 @@ std::optional<std::string> non_empty_string(std::string_view text) {
 
 QueryScorer::QueryScorer(std::string_view query, const MappingWeights& weights,
                          const LogisticContext* context)
-    : features_(query), weights_(weights) {
+    : own_features_(std::in_place, query), features_(&*own_features_), weights_(weights) {
+  if (context != nullptr) context_ = *context;
+}
+
+QueryScorer::QueryScorer(const FeatureScorer& features, const MappingWeights& weights,
+                         const LogisticContext* context)
+    : features_(&features), weights_(weights) {
   if (context != nullptr) context_ = *context;
 }
 

@@ -9,6 +9,7 @@
 
 #include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
@@ -27,6 +28,7 @@ struct CallSettings {
   std::optional<double> minimum;
   bool explanations = false;
   RankingPriors priors;
+  const PreparedQuery* prepared_query = nullptr;
 
   const LogisticContext* context() const { return logistic ? &*logistic : nullptr; }
 };
@@ -76,26 +78,42 @@ ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view q
 ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
                                     const ResolveOptions& options, RankingPriors priors);
 
-// The query side of the value scorer and of the abstention gate, each built on first need and
-// shared by the later stages of one call.
+// The query side of the value scorer and of the abstention gate, each built on first need (or
+// taken from the call's prepared query) and shared by the later stages of one call.
 class CallScorer {
  public:
   CallScorer(const CallSettings& call, const AbstentionParams& abstention)
       : call_(call), abstention_(abstention) {}
   const QueryScorer& get() {
-    if (!scorer_) scorer_.emplace(call_.folded, *call_.weights, call_.context());
+    if (!scorer_) {
+      if (const PreparedQuery* prepared = shared()) {
+        scorer_.emplace(prepared->features(), *call_.weights, call_.context());
+      } else {
+        scorer_.emplace(call_.folded, *call_.weights, call_.context());
+      }
+    }
     return *scorer_;
   }
   const AbstentionGate* gate() {
-    if (!gate_) gate_.emplace(call_.folded, abstention_);
-    return &*gate_;
+    if (gate_ == nullptr) {
+      if (const PreparedQuery* prepared = shared()) gate_ = prepared->gate_for(abstention_);
+    }
+    if (gate_ == nullptr) gate_ = &own_gate_.emplace(call_.folded, abstention_);
+    return gate_;
   }
 
  private:
+  // The call's prepared query side when it was made for the call's fold.
+  const PreparedQuery* shared() const {
+    const PreparedQuery* prepared = call_.prepared_query;
+    return prepared != nullptr && prepared->folded() == call_.folded ? prepared : nullptr;
+  }
+
   const CallSettings& call_;
   const AbstentionParams& abstention_;
   std::optional<QueryScorer> scorer_;
-  std::optional<AbstentionGate> gate_;
+  const AbstentionGate* gate_ = nullptr;  // own_gate_ or the prepared one
+  std::optional<AbstentionGate> own_gate_;
 };
 
 ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage);

@@ -18,6 +18,7 @@ MappingPipeline clone_mapping_pipeline(const MappingPipeline& source) {
   copy.mode = source.mode;
   copy.index = source.index;
   copy.values = source.values;
+  copy.value_traits = source.value_traits;
   // get() never waits: a build still running in the source leaves the copy to build its own.
   if (const VariantIndex* built = source.variant_index.get()) {
     copy.variant_index.set(std::make_unique<VariantIndex>(*built));

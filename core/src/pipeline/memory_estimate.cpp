@@ -118,8 +118,8 @@ std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
 }
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
-  std::uint64_t sum =
-      composite_index_memory_bytes(pipeline.index) + values_bytes(pipeline.values) + 272;
+  std::uint64_t sum = composite_index_memory_bytes(pipeline.index) + values_bytes(pipeline.values) +
+                      272 + pipeline.value_traits.memory_bytes();
   // get() never waits: an index still being built counts as not built.
   if (const VariantIndex* built = pipeline.variant_index.get()) sum += variant_index_bytes(*built);
   return sum;

@@ -66,6 +66,7 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   trigram_rebuild_derived(index.trigram);
   trigram_rebuild_derived(index.aliases.trigram);
   compact_pipeline(pipeline);
+  pipeline.value_traits = ValueTraits(index.bk_tree);
   return pipeline;
 }
 

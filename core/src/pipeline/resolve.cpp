@@ -82,6 +82,7 @@ CallSettings call_settings(const MappingPipeline& pipeline, std::string_view que
   call.minimum = options.min_raw_score ? options.min_raw_score : pipeline.min_raw_score;
   call.explanations = options.include_explanations.value_or(pipeline.include_explanations);
   call.priors = priors;
+  call.prepared_query = options.prepared_query;
   return call;
 }
 
@@ -122,7 +123,8 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
                              RankingCut{call.top_n, ranking_reach(call.priors)});
   const CanonicalsById& canonicals = pipeline.canonicals_of_ids();
   for (const FuzzyCandidate& candidate : found) {
-    collector.add(canonicals[candidate.value_id], candidate.term, candidate.alias);
+    collector.add(canonicals[candidate.value_id], candidate.term, candidate.alias,
+                  pipeline.value_traits.of(candidate.value_id));
   }
   return rank_stage(call, collector.take());
 }

@@ -1,6 +1,7 @@
 #include "korrimel/core/scoring/abstention.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "korrimel/core/normalize/qualifier.h"
@@ -76,6 +77,33 @@ bool damerau_similarity_reaches(std::u32string_view a, std::u32string_view b,
   return similarity(detail::damerau_with_levenshtein(a, b, levenshtein)) >= threshold;
 }
 
+// Bit c % 64 of every scalar c of the text.
+std::uint64_t character_bits(std::u32string_view scalars) {
+  std::uint64_t bits = 0;
+  for (char32_t c : scalars) bits |= std::uint64_t(1) << (c % 64);
+  return bits;
+}
+
+// character_bits of an ASCII text, read from its bytes (which are its scalars); none for any
+// other text.
+std::optional<std::uint64_t> ascii_character_bits(std::string_view text) {
+  std::uint64_t bits = 0;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) return std::nullopt;
+    bits |= std::uint64_t(1) << (byte % 64);
+  }
+  return bits;
+}
+
+// A lower bound of the Damerau-Levenshtein distance of two texts from their character_bits: every
+// character of one text that the other lacks takes an edit of its own (a transposition only moves
+// characters; every other edit adds or removes one), and each bit that one text sets and the
+// other does not stands for at least one such character.
+std::size_t missing_characters(std::uint64_t a, std::uint64_t b) {
+  return static_cast<std::size_t>(std::max(std::popcount(a & ~b), std::popcount(b & ~a)));
+}
+
 bool tokens_meet(std::string_view x, std::string_view y, double threshold) {
   if (x == y) return true;
   if (prefix_joined(x, y)) return true;
@@ -146,8 +174,9 @@ AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& p
     std::u32string scalars;
     detail::decode_scalars(token, scalars);
     CachedLevenshtein levenshtein(std::u32string_view{scalars});
+    const std::uint64_t characters = character_bits(scalars);
     tokens_.push_back(
-        Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein)});
+        Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein), characters});
   }
   spells_initialism_ = spells_initialism(query_);
   has_numbers_ = std::any_of(query_.begin(), query_.end(), is_ascii_digit) ||
@@ -155,39 +184,80 @@ AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& p
   has_codes_ = !alphanumeric_triples(query_).empty();
 }
 
+std::optional<std::vector<MeaningfulToken>> meaningful_token_places(std::string_view text,
+                                                                    std::size_t limit) {
+  constexpr std::size_t kMaxPlace = 0xFFFF;
+  if (text.size() > kMaxPlace) return std::nullopt;
+  std::vector<MeaningfulToken> tokens;
+  bool fits = true;
+  for_each_white_space_word(text, [&](std::string_view token) {
+    if (!fits || !is_meaningful_token(token)) return;
+    if (tokens.size() == limit) {
+      fits = false;
+      return;
+    }
+    tokens.push_back(MeaningfulToken{static_cast<std::uint16_t>(token.data() - text.data()),
+                                     static_cast<std::uint16_t>(token.size()),
+                                     static_cast<std::uint16_t>(scalar_count(token))});
+  });
+  if (!fits) return std::nullopt;
+  return tokens;
+}
+
 // meaningful_token_match(query, text, threshold) over the prepared tokens. A pair whose lengths
-// alone keep the similarity below the threshold (the distance is at least their difference) is
-// not measured.
-bool AbstentionGate::meaningful_match(std::string_view text) const {
+// or characters alone keep the similarity below the threshold is not measured: the distance is at
+// least the lengths' difference and at least missing_characters of the pair.
+bool AbstentionGate::meaningful_match(
+    std::string_view text, std::optional<std::span<const MeaningfulToken>> tokens) const {
   if (tokens_.empty()) return false;
   const double threshold = params_.min_fuzzy_token_similarity;
-  // The text's tokens, their lengths and (once measured) their scalars, in buffers of the thread.
+  // The text's tokens, their lengths and (once needed) their character bits and scalars, in
+  // buffers of the thread.
   struct Other {
     std::string_view text;
     std::size_t length;
-    bool decoded;
+    bool decoded = false;
+    bool characters_known = false;
+    std::uint64_t characters = 0;
   };
   thread_local std::vector<Other> others;
   thread_local std::vector<std::u32string> scalars;
   others.clear();
-  for_each_white_space_word(text, [&](std::string_view token) {
-    if (is_meaningful_token(token)) others.push_back(Other{token, scalar_count(token), false});
-  });
+  if (tokens) {
+    for (const MeaningfulToken& token : *tokens) {
+      others.push_back(Other{text.substr(token.begin, token.bytes), token.scalars});
+    }
+  } else {
+    for_each_white_space_word(text, [&](std::string_view token) {
+      if (is_meaningful_token(token)) others.push_back(Other{token, scalar_count(token)});
+    });
+  }
   if (scalars.size() < others.size()) scalars.resize(others.size());
+  auto decoded = [&](std::size_t i) -> std::u32string_view {
+    Other& y = others[i];
+    if (!y.decoded) {
+      detail::decode_scalars(y.text, scalars[i]);
+      y.decoded = true;
+    }
+    return scalars[i];
+  };
   for (const Token& x : tokens_) {
     for (std::size_t i = 0; i < others.size(); ++i) {
       Other& y = others[i];
       if (x.text == y.text || prefix_joined(x.text, y.text)) return true;
       const std::size_t longer = std::max(x.length, y.length);
-      const std::size_t difference = longer - std::min(x.length, y.length);
-      const bool may_be_similar =
-          1.0 - static_cast<double>(difference) / static_cast<double>(longer) >= threshold;
-      if (!may_be_similar || std::max(x.text.size(), y.text.size()) < 4) continue;
-      if (!y.decoded) {
-        detail::decode_scalars(y.text, scalars[i]);
-        y.decoded = true;
+      auto may_reach = [&](std::size_t distance) {
+        return 1.0 - static_cast<double>(distance) / static_cast<double>(longer) >= threshold;
+      };
+      if (!may_reach(longer - std::min(x.length, y.length))) continue;
+      if (std::max(x.text.size(), y.text.size()) < 4) continue;
+      if (!y.characters_known) {
+        const std::optional<std::uint64_t> ascii = ascii_character_bits(y.text);
+        y.characters = ascii ? *ascii : character_bits(decoded(i));
+        y.characters_known = true;
       }
-      const std::u32string_view b = scalars[i];
+      if (!may_reach(missing_characters(x.characters, y.characters))) continue;
+      const std::u32string_view b = decoded(i);
       if (damerau_similarity_reaches(x.scalars, b, x.levenshtein.distance(b), threshold)) {
         return true;
       }
@@ -196,18 +266,18 @@ bool AbstentionGate::meaningful_match(std::string_view text) const {
   return false;
 }
 
-bool AbstentionGate::passes(std::string_view text, const FeatureVector& features,
-                            bool has_alias) const {
+bool AbstentionGate::passes(std::string_view text, const FeatureVector& features, bool has_alias,
+                            std::optional<std::span<const MeaningfulToken>> tokens) const {
   if (!params_.enabled || features.exact >= 1.0) return true;
   if (query_ == text) return true;
-  if (has_alias && meaningful_match(text)) return true;
+  if (has_alias && meaningful_match(text, tokens)) return true;
   if (features.initialism >= 1.0 && spells_initialism_) return true;
   if (params_.reject_numeric_mismatch) {
     // A query without numbers or qualifier numbers has nothing for this guard to disagree on.
     if (has_numbers_ && qualifier_mismatch_guard(query_, text)) return false;
     if (has_codes_ && alphanumeric_mismatch_guard(query_, text)) return false;
   }
-  if (params_.require_meaningful_token_evidence) return meaningful_match(text);
+  if (params_.require_meaningful_token_evidence) return meaningful_match(text, tokens);
   return true;
 }
 

@@ -106,6 +106,26 @@ CandidateScratch& candidate_scratch() {
 
 }  // namespace
 
+CandidateCodes CandidateCodes::of(std::string_view text) {
+  CandidateCodes codes;
+  auto put = [](auto& to, std::string_view code) {
+    const std::size_t size = std::min(code.size(), to.size());
+    code.copy(to.data(), size);
+    return size;
+  };
+  const std::string_view token = last_token(text);
+  codes.has_token = !token.empty();
+  if (codes.has_token) {
+    const DoubleMetaphoneCode code = encode_double_metaphone(token);
+    put(codes.metaphone_primary, code.primary);
+    put(codes.metaphone_alternate, code.alternate);
+  }
+  put(codes.soundex, core::soundex_code(text));
+  codes.initialism_letters_size =
+      static_cast<std::uint8_t>(put(codes.initialism_letters, initialism_token_letters(text)));
+  return codes;
+}
+
 FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
   detail::decode_scalars(query_, scalars_);
   bits_ = PatternBits(scalars_);
@@ -233,14 +253,23 @@ double FeatureScorer::prefix_suffix_of(Other b) const {
   return static_cast<double>(p + s) / static_cast<double>(2 * longer);
 }
 
+double FeatureScorer::phonetic_of(std::string_view primary, std::string_view alternate) const {
+  if (metaphone_primary_ == primary) return 1.0;
+  if (metaphone_primary_ == alternate || metaphone_alternate_ == primary) return 0.5;
+  return 0.0;
+}
+
 double FeatureScorer::phonetic(std::string_view b) const {
   if (!has_tokens_) return 0.0;
   const std::string_view token = last_token(b);
   if (token.empty()) return 0.0;
   const DoubleMetaphoneCode code = encode_double_metaphone(token);
-  if (metaphone_primary_ == code.primary) return 1.0;
-  if (metaphone_primary_ == code.alternate || metaphone_alternate_ == code.primary) return 0.5;
-  return 0.0;
+  return phonetic_of(code.primary, code.alternate);
+}
+
+double FeatureScorer::phonetic(const CandidateCodes& codes) const {
+  if (!has_tokens_ || !codes.has_token) return 0.0;
+  return phonetic_of(codes.primary(), codes.alternate());
 }
 
 double FeatureScorer::soundex(std::string_view b) const {
@@ -249,8 +278,17 @@ double FeatureScorer::soundex(std::string_view b) const {
   return !code.empty() && code == soundex_ ? 1.0 : 0.0;
 }
 
+double FeatureScorer::soundex(const CandidateCodes& codes) const {
+  const std::string_view code = codes.soundex_code();
+  return !soundex_.empty() && !code.empty() && code == soundex_ ? 1.0 : 0.0;
+}
+
 double FeatureScorer::initialism(std::string_view b) const {
   return has_initialism_variant(acronym_keys_, b) ? 1.0 : 0.0;
+}
+
+double FeatureScorer::initialism(const CandidateCodes& codes) const {
+  return letters_have_initialism_variant(acronym_keys_, codes.letters()) ? 1.0 : 0.0;
 }
 
 double FeatureScorer::token_overlap(std::string_view b) const { return token_overlap_of({b, {}}); }
@@ -262,7 +300,7 @@ double FeatureScorer::prefix_suffix(std::string_view b) const {
   return prefix_suffix_of(decode(b));
 }
 
-PartialFeatures FeatureScorer::partial_of(Other b) const {
+PartialFeatures FeatureScorer::partial_of(Other b, const CandidateCodes* codes) const {
   const std::u32string_view as = scalars_;
   const std::u32string_view bs = b.scalars;
   PartialFeatures partial;
@@ -278,9 +316,9 @@ PartialFeatures FeatureScorer::partial_of(Other b) const {
   f.token_overlap = token_overlap_of(b);
   const TrigramAgreement trigrams = trigrams_of(b);
   f.trigram = trigrams.jaccard;
-  f.phonetic = phonetic(b.text);
-  f.soundex = soundex(b.text);
-  f.initialism = initialism(b.text);
+  f.phonetic = codes ? phonetic(*codes) : phonetic(b.text);
+  f.soundex = codes ? soundex(*codes) : soundex(b.text);
+  f.initialism = codes ? initialism(*codes) : initialism(b.text);
   f.ngram_cosine = trigrams.cosine;
   f.prefix_suffix = prefix_suffix_of(b);
   return partial;
@@ -300,7 +338,12 @@ FeatureVector FeatureScorer::complete_of(Other b, const PartialFeatures& partial
 }
 
 PartialFeatures FeatureScorer::partial_features(std::string_view candidate) const {
-  return partial_of(decode(candidate));
+  return partial_of(decode(candidate), nullptr);
+}
+
+PartialFeatures FeatureScorer::partial_features(std::string_view candidate,
+                                                const CandidateCodes& codes) const {
+  return partial_of(decode(candidate), &codes);
 }
 
 FeatureVector FeatureScorer::complete(std::string_view candidate,
@@ -310,7 +353,7 @@ FeatureVector FeatureScorer::complete(std::string_view candidate,
 
 FeatureVector FeatureScorer::features(std::string_view candidate) const {
   const Other b = decode(candidate);
-  return complete_of(b, partial_of(b));
+  return complete_of(b, partial_of(b, nullptr));
 }
 
 FeatureBounds partial_feature_bounds(const PartialFeatures& partial) {

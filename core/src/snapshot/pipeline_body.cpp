@@ -437,6 +437,7 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   // Lists past the reader's bounded reserve and maps grew by doubling: give that room back, as a
   // build does.
   compact_pipeline(pipeline);
+  pipeline.value_traits = ValueTraits(pipeline.index.bk_tree);
   return pipeline;
 }
 

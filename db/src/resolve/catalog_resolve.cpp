@@ -21,13 +21,14 @@ namespace korrimel::catalog {
 
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
-                                   core::RankingPriors priors) {
+                                   core::RankingPriors priors, const core::PreparedQuery* shared) {
   const core::ResolveOptions engine{
       .top_n = static_cast<std::size_t>(options.top_n),
       .min_raw_score = options.min_raw_score,
       .include_explanations = options.include_explanations,
       .stored_priors = priors.context(),
       .prepared_priors = priors.prepared(),
+      .prepared_query = shared,
   };
   switch (mode) {
     case CatalogResolveMode::Exact:
@@ -38,6 +39,14 @@ core::ResolveResponse field_answer(const ResolverField& field, std::string_view 
       break;
   }
   return core::resolve_query(*field.pipeline, query, engine);
+}
+
+std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view query,
+                                                             CatalogResolveMode mode,
+                                                             std::size_t field_count,
+                                                             const core::MappingPipeline& first) {
+  if (mode != CatalogResolveMode::Full || field_count < 2) return nullptr;
+  return std::make_unique<const core::PreparedQuery>(query, first.abstention);
 }
 
 namespace {
@@ -85,14 +94,14 @@ class CatalogCallPriors {
 CatalogResult<std::vector<CatalogCandidate>> resolve_field(
     const CatalogResolveIndex& index, std::size_t i, std::string_view query, const CallText& text,
     const CatalogResolveOptions& options, const ResolveContext& context,
-    const CatalogCallPriors& call_priors) {
+    const CatalogCallPriors& call_priors, const core::PreparedQuery* shared) {
   const ResolverField& field = index.catalog().resolver_fields()[i];
   const FieldKeys& keys = index.field_keys()[i];
   std::optional<core::PriorTable> spare;
   const auto priors = call_priors.for_field(index.stored_priors(i), spare);
   if (!priors) return std::unexpected(priors.error());
   core::ResolveResponse answer = field_answer(field, query, options.mode, options,
-                                              *priors ? &**priors : core::RankingPriors{});
+                                              *priors ? &**priors : core::RankingPriors{}, shared);
   const std::string_view matched_text = text.matched;
   std::vector<CatalogCandidate> candidates;
   // The evidence of the field's table, name and type is the same for each of its candidates.
@@ -235,11 +244,18 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolv
       options, std::ranges::any_of(selected, [&](std::size_t i) {
         return index.stored_priors(i).any();
       }));
+  // The query side shared by the fields, built before they run in parallel and only read there.
+  const auto shared =
+      selected.empty()
+          ? nullptr
+          : shared_query_side(query, options.mode, selected.size(),
+                              *index.catalog().resolver_fields()[selected[0]].pipeline);
   // The fields are independent: they run on the worker pool and are merged in selection order,
   // so the candidates and the first failing field are those of a field-by-field loop.
   auto by_field = core::map_until_error(
       selected.size(), fields_per_task(index, selected, options.mode), [&](std::size_t k) {
-        return resolve_field(index, selected[k], query, text, options, context, call_priors);
+        return resolve_field(index, selected[k], query, text, options, context, call_priors,
+                             shared.get());
       });
   std::vector<CatalogCandidate> candidates;
   for (auto& found : by_field) {

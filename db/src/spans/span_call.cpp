@@ -101,11 +101,20 @@ CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText&
   return c;
 }
 
+std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
+    const CallText& span, CatalogResolveMode mode) const {
+  if (fields_.empty()) return nullptr;
+  return catalog::shared_query_side(span.matched, mode, fields_.size(),
+                                    *index_.catalog().resolver_fields()[fields_[0].index].pipeline);
+}
+
 std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std::size_t k,
-                                                      CatalogResolveMode mode) const {
+                                                      CatalogResolveMode mode,
+                                                      const core::PreparedQuery* shared) const {
   const SelectedField& selected = fields_[k];
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
-  core::ResolveResponse answer = field_answer(field, span.matched, mode, options_, priors(selected));
+  core::ResolveResponse answer =
+      field_answer(field, span.matched, mode, options_, priors(selected), shared);
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates)
     if (!disagrees(span, field, scored))

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,7 +54,12 @@ class SpanCall {
   // text) in the mode: its answers that pass the agreement checks, unranked. Call only when
   // resolve_error() is empty.
   std::vector<CatalogCandidate> resolve_field(const CallText& span, std::size_t k,
-                                              CatalogResolveMode mode) const;
+                                              CatalogResolveMode mode,
+                                              const core::PreparedQuery* shared) const;
+
+  // The query side of the span that every selected field may share in the mode, or none.
+  std::unique_ptr<const core::PreparedQuery> shared_query_side(const CallText& span,
+                                                               CatalogResolveMode mode) const;
 
   // The words around a numeric span that its code suffix is scored against; none means the span
   // has no code-suffix candidates.

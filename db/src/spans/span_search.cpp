@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <optional>
 
 #include "korrimel/catalog/resolve/call_text.h"
@@ -83,11 +84,15 @@ class GroupSearch {
         }
     const std::vector<std::size_t>& fields = call_.selected();
     const std::size_t width = fields.size();
+    // Each span's query side, shared by its fields; built here and only read by the workers.
+    std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
+    for (const std::size_t s : spans) shared.push_back(call_.shared_query_side(texts_[s], mode));
     std::vector<Candidates> answers = core::map_in_order(
         (spans.size() + suffix.size()) * width,
         fields_per_task(call_.index(), fields, mode), [&](std::size_t item) {
           const std::size_t row = item / width, k = item % width;
-          if (row < spans.size()) return call_.resolve_field(texts_[spans[row]], k, mode);
+          if (row < spans.size())
+            return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get());
           const std::size_t n = row - spans.size();
           if (suffix_words[n].empty()) return Candidates{};
           return call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n]);

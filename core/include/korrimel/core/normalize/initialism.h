@@ -37,7 +37,11 @@ std::vector<std::string> initialism_words(std::string_view text);
 // The acronym a text is written as ('U.N.O.', 'U N O', 'K and M'): 2 to 12 characters, or none.
 std::optional<std::string> acronym_form(std::string_view text);
 
-// The acronym keys of a query (2 to 12 bytes each), distinct and sorted by bytes.
+// The longest acronym key, in bytes.
+inline constexpr std::size_t MAX_ACRONYM_KEY_BYTES = 12;
+
+// The acronym keys of a query (2 to MAX_ACRONYM_KEY_BYTES bytes each), distinct and sorted by
+// bytes.
 std::vector<std::string> acronym_keys(std::string_view text);
 
 // The longest initialism variant, in characters. Queries look variants up by acronym keys of at
@@ -55,6 +59,15 @@ bool initialism_similarity(std::string_view acronym, std::string_view name);
 // True when one of `keys` (whole-character strings, such as acronym keys) is an initialism
 // variant of `name`: the same as finding it in initialism_variants(name), without listing them.
 bool has_initialism_variant(std::span<const std::string> keys, std::string_view name);
+
+// The first characters of the initialism tokens of `text`, whose prefixes are its initialism
+// variants.
+std::string initialism_token_letters(std::string_view text);
+
+// has_initialism_variant given initialism_token_letters of the name instead of the name. Keys of
+// at most `letters.size()` bytes may be asked of letters cut after any byte: a cut copy keeping
+// MAX_ACRONYM_KEY_BYTES bytes answers every acronym key as the whole letters would.
+bool letters_have_initialism_variant(std::span<const std::string> keys, std::string_view letters);
 
 // 2 for byte-equal texts; else 1 when the acronym form of `first` is an initialism variant of
 // `second`; else 0.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/candidate_scoring.h"
+#include "korrimel/core/pipeline/value_traits.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 
@@ -37,8 +38,9 @@ class BoundedCollector {
 
   // As collect_value_match(collector, scorer, canonicals, value, alias, minimum, gate). A
   // candidate with an alias is scored at once (which text reports it depends on both scores).
+  // `traits` are those of the value (ValueTraits::of its id) or none.
   void add(const std::vector<std::string>* canonicals, std::string_view value,
-           const std::optional<std::string>& alias);
+           const std::optional<std::string>& alias, const CandidateTraits& traits = {});
   StageCandidates take();
 
  private:

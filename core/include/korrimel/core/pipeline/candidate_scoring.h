@@ -14,6 +14,7 @@
 #include "korrimel/core/pipeline/candidate.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/response.h"
+#include "korrimel/core/pipeline/value_traits.h"
 #include "korrimel/core/pipeline/weights.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
@@ -48,15 +49,23 @@ class QueryScorer {
   // `context` selects the logistic score; it is copied.
   QueryScorer(std::string_view query, const MappingWeights& weights,
               const LogisticContext* context);
+  // The same over a feature scorer prepared elsewhere, borrowed while this one lives.
+  QueryScorer(const FeatureScorer& features, const MappingWeights& weights,
+              const LogisticContext* context);
+  QueryScorer(const QueryScorer&) = delete;
+  QueryScorer& operator=(const QueryScorer&) = delete;
 
-  const std::string& query() const { return features_.query(); }
-  FeatureVector features(std::string_view text) const { return features_.features(text); }
-  double initialism(std::string_view text) const { return features_.initialism(text); }
-  PartialFeatures partial_features(std::string_view text) const {
-    return features_.partial_features(text);
+  const std::string& query() const { return features_->query(); }
+  FeatureVector features(std::string_view text) const { return features_->features(text); }
+  double initialism(std::string_view text) const { return features_->initialism(text); }
+  double initialism(const CandidateCodes& codes) const { return features_->initialism(codes); }
+  // `codes`, when given, are CandidateCodes::of(text).
+  PartialFeatures partial_features(std::string_view text,
+                                   const CandidateCodes* codes = nullptr) const {
+    return codes ? features_->partial_features(text, *codes) : features_->partial_features(text);
   }
   FeatureVector complete(std::string_view text, const PartialFeatures& partial) const {
-    return features_.complete(text, partial);
+    return features_->complete(text, partial);
   }
   // Bounds of the score of `partial` once complete; none when the weights do not allow them.
   std::optional<ScoreBounds> bounds(const PartialFeatures& partial) const;
@@ -68,16 +77,19 @@ class QueryScorer {
  private:
   const std::optional<std::string>& acronym() const;
 
-  FeatureScorer features_;
+  std::optional<FeatureScorer> own_features_;
+  const FeatureScorer* features_;  // own_features_ or borrowed
   MappingWeights weights_;
   std::optional<LogisticContext> context_;
   mutable std::optional<std::optional<std::string>> acronym_;
 };
 
 // What the abstention gate says of a candidate reported under `text` before it is scored: the
-// gate reads only the exact and initialism features (the latter only for some queries).
+// gate reads only the exact and initialism features (the latter only for some queries). `traits`
+// are those of `text` (ValueTraits::of its value id) or none.
 bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
-                          std::string_view text, bool has_alias);
+                          std::string_view text, bool has_alias,
+                          const CandidateTraits& traits = {});
 
 // Scores the query against the value and, when given, the alias; reports the candidate under the
 // alias when the alias spells the query's acronym, or scores higher and is not a short or

@@ -1,6 +1,7 @@
 // An estimate of the heap memory a pipeline holds, in bytes: fixed weights per reserved element of
 // every list, text and map (reserved room, not content), plus fixed amounts per structure. Two
-// pipelines with equal content can estimate differently. The estimate reads the pipeline only: it
+// pipelines with equal content can estimate differently. The value traits count what they hold
+// (ValueTraits::memory_bytes). The estimate reads the pipeline only: it
 // never builds, waits for or forces the build of the variant index, which counts only once built.
 #pragma once
 

@@ -2,7 +2,8 @@
 // of one vocabulary with their aliases in a set of candidate indexes, the settings that steer a
 // query, and a lazily built VariantIndex.
 //
-// A pipeline is complete when its builder returns and immutable afterwards, except for the one-time
+// A pipeline is complete when its builder (or the snapshot reader) returns and immutable
+// afterwards, except for the one-time
 // builds of `variant_index` and `canonicals_by_id`, which are safe under concurrent first use; any
 // number of threads may query one pipeline through a const reference. It is move-only:
 // `clone_mapping_pipeline` makes deep copies.
@@ -17,6 +18,7 @@
 #include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/pipeline/value_traits.h"
 #include "korrimel/core/pipeline/weights.h"
 
 namespace korrimel::core {
@@ -47,6 +49,7 @@ struct MappingPipeline {
   std::optional<double> min_raw_score;  // absent = no minimum
   AbstentionParams abstention;
   OnceCell<VariantIndex> variant_index;       // never stored in a snapshot
+  ValueTraits value_traits;  // never stored; derived from the terms when built or read
   OnceCell<CanonicalsById> canonicals_by_id;  // never stored nor copied; built on first need
 
   MappingPipeline() = default;

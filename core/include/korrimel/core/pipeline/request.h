@@ -50,6 +50,7 @@ struct CallPriors {
 };
 
 struct PreparedPriors;  // prior_table.h
+class PreparedQuery;    // prepared_query.h
 
 // Everything one resolve call may set. Present overrides replace the pipeline's settings for this
 // call only.
@@ -67,6 +68,9 @@ struct ResolveOptions {
   // Priors the caller has already tabled (see prior_table.h), borrowed for the call: when present
   // they are the priors in force and the two fields above are not read.
   const PreparedPriors* prepared_priors = nullptr;
+  // The query side made once for several pipelines (prepared_query.h), borrowed for the call;
+  // used where its fold is the query's.
+  const PreparedQuery* prepared_query = nullptr;
 };
 
 // One batch call: the queries, answered in this order, and the options they share.

@@ -4,6 +4,10 @@
 // word of the query meet a meaningful word of the candidate. Pure; all on the caller's thread.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +23,18 @@ namespace korrimel::core {
 bool passes_abstention(std::string_view query, std::string_view text, const FeatureVector& features,
                        bool has_alias, const AbstentionParams& params);
 
+// One meaningful token of a text by its place: its first byte, its bytes and its scalar values.
+struct MeaningfulToken {
+  std::uint16_t begin = 0;
+  std::uint16_t bytes = 0;
+  std::uint16_t scalars = 0;
+};
+
+// The meaningful tokens of `text` by place, when it has at most `limit` of them and every place
+// fits 16 bits; none otherwise.
+std::optional<std::vector<MeaningfulToken>> meaningful_token_places(std::string_view text,
+                                                                    std::size_t limit);
+
 // passes_abstention with the query side prepared once: its meaningful tokens with their lengths,
 // whether it spells an initialism, and whether it carries numbers, qualifier numbers or codes at
 // all (the guards are skipped when it carries none, since they could not fire). passes() gives
@@ -29,7 +45,9 @@ class AbstentionGate {
   AbstentionGate(const AbstentionGate&) = delete;
   AbstentionGate& operator=(const AbstentionGate&) = delete;
 
-  bool passes(std::string_view text, const FeatureVector& features, bool has_alias) const;
+  // `tokens`, when given, are meaningful_token_places of `text`, which it then need not find.
+  bool passes(std::string_view text, const FeatureVector& features, bool has_alias,
+              std::optional<std::span<const MeaningfulToken>> tokens = std::nullopt) const;
   // passes() reads the initialism feature only for a query that spells an initialism.
   bool reads_initialism() const { return params_.enabled && spells_initialism_; }
 
@@ -39,8 +57,11 @@ class AbstentionGate {
     std::size_t length;      // in scalar values
     std::u32string scalars;  // decoded
     CachedLevenshtein levenshtein;
+    std::uint64_t characters;  // bit c % 64 of every scalar c
   };
-  bool meaningful_match(std::string_view text) const;
+  // meaningful_token_match(query, text) with the text's tokens given or, when absent, found.
+  bool meaningful_match(std::string_view text,
+                        std::optional<std::span<const MeaningfulToken>> tokens) const;
 
   std::string query_;
   AbstentionParams params_;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "korrimel/core/similarity/candidate_codes.h"
 #include "korrimel/core/similarity/char_trigrams.h"
 #include "korrimel/core/similarity/feature_vector.h"
 #include "korrimel/core/similarity/pattern_bits.h"
@@ -49,6 +50,9 @@ class FeatureScorer {
   // features() in two steps: the ten cheap features first, then the other two of the same
   // candidate; complete(c, partial_features(c)) equals features(c) bit for bit.
   PartialFeatures partial_features(std::string_view candidate) const;
+  // The same given the candidate's codes (CandidateCodes::of(candidate)), which it then need not
+  // derive.
+  PartialFeatures partial_features(std::string_view candidate, const CandidateCodes& codes) const;
   FeatureVector complete(std::string_view candidate, const PartialFeatures& partial) const;
   const std::string& query() const { return query_; }
 
@@ -59,6 +63,10 @@ class FeatureScorer {
   double phonetic(std::string_view candidate) const;
   double soundex(std::string_view candidate) const;
   double initialism(std::string_view candidate) const;
+  // The same given the candidate's codes.
+  double phonetic(const CandidateCodes& codes) const;
+  double soundex(const CandidateCodes& codes) const;
+  double initialism(const CandidateCodes& codes) const;
   double prefix_suffix(std::string_view candidate) const;
 
  private:
@@ -79,7 +87,8 @@ class FeatureScorer {
   double token_overlap_of(Other b) const;
   TrigramAgreement trigrams_of(Other b) const;
   double prefix_suffix_of(Other b) const;
-  PartialFeatures partial_of(Other b) const;
+  double phonetic_of(std::string_view primary, std::string_view alternate) const;
+  PartialFeatures partial_of(Other b, const CandidateCodes* codes) const;
   FeatureVector complete_of(Other b, const PartialFeatures& partial) const;
 
   std::string query_;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +16,8 @@
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 
@@ -54,10 +58,20 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolv
                                                              const ResolveContext& context);
 
 // What the field's resolver answers for the query in the mode, under the call's settings and the
-// field's priors (a merged prior context or prepared tables; none when empty).
+// field's priors (a merged prior context or prepared tables; none when empty), with the query side
+// `shared` by the fields of the call when there is one.
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
-                                   core::RankingPriors priors);
+                                   core::RankingPriors priors,
+                                   const core::PreparedQuery* shared = nullptr);
+
+// The query side that the full-mode resolutions of `query` by `field_count` fields share, made
+// under the abstention settings of `first` (the first field's resolver); none in the other modes
+// or for fewer than two fields. Read-only: the fields may use it from several threads.
+std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view query,
+                                                             CatalogResolveMode mode,
+                                                             std::size_t field_count,
+                                                             const core::MappingPipeline& first);
 
 // A candidate of the field: the engine's scored value with the field's names, type, figures and
 // the value's sampled count and frequency; evidence and ranking score are the caller's to add.

@@ -1,0 +1,35 @@
+// The query side of fuzzy scoring made once for a text that several pipelines answer (the fields
+// of one catalog resolution): its fold, its feature scorer and its abstention gate under one set of
+// abstention settings. A call uses it when its own fold is the same text, and its gate when its
+// pipeline's abstention settings are the same; otherwise it prepares its own. Immutable once
+// made, so any number of threads may read it; it cannot be copied or moved.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/scoring/abstention.h"
+#include "korrimel/core/similarity/feature_scorer.h"
+
+namespace korrimel::core {
+
+class PreparedQuery {
+ public:
+  PreparedQuery(std::string_view query, const AbstentionParams& abstention);
+  PreparedQuery(const PreparedQuery&) = delete;
+  PreparedQuery& operator=(const PreparedQuery&) = delete;
+
+  const std::string& folded() const { return folded_; }
+  const FeatureScorer& features() const { return features_; }
+  // The gate, when `abstention` is bit for bit the settings it was made with; else null.
+  const AbstentionGate* gate_for(const AbstentionParams& abstention) const;
+
+ private:
+  std::string folded_;
+  FeatureScorer features_;
+  AbstentionParams abstention_;
+  AbstentionGate gate_;
+};
+
+}  // namespace korrimel::core

@@ -1,0 +1,26 @@
+#include "korrimel/core/pipeline/prepared_query.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "korrimel/core/normalize/fold.h"
+
+namespace korrimel::core {
+
+PreparedQuery::PreparedQuery(std::string_view query, const AbstentionParams& abstention)
+    : folded_(fold(query)),
+      features_(folded_),
+      abstention_(abstention),
+      gate_(folded_, abstention) {}
+
+const AbstentionGate* PreparedQuery::gate_for(const AbstentionParams& abstention) const {
+  const bool same = abstention.enabled == abstention_.enabled &&
+                    abstention.require_meaningful_token_evidence ==
+                        abstention_.require_meaningful_token_evidence &&
+                    abstention.reject_numeric_mismatch == abstention_.reject_numeric_mismatch &&
+                    std::bit_cast<std::uint64_t>(abstention.min_fuzzy_token_similarity) ==
+                        std::bit_cast<std::uint64_t>(abstention_.min_fuzzy_token_similarity);
+  return same ? &gate_ : nullptr;
+}
+
+}  // namespace korrimel::core

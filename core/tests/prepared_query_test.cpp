@@ -1,0 +1,70 @@
+// A query side prepared once for several pipelines answers every query exactly as each pipeline's
+// own preparation does: used where its fold and abstention settings are the call's, passed over
+// where they are not.
+#include "korrimel/core/pipeline/prepared_query.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "korrimel/core/pipeline/resolve.h"
+#include "pipeline_answers.h"
+
+namespace korrimel::core {
+namespace {
+
+TEST(PreparedQuery, GateOnlyForItsOwnSettings) {
+  AbstentionParams params;
+  const PreparedQuery prepared("  Green VALLEY ", params);
+  EXPECT_EQ(prepared.folded(), "green valley");
+  EXPECT_EQ(prepared.features().query(), "green valley");
+  EXPECT_NE(prepared.gate_for(params), nullptr);
+  AbstentionParams other = params;
+  other.min_fuzzy_token_similarity = 0.5;
+  EXPECT_EQ(prepared.gate_for(other), nullptr);
+  other = params;
+  other.reject_numeric_mismatch = false;
+  EXPECT_EQ(prepared.gate_for(other), nullptr);
+}
+
+// Pipelines with different gate settings answer queries (typos, words, acronyms, numbers) with a
+// query side prepared for the same text under each setting, or for another text: every answer is
+// the one without it.
+TEST(PreparedQuery, AnswersAsEachPipelineAlone) {
+  const std::vector<std::string> pieces = {
+      "green", "grene", "valley", "farms", "new", "york",  "yrok", "gvf", "acme",
+      "42",    "sao",   "paulo",  "x100",  "pro", "smith", "sons", "ltd", "z\u00fcrich"};
+  std::mt19937_64 rng(31);
+  std::vector<std::string> queries = testing::sample_queries();
+  for (int q = 0; q < 60; ++q) {
+    std::string text;
+    for (int w = 1 + int(rng() % 3); w > 0; --w) text += pieces[rng() % pieces.size()] + " ";
+    queries.push_back(text);
+  }
+  std::vector<AbstentionParams> settings(3);
+  settings[1].min_fuzzy_token_similarity = 0.5;
+  settings[2].enabled = false;
+  for (const AbstentionParams& pipeline_params : settings) {
+    MappingPipeline pipeline = testing::sample_pipeline();
+    pipeline.abstention = pipeline_params;
+    for (const std::string& q : queries) {
+      SCOPED_TRACE("query '" + q + "'");
+      const ResolveResponse alone =
+          resolve_query(pipeline, q, {.top_n = 5, .include_explanations = true});
+      for (const AbstentionParams& prepared_params : settings) {
+        for (const std::string& text : {q, std::string("acme")}) {
+          const PreparedQuery prepared(text, prepared_params);
+          EXPECT_EQ(resolve_query(
+                        pipeline, q,
+                        {.top_n = 5, .include_explanations = true, .prepared_query = &prepared}),
+                    alone);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korrimel::core
