@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "args.h"
-#include "errors.h"
+#include "common/args.h"
+#include "common/errors.h"
 #include "korrimel/core/normalize/fold.h"
 #include "module.h"
 

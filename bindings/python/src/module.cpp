@@ -5,10 +5,10 @@
 #include <atomic>
 #include <cstdint>
 
-#include "args.h"
-#include "dataset_catalog.h"
-#include "entity_resolver.h"
-#include "errors.h"
+#include "common/args.h"
+#include "common/errors.h"
+#include "dataset_catalog/dataset_catalog.h"
+#include "entity_resolver/entity_resolver.h"
 #include "functions.h"
 
 namespace korrimel::python {

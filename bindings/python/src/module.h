@@ -1,7 +1,7 @@
 // Module registration helpers shared by the files that add classes and functions.
 #pragma once
 
-#include "py_ref.h"
+#include "common/py_ref.h"
 
 namespace korrimel::python {
 

@@ -1,0 +1,94 @@
+// Table-driven argument extraction and conversion for METH_FASTCALL | METH_KEYWORDS entries and
+// for the tuple/dict constructor path. The TypeError texts mirror the host's own wording.
+#pragma once
+
+#include "common/held_text.h"
+#include "common/py_ref.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korrimel::python {
+
+struct Param {
+  const char* name;
+  bool required = false;      // no default
+  bool keyword_only = false;  // after '*'
+};
+
+struct Signature {
+  const char* callable;  // as shown in errors: "EntityResolver.resolve()", "normalize()"
+  std::span<const Param> params;
+};
+
+// Fills out[i] with a borrowed reference for every given parameter, nullptr for the others.
+// Returns false with TypeError set on a missing, surplus, unknown or repeated argument.
+bool extract_fastcall(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+                      PyObject* kwnames, PyObject** out);
+bool extract_tuple_dict(const Signature& sig, PyObject* args, PyObject* kwargs, PyObject** out);
+
+// True for an argument that is absent or None, for parameters whose default is None.
+inline bool is_absent(PyObject* o) { return o == nullptr || o == Py_None; }
+
+// Conversions. On failure each returns an empty value with an exception set; a TypeError is
+// already relabelled "argument '{name}': {message}" with the original as its cause.
+std::optional<HeldText> to_text(PyObject* o, const char* name);
+// Reads a parameter that has a default of its own: `out` keeps the default when the argument is
+// not given, else `to` (one of the to_* conversions below) fills it. False with an exception set
+// on failure.
+template <typename T, typename Convert>
+bool read_or_default(PyObject* o, const char* name, T& out, Convert to) {
+  if (o == nullptr) return true;
+  auto v = to(o, name);
+  if (v) out = T(*v);
+  return v.has_value();
+}
+// The same for a parameter whose default is None: None leaves `out` as it is too.
+template <typename T, typename Convert>
+bool read_unless_none(PyObject* o, const char* name, T& out, Convert to) {
+  if (is_absent(o)) return true;
+  return read_or_default(o, name, out, to);
+}
+
+// For a text parameter whose default is None: leaves `out` alone when absent, else copies the
+// text into it. False with an exception set on failure.
+bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out);
+// The same for a year whose default is None, and for a float with a default of its own (left in
+// `out` when the argument is not given).
+bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out);
+bool read_float_or_default(PyObject* o, const char* name, double& out);
+// Items are copied: a sequence may hand out fresh str objects that do not outlive the call.
+std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
+// The same conversion without copies: every item's str is held for as long as the result lives.
+std::optional<HeldTexts> to_text_views(PyObject* o, const char* name);
+std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
+std::optional<std::int32_t> to_i32(PyObject* o, const char* name);
+std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
+std::optional<double> to_float(PyObject* o, const char* name);
+std::optional<bool> to_flag(PyObject* o, const char* name);
+
+// A bytes object (subclasses too), viewed in place; anything else is a TypeError.
+std::optional<std::string_view> to_bytes_view(PyObject* o, const char* name);
+
+// A file-system path: a str or an os.PathLike whose path form is a str (bytes are refused).
+struct PathArg {
+  std::string bytes;    // encoded with the interpreter's file-system encoding, for the OS
+  std::string display;  // the text form, undecodable parts replaced, for messages
+};
+std::optional<PathArg> to_path(PyObject* o, const char* name);
+
+// Raises TypeError "'{type}' object cannot be converted to '{expected}'" relabelled for `name`.
+void raise_not_convertible(PyObject* o, const char* expected, const char* name);
+
+// Relabels a pending TypeError as "argument '{name}': {message}" with the original as cause;
+// any other pending exception is left as it is.
+void relabel_argument_error(const char* name);
+
+// Builds a str from UTF-8 bytes produced by the libraries.
+PyRef make_str(std::string_view text);
+
+}  // namespace korrimel::python

@@ -1,0 +1,223 @@
+// The catalog builders: index_sqlite, index_csv and index_records, and the static methods
+// DatasetCatalog.from_sqlite, from_csv and from_records that are the same operations. Each
+// converts its arguments in order, parses the alias entries, then hands everything to the
+// catalog library's builder, which runs without the interpreter lock, and wraps the result.
+#include <array>
+#include <string>
+
+#include "common/args.h"
+#include "common/errors.h"
+#include "common/gil.h"
+#include "common/values.h"
+#include "dataset_catalog/catalog_alias_entries.h"
+#include "dataset_catalog/dataset_catalog.h"
+#include "korrimel/catalog/runtime/builder_arguments.h"
+#include "korrimel/catalog/runtime/catalog_builders.h"
+#include "module.h"
+
+namespace korrimel::python {
+namespace {
+
+using catalog::BuilderLimits;
+
+constexpr std::array<Param, 4> sqlite_params{{
+    {"path", true},
+    {"sample_limit", false, true},
+    {"resolver_sample_limit", false, true},
+    {"aliases", false, true},
+}};
+constexpr std::array<Param, 10> csv_params{{
+    {"path", true},
+    {"table_name", false, true},
+    {"delimiter", false, true},
+    {"has_headers", false, true},
+    {"normalize_headers", false, true},
+    {"normalize_table_name", false, true},
+    {"sample_limit", false, true},
+    {"resolver_sample_limit", false, true},
+    {"exact_distinct_limit", false, true},
+    {"aliases", false, true},
+}};
+constexpr std::array<Param, 7> records_params{{
+    {"records", true},
+    {"table_name", false, true},
+    {"normalize_names", false, true},
+    {"sample_limit", false, true},
+    {"resolver_sample_limit", false, true},
+    {"exact_distinct_limit", false, true},
+    {"aliases", false, true},
+}};
+
+// The alias entries, then the limit checks: the build settings, or null with ValueError set.
+std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
+                                                          const BuilderLimits& limits) {
+  auto entries = parse_catalog_alias_entries(aliases);
+  if (!entries) return std::nullopt;
+  auto config = catalog::builder_config(limits, std::move(*entries));
+  if (!config) {
+    catalog_error_to_value_error(config.error());
+    return std::nullopt;
+  }
+  return std::move(*config);
+}
+
+PyObject* built_catalog(catalog::CatalogResult<catalog::IndexedCatalog> built,
+                        std::optional<std::string> database_path) {
+  if (!built) return catalog_error_to_value_error(built.error());
+  return wrap_dataset_catalog(std::move(*built), std::move(database_path));
+}
+
+PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssize_t nargs,
+                            PyObject* kwnames) {
+  PyObject* given[sqlite_params.size()];
+  if (!extract_fastcall({callable, sqlite_params}, args, nargs, kwnames, given)) return nullptr;
+  auto path = to_path(given[0], "path");
+  if (!path) return nullptr;
+  BuilderLimits limits;
+  if (!read_or_default(given[1], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[2], "resolver_sample_limit", limits.resolver_sample_limit, to_count))
+    return nullptr;
+  auto config = build_settings(given[3], limits);
+  if (!config) return nullptr;
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config));
+                       }),
+                       path->display);
+}
+
+PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t nargs,
+                         PyObject* kwnames) {
+  PyObject* given[csv_params.size()];
+  if (!extract_fastcall({callable, csv_params}, args, nargs, kwnames, given)) return nullptr;
+  auto path = to_path(given[0], "path");
+  if (!path) return nullptr;
+  catalog::CsvBuildOptions options;
+  if (!is_absent(given[1])) {
+    auto name = to_text(given[1], "table_name");
+    if (!name) return nullptr;
+    options.table_name = std::string(*name);
+  }
+  BuilderLimits limits;
+  if (!read_or_default(given[2], "delimiter", options.delimiter, to_text) ||
+      !read_or_default(given[3], "has_headers", options.has_headers, to_flag) ||
+      !read_or_default(given[4], "normalize_headers", options.normalize_headers, to_flag) ||
+      !read_or_default(given[5], "normalize_table_name", options.normalize_table_name, to_flag) ||
+      !read_or_default(given[6], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[7], "resolver_sample_limit", limits.resolver_sample_limit,
+                        to_count) ||
+      !read_or_default(given[8], "exact_distinct_limit", options.exact_distinct_limit, to_count))
+    return nullptr;
+  auto config = build_settings(given[9], limits);
+  if (!config) return nullptr;
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_csv(path->bytes, options,
+                                                                std::move(*config));
+                       }),
+                       path->display);
+}
+
+// One record's keys and cells into the table; null with an exception set on failure.
+bool add_record(PyObject* record, catalog::RecordsTableBuilder& table) {
+  table.begin_record();
+  const std::size_t index = table.record_index();
+  // Converting a key or a cell may run Python code that changes the dict, so the pairs are read
+  // from a list of their own that keeps every key and value alive.
+  PyRef items = PyRef::steal(PyDict_Items(record));
+  if (!items) return false;
+  for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+    PyObject* pair = PyList_GET_ITEM(items.get(), i);
+    auto key = value_to_string(PyTuple_GET_ITEM(pair, 0));
+    if (!key) {
+      catalog_error_to_value_error(catalog::record_key_error(index, take_exception_summary()));
+      return false;
+    }
+    auto column = table.add_column(*key);
+    if (!column) {
+      catalog_error_to_value_error(column.error());
+      return false;
+    }
+    PyObject* value = PyTuple_GET_ITEM(pair, 1);
+    if (value == Py_None) continue;  // add_column left a null cell
+    auto cell = value_to_string(value);
+    if (!cell) return false;
+    table.set_cell(std::move(*column), std::move(*cell));
+  }
+  return true;
+}
+
+PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssize_t nargs,
+                             PyObject* kwnames) {
+  PyObject* given[records_params.size()];
+  if (!extract_fastcall({callable, records_params}, args, nargs, kwnames, given)) return nullptr;
+  PyObject* records = given[0];
+  catalog::RecordsBuildOptions options;
+  BuilderLimits limits;
+  if (!read_or_default(given[1], "table_name", options.table_name, to_text) ||
+      !read_or_default(given[2], "normalize_names", options.normalize_names, to_flag) ||
+      !read_or_default(given[3], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[4], "resolver_sample_limit", limits.resolver_sample_limit,
+                        to_count) ||
+      !read_or_default(given[5], "exact_distinct_limit", options.exact_distinct_limit, to_count))
+    return nullptr;
+  auto config = build_settings(given[6], limits);
+  if (!config) return nullptr;
+
+  if (records == Py_None) return raise_value_error("records must not be None");
+  std::string table_name = catalog::records_table_name(options.table_name, options.normalize_names);
+  PyRef iterator = PyRef::steal(PyObject_GetIter(records));
+  if (!iterator) {
+    PyErr_Clear();
+    return raise_value_error("records must be an iterable of dict records");
+  }
+  catalog::RecordsTableBuilder table(options.normalize_names);
+  for (std::size_t index = 0;; ++index) {
+    PyRef item = PyRef::steal(PyIter_Next(iterator.get()));
+    if (!item) {
+      if (PyErr_Occurred()) return nullptr;
+      break;
+    }
+    if (!PyDict_Check(item.get()))
+      return catalog_error_to_value_error(catalog::record_not_dict_error(index));
+    if (!add_record(item.get(), table)) return nullptr;
+  }
+  auto collected = std::move(table).finish();
+  if (!collected) return catalog_error_to_value_error(collected.error());
+  // The records are texts of their own now: the build touches no Python object.
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_records(
+                             std::move(*collected), std::move(table_name),
+                             options.exact_distinct_limit, std::move(*config));
+                       }),
+                       std::nullopt);
+}
+
+#define KORRIMEL_BUILDER_ENTRY(entry, body, callable)                                      \
+  PyObject* entry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) { \
+    return guarded_call([&] { return body(callable, args, nargs, kwnames); });             \
+  }
+KORRIMEL_BUILDER_ENTRY(index_sqlite, build_from_sqlite, "index_sqlite()")
+KORRIMEL_BUILDER_ENTRY(index_csv, build_from_csv, "index_csv()")
+KORRIMEL_BUILDER_ENTRY(index_records, build_from_records, "index_records()")
+
+constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
+
+PyMethodDef index_sqlite_def = {"index_sqlite", fastcall<&index_sqlite>(), kFast,
+                                "index_sqlite" KORRIMEL_SQLITE_SIGNATURE};
+PyMethodDef index_csv_def = {"index_csv", fastcall<&index_csv>(), kFast,
+                             "index_csv" KORRIMEL_CSV_SIGNATURE};
+PyMethodDef index_records_def = {"index_records", fastcall<&index_records>(), kFast,
+                                 "index_records" KORRIMEL_RECORDS_SIGNATURE};
+
+}  // namespace
+
+KORRIMEL_BUILDER_ENTRY(catalog_from_sqlite, build_from_sqlite, "DatasetCatalog.from_sqlite()")
+KORRIMEL_BUILDER_ENTRY(catalog_from_csv, build_from_csv, "DatasetCatalog.from_csv()")
+KORRIMEL_BUILDER_ENTRY(catalog_from_records, build_from_records, "DatasetCatalog.from_records()")
+#undef KORRIMEL_BUILDER_ENTRY
+
+bool add_catalog_functions(PyObject* module) {
+  return add_function(module, &index_sqlite_def) && add_function(module, &index_csv_def) &&
+         add_function(module, &index_records_def);
+}
+
+}  // namespace korrimel::python

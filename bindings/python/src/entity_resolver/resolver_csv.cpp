@@ -1,0 +1,70 @@
+// EntityResolver.from_csv: the arguments converted, then one catalog library call reads the file
+// and builds the resolver.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/errors.h"
+#include "common/gil.h"
+#include "entity_resolver/entity_resolver.h"
+#include "korrimel/catalog/input/resolver_csv.h"
+
+namespace korrimel::python {
+namespace {
+
+constexpr std::array<Param, 16> from_csv_params{{
+    {"path", true},
+    {"value_column", true},
+    {"aliases_column"},
+    {"alias_separator"},
+    {"delimiter"},
+    {"prior_column"},
+    {"frequency_column"},
+    {"has_headers", false, true},
+    KORRIMEL_BUILD_SETTING_PARAMS,
+}};
+constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
+
+}  // namespace
+
+PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&]() -> PyObject* {
+    PyObject* given[from_csv_params.size()];
+    if (!extract_fastcall(from_csv_sig, args, nargs, kwnames, given)) return nullptr;
+    auto path = to_path(given[0], "path");
+    if (!path) return nullptr;
+    auto value_column = to_text(given[1], "value_column");
+    if (!value_column) return nullptr;
+    catalog::ResolverCsvSettings settings;
+    settings.columns.value = std::string(*value_column);
+    if (!read_optional_text(given[2], "aliases_column", settings.columns.aliases)) return nullptr;
+    if (given[3] != nullptr) {
+      auto t = to_text(given[3], "alias_separator");
+      if (!t) return nullptr;
+      settings.alias_separator = std::string(*t);
+    }
+    if (given[4] != nullptr) {
+      auto t = to_text(given[4], "delimiter");
+      if (!t) return nullptr;
+      settings.delimiter = std::string(*t);
+    }
+    if (!read_optional_text(given[5], "prior_column", settings.columns.prior)) return nullptr;
+    if (!read_optional_text(given[6], "frequency_column", settings.columns.frequency))
+      return nullptr;
+    if (given[7] != nullptr) {
+      auto flag = to_flag(given[7], "has_headers");
+      if (!flag) return nullptr;
+      settings.has_headers = *flag;
+    }
+    core::PipelineSettingsInput options;
+    if (!convert_build_settings(given + 8, options)) return nullptr;
+
+    // Read and built without the interpreter lock: opening a pipe waits for its writer, and
+    // neither step touches a Python object.
+    return wrap_entity_resolver(without_interpreter_lock([&] {
+      return catalog::build_resolver_from_csv(path->bytes, path->display, settings, options);
+    }));
+  });
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,223 @@
+// The resolve family of EntityResolver. Every method reads its arguments into one options record
+// with one parser, hands it to the engine once and converts the responses. Every method only
+// reads the resolver.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/gil.h"
+#include "common/priors_arg.h"
+#include "common/resolver_results.h"
+#include "entity_resolver/entity_resolver.h"
+#include "korrimel/core/parallel/map_in_order.h"
+#include "korrimel/core/pipeline/resolve.h"
+
+namespace korrimel::python {
+namespace {
+
+constexpr const char* kClassName = "EntityResolver";
+constexpr std::size_t kMaxResolveParams = 10;
+
+// What a resolve method answers with and how it hands the answers back.
+struct ResolveMethod {
+  Signature signature;  // the first parameter is the query, or the list of queries when `batch`
+  bool batch = false;
+  bool anchor_token = false;    // the anchor-token entry instead of the cascade
+  bool response_dicts = false;  // response dicts instead of candidate lists
+};
+
+// Converts the arguments after the query into `options`, in signature order; the priors are parsed
+// last, once every other argument has converted. A method with a `priors` parameter always brings
+// call priors (maybe none) with its settings.
+bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
+                          core::ResolveOptions& options) {
+  bool takes_priors = false;
+  bool priors_required = false;
+  PyObject* priors = nullptr;
+  core::PriorCallSettings settings;
+  for (std::size_t i = 1; i < params.size(); ++i) {
+    const std::string_view name = params[i].name;
+    PyObject* o = given[i];
+    bool ok = true;
+    if (name == "top_n") {
+      if (o != nullptr) {
+        auto v = to_count(o, "top_n");
+        if (v) options.top_n = static_cast<std::size_t>(*v);
+        ok = v.has_value();
+      }
+    } else if (name == "include_explanations") {
+      if (o != nullptr) {
+        auto v = to_flag(o, "include_explanations");
+        if (v) options.include_explanations = *v;
+        ok = v.has_value();
+      }
+    } else if (name == "min_raw_score") {
+      if (!is_absent(o)) {
+        auto v = to_float(o, "min_raw_score");
+        if (v) options.min_raw_score = *v;
+        ok = v.has_value();
+      }
+    } else if (name == "priors") {
+      takes_priors = true;
+      priors_required = params[i].required;  // then any object, None included, is parsed
+      priors = o;
+    } else if (name == "context_year") {
+      ok = read_optional_year(o, "context_year", settings.context_year);
+    } else if (name == "context_start_year") {
+      ok = read_optional_year(o, "context_start_year", settings.context_start_year);
+    } else if (name == "context_end_year") {
+      ok = read_optional_year(o, "context_end_year", settings.context_end_year);
+    } else if (name == "raw_score_margin") {
+      ok = read_float_or_default(o, "raw_score_margin", settings.raw_score_margin);
+    } else if (name == "max_raw_score_boost") {
+      ok = read_float_or_default(o, "max_raw_score_boost", settings.max_raw_score_boost);
+    }
+    if (!ok) return false;
+  }
+  if (!takes_priors) return true;
+  core::CallPriors call{{}, settings};
+  if (priors_required || !is_absent(priors)) {
+    auto parsed = parse_priors(priors);
+    if (!parsed) return false;
+    call.priors = std::move(*parsed);
+  }
+  options.call_priors = std::move(call);
+  return true;
+}
+
+PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObject* self,
+                      PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&]() -> PyObject* {
+    std::array<PyObject*, kMaxResolveParams> given{};
+    if (!extract_fastcall(method.signature, args, nargs, kwnames, given.data())) return nullptr;
+    ResolverBorrow resolver;
+    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    // The texts stay held (and valid) while Python code runs in the conversions below.
+    std::optional<HeldTexts> queries;
+    std::optional<HeldText> query;
+    if (method.batch) {
+      queries = to_text_views(given[0], "queries");
+      if (!queries) return nullptr;
+    } else {
+      query = to_text(given[0], "query");
+      if (!query) return nullptr;
+    }
+    core::ResolveOptions options;
+    options.include_explanations = false;
+    options.stored_priors = core::stored_priors_for(name, resolver->priors);
+    if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
+
+    auto call = core::ResolveCall::prepare(resolver->pipeline, std::move(options));
+    if (!call) return raise_value_error(call.error());
+    auto answer = [&](std::string_view q) {
+      return method.anchor_token ? call->resolve_anchor_token(q) : call->resolve(q);
+    };
+    auto to_python = [&](const core::ResolveResponse& response) {
+      return method.response_dicts
+                 ? resolver_response_to_dict(response, call->include_explanations())
+                 : candidate_list(response, false);
+    };
+    // The engine runs without the interpreter lock: it reads only the resolver (never changed),
+    // the call's options and the query texts, whose strs the holders keep alive.
+    if (!method.batch) {
+      const core::ResolveResponse response =
+          without_interpreter_lock([&] { return answer(*query); });
+      return to_python(response).release();
+    }
+
+    // The batch is answered without the lock a slice at a time, its queries on the worker pool,
+    // each slice then turned into Python objects on this thread while its responses are still in
+    // cache. The workers read only C++ values: the held texts and the prepared call.
+    constexpr std::size_t kSlice = 256;
+    const std::size_t grain = core::items_per_task(resolver->pipeline.values.size());
+    PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries->size())));
+    if (!results) return nullptr;
+    for (std::size_t first = 0; first < queries->size(); first += kSlice) {
+      const std::size_t end = std::min(queries->size(), first + kSlice);
+      const std::vector<core::ResolveResponse> slice = without_interpreter_lock([&] {
+        return core::map_in_order(end - first, grain,
+                                  [&](std::size_t k) { return answer((*queries)[first + k]); });
+      });
+      for (std::size_t i = first; i < end; ++i) {
+        PyRef item = to_python(slice[i - first]);
+        if (!item) return nullptr;
+        PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
+      }
+    }
+    return results.release();
+  });
+}
+
+// ---- signatures ----
+
+constexpr std::array<Param, 2> query_top_n_params{{{"query", true}, {"top_n"}}};
+constexpr std::array<Param, 2> many_params{{{"queries", true}, {"top_n"}}};
+constexpr std::array<Param, 4> response_params{
+    {{"query", true}, {"top_n"}, {"include_explanations"}, {"min_raw_score"}}};
+constexpr std::array<Param, 10> many_response_params{{{"queries", true},
+                                                      {"top_n"},
+                                                      {"include_explanations"},
+                                                      {"min_raw_score"},
+                                                      {"priors"},
+                                                      {"context_year"},
+                                                      {"context_start_year"},
+                                                      {"context_end_year"},
+                                                      {"raw_score_margin"},
+                                                      {"max_raw_score_boost"}}};
+constexpr std::array<Param, 10> with_priors_params{{{"query", true},
+                                                    {"priors", true},
+                                                    {"top_n"},
+                                                    {"context_year"},
+                                                    {"context_start_year"},
+                                                    {"context_end_year"},
+                                                    {"raw_score_margin"},
+                                                    {"max_raw_score_boost"},
+                                                    {"include_explanations"},
+                                                    {"min_raw_score"}}};
+constexpr std::array<Param, 8> anchor_response_params{{{"query", true},
+                                                       {"top_n"},
+                                                       {"priors"},
+                                                       {"context_year"},
+                                                       {"context_start_year"},
+                                                       {"context_end_year"},
+                                                       {"raw_score_margin"},
+                                                       {"max_raw_score_boost"}}};
+
+// In the order of ResolveMethodName.
+constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
+    {{"EntityResolver.resolve()", query_top_n_params}},
+    {{"EntityResolver.resolve_many()", many_params}, true},
+    {{"EntityResolver.resolve_response()", response_params}, false, false, true},
+    {{"EntityResolver.resolve_many_response()", many_response_params}, true, false, true},
+    {{"EntityResolver.resolve_with_priors()", with_priors_params}, false, false, true},
+    {{"EntityResolver.resolve_anchor_token()", query_top_n_params}, false, true, false},
+    {{"EntityResolver.resolve_anchor_token_response()", anchor_response_params}, false, true, true},
+}};
+
+static_assert(many_response_params.size() <= kMaxResolveParams &&
+              with_priors_params.size() <= kMaxResolveParams);
+
+template <std::size_t Index>
+PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
+  return run_resolve(kResolveMethods[Index], static_cast<ResolveMethodName>(Index), self, args,
+                     nargs, kwnames);
+}
+
+}  // namespace
+
+PyCFunction resolve_method(ResolveMethodName name) {
+  static const auto entries = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<PyCFunction, kResolveMethodCount>{fastcall<&resolve_entry<I>>()...};
+  }
+  (std::make_index_sequence<kResolveMethodCount>{});
+  return entries[static_cast<std::size_t>(name)];
+}
+
+}  // namespace korrimel::python
