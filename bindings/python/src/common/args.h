@@ -5,20 +5,69 @@
 #include "common/held_text.h"
 #include "common/py_ref.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace korrimel::python {
+
+// What a parameter's text signature shows after '=': None unless set. Numbers and flags are read
+// from the libraries' own defaults where they have them, so a signature cannot drift from them.
+struct ParamDefault {
+  enum class Kind : std::uint8_t { None, Flag, Count, Real, Text };
+  Kind kind = Kind::None;
+  bool flag = false;
+  std::uint64_t count = 0;
+  double real = 0;
+  const char* text = nullptr;  // shown in double quotes
+};
+
+template <typename T>
+constexpr ParamDefault shows(T value) {
+  using Kind = ParamDefault::Kind;
+  if constexpr (std::is_same_v<T, bool>) {
+    return {.kind = Kind::Flag, .flag = value};
+  } else if constexpr (std::is_integral_v<T>) {
+    return {.kind = Kind::Count, .count = std::uint64_t(value)};
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return {.kind = Kind::Real, .real = double(value)};
+  } else {
+    return {.kind = Kind::Text, .text = value};
+  }
+}
 
 struct Param {
   const char* name;
   bool required = false;      // no default
   bool keyword_only = false;  // after '*'
+  ParamDefault shown = {};
 };
+
+// A parameter with a default, and one after '*'.
+constexpr Param defaulted(const char* name, ParamDefault shown = {}) {
+  return {name, false, false, shown};
+}
+constexpr Param keyword(const char* name, ParamDefault shown = {}) {
+  return {name, false, true, shown};
+}
+
+// The parameters of every part, in order.
+template <std::size_t... N>
+constexpr std::array<Param, (N + ...)> join_params(const std::array<Param, N>&... parts) {
+  std::array<Param, (N + ...)> params{};
+  std::size_t next = 0;
+  auto append = [&](const auto& part) {
+    for (const Param& p : part) params[next++] = p;
+  };
+  (append(parts), ...);
+  return params;
+}
 
 struct Signature {
   const char* callable;  // as shown in errors: "EntityResolver.resolve()", "normalize()"

@@ -74,10 +74,4 @@ class Borrow {
   NativeObject<Payload>* object_ = nullptr;
 };
 
-// Method record helpers; the doc carries the text signature followed by an empty doc text.
-template <auto Fn>
-PyCFunction fastcall() {
-  return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Fn));
-}
-
 }  // namespace korrimel::python

@@ -11,6 +11,7 @@
 #include "common/dict_builder.h"
 #include "common/errors.h"
 #include "dataset_catalog/catalog_dicts.h"
+#include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/dataset_catalog.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/catalog/views/field_filter.h"
@@ -26,32 +27,35 @@ using catalog::TableProfile;
 
 constexpr const char* kClassName = "DatasetCatalog";
 
-constexpr std::array<Param, 3> field_params{{{"table", true}, {"field", true}, {"include_values"}}};
+constexpr Param include_values_param = defaulted("include_values", shows(false));
+constexpr Param include_fields_param = defaulted("include_fields", shows(false));
+constexpr std::array<Param, 3> filter_params{
+    {{"resolvable"}, {"semantic_type"}, {"resolver_backed"}}};
+
+constexpr std::array<Param, 3> field_params{
+    {{"table", true}, {"field", true}, include_values_param}};
 constexpr Signature field_sig{"DatasetCatalog.field()", field_params};
 constexpr std::array<Param, 3> table_params{
-    {{"table", true}, {"include_fields"}, {"include_values"}}};
+    {{"table", true}, include_fields_param, include_values_param}};
 constexpr Signature table_sig{"DatasetCatalog.table()", table_params};
-constexpr std::array<Param, 4> fields_params{
-    {{"include_values"}, {"resolvable"}, {"semantic_type"}, {"resolver_backed"}}};
+constexpr auto fields_params = join_params(std::array{include_values_param}, filter_params);
 constexpr Signature fields_sig{"DatasetCatalog.fields()", fields_params};
-constexpr std::array<Param, 5> tables_params{{{"include_fields"},
-                                              {"include_values"},
-                                              {"resolvable"},
-                                              {"semantic_type"},
-                                              {"resolver_backed"}}};
+constexpr auto tables_params =
+    join_params(std::array{include_fields_param, include_values_param}, filter_params);
 constexpr Signature tables_sig{"DatasetCatalog.tables()", tables_params};
-constexpr std::array<Param, 5> table_fields_params{
-    {{"table", true}, {"include_values"}, {"resolvable"}, {"semantic_type"}, {"resolver_backed"}}};
+constexpr auto table_fields_params =
+    join_params(std::array{Param{"table", true}, include_values_param}, filter_params);
 constexpr Signature table_fields_sig{"DatasetCatalog.table_fields()", table_fields_params};
-constexpr std::array<Param, 1> include_values_params{{{"include_values"}}};
+constexpr std::array<Param, 1> include_values_params{include_values_param};
 constexpr Signature eligible_fields_sig{"DatasetCatalog.eligible_fields()", include_values_params};
 constexpr Signature to_dict_sig{"DatasetCatalog.to_dict()", include_values_params};
-constexpr std::array<Param, 6> field_values_params{{{"table", true},
-                                                    {"field", true},
-                                                    {"include_aliases"},
-                                                    {"limit"},
-                                                    {"include_resolver_values"},
-                                                    {"resolver_limit"}}};
+constexpr std::array<Param, 6> field_values_params{
+    {{"table", true},
+     {"field", true},
+     defaulted("include_aliases", shows(false)),
+     {"limit"},
+     defaulted("include_resolver_values", shows(false)),
+     {"resolver_limit"}}};
 constexpr Signature field_values_sig{"DatasetCatalog.field_values()",
                                      std::span(field_values_params).first(4)};
 constexpr Signature field_values_response_sig{"DatasetCatalog.field_values_response()",
@@ -123,6 +127,13 @@ PyObject* inspect(const Signature& sig, PyObject* self, PyObject* const* args, P
 }
 
 }  // namespace
+
+constexpr std::span<const Param> kFieldParams = field_params, kTableParams = table_params,
+                                 kFieldsParams = fields_params, kTablesParams = tables_params,
+                                 kTableFieldsParams = table_fields_params,
+                                 kIncludeValuesParams = include_values_params,
+                                 kFieldValuesParams = field_values_sig.params,
+                                 kFieldValuesResponseParams = field_values_params;
 
 PyObject* catalog_field(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {

@@ -15,7 +15,7 @@ struct ResolveFamily {
   static constexpr auto kOrder = catalog_param_order(std::array{P::Table, P::Field, P::TopN});
   using Call = catalog::PreparedResolveCall;
 
-  static CatalogCallArguments defaults() { return {}; }
+  static constexpr CatalogCallArguments defaults() { return {}; }
   // top_n is checked when a text is resolved.
   static catalog::CatalogResult<void> check_first(const CatalogCallArguments&) { return {}; }
   static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
@@ -31,8 +31,8 @@ struct ResolveFamily {
 
 using Body = CatalogResolveBody<ResolveFamily>;
 
-constexpr auto text_params = catalog_params("text", ResolveFamily::kOrder);
-constexpr auto texts_params = catalog_params("texts", ResolveFamily::kOrder);
+constexpr auto text_params = catalog_params<ResolveFamily>("text");
+constexpr auto texts_params = catalog_params<ResolveFamily>("texts");
 constexpr Signature resolve_sig{"DatasetCatalog.resolve()", text_params};
 constexpr Signature resolve_response_sig{"DatasetCatalog.resolve_response()", text_params};
 constexpr Signature resolve_many_sig{"DatasetCatalog.resolve_many()", texts_params};
@@ -40,6 +40,9 @@ constexpr Signature resolve_many_response_sig{"DatasetCatalog.resolve_many_respo
                                               texts_params};
 
 }  // namespace
+
+constexpr std::span<const Param> kResolveTextParams = text_params,
+                                 kResolveTextsParams = texts_params;
 
 PyObject* catalog_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                           PyObject* kwnames) {

@@ -4,10 +4,9 @@
 // the resolve call's checks once (minimum raw score, priors, target, type filter, preferred
 // target, context values), then searches each text for catalog values and converts its
 // candidates.
-#include "dataset_catalog/catalog_resolve_anywhere.h"
-
 #include <array>
 
+#include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/catalog_resolve_call.h"
 #include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
 
@@ -20,7 +19,7 @@ struct AnywhereFamily {
       catalog_param_order(std::array{P::TopN, P::Table, P::Field, P::MaxSpanTokens});
   using Call = catalog::PreparedAnywhereCall;
 
-  static CatalogCallArguments defaults() {
+  static constexpr CatalogCallArguments defaults() {
     return {.resolve = {.top_n = catalog::kResolveAnywhereTopN},
             .max_span_tokens = catalog::kResolveAnywhereMaxSpanTokens};
   }
@@ -40,8 +39,8 @@ struct AnywhereFamily {
 
 using Body = CatalogResolveBody<AnywhereFamily>;
 
-constexpr auto text_params = catalog_params("text", AnywhereFamily::kOrder);
-constexpr auto texts_params = catalog_params("texts", AnywhereFamily::kOrder);
+constexpr auto text_params = catalog_params<AnywhereFamily>("text");
+constexpr auto texts_params = catalog_params<AnywhereFamily>("texts");
 constexpr Signature anywhere_sig{"DatasetCatalog.resolve_anywhere()", text_params};
 constexpr Signature anywhere_response_sig{"DatasetCatalog.resolve_anywhere_response()",
                                           text_params};
@@ -50,6 +49,9 @@ constexpr Signature anywhere_many_response_sig{"DatasetCatalog.resolve_anywhere_
                                                texts_params};
 
 }  // namespace
+
+constexpr std::span<const Param> kAnywhereTextParams = text_params,
+                                 kAnywhereTextsParams = texts_params;
 
 PyObject* catalog_resolve_anywhere(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                    PyObject* kwnames) {

@@ -94,16 +94,6 @@ constexpr auto catalog_param_order(const std::array<CatalogParam, N>& first) {
   return order;
 }
 
-// The parameter list of a method: the required text parameter, then `rest`.
-template <std::size_t N>
-constexpr std::array<Param, N + 1> catalog_params(const char* text,
-                                                  const std::array<CatalogParam, N>& rest) {
-  std::array<Param, N + 1> params{};
-  params[0] = {text, true};
-  for (std::size_t i = 0; i < N; ++i) params[i + 1] = {catalog_param_name(rest[i])};
-  return params;
-}
-
 // The arguments after the text, converted; priors and context values stay the caller's objects
 // until the checks.
 struct CatalogCallArguments {
@@ -112,6 +102,39 @@ struct CatalogCallArguments {
   PyObject* priors = nullptr;          // borrowed from the call's arguments
   PyObject* context_values = nullptr;  // likewise
 };
+
+// What the signature shows for `param` when the arguments start as `defaults`.
+constexpr ParamDefault catalog_param_default(CatalogParam param,
+                                             const CatalogCallArguments& defaults) {
+  switch (param) {
+    case CatalogParam::TopN:
+      return shows(defaults.resolve.top_n);
+    case CatalogParam::MaxSpanTokens:
+      return shows(defaults.max_span_tokens);
+    case CatalogParam::IncludeExplanations:
+      return shows(defaults.resolve.include_explanations);
+    case CatalogParam::RawScoreMargin:
+      return shows(defaults.resolve.raw_score_margin);
+    case CatalogParam::MaxRawScoreBoost:
+      return shows(defaults.resolve.max_raw_score_boost);
+    default:
+      return {};
+  }
+}
+
+// The parameter list of a method of `Family`: the required text parameter, then the family's
+// order with the defaults its arguments start from.
+template <typename Family>
+constexpr auto catalog_params(const char* text) {
+  constexpr auto& rest = Family::kOrder;
+  const CatalogCallArguments defaults = Family::defaults();
+  std::array<Param, rest.size() + 1> params{};
+  params[0] = {text, true};
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    params[i + 1] = {catalog_param_name(rest[i]), false, false,
+                     catalog_param_default(rest[i], defaults)};
+  return params;
+}
 
 // Converts given[1 + i] as the parameter order[i], in order; an absent argument keeps the
 // default `out` holds. False with the exception set at the first that fails.

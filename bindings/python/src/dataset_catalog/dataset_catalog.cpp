@@ -5,8 +5,9 @@
 #include "common/args.h"
 #include "common/errors.h"
 #include "common/gil.h"
+#include "common/method_table.h"
+#include "common/snapshot_methods.h"
 #include "dataset_catalog/catalog_methods.h"
-#include "dataset_catalog/catalog_resolve_anywhere.h"
 
 namespace korrimel::python {
 namespace {
@@ -37,38 +38,49 @@ PyObject* catalog_database_path(PyObject* self, void*) {
   });
 }
 
-constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
 using catalog::RuntimeCatalog;
 
-PyMethodDef catalog_methods[] = {
-    {"from_sqlite", fastcall<&catalog_from_sqlite>(), kFast | METH_STATIC,
-     "from_sqlite" KORRIMEL_SQLITE_SIGNATURE},
-    {"from_csv", fastcall<&catalog_from_csv>(), kFast | METH_STATIC,
-     "from_csv" KORRIMEL_CSV_SIGNATURE},
-    {"from_records", fastcall<&catalog_from_records>(), kFast | METH_STATIC,
-     "from_records" KORRIMEL_RECORDS_SIGNATURE},
-    {"from_bytes", fastcall<&catalog_from_bytes>(), kFast | METH_STATIC,
-     "from_bytes(data)\n--\n\n"},
-    {"load", fastcall<&catalog_load>(), kFast | METH_STATIC, "load(path)\n--\n\n"},
-    {"from_file", fastcall<&catalog_from_file>(), kFast | METH_STATIC, "from_file(path)\n--\n\n"},
-    {"table_count", count_method<&RuntimeCatalog::table_count>, METH_NOARGS,
-     "table_count($self)\n--\n\n"},
-    {"field_count", count_method<&RuntimeCatalog::field_count>, METH_NOARGS,
-     "field_count($self)\n--\n\n"},
-    {"resolver_field_count", count_method<&RuntimeCatalog::resolver_field_count>, METH_NOARGS,
-     "resolver_field_count($self)\n--\n\n"},
-    {"indexed_value_count", count_method<&RuntimeCatalog::indexed_value_count>, METH_NOARGS,
-     "indexed_value_count($self)\n--\n\n"},
-    {"persisted_value_count", count_method<&RuntimeCatalog::persisted_value_count>, METH_NOARGS,
-     "persisted_value_count($self)\n--\n\n"},
-    {"estimated_memory_bytes", count_method<&RuntimeCatalog::estimated_memory_bytes>, METH_NOARGS,
-     "estimated_memory_bytes($self)\n--\n\n"},
-    {"to_bytes", catalog_to_bytes, METH_NOARGS, "to_bytes($self)\n--\n\n"},
-    {"save", fastcall<&catalog_save>(), kFast, "save($self, path)\n--\n\n"},
-    {"to_file", fastcall<&catalog_to_file>(), kFast, "to_file($self, path)\n--\n\n"},
-    KORRIMEL_CATALOG_VIEW_METHODS,
-    KORRIMEL_CATALOG_ANYWHERE_METHODS,
-    {nullptr, nullptr, 0, nullptr},
+constexpr int kStatic = kFastcall | METH_STATIC;
+
+const Method kMethods[] = {
+    {"from_sqlite", fastcall<&catalog_from_sqlite>(), kStatic, kSqliteBuilderParams},
+    {"from_csv", fastcall<&catalog_from_csv>(), kStatic, kCsvBuilderParams},
+    {"from_records", fastcall<&catalog_from_records>(), kStatic, kRecordsBuilderParams},
+    {"from_bytes", fastcall<&catalog_from_bytes>(), kStatic, kSnapshotDataParams},
+    {"load", fastcall<&catalog_load>(), kStatic, kSnapshotPathParams},
+    {"from_file", fastcall<&catalog_from_file>(), kStatic, kSnapshotPathParams},
+    {"table_count", count_method<&RuntimeCatalog::table_count>, METH_NOARGS},
+    {"field_count", count_method<&RuntimeCatalog::field_count>, METH_NOARGS},
+    {"resolver_field_count", count_method<&RuntimeCatalog::resolver_field_count>, METH_NOARGS},
+    {"indexed_value_count", count_method<&RuntimeCatalog::indexed_value_count>, METH_NOARGS},
+    {"persisted_value_count", count_method<&RuntimeCatalog::persisted_value_count>, METH_NOARGS},
+    {"estimated_memory_bytes", count_method<&RuntimeCatalog::estimated_memory_bytes>, METH_NOARGS},
+    {"to_bytes", catalog_to_bytes, METH_NOARGS},
+    {"save", fastcall<&catalog_save>(), kFastcall, kSnapshotPathParams},
+    {"to_file", fastcall<&catalog_to_file>(), kFastcall, kSnapshotPathParams},
+    {"resolve", fastcall<&catalog_resolve>(), kFastcall, kResolveTextParams},
+    {"resolve_response", fastcall<&catalog_resolve_response>(), kFastcall, kResolveTextParams},
+    {"resolve_many", fastcall<&catalog_resolve_many>(), kFastcall, kResolveTextsParams},
+    {"resolve_many_response", fastcall<&catalog_resolve_many_response>(), kFastcall,
+     kResolveTextsParams},
+    {"field", fastcall<&catalog_field>(), kFastcall, kFieldParams},
+    {"table", fastcall<&catalog_table>(), kFastcall, kTableParams},
+    {"fields", fastcall<&catalog_fields>(), kFastcall, kFieldsParams},
+    {"tables", fastcall<&catalog_tables>(), kFastcall, kTablesParams},
+    {"table_fields", fastcall<&catalog_table_fields>(), kFastcall, kTableFieldsParams},
+    {"eligible_fields", fastcall<&catalog_eligible_fields>(), kFastcall, kIncludeValuesParams},
+    {"summary", catalog_summary, METH_NOARGS},
+    {"to_dict", fastcall<&catalog_to_dict>(), kFastcall, kIncludeValuesParams},
+    {"field_values", fastcall<&catalog_field_values>(), kFastcall, kFieldValuesParams},
+    {"field_values_response", fastcall<&catalog_field_values_response>(), kFastcall,
+     kFieldValuesResponseParams},
+    {"resolve_anywhere", fastcall<&catalog_resolve_anywhere>(), kFastcall, kAnywhereTextParams},
+    {"resolve_anywhere_response", fastcall<&catalog_resolve_anywhere_response>(), kFastcall,
+     kAnywhereTextParams},
+    {"resolve_anywhere_many", fastcall<&catalog_resolve_anywhere_many>(), kFastcall,
+     kAnywhereTextsParams},
+    {"resolve_anywhere_many_response", fastcall<&catalog_resolve_anywhere_many_response>(),
+     kFastcall, kAnywhereTextsParams},
 };
 
 PyGetSetDef catalog_properties[] = {
@@ -81,10 +93,12 @@ PyGetSetDef catalog_properties[] = {
 PyTypeObject* dataset_catalog_type() {
   static PyTypeObject* type = nullptr;
   if (type != nullptr) return type;
+  // Made once, under the interpreter lock, and kept: the class points into it.
+  static MethodTable& methods = *new MethodTable(kMethods, MethodOwner::Class);
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&catalog_new)},
       {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<CatalogState>)},
-      {Py_tp_methods, catalog_methods},
+      {Py_tp_methods, methods.defs()},
       {Py_tp_getset, catalog_properties},
       {Py_tp_doc, const_cast<char*>("")},
       {0, nullptr},

@@ -24,31 +24,4 @@ PyObject* wrap_dataset_catalog(catalog::IndexedCatalog indexed,
 // Adds index_sqlite, index_csv and index_records to the module, in this order.
 bool add_catalog_functions(PyObject* module);
 
-// The builders' text signatures after their names, shared by the module functions and the static
-// methods.
-#define KORRIMEL_SQLITE_SIGNATURE \
-  "(path, *, sample_limit=1000, resolver_sample_limit=None, aliases=None)\n--\n\n"
-#define KORRIMEL_CSV_SIGNATURE                                                              \
-  "(path, *, table_name=None, delimiter=\",\", has_headers=True, normalize_headers=False, " \
-  "normalize_table_name=False, sample_limit=1000, resolver_sample_limit=None, "             \
-  "exact_distinct_limit=1000000, aliases=None)\n--\n\n"
-#define KORRIMEL_RECORDS_SIGNATURE                                                  \
-  "(records, *, table_name=\"records\", normalize_names=False, sample_limit=1000, " \
-  "resolver_sample_limit=None, exact_distinct_limit=1000000, aliases=None)\n--\n\n"
-
-// Method bodies defined in the files beside this one.
-#define KORRIMEL_STATIC_METHOD(name) \
-  PyObject* name(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
-KORRIMEL_STATIC_METHOD(catalog_from_sqlite);
-KORRIMEL_STATIC_METHOD(catalog_from_csv);
-KORRIMEL_STATIC_METHOD(catalog_from_records);
-KORRIMEL_STATIC_METHOD(catalog_from_bytes);
-KORRIMEL_STATIC_METHOD(catalog_load);
-KORRIMEL_STATIC_METHOD(catalog_from_file);
-#undef KORRIMEL_STATIC_METHOD
-PyObject* catalog_to_bytes(PyObject* self, PyObject*);
-PyObject* catalog_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
-PyObject* catalog_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
-                          PyObject* kwnames);
-
 }  // namespace korrimel::python

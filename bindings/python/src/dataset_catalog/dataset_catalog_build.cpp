@@ -8,8 +8,10 @@
 #include "common/args.h"
 #include "common/errors.h"
 #include "common/gil.h"
+#include "common/method_table.h"
 #include "common/values.h"
 #include "dataset_catalog/catalog_alias_entries.h"
+#include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/dataset_catalog.h"
 #include "korrimel/catalog/runtime/builder_arguments.h"
 #include "korrimel/catalog/runtime/catalog_builders.h"
@@ -20,32 +22,40 @@ namespace {
 
 using catalog::BuilderLimits;
 
+constexpr BuilderLimits kLimits{};
+constexpr catalog::CsvBuildOptions kCsv{};
+constexpr catalog::RecordsBuildOptions kRecords{};
+// Texts cannot be read from the options at compile time; these are checked against them.
+constexpr const char* kCsvDelimiter = ",";
+constexpr const char* kRecordsTableName = "records";
+static_assert(kCsv.delimiter == kCsvDelimiter && kRecords.table_name == kRecordsTableName);
+
 constexpr std::array<Param, 4> sqlite_params{{
     {"path", true},
-    {"sample_limit", false, true},
-    {"resolver_sample_limit", false, true},
-    {"aliases", false, true},
+    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("resolver_sample_limit"),
+    keyword("aliases"),
 }};
 constexpr std::array<Param, 10> csv_params{{
     {"path", true},
-    {"table_name", false, true},
-    {"delimiter", false, true},
-    {"has_headers", false, true},
-    {"normalize_headers", false, true},
-    {"normalize_table_name", false, true},
-    {"sample_limit", false, true},
-    {"resolver_sample_limit", false, true},
-    {"exact_distinct_limit", false, true},
-    {"aliases", false, true},
+    keyword("table_name"),
+    keyword("delimiter", shows(kCsvDelimiter)),
+    keyword("has_headers", shows(kCsv.has_headers)),
+    keyword("normalize_headers", shows(kCsv.normalize_headers)),
+    keyword("normalize_table_name", shows(kCsv.normalize_table_name)),
+    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("resolver_sample_limit"),
+    keyword("exact_distinct_limit", shows(kCsv.exact_distinct_limit)),
+    keyword("aliases"),
 }};
 constexpr std::array<Param, 7> records_params{{
     {"records", true},
-    {"table_name", false, true},
-    {"normalize_names", false, true},
-    {"sample_limit", false, true},
-    {"resolver_sample_limit", false, true},
-    {"exact_distinct_limit", false, true},
-    {"aliases", false, true},
+    keyword("table_name", shows(kRecordsTableName)),
+    keyword("normalize_names", shows(kRecords.normalize_names)),
+    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("resolver_sample_limit"),
+    keyword("exact_distinct_limit", shows(kRecords.exact_distinct_limit)),
+    keyword("aliases"),
 }};
 
 // The alias entries, then the limit checks: the build settings, or null with ValueError set.
@@ -199,14 +209,12 @@ KORRIMEL_BUILDER_ENTRY(index_sqlite, build_from_sqlite, "index_sqlite()")
 KORRIMEL_BUILDER_ENTRY(index_csv, build_from_csv, "index_csv()")
 KORRIMEL_BUILDER_ENTRY(index_records, build_from_records, "index_records()")
 
-constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
-
-PyMethodDef index_sqlite_def = {"index_sqlite", fastcall<&index_sqlite>(), kFast,
-                                "index_sqlite" KORRIMEL_SQLITE_SIGNATURE};
-PyMethodDef index_csv_def = {"index_csv", fastcall<&index_csv>(), kFast,
-                             "index_csv" KORRIMEL_CSV_SIGNATURE};
-PyMethodDef index_records_def = {"index_records", fastcall<&index_records>(), kFast,
-                                 "index_records" KORRIMEL_RECORDS_SIGNATURE};
+// The module functions; DatasetCatalog has the same three as static methods.
+const Method kBuilderFunctions[] = {
+    {"index_sqlite", fastcall<&index_sqlite>(), kFastcall, sqlite_params},
+    {"index_csv", fastcall<&index_csv>(), kFastcall, csv_params},
+    {"index_records", fastcall<&index_records>(), kFastcall, records_params},
+};
 
 }  // namespace
 
@@ -215,9 +223,14 @@ KORRIMEL_BUILDER_ENTRY(catalog_from_csv, build_from_csv, "DatasetCatalog.from_cs
 KORRIMEL_BUILDER_ENTRY(catalog_from_records, build_from_records, "DatasetCatalog.from_records()")
 #undef KORRIMEL_BUILDER_ENTRY
 
+constexpr std::span<const Param> kSqliteBuilderParams = sqlite_params,
+                                 kCsvBuilderParams = csv_params,
+                                 kRecordsBuilderParams = records_params;
+
 bool add_catalog_functions(PyObject* module) {
-  return add_function(module, &index_sqlite_def) && add_function(module, &index_csv_def) &&
-         add_function(module, &index_records_def);
+  // Made once, under the interpreter lock, and kept: the functions point into it.
+  static MethodTable& table = *new MethodTable(kBuilderFunctions, MethodOwner::Module);
+  return add_functions(module, table.defs());
 }
 
 }  // namespace korrimel::python

@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/gil.h"
 #include "common/snapshot_methods.h"
+#include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/dataset_catalog.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot_file.h"

@@ -9,6 +9,7 @@
 #include "common/dict_builder.h"
 #include "common/errors.h"
 #include "common/gil.h"
+#include "common/snapshot_methods.h"
 #include "korrimel/catalog/input/resolver_rows.h"
 #include "korrimel/core/normalize/fold.h"
 
@@ -19,11 +20,8 @@ constexpr const char* kClassName = "EntityResolver";
 
 // ---- construction ----
 
-constexpr std::array<Param, 10> ctor_params{{
-    {"values", true},
-    {"aliases"},
-    KORRIMEL_BUILD_SETTING_PARAMS,
-}};
+constexpr auto ctor_params =
+    join_params(std::array{Param{"values", true}, defaulted("aliases")}, kBuildSettingParams);
 constexpr Signature ctor_sig{"EntityResolver.__new__()", ctor_params};
 
 // aliases: None or a dict of str -> list of str, read in its own order.
@@ -128,75 +126,50 @@ PyObject* resolver_config(PyObject* self, PyObject*) {
 
 // ---- class object ----
 
-constexpr int kFast = METH_FASTCALL | METH_KEYWORDS;
+constexpr int kStatic = kFastcall | METH_STATIC;
+using enum ResolveMethodName;
 
-PyMethodDef resolver_methods[] = {
-    {"from_records", fastcall<&resolver_from_records>(), kFast | METH_STATIC,
-     "from_records(records, value_key=\"value\", aliases_key=\"aliases\", alias_separator=None, "
-     "prior_key=None, frequency_key=None, *, max_edit_distance=None, min_trigram_similarity=None, "
-     "max_candidates=None, min_raw_score=None, abstention_enabled=True, "
-     "require_meaningful_token_evidence=True, reject_numeric_mismatch=True, "
-     "min_fuzzy_token_similarity=None)\n--\n\n"},
-    {"from_csv", fastcall<&resolver_from_csv>(), kFast | METH_STATIC,
-     "from_csv(path, value_column, aliases_column=None, alias_separator=\"|\", delimiter=\",\", "
-     "prior_column=None, frequency_column=None, *, has_headers=True, max_edit_distance=None, "
-     "min_trigram_similarity=None, max_candidates=None, min_raw_score=None, "
-     "abstention_enabled=True, require_meaningful_token_evidence=True, "
-     "reject_numeric_mismatch=True, min_fuzzy_token_similarity=None)\n--\n\n"},
-    {"from_bytes", fastcall<&resolver_from_bytes>(), kFast | METH_STATIC,
-     "from_bytes(data)\n--\n\n"},
-    {"load", fastcall<&resolver_load>(), kFast | METH_STATIC, "load(path)\n--\n\n"},
-    {"from_file", fastcall<&resolver_from_file>(), kFast | METH_STATIC, "from_file(path)\n--\n\n"},
-    {"to_bytes", resolver_to_bytes, METH_NOARGS, "to_bytes($self)\n--\n\n"},
-    {"save", fastcall<&resolver_save>(), kFast, "save($self, path)\n--\n\n"},
-    {"to_file", fastcall<&resolver_to_file>(), kFast, "to_file($self, path)\n--\n\n"},
-    {"len", resolver_len, METH_NOARGS, "len($self)\n--\n\n"},
-    {"is_empty", resolver_is_empty, METH_NOARGS, "is_empty($self)\n--\n\n"},
-    {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS,
-     "estimated_memory_bytes($self)\n--\n\n"},
-    {"config", resolver_config, METH_NOARGS, "config($self)\n--\n\n"},
-    {"resolve", resolve_method(ResolveMethodName::Resolve), kFast,
-     "resolve($self, query, top_n=5)\n--\n\n"},
-    {"resolve_many", resolve_method(ResolveMethodName::ResolveMany), kFast,
-     "resolve_many($self, queries, top_n=5)\n--\n\n"},
-    {"resolve_response", resolve_method(ResolveMethodName::ResolveResponse), kFast,
-     "resolve_response($self, query, top_n=5, include_explanations=False, min_raw_score=None)"
-     "\n--\n\n"},
-    {"resolve_many_response", resolve_method(ResolveMethodName::ResolveManyResponse), kFast,
-     "resolve_many_response($self, queries, top_n=5, include_explanations=False, "
-     "min_raw_score=None, priors=None, context_year=None, context_start_year=None, "
-     "context_end_year=None, raw_score_margin=0.5, max_raw_score_boost=0.75)\n--\n\n"},
-    {"resolve_with_priors", resolve_method(ResolveMethodName::ResolveWithPriors), kFast,
-     "resolve_with_priors($self, query, priors, top_n=5, context_year=None, "
-     "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
-     "max_raw_score_boost=0.75, include_explanations=False, min_raw_score=None)\n--\n\n"},
-    {"resolve_anchor_token", resolve_method(ResolveMethodName::ResolveAnchorToken), kFast,
-     "resolve_anchor_token($self, query, top_n=5)\n--\n\n"},
-    {"resolve_anchor_token_response", resolve_method(ResolveMethodName::ResolveAnchorTokenResponse),
-     kFast,
-     "resolve_anchor_token_response($self, query, top_n=5, priors=None, context_year=None, "
-     "context_start_year=None, context_end_year=None, raw_score_margin=0.5, "
-     "max_raw_score_boost=0.75)\n--\n\n"},
-    {nullptr, nullptr, 0, nullptr},
+const Method kMethods[] = {
+    {"from_records", fastcall<&resolver_from_records>(), kStatic, kFromRecordsParams},
+    {"from_csv", fastcall<&resolver_from_csv>(), kStatic, kFromCsvParams},
+    {"from_bytes", fastcall<&resolver_from_bytes>(), kStatic, kSnapshotDataParams},
+    {"load", fastcall<&resolver_load>(), kStatic, kSnapshotPathParams},
+    {"from_file", fastcall<&resolver_from_file>(), kStatic, kSnapshotPathParams},
+    {"to_bytes", resolver_to_bytes, METH_NOARGS},
+    {"save", fastcall<&resolver_save>(), kFastcall, kSnapshotPathParams},
+    {"to_file", fastcall<&resolver_to_file>(), kFastcall, kSnapshotPathParams},
+    {"len", resolver_len, METH_NOARGS},
+    {"is_empty", resolver_is_empty, METH_NOARGS},
+    {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS},
+    {"config", resolver_config, METH_NOARGS},
+    {"resolve", resolve_method(Resolve), kFastcall, resolve_params(Resolve)},
+    {"resolve_many", resolve_method(ResolveMany), kFastcall, resolve_params(ResolveMany)},
+    {"resolve_response", resolve_method(ResolveResponse), kFastcall,
+     resolve_params(ResolveResponse)},
+    {"resolve_many_response", resolve_method(ResolveManyResponse), kFastcall,
+     resolve_params(ResolveManyResponse)},
+    {"resolve_with_priors", resolve_method(ResolveWithPriors), kFastcall,
+     resolve_params(ResolveWithPriors)},
+    {"resolve_anchor_token", resolve_method(ResolveAnchorToken), kFastcall,
+     resolve_params(ResolveAnchorToken)},
+    {"resolve_anchor_token_response", resolve_method(ResolveAnchorTokenResponse), kFastcall,
+     resolve_params(ResolveAnchorTokenResponse)},
 };
-
-const char* entity_resolver_class_doc() {
-  return "EntityResolver(values, aliases=None, *, max_edit_distance=None, "
-         "min_trigram_similarity=None, max_candidates=None, min_raw_score=None, "
-         "abstention_enabled=True, require_meaningful_token_evidence=True, "
-         "reject_numeric_mismatch=True, min_fuzzy_token_similarity=None)\n--\n\n";
-}
 
 }  // namespace
 
 PyTypeObject* entity_resolver_type() {
   static PyTypeObject* type = nullptr;
   if (type != nullptr) return type;
+  // Made once, under the interpreter lock, and kept: the class points into it. The host copies
+  // the class doc.
+  static MethodTable& methods = *new MethodTable(kMethods, MethodOwner::Class);
+  const std::string doc = text_signature("EntityResolver", false, ctor_params);
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&resolver_new)},
       {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<core::ResolverSnapshot>)},
-      {Py_tp_methods, resolver_methods},
-      {Py_tp_doc, const_cast<char*>(entity_resolver_class_doc())},
+      {Py_tp_methods, methods.defs()},
+      {Py_tp_doc, const_cast<char*>(doc.c_str())},
       {0, nullptr},
   };
   PyType_Spec type_spec = {"korrimel.EntityResolver", static_cast<int>(sizeof(ResolverObject)), 0,

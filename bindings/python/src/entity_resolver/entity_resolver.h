@@ -4,9 +4,12 @@
 
 #include "common/py_ref.h"
 
+#include <array>
 #include <cstddef>
+#include <span>
 
 #include "common/args.h"
+#include "common/method_table.h"
 #include "common/native_class.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/core/pipeline/resolve_method.h"
@@ -27,36 +30,34 @@ PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> bu
 
 // The eight keyword-only build settings, in signature order, shared by the constructor and the
 // builders. `given` points at the first of the eight extracted arguments.
-inline constexpr int kBuildSettingCount = 8;
-#define KORRIMEL_BUILD_SETTING_PARAMS                                                    \
-  Param{"max_edit_distance", false, true}, Param{"min_trigram_similarity", false, true}, \
-      Param{"max_candidates", false, true}, Param{"min_raw_score", false, true},         \
-      Param{"abstention_enabled", false, true},                                          \
-      Param{"require_meaningful_token_evidence", false, true},                           \
-      Param{"reject_numeric_mismatch", false, true}, Param {                             \
-    "min_fuzzy_token_similarity", false, true                                            \
-  }
+inline constexpr core::PipelineSettingsInput kBuildSettingDefaults{};
+inline constexpr std::array<Param, 8> kBuildSettingParams{{
+    keyword("max_edit_distance"),
+    keyword("min_trigram_similarity"),
+    keyword("max_candidates"),
+    keyword("min_raw_score"),
+    keyword("abstention_enabled", shows(kBuildSettingDefaults.abstention_enabled)),
+    keyword("require_meaningful_token_evidence",
+            shows(kBuildSettingDefaults.require_meaningful_token_evidence)),
+    keyword("reject_numeric_mismatch", shows(kBuildSettingDefaults.reject_numeric_mismatch)),
+    keyword("min_fuzzy_token_similarity"),
+}};
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
 
+// The methods defined in the files beside the class, with the parameters their signatures are
+// written from; the class's one method table (entity_resolver.cpp) lists them.
+// The builders (resolver_records.cpp, resolver_csv.cpp).
+FastcallMethod resolver_from_records, resolver_from_csv;
+extern const std::span<const Param> kFromRecordsParams, kFromCsvParams;
+// The snapshot methods (resolver_snapshot.cpp); their parameters are the shared ones of
+// common/snapshot_methods.h.
+FastcallMethod resolver_from_bytes, resolver_load, resolver_from_file, resolver_save,
+    resolver_to_file;
+NoArgsMethod resolver_to_bytes, resolver_estimated_memory_bytes;
 // The resolve family (resolver_resolve.cpp): one body, told apart by the method's name.
 using ResolveMethodName = core::ResolveMethod;
 using core::kResolveMethodCount;
 PyCFunction resolve_method(ResolveMethodName name);
-
-// Method bodies defined in the files beside this one.
-PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs,
-                                PyObject* kwnames);
-PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
-#define KORRIMEL_FASTCALL_METHOD(name) \
-  PyObject* name(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
-KORRIMEL_FASTCALL_METHOD(resolver_save);
-KORRIMEL_FASTCALL_METHOD(resolver_to_file);
-#undef KORRIMEL_FASTCALL_METHOD
-PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
-                              PyObject* kwnames);
-PyObject* resolver_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
-PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
-PyObject* resolver_to_bytes(PyObject* self, PyObject*);
-PyObject* resolver_estimated_memory_bytes(PyObject* self, PyObject*);
+std::span<const Param> resolve_params(ResolveMethodName name);
 
 }  // namespace korrimel::python

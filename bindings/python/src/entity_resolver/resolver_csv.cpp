@@ -12,20 +12,29 @@
 namespace korrimel::python {
 namespace {
 
-constexpr std::array<Param, 16> from_csv_params{{
-    {"path", true},
-    {"value_column", true},
-    {"aliases_column"},
-    {"alias_separator"},
-    {"delimiter"},
-    {"prior_column"},
-    {"frequency_column"},
-    {"has_headers", false, true},
-    KORRIMEL_BUILD_SETTING_PARAMS,
-}};
+constexpr catalog::ResolverCsvSettings kCsv{};
+// Texts cannot be read from the settings at compile time; these are checked against them.
+constexpr const char* kAliasSeparator = "|";
+constexpr const char* kDelimiter = ",";
+static_assert(kCsv.alias_separator == kAliasSeparator && kCsv.delimiter == kDelimiter);
+
+constexpr auto from_csv_params =
+    join_params(std::array<Param, 8>{{
+                    {"path", true},
+                    {"value_column", true},
+                    defaulted("aliases_column"),
+                    defaulted("alias_separator", shows(kAliasSeparator)),
+                    defaulted("delimiter", shows(kDelimiter)),
+                    defaulted("prior_column"),
+                    defaulted("frequency_column"),
+                    keyword("has_headers", shows(kCsv.has_headers)),
+                }},
+                kBuildSettingParams);
 constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
 
 }  // namespace
+
+constexpr std::span<const Param> kFromCsvParams = from_csv_params;
 
 PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {

@@ -16,15 +16,21 @@
 namespace korrimel::python {
 namespace {
 
-constexpr std::array<Param, 14> from_records_params{{
-    {"records", true},
-    {"value_key"},
-    {"aliases_key"},
-    {"alias_separator"},
-    {"prior_key"},
-    {"frequency_key"},
-    KORRIMEL_BUILD_SETTING_PARAMS,
-}};
+// Texts cannot be read from the settings at compile time; these are checked against them.
+constexpr const char* kValueKey = "value";
+constexpr const char* kAliasesKey = "aliases";
+static_assert(catalog::ResolverRecordsSettings{}.keys.value == kValueKey &&
+              catalog::ResolverRecordsSettings{}.keys.aliases == kAliasesKey);
+
+constexpr auto from_records_params = join_params(std::array<Param, 6>{{
+                                                     {"records", true},
+                                                     defaulted("value_key", shows(kValueKey)),
+                                                     defaulted("aliases_key", shows(kAliasesKey)),
+                                                     defaulted("alias_separator"),
+                                                     defaulted("prior_key"),
+                                                     defaulted("frequency_key"),
+                                                 }},
+                                                 kBuildSettingParams);
 constexpr Signature from_records_sig{"EntityResolver.from_records()", from_records_params};
 
 std::string record_message(std::size_t index, std::string_view middle, std::string_view key,
@@ -87,6 +93,8 @@ bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_te
 }
 
 }  // namespace
+
+constexpr std::span<const Param> kFromRecordsParams = from_records_params;
 
 PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                                 PyObject* kwnames) {

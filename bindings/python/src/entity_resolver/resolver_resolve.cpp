@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kClassName = "EntityResolver";
 constexpr std::size_t kMaxResolveParams = 10;
+// Without the argument a call gives no explanations, whatever the pipeline holds.
+constexpr bool kIncludeExplanations = false;
 
 // What a resolve method answers with and how it hands the answers back.
 struct ResolveMethod {
@@ -109,7 +111,7 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
       if (!query) return nullptr;
     }
     core::ResolveOptions options;
-    options.include_explanations = false;
+    options.include_explanations = kIncludeExplanations;
     options.stored_priors = core::stored_priors_for(name, resolver->priors);
     if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
 
@@ -156,48 +158,55 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
 
 // ---- signatures ----
 
-constexpr std::array<Param, 2> query_top_n_params{{{"query", true}, {"top_n"}}};
-constexpr std::array<Param, 2> many_params{{{"queries", true}, {"top_n"}}};
-constexpr std::array<Param, 4> response_params{
-    {{"query", true}, {"top_n"}, {"include_explanations"}, {"min_raw_score"}}};
-constexpr std::array<Param, 10> many_response_params{{{"queries", true},
-                                                      {"top_n"},
-                                                      {"include_explanations"},
-                                                      {"min_raw_score"},
-                                                      {"priors"},
-                                                      {"context_year"},
-                                                      {"context_start_year"},
-                                                      {"context_end_year"},
-                                                      {"raw_score_margin"},
-                                                      {"max_raw_score_boost"}}};
-constexpr std::array<Param, 10> with_priors_params{{{"query", true},
-                                                    {"priors", true},
-                                                    {"top_n"},
-                                                    {"context_year"},
-                                                    {"context_start_year"},
-                                                    {"context_end_year"},
-                                                    {"raw_score_margin"},
-                                                    {"max_raw_score_boost"},
-                                                    {"include_explanations"},
-                                                    {"min_raw_score"}}};
-constexpr std::array<Param, 8> anchor_response_params{{{"query", true},
-                                                       {"top_n"},
-                                                       {"priors"},
-                                                       {"context_year"},
-                                                       {"context_start_year"},
-                                                       {"context_end_year"},
-                                                       {"raw_score_margin"},
-                                                       {"max_raw_score_boost"}}};
+// The parameters by name, with the defaults the engine's options start from.
+constexpr core::ResolveOptions kOptions{};
+constexpr core::PriorCallSettings kPriorSettings{};
+namespace param {
+constexpr Param query{"query", true}, queries{"queries", true},
+    top_n = defaulted("top_n", shows(kOptions.top_n)),
+    include_explanations = defaulted("include_explanations", shows(kIncludeExplanations)),
+    min_raw_score = defaulted("min_raw_score"), priors = defaulted("priors"),
+    context_year = defaulted("context_year"), context_start_year = defaulted("context_start_year"),
+    context_end_year = defaulted("context_end_year"),
+    raw_score_margin = defaulted("raw_score_margin", shows(kPriorSettings.raw_score_margin)),
+    max_raw_score_boost =
+        defaulted("max_raw_score_boost", shows(kPriorSettings.max_raw_score_boost));
+
+}  // namespace param
+
+// The priors' year and margins, in the order every method that takes them lists them.
+constexpr std::array prior_settings{param::context_year, param::context_start_year,
+                                    param::context_end_year, param::raw_score_margin,
+                                    param::max_raw_score_boost};
+constexpr std::array query_top_n_params{param::query, param::top_n};
+constexpr std::array many_params{param::queries, param::top_n};
+constexpr std::array response_params{param::query, param::top_n, param::include_explanations,
+                                     param::min_raw_score};
+constexpr auto many_response_params =
+    join_params(std::array{param::queries, param::top_n, param::include_explanations,
+                           param::min_raw_score, param::priors},
+                prior_settings);
+constexpr auto with_priors_params =
+    join_params(std::array{param::query, Param{"priors", true}, param::top_n}, prior_settings,
+                std::array{param::include_explanations, param::min_raw_score});
+constexpr auto anchor_response_params =
+    join_params(std::array{param::query, param::top_n, param::priors}, prior_settings);
 
 // In the order of ResolveMethodName.
 constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
-    {{"EntityResolver.resolve()", query_top_n_params}},
-    {{"EntityResolver.resolve_many()", many_params}, true},
-    {{"EntityResolver.resolve_response()", response_params}, false, false, true},
-    {{"EntityResolver.resolve_many_response()", many_response_params}, true, false, true},
-    {{"EntityResolver.resolve_with_priors()", with_priors_params}, false, false, true},
-    {{"EntityResolver.resolve_anchor_token()", query_top_n_params}, false, true, false},
-    {{"EntityResolver.resolve_anchor_token_response()", anchor_response_params}, false, true, true},
+    {.signature = {"EntityResolver.resolve()", query_top_n_params}},
+    {.signature = {"EntityResolver.resolve_many()", many_params}, .batch = true},
+    {.signature = {"EntityResolver.resolve_response()", response_params}, .response_dicts = true},
+    {.signature = {"EntityResolver.resolve_many_response()", many_response_params},
+     .batch = true,
+     .response_dicts = true},
+    {.signature = {"EntityResolver.resolve_with_priors()", with_priors_params},
+     .response_dicts = true},
+    {.signature = {"EntityResolver.resolve_anchor_token()", query_top_n_params},
+     .anchor_token = true},
+    {.signature = {"EntityResolver.resolve_anchor_token_response()", anchor_response_params},
+     .anchor_token = true,
+     .response_dicts = true},
 }};
 
 static_assert(many_response_params.size() <= kMaxResolveParams &&
@@ -218,6 +227,10 @@ PyCFunction resolve_method(ResolveMethodName name) {
   }
   (std::make_index_sequence<kResolveMethodCount>{});
   return entries[static_cast<std::size_t>(name)];
+}
+
+std::span<const Param> resolve_params(ResolveMethodName name) {
+  return kResolveMethods[static_cast<std::size_t>(name)].signature.params;
 }
 
 }  // namespace korrimel::python
