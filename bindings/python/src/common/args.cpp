@@ -166,7 +166,14 @@ bool read_optional_text(PyObject* o, const char* name, std::optional<std::string
 }
 
 bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
-  return read_unless_none(o, name, out, to_i32);
+  if (is_absent(o)) return true;
+  auto year = to_year(o);
+  if (!year) {
+    relabel_argument_error(name);  // only a TypeError of __index__ is relabelled
+    return false;
+  }
+  out = *year;
+  return true;
 }
 
 bool read_float_or_default(PyObject* o, const char* name, double& out) {
@@ -229,14 +236,16 @@ std::optional<std::uint64_t> to_count(PyObject* o, const char* name) {
   return static_cast<std::uint64_t>(v);
 }
 
-std::optional<std::int32_t> to_i32(PyObject* o, const char* name) {
-  auto v = index_as_i64(o, name);
-  if (!v) return std::nullopt;
-  if (*v < INT32_MIN || *v > INT32_MAX) {
+std::optional<std::int32_t> to_year(PyObject* o) {
+  PyRef index = PyRef::steal(PyNumber_Index(o));
+  if (!index) return std::nullopt;
+  long long v = PyLong_AsLongLong(index.get());
+  if (v == -1 && PyErr_Occurred()) return std::nullopt;
+  if (v < INT32_MIN || v > INT32_MAX) {
     PyErr_SetString(PyExc_OverflowError, "out of range integral type conversion attempted");
     return std::nullopt;
   }
-  return static_cast<std::int32_t>(*v);
+  return static_cast<std::int32_t>(v);
 }
 
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name) {

@@ -110,12 +110,14 @@ bool read_optional_text(PyObject* o, const char* name, std::optional<std::string
 // `out` when the argument is not given).
 bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out);
 bool read_float_or_default(PyObject* o, const char* name, double& out);
+// The one year conversion: an int (through __index__) within the signed 32-bit range. Nullopt with
+// the host's error, or OverflowError, set as it is: callers word it for their argument.
+std::optional<std::int32_t> to_year(PyObject* o);
 // Items are copied: a sequence may hand out fresh str objects that do not outlive the call.
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
 // The same conversion without copies: every item's str is held for as long as the result lives.
 std::optional<HeldTexts> to_text_views(PyObject* o, const char* name);
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
-std::optional<std::int32_t> to_i32(PyObject* o, const char* name);
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
 std::optional<double> to_float(PyObject* o, const char* name);
 std::optional<bool> to_flag(PyObject* o, const char* name);

@@ -1,8 +1,10 @@
 #include "common/priors_arg.h"
 
-#include <climits>
+#include "common/args.h"
 
 #include "common/errors.h"
+#include "common/iterate.h"
+#include "common/lookup.h"
 
 namespace korrimel::python {
 namespace {
@@ -10,16 +12,9 @@ namespace {
 // A year: None (absent) or an int within the signed 32-bit range. Errors stay set.
 bool read_year(PyObject* o, std::optional<std::int32_t>& out) {
   if (o == Py_None) return true;
-  PyRef index = PyRef::steal(PyNumber_Index(o));
-  if (!index) return false;
-  long long v = PyLong_AsLongLong(index.get());
-  if (v == -1 && PyErr_Occurred()) return false;
-  if (v < INT32_MIN || v > INT32_MAX) {
-    PyErr_SetString(PyExc_OverflowError, "out of range integral type conversion attempted");
-    return false;
-  }
-  out = static_cast<std::int32_t>(v);
-  return true;
+  auto year = to_year(o);
+  if (year) out = *year;
+  return year.has_value();
 }
 
 bool read_score(PyObject* o, double& out) {
@@ -59,31 +54,33 @@ bool read_tuple_prior(PyObject* item, core::ValuePrior& out) {
   return true;
 }
 
+// item[key] of a prior dict, which must have the key; false with the error set.
+bool required_key(PyObject* item, const char* key, PyRef& out) {
+  switch (look_up_in_dict(item, key, out)) {
+    case Lookup::Failed:
+      return false;
+    case Lookup::Missing:
+      raise_value_error(std::string("prior dict is missing '") + key + "'");
+      return false;
+    case Lookup::Found:
+      break;
+  }
+  return true;
+}
+
 // A dict with 'value' and 'score' and optional year keys; the error of a failed key or conversion
 // stays set.
 bool read_dict_prior(PyObject* item, core::ValuePrior& out) {
-  PyObject* value = nullptr;
-  if (PyDict_GetItemStringRef(item, "value", &value) < 0) return false;
-  PyRef value_ref = PyRef::steal(value);
-  if (!value_ref) {
-    raise_value_error("prior dict is missing 'value'");
+  PyRef value, score;
+  if (!required_key(item, "value", value) || !read_value(value.get(), out.value) ||
+      !required_key(item, "score", score) || !read_score(score.get(), out.score))
     return false;
-  }
-  if (!read_value(value_ref.get(), out.value)) return false;
-  PyObject* score = nullptr;
-  if (PyDict_GetItemStringRef(item, "score", &score) < 0) return false;
-  PyRef score_ref = PyRef::steal(score);
-  if (!score_ref) {
-    raise_value_error("prior dict is missing 'score'");
-    return false;
-  }
-  if (!read_score(score_ref.get(), out.score)) return false;
   for (auto [key, slot] : {std::pair{"valid_from_year", &out.valid_from_year},
                            std::pair{"valid_to_year", &out.valid_to_year}}) {
-    PyObject* year = nullptr;
-    if (PyDict_GetItemStringRef(item, key, &year) < 0) return false;
-    PyRef year_ref = PyRef::steal(year);
-    if (year_ref && !read_year(year_ref.get(), *slot)) return false;
+    PyRef year;
+    const Lookup found = look_up_in_dict(item, key, year);
+    if (found == Lookup::Failed || (found == Lookup::Found && !read_year(year.get(), *slot)))
+      return false;
   }
   return true;
 }
@@ -91,30 +88,24 @@ bool read_dict_prior(PyObject* item, core::ValuePrior& out) {
 }  // namespace
 
 std::optional<std::vector<core::ValuePrior>> parse_priors(PyObject* priors) {
-  PyRef iterator = PyRef::steal(PyObject_GetIter(priors));
-  if (!iterator) {
-    PyErr_Clear();
-    raise_value_error(
-        "priors must be an iterable of dicts or tuples: {'value': str, 'score': float}");
-    return std::nullopt;
-  }
   std::vector<core::ValuePrior> out;
-  while (PyRef item = PyRef::steal(PyIter_Next(iterator.get()))) {
-    core::ValuePrior prior;
-    if (read_tuple_prior(item.get(), prior)) {
-      out.push_back(std::move(prior));
-      continue;
-    }
-    if (!PyDict_Check(item.get())) {
-      raise_value_error(
-          "each prior must be a dict, (value, score), or (value, score, valid_from_year, "
-          "valid_to_year)");
-      return std::nullopt;
-    }
-    if (!read_dict_prior(item.get(), prior)) return std::nullopt;
-    out.push_back(std::move(prior));
-  }
-  if (PyErr_Occurred()) return std::nullopt;
+  const bool read = for_each_item(
+      priors, "priors must be an iterable of dicts or tuples: {'value': str, 'score': float}",
+      [&](PyObject* item, std::size_t) {
+        core::ValuePrior prior;
+        if (!read_tuple_prior(item, prior)) {
+          if (!PyDict_Check(item)) {
+            raise_value_error(
+                "each prior must be a dict, (value, score), or (value, score, valid_from_year, "
+                "valid_to_year)");
+            return false;
+          }
+          if (!read_dict_prior(item, prior)) return false;
+        }
+        out.push_back(std::move(prior));
+        return true;
+      });
+  if (!read) return std::nullopt;
   return out;
 }
 

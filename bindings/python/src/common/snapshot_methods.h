@@ -4,7 +4,9 @@
 // its methods in its own signatures and messages.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "common/args.h"
@@ -23,16 +25,31 @@ struct SnapshotSignatures {
   Signature to_file;
 };
 
-// `class_name` must be a string literal.
-#define KORRIMEL_SNAPSHOT_SIGNATURES(class_name)          \
-  SnapshotSignatures {                                    \
-    {class_name ".from_bytes()", kSnapshotDataParams},    \
-        {class_name ".load()", kSnapshotPathParams},      \
-        {class_name ".from_file()", kSnapshotPathParams}, \
-        {class_name ".save()", kSnapshotPathParams}, {    \
-      class_name ".to_file()", kSnapshotPathParams        \
-    }                                                     \
-  }
+// A string literal as a template argument.
+template <std::size_t N>
+struct Literal {
+  char text[N]{};
+  constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+
+// "{Class}{Method}", made at compile time and kept for the process.
+template <Literal Class, Literal Method>
+inline constexpr auto kCallableName = [] {
+  constexpr std::size_t kClassLength = sizeof(Class.text) - 1;
+  std::array<char, kClassLength + sizeof(Method.text)> name{};
+  std::copy_n(Class.text, kClassLength, name.begin());
+  std::copy_n(Method.text, sizeof(Method.text), name.begin() + kClassLength);
+  return name;
+}();
+
+template <Literal Class>
+inline constexpr SnapshotSignatures kSnapshotSignatures{
+    .from_bytes = {kCallableName<Class, ".from_bytes()">.data(), kSnapshotDataParams},
+    .load = {kCallableName<Class, ".load()">.data(), kSnapshotPathParams},
+    .from_file = {kCallableName<Class, ".from_file()">.data(), kSnapshotPathParams},
+    .save = {kCallableName<Class, ".save()">.data(), kSnapshotPathParams},
+    .to_file = {kCallableName<Class, ".to_file()">.data(), kSnapshotPathParams},
+};
 
 // from_bytes: decode(std::string_view) with the bytes viewed in place (the bytes object is
 // immutable and held by the call's arguments).

@@ -1,6 +1,7 @@
 #include "common/values.h"
 
 #include "common/errors.h"
+#include "common/iterate.h"
 #include "korrimel/catalog/input/alias_text.h"
 
 namespace korrimel::python {
@@ -34,19 +35,14 @@ std::optional<std::vector<std::string>> parse_record_aliases(PyObject* value,
     if (!text) return std::nullopt;
     return catalog::split_alias_text(*text, separator);
   }
-  PyRef iterator = PyRef::steal(PyObject_GetIter(value));
-  if (!iterator) {
-    PyErr_Clear();
-    raise_value_error("aliases must be a string, sequence of strings, or None");
-    return std::nullopt;
-  }
   std::vector<std::string> aliases;
-  while (PyRef item = PyRef::steal(PyIter_Next(iterator.get()))) {
-    auto text = value_to_string(item.get());
-    if (!text) return std::nullopt;
-    aliases.push_back(std::move(*text));
-  }
-  if (PyErr_Occurred()) return std::nullopt;
+  const bool read = for_each_item(value, "aliases must be a string, sequence of strings, or None",
+                                  [&](PyObject* item, std::size_t) {
+                                    auto text = value_to_string(item);
+                                    if (text) aliases.push_back(std::move(*text));
+                                    return text.has_value();
+                                  });
+  if (!read) return std::nullopt;
   return aliases;
 }
 

@@ -1,10 +1,11 @@
 #include "dataset_catalog/catalog_alias_entries.h"
 
-#include <climits>
 #include <string>
 
 #include "common/args.h"
 #include "common/errors.h"
+#include "common/iterate.h"
+#include "common/lookup.h"
 #include "common/values.h"
 #include "korrimel/catalog/input/alias_text.h"
 
@@ -15,20 +16,10 @@ std::string entry_prefix(std::size_t index) {
   return "catalog alias entry " + std::to_string(index);
 }
 
-enum class Lookup { Found, Missing, Failed };
-
-// entry[key] by dict lookup; Failed leaves the lookup's own error set.
-Lookup look_up(PyObject* entry, const char* key, PyRef& out) {
-  PyObject* value = nullptr;
-  int found = PyDict_GetItemStringRef(entry, key, &value);
-  out = PyRef::steal(value);
-  return found < 0 ? Lookup::Failed : found == 0 ? Lookup::Missing : Lookup::Found;
-}
-
 std::optional<std::string> read_alias_entry_text(PyObject* entry, const char* key,
                                                  std::size_t index) {
   PyRef value;
-  switch (look_up(entry, key, value)) {
+  switch (look_up_in_dict(entry, key, value)) {
     case Lookup::Failed:
       return std::nullopt;
     case Lookup::Missing:
@@ -48,7 +39,7 @@ std::optional<std::string> read_alias_entry_text(PyObject* entry, const char* ke
 bool read_alias_entry_year(PyObject* entry, const char* key, std::size_t index,
                            std::optional<std::int32_t>& out) {
   PyRef value;
-  switch (look_up(entry, key, value)) {
+  switch (look_up_in_dict(entry, key, value)) {
     case Lookup::Failed:
       return false;
     case Lookup::Missing:
@@ -57,16 +48,13 @@ bool read_alias_entry_year(PyObject* entry, const char* key, std::size_t index,
       break;
   }
   if (value.get() == Py_None) return true;
-  PyRef number = PyRef::steal(PyNumber_Index(value.get()));
-  long long year = number ? PyLong_AsLongLong(number.get()) : -1;
-  if (number && !(year == -1 && PyErr_Occurred()) && (year < INT32_MIN || year > INT32_MAX))
-    PyErr_SetString(PyExc_OverflowError, "out of range integral type conversion attempted");
-  if (PyErr_Occurred()) {
+  auto year = to_year(value.get());
+  if (!year) {
     raise_value_error(entry_prefix(index) + " key '" + key +
                       "' must be an integer or None: " + take_exception_summary());
     return false;
   }
-  out = static_cast<std::int32_t>(year);
+  out = *year;
   return true;
 }
 
@@ -86,7 +74,7 @@ std::optional<catalog::CatalogAliasEntry> parse_entry(PyObject* item, std::size_
     *texts[k] = std::move(*text);
   }
   PyRef raw_aliases;
-  switch (look_up(item, "aliases", raw_aliases)) {
+  switch (look_up_in_dict(item, "aliases", raw_aliases)) {
     case Lookup::Failed:
       return std::nullopt;
     case Lookup::Missing:
@@ -113,23 +101,14 @@ std::optional<std::vector<catalog::CatalogAliasEntry>> parse_catalog_alias_entri
     PyObject* aliases) {
   std::vector<catalog::CatalogAliasEntry> entries;
   if (is_absent(aliases)) return entries;
-  PyRef iterator = PyRef::steal(PyObject_GetIter(aliases));
-  if (!iterator) {
-    PyErr_Clear();
-    raise_value_error(
-        "aliases must be an iterable of dicts with table, column, canonical, and aliases");
-    return std::nullopt;
-  }
-  for (std::size_t index = 0;; ++index) {
-    PyRef item = PyRef::steal(PyIter_Next(iterator.get()));
-    if (!item) {
-      if (PyErr_Occurred()) return std::nullopt;
-      break;
-    }
-    auto entry = parse_entry(item.get(), index);
-    if (!entry) return std::nullopt;
-    entries.push_back(std::move(*entry));
-  }
+  const bool parsed = for_each_item(
+      aliases, "aliases must be an iterable of dicts with table, column, canonical, and aliases",
+      [&](PyObject* item, std::size_t index) {
+        auto entry = parse_entry(item, index);
+        if (entry) entries.push_back(std::move(*entry));
+        return entry.has_value();
+      });
+  if (!parsed) return std::nullopt;
   return entries;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/args.h"
+#include "common/batch.h"
 #include "common/errors.h"
 #include "common/gil.h"
 #include "dataset_catalog/catalog_candidate_dicts.h"
@@ -201,28 +202,21 @@ class CatalogResolveBody {
     if (!texts || !convert_catalog_arguments(given, Family::kOrder, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
-    PyRef results = PyRef::steal(PyList_New(Py_ssize_t(texts->size())));
-    if (!results) return nullptr;
-    // The texts are resolved without the lock a slice at a time, on the worker pool, each slice
-    // then turned into Python objects on this thread while its candidates are still in cache. The
-    // first failing text raises: the texts after it in a slice may be left unresolved.
-    constexpr std::size_t kSlice = 256;
+    // The texts of a slice are resolved on the worker pool. The first failing text raises: the
+    // texts after it in a slice may be left unresolved.
     const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
     const std::size_t grain = catalog::texts_per_task(index);
-    for (std::size_t first = 0; first < texts->size(); first += kSlice) {
-      const std::size_t end = std::min(texts->size(), first + kSlice);
-      const std::vector<Candidates> slice = without_interpreter_lock([&] {
-        return core::map_until_error(end - first, grain, [&](std::size_t k) {
-          return Family::resolve(index, (*texts)[first + k], *call);
-        });
-      });
-      for (std::size_t i = first; i < end; ++i) {
-        PyRef item = to_python((*texts)[i], slice[i - first], *call, shape);
-        if (!item) return nullptr;
-        PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
-      }
-    }
-    return results.release();
+    return list_in_slices(
+               texts->size(),
+               [&](std::size_t first, std::size_t end) {
+                 return core::map_until_error(end - first, grain, [&](std::size_t k) {
+                   return Family::resolve(index, (*texts)[first + k], *call);
+                 });
+               },
+               [&](std::size_t i, const Candidates& candidates) {
+                 return to_python((*texts)[i], candidates, *call, shape);
+               })
+        .release();
   }
 
  private:

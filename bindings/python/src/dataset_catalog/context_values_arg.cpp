@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "common/errors.h"
+#include "common/iterate.h"
+#include "common/lookup.h"
 #include "common/values.h"
 #include "korrimel/catalog/resolve/context_dict.h"
 
@@ -21,11 +23,15 @@ bool read_dict_item(PyObject* dict, std::uint64_t index, ContextItem& item) {
   using catalog::ContextDictEntry;
   return catalog::read_context_dict(
       [&](std::string_view key, catalog::ContextDictPart part) -> std::optional<ContextDictEntry> {
-        PyObject* found = nullptr;
-        const int present = PyMapping_GetOptionalItemString(dict, key.data(), &found);
-        if (present < 0) return std::nullopt;
-        if (present == 0) return ContextDictEntry{};
-        PyRef value = PyRef::steal(found);
+        PyRef value;
+        switch (look_up(dict, key.data(), value)) {
+          case Lookup::Failed:
+            return std::nullopt;
+          case Lookup::Missing:
+            return ContextDictEntry{};
+          case Lookup::Found:
+            break;
+        }
         if (value.get() == Py_None) return ContextDictEntry{ContextDictEntry::Kind::Null, {}};
         auto text = value_to_string(value.get());
         if (!text) {
@@ -69,32 +75,26 @@ bool read_context_values(
     PyObject* context_values,
     const std::function<catalog::CatalogResult<void>(std::uint64_t, catalog::ContextItem)>&
         accept) {
-  PyRef iterator = PyRef::steal(PyObject_GetIter(context_values));
-  if (!iterator) {
-    PyErr_Clear();
-    raise_value_error(
-        "context_values must be an iterable of candidate dicts, context dicts, or tuples");
-    return false;
-  }
-  std::uint64_t index = 0;
-  while (PyRef entry = PyRef::steal(PyIter_Next(iterator.get()))) {
-    ContextItem item;
-    PyObject* o = entry.get();
-    if (PyDict_Check(o)) {
-      if (!read_dict_item(o, index, item)) return false;
-    } else if (!PyTuple_Check(o) || !(read_tuple_item(o, 4, item) || read_tuple_item(o, 3, item))) {
-      raise_value_error(item_label(index) +
-                        " must be a dict, (table, field, value), or (table, field, value, "
-                        "semantic_type)");
-      return false;
-    }
-    if (auto accepted = accept(index, std::move(item)); !accepted) {
-      catalog_error_to_value_error(accepted.error());
-      return false;
-    }
-    ++index;
-  }
-  return !PyErr_Occurred();
+  return for_each_item(
+      context_values,
+      "context_values must be an iterable of candidate dicts, context dicts, or tuples",
+      [&](PyObject* o, std::size_t index) {
+        ContextItem item;
+        if (PyDict_Check(o)) {
+          if (!read_dict_item(o, index, item)) return false;
+        } else if (!PyTuple_Check(o) ||
+                   !(read_tuple_item(o, 4, item) || read_tuple_item(o, 3, item))) {
+          raise_value_error(item_label(index) +
+                            " must be a dict, (table, field, value), or (table, field, value, "
+                            "semantic_type)");
+          return false;
+        }
+        if (auto accepted = accept(index, std::move(item)); !accepted) {
+          catalog_error_to_value_error(accepted.error());
+          return false;
+        }
+        return true;
+      });
 }
 
 }  // namespace korrimel::python

@@ -8,6 +8,7 @@
 #include "common/args.h"
 #include "common/errors.h"
 #include "common/gil.h"
+#include "common/iterate.h"
 #include "common/method_table.h"
 #include "common/values.h"
 #include "dataset_catalog/catalog_alias_entries.h"
@@ -102,13 +103,9 @@ PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
   catalog::CsvBuildOptions options;
-  if (!is_absent(given[1])) {
-    auto name = to_text(given[1], "table_name");
-    if (!name) return nullptr;
-    options.table_name = std::string(*name);
-  }
   BuilderLimits limits;
-  if (!read_or_default(given[2], "delimiter", options.delimiter, to_text) ||
+  if (!read_optional_text(given[1], "table_name", options.table_name) ||
+      !read_or_default(given[2], "delimiter", options.delimiter, to_text) ||
       !read_or_default(given[3], "has_headers", options.has_headers, to_flag) ||
       !read_or_default(given[4], "normalize_headers", options.normalize_headers, to_flag) ||
       !read_or_default(given[5], "normalize_table_name", options.normalize_table_name, to_flag) ||
@@ -174,22 +171,15 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
 
   if (records == Py_None) return raise_value_error("records must not be None");
   std::string table_name = catalog::records_table_name(options.table_name, options.normalize_names);
-  PyRef iterator = PyRef::steal(PyObject_GetIter(records));
-  if (!iterator) {
-    PyErr_Clear();
-    return raise_value_error("records must be an iterable of dict records");
-  }
   catalog::RecordsTableBuilder table(options.normalize_names);
-  for (std::size_t index = 0;; ++index) {
-    PyRef item = PyRef::steal(PyIter_Next(iterator.get()));
-    if (!item) {
-      if (PyErr_Occurred()) return nullptr;
-      break;
-    }
-    if (!PyDict_Check(item.get()))
-      return catalog_error_to_value_error(catalog::record_not_dict_error(index));
-    if (!add_record(item.get(), table)) return nullptr;
-  }
+  const bool read =
+      for_each_item(records, "records must be an iterable of dict records",
+                    [&](PyObject* item, std::size_t index) {
+                      if (PyDict_Check(item)) return add_record(item, table);
+                      catalog_error_to_value_error(catalog::record_not_dict_error(index));
+                      return false;
+                    });
+  if (!read) return nullptr;
   auto collected = std::move(table).finish();
   if (!collected) return catalog_error_to_value_error(collected.error());
   // The records are texts of their own now: the build touches no Python object.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kClassName = "DatasetCatalog";
 
-constexpr SnapshotSignatures sigs = KORRIMEL_SNAPSHOT_SIGNATURES("DatasetCatalog");
+constexpr const SnapshotSignatures& sigs = kSnapshotSignatures<"DatasetCatalog">;
 
 PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {

@@ -191,42 +191,19 @@ PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> bu
 }
 
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out) {
-  if (!is_absent(given[0])) {
-    auto v = to_u32(given[0], "max_edit_distance");
-    if (!v) return false;
-    out.max_edit_distance = *v;
-  }
-  if (!is_absent(given[1])) {
-    auto v = to_float(given[1], "min_trigram_similarity");
-    if (!v) return false;
-    out.min_trigram_similarity = *v;
-  }
-  if (!is_absent(given[2])) {
-    auto v = to_count(given[2], "max_candidates");
-    if (!v) return false;
-    out.max_candidates = *v;
-  }
-  if (!is_absent(given[3])) {
-    auto v = to_float(given[3], "min_raw_score");
-    if (!v) return false;
-    out.min_raw_score = *v;
-  }
-  const char* flag_names[] = {"abstention_enabled", "require_meaningful_token_evidence",
-                              "reject_numeric_mismatch"};
-  bool* flags[] = {&out.abstention_enabled, &out.require_meaningful_token_evidence,
-                   &out.reject_numeric_mismatch};
-  for (int i = 0; i < 3; ++i) {
-    if (given[4 + i] == nullptr) continue;  // default True; None is refused by conversion
-    auto v = to_flag(given[4 + i], flag_names[i]);
-    if (!v) return false;
-    *flags[i] = *v;
-  }
-  if (!is_absent(given[7])) {
-    auto v = to_float(given[7], "min_fuzzy_token_similarity");
-    if (!v) return false;
-    out.min_fuzzy_token_similarity = *v;
-  }
-  return true;
+  // The flags default to True; None is refused by their conversion.
+  return read_unless_none(given[0], "max_edit_distance", out.max_edit_distance, to_u32) &&
+         read_unless_none(given[1], "min_trigram_similarity", out.min_trigram_similarity,
+                          to_float) &&
+         read_unless_none(given[2], "max_candidates", out.max_candidates, to_count) &&
+         read_unless_none(given[3], "min_raw_score", out.min_raw_score, to_float) &&
+         read_or_default(given[4], "abstention_enabled", out.abstention_enabled, to_flag) &&
+         read_or_default(given[5], "require_meaningful_token_evidence",
+                         out.require_meaningful_token_evidence, to_flag) &&
+         read_or_default(given[6], "reject_numeric_mismatch", out.reject_numeric_mismatch,
+                         to_flag) &&
+         read_unless_none(given[7], "min_fuzzy_token_similarity", out.min_fuzzy_token_similarity,
+                          to_float);
 }
 
 }  // namespace korrimel::python

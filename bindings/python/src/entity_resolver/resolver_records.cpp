@@ -8,6 +8,8 @@
 
 #include "common/errors.h"
 #include "common/gil.h"
+#include "common/iterate.h"
+#include "common/lookup.h"
 #include "common/values.h"
 #include "entity_resolver/entity_resolver.h"
 #include "korrimel/catalog/input/priors.h"
@@ -39,24 +41,11 @@ std::string record_message(std::size_t index, std::string_view middle, std::stri
          std::string(tail);
 }
 
-enum class Lookup { Found, Missing, Failed };
-
-// item[key]: Missing on KeyError (cleared), Failed with any other exception left set.
-Lookup subscript(PyObject* item, PyObject* key, PyRef& out) {
-  out = PyRef::steal(PyObject_GetItem(item, key));
-  if (out) return Lookup::Found;
-  if (PyErr_ExceptionMatches(PyExc_KeyError)) {
-    PyErr_Clear();
-    return Lookup::Missing;
-  }
-  return Lookup::Failed;
-}
-
 // The number under a key: nullopt result means no number; false return means an exception is set.
 bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_text,
                           std::size_t index, std::optional<double>& out) {
   PyRef value;
-  switch (subscript(item, key, value)) {
+  switch (look_up(item, key, value)) {
     case Lookup::Missing:
       return true;
     case Lookup::Failed:
@@ -130,12 +119,9 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     const std::optional<std::string>& prior_key = checked->prior;
     const std::optional<std::string>& frequency_key = checked->frequency;
 
-    PyRef iterator = PyRef::steal(PyObject_GetIter(records));
-    if (!iterator) {
-      PyErr_Clear();
-      return raise_value_error(
-          "records must be an iterable of dict-like objects or canonical value strings");
-    }
+    PyRef iterator = iterate(
+        records, "records must be an iterable of dict-like objects or canonical value strings");
+    if (!iterator) return nullptr;
     PyRef value_key_obj = make_str(value_key);
     PyRef aliases_key_obj = aliases_key ? make_str(*aliases_key) : PyRef();
     PyRef prior_key_obj = prior_key ? make_str(*prior_key) : PyRef();
@@ -145,70 +131,73 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
       return nullptr;
 
     catalog::ResolverRowsBuilder rows;
-    std::size_t index = 0;
-    for (;; ++index) {
-      PyRef item = PyRef::steal(PyIter_Next(iterator.get()));
-      if (!item) {
-        if (PyErr_Occurred()) return nullptr;
-        break;
-      }
-      if (PyUnicode_Check(item.get())) {
-        auto text = value_to_string(item.get());
-        if (!text) return nullptr;
+    const bool read = for_each_left(iterator.get(), [&](PyObject* item, std::size_t index) {
+      if (PyUnicode_Check(item)) {
+        auto text = value_to_string(item);
+        if (!text) return false;
         rows.add_entry(std::move(*text), {});
-        continue;
+        return true;
       }
       PyRef raw_value;
-      switch (subscript(item.get(), value_key_obj.get(), raw_value)) {
+      switch (look_up(item, value_key_obj.get(), raw_value)) {
         case Lookup::Missing:
-          return raise_value_error(record_message(index, " is missing value_key ", value_key, ""));
+          raise_value_error(record_message(index, " is missing value_key ", value_key, ""));
+          return false;
         case Lookup::Failed:
           PyErr_Clear();
-          return raise_value_error("record " + std::to_string(index) +
-                                   " must be dict-like or a canonical value string");
+          raise_value_error("record " + std::to_string(index) +
+                            " must be dict-like or a canonical value string");
+          return false;
         case Lookup::Found:
           break;
       }
       auto value = value_to_string(raw_value.get());
-      if (!value)
-        return raise_value_error(
+      if (!value) {
+        raise_value_error(
             record_message(index, " value_key ", value_key,
                            " could not be converted to string: " + take_exception_summary()));
+        return false;
+      }
       std::vector<std::string> aliases;
       if (aliases_key) {
         PyRef raw_aliases;
-        switch (subscript(item.get(), aliases_key_obj.get(), raw_aliases)) {
+        switch (look_up(item, aliases_key_obj.get(), raw_aliases)) {
           case Lookup::Missing:
             break;
           case Lookup::Failed:
-            return nullptr;
+            return false;
           case Lookup::Found: {
             auto parsed = parse_record_aliases(raw_aliases.get(), settings.alias_separator);
-            if (!parsed)
-              return raise_value_error(record_message(index, " aliases_key ", *aliases_key,
-                                                      " is invalid: " + take_exception_summary()));
+            if (!parsed) {
+              raise_value_error(record_message(index, " aliases_key ", *aliases_key,
+                                               " is invalid: " + take_exception_summary()));
+              return false;
+            }
             aliases = std::move(*parsed);
           }
         }
       }
       if (prior_key) {
         std::optional<double> score;
-        if (!record_numeric_value(item.get(), prior_key_obj.get(), *prior_key, index, score))
-          return nullptr;
+        if (!record_numeric_value(item, prior_key_obj.get(), *prior_key, index, score))
+          return false;
         if (score) {
-          if (auto added = rows.add_prior_score(*value, *score); !added)
-            return catalog_error_to_value_error(added.error());
+          if (auto added = rows.add_prior_score(*value, *score); !added) {
+            catalog_error_to_value_error(added.error());
+            return false;
+          }
         }
       }
       if (frequency_key) {
         std::optional<double> frequency;
-        if (!record_numeric_value(item.get(), frequency_key_obj.get(), *frequency_key, index,
-                                  frequency))
-          return nullptr;
+        if (!record_numeric_value(item, frequency_key_obj.get(), *frequency_key, index, frequency))
+          return false;
         if (frequency) rows.add_frequency(*value, *frequency);
       }
       rows.add_entry(std::move(*value), aliases);
-    }
+      return true;
+    });
+    if (!read) return nullptr;
 
     // Built without the interpreter lock: every record is converted already.
     return wrap_entity_resolver(without_interpreter_lock(

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/batch.h"
 #include "common/errors.h"
 #include "common/gil.h"
 #include "common/priors_arg.h"
@@ -48,23 +49,11 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
     PyObject* o = given[i];
     bool ok = true;
     if (name == "top_n") {
-      if (o != nullptr) {
-        auto v = to_count(o, "top_n");
-        if (v) options.top_n = static_cast<std::size_t>(*v);
-        ok = v.has_value();
-      }
+      ok = read_or_default(o, "top_n", options.top_n, to_count);
     } else if (name == "include_explanations") {
-      if (o != nullptr) {
-        auto v = to_flag(o, "include_explanations");
-        if (v) options.include_explanations = *v;
-        ok = v.has_value();
-      }
+      ok = read_or_default(o, "include_explanations", options.include_explanations, to_flag);
     } else if (name == "min_raw_score") {
-      if (!is_absent(o)) {
-        auto v = to_float(o, "min_raw_score");
-        if (v) options.min_raw_score = *v;
-        ok = v.has_value();
-      }
+      ok = read_unless_none(o, "min_raw_score", options.min_raw_score, to_float);
     } else if (name == "priors") {
       takes_priors = true;
       priors_required = params[i].required;  // then any object, None included, is parsed
@@ -133,26 +122,20 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
       return to_python(response).release();
     }
 
-    // The batch is answered without the lock a slice at a time, its queries on the worker pool,
-    // each slice then turned into Python objects on this thread while its responses are still in
-    // cache. The workers read only C++ values: the held texts and the prepared call.
-    constexpr std::size_t kSlice = 256;
+    // The queries of a slice are answered on the worker pool, which reads only C++ values: the
+    // held texts and the prepared call.
     const std::size_t grain = core::items_per_task(resolver->pipeline.values.size());
-    PyRef results = PyRef::steal(PyList_New(Py_ssize_t(queries->size())));
-    if (!results) return nullptr;
-    for (std::size_t first = 0; first < queries->size(); first += kSlice) {
-      const std::size_t end = std::min(queries->size(), first + kSlice);
-      const std::vector<core::ResolveResponse> slice = without_interpreter_lock([&] {
-        return core::map_in_order(end - first, grain,
-                                  [&](std::size_t k) { return answer((*queries)[first + k]); });
-      });
-      for (std::size_t i = first; i < end; ++i) {
-        PyRef item = to_python(slice[i - first]);
-        if (!item) return nullptr;
-        PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
-      }
-    }
-    return results.release();
+    return list_in_slices(
+               queries->size(),
+               [&](std::size_t first, std::size_t end) {
+                 return core::map_in_order(end - first, grain, [&](std::size_t k) {
+                   return answer((*queries)[first + k]);
+                 });
+               },
+               [&](std::size_t, const core::ResolveResponse& response) {
+                 return to_python(response);
+               })
+        .release();
   });
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kClassName = "EntityResolver";
 
 // Encoded without the interpreter lock: the resolver never changes once built.
-constexpr SnapshotSignatures sigs = KORRIMEL_SNAPSHOT_SIGNATURES("EntityResolver");
+constexpr const SnapshotSignatures& sigs = kSnapshotSignatures<"EntityResolver">;
 
 // Decoded without the interpreter lock: `bytes` lies in an immutable bytes object the caller
 // holds.
