@@ -67,13 +67,9 @@ struct FilterArguments {
   std::optional<std::string> semantic_type_word;
 
   bool convert(PyObject* const* given) {
-    if (!read_unless_none(given[0], "resolvable", filter.resolvable, to_flag)) return false;
-    if (!is_absent(given[1])) {
-      auto word = to_text(given[1], "semantic_type");
-      if (!word) return false;
-      semantic_type_word = std::string(std::string_view(*word));
-    }
-    return read_unless_none(given[2], "resolver_backed", filter.resolver_backed, to_flag);
+    return read_unless_none(given[0], "resolvable", filter.resolvable, to_flag) &&
+           read_optional_text(given[1], "semantic_type", semantic_type_word) &&
+           read_unless_none(given[2], "resolver_backed", filter.resolver_backed, to_flag);
   }
 
   // False with ValueError set when the word names no type.

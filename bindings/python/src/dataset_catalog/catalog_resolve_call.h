@@ -10,7 +10,6 @@
 // at once.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <expected>

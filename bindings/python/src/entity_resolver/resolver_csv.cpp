@@ -46,25 +46,13 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
     if (!value_column) return nullptr;
     catalog::ResolverCsvSettings settings;
     settings.columns.value = std::string(*value_column);
-    if (!read_optional_text(given[2], "aliases_column", settings.columns.aliases)) return nullptr;
-    if (given[3] != nullptr) {
-      auto t = to_text(given[3], "alias_separator");
-      if (!t) return nullptr;
-      settings.alias_separator = std::string(*t);
-    }
-    if (given[4] != nullptr) {
-      auto t = to_text(given[4], "delimiter");
-      if (!t) return nullptr;
-      settings.delimiter = std::string(*t);
-    }
-    if (!read_optional_text(given[5], "prior_column", settings.columns.prior)) return nullptr;
-    if (!read_optional_text(given[6], "frequency_column", settings.columns.frequency))
+    if (!read_optional_text(given[2], "aliases_column", settings.columns.aliases) ||
+        !read_or_default(given[3], "alias_separator", settings.alias_separator, to_text) ||
+        !read_or_default(given[4], "delimiter", settings.delimiter, to_text) ||
+        !read_optional_text(given[5], "prior_column", settings.columns.prior) ||
+        !read_optional_text(given[6], "frequency_column", settings.columns.frequency) ||
+        !read_or_default(given[7], "has_headers", settings.has_headers, to_flag))
       return nullptr;
-    if (given[7] != nullptr) {
-      auto flag = to_flag(given[7], "has_headers");
-      if (!flag) return nullptr;
-      settings.has_headers = *flag;
-    }
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 8, options)) return nullptr;
 

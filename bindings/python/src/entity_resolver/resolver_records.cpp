@@ -93,22 +93,16 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     PyObject* records = given[0];
     catalog::ResolverRecordsSettings settings;
     catalog::ResolverFieldNames& keys = settings.keys;
-    if (given[1] != nullptr) {
-      auto t = to_text(given[1], "value_key");
-      if (!t) return nullptr;
-      keys.value = std::string(*t);
-    }
+    if (!read_or_default(given[1], "value_key", keys.value, to_text)) return nullptr;
+    // aliases_key=None reads no aliases, unlike leaving the default.
     if (given[2] != nullptr) {
       keys.aliases.reset();
       if (!read_optional_text(given[2], "aliases_key", keys.aliases)) return nullptr;
     }
-    if (!is_absent(given[3])) {
-      auto t = to_text(given[3], "alias_separator");
-      if (!t) return nullptr;
-      settings.alias_separator = std::string(*t);
-    }
-    if (!read_optional_text(given[4], "prior_key", keys.prior)) return nullptr;
-    if (!read_optional_text(given[5], "frequency_key", keys.frequency)) return nullptr;
+    if (!read_unless_none(given[3], "alias_separator", settings.alias_separator, to_text) ||
+        !read_optional_text(given[4], "prior_key", keys.prior) ||
+        !read_optional_text(given[5], "frequency_key", keys.frequency))
+      return nullptr;
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 6, options)) return nullptr;
 

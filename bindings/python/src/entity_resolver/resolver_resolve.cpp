@@ -1,14 +1,12 @@
 // The resolve family of EntityResolver. Every method reads its arguments into one options record
 // with one parser, hands it to the engine once and converts the responses. Every method only
 // reads the resolver.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "common/batch.h"
 #include "common/errors.h"
