@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "args.h"
-#include "errors.h"
+#include "common/args.h"
+#include "common/errors.h"
+#include "common/method_table.h"
 #include "korrimel/core/normalize/fold.h"
 #include "module.h"
 
@@ -23,12 +24,16 @@ PyObject* normalize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
   });
 }
 
-PyMethodDef normalize_def = {
-    "normalize", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&normalize)),
-    METH_FASTCALL | METH_KEYWORDS, "normalize(text)\n--\n\n"};
+const Method kFunctions[] = {
+    {"normalize", fastcall<&normalize>(), kFastcall, normalize_params},
+};
 
 }  // namespace
 
-bool add_module_functions(PyObject* module) { return add_function(module, &normalize_def); }
+bool add_module_functions(PyObject* module) {
+  // Made once, under the interpreter lock, and kept: the functions point into it.
+  static MethodTable& table = *new MethodTable(kFunctions, MethodOwner::Module);
+  return add_functions(module, table.defs());
+}
 
 }  // namespace korrimel::python

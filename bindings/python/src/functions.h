@@ -1,7 +1,7 @@
 // The module-level functions.
 #pragma once
 
-#include "py_ref.h"
+#include "common/py_ref.h"
 
 namespace korrimel::python {
 

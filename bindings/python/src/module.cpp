@@ -5,10 +5,10 @@
 #include <atomic>
 #include <cstdint>
 
-#include "args.h"
-#include "dataset_catalog.h"
-#include "entity_resolver.h"
-#include "errors.h"
+#include "common/args.h"
+#include "common/errors.h"
+#include "dataset_catalog/dataset_catalog.h"
+#include "entity_resolver/entity_resolver.h"
 #include "functions.h"
 
 namespace korrimel::python {
@@ -70,11 +70,14 @@ bool add_to_module(PyObject* module, const char* name, PyObject* value) {
   return PyModule_AddObjectRef(module, name, value) == 0;
 }
 
-bool add_function(PyObject* module, PyMethodDef* def) {
+bool add_functions(PyObject* module, PyMethodDef* defs) {
   PyRef module_name = make_str("korrimel");
   if (!module_name) return false;
-  PyRef function = PyRef::steal(PyCFunction_NewEx(def, module, module_name.get()));
-  return function && add_to_module(module, def->ml_name, function.get());
+  for (PyMethodDef* def = defs; def->ml_name != nullptr; ++def) {
+    PyRef function = PyRef::steal(PyCFunction_NewEx(def, module, module_name.get()));
+    if (!function || !add_to_module(module, def->ml_name, function.get())) return false;
+  }
+  return true;
 }
 
 }  // namespace korrimel::python

@@ -1,0 +1,56 @@
+#include "common/errors.h"
+
+#include <cstdlib>
+
+namespace korrimel::python {
+namespace {
+thread_local long lock_nesting = 0;
+}
+
+EntryScope::EntryScope() : ok_(lock_nesting >= 0) { ++lock_nesting; }
+EntryScope::~EntryScope() { --lock_nesting; }
+
+PyObject* raise_value_error(std::string_view message) {
+  PyRef text =
+      PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
+  if (text) PyErr_SetObject(PyExc_ValueError, text.get());
+  return nullptr;
+}
+
+PyObject* raise_type_error(std::string_view message) {
+  PyRef text =
+      PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
+  if (text) PyErr_SetObject(PyExc_TypeError, text.get());
+  return nullptr;
+}
+
+PyObject* core_error_to_value_error(const core::CoreError& error) {
+  return raise_value_error(core::core_error_message(error));
+}
+
+PyObject* catalog_error_to_value_error(const catalog::CatalogError& error) {
+  return raise_value_error(error.message());
+}
+
+PyObject* internal_failure_type() {
+  // Made by the first caller, which holds the interpreter lock like every caller.
+  static PyObject* type = [] {
+    PyObject* t = PyErr_NewExceptionWithDoc("korrimel.InternalFailure",
+                                            "An internal invariant of korrimel failed.",
+                                            PyExc_BaseException, nullptr);
+    if (t == nullptr) {
+      // Without the type there is no way to report the failure: this is fatal.
+      PyErr_Print();
+      std::abort();
+    }
+    return t;
+  }();
+  return type;
+}
+
+void raise_internal_failure(const char* text) {
+  PyErr_SetString(internal_failure_type(),
+                  text != nullptr && *text != '\0' ? text : "korrimel: internal failure");
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,70 @@
+// How failures cross into Python: library errors become ValueError, running out of memory becomes
+// MemoryError, other C++ exceptions and broken invariants become the internal-failure exception
+// (derived from BaseException), and no C++ exception ever unwinds into the interpreter.
+#pragma once
+
+#include "common/py_ref.h"
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "korrimel/catalog/error.h"
+#include "korrimel/core/error.h"
+
+namespace korrimel::python {
+
+// Sets a ValueError carrying the error's display text; returns nullptr for tail calls.
+PyObject* core_error_to_value_error(const core::CoreError& error);
+PyObject* catalog_error_to_value_error(const catalog::CatalogError& error);
+PyObject* raise_value_error(std::string_view message);
+PyObject* raise_type_error(std::string_view message);
+
+// The binding's internal-failure exception type, created once per process; not exported.
+PyObject* internal_failure_type();
+void raise_internal_failure(const char* text);
+
+// Counts the interpreter-lock nesting of the calling thread for the length of one entry. The count
+// is how an entry would learn that its thread is inside a section that must not touch the
+// interpreter (a negative count); no section of the binding marks one today, as work done without
+// the lock (gil.h) calls no entry, so the check in guarded_call is a guard for such a section, not
+// a path any call takes.
+class EntryScope {
+ public:
+  EntryScope();
+  ~EntryScope();
+  EntryScope(const EntryScope&) = delete;
+  EntryScope& operator=(const EntryScope&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+// Runs one entry's body. A failed allocation, or a size past what a container can hold, means the
+// input is too large for this process, not that an invariant broke: it is MemoryError, which a
+// caller may catch and go on after. Any other C++ exception becomes the internal-failure exception.
+template <typename Body>
+PyObject* guarded_call(Body&& body) noexcept {
+  EntryScope scope;
+  if (!scope.ok()) {
+    raise_internal_failure("interpreter lock nesting count is negative");
+    return nullptr;
+  }
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    PyErr_NoMemory();
+  } catch (const std::length_error&) {
+    PyErr_NoMemory();
+  } catch (const std::exception& e) {
+    raise_internal_failure(e.what());
+  } catch (...) {
+    raise_internal_failure(nullptr);
+  }
+  return nullptr;
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,122 @@
+#include "common/resolver_results.h"
+
+#include <array>
+#include <utility>
+
+#include "common/args.h"
+#include "common/dict_builder.h"
+#include "korrimel/core/similarity/metric_names.h"
+
+namespace korrimel::python {
+namespace {
+
+Key k_name{"name"}, k_raw_score{"raw_score"}, k_confidence{"confidence"},
+    k_matched_alias{"matched_alias"}, k_prior_boost{"prior_boost"}, k_features{"features"},
+    k_explanation{"explanation"}, k_metrics{"metrics"}, k_metric{"metric"}, k_value{"value"},
+    k_weight{"weight"}, k_contribution{"contribution"}, k_multi_bonus{"multi_bonus"},
+    k_final_score{"final_score"}, k_query{"query"}, k_candidates{"candidates"},
+    k_all_candidates{"all_candidates"}, k_ambiguous{"ambiguous"}, k_ambiguity{"ambiguity"},
+    k_top_candidate{"top_candidate"}, k_runner_up{"runner_up_candidate"},
+    k_raw_score_gap{"raw_score_gap"}, k_confidence_gap{"confidence_gap"},
+    k_within_margin{"candidates_within_margin"}, k_raw_score_margin{"raw_score_margin"};
+
+// One interned key per metric name, in the core's metric order; made on first use under the
+// interpreter lock every caller holds (see Key).
+std::array<Key, core::METRIC_COUNT>& feature_keys() {
+  static std::array<Key, core::METRIC_COUNT> keys = [] {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return std::array<Key, core::METRIC_COUNT>{Key{core::METRIC_NAMES[I].data()}...};
+    }
+    (std::make_index_sequence<core::METRIC_COUNT>{});
+  }();
+  return keys;
+}
+
+PyRef ambiguity_to_dict(const core::ResolveAmbiguity& a) {
+  return DictBuilder()
+      .set_str(k_top_candidate, a.top_candidate)
+      .set_str(k_runner_up, a.runner_up_candidate)
+      .set(k_raw_score_gap, a.raw_score_gap)
+      .set(k_confidence_gap, a.confidence_gap)
+      .set_int(k_within_margin, a.candidates_within_margin)
+      .set(k_raw_score_margin, a.raw_score_margin)
+      .finish();
+}
+
+}  // namespace
+
+PyRef explanation_to_dict(const core::ScoreExplanation& e) {
+  PyRef metrics = PyRef::steal(PyList_New(Py_ssize_t(e.metrics.size())));
+  if (!metrics) return {};
+  for (std::size_t i = 0; i < e.metrics.size(); ++i) {
+    const auto& m = e.metrics[i];
+    PyRef item = DictBuilder()
+                     .set_str(k_metric, m.metric)
+                     .set(k_value, m.value)
+                     .set(k_weight, m.weight)
+                     .set(k_contribution, m.contribution)
+                     .finish();
+    if (!item) return {};
+    PyList_SET_ITEM(metrics.get(), Py_ssize_t(i), item.release());
+  }
+  return DictBuilder()
+      .set(k_metrics, std::move(metrics))
+      .set(k_multi_bonus, e.multi_bonus)
+      .set(k_raw_score, e.raw_score)
+      .set(k_final_score, e.final_score)
+      .finish();
+}
+
+PyRef features_to_dict(const core::FeatureVector& features) {
+  auto values = features.values();
+  auto& keys = feature_keys();
+  DictBuilder dict;
+  for (std::size_t i = 0; i < values.size(); ++i) dict.set(keys[i], values[i]);
+  return dict.finish();
+}
+
+PyRef resolver_candidate_to_dict(const core::ScoredCandidate& c, bool with_features) {
+  DictBuilder dict;
+  dict.set_str(k_name, c.name).set(k_raw_score, c.raw_score).set(k_confidence, c.confidence);
+  if (c.matched_alias) dict.set_str(k_matched_alias, *c.matched_alias);
+  if (c.prior_boost) dict.set(k_prior_boost, *c.prior_boost);
+  if (with_features) dict.set(k_features, features_to_dict(c.features));
+  if (c.explanation) dict.set(k_explanation, explanation_to_dict(*c.explanation));
+  return dict.finish();
+}
+
+PyRef candidate_list(const core::ResolveResponse& response, bool with_features) {
+  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(response.candidates.size())));
+  if (!list) return {};
+  for (std::size_t i = 0; i < response.candidates.size(); ++i) {
+    PyRef item = resolver_candidate_to_dict(response.candidates[i], with_features);
+    if (!item) return {};
+    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
+  }
+  return list;
+}
+
+PyRef resolver_response_to_dict(const core::ResolveResponse& response, bool with_features) {
+  PyRef candidates = candidate_list(response, with_features);
+  if (!candidates) return {};
+  PyRef all = PyRef::steal(PyList_New(Py_ssize_t(response.all_candidates.size())));
+  if (!all) return {};
+  for (std::size_t i = 0; i < response.all_candidates.size(); ++i) {
+    PyRef s = make_str(response.all_candidates[i]);
+    if (!s) return {};
+    PyList_SET_ITEM(all.get(), Py_ssize_t(i), s.release());
+  }
+  DictBuilder dict;
+  dict.set_str(k_query, response.query)
+      .set(k_candidates, std::move(candidates))
+      .set(k_all_candidates, std::move(all))
+      .set(k_ambiguous, response.ambiguous);
+  if (response.ambiguity) {
+    dict.set(k_ambiguity, ambiguity_to_dict(*response.ambiguity));
+  } else {
+    dict.set_none(k_ambiguity);
+  }
+  return dict.finish();
+}
+
+}  // namespace korrimel::python

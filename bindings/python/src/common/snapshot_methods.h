@@ -1,0 +1,92 @@
+// The bodies the snapshot methods of DatasetCatalog and EntityResolver share: each extracts its
+// one argument (the data or the path), converts it and hands it to the class's own reader or
+// writer, which returns the method's result or nullptr with the exception set. Each class names
+// its methods in its own signatures and messages.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "common/args.h"
+
+namespace korrimel::python {
+
+inline constexpr std::array<Param, 1> kSnapshotDataParams{{{"data", true}}};
+inline constexpr std::array<Param, 1> kSnapshotPathParams{{{"path", true}}};
+
+// The signatures of one class's snapshot methods, as errors name them.
+struct SnapshotSignatures {
+  Signature from_bytes;
+  Signature load;
+  Signature from_file;
+  Signature save;
+  Signature to_file;
+};
+
+// A string literal as a template argument.
+template <std::size_t N>
+struct Literal {
+  char text[N]{};
+  constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+
+// "{Class}{Method}", made at compile time and kept for the process.
+template <Literal Class, Literal Method>
+inline constexpr auto kCallableName = [] {
+  constexpr std::size_t kClassLength = sizeof(Class.text) - 1;
+  std::array<char, kClassLength + sizeof(Method.text)> name{};
+  std::copy_n(Class.text, kClassLength, name.begin());
+  std::copy_n(Method.text, sizeof(Method.text), name.begin() + kClassLength);
+  return name;
+}();
+
+template <Literal Class>
+inline constexpr SnapshotSignatures kSnapshotSignatures{
+    .from_bytes = {kCallableName<Class, ".from_bytes()">.data(), kSnapshotDataParams},
+    .load = {kCallableName<Class, ".load()">.data(), kSnapshotPathParams},
+    .from_file = {kCallableName<Class, ".from_file()">.data(), kSnapshotPathParams},
+    .save = {kCallableName<Class, ".save()">.data(), kSnapshotPathParams},
+    .to_file = {kCallableName<Class, ".to_file()">.data(), kSnapshotPathParams},
+};
+
+// from_bytes: decode(std::string_view) with the bytes viewed in place (the bytes object is
+// immutable and held by the call's arguments).
+template <typename Decode>
+PyObject* snapshot_from_bytes(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+                              PyObject* kwnames, Decode decode) {
+  PyObject* given[1];
+  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+  auto bytes = to_bytes_view(given[0], "data");
+  if (!bytes) return nullptr;
+  return decode(*bytes);
+}
+
+// load and from_file: read(const PathArg&).
+template <typename Read>
+PyObject* snapshot_from_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+                             PyObject* kwnames, Read read) {
+  PyObject* given[1];
+  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+  auto path = to_path(given[0], "path");
+  if (!path) return nullptr;
+  return read(*path);
+}
+
+// save and to_file: the object is borrowed before the path is converted, then
+// write(const Borrow&, const PathArg&).
+template <typename Borrow, typename Write>
+PyObject* snapshot_to_file(const Signature& sig, PyObject* self, PyTypeObject* type,
+                           const char* class_name, PyObject* const* args, Py_ssize_t nargs,
+                           PyObject* kwnames, Write write) {
+  PyObject* given[1];
+  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+  Borrow borrowed;
+  if (!borrowed.take(self, type, class_name)) return nullptr;
+  auto path = to_path(given[0], "path");
+  if (!path) return nullptr;
+  return write(borrowed, *path);
+}
+
+}  // namespace korrimel::python

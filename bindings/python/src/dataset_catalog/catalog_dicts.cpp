@@ -1,0 +1,393 @@
+#include "dataset_catalog/catalog_dicts.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "common/args.h"
+#include "korrimel/catalog/models/field_stats_members.h"
+#include "korrimel/catalog/views/field_value_listing.h"
+#include "korrimel/catalog/views/field_view.h"
+
+namespace korrimel::python {
+namespace {
+
+using catalog::FieldProfile;
+using catalog::FieldStats;
+using catalog::SemanticType;
+
+Key k_alias{"alias"}, k_source_field{"source_field"}, k_count{"count"},
+    k_valid_from_year{"valid_from_year"}, k_valid_to_year{"valid_to_year"}, k_value{"value"},
+    k_aliases{"aliases"};
+
+Key k_table{"table"}, k_name{"name"}, k_field{"field"}, k_path{"path"}, k_data_type{"data_type"},
+    k_is_nullable{"is_nullable"}, k_is_primary_key{"is_primary_key"},
+    k_is_foreign_key{"is_foreign_key"}, k_foreign_key_ref{"foreign_key_ref"}, k_column{"column"},
+    k_semantic_type{"semantic_type"}, k_resolvable{"resolvable"},
+    k_resolver_backed{"resolver_backed"}, k_readiness_status{"readiness_status"},
+    k_readiness_reasons{"readiness_reasons"}, k_eligibility_score{"eligibility_score"},
+    k_reasons{"reasons"}, k_stats{"stats"}, k_coverage{"coverage"}, k_sample_error{"sample_error"},
+    k_value_counts{"value_counts"}, k_value_aliases{"value_aliases"};
+
+Key k_truncated{"truncated"};
+
+Key k_field_count{"field_count"}, k_resolvable_field_count{"resolvable_field_count"},
+    k_resolver_field_count{"resolver_field_count"},
+    k_resolver_backed_field_count{"resolver_backed_field_count"},
+    k_unbacked_resolvable_field_count{"unbacked_resolvable_field_count"},
+    k_skipped_field_count{"skipped_field_count"}, k_semantic_type_counts{"semantic_type_counts"},
+    k_resolvable_semantic_type_counts{"resolvable_semantic_type_counts"},
+    k_resolver_backed_semantic_type_counts{"resolver_backed_semantic_type_counts"},
+    k_unbacked_resolvable_semantic_type_counts{"unbacked_resolvable_semantic_type_counts"},
+    k_high_cardinality_field_count{"high_cardinality_field_count"},
+    k_truncated_field_count{"truncated_field_count"}, k_known_total{"known_total_distinct_values"},
+    k_known_resolver{"known_resolver_value_count"},
+    k_known_missing{"known_resolver_missing_distinct_values"},
+    k_known_ratio{"known_resolver_coverage_ratio"}, k_fields{"fields"};
+
+Key k_database_path{"database_path"}, k_format_version{"format_version"},
+    k_table_count{"table_count"}, k_indexed_value_count{"indexed_value_count"},
+    k_persisted_value_count{"persisted_value_count"},
+    k_known_total_by_type{"known_total_distinct_values_by_semantic_type"},
+    k_known_resolver_by_type{"known_resolver_value_count_by_semantic_type"},
+    k_known_missing_by_type{"known_resolver_missing_distinct_values_by_semantic_type"},
+    k_known_ratio_by_type{"known_resolver_coverage_ratio_by_semantic_type"},
+    k_estimated_memory_bytes{"estimated_memory_bytes"}, k_tables{"tables"};
+
+// ---- statistics, in two orders ----
+
+PyRef stat_py(std::uint64_t v) { return py_int(v); }
+PyRef stat_py(std::optional<std::uint64_t> v) { return py_optional_int(v); }
+PyRef stat_py(double v) { return py_float(v); }
+PyRef stat_py(std::optional<double> v) { return py_optional_float(v); }
+PyRef stat_py(bool v) { return py_bool(v); }
+
+PyRef stat_py(const FieldStats& stats, const catalog::FieldStatsMember& row) {
+  return std::visit([&](auto member) { return stat_py(stats.*member); }, row.member);
+}
+
+constexpr std::size_t kStatCount = catalog::kFieldStatsMembers.size();
+
+// The candidate dict's key texts: "field_" + each member's name, then "field_truncated" for the
+// coverage's flag. Key keeps a pointer, so they live as long as the keys.
+const std::array<std::string, kStatCount + 1> prefixed_stat_names = [] {
+  std::array<std::string, kStatCount + 1> names;
+  for (std::size_t i = 0; i < kStatCount; ++i)
+    names[i] = "field_" + std::string(catalog::kFieldStatsMembers[i].name);
+  names[kStatCount] = "field_truncated";
+  return names;
+}();
+
+// The members' names are string literals, hence nul-terminated.
+std::vector<Key> stats_keys = [] {
+  std::vector<Key> keys;
+  for (const catalog::FieldStatsMember& row : catalog::kFieldStatsMembers)
+    keys.emplace_back(row.name.data());
+  return keys;
+}();
+std::vector<Key> prefixed_stats_keys = [] {
+  std::vector<Key> keys;
+  for (const std::string& name : prefixed_stat_names) keys.emplace_back(name.c_str());
+  return keys;
+}();
+
+PyRef field_stats_to_dict(const FieldStats& stats) {
+  DictBuilder dict(Py_ssize_t(stats_keys.size()));
+  for (std::size_t i = 0; i < kStatCount; ++i)
+    dict.set(stats_keys[i], stat_py(stats, catalog::kFieldStatsMembers[i]));
+  return dict.finish();
+}
+
+// The keys of add_sample_coverage and add_resolver_coverage, by CoverageKeys.
+struct SampleCoverageKeys {
+  Key sample_limit, sampled, total, ratio, missing;
+};
+SampleCoverageKeys sample_coverage_keys[] = {
+    {Key{"sample_limit"}, Key{"sampled_distinct_values"}, Key{"total_distinct_values"},
+     Key{"coverage_ratio"}, Key{"missing_distinct_values"}},
+    {Key{"field_sample_limit"}, Key{"field_sampled_distinct_values"},
+     Key{"field_total_distinct_values"}, Key{"field_coverage_ratio"},
+     Key{"field_missing_distinct_values"}},
+};
+struct ResolverCoverageKeys {
+  Key value_count, status, ratio, missing;
+};
+ResolverCoverageKeys resolver_coverage_keys[] = {
+    {Key{"resolver_value_count"}, Key{"resolver_coverage_status"}, Key{"resolver_coverage_ratio"},
+     Key{"resolver_missing_distinct_values"}},
+    {Key{"field_resolver_value_count"}, Key{"field_resolver_coverage_status"},
+     Key{"field_resolver_coverage_ratio"}, Key{"field_resolver_missing_distinct_values"}},
+};
+
+PyRef coverage_to_dict(const catalog::SampleCoverageView& coverage) {
+  DictBuilder dict;
+  add_sample_coverage(dict, coverage, CoverageKeys::Plain);
+  return dict.set(k_truncated, coverage.truncated).finish();
+}
+
+// The first `count` of `items` (a vector or span), each through `to_python`.
+template <typename Items, typename ToPython>
+PyRef list_of(const Items& items, std::size_t count, ToPython&& to_python) {
+  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(count)));
+  if (!list) return {};
+  for (std::size_t i = 0; i < count; ++i) {
+    PyRef item = to_python(items[i]);
+    if (!item) return {};
+    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
+  }
+  return list;
+}
+
+PyRef value_count_to_dict(const catalog::ValueCount& value) {
+  return DictBuilder().set_str(k_value, value.value).set_int(k_count, value.count).finish();
+}
+
+PyRef value_aliases_to_dict(const catalog::FieldValueAliases& entry) {
+  return DictBuilder()
+      .set_str(k_value, entry.value)
+      .set(k_aliases, alias_records_to_list(entry.aliases))
+      .finish();
+}
+
+// A dict from label to figure, in the list's order.
+template <typename Figure>
+PyRef by_label_dict(const catalog::FigureByType<Figure>& figures) {
+  PyRef dict = PyRef::steal(PyDict_New());
+  if (!dict) return {};
+  for (const auto& [type, figure] : figures) {
+    PyRef value = stat_py(figure);
+    if (!value) return {};
+    PyRef key = py_semantic_type_label(type);
+    if (!key || PyDict_SetItem(dict.get(), key.get(), value.get()) < 0) return {};
+  }
+  return dict;
+}
+
+PyRef type_counts_to_dict(const catalog::SemanticTypeCounts& counts) {
+  return by_label_dict(catalog::shown_type_counts(counts));
+}
+
+// The keys every table dict and the summary share, from "resolvable_field_count" on.
+void add_field_group_counts(DictBuilder& dict, const catalog::FieldGroupFigures& f) {
+  dict.set(k_semantic_type_counts, type_counts_to_dict(f.semantic_types))
+      .set(k_resolvable_semantic_type_counts, type_counts_to_dict(f.resolvable_semantic_types))
+      .set(k_resolver_backed_semantic_type_counts,
+           type_counts_to_dict(f.resolver_backed_semantic_types))
+      .set(k_unbacked_resolvable_semantic_type_counts,
+           type_counts_to_dict(f.unbacked_resolvable_semantic_types))
+      .set_int(k_high_cardinality_field_count, f.high_cardinality_field_count)
+      .set_int(k_truncated_field_count, f.truncated_field_count);
+}
+
+void add_known_coverage(DictBuilder& dict, const catalog::KnownCoverage& known) {
+  dict.set_int(k_known_total, known.total_distinct_values)
+      .set_int(k_known_resolver, known.resolver_value_count)
+      .set_int(k_known_missing, known.missing_distinct_values())
+      .set(k_known_ratio, py_optional_float(known.ratio()));
+}
+
+PyRef table_dicts(const catalog::DatasetCatalog& catalog, bool include_values,
+                  const catalog::ResolverValueCounts& counts) {
+  return list_of(catalog.tables, catalog.tables.size(), [&](const catalog::TableProfile& table) {
+    return catalog_table_to_dict(table, true, include_values, counts);
+  });
+}
+
+}  // namespace
+
+PyRef py_int(std::uint64_t v) { return PyRef::steal(PyLong_FromUnsignedLongLong(v)); }
+PyRef py_float(double v) { return PyRef::steal(PyFloat_FromDouble(v)); }
+PyRef py_bool(bool v) { return PyRef::borrow(v ? Py_True : Py_False); }
+PyRef py_optional_int(std::optional<std::uint64_t> v) {
+  return v ? py_int(*v) : PyRef::borrow(Py_None);
+}
+PyRef py_optional_year(std::optional<std::int32_t> v) {
+  return v ? PyRef::steal(PyLong_FromLong(*v)) : PyRef::borrow(Py_None);
+}
+PyRef py_optional_float(std::optional<double> v) {
+  return v ? py_float(*v) : PyRef::borrow(Py_None);
+}
+
+PyRef py_semantic_type_label(SemanticType type) {
+  // Strings made on first use, under the interpreter lock every caller holds (see Key).
+  static std::array<Key, catalog::kSemanticTypeCount> labels = [] {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      // The labels are literals, so their views end in a NUL byte.
+      return std::array<Key, catalog::kSemanticTypeCount>{
+          Key{catalog::kSemanticTypeLabels[I].data()}...};
+    }
+    (std::make_index_sequence<catalog::kSemanticTypeCount>{});
+  }();
+  return PyRef::borrow(labels[static_cast<std::size_t>(type)].get());
+}
+
+PyRef py_optional_text(std::optional<std::string_view> text) {
+  return text ? make_str(*text) : PyRef::borrow(Py_None);
+}
+
+PyRef py_text_list(std::span<const std::string> texts) {
+  return list_of(texts, texts.size(), [](const std::string& t) { return make_str(t); });
+}
+
+PyRef py_text_list(const std::vector<std::string_view>& texts) {
+  return list_of(texts, texts.size(), [](std::string_view t) { return make_str(t); });
+}
+
+PyRef alias_to_dict(const catalog::FieldAlias& alias) {
+  return DictBuilder()
+      .set_str(k_alias, alias.alias)
+      .set_str(k_source_field, alias.source_field)
+      .set_int(k_count, alias.count)
+      .set(k_valid_from_year, py_optional_year(alias.valid_from_year))
+      .set(k_valid_to_year, py_optional_year(alias.valid_to_year))
+      .finish();
+}
+
+PyRef alias_records_to_list(const std::vector<catalog::FieldAlias>& aliases) {
+  return list_of(aliases, aliases.size(), alias_to_dict);
+}
+
+PyRef field_values_to_list(const FieldProfile& field, bool include_aliases,
+                           std::optional<std::uint64_t> limit) {
+  const std::size_t count =
+      std::min<std::uint64_t>(field.value_counts.size(), limit.value_or(field.value_counts.size()));
+  return list_of(field.value_counts, count, [&](const catalog::ValueCount& value) {
+    DictBuilder dict;
+    dict.set_str(k_value, value.value).set_int(k_count, value.count);
+    if (include_aliases) {
+      const catalog::FieldValueAliases* entry = catalog::value_aliases_of(field, value.value);
+      dict.set(k_aliases, entry != nullptr ? alias_records_to_list(entry->aliases)
+                                           : PyRef::steal(PyList_New(0)));
+    }
+    return dict.finish();
+  });
+}
+
+void add_prefixed_field_stats(DictBuilder& dict, const FieldStats& stats,
+                              const catalog::ValueSampleCoverage& coverage) {
+  for (const catalog::CandidateStat place : catalog::kCandidateStats) {
+    dict.set(prefixed_stats_keys[place.member],
+             place.member == catalog::CandidateStat::kCoverageTruncated
+                 ? py_bool(coverage.truncated)
+                 : stat_py(stats, catalog::kFieldStatsMembers[place.member]));
+  }
+}
+
+void add_sample_coverage(DictBuilder& dict, const catalog::SampleCoverageView& coverage,
+                         CoverageKeys keys) {
+  SampleCoverageKeys& k = sample_coverage_keys[static_cast<std::size_t>(keys)];
+  dict.set_int(k.sample_limit, coverage.sample_limit)
+      .set_int(k.sampled, coverage.sampled_distinct_values)
+      .set(k.total, py_optional_int(coverage.total_distinct_values))
+      .set(k.ratio, py_optional_float(coverage.coverage_ratio))
+      .set(k.missing, py_optional_int(coverage.missing_distinct_values));
+}
+
+void add_resolver_coverage(DictBuilder& dict, const catalog::ResolverCoverageView& resolver,
+                           CoverageKeys keys) {
+  ResolverCoverageKeys& k = resolver_coverage_keys[static_cast<std::size_t>(keys)];
+  dict.set_int(k.value_count, resolver.value_count)
+      .set_str(k.status, resolver.status)
+      .set(k.ratio, py_optional_float(resolver.ratio))
+      .set(k.missing, py_optional_int(resolver.missing_distinct_values));
+}
+
+PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
+                            const catalog::ResolverValueCounts& counts) {
+  const catalog::FieldView view = catalog::field_view(field, counts.count_of(field));
+  PyRef foreign_key = PyRef::borrow(Py_None);
+  if (field.foreign_key_ref) {
+    foreign_key = DictBuilder()
+                      .set_str(k_table, field.foreign_key_ref->referenced_table)
+                      .set_str(k_column, field.foreign_key_ref->referenced_column)
+                      .finish();
+  }
+  DictBuilder dict(25);
+  dict.set_str(k_table, field.table)
+      .set_str(k_name, field.name)
+      .set_str(k_field, field.name)
+      .set_str(k_path, catalog::field_path(field.table, field.name))
+      .set_str(k_data_type, field.data_type)
+      .set(k_is_nullable, field.is_nullable)
+      .set(k_is_primary_key, field.is_primary_key)
+      .set(k_is_foreign_key, field.is_foreign_key)
+      .set(k_foreign_key_ref, std::move(foreign_key))
+      .set(k_semantic_type, py_semantic_type_label(field.semantic_type))
+      .set(k_resolvable, field.eligibility.resolvable)
+      .set(k_resolver_backed, view.resolver.backed)
+      .set_str(k_readiness_status, view.readiness_status)
+      .set(k_readiness_reasons, py_text_list(view.readiness_reasons));
+  add_resolver_coverage(dict, view.resolver, CoverageKeys::Plain);
+  dict.set(k_eligibility_score, field.eligibility.score)
+      .set(k_reasons, py_text_list(field.eligibility.reasons))
+      .set(k_stats, field_stats_to_dict(field.stats))
+      .set(k_coverage, coverage_to_dict(view.coverage))
+      .set(k_sample_error,
+           field.sample_error ? make_str(*field.sample_error) : PyRef::borrow(Py_None));
+  if (include_values) {
+    dict.set(k_value_counts,
+             list_of(field.value_counts, field.value_counts.size(), value_count_to_dict))
+        .set(k_value_aliases,
+             list_of(field.value_aliases, field.value_aliases.size(), value_aliases_to_dict));
+  }
+  return dict.finish();
+}
+
+PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fields,
+                            bool include_values, const catalog::ResolverValueCounts& counts) {
+  const catalog::FieldGroupFigures f = catalog::table_figures(table, counts);
+  DictBuilder dict(18);
+  dict.set_str(k_name, table.name)
+      .set_int(k_field_count, f.field_count)
+      .set_int(k_resolvable_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
+      .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
+      .set_int(k_skipped_field_count, f.skipped_field_count());
+  add_field_group_counts(dict, f);
+  add_known_coverage(dict, f.known);
+  if (include_fields) {
+    dict.set(k_fields, list_of(table.fields, table.fields.size(), [&](const FieldProfile& field) {
+               return catalog_field_to_dict(field, include_values, counts);
+             }));
+  }
+  return dict.finish();
+}
+
+PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
+                           std::optional<bool> tables_with_values) {
+  const catalog::IndexedCatalog& indexed = runtime.indexed_catalog();
+  const catalog::ResolverValueCounts counts(indexed.field_resolvers);
+  const catalog::CatalogFigures figures = catalog::catalog_figures(indexed.catalog, counts);
+  const catalog::FieldGroupFigures& f = figures.fields;
+  const catalog::KnownCoverageByType by_type = catalog::known_coverage_by_type(figures);
+  DictBuilder dict(27);
+  dict.set(k_database_path,
+           runtime.database_path() ? make_str(*runtime.database_path()) : PyRef::borrow(Py_None))
+      .set_int(k_format_version, indexed.format_version)
+      .set_int(k_table_count, runtime.table_count())
+      .set_int(k_field_count, f.field_count)
+      .set_int(k_resolvable_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_field_count, runtime.resolver_field_count())
+      .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
+      .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
+      .set_int(k_skipped_field_count, f.skipped_field_count());
+  add_field_group_counts(dict, f);
+  dict.set_int(k_indexed_value_count, runtime.indexed_value_count())
+      .set_int(k_persisted_value_count, runtime.persisted_value_count());
+  add_known_coverage(dict, f.known);
+  dict.set(k_known_total_by_type, by_label_dict(by_type.total_distinct_values))
+      .set(k_known_resolver_by_type, by_label_dict(by_type.resolver_value_count))
+      .set(k_known_missing_by_type, by_label_dict(by_type.missing_distinct_values))
+      .set(k_known_ratio_by_type, by_label_dict(by_type.ratio))
+      .set_int(k_estimated_memory_bytes, runtime.estimated_memory_bytes());
+  if (tables_with_values) {
+    dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values,
+                                   catalog::ResolverValueCounts(indexed.field_resolvers)));
+  }
+  return dict.finish();
+}
+
+}  // namespace korrimel::python

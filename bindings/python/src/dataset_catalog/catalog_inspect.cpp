@@ -1,0 +1,355 @@
+// The inspection members of DatasetCatalog: `field`, `table`, `fields`, `tables`, `table_fields`,
+// `eligible_fields`, `summary`, `to_dict`, `field_values` and `field_values_response`. Each
+// converts its arguments, looks names up through the catalog library's name index (a stored name
+// spelled exactly so first, else by normalized name), and converts the views of the catalog
+// library. None changes the object.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/args.h"
+#include "common/dict_builder.h"
+#include "common/errors.h"
+#include "dataset_catalog/catalog_dicts.h"
+#include "dataset_catalog/catalog_methods.h"
+#include "dataset_catalog/dataset_catalog.h"
+#include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/catalog/views/field_filter.h"
+#include "korrimel/catalog/views/field_value_listing.h"
+#include "korrimel/catalog/views/field_view.h"
+
+namespace korrimel::python {
+namespace {
+
+using catalog::FieldProfile;
+using catalog::ResolverValueCounts;
+using catalog::TableProfile;
+
+constexpr const char* kClassName = "DatasetCatalog";
+
+constexpr Param include_values_param = defaulted("include_values", shows(false));
+constexpr Param include_fields_param = defaulted("include_fields", shows(false));
+constexpr std::array<Param, 3> filter_params{
+    {{"resolvable"}, {"semantic_type"}, {"resolver_backed"}}};
+
+constexpr std::array<Param, 3> field_params{
+    {{"table", true}, {"field", true}, include_values_param}};
+constexpr Signature field_sig{"DatasetCatalog.field()", field_params};
+constexpr std::array<Param, 3> table_params{
+    {{"table", true}, include_fields_param, include_values_param}};
+constexpr Signature table_sig{"DatasetCatalog.table()", table_params};
+constexpr auto fields_params = join_params(std::array{include_values_param}, filter_params);
+constexpr Signature fields_sig{"DatasetCatalog.fields()", fields_params};
+constexpr auto tables_params =
+    join_params(std::array{include_fields_param, include_values_param}, filter_params);
+constexpr Signature tables_sig{"DatasetCatalog.tables()", tables_params};
+constexpr auto table_fields_params =
+    join_params(std::array{Param{"table", true}, include_values_param}, filter_params);
+constexpr Signature table_fields_sig{"DatasetCatalog.table_fields()", table_fields_params};
+constexpr std::array<Param, 1> include_values_params{include_values_param};
+constexpr Signature eligible_fields_sig{"DatasetCatalog.eligible_fields()", include_values_params};
+constexpr Signature to_dict_sig{"DatasetCatalog.to_dict()", include_values_params};
+constexpr std::array<Param, 6> field_values_params{
+    {{"table", true},
+     {"field", true},
+     defaulted("include_aliases", shows(false)),
+     {"limit"},
+     defaulted("include_resolver_values", shows(false)),
+     {"resolver_limit"}}};
+constexpr Signature field_values_sig{"DatasetCatalog.field_values()",
+                                     std::span(field_values_params).first(4)};
+constexpr Signature field_values_response_sig{"DatasetCatalog.field_values_response()",
+                                              field_values_params};
+
+// The filter's three arguments, converted; the type word is kept for parsing after any lookup.
+struct FilterArguments {
+  catalog::FieldFilter filter;
+  std::optional<std::string> semantic_type_word;
+
+  bool convert(PyObject* const* given) {
+    return read_unless_none(given[0], "resolvable", filter.resolvable, to_flag) &&
+           read_optional_text(given[1], "semantic_type", semantic_type_word) &&
+           read_unless_none(given[2], "resolver_backed", filter.resolver_backed, to_flag);
+  }
+
+  // False with ValueError set when the word names no type.
+  bool parse_type() {
+    if (!semantic_type_word) return true;
+    auto type = catalog::parse_semantic_type(*semantic_type_word, "semantic_type");
+    if (!type) {
+      catalog_error_to_value_error(type.error());
+      return false;
+    }
+    filter.semantic_type = *type;
+    return true;
+  }
+};
+
+const TableProfile* find_table(const CatalogBorrow& borrowed, std::string_view name) {
+  return borrowed.resolve_index().names().find_table(name);
+}
+
+const FieldProfile* find_field(const CatalogBorrow& borrowed, std::string_view table,
+                               std::string_view field) {
+  return borrowed.resolve_index().names().find_field(table, field);
+}
+
+// Appends the field dict of every field of `fields` that passes; false with the error set.
+bool append_field_dicts(PyObject* list, const std::vector<FieldProfile>& fields,
+                        const catalog::FieldFilter& filter, bool include_values,
+                        const ResolverValueCounts& counts) {
+  for (const FieldProfile& field : fields) {
+    if (!filter.passes(field, counts)) continue;
+    PyRef item = catalog_field_to_dict(field, include_values, counts);
+    if (!item || PyList_Append(list, item.get()) < 0) return false;
+  }
+  return true;
+}
+
+ResolverValueCounts value_counts_of(const CatalogBorrow& borrowed) {
+  return ResolverValueCounts(borrowed->indexed_catalog().field_resolvers);
+}
+
+template <typename Body>
+PyObject* inspect(const Signature& sig, PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                  PyObject* kwnames, Body&& body) {
+  return guarded_call([&]() -> PyObject* {
+    PyObject* given[8];
+    if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+    CatalogBorrow borrowed;
+    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    return body(borrowed, given).release();
+  });
+}
+
+}  // namespace
+
+constexpr std::span<const Param> kFieldParams = field_params, kTableParams = table_params,
+                                 kFieldsParams = fields_params, kTablesParams = tables_params,
+                                 kTableFieldsParams = table_fields_params,
+                                 kIncludeValuesParams = include_values_params,
+                                 kFieldValuesParams = field_values_sig.params,
+                                 kFieldValuesResponseParams = field_values_params;
+
+PyObject* catalog_field(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
+  return inspect(field_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
+    auto table = to_text(given[0], "table");
+    if (!table) return PyRef();
+    auto field = to_text(given[1], "field");
+    bool include_values = false;
+    if (!field || !read_or_default(given[2], "include_values", include_values, to_flag))
+      return PyRef();
+    const ResolverValueCounts counts = value_counts_of(borrowed);
+    const FieldProfile* found = find_field(borrowed, *table, *field);
+    if (found == nullptr) return PyRef::borrow(Py_None);
+    return catalog_field_to_dict(*found, include_values, counts);
+  });
+}
+
+PyObject* catalog_table(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
+  return inspect(table_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
+    auto table = to_text(given[0], "table");
+    bool include_fields = false;
+    bool include_values = false;
+    if (!table || !read_or_default(given[1], "include_fields", include_fields, to_flag) ||
+        !read_or_default(given[2], "include_values", include_values, to_flag))
+      return PyRef();
+    const ResolverValueCounts counts = value_counts_of(borrowed);
+    const TableProfile* found = find_table(borrowed, *table);
+    if (found == nullptr) return PyRef::borrow(Py_None);
+    return catalog_table_to_dict(*found, include_fields, include_values, counts);
+  });
+}
+
+PyObject* catalog_fields(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                         PyObject* kwnames) {
+  return inspect(fields_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
+    bool include_values = false;
+    FilterArguments filter;
+    if (!read_or_default(given[0], "include_values", include_values, to_flag) ||
+        !filter.convert(given + 1) || !filter.parse_type())
+      return PyRef();
+    const ResolverValueCounts counts = value_counts_of(borrowed);
+    PyRef list = PyRef::steal(PyList_New(0));
+    if (!list) return PyRef();
+    for (const TableProfile& table : borrowed->indexed_catalog().catalog.tables)
+      if (!append_field_dicts(list.get(), table.fields, filter.filter, include_values, counts))
+        return PyRef();
+    return list;
+  });
+}
+
+PyObject* catalog_tables(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                         PyObject* kwnames) {
+  return inspect(tables_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
+    bool include_fields = false;
+    bool include_values = false;
+    FilterArguments filter;
+    if (!read_or_default(given[0], "include_fields", include_fields, to_flag) ||
+        !read_or_default(given[1], "include_values", include_values, to_flag) ||
+        !filter.convert(given + 2) || !filter.parse_type())
+      return PyRef();
+    const ResolverValueCounts counts = value_counts_of(borrowed);
+    PyRef list = PyRef::steal(PyList_New(0));
+    if (!list) return PyRef();
+    for (const TableProfile& table : borrowed->indexed_catalog().catalog.tables) {
+      if (!filter.filter.passes(table, counts)) continue;
+      PyRef item = catalog_table_to_dict(table, include_fields, include_values, counts);
+      if (!item || PyList_Append(list.get(), item.get()) < 0) return PyRef();
+    }
+    return list;
+  });
+}
+
+PyObject* catalog_table_fields(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                               PyObject* kwnames) {
+  return inspect(
+      table_fields_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
+        auto table = to_text(given[0], "table");
+        bool include_values = false;
+        FilterArguments filter;
+        if (!table || !read_or_default(given[1], "include_values", include_values, to_flag) ||
+            !filter.convert(given + 2))
+          return PyRef();
+        // The missing table is reported before the type word is looked at.
+        if (auto present = catalog::check_resolve_target(borrowed.resolve_index().names(),
+                                                         std::string_view(*table), std::nullopt);
+            !present) {
+          catalog_error_to_value_error(present.error());
+          return PyRef();
+        }
+        if (!filter.parse_type()) return PyRef();
+        const TableProfile* found = find_table(borrowed, *table);
+        const ResolverValueCounts counts = value_counts_of(borrowed);
+        PyRef list = PyRef::steal(PyList_New(0));
+        if (!list ||
+            !append_field_dicts(list.get(), found->fields, filter.filter, include_values, counts))
+          return PyRef();
+        return list;
+      });
+}
+
+PyObject* catalog_eligible_fields(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                  PyObject* kwnames) {
+  return inspect(
+      eligible_fields_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
+        bool include_values = false;
+        if (!read_or_default(given[0], "include_values", include_values, to_flag)) return PyRef();
+        const ResolverValueCounts counts = value_counts_of(borrowed);
+        const auto eligible = catalog::eligible_field_refs(borrowed->indexed_catalog().catalog);
+        PyRef list = PyRef::steal(PyList_New(Py_ssize_t(eligible.size())));
+        if (!list) return PyRef();
+        for (std::size_t i = 0; i < eligible.size(); ++i) {
+          PyRef item = catalog_field_to_dict(*eligible[i], include_values, counts);
+          if (!item) return PyRef();
+          PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
+        }
+        return list;
+      });
+}
+
+PyObject* catalog_summary(PyObject* self, PyObject*) {
+  return guarded_call([&]() -> PyObject* {
+    CatalogBorrow borrowed;
+    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    return catalog_summary_dict(*borrowed, std::nullopt).release();
+  });
+}
+
+PyObject* catalog_to_dict(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                          PyObject* kwnames) {
+  return inspect(to_dict_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
+    bool include_values = false;
+    if (!read_or_default(given[0], "include_values", include_values, to_flag)) return PyRef();
+    return catalog_summary_dict(*borrowed, include_values);
+  });
+}
+
+namespace {
+
+struct ValueListingArguments {
+  const FieldProfile* field = nullptr;  // none: the catalog has no such field
+  bool include_aliases = false;
+  catalog::FieldValueListingOptions options;
+};
+
+// Converts the listing arguments (the first four, or all six) and looks the field up.
+std::optional<ValueListingArguments> convert_listing(const CatalogBorrow& borrowed,
+                                                     PyObject* const* given, bool response) {
+  auto table = to_text(given[0], "table");
+  if (!table) return std::nullopt;
+  auto field = to_text(given[1], "field");
+  ValueListingArguments out;
+  if (!field || !read_or_default(given[2], "include_aliases", out.include_aliases, to_flag) ||
+      !read_unless_none(given[3], "limit", out.options.limit, to_count))
+    return std::nullopt;
+  if (response &&
+      (!read_or_default(given[4], "include_resolver_values", out.options.include_resolver_values,
+                        to_flag) ||
+       !read_unless_none(given[5], "resolver_limit", out.options.resolver_limit, to_count)))
+    return std::nullopt;
+  out.field = find_field(borrowed, *table, *field);
+  return out;
+}
+
+Key k_table{"table"}, k_field{"field"}, k_path{"path"}, k_semantic_type{"semantic_type"},
+    k_resolver_backed{"resolver_backed"}, k_retained{"retained_value_count"},
+    k_returned{"returned_value_count"}, k_omitted{"omitted_value_count"}, k_truncated{"truncated"},
+    k_values{"values"}, k_resolver_values_returned{"resolver_values_returned_count"},
+    k_resolver_values_omitted{"resolver_values_omitted_count"},
+    k_resolver_values{"resolver_values"};
+
+PyRef field_values_response_dict(const catalog::IndexedCatalog& indexed,
+                                 const ValueListingArguments& a) {
+  const FieldProfile& field = *a.field;
+  const catalog::FieldValueListing listing = catalog::list_field_values(indexed, field, a.options);
+  const catalog::ResolverCoverageView resolver = catalog::resolver_coverage_view(
+      field.coverage.total_distinct_values, listing.resolver_value_count);
+  const catalog::SampleCoverageView coverage = catalog::sample_coverage_view(field.coverage);
+  DictBuilder dict(22);
+  dict.set_str(k_table, field.table)
+      .set_str(k_field, field.name)
+      .set_str(k_path, catalog::field_path(field.table, field.name))
+      .set(k_semantic_type, py_semantic_type_label(field.semantic_type))
+      .set(k_resolver_backed, resolver.backed);
+  add_resolver_coverage(dict, resolver, CoverageKeys::Plain);
+  dict.set_int(k_retained, listing.retained_value_count)
+      .set_int(k_returned, listing.returned_value_count)
+      .set_int(k_omitted, listing.omitted_value_count());
+  add_sample_coverage(dict, coverage, CoverageKeys::Plain);
+  return dict.set(k_truncated, coverage.truncated)
+      .set(k_values, field_values_to_list(field, a.include_aliases, a.options.limit))
+      .set_int(k_resolver_values_returned, listing.resolver_values.size())
+      .set_int(k_resolver_values_omitted, listing.resolver_values_omitted_count())
+      .set(k_resolver_values, py_text_list(listing.resolver_values))
+      .finish();
+}
+
+}  // namespace
+
+PyObject* catalog_field_values(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                               PyObject* kwnames) {
+  return inspect(field_values_sig, self, args, nargs, kwnames,
+                 [](auto& borrowed, PyObject** given) {
+                   auto listing = convert_listing(borrowed, given, false);
+                   if (!listing) return PyRef();
+                   if (listing->field == nullptr) return PyRef::borrow(Py_None);
+                   return field_values_to_list(*listing->field, listing->include_aliases,
+                                               listing->options.limit);
+                 });
+}
+
+PyObject* catalog_field_values_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                        PyObject* kwnames) {
+  return inspect(field_values_response_sig, self, args, nargs, kwnames,
+                 [](auto& borrowed, PyObject** given) {
+                   auto listing = convert_listing(borrowed, given, true);
+                   if (!listing) return PyRef();
+                   if (listing->field == nullptr) return PyRef::borrow(Py_None);
+                   return field_values_response_dict(borrowed->indexed_catalog(), *listing);
+                 });
+}
+
+}  // namespace korrimel::python

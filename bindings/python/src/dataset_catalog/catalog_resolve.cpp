@@ -1,0 +1,75 @@
+// The resolve family of DatasetCatalog: `resolve`, `resolve_response`, `resolve_many` and
+// `resolve_many_response`. The body is CatalogResolveBody: it converts every argument, runs the
+// call's checks once in their fixed order (minimum raw score, priors, target, type filter,
+// preferred target, context values), then resolves each text and converts its candidates.
+#include <array>
+
+#include "dataset_catalog/catalog_methods.h"
+#include "dataset_catalog/catalog_resolve_call.h"
+
+namespace korrimel::python {
+namespace {
+
+struct ResolveFamily {
+  using P = CatalogParam;
+  static constexpr auto kOrder = catalog_param_order(std::array{P::Table, P::Field, P::TopN});
+  using Call = catalog::PreparedResolveCall;
+
+  static constexpr CatalogCallArguments defaults() { return {}; }
+  // top_n is checked when a text is resolved.
+  static catalog::CatalogResult<void> check_first(const CatalogCallArguments&) { return {}; }
+  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+                                              const CatalogCallArguments& arguments) {
+    return catalog::prepare_resolve_call(index, arguments.resolve);
+  }
+  static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
+      const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
+    return catalog::resolve_prepared_text(index, text, call);
+  }
+  static bool explain(const Call& call) { return call.options.include_explanations; }
+};
+
+using Body = CatalogResolveBody<ResolveFamily>;
+
+constexpr auto text_params = catalog_params<ResolveFamily>("text");
+constexpr auto texts_params = catalog_params<ResolveFamily>("texts");
+constexpr Signature resolve_sig{"DatasetCatalog.resolve()", text_params};
+constexpr Signature resolve_response_sig{"DatasetCatalog.resolve_response()", text_params};
+constexpr Signature resolve_many_sig{"DatasetCatalog.resolve_many()", texts_params};
+constexpr Signature resolve_many_response_sig{"DatasetCatalog.resolve_many_response()",
+                                              texts_params};
+
+}  // namespace
+
+constexpr std::span<const Param> kResolveTextParams = text_params,
+                                 kResolveTextsParams = texts_params;
+
+PyObject* catalog_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                          PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::one(resolve_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+  });
+}
+
+PyObject* catalog_resolve_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                   PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::one(resolve_response_sig, ResultShape::Response, self, args, nargs, kwnames);
+  });
+}
+
+PyObject* catalog_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                               PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::many(resolve_many_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+  });
+}
+
+PyObject* catalog_resolve_many_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                        PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::many(resolve_many_response_sig, ResultShape::Response, self, args, nargs, kwnames);
+  });
+}
+
+}  // namespace korrimel::python

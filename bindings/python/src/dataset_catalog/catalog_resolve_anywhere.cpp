@@ -1,0 +1,85 @@
+// The resolve_anywhere family of DatasetCatalog: `resolve_anywhere`, `resolve_anywhere_response`,
+// `resolve_anywhere_many` and `resolve_anywhere_many_response`. The body is CatalogResolveBody:
+// it converts every argument in parameter order, refuses a top_n or max_span_tokens of 0, runs
+// the resolve call's checks once (minimum raw score, priors, target, type filter, preferred
+// target, context values), then searches each text for catalog values and converts its
+// candidates.
+#include <array>
+
+#include "dataset_catalog/catalog_methods.h"
+#include "dataset_catalog/catalog_resolve_call.h"
+#include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
+
+namespace korrimel::python {
+namespace {
+
+struct AnywhereFamily {
+  using P = CatalogParam;
+  static constexpr auto kOrder =
+      catalog_param_order(std::array{P::TopN, P::Table, P::Field, P::MaxSpanTokens});
+  using Call = catalog::PreparedAnywhereCall;
+
+  static constexpr CatalogCallArguments defaults() {
+    return {.resolve = {.top_n = catalog::kResolveAnywhereTopN},
+            .max_span_tokens = catalog::kResolveAnywhereMaxSpanTokens};
+  }
+  static catalog::CatalogResult<void> check_first(const CatalogCallArguments& arguments) {
+    return catalog::check_span_counts(arguments.resolve.top_n, arguments.max_span_tokens);
+  }
+  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+                                              const CatalogCallArguments& arguments) {
+    return catalog::prepare_anywhere_call(index, arguments.resolve, arguments.max_span_tokens);
+  }
+  static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
+      const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
+    return catalog::resolve_anywhere_prepared_text(index, text, call);
+  }
+  static bool explain(const Call& call) { return call.options.resolve.include_explanations; }
+};
+
+using Body = CatalogResolveBody<AnywhereFamily>;
+
+constexpr auto text_params = catalog_params<AnywhereFamily>("text");
+constexpr auto texts_params = catalog_params<AnywhereFamily>("texts");
+constexpr Signature anywhere_sig{"DatasetCatalog.resolve_anywhere()", text_params};
+constexpr Signature anywhere_response_sig{"DatasetCatalog.resolve_anywhere_response()",
+                                          text_params};
+constexpr Signature anywhere_many_sig{"DatasetCatalog.resolve_anywhere_many()", texts_params};
+constexpr Signature anywhere_many_response_sig{"DatasetCatalog.resolve_anywhere_many_response()",
+                                               texts_params};
+
+}  // namespace
+
+constexpr std::span<const Param> kAnywhereTextParams = text_params,
+                                 kAnywhereTextsParams = texts_params;
+
+PyObject* catalog_resolve_anywhere(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                   PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::one(anywhere_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+  });
+}
+
+PyObject* catalog_resolve_anywhere_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                            PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::one(anywhere_response_sig, ResultShape::Response, self, args, nargs, kwnames);
+  });
+}
+
+PyObject* catalog_resolve_anywhere_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                                        PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::many(anywhere_many_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+  });
+}
+
+PyObject* catalog_resolve_anywhere_many_response(PyObject* self, PyObject* const* args,
+                                                 Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&] {
+    return Body::many(anywhere_many_response_sig, ResultShape::Response, self, args, nargs,
+                      kwnames);
+  });
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,250 @@
+// The body the resolve and resolve_anywhere families of DatasetCatalog share. A family names its
+// parameters after the text (CatalogParam, in its own order), its prepared call and the library
+// functions that check and resolve it. A body converts every argument in parameter order, runs the
+// family's first check, then the call's checks once in their fixed order (minimum raw score,
+// priors, the library's checks of target, type filter and preferred target, context values), then
+// resolves each text without the interpreter lock and converts its candidates with it. Every text
+// the library reads is held for the whole call or copied, so Python code run by the priors, the
+// context values, an argument's __index__ or another thread cannot free it. The catalog object is
+// immutable once built and its index guards what it remembers, so threads resolve on one catalog
+// at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/args.h"
+#include "common/batch.h"
+#include "common/errors.h"
+#include "common/gil.h"
+#include "dataset_catalog/catalog_candidate_dicts.h"
+#include "dataset_catalog/catalog_state.h"
+#include "dataset_catalog/dataset_catalog.h"
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/resolve_arguments.h"
+#include "korrimel/core/parallel/map_in_order.h"
+
+namespace korrimel::python {
+
+// A parameter of the resolve families after the text.
+enum class CatalogParam : std::uint8_t {
+  Table,
+  Field,
+  TopN,
+  MaxSpanTokens,  // resolve_anywhere only
+  IncludeExplanations,
+  MinRawScore,
+  ContextYear,
+  ContextStartYear,
+  ContextEndYear,
+  Priors,
+  RawScoreMargin,
+  MaxRawScoreBoost,
+  PreferredTable,
+  PreferredField,
+  PreferredSemanticType,
+  ContextValues,
+  SemanticType,
+};
+
+constexpr const char* catalog_param_name(CatalogParam param) {
+  constexpr const char* names[] = {"table",
+                                   "field",
+                                   "top_n",
+                                   "max_span_tokens",
+                                   "include_explanations",
+                                   "min_raw_score",
+                                   "context_year",
+                                   "context_start_year",
+                                   "context_end_year",
+                                   "priors",
+                                   "raw_score_margin",
+                                   "max_raw_score_boost",
+                                   "preferred_table",
+                                   "preferred_field",
+                                   "preferred_semantic_type",
+                                   "context_values",
+                                   "semantic_type"};
+  return names[static_cast<std::size_t>(param)];
+}
+
+// The parameters both families take after their first ones, in their order.
+inline constexpr std::array kCatalogParamsFromExplanations{
+    CatalogParam::IncludeExplanations,   CatalogParam::MinRawScore,
+    CatalogParam::ContextYear,           CatalogParam::ContextStartYear,
+    CatalogParam::ContextEndYear,        CatalogParam::Priors,
+    CatalogParam::RawScoreMargin,        CatalogParam::MaxRawScoreBoost,
+    CatalogParam::PreferredTable,        CatalogParam::PreferredField,
+    CatalogParam::PreferredSemanticType, CatalogParam::ContextValues,
+    CatalogParam::SemanticType};
+
+// A family's parameters after the text: `first`, then kCatalogParamsFromExplanations.
+template <std::size_t N>
+constexpr auto catalog_param_order(const std::array<CatalogParam, N>& first) {
+  constexpr std::size_t kRest = kCatalogParamsFromExplanations.size();
+  std::array<CatalogParam, N + kRest> order{};
+  for (std::size_t i = 0; i < N; ++i) order[i] = first[i];
+  for (std::size_t i = 0; i < kRest; ++i) order[N + i] = kCatalogParamsFromExplanations[i];
+  return order;
+}
+
+// The arguments after the text, converted; priors and context values stay the caller's objects
+// until the checks.
+struct CatalogCallArguments {
+  catalog::ResolveArguments resolve;
+  std::uint64_t max_span_tokens = 0;   // resolve_anywhere only
+  PyObject* priors = nullptr;          // borrowed from the call's arguments
+  PyObject* context_values = nullptr;  // likewise
+};
+
+// What the signature shows for `param` when the arguments start as `defaults`.
+constexpr ParamDefault catalog_param_default(CatalogParam param,
+                                             const CatalogCallArguments& defaults) {
+  switch (param) {
+    case CatalogParam::TopN:
+      return shows(defaults.resolve.top_n);
+    case CatalogParam::MaxSpanTokens:
+      return shows(defaults.max_span_tokens);
+    case CatalogParam::IncludeExplanations:
+      return shows(defaults.resolve.include_explanations);
+    case CatalogParam::RawScoreMargin:
+      return shows(defaults.resolve.raw_score_margin);
+    case CatalogParam::MaxRawScoreBoost:
+      return shows(defaults.resolve.max_raw_score_boost);
+    default:
+      return {};
+  }
+}
+
+// The parameter list of a method of `Family`: the required text parameter, then the family's
+// order with the defaults its arguments start from.
+template <typename Family>
+constexpr auto catalog_params(const char* text) {
+  constexpr auto& rest = Family::kOrder;
+  const CatalogCallArguments defaults = Family::defaults();
+  std::array<Param, rest.size() + 1> params{};
+  params[0] = {text, true};
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    params[i + 1] = {catalog_param_name(rest[i]), false, false,
+                     catalog_param_default(rest[i], defaults)};
+  return params;
+}
+
+// Converts given[1 + i] as the parameter order[i], in order; an absent argument keeps the
+// default `out` holds. False with the exception set at the first that fails.
+bool convert_catalog_arguments(PyObject* const* given, std::span<const CatalogParam> order,
+                               CatalogCallArguments& out);
+
+// The minimum raw score, then the priors (an empty list is no priors). False with the exception
+// set.
+bool check_score_and_priors(CatalogCallArguments& arguments);
+
+// Appends the caller's context values to `context`, item by item. False with the exception set.
+bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolveIndex& index,
+                                 catalog::ResolveContext& context);
+
+// True, or false with the ValueError of the error set.
+template <typename T>
+bool raise_unless(const catalog::CatalogResult<T>& result) {
+  if (!result) catalog_error_to_value_error(result.error());
+  return result.has_value();
+}
+
+enum class ResultShape { CandidateList, Response };
+
+// What a family provides (see catalog_resolve.cpp and catalog_resolve_anywhere.cpp):
+//   kOrder                   the parameters after the text, in their order
+//   Call                     the prepared call
+//   defaults()               the arguments before conversion
+//   check_first(arguments)   the checks that come before every other, as a CatalogResult<void>
+//   prepare(index, args)     the library's checks, as a CatalogResult<Call>
+//   resolve(index, text, c)  the candidates of one text, as a CatalogResult
+//   explain(call)            whether the candidates carry explanations
+template <typename Family>
+class CatalogResolveBody {
+ public:
+  static constexpr std::size_t kParamCount = Family::kOrder.size() + 1;
+
+  static PyObject* one(const Signature& sig, ResultShape shape, PyObject* self,
+                       PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    PyObject* given[kParamCount];
+    if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+    CatalogBorrow borrowed;
+    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    auto text = to_text(given[0], "text");
+    CatalogCallArguments converted = Family::defaults();
+    if (!text || !convert_catalog_arguments(given, Family::kOrder, converted)) return nullptr;
+    auto call = prepare(borrowed, converted);
+    if (!call) return nullptr;
+    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    const std::string_view held = text->view();
+    Candidates candidates =
+        without_interpreter_lock([&] { return Family::resolve(index, held, *call); });
+    return to_python(held, candidates, *call, shape).release();
+  }
+
+  static PyObject* many(const Signature& sig, ResultShape shape, PyObject* self,
+                        PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    PyObject* given[kParamCount];
+    if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+    CatalogBorrow borrowed;
+    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    // Each str is held: later Python code (an __index__, the priors) may empty the caller's list.
+    auto texts = to_text_views(given[0], "texts");
+    CatalogCallArguments converted = Family::defaults();
+    if (!texts || !convert_catalog_arguments(given, Family::kOrder, converted)) return nullptr;
+    auto call = prepare(borrowed, converted);
+    if (!call) return nullptr;
+    // The texts of a slice are resolved on the worker pool. The first failing text raises: the
+    // texts after it in a slice may be left unresolved.
+    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    const std::size_t grain = catalog::texts_per_task(index);
+    return list_in_slices(
+               texts->size(),
+               [&](std::size_t first, std::size_t end) {
+                 return core::map_until_error(end - first, grain, [&](std::size_t k) {
+                   return Family::resolve(index, (*texts)[first + k], *call);
+                 });
+               },
+               [&](std::size_t i, const Candidates& candidates) {
+                 return to_python((*texts)[i], candidates, *call, shape);
+               })
+        .release();
+  }
+
+ private:
+  using Call = typename Family::Call;
+  using Candidates = catalog::CatalogResult<std::vector<catalog::CatalogCandidate>>;
+  static constexpr const char* kClassName = "DatasetCatalog";
+
+  // The checks shared by every text of the call, in their order; none runs a field resolver.
+  static std::optional<Call> prepare(const CatalogBorrow& borrowed,
+                                     CatalogCallArguments& converted) {
+    if (!raise_unless(Family::check_first(converted)) || !check_score_and_priors(converted))
+      return std::nullopt;
+    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    auto call = Family::prepare(index, converted);
+    if (!raise_unless(call)) return std::nullopt;
+    if (converted.context_values != nullptr &&
+        !read_catalog_context_values(converted.context_values, index, call->context))
+      return std::nullopt;
+    return std::move(*call);
+  }
+
+  // The candidates of one text as the call's result shape, or null with the text's error raised.
+  static PyRef to_python(std::string_view text, const Candidates& candidates, const Call& call,
+                         ResultShape shape) {
+    if (!raise_unless(candidates)) return {};
+    const bool explain = Family::explain(call);
+    return shape == ResultShape::Response ? catalog_response_to_dict(text, *candidates, explain)
+                                          : catalog_candidates_to_list(*candidates, explain);
+  }
+};
+
+}  // namespace korrimel::python

@@ -1,0 +1,226 @@
+// The catalog builders: index_sqlite, index_csv and index_records, and the static methods
+// DatasetCatalog.from_sqlite, from_csv and from_records that are the same operations. Each
+// converts its arguments in order, parses the alias entries, then hands everything to the
+// catalog library's builder, which runs without the interpreter lock, and wraps the result.
+#include <array>
+#include <string>
+
+#include "common/args.h"
+#include "common/errors.h"
+#include "common/gil.h"
+#include "common/iterate.h"
+#include "common/method_table.h"
+#include "common/values.h"
+#include "dataset_catalog/catalog_alias_entries.h"
+#include "dataset_catalog/catalog_methods.h"
+#include "dataset_catalog/dataset_catalog.h"
+#include "korrimel/catalog/runtime/builder_arguments.h"
+#include "korrimel/catalog/runtime/catalog_builders.h"
+#include "module.h"
+
+namespace korrimel::python {
+namespace {
+
+using catalog::BuilderLimits;
+
+constexpr BuilderLimits kLimits{};
+constexpr catalog::CsvBuildOptions kCsv{};
+constexpr catalog::RecordsBuildOptions kRecords{};
+// Texts cannot be read from the options at compile time; these are checked against them.
+constexpr const char* kCsvDelimiter = ",";
+constexpr const char* kRecordsTableName = "records";
+static_assert(kCsv.delimiter == kCsvDelimiter && kRecords.table_name == kRecordsTableName);
+
+constexpr std::array<Param, 4> sqlite_params{{
+    {"path", true},
+    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("resolver_sample_limit"),
+    keyword("aliases"),
+}};
+constexpr std::array<Param, 10> csv_params{{
+    {"path", true},
+    keyword("table_name"),
+    keyword("delimiter", shows(kCsvDelimiter)),
+    keyword("has_headers", shows(kCsv.has_headers)),
+    keyword("normalize_headers", shows(kCsv.normalize_headers)),
+    keyword("normalize_table_name", shows(kCsv.normalize_table_name)),
+    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("resolver_sample_limit"),
+    keyword("exact_distinct_limit", shows(kCsv.exact_distinct_limit)),
+    keyword("aliases"),
+}};
+constexpr std::array<Param, 7> records_params{{
+    {"records", true},
+    keyword("table_name", shows(kRecordsTableName)),
+    keyword("normalize_names", shows(kRecords.normalize_names)),
+    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("resolver_sample_limit"),
+    keyword("exact_distinct_limit", shows(kRecords.exact_distinct_limit)),
+    keyword("aliases"),
+}};
+
+// The alias entries, then the limit checks: the build settings, or null with ValueError set.
+std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
+                                                          const BuilderLimits& limits) {
+  auto entries = parse_catalog_alias_entries(aliases);
+  if (!entries) return std::nullopt;
+  auto config = catalog::builder_config(limits, std::move(*entries));
+  if (!config) {
+    catalog_error_to_value_error(config.error());
+    return std::nullopt;
+  }
+  return std::move(*config);
+}
+
+PyObject* built_catalog(catalog::CatalogResult<catalog::IndexedCatalog> built,
+                        std::optional<std::string> database_path) {
+  if (!built) return catalog_error_to_value_error(built.error());
+  return wrap_dataset_catalog(std::move(*built), std::move(database_path));
+}
+
+PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssize_t nargs,
+                            PyObject* kwnames) {
+  PyObject* given[sqlite_params.size()];
+  if (!extract_fastcall({callable, sqlite_params}, args, nargs, kwnames, given)) return nullptr;
+  auto path = to_path(given[0], "path");
+  if (!path) return nullptr;
+  BuilderLimits limits;
+  if (!read_or_default(given[1], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[2], "resolver_sample_limit", limits.resolver_sample_limit, to_count))
+    return nullptr;
+  auto config = build_settings(given[3], limits);
+  if (!config) return nullptr;
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config));
+                       }),
+                       path->display);
+}
+
+PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t nargs,
+                         PyObject* kwnames) {
+  PyObject* given[csv_params.size()];
+  if (!extract_fastcall({callable, csv_params}, args, nargs, kwnames, given)) return nullptr;
+  auto path = to_path(given[0], "path");
+  if (!path) return nullptr;
+  catalog::CsvBuildOptions options;
+  BuilderLimits limits;
+  if (!read_optional_text(given[1], "table_name", options.table_name) ||
+      !read_or_default(given[2], "delimiter", options.delimiter, to_text) ||
+      !read_or_default(given[3], "has_headers", options.has_headers, to_flag) ||
+      !read_or_default(given[4], "normalize_headers", options.normalize_headers, to_flag) ||
+      !read_or_default(given[5], "normalize_table_name", options.normalize_table_name, to_flag) ||
+      !read_or_default(given[6], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[7], "resolver_sample_limit", limits.resolver_sample_limit,
+                        to_count) ||
+      !read_or_default(given[8], "exact_distinct_limit", options.exact_distinct_limit, to_count))
+    return nullptr;
+  auto config = build_settings(given[9], limits);
+  if (!config) return nullptr;
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_csv(path->bytes, options,
+                                                                std::move(*config));
+                       }),
+                       path->display);
+}
+
+// One record's keys and cells into the table; null with an exception set on failure.
+bool add_record(PyObject* record, catalog::RecordsTableBuilder& table) {
+  table.begin_record();
+  const std::size_t index = table.record_index();
+  // Converting a key or a cell may run Python code that changes the dict, so the pairs are read
+  // from a list of their own that keeps every key and value alive.
+  PyRef items = PyRef::steal(PyDict_Items(record));
+  if (!items) return false;
+  for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+    PyObject* pair = PyList_GET_ITEM(items.get(), i);
+    auto key = value_to_string(PyTuple_GET_ITEM(pair, 0));
+    if (!key) {
+      catalog_error_to_value_error(catalog::record_key_error(index, take_exception_summary()));
+      return false;
+    }
+    auto column = table.add_column(*key);
+    if (!column) {
+      catalog_error_to_value_error(column.error());
+      return false;
+    }
+    PyObject* value = PyTuple_GET_ITEM(pair, 1);
+    if (value == Py_None) continue;  // add_column left a null cell
+    auto cell = value_to_string(value);
+    if (!cell) return false;
+    table.set_cell(std::move(*column), std::move(*cell));
+  }
+  return true;
+}
+
+PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssize_t nargs,
+                             PyObject* kwnames) {
+  PyObject* given[records_params.size()];
+  if (!extract_fastcall({callable, records_params}, args, nargs, kwnames, given)) return nullptr;
+  PyObject* records = given[0];
+  catalog::RecordsBuildOptions options;
+  BuilderLimits limits;
+  if (!read_or_default(given[1], "table_name", options.table_name, to_text) ||
+      !read_or_default(given[2], "normalize_names", options.normalize_names, to_flag) ||
+      !read_or_default(given[3], "sample_limit", limits.sample_limit, to_count) ||
+      !read_unless_none(given[4], "resolver_sample_limit", limits.resolver_sample_limit,
+                        to_count) ||
+      !read_or_default(given[5], "exact_distinct_limit", options.exact_distinct_limit, to_count))
+    return nullptr;
+  auto config = build_settings(given[6], limits);
+  if (!config) return nullptr;
+
+  if (records == Py_None) return raise_value_error("records must not be None");
+  std::string table_name = catalog::records_table_name(options.table_name, options.normalize_names);
+  catalog::RecordsTableBuilder table(options.normalize_names);
+  const bool read =
+      for_each_item(records, "records must be an iterable of dict records",
+                    [&](PyObject* item, std::size_t index) {
+                      if (PyDict_Check(item)) return add_record(item, table);
+                      catalog_error_to_value_error(catalog::record_not_dict_error(index));
+                      return false;
+                    });
+  if (!read) return nullptr;
+  auto collected = std::move(table).finish();
+  if (!collected) return catalog_error_to_value_error(collected.error());
+  // The records are texts of their own now: the build touches no Python object.
+  return built_catalog(without_interpreter_lock([&] {
+                         return catalog::build_catalog_from_records(
+                             std::move(*collected), std::move(table_name),
+                             options.exact_distinct_limit, std::move(*config));
+                       }),
+                       std::nullopt);
+}
+
+#define KORRIMEL_BUILDER_ENTRY(entry, body, callable)                                      \
+  PyObject* entry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) { \
+    return guarded_call([&] { return body(callable, args, nargs, kwnames); });             \
+  }
+KORRIMEL_BUILDER_ENTRY(index_sqlite, build_from_sqlite, "index_sqlite()")
+KORRIMEL_BUILDER_ENTRY(index_csv, build_from_csv, "index_csv()")
+KORRIMEL_BUILDER_ENTRY(index_records, build_from_records, "index_records()")
+
+// The module functions; DatasetCatalog has the same three as static methods.
+const Method kBuilderFunctions[] = {
+    {"index_sqlite", fastcall<&index_sqlite>(), kFastcall, sqlite_params},
+    {"index_csv", fastcall<&index_csv>(), kFastcall, csv_params},
+    {"index_records", fastcall<&index_records>(), kFastcall, records_params},
+};
+
+}  // namespace
+
+KORRIMEL_BUILDER_ENTRY(catalog_from_sqlite, build_from_sqlite, "DatasetCatalog.from_sqlite()")
+KORRIMEL_BUILDER_ENTRY(catalog_from_csv, build_from_csv, "DatasetCatalog.from_csv()")
+KORRIMEL_BUILDER_ENTRY(catalog_from_records, build_from_records, "DatasetCatalog.from_records()")
+#undef KORRIMEL_BUILDER_ENTRY
+
+constexpr std::span<const Param> kSqliteBuilderParams = sqlite_params,
+                                 kCsvBuilderParams = csv_params,
+                                 kRecordsBuilderParams = records_params;
+
+bool add_catalog_functions(PyObject* module) {
+  // Made once, under the interpreter lock, and kept: the functions point into it.
+  static MethodTable& table = *new MethodTable(kBuilderFunctions, MethodOwner::Module);
+  return add_functions(module, table.defs());
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,94 @@
+// Snapshot methods of DatasetCatalog: the stored catalog as bytes or as a file, and back. The
+// runtime parts are assembled afresh on every read; the database path is never stored.
+#include <array>
+#include <span>
+#include <string>
+
+#include "common/args.h"
+#include "common/errors.h"
+#include "common/gil.h"
+#include "common/snapshot_methods.h"
+#include "dataset_catalog/catalog_methods.h"
+#include "dataset_catalog/dataset_catalog.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
+
+namespace korrimel::python {
+namespace {
+
+constexpr const char* kClassName = "DatasetCatalog";
+
+constexpr const SnapshotSignatures& sigs = kSnapshotSignatures<"DatasetCatalog">;
+
+PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+                             PyObject* kwnames) {
+  return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
+    auto indexed = without_interpreter_lock(
+        [&] { return catalog::read_catalog_snapshot_file(path.bytes, path.display); });
+    if (!indexed) return catalog_error_to_value_error(indexed.error());
+    return wrap_dataset_catalog(std::move(*indexed), std::nullopt);
+  });
+}
+
+PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
+                              Py_ssize_t nargs, PyObject* kwnames) {
+  return snapshot_to_file<CatalogBorrow>(
+      sig, self, dataset_catalog_type(), kClassName, args, nargs, kwnames,
+      [](const CatalogBorrow& borrowed, const PathArg& path) -> PyObject* {
+        auto written = without_interpreter_lock([&] {
+          return catalog::write_catalog_snapshot_file(borrowed->indexed_catalog(), path.bytes,
+                                                      path.display);
+        });
+        if (!written) return catalog_error_to_value_error(written.error());
+        Py_RETURN_NONE;
+      });
+}
+
+}  // namespace
+
+PyObject* catalog_to_bytes(PyObject* self, PyObject*) {
+  return guarded_call([&]() -> PyObject* {
+    CatalogBorrow borrowed;
+    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    auto bytes = without_interpreter_lock(
+        [&] { return catalog::encode_catalog_snapshot(borrowed->indexed_catalog()); });
+    if (!bytes) return catalog_error_to_value_error(bytes.error());
+    return PyBytes_FromStringAndSize(reinterpret_cast<const char*>(bytes->data()),
+                                     Py_ssize_t(bytes->size()));
+  });
+}
+
+PyObject* catalog_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
+                             PyObject* kwnames) {
+  return guarded_call([&] {
+    return snapshot_from_bytes(
+        sigs.from_bytes, args, nargs, kwnames, [](std::string_view bytes) -> PyObject* {
+          auto indexed = without_interpreter_lock([&] {
+            return catalog::decode_catalog_snapshot(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+          });
+          if (!indexed) return catalog_error_to_value_error(indexed.error());
+          return wrap_dataset_catalog(std::move(*indexed), std::nullopt);
+        });
+  });
+}
+
+PyObject* catalog_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&] { return read_snapshot_file(sigs.load, args, nargs, kwnames); });
+}
+
+PyObject* catalog_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&] { return read_snapshot_file(sigs.from_file, args, nargs, kwnames); });
+}
+
+PyObject* catalog_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&] { return write_snapshot_file(sigs.save, self, args, nargs, kwnames); });
+}
+
+PyObject* catalog_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                          PyObject* kwnames) {
+  return guarded_call(
+      [&] { return write_snapshot_file(sigs.to_file, self, args, nargs, kwnames); });
+}
+
+}  // namespace korrimel::python

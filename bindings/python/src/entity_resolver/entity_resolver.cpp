@@ -1,0 +1,208 @@
+#include "entity_resolver/entity_resolver.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/dict_builder.h"
+#include "common/errors.h"
+#include "common/gil.h"
+#include "common/snapshot_methods.h"
+#include "korrimel/catalog/input/resolver_rows.h"
+#include "korrimel/core/normalize/fold.h"
+
+namespace korrimel::python {
+namespace {
+
+constexpr const char* kClassName = "EntityResolver";
+
+// ---- construction ----
+
+constexpr auto ctor_params =
+    join_params(std::array{Param{"values", true}, defaulted("aliases")}, kBuildSettingParams);
+constexpr Signature ctor_sig{"EntityResolver.__new__()", ctor_params};
+
+// aliases: None or a dict of str -> list of str, read in its own order.
+bool convert_aliases(PyObject* o,
+                     std::vector<std::pair<std::string, std::vector<std::string>>>& out) {
+  if (is_absent(o)) return true;
+  if (!PyDict_Check(o)) {
+    raise_not_convertible(o, "dict", "aliases");
+    return false;
+  }
+  // Converting a value may run Python code that changes the dict, so the pairs are read from a
+  // list of their own that keeps every key and value alive.
+  PyRef items = PyRef::steal(PyDict_Items(o));
+  if (!items) return false;
+  for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+    PyObject* pair = PyList_GET_ITEM(items.get(), i);
+    auto key_text = to_text(PyTuple_GET_ITEM(pair, 0), "aliases");
+    if (!key_text) return false;
+    auto list = to_text_list(PyTuple_GET_ITEM(pair, 1), "aliases");
+    if (!list) return false;
+    out.emplace_back(std::string(*key_text), std::move(*list));
+  }
+  return true;
+}
+
+PyObject* resolver_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+  return guarded_call([&]() -> PyObject* {
+    PyObject* given[ctor_params.size()];
+    if (!extract_tuple_dict(ctor_sig, args, kwargs, given)) return nullptr;
+    auto values = to_text_list(given[0], "values");
+    if (!values) return nullptr;
+    std::vector<std::pair<std::string, std::vector<std::string>>> aliases;
+    if (!convert_aliases(given[1], aliases)) return nullptr;
+    core::PipelineSettingsInput options;
+    if (!convert_build_settings(given + 2, options)) return nullptr;
+
+    // Built without the interpreter lock: the input is converted already.
+    return wrap_entity_resolver(
+        type, without_interpreter_lock([&] {
+          return catalog::build_resolver(
+              {catalog::pair_values_with_aliases(std::move(*values), std::move(aliases)),
+               std::nullopt},
+              options);
+        }));
+  });
+}
+
+// ---- inspection ----
+
+PyObject* resolver_len(PyObject* self, PyObject*) {
+  return guarded_call([&]() -> PyObject* {
+    ResolverBorrow resolver;
+    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    return PyLong_FromSize_t(resolver->pipeline.value_count());
+  });
+}
+
+PyObject* resolver_is_empty(PyObject* self, PyObject*) {
+  return guarded_call([&]() -> PyObject* {
+    ResolverBorrow resolver;
+    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    return PyBool_FromLong(resolver->pipeline.value_count() == 0);
+  });
+}
+
+Key k_query{"query"}, k_max_edit_distance{"max_edit_distance"},
+    k_min_trigram_similarity{"min_trigram_similarity"}, k_max_candidates{"max_candidates"},
+    k_min_raw_score{"min_raw_score"}, k_abstention{"abstention"}, k_enabled{"enabled"},
+    k_require_meaningful{"require_meaningful_token_evidence"},
+    k_reject_numeric{"reject_numeric_mismatch"}, k_min_fuzzy{"min_fuzzy_token_similarity"};
+
+PyObject* resolver_config(PyObject* self, PyObject*) {
+  return guarded_call([&]() -> PyObject* {
+    ResolverBorrow resolver;
+    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    const core::MappingPipeline& p = resolver->pipeline;
+    PyRef query = DictBuilder()
+                      .set_int(k_max_edit_distance, p.query.max_edit_distance)
+                      .set(k_min_trigram_similarity, p.query.min_trigram_similarity)
+                      .set_int(k_max_candidates, p.query.max_candidates)
+                      .finish();
+    PyRef abstention =
+        DictBuilder()
+            .set(k_enabled, p.abstention.enabled)
+            .set(k_require_meaningful, p.abstention.require_meaningful_token_evidence)
+            .set(k_reject_numeric, p.abstention.reject_numeric_mismatch)
+            .set(k_min_fuzzy, p.abstention.min_fuzzy_token_similarity)
+            .finish();
+    DictBuilder config;
+    config.set(k_query, std::move(query));
+    if (p.min_raw_score) {
+      config.set(k_min_raw_score, *p.min_raw_score);
+    } else {
+      config.set_none(k_min_raw_score);
+    }
+    config.set(k_abstention, std::move(abstention));
+    return config.finish().release();
+  });
+}
+
+// ---- class object ----
+
+constexpr int kStatic = kFastcall | METH_STATIC;
+using enum ResolveMethodName;
+
+const Method kMethods[] = {
+    {"from_records", fastcall<&resolver_from_records>(), kStatic, kFromRecordsParams},
+    {"from_csv", fastcall<&resolver_from_csv>(), kStatic, kFromCsvParams},
+    {"from_bytes", fastcall<&resolver_from_bytes>(), kStatic, kSnapshotDataParams},
+    {"load", fastcall<&resolver_load>(), kStatic, kSnapshotPathParams},
+    {"from_file", fastcall<&resolver_from_file>(), kStatic, kSnapshotPathParams},
+    {"to_bytes", resolver_to_bytes, METH_NOARGS},
+    {"save", fastcall<&resolver_save>(), kFastcall, kSnapshotPathParams},
+    {"to_file", fastcall<&resolver_to_file>(), kFastcall, kSnapshotPathParams},
+    {"len", resolver_len, METH_NOARGS},
+    {"is_empty", resolver_is_empty, METH_NOARGS},
+    {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS},
+    {"config", resolver_config, METH_NOARGS},
+    {"resolve", resolve_method(Resolve), kFastcall, resolve_params(Resolve)},
+    {"resolve_many", resolve_method(ResolveMany), kFastcall, resolve_params(ResolveMany)},
+    {"resolve_response", resolve_method(ResolveResponse), kFastcall,
+     resolve_params(ResolveResponse)},
+    {"resolve_many_response", resolve_method(ResolveManyResponse), kFastcall,
+     resolve_params(ResolveManyResponse)},
+    {"resolve_with_priors", resolve_method(ResolveWithPriors), kFastcall,
+     resolve_params(ResolveWithPriors)},
+    {"resolve_anchor_token", resolve_method(ResolveAnchorToken), kFastcall,
+     resolve_params(ResolveAnchorToken)},
+    {"resolve_anchor_token_response", resolve_method(ResolveAnchorTokenResponse), kFastcall,
+     resolve_params(ResolveAnchorTokenResponse)},
+};
+
+}  // namespace
+
+PyTypeObject* entity_resolver_type() {
+  // Made once; callers hold the interpreter lock, which keeps two threads from both making it.
+  static PyTypeObject* type = nullptr;
+  if (type != nullptr) return type;
+  // Made once, under the interpreter lock, and kept: the class points into it. The host copies
+  // the class doc.
+  static MethodTable& methods = *new MethodTable(kMethods, MethodOwner::Class);
+  const std::string doc = text_signature("EntityResolver", false, ctor_params);
+  PyType_Slot slots[] = {
+      {Py_tp_new, reinterpret_cast<void*>(&resolver_new)},
+      {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<core::ResolverSnapshot>)},
+      {Py_tp_methods, methods.defs()},
+      {Py_tp_doc, const_cast<char*>(doc.c_str())},
+      {0, nullptr},
+  };
+  PyType_Spec type_spec = {"korrimel.EntityResolver", static_cast<int>(sizeof(ResolverObject)), 0,
+                           Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE, slots};
+  type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&type_spec));
+  return type;
+}
+
+PyObject* wrap_entity_resolver(PyTypeObject* type,
+                               catalog::CatalogResult<core::ResolverSnapshot> built) {
+  if (!built) return catalog_error_to_value_error(built.error());
+  return wrap_payload(type, std::make_unique<core::ResolverSnapshot>(std::move(*built)));
+}
+
+PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> built) {
+  PyTypeObject* type = entity_resolver_type();
+  if (type == nullptr) return nullptr;
+  return wrap_entity_resolver(type, std::move(built));
+}
+
+bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out) {
+  // The flags default to True; None is refused by their conversion.
+  return read_unless_none(given[0], "max_edit_distance", out.max_edit_distance, to_u32) &&
+         read_unless_none(given[1], "min_trigram_similarity", out.min_trigram_similarity,
+                          to_float) &&
+         read_unless_none(given[2], "max_candidates", out.max_candidates, to_count) &&
+         read_unless_none(given[3], "min_raw_score", out.min_raw_score, to_float) &&
+         read_or_default(given[4], "abstention_enabled", out.abstention_enabled, to_flag) &&
+         read_or_default(given[5], "require_meaningful_token_evidence",
+                         out.require_meaningful_token_evidence, to_flag) &&
+         read_or_default(given[6], "reject_numeric_mismatch", out.reject_numeric_mismatch,
+                         to_flag) &&
+         read_unless_none(given[7], "min_fuzzy_token_similarity", out.min_fuzzy_token_similarity,
+                          to_float);
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,63 @@
+// The EntityResolver class: the core's resolver (a MappingPipeline with optional stored priors),
+// complete when created and never changed afterwards.
+#pragma once
+
+#include "common/py_ref.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "common/args.h"
+#include "common/method_table.h"
+#include "common/native_class.h"
+#include "korrimel/catalog/error.h"
+#include "korrimel/core/pipeline/resolve_method.h"
+#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/snapshot/resolver_snapshot.h"
+
+namespace korrimel::python {
+
+using ResolverObject = NativeObject<core::ResolverSnapshot>;
+using ResolverBorrow = Borrow<core::ResolverSnapshot>;
+
+// The class object, created once per process; null with an exception set on failure.
+PyTypeObject* entity_resolver_type();
+// A new object of `type` holding the built resolver, or the library's error raised as ValueError.
+PyObject* wrap_entity_resolver(PyTypeObject* type,
+                               catalog::CatalogResult<core::ResolverSnapshot> built);
+PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> built);
+
+// The eight keyword-only build settings, in signature order, shared by the constructor and the
+// builders. `given` points at the first of the eight extracted arguments.
+inline constexpr core::PipelineSettingsInput kBuildSettingDefaults{};
+inline constexpr std::array<Param, 8> kBuildSettingParams{{
+    keyword("max_edit_distance"),
+    keyword("min_trigram_similarity"),
+    keyword("max_candidates"),
+    keyword("min_raw_score"),
+    keyword("abstention_enabled", shows(kBuildSettingDefaults.abstention_enabled)),
+    keyword("require_meaningful_token_evidence",
+            shows(kBuildSettingDefaults.require_meaningful_token_evidence)),
+    keyword("reject_numeric_mismatch", shows(kBuildSettingDefaults.reject_numeric_mismatch)),
+    keyword("min_fuzzy_token_similarity"),
+}};
+bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
+
+// The methods defined in the files beside the class, with the parameters their signatures are
+// written from; the class's one method table (entity_resolver.cpp) lists them.
+// The builders (resolver_records.cpp, resolver_csv.cpp).
+FastcallMethod resolver_from_records, resolver_from_csv;
+extern const std::span<const Param> kFromRecordsParams, kFromCsvParams;
+// The snapshot methods (resolver_snapshot.cpp); their parameters are the shared ones of
+// common/snapshot_methods.h.
+FastcallMethod resolver_from_bytes, resolver_load, resolver_from_file, resolver_save,
+    resolver_to_file;
+NoArgsMethod resolver_to_bytes, resolver_estimated_memory_bytes;
+// The resolve family (resolver_resolve.cpp): one body, told apart by the method's name.
+using ResolveMethodName = core::ResolveMethod;
+using core::kResolveMethodCount;
+PyCFunction resolve_method(ResolveMethodName name);
+std::span<const Param> resolve_params(ResolveMethodName name);
+
+}  // namespace korrimel::python

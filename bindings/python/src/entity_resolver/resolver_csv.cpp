@@ -1,0 +1,67 @@
+// EntityResolver.from_csv: the arguments converted, then one catalog library call reads the file
+// and builds the resolver.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/errors.h"
+#include "common/gil.h"
+#include "entity_resolver/entity_resolver.h"
+#include "korrimel/catalog/input/resolver_csv.h"
+
+namespace korrimel::python {
+namespace {
+
+constexpr catalog::ResolverCsvSettings kCsv{};
+// Texts cannot be read from the settings at compile time; these are checked against them.
+constexpr const char* kAliasSeparator = "|";
+constexpr const char* kDelimiter = ",";
+static_assert(kCsv.alias_separator == kAliasSeparator && kCsv.delimiter == kDelimiter);
+
+constexpr auto from_csv_params =
+    join_params(std::array<Param, 8>{{
+                    {"path", true},
+                    {"value_column", true},
+                    defaulted("aliases_column"),
+                    defaulted("alias_separator", shows(kAliasSeparator)),
+                    defaulted("delimiter", shows(kDelimiter)),
+                    defaulted("prior_column"),
+                    defaulted("frequency_column"),
+                    keyword("has_headers", shows(kCsv.has_headers)),
+                }},
+                kBuildSettingParams);
+constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
+
+}  // namespace
+
+constexpr std::span<const Param> kFromCsvParams = from_csv_params;
+
+PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&]() -> PyObject* {
+    PyObject* given[from_csv_params.size()];
+    if (!extract_fastcall(from_csv_sig, args, nargs, kwnames, given)) return nullptr;
+    auto path = to_path(given[0], "path");
+    if (!path) return nullptr;
+    auto value_column = to_text(given[1], "value_column");
+    if (!value_column) return nullptr;
+    catalog::ResolverCsvSettings settings;
+    settings.columns.value = std::string(*value_column);
+    if (!read_optional_text(given[2], "aliases_column", settings.columns.aliases) ||
+        !read_or_default(given[3], "alias_separator", settings.alias_separator, to_text) ||
+        !read_or_default(given[4], "delimiter", settings.delimiter, to_text) ||
+        !read_optional_text(given[5], "prior_column", settings.columns.prior) ||
+        !read_optional_text(given[6], "frequency_column", settings.columns.frequency) ||
+        !read_or_default(given[7], "has_headers", settings.has_headers, to_flag))
+      return nullptr;
+    core::PipelineSettingsInput options;
+    if (!convert_build_settings(given + 8, options)) return nullptr;
+
+    // Read and built without the interpreter lock: opening a pipe waits for its writer, and
+    // neither step touches a Python object.
+    return wrap_entity_resolver(without_interpreter_lock([&] {
+      return catalog::build_resolver_from_csv(path->bytes, path->display, settings, options);
+    }));
+  });
+}
+
+}  // namespace korrimel::python

@@ -1,0 +1,217 @@
+// The resolve family of EntityResolver. Every method reads its arguments into one options record
+// with one parser, hands it to the engine once and converts the responses. Every method only
+// reads the resolver.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/batch.h"
+#include "common/errors.h"
+#include "common/gil.h"
+#include "common/priors_arg.h"
+#include "common/resolver_results.h"
+#include "entity_resolver/entity_resolver.h"
+#include "korrimel/core/parallel/map_in_order.h"
+#include "korrimel/core/pipeline/resolve.h"
+
+namespace korrimel::python {
+namespace {
+
+constexpr const char* kClassName = "EntityResolver";
+constexpr std::size_t kMaxResolveParams = 10;
+// Without the argument a call gives no explanations, whatever the pipeline holds.
+constexpr bool kIncludeExplanations = false;
+
+// What a resolve method answers with and how it hands the answers back.
+struct ResolveMethod {
+  Signature signature;  // the first parameter is the query, or the list of queries when `batch`
+  bool batch = false;
+  bool anchor_token = false;    // the anchor-token entry instead of the cascade
+  bool response_dicts = false;  // response dicts instead of candidate lists
+};
+
+// Converts the arguments after the query into `options`, in signature order; the priors are parsed
+// last, once every other argument has converted. A method with a `priors` parameter always brings
+// call priors (maybe none) with its settings.
+bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
+                          core::ResolveOptions& options) {
+  bool takes_priors = false;
+  bool priors_required = false;
+  PyObject* priors = nullptr;
+  core::PriorCallSettings settings;
+  for (std::size_t i = 1; i < params.size(); ++i) {
+    const std::string_view name = params[i].name;
+    PyObject* o = given[i];
+    bool ok = true;
+    if (name == "top_n") {
+      ok = read_or_default(o, "top_n", options.top_n, to_count);
+    } else if (name == "include_explanations") {
+      ok = read_or_default(o, "include_explanations", options.include_explanations, to_flag);
+    } else if (name == "min_raw_score") {
+      ok = read_unless_none(o, "min_raw_score", options.min_raw_score, to_float);
+    } else if (name == "priors") {
+      takes_priors = true;
+      priors_required = params[i].required;  // then any object, None included, is parsed
+      priors = o;
+    } else if (name == "context_year") {
+      ok = read_optional_year(o, "context_year", settings.context_year);
+    } else if (name == "context_start_year") {
+      ok = read_optional_year(o, "context_start_year", settings.context_start_year);
+    } else if (name == "context_end_year") {
+      ok = read_optional_year(o, "context_end_year", settings.context_end_year);
+    } else if (name == "raw_score_margin") {
+      ok = read_float_or_default(o, "raw_score_margin", settings.raw_score_margin);
+    } else if (name == "max_raw_score_boost") {
+      ok = read_float_or_default(o, "max_raw_score_boost", settings.max_raw_score_boost);
+    }
+    if (!ok) return false;
+  }
+  if (!takes_priors) return true;
+  core::CallPriors call{{}, settings};
+  if (priors_required || !is_absent(priors)) {
+    auto parsed = parse_priors(priors);
+    if (!parsed) return false;
+    call.priors = std::move(*parsed);
+  }
+  options.call_priors = std::move(call);
+  return true;
+}
+
+PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObject* self,
+                      PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return guarded_call([&]() -> PyObject* {
+    std::array<PyObject*, kMaxResolveParams> given{};
+    if (!extract_fastcall(method.signature, args, nargs, kwnames, given.data())) return nullptr;
+    ResolverBorrow resolver;
+    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    // The texts stay held (and valid) while Python code runs in the conversions below.
+    std::optional<HeldTexts> queries;
+    std::optional<HeldText> query;
+    if (method.batch) {
+      queries = to_text_views(given[0], "queries");
+      if (!queries) return nullptr;
+    } else {
+      query = to_text(given[0], "query");
+      if (!query) return nullptr;
+    }
+    core::ResolveOptions options;
+    options.include_explanations = kIncludeExplanations;
+    options.stored_priors = core::stored_priors_for(name, resolver->priors);
+    if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
+
+    auto call = core::ResolveCall::prepare(resolver->pipeline, std::move(options));
+    if (!call) return raise_value_error(call.error());
+    auto answer = [&](std::string_view q) {
+      return method.anchor_token ? call->resolve_anchor_token(q) : call->resolve(q);
+    };
+    auto to_python = [&](const core::ResolveResponse& response) {
+      return method.response_dicts
+                 ? resolver_response_to_dict(response, call->include_explanations())
+                 : candidate_list(response, false);
+    };
+    // The engine runs without the interpreter lock: it reads only the resolver (never changed),
+    // the call's options and the query texts, whose strs the holders keep alive.
+    if (!method.batch) {
+      const core::ResolveResponse response =
+          without_interpreter_lock([&] { return answer(*query); });
+      return to_python(response).release();
+    }
+
+    // The queries of a slice are answered on the worker pool, which reads only C++ values: the
+    // held texts and the prepared call.
+    const std::size_t grain = core::items_per_task(resolver->pipeline.values.size());
+    return list_in_slices(
+               queries->size(),
+               [&](std::size_t first, std::size_t end) {
+                 return core::map_in_order(end - first, grain, [&](std::size_t k) {
+                   return answer((*queries)[first + k]);
+                 });
+               },
+               [&](std::size_t, const core::ResolveResponse& response) {
+                 return to_python(response);
+               })
+        .release();
+  });
+}
+
+// ---- signatures ----
+
+// The parameters by name, with the defaults the engine's options start from.
+constexpr core::ResolveOptions kOptions{};
+constexpr core::PriorCallSettings kPriorSettings{};
+namespace param {
+constexpr Param query{"query", true}, queries{"queries", true},
+    top_n = defaulted("top_n", shows(kOptions.top_n)),
+    include_explanations = defaulted("include_explanations", shows(kIncludeExplanations)),
+    min_raw_score = defaulted("min_raw_score"), priors = defaulted("priors"),
+    context_year = defaulted("context_year"), context_start_year = defaulted("context_start_year"),
+    context_end_year = defaulted("context_end_year"),
+    raw_score_margin = defaulted("raw_score_margin", shows(kPriorSettings.raw_score_margin)),
+    max_raw_score_boost =
+        defaulted("max_raw_score_boost", shows(kPriorSettings.max_raw_score_boost));
+
+}  // namespace param
+
+// The priors' year and margins, in the order every method that takes them lists them.
+constexpr std::array prior_settings{param::context_year, param::context_start_year,
+                                    param::context_end_year, param::raw_score_margin,
+                                    param::max_raw_score_boost};
+constexpr std::array query_top_n_params{param::query, param::top_n};
+constexpr std::array many_params{param::queries, param::top_n};
+constexpr std::array response_params{param::query, param::top_n, param::include_explanations,
+                                     param::min_raw_score};
+constexpr auto many_response_params =
+    join_params(std::array{param::queries, param::top_n, param::include_explanations,
+                           param::min_raw_score, param::priors},
+                prior_settings);
+constexpr auto with_priors_params =
+    join_params(std::array{param::query, Param{"priors", true}, param::top_n}, prior_settings,
+                std::array{param::include_explanations, param::min_raw_score});
+constexpr auto anchor_response_params =
+    join_params(std::array{param::query, param::top_n, param::priors}, prior_settings);
+
+// In the order of ResolveMethodName.
+constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
+    {.signature = {"EntityResolver.resolve()", query_top_n_params}},
+    {.signature = {"EntityResolver.resolve_many()", many_params}, .batch = true},
+    {.signature = {"EntityResolver.resolve_response()", response_params}, .response_dicts = true},
+    {.signature = {"EntityResolver.resolve_many_response()", many_response_params},
+     .batch = true,
+     .response_dicts = true},
+    {.signature = {"EntityResolver.resolve_with_priors()", with_priors_params},
+     .response_dicts = true},
+    {.signature = {"EntityResolver.resolve_anchor_token()", query_top_n_params},
+     .anchor_token = true},
+    {.signature = {"EntityResolver.resolve_anchor_token_response()", anchor_response_params},
+     .anchor_token = true,
+     .response_dicts = true},
+}};
+
+static_assert(many_response_params.size() <= kMaxResolveParams &&
+              with_priors_params.size() <= kMaxResolveParams);
+
+template <std::size_t Index>
+PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
+  return run_resolve(kResolveMethods[Index], static_cast<ResolveMethodName>(Index), self, args,
+                     nargs, kwnames);
+}
+
+}  // namespace
+
+PyCFunction resolve_method(ResolveMethodName name) {
+  static const auto entries = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<PyCFunction, kResolveMethodCount>{fastcall<&resolve_entry<I>>()...};
+  }
+  (std::make_index_sequence<kResolveMethodCount>{});
+  return entries[static_cast<std::size_t>(name)];
+}
+
+std::span<const Param> resolve_params(ResolveMethodName name) {
+  return kResolveMethods[static_cast<std::size_t>(name)].signature.params;
+}
+
+}  // namespace korrimel::python
