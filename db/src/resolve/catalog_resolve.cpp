@@ -16,6 +16,7 @@
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 
@@ -226,8 +227,9 @@ double alias_evidence_boost(const std::vector<FieldAlias>& evidence,
   std::uint64_t largest = 0;
   for (const FieldAlias& record : evidence)
     if (record.count > largest && core::fold(record.alias) == folded) largest = record.count;
-  if (largest < 2) return 0.0;
-  return std::min(0.12 * std::log(static_cast<double>(largest)), 0.65);
+  const AliasEvidenceWeights& w = ALIAS_EVIDENCE_WEIGHTS;
+  if (largest < w.least_count) return 0.0;
+  return std::min(w.per_log_count * std::log(static_cast<double>(largest)), w.cap);
 }
 
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,

@@ -5,11 +5,15 @@
 
 #include "korrimel/catalog/resolve/context_evidence_words.h"
 #include "korrimel/catalog/resolve/query_words.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 namespace {
 
 using ST = SemanticType;
+
+// Short for the boosts below.
+constexpr const ContextEvidenceBoosts& B = CONTEXT_EVIDENCE_BOOSTS;
 
 double join_boost(std::size_t hops, double one, double two, double more) {
   return hops == 1 ? one : hops == 2 ? two : more;
@@ -23,13 +27,13 @@ struct TypeWords {
 TypeWords type_words(ST type) {
   switch (type) {
     case ST::EntityName:
-      return {ENTITY_NAME_TYPE_WORDS, 0.6};
+      return {ENTITY_NAME_TYPE_WORDS, B.entity_name_type_word};
     case ST::Location:
-      return {LOCATION_TYPE_WORDS, 0.65};
+      return {LOCATION_TYPE_WORDS, B.location_type_word};
     case ST::Category:
-      return {CATEGORY_TYPE_WORDS, 0.5};
+      return {CATEGORY_TYPE_WORDS, B.category_type_word};
     case ST::Code:
-      return {CODE_TYPE_WORDS, 0.8};
+      return {CODE_TYPE_WORDS, B.code_type_word};
     default:
       return {{}, 0.0};
   }
@@ -40,9 +44,9 @@ double code_term(ST type) {
     case ST::EntityName:
     case ST::Location:
     case ST::Category:
-      return -0.2;
+      return B.code_mention_for_other;
     case ST::Code:
-      return 0.4;
+      return B.code_mention_for_code;
     default:
       return 0.0;
   }
@@ -65,22 +69,26 @@ PreferredTargetEvidence match_preferred_target(const ResolveContext& context,
   out.table_match = table_key && field.picked_by(context.preferred_table(), std::nullopt);
   out.field_match = field_key && field.picked_by(std::nullopt, context.preferred_field());
   if (!table_key) {
-    out.boost = out.field_match ? 12.0 : 0.0;
+    out.boost = out.field_match ? B.preferred_field : 0.0;
   } else if (out.table_match) {
-    out.boost = !field_key ? 4.0 : out.field_match ? 20.0 : 0.0;
+    out.boost = !field_key        ? B.preferred_table
+                : out.field_match ? B.preferred_table_and_field
+                                  : 0.0;
   } else {
     std::vector<std::string> path =
         joins.join_path_text(context.preferred_table()->text(), field.table);
     if (!path.empty()) {
       out.join_match = true;
       out.join_hops = path.size();
-      out.boost = field_key ? 0.0 : join_boost(path.size(), 2.0, 1.25, 0.75);
+      out.boost = field_key ? 0.0
+                            : join_boost(path.size(), B.preferred_join_one_hop,
+                                         B.preferred_join_two_hops, B.preferred_join_more_hops);
       out.join_path = std::move(path);
     }
   }
   if (context.preferred_semantic_type == field.semantic_type) {
     out.semantic_type_match = true;
-    out.boost += 0.75;
+    out.boost += B.preferred_semantic_type;
   }
   return out;
 }
@@ -99,7 +107,8 @@ ContextValueEvidence match_context_targets(const std::vector<ContextValue>& valu
             joins.join_path_text(value.table()->text(), field.table);
         if (!path.empty()) {
           ++out.table_join_matches;
-          out.boost += join_boost(path.size(), 0.65, 0.4, 0.25);
+          out.boost += join_boost(path.size(), B.context_join_one_hop, B.context_join_two_hops,
+                                  B.context_join_more_hops);
           for (const std::string& edge : path)
             if (std::find(out.join_paths.begin(), out.join_paths.end(), edge) ==
                 out.join_paths.end())
@@ -111,11 +120,15 @@ ContextValueEvidence match_context_targets(const std::vector<ContextValue>& valu
     if (value.semantic_type == field.semantic_type) ++out.semantic_type_matches;
   }
   auto capped = [](std::uint64_t n) {
-    return static_cast<double>(std::min<std::uint64_t>(n - 1, 3));
+    return static_cast<double>(std::min<std::uint64_t>(n - 1, B.context_step_cap));
   };
-  if (out.table_matches > 0) out.boost += 1.25 + 0.25 * capped(out.table_matches);
-  if (out.field_matches > 0) out.boost += 0.75 + 0.15 * capped(out.field_matches);
-  if (out.semantic_type_matches > 0) out.boost += 0.25 + 0.05 * capped(out.semantic_type_matches);
+  if (out.table_matches > 0)
+    out.boost += B.context_table + B.context_table_step * capped(out.table_matches);
+  if (out.field_matches > 0)
+    out.boost += B.context_field + B.context_field_step * capped(out.field_matches);
+  if (out.semantic_type_matches > 0)
+    out.boost +=
+        B.context_semantic_type + B.context_semantic_type_step * capped(out.semantic_type_matches);
   return out;
 }
 
@@ -125,7 +138,7 @@ void add_context_value_matches(ContextValueEvidence& evidence,
   evidence.exact_value_matches = static_cast<std::uint64_t>(
       std::count_if(values.begin(), values.end(),
                     [&](const ContextValue& v) { return v.value && *v.value == value_folded; }));
-  if (evidence.exact_value_matches > 0) evidence.boost += 0.15;
+  if (evidence.exact_value_matches > 0) evidence.boost += B.context_exact_value;
 }
 
 ContextValueEvidence match_context_values(const std::vector<ContextValue>& values,
@@ -166,8 +179,8 @@ QueryContextEvidence match_query_role_cues(const CallText& text, const FieldKeys
 
   const double code = text.context_mentions_code ? code_term(field.semantic_type) : 0.0;
   out.boost = (type + role) + code;
-  if (out.table_match) out.boost += 0.35;
-  if (out.field_match) out.boost += 1.0;
+  if (out.table_match) out.boost += B.query_table_name;
+  if (out.field_match) out.boost += B.query_field_name;
 
   if (out.table_match) out.cues.emplace_back("table_name");
   if (out.field_match) out.cues.emplace_back("field_name");

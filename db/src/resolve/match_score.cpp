@@ -9,12 +9,16 @@
 #include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/ranking_weights.h"
 #include "resolve/shared_prefix.h"
 
 namespace korrimel::catalog {
 namespace {
 
 using ST = SemanticType;
+
+// Short for the terms of the score below.
+constexpr const MatchScoreWeights& W = MATCH_SCORE_WEIGHTS;
 
 bool contains(const std::vector<std::string_view>& words, std::string_view word) {
   return std::find(words.begin(), words.end(), word) != words.end();
@@ -31,11 +35,11 @@ bool has_ascii_upper(std::string_view s) {
 double canonical_base(const core::ScoredCandidate& c, std::string_view value_folded,
                       const FieldKeys& field, const CallText& text) {
   double base = c.raw_score;
-  if (value_folded == text.matched) base += 0.25;
+  if (value_folded == text.matched) base += W.canonical_exact;
   if (field.semantic_type == ST::EntityName && !text.matched_folded.empty() &&
       has_upper_case_token(text.context, text.matched_folded) &&
       has_upper_case_token(c.name, text.matched_folded))
-    base += 1.5;
+    base += W.upper_case_token;
   return base;
 }
 
@@ -57,23 +61,23 @@ double alias_word_term(const CallText& text, std::string_view alias) {
     if (k < 2 || n > k) return 0.0;
     std::string joined;
     for (std::string_view w : query) joined.append(w);
-    return initials(alias_words) == joined ? -14.0 : 0.0;
+    return initials(alias_words) == joined ? W.alias_initials : 0.0;
   }
-  return n < k ? -0.45 : 0.0;
+  return n < k ? W.alias_partial_words : 0.0;
 }
 
 double alias_base(const core::ScoredCandidate& c, const FieldKeys& field, const CallText& text) {
   double y = 0.0;
   if (field.semantic_type == ST::EntityName || field.semantic_type == ST::Location) {
     const bool short_code = looks_like_short_code(text.matched);
-    y = short_code ? 1.15 : 0.7;
+    y = short_code ? W.alias_short_code : W.alias_other_text;
     if (text.context_folded == text.matched && short_code && has_ascii_lower(text.context) &&
         !has_ascii_upper(text.context))
-      y -= 1.15;
-    if (text.context_mentions_code) y -= 0.7;
+      y -= W.alias_short_code;
+    if (text.context_mentions_code) y -= W.alias_code_mention;
   }
   const double z = alias_word_term(text, *c.matched_alias);
-  return (c.raw_score - 0.1) + y + z;
+  return (c.raw_score - W.alias_discount) + y + z;
 }
 
 double overlap_term(std::string_view value_folded, const CallText& text) {
@@ -87,8 +91,8 @@ double overlap_term(std::string_view value_folded, const CallText& text) {
   const double prefix =
       h == 0 ? 0.0
              : static_cast<double>(shared_prefix_chars(query.front(), value.front())) /
-                   static_cast<double>(h) * 0.12;
-  return m / static_cast<double>(value.size()) * 0.25 + prefix;
+                   static_cast<double>(h) * W.overlap_prefix;
+  return m / static_cast<double>(value.size()) * W.overlap_words + prefix;
 }
 
 bool field_word_in(const FieldKeys& field, std::string_view word) {
@@ -99,9 +103,9 @@ bool field_word_in(const FieldKeys& field, std::string_view word) {
 double name_field_term(const FieldKeys& field) {
   if (field.semantic_type != ST::EntityName) return 0.0;
   for (std::string_view token : meaningful_tokens(field.table_key))
-    if (field_word_in(field, token)) return 0.18;
+    if (field_word_in(field, token)) return W.name_field_table_token;
   const std::string_view f = field.field_key;
-  return f == "title" || f == "label" || f == "name" ? 0.08 : 0.0;
+  return f == "title" || f == "label" || f == "name" ? W.name_field_generic : 0.0;
 }
 
 double alias_field_term(const FieldKeys& field, const CallText& text) {
@@ -114,7 +118,7 @@ double alias_field_term(const FieldKeys& field, const CallText& text) {
   if (!alias_like) return 0.0;
   const bool named = mentions_name(text.context_folded, field.field_key) ||
                      mentions_alias_word(text.context_folded);
-  return named ? 0.0 : -0.55;
+  return named ? 0.0 : W.alias_field;
 }
 
 double category_split_term(const FieldKeys& field, const CallText& text) {
@@ -129,7 +133,8 @@ double category_split_term(const FieldKeys& field, const CallText& text) {
       mentions_name(text.context_folded, field.table_key))
     return 0.0;
   const double da = static_cast<double>(a);
-  return 0.0 - ((da - static_cast<double>(b)) / da * 8.0 + 8.0);
+  return 0.0 -
+         ((da - static_cast<double>(b)) / da * W.category_split_slope + W.category_split_base);
 }
 
 }  // namespace
@@ -140,8 +145,8 @@ double score_query_against_value(const core::ScoredCandidate& candidate, const F
   const double base = candidate.matched_alias
                           ? alias_base(candidate, field, text)
                           : canonical_base(candidate, value_folded, field, text);
-  const double length =
-      0.03 * static_cast<double>(std::min<std::size_t>(text.matched_raw_word_count, 6));
+  const double length = W.length_per_word * static_cast<double>(std::min<std::size_t>(
+                                                text.matched_raw_word_count, W.length_word_cap));
   const double overlap = overlap_term(value_folded, text);
   const double fuzzy = std::max(fuzzy_word_similarity(text.matched_article_free, candidate.name),
                                 fuzzy_word_similarity(text.context_article_free, candidate.name));

@@ -7,6 +7,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/distances.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -145,15 +146,17 @@ double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::
   for (std::string_view word : text_words) {
     double best = 0.0;
     for (std::string_view other : value_words) best = std::max(best, word_similarity(word, other));
-    if (best >= 0.999)
+    if (best >= MATCH_SCORE_WEIGHTS.fuzzy_exact_word)
       exact = true;
-    else if (best >= 0.78)
+    else if (best >= MATCH_SCORE_WEIGHTS.fuzzy_near_word)
       near = true;
     sum += best;
   }
   if (!exact || !near) return 0.0;
   const double average = sum / static_cast<double>(text_words.size());
-  return average < 0.75 ? 0.0 : 0.4 * average;
+  return average < MATCH_SCORE_WEIGHTS.fuzzy_least_average
+             ? 0.0
+             : MATCH_SCORE_WEIGHTS.fuzzy_scale * average;
 }
 
 double fuzzy_word_similarity(std::string_view text, std::string_view value) {

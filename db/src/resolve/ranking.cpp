@@ -12,6 +12,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -205,26 +206,30 @@ double penalized_score(const CatalogCandidate& c, const CandidateFacts& f, const
                                 (f.field->named_entity ? 1 : 0) >
                             0;
 
+  const RankingPenalties& p = RANKING_PENALTIES;
   double score = c.ranking_score;
   if (c.matched_by_alias() && c.semantic_type != ST::Code && !f.names_field_kind &&
       other_exact_codes > 0)
-    score += -2.5;
+    score += p.alias_beside_exact_code;
   if (c.semantic_type == ST::Location && c.matched_by_alias() && f.matched_words <= 2 &&
       !f.names_field_kind && other_spans > 0 && other_span_words > f.matched_words)
-    score += -14.0;
+    score += p.short_location_alias_beside_longer_span;
   if (c.semantic_type != ST::Code && f.value_folded == f.matched_folded &&
       !looks_like_short_code(c.matched_text) && f.value_words <= 2 &&
       (c.semantic_type != ST::EntityName || f.field->attribute) && other_spans > 0)
-    score += -14.0;
+    score += p.plain_value_beside_span;
   if (c.matched_by_alias() && !f.names_target_kind) {
     const bool evidenced =
         !f.matched_folded.empty() &&
         std::any_of(c.alias_evidence.begin(), c.alias_evidence.end(),
                     [&](const FieldAlias& a) { return core::fold(a.alias) == f.matched_folded; });
     if (!evidenced)
-      score += overlapping_folded(f.matched_folded, f.value_folded) >= 1 ? -0.45 : -14.0;
+      score += overlapping_folded(f.matched_folded, f.value_folded) >= 1
+                   ? p.unevidenced_alias_sharing_words
+                   : p.unevidenced_alias;
   }
-  if (shared_value && f.matched_folded != f.value_folded && !f.field->named_entity) score += -0.75;
+  if (shared_value && f.matched_folded != f.value_folded && !f.field->named_entity)
+    score += p.shared_value;
   return score;
 }
 

@@ -7,6 +7,7 @@
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -102,12 +103,13 @@ std::optional<double> code_suffix_score(std::string_view code, std::string_view 
                                                 matches_some(word, names.field_words)));
     kind_hit = kind_hit || code_word || ticker_word;
   }
-  if (ticker_hit) return table_hit ? 5.0 : 4.0;
+  const CodeSuffixWeights& w = CODE_SUFFIX_WEIGHTS;
+  if (ticker_hit) return table_hit ? w.ticker + w.table : w.ticker;
   if (field_hit) {
     if (!kind_hit) return std::nullopt;
-    return table_hit ? 4.0 : 3.0;
+    return table_hit ? w.field_and_kind + w.table : w.field_and_kind;
   }
-  if (kind_hit && table_hit) return 2.0;
+  if (kind_hit && table_hit) return w.kind_and_table;
   return std::nullopt;
 }
 

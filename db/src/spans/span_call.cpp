@@ -13,6 +13,7 @@
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -143,7 +144,10 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
         disagrees(span, field, scored))
       continue;
     scored.raw_score += *bonus;
-    scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+    const CodeSuffixWeights& w = CODE_SUFFIX_WEIGHTS;
+    scored.confidence =
+        std::max(scored.confidence,
+                 std::min(w.confidence_base + w.confidence_per_bonus * *bonus, w.confidence_cap));
     candidates.push_back(record(selected, span, std::move(scored)));
   }
   return candidates;

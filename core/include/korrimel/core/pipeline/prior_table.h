@@ -54,8 +54,9 @@ class PriorTable {
 // leading part's table overlaid by the trailing part's (a trailing prior comes later, so it wins
 // for its fold). Either table may be absent for an empty part. Borrows the tables.
 struct PreparedPriors {
-  double raw_score_margin = 0.5;  // as the context holds them; ranking neutralizes bad ones
-  double max_raw_score_boost = 0.75;
+  // As the context holds them; ranking neutralizes bad ones.
+  double raw_score_margin = DEFAULT_RAW_SCORE_MARGIN;
+  double max_raw_score_boost = DEFAULT_MAX_RAW_SCORE_BOOST;
   const PriorTable* leading = nullptr;
   const PriorTable* trailing = nullptr;
 };

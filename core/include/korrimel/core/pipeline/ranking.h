@@ -15,8 +15,6 @@
 
 namespace korrimel::core {
 
-// Two best candidates whose raw scores differ by at most this much are ambiguous.
-inline constexpr double AMBIGUITY_GAP = 0.5;
 // Raw scores spanning less than this all get confidence 1.
 inline constexpr double CONFIDENCE_EPSILON = 2.220446049250313e-16;
 

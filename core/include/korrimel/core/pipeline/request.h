@@ -12,6 +12,11 @@
 
 namespace korrimel::core {
 
+// How priors move a ranking unless the caller says otherwise: only candidates within the margin of
+// the best raw score get a boost, and a prior's score times the maximum boost is that boost.
+inline constexpr double DEFAULT_RAW_SCORE_MARGIN = 0.5;
+inline constexpr double DEFAULT_MAX_RAW_SCORE_BOOST = 0.75;
+
 // A prior score of one value, optionally valid only for a span of years.
 struct ValuePrior {
   std::string value;  // compared after folding
@@ -28,8 +33,8 @@ struct PriorContext {
   std::optional<std::int32_t> context_year;
   std::optional<std::int32_t> context_start_year;
   std::optional<std::int32_t> context_end_year;
-  double raw_score_margin = 0.5;      // only candidates this close to the best get a boost
-  double max_raw_score_boost = 0.75;  // a prior's score times this is the boost
+  double raw_score_margin = DEFAULT_RAW_SCORE_MARGIN;
+  double max_raw_score_boost = DEFAULT_MAX_RAW_SCORE_BOOST;
 
   friend bool operator==(const PriorContext&, const PriorContext&) = default;
 };
@@ -39,8 +44,8 @@ struct PriorCallSettings {
   std::optional<std::int32_t> context_year = std::nullopt;
   std::optional<std::int32_t> context_start_year = std::nullopt;
   std::optional<std::int32_t> context_end_year = std::nullopt;
-  double raw_score_margin = 0.5;
-  double max_raw_score_boost = 0.75;
+  double raw_score_margin = DEFAULT_RAW_SCORE_MARGIN;
+  double max_raw_score_boost = DEFAULT_MAX_RAW_SCORE_BOOST;
 };
 
 // Priors a caller adds for one call, with their settings.

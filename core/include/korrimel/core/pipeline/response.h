@@ -14,6 +14,9 @@
 
 namespace korrimel::core {
 
+// Two best candidates whose raw scores differ by at most this much are ambiguous.
+inline constexpr double AMBIGUITY_GAP = 0.5;
+
 // The two best candidates are close: present only when their raw-score gap is at most the margin.
 struct ResolveAmbiguity {
   std::string top_candidate;
@@ -21,7 +24,7 @@ struct ResolveAmbiguity {
   double raw_score_gap = 0.0;
   double confidence_gap = 0.0;
   std::size_t candidates_within_margin = 0;
-  double raw_score_margin = 0.5;
+  double raw_score_margin = AMBIGUITY_GAP;
 
   friend bool operator==(const ResolveAmbiguity&, const ResolveAmbiguity&) = default;
 };

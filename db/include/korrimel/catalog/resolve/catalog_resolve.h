@@ -33,8 +33,8 @@ enum class CatalogResolveMode : std::uint8_t {
 // The per-call settings of one resolution, beside its three texts and its resolve context.
 struct CatalogResolveOptions {
   std::optional<double> min_raw_score;
-  double raw_score_margin = 0.5;
-  double max_raw_score_boost = 0.75;
+  double raw_score_margin = core::DEFAULT_RAW_SCORE_MARGIN;
+  double max_raw_score_boost = core::DEFAULT_MAX_RAW_SCORE_BOOST;
   std::optional<std::string> table;  // filters, as the caller wrote them
   std::optional<std::string> field;
   std::optional<SemanticType> semantic_type;

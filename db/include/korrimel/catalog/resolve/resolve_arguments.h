@@ -29,8 +29,8 @@ struct ResolveArguments {
   std::optional<std::int32_t> context_start_year{};
   std::optional<std::int32_t> context_end_year{};
   std::optional<std::vector<core::ValuePrior>> priors{};  // as parsed from the caller's priors
-  double raw_score_margin = 0.5;
-  double max_raw_score_boost = 0.75;
+  double raw_score_margin = core::DEFAULT_RAW_SCORE_MARGIN;
+  double max_raw_score_boost = core::DEFAULT_MAX_RAW_SCORE_BOOST;
   std::optional<std::string> preferred_table{};
   std::optional<std::string> preferred_field{};
   std::optional<std::string> preferred_semantic_type{};
