@@ -25,7 +25,7 @@ namespace {
 using korrimel::catalog::SampledFolds;
 using korrimel::catalog::ValueCount;
 
-constexpr std::array<std::string_view, 16> kSyllables = {
+constexpr std::array<std::string_view, 16> SYLLABLES = {
     "har", "low", "brin", "kley", "gra", "nit", "mor", "ven",
     "tal", "sor", "quin", "dal",  "fen", "rik", "os",  "wy",
 };
@@ -34,8 +34,8 @@ constexpr std::array<std::string_view, 16> kSyllables = {
 std::string made_up_word(std::uint64_t n) {
   std::string word;
   do {
-    word.append(kSyllables[n % kSyllables.size()]);
-    n /= kSyllables.size();
+    word.append(SYLLABLES[n % SYLLABLES.size()]);
+    n /= SYLLABLES.size();
   } while (n > 0);
   word[0] = static_cast<char>(word[0] - 'a' + 'A');
   return word;
@@ -43,7 +43,7 @@ std::string made_up_word(std::uint64_t n) {
 
 // Distinct values in the shapes the generators look for, interleaved with plain names.
 std::vector<ValueCount> synthetic_values(std::size_t count) {
-  constexpr std::array<std::string_view, 12> kShapes = {
+  constexpr std::array<std::string_view, 12> SHAPES = {
       "{} Widget Company, Inc.", "{} Mill / {} Yard",    "The {} Grand Hotel",
       "{} Support Plan",         "{} Color Center",      "{} Tracker v2",
       "{} Harbor Mills",         "{} Gadget [beta]",     "{} Storage - prod",
@@ -52,7 +52,7 @@ std::vector<ValueCount> synthetic_values(std::size_t count) {
   std::vector<ValueCount> values;
   values.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    std::string_view shape = kShapes[i % kShapes.size()];
+    std::string_view shape = SHAPES[i % SHAPES.size()];
     std::string value;
     std::uint64_t n = i * 7919 + 13;
     for (std::size_t at = 0; at < shape.size(); ++at) {

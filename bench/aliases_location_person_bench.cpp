@@ -24,7 +24,7 @@ using korrimel::catalog::LocationCodeMode;
 using korrimel::catalog::SemanticType;
 using korrimel::catalog::ValueCount;
 
-constexpr std::array<std::string_view, 20> kSyllables = {
+constexpr std::array<std::string_view, 20> SYLLABLES = {
     "ka", "lo",  "mi",  "ren", "sa",  "tu",  "vel", "zor", "bri",  "dan",
     "fe", "gal", "hor", "ist", "jun", "mar", "nol", "pra", "quin", "wes",
 };
@@ -32,8 +32,8 @@ constexpr std::array<std::string_view, 20> kSyllables = {
 // A distinct capitalised word for every index below 20^4.
 std::string synthetic_word(std::size_t index) {
   std::string word;
-  for (int i = 0; i < 4; ++i, index /= kSyllables.size())
-    word.append(kSyllables[index % kSyllables.size()]);
+  for (int i = 0; i < 4; ++i, index /= SYLLABLES.size())
+    word.append(SYLLABLES[index % SYLLABLES.size()]);
   word[0] = static_cast<char>(word[0] - 'a' + 'A');
   return word;
 }
@@ -46,15 +46,15 @@ std::vector<ValueCount> make_values(std::size_t n, Make make) {
   return values;
 }
 
-constexpr std::array<std::string_view, 8> kGivenNames = {
+constexpr std::array<std::string_view, 8> GIVEN_NAMES = {
     "William", "Ada", "Kate", "Robert", "Maria", "Steve", "Jonas", "Michael",
 };
-constexpr std::array<std::string_view, 6> kLeadIns = {
+constexpr std::array<std::string_view, 6> LEAD_INS = {
     "City of ", "The Town of ", "County of ", "Province of ", "", "District of ",
 };
-constexpr std::array<std::string_view, 6> kSaintForms = {"St. ",  "Saint ", "Mt. ",
+constexpr std::array<std::string_view, 6> SAINT_FORMS = {"St. ",  "Saint ", "Mt. ",
                                                          "Fort ", "",       "Ft "};
-constexpr std::array<std::string_view, 8> kCountries = {
+constexpr std::array<std::string_view, 8> COUNTRIES = {
     "Germany", "USA", "France", "Holland", "", "Japan", "U.K.", "Brasil",
 };
 
@@ -66,7 +66,7 @@ std::string code_value(std::size_t i) {
 }
 
 std::string person_value(std::size_t i) {
-  const std::string given(kGivenNames[i % kGivenNames.size()]);
+  const std::string given(GIVEN_NAMES[i % GIVEN_NAMES.size()]);
   const std::string surname = synthetic_word(i);
   return i % 3 == 0 ? surname + ", " + given : given + " " + surname;
 }
@@ -96,7 +96,7 @@ void BM_LocationStateCodes(benchmark::State& state) {
 
 void BM_LocationPrefix(benchmark::State& state) {
   const auto values = make_values(state.range(0), [](std::size_t i) {
-    return std::string(kLeadIns[i % kLeadIns.size()]) + synthetic_word(i);
+    return std::string(LEAD_INS[i % LEAD_INS.size()]) + synthetic_word(i);
   });
   for (auto _ : state)
     benchmark::DoNotOptimize(korrimel::catalog::generate_location_prefix_aliases(values));
@@ -105,7 +105,7 @@ void BM_LocationPrefix(benchmark::State& state) {
 
 void BM_LocationNameAbbreviation(benchmark::State& state) {
   const auto values = make_values(state.range(0), [](std::size_t i) {
-    return std::string(kSaintForms[i % kSaintForms.size()]) + synthetic_word(i);
+    return std::string(SAINT_FORMS[i % SAINT_FORMS.size()]) + synthetic_word(i);
   });
   for (auto _ : state)
     benchmark::DoNotOptimize(
@@ -115,8 +115,8 @@ void BM_LocationNameAbbreviation(benchmark::State& state) {
 
 void BM_LocationDemonym(benchmark::State& state) {
   const auto values = make_values(state.range(0), [](std::size_t i) {
-    std::string_view country = kCountries[i % kCountries.size()];
-    return i < kCountries.size() && !country.empty() ? std::string(country) : synthetic_word(i);
+    std::string_view country = COUNTRIES[i % COUNTRIES.size()];
+    return i < COUNTRIES.size() && !country.empty() ? std::string(country) : synthetic_word(i);
   });
   for (auto _ : state)
     benchmark::DoNotOptimize(korrimel::catalog::generate_location_demonym_aliases(values));

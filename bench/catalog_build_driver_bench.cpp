@@ -47,29 +47,29 @@ double seconds_since(Clock::time_point start) {
 
 // ---- generated names: pronounceable, letters only, distinct for every index used here ----
 
-constexpr const char* kSyllables[] = {"ka",  "lo",  "mi",  "ren", "to",  "sa", "vi",
-                                      "ner", "do",  "la",  "be",  "ri",  "an", "el",
-                                      "mor", "tin", "gar", "son", "wil", "ber"};
-constexpr std::size_t kSyllableCount = std::size(kSyllables);
+constexpr const char* SYLLABLES[] = {"ka",  "lo",  "mi",  "ren", "to",  "sa", "vi",
+                                     "ner", "do",  "la",  "be",  "ri",  "an", "el",
+                                     "mor", "tin", "gar", "son", "wil", "ber"};
+constexpr std::size_t SYLLABLE_COUNT = std::size(SYLLABLES);
 
 std::string word(std::size_t n, int syllables) {
   std::string out;
   for (int s = 0; s < syllables; ++s) {
-    out += kSyllables[n % kSyllableCount];
-    n /= kSyllableCount;
+    out += SYLLABLES[n % SYLLABLE_COUNT];
+    n /= SYLLABLE_COUNT;
   }
   out[0] = static_cast<char>(out[0] - 'a' + 'A');
   return out;
 }
 
 std::string company_name(std::size_t i) {
-  static constexpr const char* kForms[] = {"Inc", "Ltd", "Group", "Holdings", "Corp"};
-  return word(i % 400, 2) + " " + word(i / 400, 2) + " " + kForms[i % 5];
+  static constexpr const char* FORMS[] = {"Inc", "Ltd", "Group", "Holdings", "Corp"};
+  return word(i % 400, 2) + " " + word(i / 400, 2) + " " + FORMS[i % 5];
 }
 
 std::string city_name(std::size_t i) {
-  static constexpr const char* kLeads[] = {"Saint ", "Mount ", "", "", "", "", "", "", "", ""};
-  std::string out = kLeads[i % 10] + word(i % 8000, 3);
+  static constexpr const char* LEADS[] = {"Saint ", "Mount ", "", "", "", "", "", "", "", ""};
+  std::string out = LEADS[i % 10] + word(i % 8000, 3);
   if (i >= 8000) out += " " + word(i / 8000, 2);
   return out;
 }
@@ -79,9 +79,9 @@ std::string person_name(std::size_t i) { return word(i % 400, 2) + " " + word(i 
 std::string account_code(std::size_t i) { return "AC-" + std::to_string(10000 + i); }
 
 std::string status_label(std::size_t i) {
-  static constexpr const char* kStatuses[] = {"Active", "Inactive",  "Pending",
-                                              "Closed", "Suspended", "Archived"};
-  return kStatuses[i % 6];
+  static constexpr const char* STATUSES[] = {"Active", "Inactive",  "Pending",
+                                             "Closed", "Suspended", "Archived"};
+  return STATUSES[i % 6];
 }
 
 // ---- databases ----
@@ -423,10 +423,10 @@ std::string value_of_column(std::size_t row) {
 
 template <std::size_t... Columns>
 std::vector<GeneratedColumn> cycled_columns(std::size_t count, std::index_sequence<Columns...>) {
-  static constexpr const char* kStems[] = {"company_name", "city", "contact_name", "account_code",
-                                           "status"};
+  static constexpr const char* STEMS[] = {"company_name", "city", "contact_name", "account_code",
+                                          "status"};
   std::vector<GeneratedColumn> all = {
-      {std::string(kStems[Columns % 5]) + "_" + std::to_string(Columns / 5),
+      {std::string(STEMS[Columns % 5]) + "_" + std::to_string(Columns / 5),
        &value_of_column<Columns>}...};
   all.resize(count);
   return all;

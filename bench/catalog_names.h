@@ -18,7 +18,7 @@
 
 namespace korrimel::bench {
 
-inline constexpr std::size_t kValuesPerColumn = 5000;
+inline constexpr std::size_t VALUES_PER_COLUMN = 5000;
 
 class SplitMix64 {
  public:
@@ -91,7 +91,7 @@ inline std::string fill(const std::string& pattern, const NameSpec& spec, SplitM
   return out;
 }
 
-inline std::vector<NameColumn> catalog_columns(std::size_t count = kValuesPerColumn) {
+inline std::vector<NameColumn> catalog_columns(std::size_t count = VALUES_PER_COLUMN) {
   const NameSpec spec = read_name_spec();
   std::vector<NameColumn> columns;
   for (std::size_t c = 0; c < spec.columns.size(); ++c) {

@@ -29,11 +29,11 @@ using namespace korrimel;
 using namespace korrimel::catalog;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kSyllables[] = {"ka",  "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
-                                      "ul",  "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel",
-                                      "ben", "cor", "dal", "mi",  "str", "on",  "wes", "ix"};
-constexpr SemanticType kTypes[] = {SemanticType::EntityName, SemanticType::Location,
-                                   SemanticType::Category, SemanticType::EntityName};
+constexpr const char* SYLLABLES[] = {"ka",  "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
+                                     "ul",  "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel",
+                                     "ben", "cor", "dal", "mi",  "str", "on",  "wes", "ix"};
+constexpr SemanticType TYPES[] = {SemanticType::EntityName, SemanticType::Location,
+                                  SemanticType::Category, SemanticType::EntityName};
 
 struct Field {
   std::string name;
@@ -45,7 +45,7 @@ struct Field {
 std::string make_word(std::mt19937& random) {
   std::string w;
   const int syllables = 2 + int(random() % 3);
-  for (int s = 0; s < syllables; ++s) w += kSyllables[random() % std::size(kSyllables)];
+  for (int s = 0; s < syllables; ++s) w += SYLLABLES[random() % std::size(SYLLABLES)];
   w[0] = char(w[0] - 32);
   return w;
 }
@@ -77,7 +77,7 @@ std::vector<Field> synthetic_fields(std::size_t fields, std::size_t count) {
   std::vector<Field> out;
   for (std::size_t f = 0; f < fields; ++f) {
     std::mt19937 random(static_cast<unsigned>(1000 * f + count));
-    Field field{"name_" + std::to_string(f), kTypes[f % std::size(kTypes)], {}, 0};
+    Field field{"name_" + std::to_string(f), TYPES[f % std::size(TYPES)], {}, 0};
     std::set<std::string> seen;
     while (field.entries.size() < count) {
       std::string value;
@@ -255,15 +255,15 @@ void Sizes(benchmark::internal::Benchmark* b) {
     for (int values : {100, 5000, 25000}) b->Args({fields, values});
 }
 
-constexpr Layout kOne = Layout::OneTable;
+constexpr Layout ONE = Layout::OneTable;
 void BM_EngineExact(benchmark::State& s) { engine_only(s, Exact); }
 void BM_EngineFuzzy(benchmark::State& s) { engine_only(s, Fuzzy); }
-void BM_Exact(benchmark::State& s) { run(s, Exact, false, Plain, kOne); }
-void BM_Fuzzy(benchmark::State& s) { run(s, Fuzzy, false, Plain, kOne); }
-void BM_Alias(benchmark::State& s) { run(s, Alias, false, Plain, kOne); }
-void BM_Miss(benchmark::State& s) { run(s, Miss, false, Plain, kOne); }
-void BM_ExactPriors(benchmark::State& s) { run(s, Exact, true, Plain, kOne); }
-void BM_FuzzyPriors(benchmark::State& s) { run(s, Fuzzy, true, Plain, kOne); }
+void BM_Exact(benchmark::State& s) { run(s, Exact, false, Plain, ONE); }
+void BM_Fuzzy(benchmark::State& s) { run(s, Fuzzy, false, Plain, ONE); }
+void BM_Alias(benchmark::State& s) { run(s, Alias, false, Plain, ONE); }
+void BM_Miss(benchmark::State& s) { run(s, Miss, false, Plain, ONE); }
+void BM_ExactPriors(benchmark::State& s) { run(s, Exact, true, Plain, ONE); }
+void BM_FuzzyPriors(benchmark::State& s) { run(s, Fuzzy, true, Plain, ONE); }
 void BM_ExactJoined(benchmark::State& s) { run(s, Exact, false, Joined, Layout::Chained); }
 void BM_FuzzyJoined(benchmark::State& s) { run(s, Fuzzy, false, Joined, Layout::Chained); }
 void BM_ExactSizes(benchmark::State& s) { run(s, Exact, false, Plain, Layout::Chained); }

@@ -23,10 +23,10 @@ const std::vector<std::string>& short_candidates() {
   return c;
 }
 
-const std::string kLongA =
+const std::string LONG_A =
     "international business machines corporation research laboratory zurich switzerland "
     "department of cognitive computing and industry solutions";
-const std::string kLongB =
+const std::string LONG_B =
     "internatonal busines machine corp research labratory zuerich switzerland "
     "dept of cognitive computing & industrial solutions group";
 
@@ -50,13 +50,13 @@ void BM_FeatureVectorShortOneOff(benchmark::State& state) {
 BENCHMARK(BM_FeatureVectorShortOneOff);
 
 void BM_FeatureVectorLongPrepared(benchmark::State& state) {
-  const FeatureScorer scorer(kLongA);
-  for (auto _ : state) benchmark::DoNotOptimize(scorer.features(kLongB));
+  const FeatureScorer scorer(LONG_A);
+  for (auto _ : state) benchmark::DoNotOptimize(scorer.features(LONG_B));
 }
 BENCHMARK(BM_FeatureVectorLongPrepared);
 
 void BM_FeatureVectorLongOneOff(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(similarity_features(kLongA, kLongB));
+  for (auto _ : state) benchmark::DoNotOptimize(similarity_features(LONG_A, LONG_B));
 }
 BENCHMARK(BM_FeatureVectorLongOneOff);
 
@@ -151,17 +151,17 @@ BENCHMARK(BM_TrigramSearch100k)->Unit(benchmark::kMicrosecond);
 
 // The long pair's kernels one by one.
 void BM_DamerauLevenshteinLong(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(damerau_levenshtein_distance(kLongA, kLongB));
+  for (auto _ : state) benchmark::DoNotOptimize(damerau_levenshtein_distance(LONG_A, LONG_B));
 }
 BENCHMARK(BM_DamerauLevenshteinLong);
 
 void BM_JaroWinklerLong(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(jaro_winkler_similarity(kLongA, kLongB));
+  for (auto _ : state) benchmark::DoNotOptimize(jaro_winkler_similarity(LONG_A, LONG_B));
 }
 BENCHMARK(BM_JaroWinklerLong);
 
 void BM_LevenshteinLong(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(levenshtein_distance(kLongA, kLongB));
+  for (auto _ : state) benchmark::DoNotOptimize(levenshtein_distance(LONG_A, LONG_B));
 }
 BENCHMARK(BM_LevenshteinLong);
 

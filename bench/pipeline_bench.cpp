@@ -16,13 +16,13 @@ using namespace korrimel::core;
 
 // Pronounceable two- or three-word names with an alias each, from a fixed seed.
 std::vector<PipelineEntry> synthetic_entries(std::size_t count) {
-  static const char* const kSyllables[] = {"ka", "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
-                                           "ul", "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel"};
+  static const char* const SYLLABLES[] = {"ka", "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
+                                          "ul", "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel"};
   std::mt19937 random(12345);
   auto word = [&] {
     std::string w;
     const int syllables = 2 + int(random() % 3);
-    for (int s = 0; s < syllables; ++s) w += kSyllables[random() % 16];
+    for (int s = 0; s < syllables; ++s) w += SYLLABLES[random() % 16];
     return w;
   };
   std::vector<PipelineEntry> entries;

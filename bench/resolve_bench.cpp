@@ -19,12 +19,12 @@ namespace {
 using namespace korrimel::core;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kSyllables[] = {"ka",  "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
-                                      "ul",  "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel",
-                                      "ben", "cor", "dal", "mi",  "str", "on",  "wes", "ix"};
-constexpr const char* kCommonWords[] = {"Global", "International", "Trading", "Holdings",
+constexpr const char* SYLLABLES[] = {"ka",  "lo",  "mer", "vin", "sa",  "tor", "de",  "bri",
+                                     "ul",  "fen", "ga",  "ro",  "nis", "pa",  "qua", "zel",
+                                     "ben", "cor", "dal", "mi",  "str", "on",  "wes", "ix"};
+constexpr const char* COMMON_WORDS[] = {"Global", "International", "Trading", "Holdings",
                                         "Group",  "Services",      "Systems", "National"};
-constexpr const char* kSuffixes[] = {"Inc", "LLC", "Ltd", "GmbH", "Corp", "PLC", "Co"};
+constexpr const char* SUFFIXES[] = {"Inc", "LLC", "Ltd", "GmbH", "Corp", "PLC", "Co"};
 
 struct Vocabulary {
   std::vector<PipelineEntry> entries;
@@ -61,7 +61,7 @@ Vocabulary make_vocabulary(std::size_t count) {
   auto word = [&] {
     std::string w;
     const int syllables = 2 + int(random() % 3);
-    for (int s = 0; s < syllables; ++s) w += kSyllables[random() % std::size(kSyllables)];
+    for (int s = 0; s < syllables; ++s) w += SYLLABLES[random() % std::size(SYLLABLES)];
     w[0] = char(w[0] - 32);
     return w;
   };
@@ -77,7 +77,7 @@ Vocabulary make_vocabulary(std::size_t count) {
     const int words = 2 + int(random() % 4);
     for (int w = 0; w < words - 1; ++w) {
       if (!name.empty()) name += ' ';
-      name += (random() % 8 == 0) ? kCommonWords[random() % std::size(kCommonWords)] : word();
+      name += (random() % 8 == 0) ? COMMON_WORDS[random() % std::size(COMMON_WORDS)] : word();
     }
     const unsigned roll = random() % 10;
     if (roll == 0) {
@@ -88,7 +88,7 @@ Vocabulary make_vocabulary(std::size_t count) {
     }
     const bool inc = random() % 3 == 0;
     name += " ";
-    name += inc ? "Inc" : kSuffixes[random() % std::size(kSuffixes)];
+    name += inc ? "Inc" : SUFFIXES[random() % std::size(SUFFIXES)];
     if (inc) with_inc.push_back(name);
     std::vector<std::string> aliases;
     if (random() % 5 == 0) aliases.push_back(word() + " " + word());
@@ -101,7 +101,7 @@ Vocabulary make_vocabulary(std::size_t count) {
     std::string inc = with_inc[random() % with_inc.size()];
     v.variant_queries.push_back(inc.substr(0, inc.size() - 3) + "Incorporated");
     const std::string other = v.entries[random() % v.entries.size()].value;
-    v.common_word_queries.push_back(std::string(kCommonWords[random() % std::size(kCommonWords)]) +
+    v.common_word_queries.push_back(std::string(COMMON_WORDS[random() % std::size(COMMON_WORDS)]) +
                                     " " + typo(other.substr(0, other.find(' ')), random));
     // Letters the names never use, no digits: nothing but the fuzzy search can answer, and the
     // guards refuse whatever it finds.

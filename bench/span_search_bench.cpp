@@ -74,7 +74,7 @@ const Catalog& shared_catalog() {
 }
 
 // Words that no value has to account for (stop words, short words).
-constexpr const char* kRequestWords[] = {"the",  "for", "show", "with", "from", "find",
+constexpr const char* REQUEST_WORDS[] = {"the",  "for", "show", "with", "from", "find",
                                          "list", "of",  "to",   "in",   "on",   "at"};
 
 enum class Text { Named, Request, Nothing };
@@ -96,7 +96,7 @@ Sample make_text(std::size_t words, Text kind, bool misspelled, std::mt19937& ra
     value_words = std::size_t(std::ranges::count(sample.value, ' ')) + 1;
   }
   for (std::size_t i = value_words; i < words; ++i)
-    parts.push_back(kind == Text::Request ? kRequestWords[random() % std::size(kRequestWords)]
+    parts.push_back(kind == Text::Request ? REQUEST_WORDS[random() % std::size(REQUEST_WORDS)]
                                           : catalog.fillers[random() % catalog.fillers.size()]);
   if (kind != Text::Nothing) {
     const std::string named = misspelled ? bench::typo(sample.value, random) : sample.value;

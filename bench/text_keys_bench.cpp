@@ -18,8 +18,8 @@ namespace {
 
 using namespace korrimel::core;
 
-const std::string kPlain = "green valley farms of northern california";
-const std::string kCompany = "Baker's Bread & Cakes Holdings Ltd (formerly Foo Corp)";
+const std::string PLAIN = "green valley farms of northern california";
+const std::string COMPANY = "Baker's Bread & Cakes Holdings Ltd (formerly Foo Corp)";
 
 void BM_DoubleMetaphoneWord(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(encode_double_metaphone("schwarzenegger"));
@@ -32,7 +32,7 @@ void BM_SoundexWord(benchmark::State& state) {
 BENCHMARK(BM_SoundexWord);
 
 void BM_QualifierPairsPlain(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(qualifier_number_pairs(kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(qualifier_number_pairs(PLAIN));
 }
 BENCHMARK(BM_QualifierPairsPlain);
 
@@ -43,37 +43,37 @@ void BM_CanonicalizeQualifiersHit(benchmark::State& state) {
 BENCHMARK(BM_CanonicalizeQualifiersHit);
 
 void BM_CodeKeyPlain(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(code_key(kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(code_key(PLAIN));
 }
 BENCHMARK(BM_CodeKeyPlain);
 
 void BM_LegalFormVariantsPlain(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(legal_form_variants(kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(legal_form_variants(PLAIN));
 }
 BENCHMARK(BM_LegalFormVariantsPlain);
 
 void BM_LegalFormVariantsCompany(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(legal_form_variants(kCompany));
+  for (auto _ : state) benchmark::DoNotOptimize(legal_form_variants(COMPANY));
 }
 BENCHMARK(BM_LegalFormVariantsCompany);
 
 void BM_EmbeddedAliasVariantsPlain(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(embedded_alias_variants(kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(embedded_alias_variants(PLAIN));
 }
 BENCHMARK(BM_EmbeddedAliasVariantsPlain);
 
 void BM_EmbeddedAliasVariantsCompany(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(embedded_alias_variants(kCompany));
+  for (auto _ : state) benchmark::DoNotOptimize(embedded_alias_variants(COMPANY));
 }
 BENCHMARK(BM_EmbeddedAliasVariantsCompany);
 
 void BM_JoinedPunctuationPlain(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(joined_punctuation_variant(kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(joined_punctuation_variant(PLAIN));
 }
 BENCHMARK(BM_JoinedPunctuationPlain);
 
 void BM_TransliterationPlain(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(transliteration_variants(kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(transliteration_variants(PLAIN));
 }
 BENCHMARK(BM_TransliterationPlain);
 
@@ -84,17 +84,17 @@ void BM_TransliterationCyrillic(benchmark::State& state) {
 BENCHMARK(BM_TransliterationCyrillic);
 
 void BM_InitialismRelation(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(initialism_relation("GVF", kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(initialism_relation("GVF", PLAIN));
 }
 BENCHMARK(BM_InitialismRelation);
 
 void BM_InitialismSimilarity(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(initialism_similarity("GVF", kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(initialism_similarity("GVF", PLAIN));
 }
 BENCHMARK(BM_InitialismSimilarity);
 
 void BM_InitialismVariants(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(initialism_variants(kPlain));
+  for (auto _ : state) benchmark::DoNotOptimize(initialism_variants(PLAIN));
 }
 BENCHMARK(BM_InitialismVariants);
 

@@ -122,13 +122,13 @@ std::vector<std::string_view> split_white_space(std::string_view s) {
 bool is_ascii(std::string_view s) {
   // Eight bytes at a time (long CSV records are mostly ASCII), stopping at the first word that
   // holds a non-ASCII byte.
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
   const char* p = s.data();
   std::size_t n = s.size();
   for (; n >= 8; p += 8, n -= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
-    if (word & kHighBits) return false;
+    if (word & HIGH_BITS) return false;
   }
   for (; n > 0; ++p, --n)
     if (static_cast<unsigned char>(*p) >= 0x80) return false;

@@ -24,12 +24,12 @@
 namespace korrimel::core {
 namespace {
 
-const std::vector<std::string> kWords = {"harbor", "harbro", "acme",   "nordic", "café",  "green",
-                                         "greeen", "valley", "vallye", "bank",   "union", "müller",
-                                         "mueller", "smith", "smtih",  "stone",  "river", "ab-12",
-                                         "2024",    "ltd",   "north",  "nrothern"};
+const std::vector<std::string> WORDS = {"harbor",  "harbro", "acme",   "nordic",  "café",  "green",
+                                        "greeen",  "valley", "vallye", "bank",    "union", "müller",
+                                        "mueller", "smith",  "smtih",  "stone",   "river", "ab-12",
+                                        "2024",    "ltd",    "north",  "nrothern"};
 
-std::string pick(std::mt19937& rng) { return kWords[rng() % kWords.size()]; }
+std::string pick(std::mt19937& rng) { return WORDS[rng() % WORDS.size()]; }
 
 std::string phrase(std::mt19937& rng) {
   std::string text = pick(rng);

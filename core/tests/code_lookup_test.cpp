@@ -19,14 +19,14 @@ MappingPipeline build(std::vector<PipelineEntry> entries) {
 Candidate value_of(std::string value) { return Candidate{std::move(value), std::nullopt}; }
 
 TEST(CandidateBudget, FourTimesTheLargestLimitAtLeast32) {
-  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+  constexpr std::uint64_t MAX_VALUE = std::numeric_limits<std::uint64_t>::max();
   EXPECT_EQ(candidate_budget(5, 100), 400u);
   EXPECT_EQ(candidate_budget(1, 1), 32u);
   EXPECT_EQ(candidate_budget(0, 0), 32u);
   EXPECT_EQ(candidate_budget(9, 0), 36u);
-  EXPECT_EQ(candidate_budget((std::uint64_t(1) << 62) - 1, 0), kMax - 3);
-  EXPECT_EQ(candidate_budget(0, std::uint64_t(1) << 62), kMax);
-  EXPECT_EQ(candidate_budget(kMax, kMax), kMax);
+  EXPECT_EQ(candidate_budget((std::uint64_t(1) << 62) - 1, 0), MAX_VALUE - 3);
+  EXPECT_EQ(candidate_budget(0, std::uint64_t(1) << 62), MAX_VALUE);
+  EXPECT_EQ(candidate_budget(MAX_VALUE, MAX_VALUE), MAX_VALUE);
 }
 
 class CodeLookup : public ::testing::Test {

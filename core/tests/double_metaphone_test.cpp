@@ -122,20 +122,20 @@ TEST(DoubleMetaphone, CodesNeverExceedFourCharacters) {
 // Every rule looks around its position; words built from the letters the rules test for, of every
 // short length, must stay inside the word (checked under the sanitizers) and give valid codes.
 TEST(DoubleMetaphone, GivesValidCodesForDenseLetterMixes) {
-  constexpr std::string_view kLetters = "ACEGHIJLOSTWXZ";
-  constexpr std::string_view kCodeChars = "AFHJKLMNPRSTX0";
+  constexpr std::string_view LETTERS = "ACEGHIJLOSTWXZ";
+  constexpr std::string_view CODE_CHARS = "AFHJKLMNPRSTX0";
   std::mt19937 random(20000);
-  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick(0, LETTERS.size() - 1);
   std::uniform_int_distribution<std::size_t> length(1, 9);
   for (int n = 0; n < 20000; ++n) {
     std::string word(length(random), ' ');
-    for (char& c : word) c = kLetters[pick(random)];
+    for (char& c : word) c = LETTERS[pick(random)];
     DoubleMetaphoneCode code = encode_double_metaphone(word);
     ASSERT_LE(code.primary.size(), 4u) << word;
     ASSERT_LE(code.alternate.size(), 4u) << word;
     ASSERT_TRUE(!code.alternate.empty() || code.primary.empty()) << word;
     for (char c : code.primary + code.alternate) {
-      ASSERT_NE(kCodeChars.find(c), std::string_view::npos) << word;
+      ASSERT_NE(CODE_CHARS.find(c), std::string_view::npos) << word;
     }
   }
 }
@@ -144,7 +144,7 @@ TEST(DoubleMetaphone, GivesValidCodesForDenseLetterMixes) {
 // of 100000 pseudo-random words (raw mt19937 output, which the standard fixes) and was worked out
 // apart from this encoder.
 TEST(DoubleMetaphone, CodesOfPseudoRandomWordsKeepTheirDigest) {
-  constexpr std::string_view kLetters = "ACEGHIJLOSTWXZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr std::string_view LETTERS = "ACEGHIJLOSTWXZABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::mt19937 random(2000);
   std::uint64_t digest = 0xcbf29ce484222325u;
   const auto add = [&digest](std::string_view bytes) {
@@ -155,7 +155,7 @@ TEST(DoubleMetaphone, CodesOfPseudoRandomWordsKeepTheirDigest) {
   };
   for (int n = 0; n < 100000; ++n) {
     std::string word(1 + random() % 10, ' ');
-    for (char& c : word) c = kLetters[random() % kLetters.size()];
+    for (char& c : word) c = LETTERS[random() % LETTERS.size()];
     const DoubleMetaphoneCode code = encode_double_metaphone(word);
     add(word);
     add("\t");

@@ -29,13 +29,13 @@ std::size_t shared_count(std::string_view a, std::string_view b) {
 // Pieces whose lowercase is longer than themselves or other bytes than their own (capital
 // dotted I, Kelvin sign, capitals), ill-formed bytes, U+FFFD itself and capital sigmas, whose
 // lowercase depends on the letters around them.
-const std::vector<std::string> kPieces = {
+const std::vector<std::string> PIECES = {
     "a", "b",        "c",    "ab",   " ", "inc", "\xC3\xA9",    "\xC4\xB0", "\xE2\x84\xAA",
     "K", "\xCE\xA3", "\xFF", "\xC3", "E", "x",   "\xEF\xBF\xBD"};
 
 std::string random_text(std::mt19937& rng, int most) {
   std::string s;
-  for (int n = int(rng() % (most + 1)); n > 0; --n) s += kPieces[rng() % kPieces.size()];
+  for (int n = int(rng() % (most + 1)); n > 0; --n) s += PIECES[rng() % PIECES.size()];
   return s;
 }
 
@@ -52,7 +52,7 @@ TEST(SharedTrigramFloor, NoTextWithinTheLimitSharesFewer) {
       if (rng() % 2 == 0 && at < text.size()) {
         text.erase(at, 1 + rng() % 2);
       } else {
-        text.insert(std::min(at, text.size()), kPieces[rng() % kPieces.size()]);
+        text.insert(std::min(at, text.size()), PIECES[rng() % PIECES.size()]);
       }
     }
     const std::size_t distance = CachedLevenshtein(query).distance(text);

@@ -19,12 +19,12 @@ using testing::sample_queries;
 
 // Offsets of the settings in the body of a pipeline without entries: the composite index takes
 // 140 bytes (seventeen empty counts and the mode), the empty values map 8.
-constexpr std::size_t kCompositeModeAt = 136;
-constexpr std::size_t kValuesAt = 140;
-constexpr std::size_t kPipelineModeAt = 168;
-constexpr std::size_t kUseLogisticAt = 276;
-constexpr std::size_t kMinRawScoreTagAt = 318;
-constexpr std::size_t kAbstentionAt = 319;
+constexpr std::size_t COMPOSITE_MODE_AT = 136;
+constexpr std::size_t VALUES_AT = 140;
+constexpr std::size_t PIPELINE_MODE_AT = 168;
+constexpr std::size_t USE_LOGISTIC_AT = 276;
+constexpr std::size_t MIN_RAW_SCORE_TAG_AT = 318;
+constexpr std::size_t ABSTENTION_AT = 319;
 
 std::string encode(const MappingPipeline& pipeline) {
   ByteWriter writer(pipeline_body_encoded_size(pipeline));
@@ -52,8 +52,8 @@ TEST(PipelineBody, EmptyPipelineIs330BytesOr338WithMinimum) {
   MappingPipeline empty = build_mapping_pipeline({}, PipelineSettings{});
   const std::string bytes = encode(empty);
   ASSERT_EQ(bytes.size(), 330u);
-  EXPECT_EQ(bytes.substr(0, kCompositeModeAt), std::string(kCompositeModeAt, '\0'));
-  EXPECT_EQ(bytes[kMinRawScoreTagAt], '\0');
+  EXPECT_EQ(bytes.substr(0, COMPOSITE_MODE_AT), std::string(COMPOSITE_MODE_AT, '\0'));
+  EXPECT_EQ(bytes[MIN_RAW_SCORE_TAG_AT], '\0');
   auto read = decode(bytes);
   ASSERT_TRUE(read) << read.error().message();
   EXPECT_EQ(read->value_count(), 0u);
@@ -117,7 +117,7 @@ TEST(PipelineBody, RepeatedKeysKeepTheLaterEntry) {
     values.text(text);
   }
   std::string damaged = bytes;
-  damaged.replace(kValuesAt, 8, values.bytes());
+  damaged.replace(VALUES_AT, 8, values.bytes());
   auto read = decode(damaged);
   ASSERT_TRUE(read) << read.error().message();
   ASSERT_EQ(read->values.size(), 1u);
@@ -208,35 +208,35 @@ struct DamageCase {
 TEST(PipelineBody, DamagedBytesFailWithTheirTexts) {
   const std::string eof = "serialization error: io error: unexpected end of file";
   const DamageCase cases[] = {
-      {"use_logistic of 2", kUseLogisticAt, 1, std::string(1, '\2'), true,
+      {"use_logistic of 2", USE_LOGISTIC_AT, 1, std::string(1, '\2'), true,
        "serialization error: invalid u8 while decoding bool, expected 0 or 1, found 2"},
-      {"abstention flag of 255", kAbstentionAt + 2, 1, std::string(1, '\xFF'), true,
+      {"abstention flag of 255", ABSTENTION_AT + 2, 1, std::string(1, '\xFF'), true,
        "serialization error: invalid u8 while decoding bool, expected 0 or 1, found 255"},
-      {"composite mode 3", kCompositeModeAt, 4, std::string("\3\0\0\0", 4), true,
+      {"composite mode 3", COMPOSITE_MODE_AT, 4, std::string("\3\0\0\0", 4), true,
        "serialization error: invalid value: integer `3`, expected variant index 0 <= i < 3"},
-      {"pipeline mode 4294967295", kPipelineModeAt, 4, std::string(4, '\xFF'), true,
+      {"pipeline mode 4294967295", PIPELINE_MODE_AT, 4, std::string(4, '\xFF'), true,
        "serialization error: invalid value: integer `4294967295`, expected variant index 0 <= i "
        "< 3"},
-      {"min_raw_score tag 2", kMinRawScoreTagAt, 1, std::string(1, '\2'), true,
+      {"min_raw_score tag 2", MIN_RAW_SCORE_TAG_AT, 1, std::string(1, '\2'), true,
        "serialization error: tag for enum is not valid, found 2"},
-      {"cut before abstention", kAbstentionAt, 0, "", false, eof.c_str()},
-      {"cut inside min_raw_score", kMinRawScoreTagAt, 1, std::string("\1\0\0", 3), false,
+      {"cut before abstention", ABSTENTION_AT, 0, "", false, eof.c_str()},
+      {"cut inside min_raw_score", MIN_RAW_SCORE_TAG_AT, 1, std::string("\1\0\0", 3), false,
        eof.c_str()},
-      {"cut inside a weight", kUseLogisticAt - 3, 0, "", false, eof.c_str()},
+      {"cut inside a weight", USE_LOGISTIC_AT - 3, 0, "", false, eof.c_str()},
       {"nothing at all", 0, 0, "", false, eof.c_str()},
-      {"huge values count", kValuesAt, 8, le64(std::uint64_t{1} << 62), false, eof.c_str()},
+      {"huge values count", VALUES_AT, 8, le64(std::uint64_t{1} << 62), false, eof.c_str()},
       {"huge bk-tree count", 0, 8, le64(~std::uint64_t{0}), false, eof.c_str()},
-      {"huge id list", kValuesAt, 8, le64(1) + le64(1) + "k" + le64(~std::uint64_t{0} / 2), false,
+      {"huge id list", VALUES_AT, 8, le64(1) + le64(1) + "k" + le64(~std::uint64_t{0} / 2), false,
        eof.c_str()},
       {"trigram cut inside its bytes", 8, 8, le64(1) + "ab", false, eof.c_str()},
-      {"key longer than the rest", kValuesAt, 8, le64(1) + le64(1000), true,
+      {"key longer than the rest", VALUES_AT, 8, le64(1) + le64(1000), true,
        "serialization error: io error: "},
-      {"key length of 2^64 - 1", kValuesAt, 8, le64(1) + le64(~std::uint64_t{0}), true,
+      {"key length of 2^64 - 1", VALUES_AT, 8, le64(1) + le64(~std::uint64_t{0}), true,
        "serialization error: io error: "},
-      {"key with a stray byte", kValuesAt, 8, le64(1) + le64(2) + "a\xFF", true,
+      {"key with a stray byte", VALUES_AT, 8, le64(1) + le64(2) + "a\xFF", true,
        "serialization error: string is not valid utf8: invalid utf-8 sequence of 1 bytes from "
        "index 1"},
-      {"key ending inside a character", kValuesAt, 8, le64(1) + le64(3) + "ab\xE2", true,
+      {"key ending inside a character", VALUES_AT, 8, le64(1) + le64(3) + "ab\xE2", true,
        "serialization error: string is not valid utf8: incomplete utf-8 byte sequence from index "
        "2"},
   };

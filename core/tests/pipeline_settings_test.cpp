@@ -8,8 +8,8 @@
 namespace korrimel::core {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
 
 TEST(PipelineSettings, DefaultsFillWhatIsAbsent) {
   auto settings = check_pipeline_settings({});
@@ -55,7 +55,7 @@ TEST(PipelineSettings, ChecksInOrderWithTheirMessages) {
   const Case cases[] = {
       {with([](auto& i) { i.min_trigram_similarity = 1.5; }),
        "min_trigram_similarity must be between 0.0 and 1.0"},
-      {with([](auto& i) { i.min_trigram_similarity = kNaN; }),
+      {with([](auto& i) { i.min_trigram_similarity = NOT_A_NUMBER; }),
        "min_trigram_similarity must be between 0.0 and 1.0"},
       {with([](auto& i) { i.min_trigram_similarity = -0.1; }),
        "min_trigram_similarity must be between 0.0 and 1.0"},
@@ -73,9 +73,9 @@ TEST(PipelineSettings, ChecksInOrderWithTheirMessages) {
        "max_candidates must be greater than 0"},
       {with([](auto& i) { i.min_raw_score = -0.1; }),
        "min_raw_score must be a finite non-negative number"},
-      {with([](auto& i) { i.min_raw_score = kInf; }),
+      {with([](auto& i) { i.min_raw_score = INF; }),
        "min_raw_score must be a finite non-negative number"},
-      {with([](auto& i) { i.min_raw_score = kNaN; }),
+      {with([](auto& i) { i.min_raw_score = NOT_A_NUMBER; }),
        "min_raw_score must be a finite non-negative number"},
       {with([](auto& i) {
          i.min_raw_score = -1.0;
@@ -84,7 +84,7 @@ TEST(PipelineSettings, ChecksInOrderWithTheirMessages) {
        "min_raw_score must be a finite non-negative number"},
       {with([](auto& i) { i.min_fuzzy_token_similarity = 1.0000001; }),
        "min_fuzzy_token_similarity must be between 0.0 and 1.0"},
-      {with([](auto& i) { i.min_fuzzy_token_similarity = -kInf; }),
+      {with([](auto& i) { i.min_fuzzy_token_similarity = -INF; }),
        "min_fuzzy_token_similarity must be between 0.0 and 1.0"},
   };
   for (const Case& c : cases) {

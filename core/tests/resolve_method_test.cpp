@@ -8,7 +8,7 @@ namespace {
 TEST(ResolveMethod, EveryMethodButThePlainBatchAnswersWithTheStoredPriors) {
   const std::optional<PriorContext> stored = PriorContext{};
   const std::optional<PriorContext> none;
-  for (std::size_t i = 0; i < kResolveMethodCount; ++i) {
+  for (std::size_t i = 0; i < RESOLVE_METHOD_COUNT; ++i) {
     const auto method = static_cast<ResolveMethod>(i);
     SCOPED_TRACE(i);
     EXPECT_EQ(stored_priors_for(method, stored),

@@ -41,11 +41,11 @@ TEST(ResolveThreads, ConcurrentQueriesGiveSingleThreadAnswers) {
   for (const std::string& q : queries) expected.push_back(resolve_query(alone, q));
 
   const MappingPipeline shared = build_mapping_pipeline(entries, settings);
-  constexpr int kThreads = 4;
-  std::barrier start(kThreads);
-  std::vector<std::vector<ResolveResponse>> seen(kThreads);
+  constexpr int THREADS = 4;
+  std::barrier start(THREADS);
+  std::vector<std::vector<ResolveResponse>> seen(THREADS);
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (int t = 0; t < THREADS; ++t) {
     threads.emplace_back([&, t] {
       start.arrive_and_wait();
       // Each thread starts at another query: some reach the fuzzy stage first, some a variant.
@@ -56,7 +56,7 @@ TEST(ResolveThreads, ConcurrentQueriesGiveSingleThreadAnswers) {
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (int t = 0; t < kThreads; ++t) {
+  for (int t = 0; t < THREADS; ++t) {
     for (std::size_t i = 0; i < queries.size(); ++i) {
       const std::size_t at = (i + std::size_t(t) * 37) % queries.size();
       ASSERT_EQ(seen[t][i], expected[at]) << queries[at];

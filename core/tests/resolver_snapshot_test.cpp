@@ -31,7 +31,7 @@ TEST(ResolverSnapshot, StoredPriorsChooseTheFormAndReadBack) {
   ASSERT_TRUE(versioned);
   auto record = decode_pipeline_snapshot(*versioned);
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->version, kSnapshotVersion2);
+  EXPECT_EQ(record->version, SNAPSHOT_VERSION_2);
   EXPECT_FALSE(record->table || record->field);
   EXPECT_EQ(record->value_count, 2u);
   EXPECT_EQ(record->priors, priors.priors);

@@ -19,28 +19,28 @@ FeatureVector all(double v) {
   return f;
 }
 
-const MappingWeights kDefaults;
-const LogisticContext kLogistic{MappingWeights{}, LogisticCalibration{}};
+const MappingWeights DEFAULTS;
+const LogisticContext LOGISTIC{MappingWeights{}, LogisticCalibration{}};
 
 TEST(LinearScore, AllOnesUnderDefaultWeights) {
   const FeatureVector ones = all(1.0);
-  EXPECT_EQ(agreement_bonus(ones, kDefaults), 1.5);  // k = 4, no transposition term
-  EXPECT_EQ(linear_score(ones, kDefaults), 17.7);
-  EXPECT_NEAR(logistic_score(ones, kLogistic), 0.9946484, 1e-7);
-  EXPECT_EQ(linear_score(ones, kDefaults, &kLogistic), logistic_score(ones, kLogistic));
+  EXPECT_EQ(agreement_bonus(ones, DEFAULTS), 1.5);  // k = 4, no transposition term
+  EXPECT_EQ(linear_score(ones, DEFAULTS), 17.7);
+  EXPECT_NEAR(logistic_score(ones, LOGISTIC), 0.9946484, 1e-7);
+  EXPECT_EQ(linear_score(ones, DEFAULTS, &LOGISTIC), logistic_score(ones, LOGISTIC));
 }
 
 TEST(LinearScore, EqualSingleWordHasNoInitialism) {
   // 'paris' against itself: every metric 1 but initialism, so 15.7 plus a bonus of 2 x 0.5.
   FeatureVector f = similarity_features("paris", "paris");
   EXPECT_EQ(f.initialism, 0.0);
-  EXPECT_EQ(linear_score(f, kDefaults), 16.7);
+  EXPECT_EQ(linear_score(f, DEFAULTS), 16.7);
 }
 
 TEST(LinearScore, ZerosAndTheLogisticFloor) {
-  EXPECT_EQ(linear_score(all(0.0), kDefaults), 0.0);
-  EXPECT_NEAR(logistic_score(all(0.0), kLogistic), 1.0 / (1.0 + std::exp(4.0)), 1e-15);
-  EXPECT_NEAR(logistic_score(all(0.0), kLogistic), 0.0179862, 1e-7);
+  EXPECT_EQ(linear_score(all(0.0), DEFAULTS), 0.0);
+  EXPECT_NEAR(logistic_score(all(0.0), LOGISTIC), 1.0 / (1.0 + std::exp(4.0)), 1e-15);
+  EXPECT_NEAR(logistic_score(all(0.0), LOGISTIC), 0.0179862, 1e-7);
 }
 
 TEST(LinearScore, SumsInMetricOrder) {
@@ -53,13 +53,13 @@ TEST(LinearScore, SumsInMetricOrder) {
   expected += 1.2 * 0.7;
   expected += 0.6 * 0.3;
   expected += 0.4 * 0.9;
-  EXPECT_EQ(linear_score(f, kDefaults), expected + 0.0);
+  EXPECT_EQ(linear_score(f, DEFAULTS), expected + 0.0);
 }
 
 TEST(LinearScore, LogisticIgnoresTheWeightsArgument) {
   MappingWeights other;
   other.exact = 100.0;
-  EXPECT_EQ(linear_score(all(0.5), other, &kLogistic), logistic_score(all(0.5), kLogistic));
+  EXPECT_EQ(linear_score(all(0.5), other, &LOGISTIC), logistic_score(all(0.5), LOGISTIC));
 }
 
 TEST(LogisticScore, InteractionTermsAndNaNMaximum) {
@@ -70,11 +70,11 @@ TEST(LogisticScore, InteractionTermsAndNaNMaximum) {
   f.jaro_winkler = 0.5;
   f.damerau_levenshtein = 0.5;
   // The NaN phonetic value is passed over by the maximum, but it still enters the linear sum.
-  EXPECT_TRUE(std::isnan(logistic_score(f, kLogistic)));
+  EXPECT_TRUE(std::isnan(logistic_score(f, LOGISTIC)));
   f.phonetic = 0.0;
-  const double s = linear_score(f, kDefaults);
+  const double s = linear_score(f, DEFAULTS);
   const double z = s + (0.2 * 0.0 + (0.25 * 0.0 + 0.3 * (1.0 * (0.5 + 0.5 + 0.5) / 3.0)));
-  EXPECT_EQ(logistic_score(f, kLogistic), 1.0 / (1.0 + std::exp(-(z - 8.0) * 0.5)));
+  EXPECT_EQ(logistic_score(f, LOGISTIC), 1.0 / (1.0 + std::exp(-(z - 8.0) * 0.5)));
 }
 
 struct BonusCase {
@@ -102,15 +102,15 @@ TEST(AgreementBonus, CountsAgreeingMetricsAndTranspositions) {
     f.phonetic = c.phonetic;
     f.initialism = c.initialism;
     f.damerau_levenshtein = c.damerau_levenshtein;
-    EXPECT_EQ(agreement_bonus(f, kDefaults), c.expected)
+    EXPECT_EQ(agreement_bonus(f, DEFAULTS), c.expected)
         << c.levenshtein << " " << c.damerau_levenshtein;
   }
 }
 
 TEST(ExplainScore, TwelveEntriesInMetricOrder) {
   FeatureVector f = similarity_features("martha", "marhta");
-  const double raw = linear_score(f, kDefaults);
-  const ScoreExplanation e = explain_score(f, kDefaults, agreement_bonus(f, kDefaults), raw, 0.75);
+  const double raw = linear_score(f, DEFAULTS);
+  const ScoreExplanation e = explain_score(f, DEFAULTS, agreement_bonus(f, DEFAULTS), raw, 0.75);
   ASSERT_EQ(e.metrics.size(), METRIC_COUNT);
   const auto values = f.values();
   double sum = 0.0;
@@ -123,7 +123,7 @@ TEST(ExplainScore, TwelveEntriesInMetricOrder) {
   EXPECT_EQ(e.metrics[0].metric, "exact");
   EXPECT_EQ(e.metrics[0].contribution, 0.0);  // zero metrics keep their entry
   EXPECT_EQ(e.metrics[8].weight, 0.8);
-  EXPECT_EQ(e.multi_bonus, agreement_bonus(f, kDefaults));
+  EXPECT_EQ(e.multi_bonus, agreement_bonus(f, DEFAULTS));
   EXPECT_NEAR(sum + e.multi_bonus, raw, 1e-12);
   EXPECT_EQ(e.raw_score, raw);
   EXPECT_EQ(e.final_score, 0.75);
@@ -131,8 +131,8 @@ TEST(ExplainScore, TwelveEntriesInMetricOrder) {
 
 TEST(ExplainScore, LogisticRawScoreIsNotTheSumOfTerms) {
   const FeatureVector f = all(1.0);
-  const double raw = linear_score(f, kDefaults, &kLogistic);
-  const ScoreExplanation e = explain_score(f, kDefaults, agreement_bonus(f, kDefaults), raw, 1.0);
+  const double raw = linear_score(f, DEFAULTS, &LOGISTIC);
+  const ScoreExplanation e = explain_score(f, DEFAULTS, agreement_bonus(f, DEFAULTS), raw, 1.0);
   EXPECT_LT(e.raw_score, 1.0);
   EXPECT_EQ(e.multi_bonus, 1.5);
   EXPECT_EQ(e.metrics[0].contribution, 6.0);

@@ -13,12 +13,12 @@
 namespace korrimel::core {
 namespace {
 
-constexpr double kNa = -1.0;  // not checked in this case
+constexpr double NOT_CHECKED = -1.0;  // not checked in this case
 
 struct FeatureCase {
   const char* a;
   const char* b;
-  // In metric order; kNa skips a metric.
+  // In metric order; NOT_CHECKED skips a metric.
   std::array<double, METRIC_COUNT> expected;
 };
 
@@ -28,7 +28,7 @@ TEST_P(FeatureTable, MatchesWithin1e12) {
   const FeatureCase& c = GetParam();
   const auto values = similarity_features(c.a, c.b).values();
   for (std::size_t i = 0; i < METRIC_COUNT; ++i) {
-    if (c.expected[i] == kNa) continue;
+    if (c.expected[i] == NOT_CHECKED) continue;
     EXPECT_NEAR(values[i], c.expected[i], 1e-12)
         << METRIC_NAMES[i] << " of '" << c.a << "' against '" << c.b << "'";
   }
@@ -40,42 +40,69 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FeatureCase{"", "", {1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 1}},
         FeatureCase{"paris", "paris", {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
-        FeatureCase{"2019", "2019", {1, 1, 1, 1, 1, 1, 0, kNa, 1, 1, kNa, 1}},
+        FeatureCase{"2019", "2019", {1, 1, 1, 1, 1, 1, 0, NOT_CHECKED, 1, 1, NOT_CHECKED, 1}},
         FeatureCase{"new york city",
                     "york city",
-                    {0, kNa, kNa, 0.8, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa}},
+                    {0, NOT_CHECKED, NOT_CHECKED, 0.8, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
         // 'js' is both an acronym key of the first and an initialism variant of the second.
-        FeatureCase{
-            "jon smith", "john smith", {0, 0.9, kNa, 0.7, kNa, 1, kNa, 1, kNa, 0.9, kNa, 0.45}},
-        FeatureCase{
-            "abc", "abd", {0, 2.0 / 3, kNa, 0, 0, kNa, 0, kNa, 2.0 / 3, 2.0 / 3, 0, 2.0 / 6}},
-        FeatureCase{
-            "martha",
-            "marhta",
-            {0, 4.0 / 6, 0.9611111111111111, kNa, kNa, kNa, kNa, kNa, 5.0 / 6, kNa, kNa, kNa}},
+        FeatureCase{"jon smith",
+                    "john smith",
+                    {0, 0.9, NOT_CHECKED, 0.7, NOT_CHECKED, 1, NOT_CHECKED, 1, NOT_CHECKED, 0.9,
+                     NOT_CHECKED, 0.45}},
+        FeatureCase{"abc",
+                    "abd",
+                    {0, 2.0 / 3, NOT_CHECKED, 0, 0, NOT_CHECKED, 0, NOT_CHECKED, 2.0 / 3, 2.0 / 3,
+                     0, 2.0 / 6}},
+        FeatureCase{"martha",
+                    "marhta",
+                    {0, 4.0 / 6, 0.9611111111111111, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, NOT_CHECKED, 5.0 / 6, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
         // No windows on either side and different texts: trigram and cosine 0.
-        FeatureCase{"ab", "ba", {0, 0, 0, 0, 0, kNa, 0, 0, 0.5, 0.5, 0, 0}},
-        FeatureCase{"ca", "abc", {0, 0, kNa, kNa, kNa, kNa, kNa, kNa, 1.0 / 3, kNa, kNa, kNa}},
+        FeatureCase{"ab", "ba", {0, 0, 0, 0, 0, NOT_CHECKED, 0, 0, 0.5, 0.5, 0, 0}},
+        FeatureCase{"ca",
+                    "abc",
+                    {0, 0, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, 1.0 / 3, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
         FeatureCase{"dixon",
                     "dicksonx",
-                    {0, kNa, 0.8133333333333332, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa}},
-        FeatureCase{"ab", "ab ", {0, kNa, kNa, 1, 0, kNa, kNa, kNa, kNa, kNa, 0, kNa}},
+                    {0, NOT_CHECKED, 0.8133333333333332, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
+        FeatureCase{"ab",
+                    "ab ",
+                    {0, NOT_CHECKED, NOT_CHECKED, 1, 0, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, NOT_CHECKED, 0, NOT_CHECKED}},
+        FeatureCase{"plan 2019",
+                    "plan 2020",
+                    {0, NOT_CHECKED, NOT_CHECKED, 0.5, NOT_CHECKED, 1, 1, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
         FeatureCase{
-            "plan 2019", "plan 2020", {0, kNa, kNa, 0.5, kNa, 1, 1, kNa, kNa, kNa, kNa, kNa}},
-        FeatureCase{"2019", "2020", {0, kNa, kNa, 0, 0, 1, 0, 0, kNa, kNa, 0, kNa}},
-        FeatureCase{
-            "gvf", "green valley farms", {0, kNa, kNa, kNa, kNa, kNa, kNa, 1, kNa, kNa, kNa, kNa}},
-        FeatureCase{
-            "green valley farms", "gvf", {0, kNa, kNa, kNa, kNa, kNa, kNa, 0, kNa, kNa, kNa, kNa}},
+            "2019",
+            "2020",
+            {0, NOT_CHECKED, NOT_CHECKED, 0, 0, 1, 0, 0, NOT_CHECKED, NOT_CHECKED, 0, NOT_CHECKED}},
+        FeatureCase{"gvf",
+                    "green valley farms",
+                    {0, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, 1, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
+        FeatureCase{"green valley farms",
+                    "gvf",
+                    {0, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, 0, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
         // Codes: 'smith'/'schmidt' share XMT only across primary and alternate.
         FeatureCase{"john smith",
                     "john schmidt",
-                    {0, kNa, kNa, 0.5, kNa, 0.5, kNa, kNa, kNa, kNa, kNa, kNa}},
+                    {0, NOT_CHECKED, NOT_CHECKED, 0.5, NOT_CHECKED, 0.5, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED}},
         // Prefix and suffix never share a character: 'aa' against 'aaa' is (2 + 0) / 6.
-        FeatureCase{"aa", "aaa", {0, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, kNa, 2.0 / 6}},
+        FeatureCase{"aa",
+                    "aaa",
+                    {0, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, 2.0 / 6}},
         // Scalars, not bytes: one substitution in two characters.
-        FeatureCase{
-            "\xC3\xA9t", "et", {0, 0.5, kNa, kNa, kNa, kNa, kNa, kNa, 0.5, 0.5, kNa, 0.25}}));
+        FeatureCase{"\xC3\xA9t",
+                    "et",
+                    {0, 0.5, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED, NOT_CHECKED,
+                     NOT_CHECKED, 0.5, 0.5, NOT_CHECKED, 0.25}}));
 
 TEST(SimilarityFeatures, TokenOverlapPositionTermsAddLiterally) {
   // Both terms together are 0.3 + 0.7 in floating point; dice 1 hides it for equal token sets.

@@ -36,7 +36,7 @@ void expect_traits_of_terms(const MappingPipeline& pipeline) {
     const CandidateTraits traits = pipeline.value_traits.of(id);
     ASSERT_NE(traits.codes, nullptr);
     EXPECT_EQ(*traits.codes, CandidateCodes::of(nodes[id].term));
-    const auto places = meaningful_token_places(nodes[id].term, ValueTraits::kMaxTokens);
+    const auto places = meaningful_token_places(nodes[id].term, ValueTraits::MAX_TOKENS);
     ASSERT_EQ(traits.tokens.has_value(), places.has_value());
     if (places) {
       EXPECT_TRUE(same_tokens(*traits.tokens, *places));

@@ -55,14 +55,14 @@ TEST(WorkerPool, SizeOneRunsInlineOnTheCaller) {
 
 TEST(WorkerPool, WorkAskedForInsideAnItemRunsInlineWithoutDeadlock) {
   WorkerPool pool(4);
-  constexpr std::size_t kOuter = 32, kInner = 50;
-  std::vector<std::atomic<int>> inner_runs(kOuter * kInner);
+  constexpr std::size_t OUTER = 32, INNER = 50;
+  std::vector<std::atomic<int>> inner_runs(OUTER * INNER);
   std::atomic<int> foreign{0};
-  pool.for_each_range(kOuter, 1, [&](std::size_t outer, std::size_t) {
+  pool.for_each_range(OUTER, 1, [&](std::size_t outer, std::size_t) {
     const std::thread::id mine = std::this_thread::get_id();
-    pool.for_each_range(kInner, 1, [&](std::size_t b, std::size_t e) {
+    pool.for_each_range(INNER, 1, [&](std::size_t b, std::size_t e) {
       if (std::this_thread::get_id() != mine) foreign.fetch_add(1);
-      for (std::size_t i = b; i < e; ++i) inner_runs[outer * kInner + i].fetch_add(1);
+      for (std::size_t i = b; i < e; ++i) inner_runs[outer * INNER + i].fetch_add(1);
     });
   });
   EXPECT_EQ(foreign.load(), 0);

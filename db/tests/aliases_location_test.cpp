@@ -36,8 +36,8 @@ Aliases joined(Aliases a, const Aliases& b) {
   return a;
 }
 
-constexpr auto kCountry = LocationCodeMode::CountryCodes;
-constexpr auto kState = LocationCodeMode::StateOrProvinceCodes;
+constexpr auto COUNTRY = LocationCodeMode::CountryCodes;
+constexpr auto STATE = LocationCodeMode::StateOrProvinceCodes;
 
 TEST(LocationCodeAliasesTest, CountryCodes) {
   const Aliases germany = of("DE",
@@ -83,7 +83,7 @@ TEST(LocationCodeAliasesTest, CountryCodes) {
       {{}, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(generate_location_code_aliases(c.values, kCountry), c.expected)
+    EXPECT_EQ(generate_location_code_aliases(c.values, COUNTRY), c.expected)
         << c.values.size() << " " << (c.values.empty() ? "" : c.values[0].value);
 }
 
@@ -111,7 +111,7 @@ TEST(LocationCodeAliasesTest, StateAndProvinceCodes) {
       {values({"PE", "PEI"}), {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(generate_location_code_aliases(c.values, kState), c.expected) << c.values[0].value;
+    EXPECT_EQ(generate_location_code_aliases(c.values, STATE), c.expected) << c.values[0].value;
   // Every mode but country codes reads state and province codes.
   EXPECT_EQ(generate_location_code_aliases(values({"TX"}), LocationCodeMode::None),
             of("TX", {"Texas"}));

@@ -21,7 +21,7 @@ FieldProfile field(std::string name, SemanticType type, std::vector<std::string>
   return profile;
 }
 
-const FieldProfile kWebsite = field("website", SemanticType::Identifier);
+const FieldProfile WEBSITE = field("website", SemanticType::Identifier);
 
 TEST(WebDomainAliasesTest, NameLabel) {
   struct Case {
@@ -142,7 +142,7 @@ TEST(WebDomainAliasesTest, Generator) {
   };
   for (const Case& c : cases) {
     const FieldProfile names = field("name", SemanticType::EntityName, c.sampled);
-    EXPECT_EQ(generate_web_domain_aliases(names, kWebsite, c.pairs), c.expected) << c.name;
+    EXPECT_EQ(generate_web_domain_aliases(names, WEBSITE, c.pairs), c.expected) << c.name;
   }
 }
 
@@ -150,13 +150,13 @@ TEST(WebDomainAliasesTest, OnlyEntityNamesBesideAWebColumn) {
   const Pairs pairs = {{"Harlow Group", "https://harlow.com", 1}};
   const Aliases expected = {{"Harlow Group", "harlow", 1}, {"Harlow Group", "harlow.com", 1}};
   const FieldProfile names = field("name", SemanticType::EntityName, {"Harlow Group"});
-  EXPECT_EQ(generate_web_domain_aliases(names, kWebsite, pairs), expected);
+  EXPECT_EQ(generate_web_domain_aliases(names, WEBSITE, pairs), expected);
   // A sibling known as web identity by its values rather than its name.
   EXPECT_EQ(generate_web_domain_aliases(
                 names, field("contact", SemanticType::Identifier, {"ann@harlow.com"}), pairs),
             expected);
   EXPECT_EQ(generate_web_domain_aliases(field("name", SemanticType::Category, {"Harlow Group"}),
-                                        kWebsite, pairs),
+                                        WEBSITE, pairs),
             Aliases{});
   EXPECT_EQ(generate_web_domain_aliases(names, field("website", SemanticType::LongText), pairs),
             Aliases{});

@@ -40,7 +40,7 @@ FieldProfile random_field(std::mt19937& rng) {
     if (w != 0) field.name += separator;
     field.name += NAME_WORDS[pick(NAME_WORDS.size())];
   }
-  field.semantic_type = static_cast<SemanticType>(pick(kSemanticTypeCount));
+  field.semantic_type = static_cast<SemanticType>(pick(SEMANTIC_TYPE_COUNT));
   field.eligibility.resolvable = pick(4) != 0;
   field.stats.sampled_distinct_values = pick(4);
   field.stats.truncated = pick(5) == 0;

@@ -184,8 +184,8 @@ TEST(FieldResolverBuild, NoUsableValuesGivesAnEmptyResolverWithDatedPriorsOnly) 
 
 TEST(FieldResolverBuild, SizeLimitIsAClearErrorNotAWrap) {
   const FieldProfile field = field_of(SemanticType::EntityName);
-  EXPECT_TRUE(check_field_resolver_size(field, kMaxFieldResolverValues).has_value());
-  auto refused = check_field_resolver_size(field, kMaxFieldResolverValues + 1);
+  EXPECT_TRUE(check_field_resolver_size(field, MAX_FIELD_RESOLVER_VALUES).has_value());
+  auto refused = check_field_resolver_size(field, MAX_FIELD_RESOLVER_VALUES + 1);
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error().message(),
             "schema error: field \"Legal Name\" of table \"Companies\" has 4294967296 values to "

@@ -14,7 +14,7 @@ namespace {
 
 using testing::ScriptedFailureSource;
 
-constexpr std::uint64_t kU64Max = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t U64_MAX = std::numeric_limits<std::uint64_t>::max();
 
 TEST(ResolverSampleLimits, LargerLimitUnclampedPairsAtMost50000) {
   struct Case {
@@ -27,7 +27,7 @@ TEST(ResolverSampleLimits, LargerLimitUnclampedPairsAtMost50000) {
       {1000, 100000, {100000, 50000}},
       {10, 3, {10, 10}},
       {0, 0, {0, 1}},
-      {kU64Max, 5, {std::numeric_limits<std::size_t>::max(), 50000}},
+      {U64_MAX, 5, {std::numeric_limits<std::size_t>::max(), 50000}},
   };
   for (const Case& c : cases) {
     CatalogBuildConfig config;
@@ -76,11 +76,11 @@ TEST_F(ResolverValues, TruncatedSampleGrowsToTheResolverLimit) {
   EXPECT_EQ(scripted_.value_count_limits, (std::vector<std::size_t>{26}));
 
   // The largest limit reads every value: the probe for one more saturates, nothing is sized by it.
-  constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
-  auto all = values(kUnlimited);
+  constexpr std::size_t UNLIMITED = std::numeric_limits<std::size_t>::max();
+  auto all = values(UNLIMITED);
   ASSERT_TRUE(all.has_value());
   EXPECT_EQ(all->size(), 30u);
-  EXPECT_EQ(scripted_.value_count_limits.back(), kUnlimited);
+  EXPECT_EQ(scripted_.value_count_limits.back(), UNLIMITED);
   EXPECT_TRUE(diagnostics_.dropped_source_failures.empty());
 }
 

@@ -12,7 +12,7 @@
 namespace korrimel::catalog::testing {
 
 // The builders' default settings, exactly as written.
-inline constexpr std::string_view kDefaultConfigJson =
+inline constexpr std::string_view DEFAULT_CONFIG_JSON =
     R"({"sample_limit":1000,"resolver_sample_limit":25000,"min_distinct_values":1,)"
     R"("category_distinct_threshold":64,"high_cardinality_threshold":10000,"max_avg_tokens":8.0,)"
     R"("max_avg_chars":80.0,"code_like_ratio_threshold":0.6,"identifier_like_ratio_threshold":0.8,)"
@@ -21,13 +21,13 @@ inline constexpr std::string_view kDefaultConfigJson =
     R"("alias_mining_distinct_threshold":256,"continue_on_sample_error":true})";
 
 // A stats object holding only the required keys and a few optional ones.
-inline constexpr std::string_view kStatsJson =
+inline constexpr std::string_view STATS_JSON =
     R"({"sampled_distinct_values":2,"total_distinct_values":2,"sampled_value_row_count":5,)"
     R"("max_value_count":3,"max_value_frequency":0.6,"row_count":5,"truncated":false,)"
     R"("high_cardinality":false,"avg_chars":4.5,"min_chars":3,"max_chars":6,"avg_tokens":1.0,)"
     R"("code_like_ratio":0.0,"empty_value_count":0})";
 
-inline constexpr std::string_view kCoverageJson =
+inline constexpr std::string_view COVERAGE_JSON =
     R"({"sample_limit":1000,"sampled_distinct_values":2,"total_distinct_values":2,"truncated":false})";
 
 inline std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
@@ -52,8 +52,8 @@ inline std::string field_json(std::initializer_list<KeyOverride> overrides) {
       {"foreign_key_ref", "null"},
       {"semantic_type", R"("Code")"},
       {"eligibility", R"({"resolvable":true,"score":0.5,"reasons":["a"]})"},
-      {"stats", std::string(kStatsJson)},
-      {"coverage", std::string(kCoverageJson)},
+      {"stats", std::string(STATS_JSON)},
+      {"coverage", std::string(COVERAGE_JSON)},
       {"value_counts", R"([{"value":"x","count":3},{"value":"yy","count":2}])"},
   };
   for (const auto& [key, value] : overrides) {
@@ -78,7 +78,7 @@ inline std::string field_json(std::initializer_list<KeyOverride> overrides) {
 // A catalog of one table "t" holding one field, with the default settings.
 inline std::string catalog_with_field(std::initializer_list<KeyOverride> overrides) {
   return R"({"tables":[{"name":"t","fields":[)" + field_json(overrides) + R"(]}],"config":)" +
-         std::string(kDefaultConfigJson) + "}";
+         std::string(DEFAULT_CONFIG_JSON) + "}";
 }
 
 inline std::string catalog_with_config(std::string_view config) {

@@ -12,9 +12,9 @@ namespace {
 
 using testing::catalog_with_config;
 using testing::catalog_with_field;
-using testing::kDefaultConfigJson;
-using testing::kStatsJson;
+using testing::DEFAULT_CONFIG_JSON;
 using testing::replaced;
+using testing::STATS_JSON;
 
 DatasetCatalog read_ok(std::string_view text) {
   auto catalog = read_catalog_json(text);
@@ -29,7 +29,7 @@ std::string write_ok(const DatasetCatalog& catalog) {
 }
 
 TEST(CatalogJsonReaderTest, DefaultSettingsReadBackEqual) {
-  const std::string text = R"({"tables":[],"config":)" + std::string(kDefaultConfigJson) + "}";
+  const std::string text = R"({"tables":[],"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}";
   EXPECT_EQ(read_ok(text), DatasetCatalog{});
 }
 
@@ -50,7 +50,7 @@ TEST(CatalogJsonReaderTest, AliasEntriesDoNotComeBack) {
 }
 
 TEST(CatalogJsonReaderTest, MissingDefaultedKeysTakeTheirDefaults) {
-  std::string config(kDefaultConfigJson);
+  std::string config(DEFAULT_CONFIG_JSON);
   for (const char* key :
        {R"("resolver_sample_limit":25000,)", R"("identifier_like_ratio_threshold":0.8,)",
         R"("location_like_ratio_threshold":0.8,)", R"("entity_like_ratio_threshold":0.6,)",
@@ -68,7 +68,7 @@ TEST(CatalogJsonReaderTest, MissingDefaultedKeysTakeTheirDefaults) {
 
 TEST(CatalogJsonReaderTest, MissingOptionalKeysAndNullsAreAbsent) {
   const DatasetCatalog catalog = read_ok(catalog_with_field(
-      {{"stats", replaced(replaced(kStatsJson, R"("total_distinct_values":2,)", ""),
+      {{"stats", replaced(replaced(STATS_JSON, R"("total_distinct_values":2,)", ""),
                           R"("max_value_frequency":0.6)", R"("max_value_frequency":null)")},
        {"foreign_key_ref", std::nullopt},
        {"sample_error", "null"}}));
@@ -104,7 +104,7 @@ TEST(CatalogJsonReaderTest, ArrayFormReadsLikeObjectForm) {
               stats_array +
               R"(,[1000,2,2,false],[["x",3],["yy",2]]]]}],)"
               R"("config":)" +
-              std::string(kDefaultConfigJson) + "}");
+              std::string(DEFAULT_CONFIG_JSON) + "}");
   EXPECT_TRUE(short_form.tables[0].fields[0].value_aliases.empty());
   EXPECT_FALSE(short_form.tables[0].fields[0].sample_error.has_value());
 }
@@ -119,12 +119,13 @@ TEST(CatalogJsonReaderTest, UnknownKeysAreSkippedWhateverTheirValue) {
   const std::string text =
       " {\"comment\":{\"a\":[1,-2.5e-3,-0,\"s\\\"\\u00e9\",true,false,null,{}]},\"tables\":[],"
       "\"comment\":1e999,\n\"config\":" +
-      std::string(kDefaultConfigJson) + ",\"x\":[[[]]]}\r\n\t";
+      std::string(DEFAULT_CONFIG_JSON) + ",\"x\":[[[]]]}\r\n\t";
   EXPECT_EQ(read_ok(text), DatasetCatalog{});
 }
 
 TEST(CatalogJsonReaderTest, EscapedKeysAreComparedUnescaped) {
-  const std::string text = R"({"tab\u006ces":[],"config":)" + std::string(kDefaultConfigJson) + "}";
+  const std::string text =
+      R"({"tab\u006ces":[],"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}";
   EXPECT_EQ(read_ok(text), DatasetCatalog{});
 }
 
@@ -153,7 +154,7 @@ TEST(CatalogJsonReaderTest, NumbersReadToTheNearestDouble) {
       {"1e-400", 0.0},
   };
   for (const auto& c : cases) {
-    const std::string config = replaced(kDefaultConfigJson, R"("max_avg_chars":80.0)",
+    const std::string config = replaced(DEFAULT_CONFIG_JSON, R"("max_avg_chars":80.0)",
                                         std::string(R"("max_avg_chars":)") + c.text);
     EXPECT_EQ(read_ok(catalog_with_config(config)).config.max_avg_chars, c.value) << c.text;
   }
@@ -221,7 +222,7 @@ TEST(CatalogJsonReaderTest, DeeplyNestedUnknownValueFailsOrPassesCleanly) {
             "EOF while parsing a list at line 1 column " + std::to_string(open.size()));
 
   const std::string closed =
-      open + std::string(depth, ']') + R"(,"config":)" + std::string(kDefaultConfigJson) + "}";
+      open + std::string(depth, ']') + R"(,"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}";
   EXPECT_EQ(read_ok(closed), DatasetCatalog{});
 }
 
@@ -310,22 +311,22 @@ TEST(CatalogJsonReaderTest, FailuresGiveTheMessageAndPosition) {
        "\"person_like_ratio_threshold\":0.8,\"named_thing_like_ratio_threshold\":0.75,\"alias_"
        "mining_distinct_threshold\":256,\"continue_on_sample_error\":true},]",
        "trailing comma at line 1 column 475"},
-      {catalog_with_config(replaced(kDefaultConfigJson, "\"sample_limit\":1000,", "")),
+      {catalog_with_config(replaced(DEFAULT_CONFIG_JSON, "\"sample_limit\":1000,", "")),
        "missing field `sample_limit` at line 1 column 471"},
-      {catalog_with_config(replaced(kDefaultConfigJson, "\"sample_limit\":1000",
+      {catalog_with_config(replaced(DEFAULT_CONFIG_JSON, "\"sample_limit\":1000",
                                     "\"sample_limit\":1,\"sample_limit\":2")),
        "duplicate field `sample_limit` at line 1 column 54"},
-      {catalog_with_config(replaced(kDefaultConfigJson, "\"high_cardinality_threshold\":10000",
+      {catalog_with_config(replaced(DEFAULT_CONFIG_JSON, "\"high_cardinality_threshold\":10000",
                                     "\"high_cardinality_threshold\":-1")),
        "invalid value: integer `-1`, expected u64 at line 1 column 161"},
       {catalog_with_config(
-           replaced(kDefaultConfigJson, "\"sample_limit\":1000", "\"sample_limit\":1e3")),
+           replaced(DEFAULT_CONFIG_JSON, "\"sample_limit\":1000", "\"sample_limit\":1e3")),
        "invalid type: floating point `1000.0`, expected usize at line 1 column 41"},
       {catalog_with_config(
-           replaced(kDefaultConfigJson, "\"max_avg_tokens\":8.0", "\"max_avg_tokens\":1e400")),
+           replaced(DEFAULT_CONFIG_JSON, "\"max_avg_tokens\":8.0", "\"max_avg_tokens\":1e400")),
        "number out of range at line 1 column 187"},
       {catalog_with_config(
-           replaced(kDefaultConfigJson, "\"max_avg_tokens\":8.0", "\"max_avg_tokens\":null")),
+           replaced(DEFAULT_CONFIG_JSON, "\"max_avg_tokens\":8.0", "\"max_avg_tokens\":null")),
        "invalid type: null, expected f64 at line 1 column 186"},
       {"{\"tables\":[],\"config\":[1000,25000,1,64,10000,8.0,80.0,0.6,0.8,0.8,0.6,0.8,0.75,256]}",
        "invalid length 14, expected struct CatalogBuildConfig with 15 elements at line 1 column "
@@ -387,35 +388,35 @@ TEST(CatalogJsonReaderTest, FailuresGiveTheMessageAndPosition) {
                             "\"m\",\"count\":1,\"valid_from_year\":-3000000000}]}]"}}),
        "invalid value: integer `-3000000000`, expected i32 at line 1 column 832"},
       {catalog_with_field(
-           {{"stats", replaced(kStatsJson, "\"avg_chars\":4.5", "\"avg_chars\":null")}}),
+           {{"stats", replaced(STATS_JSON, "\"avg_chars\":4.5", "\"avg_chars\":null")}}),
        "invalid type: null, expected f64 at line 1 column 459"},
-      {catalog_with_field({{"stats", replaced(kStatsJson, "\"total_distinct_values\":2",
+      {catalog_with_field({{"stats", replaced(STATS_JSON, "\"total_distinct_values\":2",
                                               "\"total_distinct_values\":-1")}}),
        "invalid value: integer `-1`, expected u64 at line 1 column 312"},
-      {catalog_with_field({{"stats", replaced(kStatsJson, "\"total_distinct_values\":2",
+      {catalog_with_field({{"stats", replaced(STATS_JSON, "\"total_distinct_values\":2",
                                               "\"total_distinct_values\":1.5")}}),
        "invalid type: floating point `1.5`, expected u64 at line 1 column 313"},
-      {catalog_with_field({{"stats", replaced(kStatsJson, "\"total_distinct_values\":2",
+      {catalog_with_field({{"stats", replaced(STATS_JSON, "\"total_distinct_values\":2",
                                               "\"total_distinct_values\":18446744073709551616")}}),
        "invalid type: floating point `1.8446744073709552e+19`, expected u64 at line 1 column 330"},
-      {catalog_with_field({{"stats", replaced(kStatsJson, "\"min_chars\":3", "\"min_chars\":-3")}}),
+      {catalog_with_field({{"stats", replaced(STATS_JSON, "\"min_chars\":3", "\"min_chars\":-3")}}),
        "invalid value: integer `-3`, expected usize at line 1 column 473"},
-      {catalog_with_field({{"stats", replaced(kStatsJson, "\"min_chars\":3",
+      {catalog_with_field({{"stats", replaced(STATS_JSON, "\"min_chars\":3",
                                               "\"min_chars\":\"a\\\"b\\\\c\\u0001\\t\"")}}),
        "invalid type: string \"a\\\"b\\\\c\\u{1}\\t\", expected usize at line 1 column 488"},
       {catalog_with_field(
-           {{"stats", replaced(kStatsJson, "\"min_chars\":3", "\"min_chars\":true")}}),
+           {{"stats", replaced(STATS_JSON, "\"min_chars\":3", "\"min_chars\":true")}}),
        "invalid type: boolean `true`, expected usize at line 1 column 475"},
       {catalog_with_field(
-           {{"stats", replaced(kStatsJson, "\"min_chars\":3", "\"min_chars\":[1]")}}),
+           {{"stats", replaced(STATS_JSON, "\"min_chars\":3", "\"min_chars\":[1]")}}),
        "invalid type: sequence, expected usize at line 1 column 471"},
-      {catalog_with_field({{"stats", replaced(kStatsJson, "\"min_chars\":3", "\"min_chars\":{}")}}),
+      {catalog_with_field({{"stats", replaced(STATS_JSON, "\"min_chars\":3", "\"min_chars\":{}")}}),
        "invalid type: map, expected usize at line 1 column 471"},
       {catalog_with_field(
-           {{"stats", replaced(kStatsJson, "\"truncated\":false", "\"truncated\":0")}}),
+           {{"stats", replaced(STATS_JSON, "\"truncated\":false", "\"truncated\":0")}}),
        "invalid type: integer `0`, expected a boolean at line 1 column 413"},
       {catalog_with_field(
-           {{"stats", replaced(kStatsJson, "\"truncated\":false", "\"truncated\":nul")}}),
+           {{"stats", replaced(STATS_JSON, "\"truncated\":false", "\"truncated\":nul")}}),
        "expected ident at line 1 column 416"},
       {catalog_with_field({{"stats",
                             "[0,null,0,0,0,0,0,0,0,0,0,0,0,false,false,1.0,1,1,1.0,0.0,0.0,0.0,0.0,"

@@ -10,7 +10,7 @@
 namespace korrimel::catalog {
 namespace {
 
-using testing::kDefaultConfigJson;
+using testing::DEFAULT_CONFIG_JSON;
 
 std::string written(const DatasetCatalog& catalog) {
   auto json = write_catalog_json(catalog);
@@ -20,7 +20,7 @@ std::string written(const DatasetCatalog& catalog) {
 
 TEST(CatalogJsonWriterTest, DefaultSettingsWriteTheExactText) {
   EXPECT_EQ(written(DatasetCatalog{}),
-            R"({"tables":[],"config":)" + std::string(kDefaultConfigJson) + "}");
+            R"({"tables":[],"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}");
 }
 
 TEST(CatalogJsonWriterTest, NumbersUseShortestDigitsLaidOutByExponent) {

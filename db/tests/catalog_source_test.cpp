@@ -11,7 +11,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::size_t kMaxSize = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t MAX_SIZE = std::numeric_limits<std::size_t>::max();
 
 // A source of one column whose counts are given; it records what sampling asks of it.
 class ScriptedSource final : public testing::StubSource {
@@ -81,9 +81,9 @@ TEST(SampleValueCountsTest, AsksOneMoreThanTheLimitAndDistinctCountOnlyWhenNeede
 TEST(SampleValueCountsTest, LargestLimitDoesNotWrap) {
   ScriptedSource source;
   source.column = values_a_to('e');
-  auto sample = sample_value_counts(source, "t", "v", kMaxSize);
+  auto sample = sample_value_counts(source, "t", "v", MAX_SIZE);
   ASSERT_TRUE(sample);
-  EXPECT_EQ(source.asked_limits, std::vector<std::size_t>{kMaxSize});
+  EXPECT_EQ(source.asked_limits, std::vector<std::size_t>{MAX_SIZE});
   EXPECT_EQ(sample->values.size(), 5u);
   EXPECT_FALSE(sample->truncated);
 }

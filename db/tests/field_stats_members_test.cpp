@@ -15,7 +15,7 @@ namespace {
 TEST(FieldStatsMembersTest, EachRowNamesItsOwnMember) {
   FieldStats stats;
   std::uint64_t next = 1;
-  for (const FieldStatsMember& row : kFieldStatsMembers) {
+  for (const FieldStatsMember& row : FIELD_STATS_MEMBERS) {
     std::visit(
         [&]<typename T>(T FieldStats::*member) {
           if constexpr (std::is_same_v<T, bool>) {
@@ -29,7 +29,7 @@ TEST(FieldStatsMembersTest, EachRowNamesItsOwnMember) {
   }
   std::set<std::string> seen;
   next = 1;
-  for (const FieldStatsMember& row : kFieldStatsMembers) {
+  for (const FieldStatsMember& row : FIELD_STATS_MEMBERS) {
     EXPECT_TRUE(seen.insert(std::string(row.name)).second) << row.name;
     std::visit(
         [&]<typename T>(T FieldStats::*member) {
@@ -58,10 +58,10 @@ TEST(FieldStatsMembersTest, EachRowNamesItsOwnMember) {
 
 TEST(FieldStatsMembersTest, CandidateOrderMovesTheFlagsAfterTheRatios) {
   std::vector<std::string> names;
-  for (const CandidateStat place : kCandidateStats) {
-    names.push_back(place.member == CandidateStat::kCoverageTruncated
+  for (const CandidateStat place : CANDIDATE_STATS) {
+    names.push_back(place.member == CandidateStat::COVERAGE_TRUNCATED
                         ? "coverage truncated"
-                        : std::string(kFieldStatsMembers[place.member].name));
+                        : std::string(FIELD_STATS_MEMBERS[place.member].name));
   }
   const std::vector<std::string> expected = {
       "sampled_value_row_count", "max_value_count", "max_value_frequency",

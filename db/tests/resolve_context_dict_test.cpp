@@ -12,7 +12,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr auto kNone = std::nullopt;
+constexpr auto NONE = std::nullopt;
 
 // A dict: key to text, nullopt standing for a null value.
 using Dict = std::map<std::string, std::optional<std::string>, std::less<>>;
@@ -47,38 +47,38 @@ TEST(ContextDict, TheFirstPresentSynonymDecidesAndTextsAreTrimmed) {
       {{{"table", " firms "}, {"field", "name"}, {"value", "\tAcme\n"}, {"semantic_type", "code"}},
        "firms",
        "name",
-       kNone,
+       NONE,
        "Acme",
        "code"},
       {{{"table_name", "firms"}, {"column_name", "city"}, {"name", "Lyon"}},
        "firms",
        "city",
-       kNone,
+       NONE,
        "Lyon",
-       kNone},
+       NONE},
       {{{"table", "firms"}, {"field", "name"}, {"path", "other.x"}},
        "firms",
        "name",
-       kNone,
-       kNone,
-       kNone},
+       NONE,
+       NONE,
+       NONE},
       // A null or blank first key decides: its synonyms are not read.
-      {{{"table", kNone},
+      {{{"table", NONE},
         {"table_name", "firms"},
         {"column", "  "},
         {"column_name", "city"},
         {"path", " firms.city "}},
-       kNone,
-       kNone,
+       NONE,
+       NONE,
        "firms.city",
-       kNone,
-       kNone},
-      {{{"field", "city"}, {"path", ""}, {"value", kNone}, {"name", "Lyon"}},
-       kNone,
+       NONE,
+       NONE},
+      {{{"field", "city"}, {"path", ""}, {"value", NONE}, {"name", "Lyon"}},
+       NONE,
        "city",
-       kNone,
-       kNone,
-       kNone},
+       NONE,
+       NONE,
+       NONE},
   };
   for (const Case& c : cases) {
     const Read r = read(c.dict);

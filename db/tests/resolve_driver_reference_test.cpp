@@ -109,31 +109,31 @@ Result reference_resolve(const CatalogResolveIndex& index, std::string_view quer
   return candidates;
 }
 
-constexpr const char* kWords[] = {"North", "Acme", "Globex", "Open",  "Tier",  "Widget", "Dock",
-                                  "Nord",  "Acne", "Globe",  "Opens", "Tiers", "Gadget", "AB100",
-                                  "7",     "Co",   "Ltd",    "not",   "2019",  "Big",    "Apple"};
+constexpr const char* WORDS[] = {"North", "Acme", "Globex", "Open",  "Tier",  "Widget", "Dock",
+                                 "Nord",  "Acne", "Globe",  "Opens", "Tiers", "Gadget", "AB100",
+                                 "7",     "Co",   "Ltd",    "not",   "2019",  "Big",    "Apple"};
 
 std::string random_text(std::mt19937& random, int max_words) {
   std::string text;
   const int words = 1 + int(random() % unsigned(max_words));
   for (int w = 0; w < words; ++w) {
     if (w) text += ' ';
-    text += kWords[random() % std::size(kWords)];
+    text += WORDS[random() % std::size(WORDS)];
   }
   return text;
 }
 
 double random_score(std::mt19937& random) {
-  constexpr double kScores[] = {0.5,
-                                1.0,
-                                0.2,
-                                1.7,
-                                -0.3,
-                                0.0,
-                                0.9,
-                                std::numeric_limits<double>::quiet_NaN(),
-                                std::numeric_limits<double>::infinity()};
-  return kScores[random() % std::size(kScores)];
+  constexpr double SCORES[] = {0.5,
+                               1.0,
+                               0.2,
+                               1.7,
+                               -0.3,
+                               0.0,
+                               0.9,
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity()};
+  return SCORES[random() % std::size(SCORES)];
 }
 
 std::optional<std::int32_t> random_year(std::mt19937& random) {
@@ -162,14 +162,14 @@ struct RandomCatalog {
 
 // The shop schema, its eight value fields backed by resolvers over random texts.
 RandomCatalog random_catalog(std::mt19937& random) {
-  const std::pair<const char*, const char*> kFields[] = {
+  const std::pair<const char*, const char*> FIELDS[] = {
       {"customers", "customer_name"}, {"customers", "region"}, {"orders", "status"},
       {"products", "product_name"},   {"products", "sku"},     {"suppliers", "supplier_name"},
       {"warehouses", "site"},
   };
   RandomCatalog out;
   std::vector<FieldResolverRecord> resolvers;
-  for (const auto& [table, field] : kFields) {
+  for (const auto& [table, field] : FIELDS) {
     std::vector<core::PipelineEntry> entries;
     std::vector<std::string> names;
     const int count = 2 + int(random() % 12);
@@ -199,17 +199,16 @@ RandomCatalog random_catalog(std::mt19937& random) {
 
 CatalogResolveOptions random_options(std::mt19937& random, const std::vector<std::string>& values) {
   CatalogResolveOptions o;
-  constexpr CatalogResolveMode kModes[] = {CatalogResolveMode::Full, CatalogResolveMode::Full,
-                                           CatalogResolveMode::Exact,
-                                           CatalogResolveMode::CodeToken};
-  o.mode = kModes[random() % std::size(kModes)];
+  constexpr CatalogResolveMode MODES[] = {CatalogResolveMode::Full, CatalogResolveMode::Full,
+                                          CatalogResolveMode::Exact, CatalogResolveMode::CodeToken};
+  o.mode = MODES[random() % std::size(MODES)];
   o.top_n = random() % 12;  // 0 now and then: the first error
   o.include_explanations = random() % 2;
   o.apply_penalties = random() % 2;
   if (random() % 4 == 0) o.min_raw_score = double(random() % 4);
-  constexpr double kMargins[] = {0.5, 0.0, 2.0, 5.0, 1.0, 0.25};
-  if (random() % 2 == 0) o.raw_score_margin = kMargins[random() % std::size(kMargins)];
-  if (random() % 4 == 0) o.max_raw_score_boost = kMargins[random() % std::size(kMargins)];
+  constexpr double MARGINS[] = {0.5, 0.0, 2.0, 5.0, 1.0, 0.25};
+  if (random() % 2 == 0) o.raw_score_margin = MARGINS[random() % std::size(MARGINS)];
+  if (random() % 4 == 0) o.max_raw_score_boost = MARGINS[random() % std::size(MARGINS)];
   // Now and then a setting the prior context refuses.
   if (random() % 20 == 0) o.raw_score_margin = -1.0;
   if (random() % 20 == 0) o.max_raw_score_boost = std::numeric_limits<double>::infinity();

@@ -102,12 +102,12 @@ TEST(ResolveThreads, ThreadsSharingAnIndexAnswerAsALoneThreadDoes) {
   EXPECT_TRUE(boosted);  // the stored priors take part
 
   const CatalogResolveIndex shared(*runtime);
-  constexpr std::size_t kThreads = 4;
-  std::vector<std::vector<std::vector<CatalogCandidate>>> got(kThreads);
-  std::barrier start(kThreads);
+  constexpr std::size_t THREADS = 4;
+  std::vector<std::vector<std::vector<CatalogCandidate>>> got(THREADS);
+  std::barrier start(THREADS);
   {
     std::vector<std::jthread> threads;
-    for (std::size_t t = 0; t < kThreads; ++t)
+    for (std::size_t t = 0; t < THREADS; ++t)
       threads.emplace_back([&, t] {
         start.arrive_and_wait();
         got[t] = answers(shared, run);

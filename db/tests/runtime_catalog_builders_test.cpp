@@ -12,7 +12,7 @@ namespace {
 using testing::ScratchDir;
 using testing::ScratchFile;
 
-constexpr std::string_view kPeopleCsv =
+constexpr std::string_view PEOPLE_CSV =
     "Full Name;Home City\nAda Lovelace;London\nAlan Turing;Manchester\nGrace Hopper;New York\n";
 
 RecordsTable people_records() {
@@ -45,7 +45,7 @@ TEST(CatalogBuilders, RecordsAndCsvBuildsShareTheirDefaults) {
 }
 
 TEST(CatalogBuilders, CsvBuildTakesTheChosenDelimiter) {
-  ScratchFile file(kPeopleCsv, "people.csv");
+  ScratchFile file(PEOPLE_CSV, "people.csv");
   CsvBuildOptions options;
   options.delimiter = " Auto ";
   options.normalize_headers = true;
@@ -76,7 +76,7 @@ TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
 // The CSV source reads its file once per pass; a pipe is refused before it is ever opened.
 TEST(CatalogBuilders, CsvBuildRefusesAPipe) {
   for (const char* delimiter : {",", "auto"}) {
-    const testing::ScratchFifo pipe{std::string(kPeopleCsv)};
+    const testing::ScratchFifo pipe{std::string(PEOPLE_CSV)};
     CsvBuildOptions options;
     options.delimiter = delimiter;
     EXPECT_EQ(build_catalog_from_csv(pipe.path(), options, {}).error().message(),

@@ -85,7 +85,7 @@ TEST(RuntimeCatalog, EmptyCatalogHasNothingToCount) {
   EXPECT_EQ(c.table_count() + c.field_count() + c.resolver_field_count() + c.indexed_value_count() +
                 c.persisted_value_count(),
             0u);
-  EXPECT_EQ(c.estimated_memory_bytes(), kCatalogMemoryCharge);
+  EXPECT_EQ(c.estimated_memory_bytes(), CATALOG_MEMORY_CHARGE);
   EXPECT_EQ(c.database_path(), "db.sqlite");
 }
 

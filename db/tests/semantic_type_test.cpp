@@ -7,16 +7,16 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::string_view kExpectedNames =
+constexpr std::string_view EXPECTED_NAMES =
     "expected one of `EntityName`, `Location`, `Category`, `Code`, `Identifier`, `Numeric`, "
     "`Temporal`, `Boolean`, `LongText`, `Unknown`";
 
 TEST(SemanticTypeTest, PersistedNamesParseToTheirOrdinal) {
-  for (std::size_t i = 0; i < kSemanticTypeCount; ++i) {
-    auto parsed = parse_semantic_type_name(kSemanticTypeNames[i]);
-    ASSERT_TRUE(parsed.has_value()) << kSemanticTypeNames[i];
+  for (std::size_t i = 0; i < SEMANTIC_TYPE_COUNT; ++i) {
+    auto parsed = parse_semantic_type_name(SEMANTIC_TYPE_NAMES[i]);
+    ASSERT_TRUE(parsed.has_value()) << SEMANTIC_TYPE_NAMES[i];
     EXPECT_EQ(static_cast<std::size_t>(*parsed), i);
-    EXPECT_EQ(semantic_type_name(*parsed), kSemanticTypeNames[i]);
+    EXPECT_EQ(semantic_type_name(*parsed), SEMANTIC_TYPE_NAMES[i]);
   }
   EXPECT_EQ(parse_semantic_type_name("LongText"), SemanticType::LongText);
   EXPECT_EQ(static_cast<int>(SemanticType::LongText), 8);
@@ -35,7 +35,7 @@ TEST(SemanticTypeTest, AnythingButAnExactPersistedNameIsRefused) {
     auto parsed = parse_semantic_type_name(text);
     ASSERT_FALSE(parsed.has_value()) << text;
     EXPECT_EQ(parsed.error().detail(),
-              "unknown variant `" + std::string(text) + "`, " + std::string(kExpectedNames));
+              "unknown variant `" + std::string(text) + "`, " + std::string(EXPECTED_NAMES));
   }
 }
 

@@ -18,28 +18,28 @@ namespace {
 
 using testing::ok;
 
-const std::vector<std::string> kColumns = {"id",  "stage",   "phase",    "flag",
-                                           "tag", "remarks", "customer", "promo_code"};
+const std::vector<std::string> COLUMNS = {"id",  "stage",   "phase",    "flag",
+                                          "tag", "remarks", "customer", "promo_code"};
 
-const std::string kLongA =
+const std::string LONG_A =
     "Customer asked for the quarterly invoice to be split across two cost centres next year";
-const std::string kLongB =
+const std::string LONG_B =
     "Delivery was delayed twice because the warehouse could not confirm the pallet count in time";
 
 // id, stage, phase, flag, tag, remarks, customer, promo_code
-const std::vector<std::vector<std::string>> kRows = {
-    {"1", "OPEN", "Open", "Y", "blue", kLongA, "Acme Corporation", "SPRING24"},
-    {"2", "CLOSED", "Closed", "N", "blue", kLongB, "Café Nova", "FALL23"},
-    {"3", "PENDING", "Pending", "Y", "blue", kLongA, "Cafe Nova", ""},
-    {"4", "OPEN", "Open", "N", "blue", kLongB, "Bank of America", ""},
-    {"5", "CLOSED", "Closed", "Y", "blue", kLongA, "America Bank of", ""},
-    {"6", "PENDING", "Pending", "N", "blue", kLongB, "Globex Inc", ""},
-    {"7", "OPEN", "Open", "Y", "blue", kLongA, "Initech LLC", ""},
-    {"8", "CLOSED", "Closed", "N", "blue", kLongB, "Acme Corporation", ""},
-    {"9", "PENDING", "Pending", "Y", "blue", kLongA, "Umbrella Holdings", ""},
-    {"10", "OPEN", "Open", "N", "blue", kLongB, "Stark Industries", ""},
-    {"11", "CLOSED", "Closed", "Y", "blue", kLongA, "Wayne Enterprises", ""},
-    {"12", "PENDING", "Pending", "N", "blue", kLongB, "Acme Corporation", ""},
+const std::vector<std::vector<std::string>> ROWS = {
+    {"1", "OPEN", "Open", "Y", "blue", LONG_A, "Acme Corporation", "SPRING24"},
+    {"2", "CLOSED", "Closed", "N", "blue", LONG_B, "Café Nova", "FALL23"},
+    {"3", "PENDING", "Pending", "Y", "blue", LONG_A, "Cafe Nova", ""},
+    {"4", "OPEN", "Open", "N", "blue", LONG_B, "Bank of America", ""},
+    {"5", "CLOSED", "Closed", "Y", "blue", LONG_A, "America Bank of", ""},
+    {"6", "PENDING", "Pending", "N", "blue", LONG_B, "Globex Inc", ""},
+    {"7", "OPEN", "Open", "Y", "blue", LONG_A, "Initech LLC", ""},
+    {"8", "CLOSED", "Closed", "N", "blue", LONG_B, "Acme Corporation", ""},
+    {"9", "PENDING", "Pending", "Y", "blue", LONG_A, "Umbrella Holdings", ""},
+    {"10", "OPEN", "Open", "N", "blue", LONG_B, "Stark Industries", ""},
+    {"11", "CLOSED", "Closed", "Y", "blue", LONG_A, "Wayne Enterprises", ""},
+    {"12", "PENDING", "Pending", "N", "blue", LONG_B, "Acme Corporation", ""},
 };
 
 std::string sql_text(const std::string& text) {
@@ -56,7 +56,7 @@ std::string sqlite_script() {
       "CREATE TABLE users (id INTEGER PRIMARY KEY);"
       "CREATE TABLE orders (id INTEGER PRIMARY KEY, stage TEXT, phase TEXT, flag TEXT, tag TEXT,"
       " remarks TEXT, customer TEXT, promo_code TEXT, owner_id INTEGER REFERENCES users(id));";
-  for (const auto& row : kRows) {
+  for (const auto& row : ROWS) {
     script += "INSERT INTO orders VALUES (" + row[0];
     for (std::size_t i = 1; i < row.size(); ++i) script += ", " + sql_text(row[i]);
     script += ", NULL);";
@@ -66,9 +66,9 @@ std::string sqlite_script() {
 
 std::string csv_text() {
   std::string text;
-  for (std::size_t i = 0; i < kColumns.size(); ++i) text += (i ? "," : "") + kColumns[i];
+  for (std::size_t i = 0; i < COLUMNS.size(); ++i) text += (i ? "," : "") + COLUMNS[i];
   text += "\n";
-  for (const auto& row : kRows) {
+  for (const auto& row : ROWS) {
     for (std::size_t i = 0; i < row.size(); ++i) text += (i ? "," : "") + row[i];
     text += "\r\n";
   }
@@ -77,9 +77,9 @@ std::string csv_text() {
 
 std::vector<RecordCells> records() {
   std::vector<RecordCells> out;
-  for (const auto& row : kRows) {
+  for (const auto& row : ROWS) {
     RecordCells cells;
-    for (std::size_t i = 0; i < row.size(); ++i) cells.emplace(kColumns[i], row[i]);
+    for (std::size_t i = 0; i < row.size(); ++i) cells.emplace(COLUMNS[i], row[i]);
     out.push_back(std::move(cells));
   }
   return out;
@@ -119,7 +119,7 @@ class SourceProfilesTest : public ::testing::Test {
                  std::optional<std::uint64_t>(1000000));
 
     auto rows = records();
-    auto columns = infer_record_columns(kColumns, rows);
+    auto columns = infer_record_columns(COLUMNS, rows);
     records_.emplace(std::optional<std::uint64_t>(1000000), "orders", std::move(columns),
                      std::move(rows));
   }

@@ -60,7 +60,7 @@ TEST(SqlitePoolTest, SizeFollowsTheOnlineProcessors) {
   EXPECT_EQ(settings.connection_timeout, 30s);
   EXPECT_EQ(settings.maintenance_interval, 30s);
   EXPECT_EQ(settings.maintenance_threads, 3u);
-  EXPECT_EQ(kSqlitePoolOpenFlags, 0x8046);
+  EXPECT_EQ(SQLITE_POOL_OPEN_FLAGS, 0x8046);
 }
 
 TEST(SqlitePoolTest, MissingFileOpensFullPoolOnANewEmptyDatabase) {
@@ -118,7 +118,7 @@ TEST(SqlitePoolTest, FailuresThatWaitingCannotCureAreReportedAtOnce) {
 }
 
 // A database file with two related tables, built the same way at each path given.
-constexpr std::string_view kShopScript = R"(
+constexpr std::string_view SHOP_SCRIPT = R"(
   CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT, country TEXT);
   CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER REFERENCES customers(id),
                        status TEXT);
@@ -157,7 +157,7 @@ class HeldWriter {
 
 TEST(SqlitePoolTest, FilesThatCannotBeSwitchedToWalAreReadAsTheyAre) {
   ScratchDir dir;
-  build_database(dir / "copy.db", kShopScript);
+  build_database(dir / "copy.db", SHOP_SCRIPT);
   const auto expected = catalog_bytes((dir / "copy.db").native());
   ASSERT_TRUE(expected) << expected.error();
   const char* const pending_order = "INSERT INTO orders VALUES (5, 2, 'returned');";
@@ -177,7 +177,7 @@ TEST(SqlitePoolTest, FilesThatCannotBeSwitchedToWalAreReadAsTheyAre) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto path = dir / (std::string(c.name) + ".db");
-    build_database(path, kShopScript);
+    build_database(path, SHOP_SCRIPT);
     {
       std::optional<HeldWriter> writer;
       if (!c.writer.empty()) writer.emplace(path, c.writer.c_str());
@@ -197,13 +197,13 @@ TEST(SqlitePoolTest, FilesThatCannotBeSwitchedToWalAreReadAsTheyAre) {
 
 // Runs `check` in a child process that file permissions bind: as root it first becomes nobody.
 enum class ChildOutcome { Held, Failed, CannotDropRoot };
-constexpr uid_t kNobody = 65534;
+constexpr uid_t NOBODY = 65534;
 
 ChildOutcome run_unprivileged(const std::function<bool()>& check) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
       _exit(2);
     }
     _exit(check() ? 0 : 1);
@@ -216,10 +216,10 @@ ChildOutcome run_unprivileged(const std::function<bool()>& check) {
 
 TEST(SqlitePoolTest, ReadOnlyFileAndDirectoryAreReadAsTheyAre) {
   ScratchDir dir;
-  build_database(dir / "copy.db", kShopScript);
+  build_database(dir / "copy.db", SHOP_SCRIPT);
   const auto expected = catalog_bytes((dir / "copy.db").native());
   ASSERT_TRUE(expected) << expected.error();
-  const uid_t user = geteuid() == 0 ? kNobody : geteuid();
+  const uid_t user = geteuid() == 0 ? NOBODY : geteuid();
   namespace fs = std::filesystem;
   const fs::perms open_dir = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec;
@@ -238,7 +238,7 @@ TEST(SqlitePoolTest, ReadOnlyFileAndDirectoryAreReadAsTheyAre) {
     const auto folder = dir / c.name;
     const auto path = folder / "shop.db";
     fs::create_directory(folder);
-    build_database(path, kShopScript);
+    build_database(path, SHOP_SCRIPT);
     ASSERT_EQ(chown(folder.c_str(), user, user) | chown(path.c_str(), user, user), 0);
     fs::permissions(path, c.file_mode);
     fs::permissions(folder, c.dir_mode);
@@ -258,7 +258,7 @@ TEST(SqlitePoolTest, ReadOnlyFileAndDirectoryAreReadAsTheyAre) {
 TEST(SqlitePoolTest, ALockedFileIsWaitedFor) {
   ScratchDir dir;
   const auto path = dir / "data.db";
-  build_database(path, kShopScript);
+  build_database(path, SHOP_SCRIPT);
   SqlitePoolSettings settings = quick_settings();
   settings.busy_timeout = 50ms;
   {

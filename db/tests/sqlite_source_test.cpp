@@ -348,12 +348,12 @@ TEST_F(SqliteSourceTest, QueryRowsBindsEveryKindAndReportsColumnNames) {
 }
 
 TEST(SqlLimitTest, ClampsToTheSignedRange) {
-  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto MAX_VALUE = std::numeric_limits<std::int64_t>::max();
   EXPECT_EQ(sql_limit(0), 0);
   EXPECT_EQ(sql_limit(11), 11);
-  EXPECT_EQ(sql_limit(static_cast<std::size_t>(kMax)), kMax);
-  EXPECT_EQ(sql_limit(static_cast<std::size_t>(kMax) + 1), kMax);
-  EXPECT_EQ(sql_limit(std::numeric_limits<std::size_t>::max()), kMax);
+  EXPECT_EQ(sql_limit(static_cast<std::size_t>(MAX_VALUE)), MAX_VALUE);
+  EXPECT_EQ(sql_limit(static_cast<std::size_t>(MAX_VALUE) + 1), MAX_VALUE);
+  EXPECT_EQ(sql_limit(std::numeric_limits<std::size_t>::max()), MAX_VALUE);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr auto kNone = std::nullopt;
+constexpr auto NONE = std::nullopt;
 
 TEST(FieldView, CombinesReadinessWithTheResolverAndSampleCoverage) {
   using Reasons = std::vector<std::string_view>;
@@ -43,14 +43,14 @@ TEST(FieldView, CombinesReadinessWithTheResolverAndSampleCoverage) {
       {false,
        {.sample_limit = 10,
         .sampled_distinct_values = 3,
-        .total_distinct_values = kNone,
+        .total_distinct_values = NONE,
         .truncated = false},
        false,
        5,
-       {5, true, "unknown", kNone, kNone},
+       {5, true, "unknown", NONE, NONE},
        "skipped",
        {"skipped_by_profiler"},
-       {10, 3, kNone, kNone, kNone, false}},
+       {10, 3, NONE, NONE, NONE, false}},
       {true,
        {.sample_limit = 10,
         .sampled_distinct_values = 0,

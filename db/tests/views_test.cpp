@@ -20,8 +20,8 @@ using testing::indexed_catalog;
 using testing::resolver_record;
 using testing::table_profile;
 
-constexpr auto kNone = std::nullopt;
-constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+constexpr auto NONE = std::nullopt;
+constexpr std::uint64_t MAX_VALUE = std::numeric_limits<std::uint64_t>::max();
 
 FieldProfile field_with_total(std::string table, std::string name,
                               std::optional<std::uint64_t> total, bool resolvable = true,
@@ -48,8 +48,8 @@ TEST(FieldReadiness, CoverageWordsAndFiguresFollowTheTotalAndTheResolverCount) {
     std::optional<std::uint64_t> missing;
   };
   const Case cases[] = {
-      {kNone, 0, "unbacked", kNone, kNone},
-      {kNone, 4, "unknown", kNone, kNone},
+      {NONE, 0, "unbacked", NONE, NONE},
+      {NONE, 4, "unknown", NONE, NONE},
       {0, 0, "empty", 1.0, 0},
       {0, 3, "empty", 1.0, 0},
       {8, 0, "unbacked", 0.0, 8},
@@ -64,8 +64,8 @@ TEST(FieldReadiness, CoverageWordsAndFiguresFollowTheTotalAndTheResolverCount) {
     EXPECT_EQ(field_missing_distinct_values(c.total, c.resolver_values), c.missing);
   }
   // Ratios of counts near the top of the range keep double precision and stay capped.
-  EXPECT_EQ(field_coverage_ratio(kMax, kMax), 1.0);
-  EXPECT_EQ(field_coverage_ratio(3, kMax), 1.0);
+  EXPECT_EQ(field_coverage_ratio(MAX_VALUE, MAX_VALUE), 1.0);
+  EXPECT_EQ(field_coverage_ratio(3, MAX_VALUE), 1.0);
 }
 
 TEST(FieldReadiness, StatusAndReasonsInTheirFixedOrder) {
@@ -79,7 +79,7 @@ TEST(FieldReadiness, StatusAndReasonsInTheirFixedOrder) {
       {{false, 5, 5, true, true},
        "skipped",
        {"skipped_by_profiler", "profile_sample_truncated", "high_cardinality"}},
-      {{true, 5, kNone},
+      {{true, 5, NONE},
        "resolver_backed",
        {"persisted_resolver_available", "distinct_total_unknown"}},
       {{true, 5, 0},
@@ -92,7 +92,7 @@ TEST(FieldReadiness, StatusAndReasonsInTheirFixedOrder) {
       {{true, 9, 9},
        "resolver_backed",
        {"persisted_resolver_available", "known_distinct_values_fully_covered"}},
-      {{true, 0, kNone, true},
+      {{true, 0, NONE, true},
        "resolver_unbacked",
        {"persisted_resolver_missing", "distinct_total_unknown", "profile_sample_truncated"}},
       {{true, 0, 7}, "resolver_unbacked", {"persisted_resolver_missing"}},
@@ -156,11 +156,11 @@ TEST(FieldFilter, EachGivenCriterionMustHoldAndTablesPassThroughAnyField) {
   };
   const Case cases[] = {
       {{}, {true, true, true}},
-      {{true, kNone, kNone}, {true, true, false}},
-      {{false, kNone, kNone}, {false, false, true}},
-      {{kNone, SemanticType::Code, kNone}, {false, true, false}},
-      {{kNone, kNone, true}, {true, false, false}},
-      {{true, kNone, false}, {false, true, false}},
+      {{true, NONE, NONE}, {true, true, false}},
+      {{false, NONE, NONE}, {false, false, true}},
+      {{NONE, SemanticType::Code, NONE}, {false, true, false}},
+      {{NONE, NONE, true}, {true, false, false}},
+      {{true, NONE, false}, {false, true, false}},
       {{true, SemanticType::Location, false}, {false, false, false}},
   };
   const TableProfile places = table_profile("places", {city, code, note});
@@ -181,7 +181,7 @@ TEST(TableFigures, CountsFieldsByKindAndSumsOnlyKnownResolvableTotals) {
   FieldProfile backed = field_with_total("t", "a", 10, true, SemanticType::Location);
   backed.stats.high_cardinality = true;
   FieldProfile surplus = field_with_total("t", "b", 2, true, SemanticType::Location);
-  FieldProfile unknown_total = field_with_total("t", "c", kNone, true, SemanticType::Code);
+  FieldProfile unknown_total = field_with_total("t", "c", NONE, true, SemanticType::Code);
   FieldProfile unbacked = field_with_total("t", "d", 5, true, SemanticType::Code);
   unbacked.coverage.truncated = true;
   FieldProfile skipped_backed = field_with_total("t", "e", 50, false, SemanticType::Numeric);
@@ -216,21 +216,21 @@ TEST(TableFigures, CountsFieldsByKindAndSumsOnlyKnownResolvableTotals) {
 
   auto empty = table_figures(table_profile("e", {}), counts);
   EXPECT_EQ(empty.field_count, 0u);
-  EXPECT_EQ(empty.known.ratio(), kNone);
+  EXPECT_EQ(empty.known.ratio(), NONE);
 }
 
 TEST(KnownCoverage, ZeroTotalsGiveNoRatioAndSumsSaturate) {
   KnownCoverage zero;
   zero.add(0, 4);
-  EXPECT_EQ(zero.ratio(), kNone);
+  EXPECT_EQ(zero.ratio(), NONE);
   EXPECT_EQ(zero.resolver_value_count, 4u);  // reported as summed
   EXPECT_EQ(zero.missing_distinct_values(), 0u);
 
   KnownCoverage big;
-  big.add(kMax, 1);
-  big.add(kMax, kMax);
-  EXPECT_EQ(big.total_distinct_values, kMax);
-  EXPECT_EQ(big.resolver_value_count, kMax);
+  big.add(MAX_VALUE, 1);
+  big.add(MAX_VALUE, MAX_VALUE);
+  EXPECT_EQ(big.total_distinct_values, MAX_VALUE);
+  EXPECT_EQ(big.resolver_value_count, MAX_VALUE);
   EXPECT_EQ(big.ratio(), 1.0);
 }
 
@@ -245,7 +245,7 @@ Listed<Figure> listed(const FigureByType<Figure>& figures) {
 TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroTotals) {
   FieldProfile zero_total = field_with_total("a", "x", 0, true, SemanticType::Code);
   FieldProfile known = field_with_total("a", "y", 4, true, SemanticType::Location);
-  FieldProfile unknown_total = field_with_total("b", "z", kNone, true, SemanticType::Category);
+  FieldProfile unknown_total = field_with_total("b", "z", NONE, true, SemanticType::Category);
   FieldProfile skipped_backed = field_with_total("b", "w", 9, false, SemanticType::Numeric);
   std::vector<FieldResolverRecord> records;
   records.push_back(record_with_count("a", "y", 3));
@@ -266,7 +266,7 @@ TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroT
   const auto& code = f.known_by_type[static_cast<std::size_t>(SemanticType::Code)];
   ASSERT_TRUE(code.has_value());  // present although its total is 0
   EXPECT_EQ(code->total_distinct_values, 0u);
-  EXPECT_EQ(code->ratio(), kNone);
+  EXPECT_EQ(code->ratio(), NONE);
   EXPECT_EQ(f.known_by_type[static_cast<std::size_t>(SemanticType::Location)]->ratio(), 0.75);
   EXPECT_FALSE(f.known_by_type[static_cast<std::size_t>(SemanticType::Category)].has_value());
   EXPECT_FALSE(f.known_by_type[static_cast<std::size_t>(SemanticType::Numeric)].has_value());
@@ -288,10 +288,10 @@ TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroT
 
 TEST(SemanticTypesByLabel, EveryTypeOnceInAscendingLabelOrder) {
   std::vector<std::string_view> labels;
-  for (SemanticType type : kSemanticTypesByLabel) labels.push_back(semantic_type_label(type));
+  for (SemanticType type : SEMANTIC_TYPES_BY_LABEL) labels.push_back(semantic_type_label(type));
   EXPECT_TRUE(std::ranges::is_sorted(labels));
   EXPECT_EQ(std::ranges::adjacent_find(labels), labels.end());
-  EXPECT_EQ(labels.size(), kSemanticTypeCount);
+  EXPECT_EQ(labels.size(), SEMANTIC_TYPE_COUNT);
 }
 
 TEST(FieldValueListing, FirstStoredResolverLimitsAndResolverValues) {
@@ -308,9 +308,9 @@ TEST(FieldValueListing, FirstStoredResolverLimitsAndResolverValues) {
     std::size_t resolver_values;
   };
   const Case cases[] = {
-      {{kNone, false, kNone}, 5, 0},  {{2, false, kNone}, 2, 0}, {{0, false, kNone}, 0, 0},
-      {{kNone, true, kNone}, 5, 100}, {{3, true, kNone}, 3, 3},  {{3, true, 120}, 3, 120},
-      {{kNone, true, 0}, 5, 0},       {{9, true, 500}, 5, 150},
+      {{NONE, false, NONE}, 5, 0},  {{2, false, NONE}, 2, 0}, {{0, false, NONE}, 0, 0},
+      {{NONE, true, NONE}, 5, 100}, {{3, true, NONE}, 3, 3},  {{3, true, 120}, 3, 120},
+      {{NONE, true, 0}, 5, 0},      {{9, true, 500}, 5, 150},
   };
   for (const Case& c : cases) {
     auto listing = list_field_values(catalog, field, c.options);
@@ -328,7 +328,7 @@ TEST(FieldValueListing, FirstStoredResolverLimitsAndResolverValues) {
   }
 
   FieldProfile other = field_profile("Places", "country", {"x"});
-  auto none = list_field_values(catalog, other, {kNone, true, kNone});
+  auto none = list_field_values(catalog, other, {NONE, true, NONE});
   EXPECT_EQ(none.resolver, nullptr);
   EXPECT_EQ(none.resolver_value_count, 0u);
   EXPECT_TRUE(none.resolver_values.empty());
@@ -336,9 +336,9 @@ TEST(FieldValueListing, FirstStoredResolverLimitsAndResolverValues) {
 
 TEST(FieldValueListing, AliasesOfAValueAreTheFirstExactEntry) {
   FieldProfile field = field_profile("t", "f", {"Paris"});
-  field.value_aliases = {{"paris", {{"p", "metadata", 1, kNone, kNone}}},
+  field.value_aliases = {{"paris", {{"p", "metadata", 1, NONE, NONE}}},
                          {"Paris", {{"Lutetia", "metadata", 2, 100, 500}}},
-                         {"Paris", {{"later", "metadata", 1, kNone, kNone}}}};
+                         {"Paris", {{"later", "metadata", 1, NONE, NONE}}}};
   ASSERT_NE(value_aliases_of(field, "Paris"), nullptr);
   EXPECT_EQ(value_aliases_of(field, "Paris")->aliases.at(0).alias, "Lutetia");
   EXPECT_EQ(value_aliases_of(field, "Rome"), nullptr);

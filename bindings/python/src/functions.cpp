@@ -24,15 +24,15 @@ PyObject* normalize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
   });
 }
 
-const Method kFunctions[] = {
-    {"normalize", fastcall<&normalize>(), kFastcall, normalize_params},
+const Method FUNCTIONS[] = {
+    {"normalize", fastcall<&normalize>(), FASTCALL, normalize_params},
 };
 
 }  // namespace
 
 bool add_module_functions(PyObject* module) {
   // Made once, under the interpreter lock, and kept: the functions point into it.
-  static MethodTable& table = *new MethodTable(kFunctions, MethodOwner::Module);
+  static MethodTable& table = *new MethodTable(FUNCTIONS, MethodOwner::Module);
   return add_functions(module, table.defs());
 }
 

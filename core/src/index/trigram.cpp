@@ -169,23 +169,23 @@ std::uint64_t least_similar_share(std::uint64_t query_count, double minimum) {
 // (most = nq) that is the length filter: min(nt, nq) / max(nt, nq) >= m.
 class NeededShare {
  public:
-  static constexpr std::uint64_t kNever = UINT64_MAX;  // no share up to nt reaches the minimum
+  static constexpr std::uint64_t NEVER = UINT64_MAX;  // no share up to nt reaches the minimum
 
   NeededShare(std::uint64_t query_count, double minimum)
       : query_count_(static_cast<double>(query_count)), minimum_(minimum) {
-    known_.fill(kUnknown);
+    known_.fill(UNKNOWN);
   }
 
   std::uint64_t operator()(std::uint64_t nt) {
     if (nt >= known_.size()) return search(nt);
     std::uint32_t& known = known_[nt];
-    if (known == kUnknown) known = static_cast<std::uint32_t>(std::min(search(nt), kNeverSmall));
-    return known == kNeverSmall ? kNever : known;
+    if (known == UNKNOWN) known = static_cast<std::uint32_t>(std::min(search(nt), NEVER_SMALL));
+    return known == NEVER_SMALL ? NEVER : known;
   }
 
  private:
-  static constexpr std::uint32_t kUnknown = UINT32_MAX;
-  static constexpr std::uint64_t kNeverSmall = UINT32_MAX - 1;
+  static constexpr std::uint32_t UNKNOWN = UINT32_MAX;
+  static constexpr std::uint64_t NEVER_SMALL = UINT32_MAX - 1;
 
   bool reaches(std::uint64_t share, std::uint64_t nt) const {
     const double s = static_cast<double>(share);
@@ -193,7 +193,7 @@ class NeededShare {
   }
   // The least share in [0, nt] that reaches the minimum, by bisection over the growing quotient.
   std::uint64_t search(std::uint64_t nt) const {
-    if (!reaches(nt, nt)) return kNever;
+    if (!reaches(nt, nt)) return NEVER;
     std::uint64_t low = 0, high = nt;
     while (low < high) {
       const std::uint64_t middle = low + (high - low) / 2;
@@ -248,7 +248,7 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
     return byte_trigrams(index.terms[id]).size();
   };
   NeededShare needed(nq, minimum);
-  const std::uint64_t least_sharing = least_shared != 0 ? least_shared : NeededShare::kNever;
+  const std::uint64_t least_sharing = least_shared != 0 ? least_shared : NeededShare::NEVER;
   // Keeps the candidates that, with `left` lists still to read, may reach a result: the
   // similarity, or the share asked for the sharing list.
   auto keep_qualified = [&](std::vector<std::uint32_t>& ids, std::uint64_t left) {

@@ -163,12 +163,12 @@ icu::UnicodeString strip_and_lower(std::string_view text) {
 // decompositions there only add marks that step 1 drops, so nothing is left for composition to
 // join across characters, and no case rule looks at neighbours. Their results are computed once
 // through the same ICU steps and looked up afterwards.
-constexpr char32_t kLatinTableEnd = 0x250;
+constexpr char32_t LATIN_TABLE_END = 0x250;
 
 struct LatinFoldTable {
-  std::array<std::u32string, kLatinTableEnd> steps_1_2;
+  std::array<std::u32string, LATIN_TABLE_END> steps_1_2;
   LatinFoldTable() {
-    for (char32_t c = 0; c < kLatinTableEnd; ++c) {
+    for (char32_t c = 0; c < LATIN_TABLE_END; ++c) {
       std::string one;
       append_utf8(one, c);
       icu::UnicodeString folded = strip_and_lower(one);
@@ -188,7 +188,7 @@ const LatinFoldTable& latin_fold_table() {
 
 bool all_below_latin_table_end(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    if (next_scalar(text, i) >= kLatinTableEnd) return false;
+    if (next_scalar(text, i) >= LATIN_TABLE_END) return false;
   }
   return true;
 }

@@ -10,9 +10,9 @@
 namespace korrimel::core {
 namespace {
 
-constexpr std::size_t kMinAcronymLength = 2;
-constexpr std::size_t kMaxAcronymLength = MAX_ACRONYM_KEY_BYTES;
-constexpr std::size_t kShortWordLimit = 4;  // words shorter than this read as acronym parts
+constexpr std::size_t MIN_ACRONYM_LENGTH = 2;
+constexpr std::size_t MAX_ACRONYM_LENGTH = MAX_ACRONYM_KEY_BYTES;
+constexpr std::size_t SHORT_WORD_LIMIT = 4;  // words shorter than this read as acronym parts
 
 constexpr std::array<std::string_view, 3> LEADING_ARTICLES = {"a", "an", "the"};
 constexpr std::string_view CONNECTIVE = "and";
@@ -119,7 +119,7 @@ class InitialismText {
     std::size_t others = 0;
     for (std::size_t i = begin_; i < end_; ++i) {
       if (word(i) == CONNECTIVE) continue;
-      if (scalars(i) >= kShortWordLimit) return false;
+      if (scalars(i) >= SHORT_WORD_LIMIT) return false;
       ++others;
     }
     return others >= 2;
@@ -161,11 +161,12 @@ class InitialismText {
       ++count;
       total_scalars += scalars(i);
       has_single_letter = has_single_letter || scalars(i) == 1;
-      has_long_word = has_long_word || scalars(i) >= kShortWordLimit;
+      has_long_word = has_long_word || scalars(i) >= SHORT_WORD_LIMIT;
     });
     if (count == 0) return std::nullopt;
     if (count >= 2 && (!has_single_letter || has_long_word)) return std::nullopt;
-    if (total_scalars < kMinAcronymLength || total_scalars > kMaxAcronymLength) return std::nullopt;
+    if (total_scalars < MIN_ACRONYM_LENGTH || total_scalars > MAX_ACRONYM_LENGTH)
+      return std::nullopt;
     std::string joined;
     for_each_initialism_word([&](std::size_t i) { joined.append(word(i)); });
     return joined;
@@ -182,7 +183,7 @@ class InitialismText {
       letters.append(w.substr(0, first_scalar_bytes(w)));
     });
     auto fits = [](const std::string& key) {
-      return key.size() >= kMinAcronymLength && key.size() <= kMaxAcronymLength;
+      return key.size() >= MIN_ACRONYM_LENGTH && key.size() <= MAX_ACRONYM_LENGTH;
     };
     std::vector<std::string> keys;
     if (count == 0) return keys;
@@ -214,7 +215,7 @@ class InitialismText {
 bool is_initialism_variant(std::string_view candidate, std::string_view letters) {
   if (candidate.size() > letters.size() || !letters.starts_with(candidate)) return false;
   const std::size_t length = scalar_count(candidate);
-  return length >= kMinAcronymLength && length <= MAX_INITIALISM_VARIANT_LENGTH;
+  return length >= MIN_ACRONYM_LENGTH && length <= MAX_INITIALISM_VARIANT_LENGTH;
 }
 
 }  // namespace
@@ -260,7 +261,7 @@ std::vector<std::string> initialism_variants(std::string_view text) {
   std::size_t count = 0;
   while (i < letters.size() && count < MAX_INITIALISM_VARIANT_LENGTH) {
     next_scalar(letters, i);
-    if (++count >= kMinAcronymLength) variants.push_back(letters.substr(0, i));
+    if (++count >= MIN_ACRONYM_LENGTH) variants.push_back(letters.substr(0, i));
   }
   return variants;
 }

@@ -143,9 +143,9 @@ std::size_t items_per_task(std::uint64_t values) {
   // Measured: an answer costs some ten microseconds even over a handful of values, and more with
   // every value; handing a range to a worker costs about that much. Thirty-two values' worth keeps
   // a range clearly above it.
-  constexpr std::uint64_t kValuesPerTask = 32;
+  constexpr std::uint64_t VALUES_PER_TASK = 32;
   values = std::max<std::uint64_t>(values, 1);
-  return static_cast<std::size_t>((kValuesPerTask + values - 1) / values);
+  return static_cast<std::size_t>((VALUES_PER_TASK + values - 1) / values);
 }
 
 std::size_t pool_thread_count(std::size_t cpus, const char* cap) {

@@ -28,16 +28,16 @@ class CodeBuffer {
  public:
   void add(std::string_view letters) {
     for (char c : letters) {
-      if (size_ < kCodeLength) chars_[size_++] = c;
+      if (size_ < CODE_LENGTH) chars_[size_++] = c;
     }
   }
-  bool full() const { return size_ >= kCodeLength; }
+  bool full() const { return size_ >= CODE_LENGTH; }
   bool empty() const { return size_ == 0; }
   std::string str() const { return std::string(chars_, size_); }
 
  private:
-  static constexpr std::uint8_t kCodeLength = 4;
-  char chars_[kCodeLength] = {};
+  static constexpr std::uint8_t CODE_LENGTH = 4;
+  char chars_[CODE_LENGTH] = {};
   std::uint8_t size_ = 0;
 };
 

@@ -115,12 +115,12 @@ class Marker {
 // The number of sources among the five flags. A table: without a popcount instruction in the
 // target, std::popcount is a library call.
 int source_count(std::uint8_t flags) {
-  static constexpr std::array<std::uint8_t, 32> kCounts = [] {
+  static constexpr std::array<std::uint8_t, 32> COUNTS = [] {
     std::array<std::uint8_t, 32> counts{};
     for (unsigned i = 0; i < 32; ++i) counts[i] = std::uint8_t(std::popcount(i));
     return counts;
   }();
-  return kCounts[flags & 31];
+  return COUNTS[flags & 31];
 }
 
 bool merged(std::uint8_t flags, CandidateSourceMode mode) {

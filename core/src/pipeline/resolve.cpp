@@ -24,11 +24,11 @@ namespace {
 // Sum of the squared counts of the text's character trigrams: each window adds 2c + 1, c being
 // how often it was seen before. Names (every exact hit) fit a small open-addressed table.
 std::uint64_t trigram_square_sum(std::string_view text) {
-  constexpr std::size_t kSlots = 256;  // a power of two, at least twice the windows it takes
-  std::array<CharTrigram, kSlots> keys;
-  std::array<std::uint32_t, kSlots> counts{};
+  constexpr std::size_t SLOTS = 256;  // a power of two, at least twice the windows it takes
+  std::array<CharTrigram, SLOTS> keys;
+  std::array<std::uint32_t, SLOTS> counts{};
   std::vector<CharTrigram> overflow;  // long texts: counted by sorting
-  const bool small = text.size() <= kSlots / 2;
+  const bool small = text.size() <= SLOTS / 2;
   std::uint64_t sum = 0;
   char32_t a = 0;
   char32_t b = 0;
@@ -38,8 +38,8 @@ std::uint64_t trigram_square_sum(std::string_view text) {
     if (seen++ >= 2) {
       const CharTrigram window = pack_char_trigram(a, b, c);
       if (small) {
-        std::size_t slot = std::size_t((window * 0x9e3779b97f4a7c15ULL) >> 56) & (kSlots - 1);
-        while (counts[slot] != 0 && keys[slot] != window) slot = (slot + 1) & (kSlots - 1);
+        std::size_t slot = std::size_t((window * 0x9e3779b97f4a7c15ULL) >> 56) & (SLOTS - 1);
+        while (counts[slot] != 0 && keys[slot] != window) slot = (slot + 1) & (SLOTS - 1);
         keys[slot] = window;
         sum += 2 * std::uint64_t(counts[slot]) + 1;
         ++counts[slot];

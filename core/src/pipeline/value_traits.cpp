@@ -10,7 +10,7 @@ ValueTraits::ValueTraits(const BkTree& terms) {
   for (const BkTreeNode& node : terms.nodes) {
     Entry entry;
     entry.codes = CandidateCodes::of(node.term);
-    if (auto tokens = meaningful_token_places(node.term, kMaxTokens)) {
+    if (auto tokens = meaningful_token_places(node.term, MAX_TOKENS)) {
       entry.token_count = static_cast<std::uint8_t>(tokens->size());
       entry.tokens_begin = static_cast<std::uint32_t>(tokens_.size());
       tokens_.insert(tokens_.end(), tokens->begin(), tokens->end());
@@ -25,7 +25,7 @@ CandidateTraits ValueTraits::of(std::uint32_t value_id) const {
   const Entry& entry = entries_[value_id];
   CandidateTraits traits;
   traits.codes = &entry.codes;
-  if (entry.token_count != kNoTokens) {
+  if (entry.token_count != NO_TOKENS) {
     traits.tokens =
         std::span<const MeaningfulToken>(tokens_).subspan(entry.tokens_begin, entry.token_count);
   }

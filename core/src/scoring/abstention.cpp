@@ -17,37 +17,37 @@ namespace {
 
 // Where each byte length starts in WEAK_EVIDENCE_WORDS (which is grouped by length), so a token is
 // compared only with the words of its own length.
-constexpr std::size_t kLongestWeakWord = 13;
+constexpr std::size_t LONGEST_WEAK_WORD = 13;
 
-constexpr std::array<std::size_t, kLongestWeakWord + 2> weak_word_offsets() {
-  std::array<std::size_t, kLongestWeakWord + 2> offsets{};
+constexpr std::array<std::size_t, LONGEST_WEAK_WORD + 2> weak_word_offsets() {
+  std::array<std::size_t, LONGEST_WEAK_WORD + 2> offsets{};
   std::size_t i = 0;
-  for (std::size_t length = 0; length <= kLongestWeakWord + 1; ++length) {
+  for (std::size_t length = 0; length <= LONGEST_WEAK_WORD + 1; ++length) {
     while (i < WEAK_EVIDENCE_WORDS.size() && WEAK_EVIDENCE_WORDS[i].size() < length) ++i;
     offsets[length] = i;
   }
   return offsets;
 }
 
-constexpr auto kWeakWordOffsets = weak_word_offsets();
+constexpr auto WEAK_WORD_OFFSETS = weak_word_offsets();
 
 // Per byte length, the first bytes of its weak words (bit c % 64): most tokens differ from every
 // weak word of their length in the first byte, and are passed over without a comparison.
-constexpr std::array<std::uint64_t, kLongestWeakWord + 1> weak_word_first_bytes() {
-  std::array<std::uint64_t, kLongestWeakWord + 1> masks{};
+constexpr std::array<std::uint64_t, LONGEST_WEAK_WORD + 1> weak_word_first_bytes() {
+  std::array<std::uint64_t, LONGEST_WEAK_WORD + 1> masks{};
   for (std::string_view word : WEAK_EVIDENCE_WORDS) {
     masks[word.size()] |= std::uint64_t(1) << (static_cast<unsigned char>(word[0]) % 64);
   }
   return masks;
 }
 
-constexpr auto kWeakWordFirstBytes = weak_word_first_bytes();
+constexpr auto WEAK_WORD_FIRST_BYTES = weak_word_first_bytes();
 
 constexpr bool weak_words_grouped_by_length() {
   for (std::size_t i = 1; i < WEAK_EVIDENCE_WORDS.size(); ++i) {
     if (WEAK_EVIDENCE_WORDS[i - 1].size() > WEAK_EVIDENCE_WORDS[i].size()) return false;
   }
-  return WEAK_EVIDENCE_WORDS.back().size() == kLongestWeakWord;
+  return WEAK_EVIDENCE_WORDS.back().size() == LONGEST_WEAK_WORD;
 }
 static_assert(weak_words_grouped_by_length());
 
@@ -135,11 +135,11 @@ bool spells_initialism(std::string_view query) {
 }  // namespace
 
 bool is_weak_evidence_word(std::string_view token) {
-  if (token.empty() || token.size() > kLongestWeakWord) return false;
+  if (token.empty() || token.size() > LONGEST_WEAK_WORD) return false;
   const unsigned first_byte = static_cast<unsigned char>(token[0]) % 64;
-  if ((kWeakWordFirstBytes[token.size()] >> first_byte & 1) == 0) return false;
-  const auto first = WEAK_EVIDENCE_WORDS.begin() + kWeakWordOffsets[token.size()];
-  const auto last = WEAK_EVIDENCE_WORDS.begin() + kWeakWordOffsets[token.size() + 1];
+  if ((WEAK_WORD_FIRST_BYTES[token.size()] >> first_byte & 1) == 0) return false;
+  const auto first = WEAK_EVIDENCE_WORDS.begin() + WEAK_WORD_OFFSETS[token.size()];
+  const auto last = WEAK_EVIDENCE_WORDS.begin() + WEAK_WORD_OFFSETS[token.size() + 1];
   return std::find(first, last, token) != last;
 }
 
@@ -186,8 +186,8 @@ AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& p
 
 std::optional<std::vector<MeaningfulToken>> meaningful_token_places(std::string_view text,
                                                                     std::size_t limit) {
-  constexpr std::size_t kMaxPlace = 0xFFFF;
-  if (text.size() > kMaxPlace) return std::nullopt;
+  constexpr std::size_t MAX_PLACE = 0xFFFF;
+  if (text.size() > MAX_PLACE) return std::nullopt;
   std::vector<MeaningfulToken> tokens;
   bool fits = true;
   for_each_white_space_word(text, [&](std::string_view token) {

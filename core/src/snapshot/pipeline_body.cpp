@@ -8,7 +8,7 @@ namespace korrimel::core {
 namespace {
 
 // The thirteen weights and five calibration values in their stored order.
-constexpr double MappingWeights::*kWeightFields[] = {
+constexpr double MappingWeights::*WEIGHT_FIELDS[] = {
     &MappingWeights::exact,
     &MappingWeights::levenshtein,
     &MappingWeights::jaro_winkler,
@@ -23,7 +23,7 @@ constexpr double MappingWeights::*kWeightFields[] = {
     &MappingWeights::prefix_suffix,
     &MappingWeights::multi_bonus,
 };
-constexpr double LogisticCalibration::*kCalibrationFields[] = {
+constexpr double LogisticCalibration::*CALIBRATION_FIELDS[] = {
     &LogisticCalibration::slope,
     &LogisticCalibration::center,
     &LogisticCalibration::phonetic_edit_weight,
@@ -33,7 +33,7 @@ constexpr double LogisticCalibration::*kCalibrationFields[] = {
 
 // query (20) + mode (4) + weights (104) + use_logistic (1) + calibration (40)
 // + include_explanations (1) + min_raw_score tag (1) + abstention (11).
-constexpr std::uint64_t kFixedSettingsSize = 182;
+constexpr std::uint64_t FIXED_SETTINGS_SIZE = 182;
 
 // ---- sizes ----
 
@@ -142,7 +142,7 @@ CoreResult<ByteTrigram> read_trigram(ByteReader& reader) {
 // A node lists each distance once. Short lists use the node's own replace-in-place; a long
 // (crafted) list goes through a lookup so reading stays linear.
 CoreResult<std::vector<BkTreeChild>> read_children(ByteReader& reader) {
-  constexpr std::uint64_t kLinearLimit = 16;
+  constexpr std::uint64_t LINEAR_LIMIT = 16;
   KORRIMEL_TRY(count, reader.u64());
   BkTreeNode scratch;
   scratch.children.reserve(ByteReader::bounded_reserve<BkTreeChild>(count));
@@ -150,7 +150,7 @@ CoreResult<std::vector<BkTreeChild>> read_children(ByteReader& reader) {
   for (std::uint64_t i = 0; i < count; ++i) {
     KORRIMEL_TRY(distance, reader.u32());
     KORRIMEL_TRY(child, reader.u64());
-    if (count <= kLinearLimit) {
+    if (count <= LINEAR_LIMIT) {
       scratch.set_child(distance, child);
       continue;
     }
@@ -376,7 +376,7 @@ CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
 // ---- the body ----
 
 std::uint64_t pipeline_body_encoded_size(const MappingPipeline& pipeline) {
-  return composite_index_size(pipeline.index) + values_size(pipeline.values) + kFixedSettingsSize +
+  return composite_index_size(pipeline.index) + values_size(pipeline.values) + FIXED_SETTINGS_SIZE +
          (pipeline.min_raw_score ? 8 : 0);
 }
 
@@ -393,9 +393,9 @@ void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
   writer.f64(pipeline.query.min_trigram_similarity);
   writer.u64(pipeline.query.max_candidates);
   writer.u32(static_cast<std::uint32_t>(pipeline.mode));
-  for (auto field : kWeightFields) writer.f64(pipeline.weights.*field);
+  for (auto field : WEIGHT_FIELDS) writer.f64(pipeline.weights.*field);
   writer.boolean(pipeline.use_logistic);
-  for (auto field : kCalibrationFields) writer.f64(pipeline.calibration.*field);
+  for (auto field : CALIBRATION_FIELDS) writer.f64(pipeline.calibration.*field);
   writer.boolean(pipeline.include_explanations);
   writer.optional_f64(pipeline.min_raw_score);
   writer.boolean(pipeline.abstention.enabled);
@@ -418,13 +418,13 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   pipeline.query = {max_edit_distance, min_trigram_similarity, max_candidates};
   KORRIMEL_TRY(mode, reader.mode());
   pipeline.mode = static_cast<PipelineMode>(mode);
-  for (auto field : kWeightFields) {
+  for (auto field : WEIGHT_FIELDS) {
     KORRIMEL_TRY(weight, read_f64_element(reader));
     pipeline.weights.*field = weight;
   }
   KORRIMEL_TRY(use_logistic, reader.boolean());
   pipeline.use_logistic = use_logistic;
-  for (auto field : kCalibrationFields) {
+  for (auto field : CALIBRATION_FIELDS) {
     KORRIMEL_TRY(value, read_f64_element(reader));
     pipeline.calibration.*field = value;
   }

@@ -112,7 +112,7 @@ CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline) {
 CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes) {
   ByteReader reader(bytes);
   KORRIMEL_TRY(version, reader.u32());
-  if (version != kSnapshotVersion1 && version != kSnapshotVersion2) {
+  if (version != SNAPSHOT_VERSION_1 && version != SNAPSHOT_VERSION_2) {
     return std::unexpected(CoreError::pipeline("unsupported mapping pipeline snapshot version " +
                                                std::to_string(version)));
   }
@@ -126,7 +126,7 @@ CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view by
   record.field = std::move(field);
   record.value_count = value_count;
   record.pipeline = std::move(pipeline);
-  if (version == kSnapshotVersion1) return record;
+  if (version == SNAPSHOT_VERSION_1) return record;
 
   // A version-2 record that fails anywhere is read again without its alias evidence. Reading is
   // deterministic, so that second read fails exactly where the first did unless the failure lay in

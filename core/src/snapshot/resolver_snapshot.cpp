@@ -13,7 +13,7 @@ CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline
                                                  const PriorContext* priors) {
   if (priors == nullptr) return encode_bare_snapshot(pipeline);
   MappingPipelineSnapshot record;
-  record.version = kSnapshotVersion2;
+  record.version = SNAPSHOT_VERSION_2;
   record.value_count = pipeline.value_count();
   record.pipeline = clone_mapping_pipeline(pipeline);
   record.priors = priors->priors;

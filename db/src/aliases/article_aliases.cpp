@@ -15,10 +15,10 @@ namespace {
 
 static_assert(is_checked_word_table(LEADING_ARTICLES));
 
-constexpr std::string_view kWordEdges = "\"'(),.:;[]";
-constexpr std::size_t kMinWords = 2;
-constexpr std::size_t kMaxWords = 8;
-constexpr std::size_t kMinAlphanumerics = 4;
+constexpr std::string_view WORD_EDGES = "\"'(),.:;[]";
+constexpr std::size_t MIN_WORDS = 2;
+constexpr std::size_t MAX_WORDS = 8;
+constexpr std::size_t MIN_ALPHANUMERICS = 4;
 
 bool all_stopwords(std::string_view folded) {
   bool all = true;
@@ -44,7 +44,7 @@ std::optional<std::string_view> next_word_trimmed(std::string_view text, std::si
       end = next;
     }
     position = end;
-    std::string_view word = alias_words::trim_edges(text.substr(start, end - start), kWordEdges);
+    std::string_view word = alias_words::trim_edges(text.substr(start, end - start), WORD_EDGES);
     if (!word.empty()) return word;
   }
   return std::nullopt;
@@ -61,15 +61,15 @@ std::vector<GeneratedAlias> generate_article_aliases(const SampledFolds& field) 
     std::size_t position = 0;
     while (auto word = next_word_trimmed(value, position)) {
       words.push_back(*word);
-      if (words.size() > kMaxWords) break;
+      if (words.size() > MAX_WORDS) break;
     }
-    if (words.size() < kMinWords || words.size() > kMaxWords) continue;
+    if (words.size() < MIN_WORDS || words.size() > MAX_WORDS) continue;
     if (!is_one_of(std::string_view(core::fold(words.front())), LEADING_ARTICLES)) continue;
 
     std::string rest = alias_words::join(std::span(words).subspan(1));
     std::string rest_fold = core::fold(rest);
     if (rest_fold.empty() || rest_fold == value_fold || core::scalar_count(rest_fold) < 2) continue;
-    if (count_alphanumeric_chars(rest_fold, kMinAlphanumerics) < kMinAlphanumerics) continue;
+    if (count_alphanumeric_chars(rest_fold, MIN_ALPHANUMERICS) < MIN_ALPHANUMERICS) continue;
     if (all_stopwords(rest_fold)) continue;
     candidates.offer_folded(i, std::move(rest), rest_fold);
   }

@@ -10,7 +10,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr FoldedKeyIndex<48> kOtherNameKeys{[] {
+constexpr FoldedKeyIndex<48> OTHER_NAME_KEYS{[] {
   std::array<FoldedKey, 48> keys{};
   std::array<std::string_view, COUNTRY_OTHER_NAMES.size()> rows{};
   std::size_t row_count = 0;
@@ -21,7 +21,7 @@ constexpr FoldedKeyIndex<48> kOtherNameKeys{[] {
   return keys;
 }()};
 
-constexpr FoldedKeyIndex<77> kDemonymKeys{[] {
+constexpr FoldedKeyIndex<77> DEMONYM_KEYS{[] {
   std::array<FoldedKey, 77> keys{};
   std::size_t key_count = 0;
   for (std::size_t i = 0; i < COUNTRY_DEMONYM_KEYS.size(); ++i)
@@ -31,7 +31,7 @@ constexpr FoldedKeyIndex<77> kDemonymKeys{[] {
   return keys;
 }()};
 
-constexpr FoldedKeyIndex<51> kCountryCodes{[] {
+constexpr FoldedKeyIndex<51> COUNTRY_CODES{[] {
   std::array<FoldedKey, 51> keys{};
   std::size_t key_count = 0;
   for (std::size_t i = 0; i < COUNTRY_CODE_NAMES.size(); ++i)
@@ -44,13 +44,13 @@ constexpr FoldedKeyIndex<51> kCountryCodes{[] {
 }  // namespace
 
 std::span<const std::string_view> country_exonyms_of_folded(std::string_view folded) {
-  auto run = kOtherNameKeys.find(folded);
+  auto run = OTHER_NAME_KEYS.find(folded);
   if (!run) return {};
   return rows_of(COUNTRY_OTHER_NAMES, *run);
 }
 
 std::optional<std::string_view> country_demonym_of_folded(std::string_view folded) {
-  auto run = kDemonymKeys.find(folded);
+  auto run = DEMONYM_KEYS.find(folded);
   if (!run) return std::nullopt;
   return COUNTRY_DEMONYMS[run->first];
 }
@@ -68,7 +68,7 @@ std::vector<std::string> country_demonyms(std::string_view text) {
 std::optional<std::string_view> country_code_name(std::string_view folded) {
   const std::size_t length = core::scalar_count(folded);
   if (length < 2 || length > 3) return std::nullopt;
-  auto run = kCountryCodes.find(folded);
+  auto run = COUNTRY_CODES.find(folded);
   if (!run) return std::nullopt;
   return COUNTRY_CODE_NAMES[run->first].name;
 }

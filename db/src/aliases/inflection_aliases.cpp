@@ -13,13 +13,13 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kInflectionExceptions{INFLECTION_EXCEPTIONS};
+constexpr WordSet INFLECTION_EXCEPTION_SET{INFLECTION_EXCEPTIONS};
 
 // The full stop is no edge: 'St.' keeps its dot.
-constexpr std::string_view kWordEdges = "\"'(),:;[]";
-constexpr std::size_t kMinWords = 2;
-constexpr std::size_t kMaxWords = 6;
-constexpr std::size_t kMinLetters = 3;
+constexpr std::string_view WORD_EDGES = "\"'(),:;[]";
+constexpr std::size_t MIN_WORDS = 2;
+constexpr std::size_t MAX_WORDS = 6;
+constexpr std::size_t MIN_LETTERS = 3;
 
 constexpr bool is_vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
@@ -46,7 +46,7 @@ std::size_t punctuation_tail_start(std::string_view word) {
 }
 
 bool is_ascii_letter_word(std::string_view folded) {
-  if (folded.size() < kMinLetters) return false;
+  if (folded.size() < MIN_LETTERS) return false;
   for (char c : folded)
     if (!core::is_ascii_alpha(c)) return false;
   return true;
@@ -60,7 +60,7 @@ std::optional<std::string> inflect_core(std::string_view word) {
   auto cut = [&](std::size_t drop, std::string_view add) {
     return std::string(word.substr(0, n - drop)).append(add);
   };
-  if (kInflectionExceptions.contains(w)) return std::nullopt;
+  if (INFLECTION_EXCEPTION_SET.contains(w)) return std::nullopt;
   if (w.ends_with("ies") && n >= 5) return cut(3, "y");
   if (((w.ends_with("ches") || w.ends_with("shes")) && n >= 4) || w.ends_with("xes") ||
       w.ends_with("zes"))
@@ -88,14 +88,14 @@ std::optional<std::string> inflected_name(std::string_view value) {
   std::vector<std::string_view> words;
   bool too_many = false;
   core::for_each_white_space_word(value, [&](std::string_view word) {
-    word = alias_words::trim_edges(word, kWordEdges);
+    word = alias_words::trim_edges(word, WORD_EDGES);
     if (word.empty()) return;
-    if (words.size() == kMaxWords)
+    if (words.size() == MAX_WORDS)
       too_many = true;
     else
       words.push_back(word);
   });
-  if (too_many || words.size() < kMinWords) return std::nullopt;
+  if (too_many || words.size() < MIN_WORDS) return std::nullopt;
 
   std::string last = core::fold(words.back());
   if (!is_ascii_letter_word(last) || is_numeric_or_roman_token(last) ||

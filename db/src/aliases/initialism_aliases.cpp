@@ -7,8 +7,8 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::size_t kMinInitialismChars = 3;
-constexpr std::size_t kMaxInitialismChars = 12;
+constexpr std::size_t MIN_INITIALISM_CHARS = 3;
+constexpr std::size_t MAX_INITIALISM_CHARS = 12;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ std::optional<std::string> upper_case_initialism(std::string_view value) {
       whole_chars = chars;
     }
   }
-  if (whole == nullptr || whole_chars < kMinInitialismChars || whole_chars > kMaxInitialismChars)
+  if (whole == nullptr || whole_chars < MIN_INITIALISM_CHARS || whole_chars > MAX_INITIALISM_CHARS)
     return std::nullopt;
   std::string upper = *whole;
   for (char& c : upper) c = core::ascii_upper(c);

@@ -8,7 +8,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::size_t kMaxWords = 6;
+constexpr std::size_t MAX_WORDS = 6;
 
 std::optional<std::string_view> partner_of(std::string_view word) {
   for (const auto& pair : LOCATION_NAME_ABBREVIATIONS) {
@@ -22,7 +22,7 @@ std::optional<std::string_view> partner_of(std::string_view word) {
 // boolean-, number- or date-like, and some word that is not generic, a qualifier or a number.
 bool is_usable_swapped_form(const std::string& form) {
   const std::string fold = core::fold(form);
-  std::array<std::string_view, kMaxWords> words;
+  std::array<std::string_view, MAX_WORDS> words;
   std::size_t word_count = 0;
   std::string_view rest = fold;
   while (!rest.empty()) {
@@ -48,7 +48,7 @@ std::optional<std::string> swapped_location_name_abbreviation(std::string_view v
   if (!partner) return std::nullopt;
   std::size_t words = 1;
   for (char c : value_fold) words += c == ' ';
-  if (words > kMaxWords) return std::nullopt;
+  if (words > MAX_WORDS) return std::nullopt;
 
   std::string form(*partner);
   form += value_fold.substr(first_end);

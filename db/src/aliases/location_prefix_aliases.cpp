@@ -13,23 +13,23 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kLocationTypeWords{LOCATION_TYPE_WORDS};
+constexpr WordSet LOCATION_TYPE_WORD_SET{LOCATION_TYPE_WORDS};
 
 // A lead-in has at most four words, so no "of" further in than a leading "the", four lead-in
 // words and the "of" itself is ever looked at.
-constexpr std::size_t kMaxLeadInWords = 4;
-constexpr std::size_t kWordsLookedAt = 1 + kMaxLeadInWords + 1;
+constexpr std::size_t MAX_LEAD_IN_WORDS = 4;
+constexpr std::size_t WORDS_LOOKED_AT = 1 + MAX_LEAD_IN_WORDS + 1;
 
 }  // namespace
 
-bool is_location_type_word(std::string_view word) { return kLocationTypeWords.contains(word); }
+bool is_location_type_word(std::string_view word) { return LOCATION_TYPE_WORD_SET.contains(word); }
 
 std::optional<std::string> location_name_after_prefix(std::string_view value,
                                                       std::string_view value_fold) {
   // Cheap refusal: a value with a word folding to "of" has "of" among the words of its fold.
   if (!folded_text_has_word(value_fold, "of")) return std::nullopt;
   const std::string_view trimmed = core::trim_white_space(value);
-  std::array<std::string_view, kWordsLookedAt> words;
+  std::array<std::string_view, WORDS_LOOKED_AT> words;
   std::size_t word_count = 0;
   std::size_t total_words = 0;
   core::for_each_white_space_word(trimmed, [&](std::string_view word) {
@@ -45,7 +45,7 @@ std::optional<std::string> location_name_after_prefix(std::string_view value,
     if (of_at == word_count) return std::nullopt;
     const std::string word = core::fold(words[of_at]);
     if (word == "of") break;
-    if (of_at - start == kMaxLeadInWords) return std::nullopt;
+    if (of_at - start == MAX_LEAD_IN_WORDS) return std::nullopt;
     const bool type_word = is_location_type_word(word);
     if (!type_word && word != "metropolitan" && word != "and") return std::nullopt;
     has_type_word = has_type_word || type_word;

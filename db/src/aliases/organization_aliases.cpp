@@ -14,7 +14,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::string_view kOrganizationWordEdges = "\"'(),.:;[]";
+constexpr std::string_view ORGANIZATION_WORD_EDGES = "\"'(),.:;[]";
 
 bool has_uppercase_char(std::string_view text) {
   for (std::size_t i = 0; i < text.size();)
@@ -53,7 +53,7 @@ OrganizationForms organization_forms_of(std::string_view name, std::string_view 
 std::vector<std::string_view> organization_words(std::string_view name) {
   std::vector<std::string_view> words;
   core::for_each_white_space_word(name, [&](std::string_view word) {
-    word = alias_words::trim_edges(word, kOrganizationWordEdges);
+    word = alias_words::trim_edges(word, ORGANIZATION_WORD_EDGES);
     if (word.empty()) return;
     std::string folded = core::fold(word);
     if (!folded.empty() && folded != "and") words.push_back(word);

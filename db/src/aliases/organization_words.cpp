@@ -5,20 +5,22 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kLegalSuffixes{LEGAL_SUFFIXES};
-constexpr WordSet kOrganizationKeywords{ORGANIZATION_KEYWORDS};
-constexpr WordSet kOrganizationConnectors{ORGANIZATION_CONNECTORS};
+constexpr WordSet LEGAL_SUFFIX_SET{LEGAL_SUFFIXES};
+constexpr WordSet ORGANIZATION_KEYWORD_SET{ORGANIZATION_KEYWORDS};
+constexpr WordSet ORGANIZATION_CONNECTOR_SET{ORGANIZATION_CONNECTORS};
 
 }  // namespace
 
-bool is_legal_suffix(std::string_view folded_word) { return kLegalSuffixes.contains(folded_word); }
+bool is_legal_suffix(std::string_view folded_word) {
+  return LEGAL_SUFFIX_SET.contains(folded_word);
+}
 
 bool is_organization_keyword(std::string_view folded_word) {
-  return kOrganizationKeywords.contains(folded_word);
+  return ORGANIZATION_KEYWORD_SET.contains(folded_word);
 }
 
 bool is_organization_connector(std::string_view folded_word) {
-  return kOrganizationConnectors.contains(folded_word);
+  return ORGANIZATION_CONNECTOR_SET.contains(folded_word);
 }
 
 }  // namespace korrimel::catalog

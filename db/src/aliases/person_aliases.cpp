@@ -15,7 +15,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kSurnameStopwords{SURNAME_STOPWORDS};
+constexpr WordSet SURNAME_STOPWORD_SET{SURNAME_STOPWORDS};
 
 // The full upper-case mapping of one character, which may be several characters ("ß" gives
 // "SS").
@@ -84,7 +84,7 @@ void push_person_name_forms(AliasFormList& list, std::string_view value_fold,
 
   const std::string last_fold = core::fold(last);
   const std::size_t last_length = core::scalar_count(last_fold);
-  if (last_length >= 3 && !kSurnameStopwords.contains(last_fold))
+  if (last_length >= 3 && !SURNAME_STOPWORD_SET.contains(last_fold))
     push_alias_form(list, value_fold, last);
   if (last_length >= 2)
     if (auto form = initial_form(first, last)) push_alias_form(list, value_fold, std::move(*form));

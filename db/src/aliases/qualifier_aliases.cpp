@@ -17,19 +17,19 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kReleaseQualifierWords{RELEASE_QUALIFIER_WORDS};
+constexpr WordSet RELEASE_QUALIFIER_WORD_SET{RELEASE_QUALIFIER_WORDS};
 static_assert(is_checked_word_table(LEADING_REVISION_WORDS));
 static_assert(is_checked_word_table(TRAILING_REVISION_WORDS));
 
 // Stripped from both ends of the name in front of a bracketed or separated qualifier.
-constexpr std::string_view kQualifierSeparatorEdges = " ,-/:;|";
-constexpr std::string_view kDashSeparator = " - ";
-constexpr std::size_t kMaxQualifierWords = 3;
-constexpr std::size_t kMaxRegionWords = 4;
+constexpr std::string_view QUALIFIER_SEPARATOR_EDGES = " ,-/:;|";
+constexpr std::string_view DASH_SEPARATOR = " - ";
+constexpr std::size_t MAX_QUALIFIER_WORDS = 3;
+constexpr std::size_t MAX_REGION_WORDS = 4;
 
 std::string_view name_before(std::string_view text, std::size_t end) {
   return core::trim_white_space(
-      alias_words::trim_edges(text.substr(0, end), kQualifierSeparatorEdges));
+      alias_words::trim_edges(text.substr(0, end), QUALIFIER_SEPARATOR_EDGES));
 }
 
 // Rule 1: 'Widget [Beta]' -> 'Widget'.
@@ -50,20 +50,20 @@ bool is_release_qualifier_tail(std::string_view tail) {
   alias_words::for_each_folded_word(folded, [&](std::string_view word) {
     ++words;
     all_qualifiers = all_qualifiers &&
-                     (kReleaseQualifierWords.contains(word) || is_numeric_or_roman_token(word));
+                     (RELEASE_QUALIFIER_WORD_SET.contains(word) || is_numeric_or_roman_token(word));
   });
-  return words >= 1 && words <= kMaxQualifierWords && all_qualifiers;
+  return words >= 1 && words <= MAX_QUALIFIER_WORDS && all_qualifiers;
 }
 
 // Rule 2: 'Widget - Beta', 'Widget: beta 2' -> 'Widget'; the later separator wins.
 std::optional<std::string_view> separated_qualifier_name(std::string_view t) {
-  std::size_t dash = t.rfind(kDashSeparator);
+  std::size_t dash = t.rfind(DASH_SEPARATOR);
   std::size_t colon = t.rfind(':');
   if (dash == std::string_view::npos && colon == std::string_view::npos) return {};
   bool dash_wins =
       dash != std::string_view::npos && (colon == std::string_view::npos || dash > colon);
   std::size_t at = dash_wins ? dash : colon;
-  std::size_t length = dash_wins ? kDashSeparator.size() : 1;
+  std::size_t length = dash_wins ? DASH_SEPARATOR.size() : 1;
   std::string_view name = name_before(t, at);
   if (name.empty()) return {};
   if (!is_release_qualifier_tail(core::trim_white_space(t.substr(at + length)))) return {};
@@ -101,7 +101,7 @@ std::optional<std::string_view> region_qualified_name(std::string_view t) {
   std::string region_fold = core::fold(region);
   std::size_t words = 0;
   alias_words::for_each_folded_word(region_fold, [&](std::string_view) { ++words; });
-  if (words < 1 || words > kMaxRegionWords || !is_location_like(region)) return {};
+  if (words < 1 || words > MAX_REGION_WORDS || !is_location_like(region)) return {};
   return name;
 }
 

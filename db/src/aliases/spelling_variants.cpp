@@ -12,9 +12,9 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::size_t kMaxWords = 10;
-constexpr std::size_t kMaxSwappableWords = 4;
-constexpr std::size_t kMinVariantAlphanumerics = 4;
+constexpr std::size_t MAX_WORDS = 10;
+constexpr std::size_t MAX_SWAPPABLE_WORDS = 4;
+constexpr std::size_t MIN_VARIANT_ALPHANUMERICS = 4;
 
 struct SpellingLookup {
   std::string_view form;
@@ -37,15 +37,15 @@ consteval std::array<SpellingLookup, 2 * US_UK_SPELLING_PAIRS.size()> build_spel
   return lookup;
 }
 
-constexpr auto kSpellingLookup = build_spelling_lookup();
+constexpr auto SPELLING_LOOKUP = build_spelling_lookup();
 
 }  // namespace
 
 std::optional<std::string_view> other_spelling(std::string_view folded_word) {
   auto it = std::lower_bound(
-      kSpellingLookup.begin(), kSpellingLookup.end(), folded_word,
+      SPELLING_LOOKUP.begin(), SPELLING_LOOKUP.end(), folded_word,
       [](const SpellingLookup& entry, std::string_view word) { return entry.form < word; });
-  if (it == kSpellingLookup.end() || it->form != folded_word) return std::nullopt;
+  if (it == SPELLING_LOOKUP.end() || it->form != folded_word) return std::nullopt;
   return it->other;
 }
 
@@ -59,11 +59,11 @@ std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds
     if (value_fold.empty()) continue;
     words.clear();
     alias_words::for_each_folded_word(value_fold, [&](std::string_view w) { words.push_back(w); });
-    if (words.size() > kMaxWords) continue;
+    if (words.size() > MAX_WORDS) continue;
     swaps.clear();
     for (std::size_t k = 0; k < words.size(); ++k)
       if (auto other = other_spelling(words[k])) swaps.emplace_back(k, *other);
-    if (swaps.empty() || swaps.size() > kMaxSwappableWords) continue;
+    if (swaps.empty() || swaps.size() > MAX_SWAPPABLE_WORDS) continue;
 
     accepted_folds.clear();
     std::vector<std::string_view> variant_words;
@@ -74,7 +74,7 @@ std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds
       std::string variant = alias_words::join(variant_words);
       std::string variant_fold = core::fold(variant);
       if (variant_fold.empty() || variant_fold == value_fold ||
-          !is_telling_alias_part(variant, variant_fold, kMinVariantAlphanumerics) ||
+          !is_telling_alias_part(variant, variant_fold, MIN_VARIANT_ALPHANUMERICS) ||
           std::find(accepted_folds.begin(), accepted_folds.end(), variant_fold) !=
               accepted_folds.end())
         continue;

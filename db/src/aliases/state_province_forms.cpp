@@ -6,7 +6,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr FoldedKeyIndex<129> kStateProvinceKeys{[] {
+constexpr FoldedKeyIndex<129> STATE_PROVINCE_KEYS{[] {
   std::array<FoldedKey, 129> keys{};
   std::array<std::string_view, STATE_PROVINCE_FORMS.size()> rows{};
   std::size_t row_count = 0;
@@ -32,7 +32,7 @@ bool is_code_shaped(std::string_view row) {
 }  // namespace
 
 std::span<const std::string_view> state_province_forms_of_folded(std::string_view folded) {
-  auto run = kStateProvinceKeys.find(folded);
+  auto run = STATE_PROVINCE_KEYS.find(folded);
   if (!run) return {};
   return rows_of(STATE_PROVINCE_FORMS, *run);
 }

@@ -12,8 +12,8 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::size_t kMaxStatusWords = 3;
-constexpr std::size_t kMinStatusLetters = 4;
+constexpr std::size_t MAX_STATUS_WORDS = 3;
+constexpr std::size_t MIN_STATUS_LETTERS = 4;
 
 // Synonyms of a value whose fold is `folded`; views into the table.
 std::vector<std::string_view> status_synonyms_of_fold(std::string_view folded) {
@@ -43,8 +43,8 @@ bool is_status_word_shape(std::string_view text) {
     ++words;
     for (char c : word) ascii_letters_only = ascii_letters_only && core::is_ascii_alpha(c);
   });
-  if (words < 1 || words > kMaxStatusWords || !ascii_letters_only) return false;
-  if (count_alphanumeric_chars(text, kMinStatusLetters) < kMinStatusLetters) return false;
+  if (words < 1 || words > MAX_STATUS_WORDS || !ascii_letters_only) return false;
+  if (count_alphanumeric_chars(text, MIN_STATUS_LETTERS) < MIN_STATUS_LETTERS) return false;
   return !is_boolean_like(text) && !is_numeric_like(text) && !is_temporal_like(text);
 }
 

@@ -12,8 +12,8 @@ namespace {
 static_assert(is_checked_word_table(VERSION_ROMAN_NUMERALS));
 static_assert(is_checked_word_table(ORDINAL_SUFFIXES));
 
-constexpr std::string_view kBracketPunctuation = "(),.:;[]{}";
-constexpr std::string_view kAliasDelimiters = " (,-/:;[{|";
+constexpr std::string_view BRACKET_PUNCTUATION = "(),.:;[]{}";
+constexpr std::string_view ALIAS_DELIMITERS = " (,-/:;[{|";
 
 constexpr bool is_version_separator(char c) { return c == '.' || c == '-' || c == '_'; }
 
@@ -45,20 +45,20 @@ bool is_ordinal(std::string_view lower) {
 }  // namespace
 
 bool is_bracket_punctuation_char(char32_t c) {
-  return c < 0x80 && kBracketPunctuation.find(static_cast<char>(c)) != std::string_view::npos;
+  return c < 0x80 && BRACKET_PUNCTUATION.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool is_alias_delimiter_char(char32_t c) {
-  return c < 0x80 && kAliasDelimiters.find(static_cast<char>(c)) != std::string_view::npos;
+  return c < 0x80 && ALIAS_DELIMITERS.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 std::string_view trim_bracket_punctuation(std::string_view text) {
-  return alias_words::trim_edges(text, kBracketPunctuation);
+  return alias_words::trim_edges(text, BRACKET_PUNCTUATION);
 }
 
 std::optional<std::string> trim_delimiters(std::string_view text) {
   std::string_view trimmed =
-      core::trim_white_space(alias_words::trim_edges(text, kAliasDelimiters));
+      core::trim_white_space(alias_words::trim_edges(text, ALIAS_DELIMITERS));
   if (trimmed.empty()) return std::nullopt;
   return std::string(trimmed);
 }

@@ -16,15 +16,15 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kMailboxHostWords{MAILBOX_HOST_WORDS};
+constexpr WordSet MAILBOX_HOST_WORD_SET{MAILBOX_HOST_WORDS};
 
 // Labels that, under a two-letter country label, leave the name one label further in.
-constexpr std::array<std::string_view, 9> kSecondLevelLabels = {
+constexpr std::array<std::string_view, 9> SECOND_LEVEL_LABELS = {
     "com", "net", "org", "gov", "edu", "co", "ac", "ne", "or",
 };
 
-constexpr std::size_t kMinLabelChars = 3;
-constexpr std::size_t kMaxLabelChars = 48;
+constexpr std::size_t MIN_LABEL_CHARS = 3;
+constexpr std::size_t MAX_LABEL_CHARS = 48;
 
 bool is_two_ascii_letters(std::string_view label) {
   return label.size() == 2 && core::is_ascii_alpha(label[0]) && core::is_ascii_alpha(label[1]);
@@ -61,7 +61,9 @@ std::set<std::string> domain_candidates(const std::string& domain, std::string_v
 
 }  // namespace
 
-bool is_mailbox_or_host_word(std::string_view folded) { return kMailboxHostWords.contains(folded); }
+bool is_mailbox_or_host_word(std::string_view folded) {
+  return MAILBOX_HOST_WORD_SET.contains(folded);
+}
 
 std::optional<std::string_view> registrable_domain_label(std::string_view domain) {
   // The last three labels are all a lookup needs; an empty piece counts as a label.
@@ -78,7 +80,7 @@ std::optional<std::string_view> registrable_domain_label(std::string_view domain
     rest = rest.substr(0, dot);
   }
   if (labels < 2) return std::nullopt;
-  if (labels == 3 && is_two_ascii_letters(last[0]) && is_one_of(last[1], kSecondLevelLabels))
+  if (labels == 3 && is_two_ascii_letters(last[0]) && is_one_of(last[1], SECOND_LEVEL_LABELS))
     return last[2];
   return last[1];
 }
@@ -93,7 +95,7 @@ bool is_usable_domain_label(std::string_view text) {
     ++chars;
     has_ascii_letter = has_ascii_letter || (c < 0x80 && core::is_ascii_alpha(char(c)));
   }
-  if (chars < kMinLabelChars || chars > kMaxLabelChars || !has_ascii_letter) return false;
+  if (chars < MIN_LABEL_CHARS || chars > MAX_LABEL_CHARS || !has_ascii_letter) return false;
   if (is_boolean_like(text) || is_numeric_like(text) || is_temporal_like(text)) return false;
   return !is_mailbox_or_host_word(folded);
 }

@@ -37,7 +37,7 @@ CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, Catalog
   IndexedCatalog indexed;
   indexed.catalog = std::move(*catalog);
   indexed.field_resolvers = std::move(*resolvers);
-  indexed.format_version = kCatalogSnapshotFormatVersion;
+  indexed.format_version = CATALOG_SNAPSHOT_FORMAT_VERSION;
   return indexed;
 }
 

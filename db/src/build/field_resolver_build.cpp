@@ -137,11 +137,11 @@ core::FieldSearchProfile field_search_profile(SemanticType type) {
 
 CatalogResult<void> check_field_resolver_size(const FieldProfile& field,
                                               std::uint64_t indexed_values) {
-  if (indexed_values <= kMaxFieldResolverValues) return {};
+  if (indexed_values <= MAX_FIELD_RESOLVER_VALUES) return {};
   return std::unexpected(CatalogError::schema(
       "field \"" + field.name + "\" of table \"" + field.table + "\" has " +
       std::to_string(indexed_values) + " values to index; a field resolver holds at most " +
-      std::to_string(kMaxFieldResolverValues)));
+      std::to_string(MAX_FIELD_RESOLVER_VALUES)));
 }
 
 CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
@@ -150,7 +150,7 @@ CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
   FieldResolverRecord record;
   auto entries = resolver_entries(field, values, evidence, record.priors);
   if (!entries) return std::unexpected(std::move(entries.error()));
-  record.version = core::kSnapshotVersion2;
+  record.version = core::SNAPSHOT_VERSION_2;
   record.table = field.table;
   record.field = field.name;
   record.pipeline = core::build_mapping_pipeline(

@@ -19,8 +19,8 @@ namespace korrimel::catalog {
 namespace {
 
 std::size_t saturating_size(std::uint64_t n) {
-  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::size_t>::max());
-  return static_cast<std::size_t>(std::min(n, kLargest));
+  constexpr auto LARGEST = static_cast<std::uint64_t>(std::numeric_limits<std::size_t>::max());
+  return static_cast<std::size_t>(std::min(n, LARGEST));
 }
 
 // One partner's rows as aliases of the working copy, in the order the resolver stage records them.
@@ -49,7 +49,7 @@ ResolverSampleLimits resolver_sample_limits(const CatalogBuildConfig& config) {
   ResolverSampleLimits limits;
   limits.values = saturating_size(values);
   limits.alias_pairs =
-      values == 0 ? 1 : saturating_size(std::min<std::uint64_t>(values, kMaxResolverAliasPairs));
+      values == 0 ? 1 : saturating_size(std::min<std::uint64_t>(values, MAX_RESOLVER_ALIAS_PAIRS));
   return limits;
 }
 

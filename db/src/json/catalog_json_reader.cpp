@@ -123,11 +123,11 @@ bool read_value(JsonReader& r, std::int32_t& out, Width) {
   using Kind = JsonReader::Number::Kind;
   JsonReader::Number n;
   if (!read_number(r, n, "i32")) return false;
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  if (n.kind == Kind::Unsigned && n.u <= static_cast<std::uint64_t>(kMax)) {
+  constexpr auto MAX_VALUE = std::numeric_limits<std::int32_t>::max();
+  constexpr auto MIN_VALUE = std::numeric_limits<std::int32_t>::min();
+  if (n.kind == Kind::Unsigned && n.u <= static_cast<std::uint64_t>(MAX_VALUE)) {
     out = static_cast<std::int32_t>(n.u);
-  } else if (n.kind == Kind::Signed && n.i >= kMin) {
+  } else if (n.kind == Kind::Signed && n.i >= MIN_VALUE) {
     out = static_cast<std::int32_t>(n.i);
   } else {
     return fail_number(r, n, "i32");
@@ -324,29 +324,29 @@ constexpr FieldRule<typename MemberOf<decltype(Member)>::Class> field(std::strin
   return {name, need, &read_member<Member, W>};
 }
 
-constexpr Need kReq = Need::Required;
-constexpr Need kOpt = Need::Optional;
-constexpr Need kDef = Need::Defaulted;
-constexpr Width kU64 = Width::U64;
+constexpr Need REQ = Need::Required;
+constexpr Need OPT = Need::Optional;
+constexpr Need DEF = Need::Defaulted;
+constexpr Width U64_WIDTH = Width::U64;
 
 using FK = FieldForeignKeyRef;
-constexpr FieldRule<FK> kForeignKeyFields[] = {
-    field<&FK::referenced_table>("referenced_table", kReq),
-    field<&FK::referenced_column>("referenced_column", kReq),
+constexpr FieldRule<FK> FOREIGN_KEY_FIELDS[] = {
+    field<&FK::referenced_table>("referenced_table", REQ),
+    field<&FK::referenced_column>("referenced_column", REQ),
 };
 
 using FE = FieldEligibility;
-constexpr FieldRule<FE> kEligibilityFields[] = {
-    field<&FE::resolvable>("resolvable", kReq),
-    field<&FE::score>("score", kReq),
-    field<&FE::reasons>("reasons", kReq),
+constexpr FieldRule<FE> ELIGIBILITY_FIELDS[] = {
+    field<&FE::resolvable>("resolvable", REQ),
+    field<&FE::score>("score", REQ),
+    field<&FE::reasons>("reasons", REQ),
 };
 
 using FS = FieldStats;
 
 template <std::size_t I>
 bool read_stat(JsonReader& r, FS& stats) {
-  constexpr const FieldStatsMember& row = kFieldStatsMembers[I];
+  constexpr const FieldStatsMember& row = FIELD_STATS_MEMBERS[I];
   constexpr Width width = row.width == StatWidth::U64 ? Width::U64 : Width::Usize;
   return read_value(r, stats.*std::get<row.member.index()>(row.member), width);
 }
@@ -364,145 +364,145 @@ constexpr Need need_of(StatPresence presence) {
   return Need::Required;
 }
 
-constexpr auto kStatsFields = []<std::size_t... I>(std::index_sequence<I...>) {
+constexpr auto STATS_FIELDS = []<std::size_t... I>(std::index_sequence<I...>) {
   return std::array<FieldRule<FS>, sizeof...(I)>{FieldRule<FS>{
-      kFieldStatsMembers[I].name, need_of(kFieldStatsMembers[I].presence), &read_stat<I>}...};
+      FIELD_STATS_MEMBERS[I].name, need_of(FIELD_STATS_MEMBERS[I].presence), &read_stat<I>}...};
 }
-(std::make_index_sequence<kFieldStatsMembers.size()>{});
+(std::make_index_sequence<FIELD_STATS_MEMBERS.size()>{});
 
 using VC = ValueSampleCoverage;
-constexpr FieldRule<VC> kCoverageFields[] = {
-    field<&VC::sample_limit>("sample_limit", kReq),
-    field<&VC::sampled_distinct_values>("sampled_distinct_values", kReq),
-    field<&VC::total_distinct_values, kU64>("total_distinct_values", kOpt),
-    field<&VC::truncated>("truncated", kReq),
+constexpr FieldRule<VC> COVERAGE_FIELDS[] = {
+    field<&VC::sample_limit>("sample_limit", REQ),
+    field<&VC::sampled_distinct_values>("sampled_distinct_values", REQ),
+    field<&VC::total_distinct_values, U64_WIDTH>("total_distinct_values", OPT),
+    field<&VC::truncated>("truncated", REQ),
 };
 
-constexpr FieldRule<ValueCount> kValueCountFields[] = {
-    field<&ValueCount::value>("value", kReq),
-    field<&ValueCount::count, kU64>("count", kReq),
+constexpr FieldRule<ValueCount> VALUE_COUNT_FIELDS[] = {
+    field<&ValueCount::value>("value", REQ),
+    field<&ValueCount::count, U64_WIDTH>("count", REQ),
 };
 
 using FA = FieldAlias;
-constexpr FieldRule<FA> kAliasFields[] = {
-    field<&FA::alias>("alias", kReq),
-    field<&FA::source_field>("source_field", kReq),
-    field<&FA::count, kU64>("count", kReq),
-    field<&FA::valid_from_year>("valid_from_year", kOpt),
-    field<&FA::valid_to_year>("valid_to_year", kOpt),
+constexpr FieldRule<FA> ALIAS_FIELDS[] = {
+    field<&FA::alias>("alias", REQ),
+    field<&FA::source_field>("source_field", REQ),
+    field<&FA::count, U64_WIDTH>("count", REQ),
+    field<&FA::valid_from_year>("valid_from_year", OPT),
+    field<&FA::valid_to_year>("valid_to_year", OPT),
 };
 
 using FVA = FieldValueAliases;
-constexpr FieldRule<FVA> kValueAliasesFields[] = {
-    field<&FVA::value>("value", kReq),
-    field<&FVA::aliases>("aliases", kReq),
+constexpr FieldRule<FVA> VALUE_ALIASES_FIELDS[] = {
+    field<&FVA::value>("value", REQ),
+    field<&FVA::aliases>("aliases", REQ),
 };
 
 using FP = FieldProfile;
-constexpr FieldRule<FP> kProfileFields[] = {
-    field<&FP::table>("table", kReq),
-    field<&FP::name>("name", kReq),
-    field<&FP::data_type>("data_type", kReq),
-    field<&FP::is_nullable>("is_nullable", kReq),
-    field<&FP::is_primary_key>("is_primary_key", kReq),
-    field<&FP::is_foreign_key>("is_foreign_key", kReq),
-    field<&FP::foreign_key_ref>("foreign_key_ref", kOpt),
-    field<&FP::semantic_type>("semantic_type", kReq),
-    field<&FP::eligibility>("eligibility", kReq),
-    field<&FP::stats>("stats", kReq),
-    field<&FP::coverage>("coverage", kReq),
-    field<&FP::value_counts>("value_counts", kReq),
-    field<&FP::value_aliases>("value_aliases", kDef),
-    field<&FP::sample_error>("sample_error", kOpt),
+constexpr FieldRule<FP> PROFILE_FIELDS[] = {
+    field<&FP::table>("table", REQ),
+    field<&FP::name>("name", REQ),
+    field<&FP::data_type>("data_type", REQ),
+    field<&FP::is_nullable>("is_nullable", REQ),
+    field<&FP::is_primary_key>("is_primary_key", REQ),
+    field<&FP::is_foreign_key>("is_foreign_key", REQ),
+    field<&FP::foreign_key_ref>("foreign_key_ref", OPT),
+    field<&FP::semantic_type>("semantic_type", REQ),
+    field<&FP::eligibility>("eligibility", REQ),
+    field<&FP::stats>("stats", REQ),
+    field<&FP::coverage>("coverage", REQ),
+    field<&FP::value_counts>("value_counts", REQ),
+    field<&FP::value_aliases>("value_aliases", DEF),
+    field<&FP::sample_error>("sample_error", OPT),
 };
 
-constexpr FieldRule<TableProfile> kTableFields[] = {
-    field<&TableProfile::name>("name", kReq),
-    field<&TableProfile::fields>("fields", kReq),
+constexpr FieldRule<TableProfile> TABLE_FIELDS[] = {
+    field<&TableProfile::name>("name", REQ),
+    field<&TableProfile::fields>("fields", REQ),
 };
 
 using CC = CatalogBuildConfig;
-constexpr FieldRule<CC> kConfigFields[] = {
-    field<&CC::sample_limit>("sample_limit", kReq),
-    field<&CC::resolver_sample_limit>("resolver_sample_limit", kDef),
-    field<&CC::min_distinct_values>("min_distinct_values", kReq),
-    field<&CC::category_distinct_threshold>("category_distinct_threshold", kReq),
-    field<&CC::high_cardinality_threshold, kU64>("high_cardinality_threshold", kReq),
-    field<&CC::max_avg_tokens>("max_avg_tokens", kReq),
-    field<&CC::max_avg_chars>("max_avg_chars", kReq),
-    field<&CC::code_like_ratio_threshold>("code_like_ratio_threshold", kReq),
-    field<&CC::identifier_like_ratio_threshold>("identifier_like_ratio_threshold", kDef),
-    field<&CC::location_like_ratio_threshold>("location_like_ratio_threshold", kDef),
-    field<&CC::entity_like_ratio_threshold>("entity_like_ratio_threshold", kDef),
-    field<&CC::person_like_ratio_threshold>("person_like_ratio_threshold", kDef),
-    field<&CC::named_thing_like_ratio_threshold>("named_thing_like_ratio_threshold", kDef),
-    field<&CC::alias_mining_distinct_threshold>("alias_mining_distinct_threshold", kReq),
-    field<&CC::continue_on_sample_error>("continue_on_sample_error", kReq),
+constexpr FieldRule<CC> CONFIG_FIELDS[] = {
+    field<&CC::sample_limit>("sample_limit", REQ),
+    field<&CC::resolver_sample_limit>("resolver_sample_limit", DEF),
+    field<&CC::min_distinct_values>("min_distinct_values", REQ),
+    field<&CC::category_distinct_threshold>("category_distinct_threshold", REQ),
+    field<&CC::high_cardinality_threshold, U64_WIDTH>("high_cardinality_threshold", REQ),
+    field<&CC::max_avg_tokens>("max_avg_tokens", REQ),
+    field<&CC::max_avg_chars>("max_avg_chars", REQ),
+    field<&CC::code_like_ratio_threshold>("code_like_ratio_threshold", REQ),
+    field<&CC::identifier_like_ratio_threshold>("identifier_like_ratio_threshold", DEF),
+    field<&CC::location_like_ratio_threshold>("location_like_ratio_threshold", DEF),
+    field<&CC::entity_like_ratio_threshold>("entity_like_ratio_threshold", DEF),
+    field<&CC::person_like_ratio_threshold>("person_like_ratio_threshold", DEF),
+    field<&CC::named_thing_like_ratio_threshold>("named_thing_like_ratio_threshold", DEF),
+    field<&CC::alias_mining_distinct_threshold>("alias_mining_distinct_threshold", REQ),
+    field<&CC::continue_on_sample_error>("continue_on_sample_error", REQ),
 };
 
-constexpr FieldRule<DatasetCatalog> kCatalogFields[] = {
-    field<&DatasetCatalog::tables>("tables", kReq),
-    field<&DatasetCatalog::config>("config", kReq),
+constexpr FieldRule<DatasetCatalog> CATALOG_FIELDS[] = {
+    field<&DatasetCatalog::tables>("tables", REQ),
+    field<&DatasetCatalog::config>("config", REQ),
 };
 
 const RecordRules<FK>& rules_of(const FK*) {
   static const RecordRules<FK> rules{"struct FieldForeignKeyRef",
                                      "struct FieldForeignKeyRef with 2 elements", 2,
-                                     kForeignKeyFields};
+                                     FOREIGN_KEY_FIELDS};
   return rules;
 }
 const RecordRules<FE>& rules_of(const FE*) {
   static const RecordRules<FE> rules{
-      "struct FieldEligibility", "struct FieldEligibility with 3 elements", 3, kEligibilityFields};
+      "struct FieldEligibility", "struct FieldEligibility with 3 elements", 3, ELIGIBILITY_FIELDS};
   return rules;
 }
 const RecordRules<FS>& rules_of(const FS*) {
   static const std::string length_text =
-      "struct FieldStats with " + std::to_string(kStatsFields.size()) + " elements";
-  static const RecordRules<FS> rules{"struct FieldStats", length_text, kStatsFields.size(),
-                                     kStatsFields};
+      "struct FieldStats with " + std::to_string(STATS_FIELDS.size()) + " elements";
+  static const RecordRules<FS> rules{"struct FieldStats", length_text, STATS_FIELDS.size(),
+                                     STATS_FIELDS};
   return rules;
 }
 const RecordRules<VC>& rules_of(const VC*) {
   static const RecordRules<VC> rules{"struct ValueSampleCoverage",
                                      "struct ValueSampleCoverage with 4 elements", 4,
-                                     kCoverageFields};
+                                     COVERAGE_FIELDS};
   return rules;
 }
 const RecordRules<ValueCount>& rules_of(const ValueCount*) {
   static const RecordRules<ValueCount> rules{
-      "struct ValueCount", "struct ValueCount with 2 elements", 2, kValueCountFields};
+      "struct ValueCount", "struct ValueCount with 2 elements", 2, VALUE_COUNT_FIELDS};
   return rules;
 }
 const RecordRules<FA>& rules_of(const FA*) {
   static const RecordRules<FA> rules{"struct FieldAlias", "struct FieldAlias with 5 elements", 3,
-                                     kAliasFields};
+                                     ALIAS_FIELDS};
   return rules;
 }
 const RecordRules<FVA>& rules_of(const FVA*) {
   static const RecordRules<FVA> rules{"struct FieldValueAliases",
                                       "struct FieldValueAliases with 2 elements", 2,
-                                      kValueAliasesFields};
+                                      VALUE_ALIASES_FIELDS};
   return rules;
 }
 const RecordRules<FP>& rules_of(const FP*) {
   static const RecordRules<FP> rules{"struct FieldProfile", "struct FieldProfile with 14 elements",
-                                     12, kProfileFields};
+                                     12, PROFILE_FIELDS};
   return rules;
 }
 const RecordRules<TableProfile>& rules_of(const TableProfile*) {
   static const RecordRules<TableProfile> rules{
-      "struct TableProfile", "struct TableProfile with 2 elements", 2, kTableFields};
+      "struct TableProfile", "struct TableProfile with 2 elements", 2, TABLE_FIELDS};
   return rules;
 }
 const RecordRules<CC>& rules_of(const CC*) {
   static const RecordRules<CC> rules{
-      "struct CatalogBuildConfig", "struct CatalogBuildConfig with 15 elements", 15, kConfigFields};
+      "struct CatalogBuildConfig", "struct CatalogBuildConfig with 15 elements", 15, CONFIG_FIELDS};
   return rules;
 }
 const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*) {
   static const RecordRules<DatasetCatalog> rules{
-      "struct DatasetCatalog", "struct DatasetCatalog with 2 elements", 2, kCatalogFields};
+      "struct DatasetCatalog", "struct DatasetCatalog with 2 elements", 2, CATALOG_FIELDS};
   return rules;
 }
 

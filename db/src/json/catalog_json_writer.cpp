@@ -112,7 +112,7 @@ void write(Writer& w, const FieldEligibility& eligibility) {
 
 void write(Writer& w, const FieldStats& s) {
   w.open();
-  for (const FieldStatsMember& row : kFieldStatsMembers) {
+  for (const FieldStatsMember& row : FIELD_STATS_MEMBERS) {
     std::visit(
         [&]<typename T>(T FieldStats::*member) {
           const T& value = s.*member;

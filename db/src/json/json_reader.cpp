@@ -41,7 +41,7 @@ std::string describe_float(double value) {
 }
 
 std::string describe_string(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr char HEX[] = "0123456789abcdef";
   std::string out = "\"";
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -67,8 +67,8 @@ std::string describe_string(std::string_view text) {
       default:
         if (byte < 0x20 || byte == 0x7F) {
           out += "\\u{";
-          if (byte >= 0x10) out += kHex[byte >> 4];
-          out += kHex[byte & 0x0F];
+          if (byte >= 0x10) out += HEX[byte >> 4];
+          out += HEX[byte & 0x0F];
           out += '}';
         } else {
           out += c;

@@ -60,7 +60,7 @@ void append_number(std::string& out, double value) {
 }
 
 void append_string(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr char HEX[] = "0123456789abcdef";
   out += '"';
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -89,8 +89,8 @@ void append_string(std::string& out, std::string_view text) {
       default:
         if (byte < 0x20) {
           out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0x0F];
+          out += HEX[byte >> 4];
+          out += HEX[byte & 0x0F];
         } else {
           out += c;
         }

@@ -11,12 +11,12 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kEntityNouns{ENTITY_NOUNS};
-constexpr WordSet kLocationFieldNameWords{LOCATION_FIELD_NAME_WORDS};
-constexpr WordSet kIdentifierNameWords{IDENTIFIER_NAME_WORDS};
-constexpr WordSet kAliasColumnCompactNames{ALIAS_COLUMN_COMPACT_NAMES};
-constexpr WordSet kAliasColumnWords{ALIAS_COLUMN_WORDS};
-constexpr WordSet kPersonNameSuffixes{PERSON_NAME_SUFFIXES};
+constexpr WordSet ENTITY_NOUN_SET{ENTITY_NOUNS};
+constexpr WordSet LOCATION_FIELD_NAME_WORD_SET{LOCATION_FIELD_NAME_WORDS};
+constexpr WordSet IDENTIFIER_NAME_WORD_SET{IDENTIFIER_NAME_WORDS};
+constexpr WordSet ALIAS_COLUMN_COMPACT_NAME_SET{ALIAS_COLUMN_COMPACT_NAMES};
+constexpr WordSet ALIAS_COLUMN_WORD_SET{ALIAS_COLUMN_WORDS};
+constexpr WordSet PERSON_NAME_SUFFIX_SET{PERSON_NAME_SUFFIXES};
 
 static_assert(is_checked_word_table(CODE_FIELD_NAME_PARTS));
 static_assert(is_checked_word_table(ENTITY_FIELD_NAME_PARTS));
@@ -41,12 +41,12 @@ bool is_entity_field_name(std::string_view name) {
 }
 
 bool has_entity_noun(std::string_view name) {
-  return IdentifierWords(name).any([](std::string_view w) { return kEntityNouns.contains(w); });
+  return IdentifierWords(name).any([](std::string_view w) { return ENTITY_NOUN_SET.contains(w); });
 }
 
 bool is_location_field_name(std::string_view name) {
   return IdentifierWords(name).any(
-      [](std::string_view w) { return kLocationFieldNameWords.contains(w); });
+      [](std::string_view w) { return LOCATION_FIELD_NAME_WORD_SET.contains(w); });
 }
 
 bool is_category_field_name(std::string_view name) {
@@ -59,7 +59,8 @@ bool is_long_text_field_name(std::string_view name) {
 
 bool is_identifier_field_name(std::string_view name) {
   IdentifierWords words(name);
-  if (words.any([](std::string_view w) { return kIdentifierNameWords.contains(w); })) return true;
+  if (words.any([](std::string_view w) { return IDENTIFIER_NAME_WORD_SET.contains(w); }))
+    return true;
   if (words.has_adjacent("e", "mail") || words.has_adjacent("social", "security")) return true;
   if (is_code_field_name(name)) return false;
   if (is_identifier_token(name) || ends_with_any_of(name, IDENTIFIER_NAME_SUFFIXES)) return true;
@@ -72,8 +73,8 @@ bool is_code_token(std::string_view word) { return is_one_of(word, CODE_TOKENS);
 
 bool is_alias_column_name(std::string_view name) {
   IdentifierWords words(name);
-  if (kAliasColumnCompactNames.contains(words.compact())) return true;
-  return words.any([](std::string_view w) { return kAliasColumnWords.contains(w); });
+  if (ALIAS_COLUMN_COMPACT_NAME_SET.contains(words.compact())) return true;
+  return words.any([](std::string_view w) { return ALIAS_COLUMN_WORD_SET.contains(w); });
 }
 
 bool is_boolean_column(std::string_view data_type, std::string_view name) {
@@ -109,7 +110,7 @@ bool is_ymd_date(std::string_view text, char separator) {
   return *year >= 1800 && *year <= 2199 && *month >= 1 && *month <= 12 && *day >= 1 && *day <= 31;
 }
 
-bool is_person_name_suffix(std::string_view word) { return kPersonNameSuffixes.contains(word); }
+bool is_person_name_suffix(std::string_view word) { return PERSON_NAME_SUFFIX_SET.contains(word); }
 
 bool has_min_normalized_chars(std::string_view text) {
   return core::scalar_count(core::fold(text)) >= 2;

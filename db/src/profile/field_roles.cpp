@@ -11,14 +11,14 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kStatusFieldWords{STATUS_FIELD_WORDS};
-constexpr WordSet kWebIdentityCompactNames{WEB_IDENTITY_COMPACT_NAMES};
-constexpr WordSet kWebIdentityWords{WEB_IDENTITY_WORDS};
-constexpr WordSet kCodeSideMarkerWords{CODE_SIDE_MARKER_WORDS};
-constexpr WordSet kPartnerSideMarkerWords{PARTNER_SIDE_MARKER_WORDS};
-constexpr WordSet kLocationCodePairWords{LOCATION_CODE_PAIR_WORDS};
-constexpr WordSet kEntityCodePairWords{ENTITY_CODE_PAIR_WORDS};
-constexpr WordSet kEntityNamePairWords{ENTITY_NAME_PAIR_WORDS};
+constexpr WordSet STATUS_FIELD_WORD_SET{STATUS_FIELD_WORDS};
+constexpr WordSet WEB_IDENTITY_COMPACT_NAME_SET{WEB_IDENTITY_COMPACT_NAMES};
+constexpr WordSet WEB_IDENTITY_WORD_SET{WEB_IDENTITY_WORDS};
+constexpr WordSet CODE_SIDE_MARKER_WORD_SET{CODE_SIDE_MARKER_WORDS};
+constexpr WordSet PARTNER_SIDE_MARKER_WORD_SET{PARTNER_SIDE_MARKER_WORDS};
+constexpr WordSet LOCATION_CODE_PAIR_WORD_SET{LOCATION_CODE_PAIR_WORDS};
+constexpr WordSet ENTITY_CODE_PAIR_WORD_SET{ENTITY_CODE_PAIR_WORDS};
+constexpr WordSet ENTITY_NAME_PAIR_WORD_SET{ENTITY_NAME_PAIR_WORDS};
 static_assert(is_checked_word_table(STATUS_FIELD_COMPACT_ENDINGS));
 static_assert(is_checked_word_table(ENTITY_NAME_FIELD_PARTS));
 
@@ -47,7 +47,7 @@ bool is_status_field(const FieldProfile& field) {
   for (std::string_view ending : STATUS_FIELD_COMPACT_ENDINGS)
     if (std::string_view(compact).ends_with(ending)) return true;
   if (is_one_of(compact, STATUS_FIELD_COMPACT_NAMES)) return true;
-  return any_word_in(words, kStatusFieldWords);
+  return any_word_in(words, STATUS_FIELD_WORD_SET);
 }
 
 bool is_entity_name_field(const FieldProfile& field, const CatalogBuildConfig& config) {
@@ -65,8 +65,8 @@ bool is_entity_name_field(const FieldProfile& field, const CatalogBuildConfig& c
 bool is_web_identity_field(const FieldProfile& field) {
   if (field.semantic_type != SemanticType::Identifier) return false;
   IdentifierWords words(field.name);
-  if (kWebIdentityCompactNames.contains(words.compact())) return true;
-  if (any_word_in(words, kWebIdentityWords)) return true;
+  if (WEB_IDENTITY_COMPACT_NAME_SET.contains(words.compact())) return true;
+  if (any_word_in(words, WEB_IDENTITY_WORD_SET)) return true;
   return std::any_of(field.value_counts.begin(), field.value_counts.end(),
                      [](const ValueCount& v) { return domain_of_web_value(v.value).has_value(); });
 }
@@ -85,8 +85,8 @@ std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide sid
   std::set<std::string> tokens;
   IdentifierWords(name).any([&](std::string_view word) {
     if (core::scalar_count(word) < 2) return false;
-    bool marker = side == RoleSide::Code ? kCodeSideMarkerWords.contains(word)
-                                         : kPartnerSideMarkerWords.contains(word);
+    bool marker = side == RoleSide::Code ? CODE_SIDE_MARKER_WORD_SET.contains(word)
+                                         : PARTNER_SIDE_MARKER_WORD_SET.contains(word);
     if (marker) return false;
     tokens.emplace(word);
     if (word.size() > 3 && word.back() == 's') {
@@ -121,11 +121,12 @@ bool is_pair_name_side(const FieldProfile& other_field, const CatalogBuildConfig
 
 CodePairWords code_pair_words(std::string_view code_name) {
   IdentifierWords words(code_name);
-  return {any_word_in(words, kLocationCodePairWords), any_word_in(words, kEntityCodePairWords)};
+  return {any_word_in(words, LOCATION_CODE_PAIR_WORD_SET),
+          any_word_in(words, ENTITY_CODE_PAIR_WORD_SET)};
 }
 
 bool has_entity_name_pair_word(std::string_view name) {
-  return any_word_in(IdentifierWords(name), kEntityNamePairWords);
+  return any_word_in(IdentifierWords(name), ENTITY_NAME_PAIR_WORD_SET);
 }
 
 bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile& other_field,

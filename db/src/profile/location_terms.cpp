@@ -5,10 +5,12 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kLocationLikeTerms{LOCATION_LIKE_TERMS};
+constexpr WordSet LOCATION_LIKE_TERM_SET{LOCATION_LIKE_TERMS};
 
 }  // namespace
 
-bool is_location_like_term(std::string_view folded) { return kLocationLikeTerms.contains(folded); }
+bool is_location_like_term(std::string_view folded) {
+  return LOCATION_LIKE_TERM_SET.contains(folded);
+}
 
 }  // namespace korrimel::catalog

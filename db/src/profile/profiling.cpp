@@ -16,10 +16,10 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::size_t kMaxCodeChars = 32;
-constexpr std::size_t kShortCodeBytes = 9;
-constexpr std::size_t kMinSignatureWords = 2;
-constexpr std::size_t kMaxSignatureWords = 8;
+constexpr std::size_t MAX_CODE_CHARS = 32;
+constexpr std::size_t SHORT_CODE_BYTES = 9;
+constexpr std::size_t MIN_SIGNATURE_WORDS = 2;
+constexpr std::size_t MAX_SIGNATURE_WORDS = 8;
 
 // Parts of a declared type that make a column's values worth sampling.
 constexpr std::array<std::string_view, 6> SAMPLED_DATA_TYPE_PARTS = {
@@ -95,14 +95,14 @@ struct SampleTally {
   std::uint64_t word_sum = 0;
   std::uint64_t min_chars = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t max_chars = 0;
-  // One counter per value test, in the order of kValueTests.
+  // One counter per value test, in the order of VALUE_TESTS.
   std::array<std::uint64_t, 9> like{};
   CollisionFigures normalized;
   CollisionFigures signature;
 };
 
 using ValueTest = bool (*)(std::string_view);
-constexpr std::array<ValueTest, 9> kValueTests = {
+constexpr std::array<ValueTest, 9> VALUE_TESTS = {
     is_boolean_like,  is_numeric_like, is_temporal_like, is_code_like_value,  is_identifier_like,
     is_location_like, is_entity_like,  is_person_like,   is_named_thing_like,
 };
@@ -137,8 +137,8 @@ SampleTally tally_sample(const std::vector<ValueCount>& values) {
     tally.word_sum =
         saturating_add(tally.word_sum, std::max<std::uint64_t>(1, folded_word_count(folded)));
 
-    for (std::size_t i = 0; i < kValueTests.size(); ++i)
-      if (kValueTests[i](t)) ++tally.like[i];
+    for (std::size_t i = 0; i < VALUE_TESTS.size(); ++i)
+      if (VALUE_TESTS[i](t)) ++tally.like[i];
 
     if (folded.empty() || !seen_trimmed.insert(t).second) continue;
     auto [group, new_fold] = fold_group_sizes.try_emplace(std::move(folded), 0);
@@ -269,7 +269,7 @@ bool is_code_like_value(std::string_view value) {
   std::size_t chars = 0;
   for (std::size_t i = 0; i < t.size();) {
     const char32_t c = core::next_scalar(t, i);
-    if (++chars > kMaxCodeChars) return false;
+    if (++chars > MAX_CODE_CHARS) return false;
     if (c < 0x80) {
       const char b = static_cast<char>(c);
       if (core::is_ascii_digit(b)) digit = true;
@@ -281,17 +281,17 @@ bool is_code_like_value(std::string_view value) {
     }
   }
   if (!letter || lower_ascii) return separator && digit;
-  return digit || t.size() < kShortCodeBytes;
+  return digit || t.size() < SHORT_CODE_BYTES;
 }
 
 std::optional<std::string> token_signature(std::string_view folded) {
   std::vector<std::string_view> words;
   for (std::string_view word : core::split_white_space(folded)) {
     if (word == "the") continue;
-    if (words.size() == kMaxSignatureWords) return std::nullopt;
+    if (words.size() == MAX_SIGNATURE_WORDS) return std::nullopt;
     words.push_back(word);
   }
-  if (words.size() < kMinSignatureWords) return std::nullopt;
+  if (words.size() < MIN_SIGNATURE_WORDS) return std::nullopt;
   std::sort(words.begin(), words.end());
   std::string signature;
   for (std::string_view word : words) {

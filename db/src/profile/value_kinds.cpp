@@ -17,7 +17,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr WordSet kBooleanLikeValues{BOOLEAN_LIKE_VALUES};
+constexpr WordSet BOOLEAN_LIKE_VALUE_SET{BOOLEAN_LIKE_VALUES};
 
 constexpr bool is_hex_digit(char c) {
   return core::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -52,7 +52,9 @@ class Pieces {
   bool done_ = false;
 };
 
-bool boolean_like_folded(std::string_view folded) { return kBooleanLikeValues.contains(folded); }
+bool boolean_like_folded(std::string_view folded) {
+  return BOOLEAN_LIKE_VALUE_SET.contains(folded);
+}
 
 bool numeric_like_trimmed(std::string_view t) {
   if (t.empty()) return false;
@@ -168,9 +170,9 @@ bool is_colon_groups(std::string_view t) {
 }
 
 bool is_uuid(std::string_view t) {
-  constexpr std::size_t kLengths[] = {8, 4, 4, 4, 12};
+  constexpr std::size_t LENGTHS[] = {8, 4, 4, 4, 12};
   Pieces pieces(t, '-');
-  for (std::size_t length : kLengths) {
+  for (std::size_t length : LENGTHS) {
     auto piece = pieces.next();
     if (!piece || piece->size() != length) return false;
     for (char c : *piece)

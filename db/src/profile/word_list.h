@@ -13,7 +13,7 @@ namespace korrimel::catalog {
 class WordList {
  public:
   void push_back(std::string_view word) {
-    if (size_ < kInline) {
+    if (size_ < INLINE) {
       inline_[size_] = word;
     } else {
       if (spill_.empty()) spill_.assign(inline_.begin(), inline_.end());
@@ -25,13 +25,13 @@ class WordList {
   std::size_t size() const { return size_; }
 
   std::span<const std::string_view> words() const {
-    if (size_ <= kInline) return {inline_.data(), size_};
+    if (size_ <= INLINE) return {inline_.data(), size_};
     return spill_;
   }
 
  private:
-  static constexpr std::size_t kInline = 8;
-  std::array<std::string_view, kInline> inline_{};
+  static constexpr std::size_t INLINE = 8;
+  std::array<std::string_view, INLINE> inline_{};
   std::vector<std::string_view> spill_;
   std::size_t size_ = 0;
 };

@@ -193,8 +193,8 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
 
 std::size_t fields_per_task(const CatalogResolveIndex& index,
                             std::span<const std::size_t> selected, CatalogResolveMode mode) {
-  constexpr std::size_t kNoSplit = std::numeric_limits<std::size_t>::max();
-  if (mode != CatalogResolveMode::Full || selected.empty()) return kNoSplit;
+  constexpr std::size_t NO_SPLIT = std::numeric_limits<std::size_t>::max();
+  if (mode != CatalogResolveMode::Full || selected.empty()) return NO_SPLIT;
   std::uint64_t values = 0;
   for (std::size_t i : selected) values += index.catalog().resolver_fields()[i].value_count;
   return core::items_per_task(values / selected.size());

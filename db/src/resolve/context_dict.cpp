@@ -8,11 +8,11 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::array<std::string_view, 2> kTableKeys = {"table", "table_name"};
-constexpr std::array<std::string_view, 3> kFieldKeys = {"field", "column", "column_name"};
-constexpr std::array<std::string_view, 1> kPathKeys = {"path"};
-constexpr std::array<std::string_view, 2> kValueKeys = {"value", "name"};
-constexpr std::array<std::string_view, 1> kSemanticTypeKeys = {"semantic_type"};
+constexpr std::array<std::string_view, 2> TABLE_KEYS = {"table", "table_name"};
+constexpr std::array<std::string_view, 3> FIELD_KEYS = {"field", "column", "column_name"};
+constexpr std::array<std::string_view, 1> PATH_KEYS = {"path"};
+constexpr std::array<std::string_view, 2> VALUE_KEYS = {"value", "name"};
+constexpr std::array<std::string_view, 1> SEMANTIC_TYPE_KEYS = {"semantic_type"};
 
 // The part from the first of `keys` the dict holds; false when a look-up failed.
 bool read_part(const ContextDictLookUp& look_up, ContextDictPart part,
@@ -33,20 +33,20 @@ bool read_part(const ContextDictLookUp& look_up, ContextDictPart part,
 }  // namespace
 
 std::string_view context_dict_part_name(ContextDictPart part) {
-  constexpr std::array<std::string_view, 5> kNames = {"table", "field", "path", "value",
-                                                      "semantic_type"};
-  return kNames[static_cast<std::size_t>(part)];
+  constexpr std::array<std::string_view, 5> NAMES = {"table", "field", "path", "value",
+                                                     "semantic_type"};
+  return NAMES[static_cast<std::size_t>(part)];
 }
 
 bool read_context_dict(const ContextDictLookUp& look_up, ContextItem& item) {
   using P = ContextDictPart;
-  if (!read_part(look_up, P::Table, kTableKeys, item.table) ||
-      !read_part(look_up, P::Field, kFieldKeys, item.field))
+  if (!read_part(look_up, P::Table, TABLE_KEYS, item.table) ||
+      !read_part(look_up, P::Field, FIELD_KEYS, item.field))
     return false;
-  if ((!item.table || !item.field) && !read_part(look_up, P::Path, kPathKeys, item.path))
+  if ((!item.table || !item.field) && !read_part(look_up, P::Path, PATH_KEYS, item.path))
     return false;
-  return read_part(look_up, P::Value, kValueKeys, item.value) &&
-         read_part(look_up, P::SemanticType, kSemanticTypeKeys, item.semantic_type);
+  return read_part(look_up, P::Value, VALUE_KEYS, item.value) &&
+         read_part(look_up, P::SemanticType, SEMANTIC_TYPE_KEYS, item.semantic_type);
 }
 
 }  // namespace korrimel::catalog

@@ -10,7 +10,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::uint32_t kUnreachable = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t UNREACHABLE = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
@@ -84,14 +84,14 @@ std::optional<std::uint32_t> JoinGraph::key_id(std::string_view key) const {
 }
 
 std::vector<std::uint32_t> JoinGraph::distances_to(std::uint32_t goal) const {
-  std::vector<std::uint32_t> distance(adjacency_.size(), kUnreachable);
+  std::vector<std::uint32_t> distance(adjacency_.size(), UNREACHABLE);
   std::deque<std::uint32_t> queue{goal};
   distance[goal] = 0;
   while (!queue.empty()) {
     const std::uint32_t at = queue.front();
     queue.pop_front();
     for (const Entry& entry : adjacency_[at]) {
-      if (distance[entry.neighbour] != kUnreachable) continue;
+      if (distance[entry.neighbour] != UNREACHABLE) continue;
       distance[entry.neighbour] = distance[at] + 1;
       queue.push_back(entry.neighbour);
     }
@@ -114,7 +114,7 @@ std::vector<JoinPath> JoinGraph::find_paths(std::string_view start_table,
   if (!start || !goal) return {};
   const std::vector<std::uint32_t> distance = distances_to(*goal);
   const std::uint32_t shortest = distance[*start];
-  if (shortest == kUnreachable) return {};
+  if (shortest == UNREACHABLE) return {};
 
   struct State {
     std::uint32_t at;
@@ -141,8 +141,7 @@ std::vector<JoinPath> JoinGraph::find_paths(std::string_view start_table,
     queue.pop_front();
     const std::size_t length = state.edges.size() + 1;
     for (const Entry& entry : adjacency_[state.at]) {
-      if (distance[entry.neighbour] == kUnreachable ||
-          length + distance[entry.neighbour] > shortest)
+      if (distance[entry.neighbour] == UNREACHABLE || length + distance[entry.neighbour] > shortest)
         continue;
       if (std::find(state.visited.begin(), state.visited.end(), entry.neighbour) !=
           state.visited.end())
@@ -179,7 +178,7 @@ std::optional<JoinPath> JoinGraph::first_path(std::string_view start_table,
   }
   std::optional<JoinPath> found;
   const std::vector<std::uint32_t> distance = distances_to(*goal);
-  if (distance[*start] != kUnreachable) {
+  if (distance[*start] != UNREACHABLE) {
     found.emplace();
     for (std::uint32_t at = *start; at != *goal;) {
       for (const Entry& entry : adjacency_[at]) {

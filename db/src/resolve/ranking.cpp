@@ -313,10 +313,10 @@ CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate
   std::vector<AmbiguityEntry> entries;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const CatalogCandidate& c = candidates[i];
-    bool flagged = i == 0 || top.ranking_score - c.ranking_score <= kCatalogAmbiguityMargin;
+    bool flagged = i == 0 || top.ranking_score - c.ranking_score <= CATALOG_AMBIGUITY_MARGIN;
     if (!flagged && (c.table != top.table || c.field != top.field) && !top_value.empty() &&
         core::fold(c.value()) == top_value && core::fold(c.matched_text) == top_matched &&
-        std::fabs(top.scored.raw_score - c.scored.raw_score) <= kCatalogAmbiguityMargin)
+        std::fabs(top.scored.raw_score - c.scored.raw_score) <= CATALOG_AMBIGUITY_MARGIN)
       flagged = true;
     out.within_margin.push_back(flagged);
     if (flagged) ++out.group_size;
@@ -324,7 +324,7 @@ CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate
     entries.push_back({c.value(), c.table, c.field, c.ranking_score, flagged});
   }
   out.ambiguous = out.group_size >= 2;
-  out.kinds = ambiguity_reasons(entries, kCatalogAmbiguityMargin);
+  out.kinds = ambiguity_reasons(entries, CATALOG_AMBIGUITY_MARGIN);
   out.top_ranking_score = top.ranking_score;
   return out;
 }

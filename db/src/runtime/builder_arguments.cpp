@@ -6,7 +6,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::string_view kDefaultRecordsTable = "records";
+constexpr std::string_view DEFAULT_RECORDS_TABLE = "records";
 
 std::string record_prefix(std::size_t index) { return "record " + std::to_string(index); }
 
@@ -27,7 +27,7 @@ CatalogResult<CatalogBuildConfig> builder_config(const BuilderLimits& limits,
 std::string records_table_name(std::string_view table_name, bool normalize_names) {
   std::string name(core::trim_white_space(table_name));
   if (normalize_names && !name.empty()) name = identifier_key(name);
-  return name.empty() ? std::string(kDefaultRecordsTable) : name;
+  return name.empty() ? std::string(DEFAULT_RECORDS_TABLE) : name;
 }
 
 void RecordsTableBuilder::begin_record() { table_.records.emplace_back(); }

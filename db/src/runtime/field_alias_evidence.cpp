@@ -16,14 +16,14 @@ struct FieldAliasEvidence::Row {
 
 namespace {
 
-constexpr std::uint64_t kMaxOffset = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t MAX_OFFSET = std::numeric_limits<std::uint32_t>::max();
 
 // Folds `text` onto the end of `folded`; nullopt for an empty fold.
 template <typename Ref>
 std::optional<Ref> append_fold(std::string& folded, std::string_view text) {
   std::string f = core::fold(text);
   if (f.empty()) return std::nullopt;
-  if (folded.size() + f.size() > kMaxOffset)
+  if (folded.size() + f.size() > MAX_OFFSET)
     throw std::length_error("folded alias evidence of one field passes 4 GiB");
   Ref ref{static_cast<std::uint32_t>(folded.size()), static_cast<std::uint32_t>(f.size())};
   folded += f;

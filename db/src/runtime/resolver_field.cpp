@@ -11,7 +11,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::string_view kAliasCollisionsReason = "alias_collisions";
+constexpr std::string_view ALIAS_COLLISIONS_REASON = "alias_collisions";
 
 std::vector<std::string> words_of(std::string_view text) {
   std::vector<std::string> out;
@@ -46,8 +46,8 @@ void count_alias_collisions(ResolverField& out) {
   out.stats.alias_collision_value_count = collisions.value_count;
   out.stats.max_alias_collision_size = collisions.max_size;
   if (collisions.count > 0 &&
-      std::ranges::find(out.reasons, kAliasCollisionsReason) == out.reasons.end())
-    out.reasons.emplace_back(kAliasCollisionsReason);
+      std::ranges::find(out.reasons, ALIAS_COLLISIONS_REASON) == out.reasons.end())
+    out.reasons.emplace_back(ALIAS_COLLISIONS_REASON);
 }
 
 }  // namespace

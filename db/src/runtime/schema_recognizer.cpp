@@ -57,7 +57,7 @@ std::vector<std::string> table_name_variants(std::string_view normalized_name) {
 }
 
 SchemaRecognizer::SchemaRecognizer(std::vector<SchemaTable> tables) : tables_(std::move(tables)) {
-  constexpr std::uint64_t kShared = UINT64_MAX;  // a variant produced by two or more tables
+  constexpr std::uint64_t SHARED = UINT64_MAX;  // a variant produced by two or more tables
   std::vector<std::pair<std::string, std::uint64_t>> variant_tally;
   core::HashMap<std::string, std::size_t> tally_position;
   for (std::uint64_t i = 0; i < tables_.size(); ++i) {
@@ -74,7 +74,7 @@ SchemaRecognizer::SchemaRecognizer(std::vector<SchemaTable> tables) : tables_(st
       if (inserted) {
         variant_tally.emplace_back(std::move(variant), i);
       } else if (variant_tally[it->second].second != i) {
-        variant_tally[it->second].second = kShared;
+        variant_tally[it->second].second = SHARED;
       }
     }
     for (std::uint64_t j = 0; j < table.fields.size(); ++j) {
@@ -84,7 +84,7 @@ SchemaRecognizer::SchemaRecognizer(std::vector<SchemaTable> tables) : tables_(st
     }
   }
   for (auto& [variant, owner] : variant_tally)
-    if (owner != kShared) table_name_index_.try_emplace(std::move(variant), owner);
+    if (owner != SHARED) table_name_index_.try_emplace(std::move(variant), owner);
 }
 
 const SchemaTable* SchemaRecognizer::find_table_by_key(std::string_view key) const {

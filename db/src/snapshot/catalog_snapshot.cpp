@@ -11,9 +11,9 @@ namespace {
 
 // Declared counts and lengths are untrusted: at most this many entry slots are reserved
 // before the entries are actually read.
-constexpr std::uint64_t kMaxReservedEntries = 43'690;
+constexpr std::uint64_t MAX_RESERVED_ENTRIES = 43'690;
 
-constexpr std::string_view kUnexpectedEnd = "io error: unexpected end of file";
+constexpr std::string_view UNEXPECTED_END = "io error: unexpected end of file";
 
 template <typename T>
 void put_le(std::vector<std::uint8_t>& out, T value) {
@@ -110,7 +110,7 @@ CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
   CatalogSnapshotFrame frame;
   std::uint64_t json_length = 0;
   if (!reader.read_le(frame.format_version) || !reader.read_le(json_length)) {
-    return std::unexpected(frame_error(kUnexpectedEnd));
+    return std::unexpected(frame_error(UNEXPECTED_END));
   }
   std::span<const std::uint8_t> json;
   if (!reader.read_bytes(json_length, json)) return std::unexpected(frame_error("io error: "));
@@ -120,13 +120,13 @@ CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
         frame_error("string is not valid utf8: " + core::utf8_fault_text(*fault)));
   }
   std::uint64_t count = 0;
-  if (!reader.read_le(count)) return std::unexpected(frame_error(kUnexpectedEnd));
-  frame.field_resolvers.reserve(static_cast<std::size_t>(std::min(count, kMaxReservedEntries)));
+  if (!reader.read_le(count)) return std::unexpected(frame_error(UNEXPECTED_END));
+  frame.field_resolvers.reserve(static_cast<std::size_t>(std::min(count, MAX_RESERVED_ENTRIES)));
   for (std::uint64_t i = 0; i < count; ++i) {
     std::uint64_t length = 0;
     std::span<const std::uint8_t> blob;
     if (!reader.read_le(length) || !reader.read_bytes(length, blob)) {
-      return std::unexpected(frame_error(kUnexpectedEnd));
+      return std::unexpected(frame_error(UNEXPECTED_END));
     }
     frame.field_resolvers.push_back(blob);
   }
@@ -136,7 +136,7 @@ CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
 CatalogResult<IndexedCatalog> decode_catalog_snapshot(std::span<const std::uint8_t> bytes) {
   auto frame = read_catalog_snapshot_frame(bytes);
   if (!frame) return std::unexpected(std::move(frame.error()));
-  if (frame->format_version != kCatalogSnapshotFormatVersion) {
+  if (frame->format_version != CATALOG_SNAPSHOT_FORMAT_VERSION) {
     return std::unexpected(CatalogError::schema("unsupported dataset catalog snapshot version " +
                                                 std::to_string(frame->format_version)));
   }
@@ -144,7 +144,8 @@ CatalogResult<IndexedCatalog> decode_catalog_snapshot(std::span<const std::uint8
   if (!catalog) return std::unexpected(std::move(catalog.error()));
   auto resolvers = decode_field_resolvers(frame->field_resolvers);
   if (!resolvers) return std::unexpected(CatalogError::from_core(resolvers.error()));
-  return IndexedCatalog{std::move(*catalog), std::move(*resolvers), kCatalogSnapshotFormatVersion};
+  return IndexedCatalog{std::move(*catalog), std::move(*resolvers),
+                        CATALOG_SNAPSHOT_FORMAT_VERSION};
 }
 
 }  // namespace korrimel::catalog

@@ -238,7 +238,7 @@ std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_nam
 template <typename Visit>
 CatalogResult<void> CsvCatalogSource::walk_rows(std::span<const std::size_t> positions,
                                                 Visit&& visit) const {
-  std::array<std::optional<std::string_view>, kMaxWalkColumns> cells;
+  std::array<std::optional<std::string_view>, MAX_WALK_COLUMNS> cells;
   const RowCells row(cells.data(), positions.size());
   return for_each_record(path_, delimiter_, has_headers_, [&](const CsvRecord& record) {
     for (std::size_t i = 0; i < positions.size(); ++i) cells[i] = cell(record, positions[i]);

@@ -66,7 +66,7 @@ RecordsCatalogSource::RecordsCatalogSource(std::optional<std::uint64_t> exact_di
 template <typename Visit>
 CatalogResult<void> RecordsCatalogSource::walk_rows(std::span<const std::size_t> positions,
                                                     Visit&& visit) const {
-  std::array<std::optional<std::string_view>, kMaxWalkColumns> cells;
+  std::array<std::optional<std::string_view>, MAX_WALK_COLUMNS> cells;
   const RowCells row(cells.data(), positions.size());
   for (const RecordCells& record : records_) {
     for (std::size_t i = 0; i < positions.size(); ++i)

@@ -13,8 +13,8 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::chrono::milliseconds kFirstRetryDelay{200};
-constexpr std::string_view kTimeoutText = "timed out waiting for connection";
+constexpr std::chrono::milliseconds FIRST_RETRY_DELAY{200};
+constexpr std::string_view TIMEOUT_TEXT = "timed out waiting for connection";
 
 // Orders the job heap so that the earliest due job is at the front.
 constexpr auto later_due = [](const auto& a, const auto& b) { return a.due > b.due; };
@@ -174,7 +174,7 @@ std::string SqliteConnectionPool::last_error() const {
 }
 
 std::string SqliteConnectionPool::timeout_error_text() const {
-  std::string text(kTimeoutText);
+  std::string text(TIMEOUT_TEXT);
   if (!last_error_.empty()) text += ": " + last_error_;
   return text;
 }
@@ -185,7 +185,7 @@ std::expected<SqliteConnectionHandle, SqliteFailure> SqliteConnectionPool::conne
   sqlite3* raw = nullptr;
   const int rc =
       sqlite3_open_v2(database_.c_str(), &raw,
-                      read_only ? kSqliteReadOnlyOpenFlags : kSqlitePoolOpenFlags, nullptr);
+                      read_only ? SQLITE_READ_ONLY_OPEN_FLAGS : SQLITE_POOL_OPEN_FLAGS, nullptr);
   SqliteConnectionHandle db(raw);
   if (rc != SQLITE_OK) {
     std::string text = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
@@ -213,7 +213,7 @@ void SqliteConnectionPool::schedule(Job job) {
 void SqliteConnectionPool::request_connections() {
   while (idle_.size() + lent_ + pending_ < settings_.max_size) {
     ++pending_;
-    schedule({Clock::now(), JobKind::Open, kFirstRetryDelay});
+    schedule({Clock::now(), JobKind::Open, FIRST_RETRY_DELAY});
   }
 }
 
@@ -266,7 +266,7 @@ void SqliteConnectionPool::open_one(std::chrono::milliseconds retry_delay) {
   }
   last_error_ = std::move(connection.error().text);
   const auto next_delay = std::min(retry_delay * 2, settings_.connection_timeout);
-  schedule({Clock::now() + retry_delay, JobKind::Open, std::max(next_delay, kFirstRetryDelay)});
+  schedule({Clock::now() + retry_delay, JobKind::Open, std::max(next_delay, FIRST_RETRY_DELAY)});
 }
 
 void SqliteConnectionPool::maintain() {

@@ -11,19 +11,19 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::string_view kRowCountAlias = "_korrimel_row_count";
-constexpr std::string_view kNullCountAlias = "_korrimel_null_count";
-constexpr std::string_view kEmptyCountAlias = "_korrimel_empty_count";
-constexpr std::string_view kNonEmptyCountAlias = "_korrimel_non_empty_count";
-constexpr std::string_view kValueAlias = "_korrimel_value";
-constexpr std::string_view kCountAlias = "_korrimel_count";
-constexpr std::string_view kAliasAlias = "_korrimel_alias";
-constexpr std::string_view kDistinctCountAlias = "_korrimel_distinct_count";
+constexpr std::string_view ROW_COUNT_ALIAS = "_korrimel_row_count";
+constexpr std::string_view NULL_COUNT_ALIAS = "_korrimel_null_count";
+constexpr std::string_view EMPTY_COUNT_ALIAS = "_korrimel_empty_count";
+constexpr std::string_view NON_EMPTY_COUNT_ALIAS = "_korrimel_non_empty_count";
+constexpr std::string_view VALUE_ALIAS = "_korrimel_value";
+constexpr std::string_view COUNT_ALIAS = "_korrimel_count";
+constexpr std::string_view ALIAS_ALIAS = "_korrimel_alias";
+constexpr std::string_view DISTINCT_COUNT_ALIAS = "_korrimel_distinct_count";
 
 // Result column indexes of PRAGMA table_info and PRAGMA foreign_key_list.
-constexpr std::size_t kInfoName = 1, kInfoType = 2, kInfoNotNull = 3, kInfoDefault = 4,
-                      kInfoPrimaryKey = 5;
-constexpr std::size_t kKeySeq = 1, kKeyTable = 2, kKeyFrom = 3, kKeyTo = 4;
+constexpr std::size_t INFO_NAME = 1, INFO_TYPE = 2, INFO_NOT_NULL = 3, INFO_DEFAULT = 4,
+                      INFO_PRIMARY_KEY = 5;
+constexpr std::size_t KEY_SEQ = 1, KEY_TABLE = 2, KEY_FROM = 3, KEY_TO = 4;
 
 // Statement failures carry the failing step's text; callers choose the error kind.
 template <typename T>
@@ -35,8 +35,8 @@ struct Overloaded : F... {
 };
 
 const char* storage_class_name(const SqlValue& value) {
-  constexpr const char* kNames[] = {"NULL", "INTEGER", "REAL", "TEXT", "BLOB"};
-  return kNames[value.index()];
+  constexpr const char* NAMES[] = {"NULL", "INTEGER", "REAL", "TEXT", "BLOB"};
+  return NAMES[value.index()];
 }
 
 // Every value the profiling queries read, compare, trim, group or count is the cell's text form.
@@ -186,15 +186,15 @@ StatementResult<std::optional<std::string>> optional_text_at(const SqlRow& row, 
 }
 
 StatementResult<ColumnInfo> column_info_from_row(const SqlRow& row) {
-  auto name = text_at(row, kInfoName);
+  auto name = text_at(row, INFO_NAME);
   if (!name) return std::unexpected(std::move(name.error()));
-  auto type = text_at(row, kInfoType);
+  auto type = text_at(row, INFO_TYPE);
   if (!type) return std::unexpected(std::move(type.error()));
-  auto not_null = integer_at(row, kInfoNotNull);
+  auto not_null = integer_at(row, INFO_NOT_NULL);
   if (!not_null) return std::unexpected(std::move(not_null.error()));
-  auto primary_key = integer_at(row, kInfoPrimaryKey);
+  auto primary_key = integer_at(row, INFO_PRIMARY_KEY);
   if (!primary_key) return std::unexpected(std::move(primary_key.error()));
-  auto default_value = optional_text_at(row, kInfoDefault);
+  auto default_value = optional_text_at(row, INFO_DEFAULT);
   if (!default_value) return std::unexpected(std::move(default_value.error()));
   return ColumnInfo{std::move(*name), std::move(*type), std::move(*default_value), *not_null == 0,
                     *primary_key > 0};
@@ -224,10 +224,10 @@ StatementResult<std::optional<std::string>> parent_key_column(sqlite3* db, std::
   auto rows = run_statement(db, "PRAGMA table_info(" + quote_identifier(parent) + ")", {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   for (const SqlRow& row : *rows) {
-    auto position = integer_at(row, kInfoPrimaryKey);
+    auto position = integer_at(row, INFO_PRIMARY_KEY);
     if (!position) return std::unexpected(std::move(position.error()));
     if (*position > 0 && *position - 1 == seq) {
-      auto name = text_at(row, kInfoName);
+      auto name = text_at(row, INFO_NAME);
       if (!name) return std::unexpected(std::move(name.error()));
       return std::optional<std::string>(std::move(*name));
     }
@@ -243,13 +243,13 @@ StatementResult<std::vector<ForeignKeyInfo>> read_foreign_keys(sqlite3* db,
   std::vector<ForeignKeyInfo> keys;
   keys.reserve(rows->size());
   for (const SqlRow& row : *rows) {
-    auto seq = integer_at(row, kKeySeq);
+    auto seq = integer_at(row, KEY_SEQ);
     if (!seq) return std::unexpected(std::move(seq.error()));
-    auto referenced_table = text_at(row, kKeyTable);
+    auto referenced_table = text_at(row, KEY_TABLE);
     if (!referenced_table) return std::unexpected(std::move(referenced_table.error()));
-    auto column = text_at(row, kKeyFrom);
+    auto column = text_at(row, KEY_FROM);
     if (!column) return std::unexpected(std::move(column.error()));
-    auto referenced_column = optional_text_at(row, kKeyTo);
+    auto referenced_column = optional_text_at(row, KEY_TO);
     if (!referenced_column) return std::unexpected(std::move(referenced_column.error()));
     if (!referenced_column->has_value()) {
       referenced_column = parent_key_column(db, *referenced_table, *seq);
@@ -312,17 +312,17 @@ const SqlValue* sql_row_value(const SqlRow& row, std::string_view name) {
 }
 
 std::int64_t sql_limit(std::size_t limit) {
-  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  return static_cast<std::int64_t>(std::min<std::uint64_t>(limit, kLargest));
+  constexpr auto LARGEST = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  return static_cast<std::int64_t>(std::min<std::uint64_t>(limit, LARGEST));
 }
 
 CatalogResult<std::vector<std::string>> SqliteCatalogSource::list_tables() const {
   // LIKE ignores ASCII case; the escaped underscores match only an underscore.
-  static constexpr std::string_view kSql = R"(SELECT name FROM sqlite_master WHERE type = 'table')"
-                                           R"( AND name NOT LIKE 'sqlite\_%' ESCAPE '\')"
-                                           R"( AND name NOT LIKE '\_korrimel\_%' ESCAPE '\')"
-                                           R"( ORDER BY name ASC)";
-  auto rows = query_rows(pool_, kSql, {});
+  static constexpr std::string_view SQL = R"(SELECT name FROM sqlite_master WHERE type = 'table')"
+                                          R"( AND name NOT LIKE 'sqlite\_%' ESCAPE '\')"
+                                          R"( AND name NOT LIKE '\_korrimel\_%' ESCAPE '\')"
+                                          R"( ORDER BY name ASC)";
+  auto rows = query_rows(pool_, SQL, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::vector<std::string> tables;
   for (const SqlRow& row : *rows) {
@@ -378,8 +378,8 @@ CatalogResult<std::vector<ValueCount>> SqliteCatalogSource::value_counts(std::st
                                                                          std::string_view column,
                                                                          std::size_t limit) const {
   const std::string text = text_expression(column);
-  const std::string value_alias = quote_identifier(kValueAlias);
-  const std::string count_alias = quote_identifier(kCountAlias);
+  const std::string value_alias = quote_identifier(VALUE_ALIAS);
+  const std::string count_alias = quote_identifier(COUNT_ALIAS);
   const std::string sql = "SELECT " + text + " AS " + value_alias + ", COUNT(*) AS " + count_alias +
                           " FROM " + quote_identifier(table) + " WHERE " +
                           present_not_blob(quote_identifier(column)) + " AND trim(" + text +
@@ -391,8 +391,8 @@ CatalogResult<std::vector<ValueCount>> SqliteCatalogSource::value_counts(std::st
   std::vector<ValueCount> counts;
   counts.reserve(rows->size());
   for (const SqlRow& row : *rows) {
-    const std::string* value = text_value(row, kValueAlias);
-    const auto count = count_value(row, kCountAlias, 1);
+    const std::string* value = text_value(row, VALUE_ALIAS);
+    const auto count = count_value(row, COUNT_ALIAS, 1);
     if (value != nullptr && count) counts.push_back({*value, *count});
   }
   return counts;
@@ -402,13 +402,13 @@ CatalogResult<std::optional<std::uint64_t>> SqliteCatalogSource::distinct_count(
     std::string_view table, std::string_view column) const {
   const std::string text = text_expression(column);
   const std::string sql =
-      "SELECT COUNT(DISTINCT " + text + ") AS " + quote_identifier(kDistinctCountAlias) + " FROM " +
-      quote_identifier(table) + " WHERE " + present_not_blob(quote_identifier(column)) +
+      "SELECT COUNT(DISTINCT " + text + ") AS " + quote_identifier(DISTINCT_COUNT_ALIAS) +
+      " FROM " + quote_identifier(table) + " WHERE " + present_not_blob(quote_identifier(column)) +
       " AND trim(" + text + ") <> ''";
   auto rows = query_rows(pool_, sql, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   if (rows->empty()) return std::optional<std::uint64_t>();
-  return count_value(rows->front(), kDistinctCountAlias, 0);
+  return count_value(rows->front(), DISTINCT_COUNT_ALIAS, 0);
 }
 
 CatalogResult<std::optional<FieldCounts>> SqliteCatalogSource::field_counts(
@@ -416,20 +416,20 @@ CatalogResult<std::optional<FieldCounts>> SqliteCatalogSource::field_counts(
   const std::string quoted = quote_identifier(column);
   const std::string text = text_expression(column);
   const std::string sql =
-      "SELECT COUNT(*) AS " + quote_identifier(kRowCountAlias) + ", SUM(CASE WHEN " + quoted +
-      " IS NULL THEN 1 ELSE 0 END) AS " + quote_identifier(kNullCountAlias) + ", SUM(CASE WHEN " +
+      "SELECT COUNT(*) AS " + quote_identifier(ROW_COUNT_ALIAS) + ", SUM(CASE WHEN " + quoted +
+      " IS NULL THEN 1 ELSE 0 END) AS " + quote_identifier(NULL_COUNT_ALIAS) + ", SUM(CASE WHEN " +
       present_not_blob(quoted) + " AND trim(" + text + ") = '' THEN 1 ELSE 0 END) AS " +
-      quote_identifier(kEmptyCountAlias) + ", SUM(CASE WHEN " + present_not_blob(quoted) +
+      quote_identifier(EMPTY_COUNT_ALIAS) + ", SUM(CASE WHEN " + present_not_blob(quoted) +
       " AND trim(" + text + ") <> '' THEN 1 ELSE 0 END) AS " +
-      quote_identifier(kNonEmptyCountAlias) + " FROM " + quote_identifier(table);
+      quote_identifier(NON_EMPTY_COUNT_ALIAS) + " FROM " + quote_identifier(table);
   auto rows = query_rows(pool_, sql, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   if (rows->empty()) return std::optional<FieldCounts>();
   const SqlRow& row = rows->front();
-  const auto row_count = count_value(row, kRowCountAlias, 0);
-  const auto null_count = count_value(row, kNullCountAlias, 0);
-  const auto empty_count = count_value(row, kEmptyCountAlias, 0);
-  const auto non_empty_count = count_value(row, kNonEmptyCountAlias, 0);
+  const auto row_count = count_value(row, ROW_COUNT_ALIAS, 0);
+  const auto null_count = count_value(row, NULL_COUNT_ALIAS, 0);
+  const auto empty_count = count_value(row, EMPTY_COUNT_ALIAS, 0);
+  const auto non_empty_count = count_value(row, NON_EMPTY_COUNT_ALIAS, 0);
   if (!row_count || !null_count || !empty_count || !non_empty_count) {
     return std::optional<FieldCounts>();
   }
@@ -443,9 +443,9 @@ CatalogResult<std::vector<AliasPairCount>> SqliteCatalogSource::alias_pairs(
   const std::string alias_quoted = quote_identifier(alias_column);
   const std::string value_text = text_expression(value_column);
   const std::string alias_text = text_expression(alias_column);
-  const std::string value_alias = quote_identifier(kValueAlias);
-  const std::string alias_alias = quote_identifier(kAliasAlias);
-  const std::string count_alias = quote_identifier(kCountAlias);
+  const std::string value_alias = quote_identifier(VALUE_ALIAS);
+  const std::string alias_alias = quote_identifier(ALIAS_ALIAS);
+  const std::string count_alias = quote_identifier(COUNT_ALIAS);
   const std::string sql =
       "SELECT " + value_text + " AS " + value_alias + ", " + alias_text + " AS " + alias_alias +
       ", COUNT(*) AS " + count_alias + " FROM " + quote_identifier(table) + " WHERE " +
@@ -460,9 +460,9 @@ CatalogResult<std::vector<AliasPairCount>> SqliteCatalogSource::alias_pairs(
   std::vector<AliasPairCount> pairs;
   pairs.reserve(rows->size());
   for (const SqlRow& row : *rows) {
-    const std::string* value = text_value(row, kValueAlias);
-    const std::string* alias = text_value(row, kAliasAlias);
-    const auto count = count_value(row, kCountAlias, 1);
+    const std::string* value = text_value(row, VALUE_ALIAS);
+    const std::string* alias = text_value(row, ALIAS_ALIAS);
+    const auto count = count_value(row, COUNT_ALIAS, 1);
     if (value != nullptr && alias != nullptr && count) pairs.push_back({*value, *alias, *count});
   }
   return pairs;

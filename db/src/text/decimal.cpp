@@ -55,9 +55,9 @@ std::optional<DecimalShape> check_unsigned_decimal(std::string_view s) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     std::size_t exponent_start = i;
     // Saturate far beyond any double's range so that huge exponents cannot wrap.
-    constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
+    constexpr std::int64_t EXPONENT_CAP = std::int64_t{1} << 40;
     while (i < s.size() && core::is_ascii_digit(s[i])) {
-      if (exponent < kExponentCap) exponent = exponent * 10 + (s[i] - '0');
+      if (exponent < EXPONENT_CAP) exponent = exponent * 10 + (s[i] - '0');
       ++i;
     }
     if (i == exponent_start) return std::nullopt;

@@ -85,7 +85,7 @@ CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValu
 
 KnownCoverageByType known_coverage_by_type(const CatalogFigures& figures) {
   KnownCoverageByType out;
-  for (SemanticType type : kSemanticTypesByLabel) {
+  for (SemanticType type : SEMANTIC_TYPES_BY_LABEL) {
     const std::optional<KnownCoverage>& known =
         figures.known_by_type[static_cast<std::size_t>(type)];
     if (!known) continue;

@@ -8,7 +8,7 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::uint64_t kDefaultResolverValueLimit = 100;
+constexpr std::uint64_t DEFAULT_RESOLVER_VALUE_LIMIT = 100;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ FieldValueListing list_field_values(const IndexedCatalog& catalog, const FieldPr
       std::min(listing.retained_value_count, options.limit.value_or(listing.retained_value_count));
   if (options.include_resolver_values && listing.resolver != nullptr) {
     const std::uint64_t cut =
-        options.resolver_limit.value_or(options.limit.value_or(kDefaultResolverValueLimit));
+        options.resolver_limit.value_or(options.limit.value_or(DEFAULT_RESOLVER_VALUE_LIMIT));
     listing.resolver_values = core::sorted_values(listing.resolver->pipeline);
     if (listing.resolver_values.size() > cut) listing.resolver_values.resize(cut);
   }

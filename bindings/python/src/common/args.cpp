@@ -9,7 +9,7 @@
 namespace korrimel::python {
 namespace {
 
-constexpr std::size_t kMaxTrustedReserve = 1 << 16;
+constexpr std::size_t MAX_TRUSTED_RESERVE = 1 << 16;
 
 std::size_t positional_count(const Signature& sig) {
   std::size_t n = 0;
@@ -212,7 +212,7 @@ std::optional<HeldTexts> to_text_views(PyObject* o, const char* name) {
     return std::nullopt;
   }
   // __len__ is the object's own claim (range(10**18) makes it): reserve only what is plausible.
-  out.reserve(std::min(std::size_t(n), kMaxTrustedReserve));
+  out.reserve(std::min(std::size_t(n), MAX_TRUSTED_RESERVE));
   for (Py_ssize_t i = 0; i < n; ++i) {
     PyRef item = PyRef::steal(PySequence_GetItem(o, i));
     if (!item) {

@@ -17,11 +17,11 @@ namespace korrimel::python {
 // which ends the batch. A list of `count` objects, or null with the exception set.
 template <typename AnswerSlice, typename ToPython>
 PyRef list_in_slices(std::size_t count, AnswerSlice&& answer_slice, ToPython&& to_python) {
-  constexpr std::size_t kSlice = 256;
+  constexpr std::size_t SLICE = 256;
   PyRef results = PyRef::steal(PyList_New(Py_ssize_t(count)));
   if (!results) return {};
-  for (std::size_t first = 0; first < count; first += kSlice) {
-    const std::size_t end = std::min(count, first + kSlice);
+  for (std::size_t first = 0; first < count; first += SLICE) {
+    const std::size_t end = std::min(count, first + SLICE);
     const auto slice = without_interpreter_lock([&] { return answer_slice(first, end); });
     for (std::size_t i = first; i < end; ++i) {
       PyRef item = to_python(i, slice[i - first]);

@@ -26,7 +26,7 @@ PyCFunction fastcall() {
   return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Fn));
 }
 
-inline constexpr int kFastcall = METH_FASTCALL | METH_KEYWORDS;
+inline constexpr int FASTCALL = METH_FASTCALL | METH_KEYWORDS;
 
 struct Method {
   const char* name;

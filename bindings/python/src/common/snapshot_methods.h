@@ -13,8 +13,8 @@
 
 namespace korrimel::python {
 
-inline constexpr std::array<Param, 1> kSnapshotDataParams{{{"data", true}}};
-inline constexpr std::array<Param, 1> kSnapshotPathParams{{{"path", true}}};
+inline constexpr std::array<Param, 1> SNAPSHOT_DATA_PARAMS{{{"data", true}}};
+inline constexpr std::array<Param, 1> SNAPSHOT_PATH_PARAMS{{{"path", true}}};
 
 // The signatures of one class's snapshot methods, as errors name them.
 struct SnapshotSignatures {
@@ -34,21 +34,21 @@ struct Literal {
 
 // "{Class}{Method}", made at compile time and kept for the process.
 template <Literal Class, Literal Method>
-inline constexpr auto kCallableName = [] {
-  constexpr std::size_t kClassLength = sizeof(Class.text) - 1;
-  std::array<char, kClassLength + sizeof(Method.text)> name{};
-  std::copy_n(Class.text, kClassLength, name.begin());
-  std::copy_n(Method.text, sizeof(Method.text), name.begin() + kClassLength);
+inline constexpr auto CALLABLE_NAME = [] {
+  constexpr std::size_t CLASS_LENGTH = sizeof(Class.text) - 1;
+  std::array<char, CLASS_LENGTH + sizeof(Method.text)> name{};
+  std::copy_n(Class.text, CLASS_LENGTH, name.begin());
+  std::copy_n(Method.text, sizeof(Method.text), name.begin() + CLASS_LENGTH);
   return name;
 }();
 
 template <Literal Class>
-inline constexpr SnapshotSignatures kSnapshotSignatures{
-    .from_bytes = {kCallableName<Class, ".from_bytes()">.data(), kSnapshotDataParams},
-    .load = {kCallableName<Class, ".load()">.data(), kSnapshotPathParams},
-    .from_file = {kCallableName<Class, ".from_file()">.data(), kSnapshotPathParams},
-    .save = {kCallableName<Class, ".save()">.data(), kSnapshotPathParams},
-    .to_file = {kCallableName<Class, ".to_file()">.data(), kSnapshotPathParams},
+inline constexpr SnapshotSignatures SNAPSHOT_SIGNATURES{
+    .from_bytes = {CALLABLE_NAME<Class, ".from_bytes()">.data(), SNAPSHOT_DATA_PARAMS},
+    .load = {CALLABLE_NAME<Class, ".load()">.data(), SNAPSHOT_PATH_PARAMS},
+    .from_file = {CALLABLE_NAME<Class, ".from_file()">.data(), SNAPSHOT_PATH_PARAMS},
+    .save = {CALLABLE_NAME<Class, ".save()">.data(), SNAPSHOT_PATH_PARAMS},
+    .to_file = {CALLABLE_NAME<Class, ".to_file()">.data(), SNAPSHOT_PATH_PARAMS},
 };
 
 // from_bytes: decode(std::string_view) with the bytes viewed in place (the bytes object is

@@ -60,7 +60,7 @@ Key k_ambiguity{"ambiguity"}, k_query{"query"}, k_candidates{"candidates"},
     k_runner_up_path{"runner_up_path"}, k_within_margin{"candidates_within_margin"},
     k_ranking_score_margin{"ranking_score_margin"};
 
-constexpr Py_ssize_t kCandidateKeyCount = 99;
+constexpr Py_ssize_t CANDIDATE_KEY_COUNT = 99;
 
 // The source field, count and years of the first stored alias record, each None without one.
 void add_first_alias_record(DictBuilder& dict, const std::vector<catalog::FieldAlias>& records) {
@@ -81,7 +81,7 @@ void add_first_alias_record(DictBuilder& dict, const std::vector<catalog::FieldA
 PyRef catalog_candidate_to_dict(const CatalogCandidate& c, const CandidateView& view,
                                 bool include_explanations) {
   const catalog::FieldView& field = view.field;
-  DictBuilder dict(kCandidateKeyCount);
+  DictBuilder dict(CANDIDATE_KEY_COUNT);
   dict.set_str(k_value, c.value())
       .set_str(k_name, c.value())
       .set_str(k_table, c.table)

@@ -68,22 +68,22 @@ PyRef stat_py(const FieldStats& stats, const catalog::FieldStatsMember& row) {
   return std::visit([&](auto member) { return stat_py(stats.*member); }, row.member);
 }
 
-constexpr std::size_t kStatCount = catalog::kFieldStatsMembers.size();
+constexpr std::size_t STAT_COUNT = catalog::FIELD_STATS_MEMBERS.size();
 
 // The candidate dict's key texts: "field_" + each member's name, then "field_truncated" for the
 // coverage's flag. Key keeps a pointer, so they live as long as the keys.
-const std::array<std::string, kStatCount + 1> prefixed_stat_names = [] {
-  std::array<std::string, kStatCount + 1> names;
-  for (std::size_t i = 0; i < kStatCount; ++i)
-    names[i] = "field_" + std::string(catalog::kFieldStatsMembers[i].name);
-  names[kStatCount] = "field_truncated";
+const std::array<std::string, STAT_COUNT + 1> prefixed_stat_names = [] {
+  std::array<std::string, STAT_COUNT + 1> names;
+  for (std::size_t i = 0; i < STAT_COUNT; ++i)
+    names[i] = "field_" + std::string(catalog::FIELD_STATS_MEMBERS[i].name);
+  names[STAT_COUNT] = "field_truncated";
   return names;
 }();
 
 // The members' names are string literals, hence nul-terminated.
 std::vector<Key> stats_keys = [] {
   std::vector<Key> keys;
-  for (const catalog::FieldStatsMember& row : catalog::kFieldStatsMembers)
+  for (const catalog::FieldStatsMember& row : catalog::FIELD_STATS_MEMBERS)
     keys.emplace_back(row.name.data());
   return keys;
 }();
@@ -95,8 +95,8 @@ std::vector<Key> prefixed_stats_keys = [] {
 
 PyRef field_stats_to_dict(const FieldStats& stats) {
   DictBuilder dict(Py_ssize_t(stats_keys.size()));
-  for (std::size_t i = 0; i < kStatCount; ++i)
-    dict.set(stats_keys[i], stat_py(stats, catalog::kFieldStatsMembers[i]));
+  for (std::size_t i = 0; i < STAT_COUNT; ++i)
+    dict.set(stats_keys[i], stat_py(stats, catalog::FIELD_STATS_MEMBERS[i]));
   return dict.finish();
 }
 
@@ -212,13 +212,13 @@ PyRef py_optional_float(std::optional<double> v) {
 
 PyRef py_semantic_type_label(SemanticType type) {
   // Strings made on first use, under the interpreter lock every caller holds (see Key).
-  static std::array<Key, catalog::kSemanticTypeCount> labels = [] {
+  static std::array<Key, catalog::SEMANTIC_TYPE_COUNT> labels = [] {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
       // The labels are literals, so their views end in a NUL byte.
-      return std::array<Key, catalog::kSemanticTypeCount>{
-          Key{catalog::kSemanticTypeLabels[I].data()}...};
+      return std::array<Key, catalog::SEMANTIC_TYPE_COUNT>{
+          Key{catalog::SEMANTIC_TYPE_LABELS[I].data()}...};
     }
-    (std::make_index_sequence<catalog::kSemanticTypeCount>{});
+    (std::make_index_sequence<catalog::SEMANTIC_TYPE_COUNT>{});
   }();
   return PyRef::borrow(labels[static_cast<std::size_t>(type)].get());
 }
@@ -267,11 +267,11 @@ PyRef field_values_to_list(const FieldProfile& field, bool include_aliases,
 
 void add_prefixed_field_stats(DictBuilder& dict, const FieldStats& stats,
                               const catalog::ValueSampleCoverage& coverage) {
-  for (const catalog::CandidateStat place : catalog::kCandidateStats) {
+  for (const catalog::CandidateStat place : catalog::CANDIDATE_STATS) {
     dict.set(prefixed_stats_keys[place.member],
-             place.member == catalog::CandidateStat::kCoverageTruncated
+             place.member == catalog::CandidateStat::COVERAGE_TRUNCATED
                  ? py_bool(coverage.truncated)
-                 : stat_py(stats, catalog::kFieldStatsMembers[place.member]));
+                 : stat_py(stats, catalog::FIELD_STATS_MEMBERS[place.member]));
   }
 }
 

@@ -25,7 +25,7 @@ using catalog::FieldProfile;
 using catalog::ResolverValueCounts;
 using catalog::TableProfile;
 
-constexpr const char* kClassName = "DatasetCatalog";
+constexpr const char* CLASS_NAME = "DatasetCatalog";
 
 constexpr Param include_values_param = defaulted("include_values", shows(false));
 constexpr Param include_fields_param = defaulted("include_fields", shows(false));
@@ -117,19 +117,19 @@ PyObject* inspect(const Signature& sig, PyObject* self, PyObject* const* args, P
     PyObject* given[8];
     if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
     CatalogBorrow borrowed;
-    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     return body(borrowed, given).release();
   });
 }
 
 }  // namespace
 
-constexpr std::span<const Param> kFieldParams = field_params, kTableParams = table_params,
-                                 kFieldsParams = fields_params, kTablesParams = tables_params,
-                                 kTableFieldsParams = table_fields_params,
-                                 kIncludeValuesParams = include_values_params,
-                                 kFieldValuesParams = field_values_sig.params,
-                                 kFieldValuesResponseParams = field_values_params;
+constexpr std::span<const Param> FIELD_PARAMS = field_params, TABLE_PARAMS = table_params,
+                                 FIELDS_PARAMS = fields_params, TABLES_PARAMS = tables_params,
+                                 TABLE_FIELDS_PARAMS = table_fields_params,
+                                 INCLUDE_VALUES_PARAMS = include_values_params,
+                                 FIELD_VALUES_PARAMS = field_values_sig.params,
+                                 FIELD_VALUES_RESPONSE_PARAMS = field_values_params;
 
 PyObject* catalog_field(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {
@@ -253,7 +253,7 @@ PyObject* catalog_eligible_fields(PyObject* self, PyObject* const* args, Py_ssiz
 PyObject* catalog_summary(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
-    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     return catalog_summary_dict(*borrowed, std::nullopt).release();
   });
 }

@@ -12,7 +12,7 @@ namespace {
 
 struct ResolveFamily {
   using P = CatalogParam;
-  static constexpr auto kOrder = catalog_param_order(std::array{P::Table, P::Field, P::TopN});
+  static constexpr auto ORDER = catalog_param_order(std::array{P::Table, P::Field, P::TopN});
   using Call = catalog::PreparedResolveCall;
 
   static constexpr CatalogCallArguments defaults() { return {}; }
@@ -41,8 +41,8 @@ constexpr Signature resolve_many_response_sig{"DatasetCatalog.resolve_many_respo
 
 }  // namespace
 
-constexpr std::span<const Param> kResolveTextParams = text_params,
-                                 kResolveTextsParams = texts_params;
+constexpr std::span<const Param> RESOLVE_TEXT_PARAMS = text_params,
+                                 RESOLVE_TEXTS_PARAMS = texts_params;
 
 PyObject* catalog_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                           PyObject* kwnames) {

@@ -15,13 +15,13 @@ namespace {
 
 struct AnywhereFamily {
   using P = CatalogParam;
-  static constexpr auto kOrder =
+  static constexpr auto ORDER =
       catalog_param_order(std::array{P::TopN, P::Table, P::Field, P::MaxSpanTokens});
   using Call = catalog::PreparedAnywhereCall;
 
   static constexpr CatalogCallArguments defaults() {
-    return {.resolve = {.top_n = catalog::kResolveAnywhereTopN},
-            .max_span_tokens = catalog::kResolveAnywhereMaxSpanTokens};
+    return {.resolve = {.top_n = catalog::RESOLVE_ANYWHERE_TOP_N},
+            .max_span_tokens = catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS};
   }
   static catalog::CatalogResult<void> check_first(const CatalogCallArguments& arguments) {
     return catalog::check_span_counts(arguments.resolve.top_n, arguments.max_span_tokens);
@@ -50,8 +50,8 @@ constexpr Signature anywhere_many_response_sig{"DatasetCatalog.resolve_anywhere_
 
 }  // namespace
 
-constexpr std::span<const Param> kAnywhereTextParams = text_params,
-                                 kAnywhereTextsParams = texts_params;
+constexpr std::span<const Param> ANYWHERE_TEXT_PARAMS = text_params,
+                                 ANYWHERE_TEXTS_PARAMS = texts_params;
 
 PyObject* catalog_resolve_anywhere(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                    PyObject* kwnames) {

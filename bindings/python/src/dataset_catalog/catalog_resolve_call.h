@@ -75,7 +75,7 @@ constexpr const char* catalog_param_name(CatalogParam param) {
 }
 
 // The parameters both families take after their first ones, in their order.
-inline constexpr std::array kCatalogParamsFromExplanations{
+inline constexpr std::array CATALOG_PARAMS_FROM_EXPLANATIONS{
     CatalogParam::IncludeExplanations,   CatalogParam::MinRawScore,
     CatalogParam::ContextYear,           CatalogParam::ContextStartYear,
     CatalogParam::ContextEndYear,        CatalogParam::Priors,
@@ -84,13 +84,13 @@ inline constexpr std::array kCatalogParamsFromExplanations{
     CatalogParam::PreferredSemanticType, CatalogParam::ContextValues,
     CatalogParam::SemanticType};
 
-// A family's parameters after the text: `first`, then kCatalogParamsFromExplanations.
+// A family's parameters after the text: `first`, then CATALOG_PARAMS_FROM_EXPLANATIONS.
 template <std::size_t N>
 constexpr auto catalog_param_order(const std::array<CatalogParam, N>& first) {
-  constexpr std::size_t kRest = kCatalogParamsFromExplanations.size();
-  std::array<CatalogParam, N + kRest> order{};
+  constexpr std::size_t REST = CATALOG_PARAMS_FROM_EXPLANATIONS.size();
+  std::array<CatalogParam, N + REST> order{};
   for (std::size_t i = 0; i < N; ++i) order[i] = first[i];
-  for (std::size_t i = 0; i < kRest; ++i) order[N + i] = kCatalogParamsFromExplanations[i];
+  for (std::size_t i = 0; i < REST; ++i) order[N + i] = CATALOG_PARAMS_FROM_EXPLANATIONS[i];
   return order;
 }
 
@@ -126,7 +126,7 @@ constexpr ParamDefault catalog_param_default(CatalogParam param,
 // order with the defaults its arguments start from.
 template <typename Family>
 constexpr auto catalog_params(const char* text) {
-  constexpr auto& rest = Family::kOrder;
+  constexpr auto& rest = Family::ORDER;
   const CatalogCallArguments defaults = Family::defaults();
   std::array<Param, rest.size() + 1> params{};
   params[0] = {text, true};
@@ -159,7 +159,7 @@ bool raise_unless(const catalog::CatalogResult<T>& result) {
 enum class ResultShape { CandidateList, Response };
 
 // What a family provides (see catalog_resolve.cpp and catalog_resolve_anywhere.cpp):
-//   kOrder                   the parameters after the text, in their order
+//   ORDER                   the parameters after the text, in their order
 //   Call                     the prepared call
 //   defaults()               the arguments before conversion
 //   check_first(arguments)   the checks that come before every other, as a CatalogResult<void>
@@ -169,17 +169,17 @@ enum class ResultShape { CandidateList, Response };
 template <typename Family>
 class CatalogResolveBody {
  public:
-  static constexpr std::size_t kParamCount = Family::kOrder.size() + 1;
+  static constexpr std::size_t PARAM_COUNT = Family::ORDER.size() + 1;
 
   static PyObject* one(const Signature& sig, ResultShape shape, PyObject* self,
                        PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    PyObject* given[kParamCount];
+    PyObject* given[PARAM_COUNT];
     if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
     CatalogBorrow borrowed;
-    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     auto text = to_text(given[0], "text");
     CatalogCallArguments converted = Family::defaults();
-    if (!text || !convert_catalog_arguments(given, Family::kOrder, converted)) return nullptr;
+    if (!text || !convert_catalog_arguments(given, Family::ORDER, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
     const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
@@ -191,14 +191,14 @@ class CatalogResolveBody {
 
   static PyObject* many(const Signature& sig, ResultShape shape, PyObject* self,
                         PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    PyObject* given[kParamCount];
+    PyObject* given[PARAM_COUNT];
     if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
     CatalogBorrow borrowed;
-    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     // Each str is held: later Python code (an __index__, the priors) may empty the caller's list.
     auto texts = to_text_views(given[0], "texts");
     CatalogCallArguments converted = Family::defaults();
-    if (!texts || !convert_catalog_arguments(given, Family::kOrder, converted)) return nullptr;
+    if (!texts || !convert_catalog_arguments(given, Family::ORDER, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
     // The texts of a slice are resolved on the worker pool. The first failing text raises: the
@@ -221,7 +221,7 @@ class CatalogResolveBody {
  private:
   using Call = typename Family::Call;
   using Candidates = catalog::CatalogResult<std::vector<catalog::CatalogCandidate>>;
-  static constexpr const char* kClassName = "DatasetCatalog";
+  static constexpr const char* CLASS_NAME = "DatasetCatalog";
 
   // The checks shared by every text of the call, in their order; none runs a field resolver.
   static std::optional<Call> prepare(const CatalogBorrow& borrowed,

@@ -12,10 +12,10 @@
 namespace korrimel::python {
 namespace {
 
-constexpr const char* kClassName = "DatasetCatalog";
+constexpr const char* CLASS_NAME = "DatasetCatalog";
 
 PyObject* catalog_new(PyTypeObject*, PyObject*, PyObject*) {
-  return raise_type_error(std::string("No constructor defined for ") + kClassName);
+  return raise_type_error(std::string("No constructor defined for ") + CLASS_NAME);
 }
 
 // A count method: the figure of the borrowed catalog as an int.
@@ -23,7 +23,7 @@ template <std::uint64_t (catalog::RuntimeCatalog::*Figure)() const>
 PyObject* count_method(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
-    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     return PyLong_FromUnsignedLongLong(((*borrowed).*Figure)());
   });
 }
@@ -31,7 +31,7 @@ PyObject* count_method(PyObject* self, PyObject*) {
 PyObject* catalog_database_path(PyObject* self, void*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
-    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     const auto& path = borrowed->database_path();
     if (!path) Py_RETURN_NONE;
     return make_str(*path).release();
@@ -40,15 +40,15 @@ PyObject* catalog_database_path(PyObject* self, void*) {
 
 using catalog::RuntimeCatalog;
 
-constexpr int kStatic = kFastcall | METH_STATIC;
+constexpr int STATIC = FASTCALL | METH_STATIC;
 
-const Method kMethods[] = {
-    {"from_sqlite", fastcall<&catalog_from_sqlite>(), kStatic, kSqliteBuilderParams},
-    {"from_csv", fastcall<&catalog_from_csv>(), kStatic, kCsvBuilderParams},
-    {"from_records", fastcall<&catalog_from_records>(), kStatic, kRecordsBuilderParams},
-    {"from_bytes", fastcall<&catalog_from_bytes>(), kStatic, kSnapshotDataParams},
-    {"load", fastcall<&catalog_load>(), kStatic, kSnapshotPathParams},
-    {"from_file", fastcall<&catalog_from_file>(), kStatic, kSnapshotPathParams},
+const Method METHODS[] = {
+    {"from_sqlite", fastcall<&catalog_from_sqlite>(), STATIC, SQLITE_BUILDER_PARAMS},
+    {"from_csv", fastcall<&catalog_from_csv>(), STATIC, CSV_BUILDER_PARAMS},
+    {"from_records", fastcall<&catalog_from_records>(), STATIC, RECORDS_BUILDER_PARAMS},
+    {"from_bytes", fastcall<&catalog_from_bytes>(), STATIC, SNAPSHOT_DATA_PARAMS},
+    {"load", fastcall<&catalog_load>(), STATIC, SNAPSHOT_PATH_PARAMS},
+    {"from_file", fastcall<&catalog_from_file>(), STATIC, SNAPSHOT_PATH_PARAMS},
     {"table_count", count_method<&RuntimeCatalog::table_count>, METH_NOARGS},
     {"field_count", count_method<&RuntimeCatalog::field_count>, METH_NOARGS},
     {"resolver_field_count", count_method<&RuntimeCatalog::resolver_field_count>, METH_NOARGS},
@@ -56,31 +56,31 @@ const Method kMethods[] = {
     {"persisted_value_count", count_method<&RuntimeCatalog::persisted_value_count>, METH_NOARGS},
     {"estimated_memory_bytes", count_method<&RuntimeCatalog::estimated_memory_bytes>, METH_NOARGS},
     {"to_bytes", catalog_to_bytes, METH_NOARGS},
-    {"save", fastcall<&catalog_save>(), kFastcall, kSnapshotPathParams},
-    {"to_file", fastcall<&catalog_to_file>(), kFastcall, kSnapshotPathParams},
-    {"resolve", fastcall<&catalog_resolve>(), kFastcall, kResolveTextParams},
-    {"resolve_response", fastcall<&catalog_resolve_response>(), kFastcall, kResolveTextParams},
-    {"resolve_many", fastcall<&catalog_resolve_many>(), kFastcall, kResolveTextsParams},
-    {"resolve_many_response", fastcall<&catalog_resolve_many_response>(), kFastcall,
-     kResolveTextsParams},
-    {"field", fastcall<&catalog_field>(), kFastcall, kFieldParams},
-    {"table", fastcall<&catalog_table>(), kFastcall, kTableParams},
-    {"fields", fastcall<&catalog_fields>(), kFastcall, kFieldsParams},
-    {"tables", fastcall<&catalog_tables>(), kFastcall, kTablesParams},
-    {"table_fields", fastcall<&catalog_table_fields>(), kFastcall, kTableFieldsParams},
-    {"eligible_fields", fastcall<&catalog_eligible_fields>(), kFastcall, kIncludeValuesParams},
+    {"save", fastcall<&catalog_save>(), FASTCALL, SNAPSHOT_PATH_PARAMS},
+    {"to_file", fastcall<&catalog_to_file>(), FASTCALL, SNAPSHOT_PATH_PARAMS},
+    {"resolve", fastcall<&catalog_resolve>(), FASTCALL, RESOLVE_TEXT_PARAMS},
+    {"resolve_response", fastcall<&catalog_resolve_response>(), FASTCALL, RESOLVE_TEXT_PARAMS},
+    {"resolve_many", fastcall<&catalog_resolve_many>(), FASTCALL, RESOLVE_TEXTS_PARAMS},
+    {"resolve_many_response", fastcall<&catalog_resolve_many_response>(), FASTCALL,
+     RESOLVE_TEXTS_PARAMS},
+    {"field", fastcall<&catalog_field>(), FASTCALL, FIELD_PARAMS},
+    {"table", fastcall<&catalog_table>(), FASTCALL, TABLE_PARAMS},
+    {"fields", fastcall<&catalog_fields>(), FASTCALL, FIELDS_PARAMS},
+    {"tables", fastcall<&catalog_tables>(), FASTCALL, TABLES_PARAMS},
+    {"table_fields", fastcall<&catalog_table_fields>(), FASTCALL, TABLE_FIELDS_PARAMS},
+    {"eligible_fields", fastcall<&catalog_eligible_fields>(), FASTCALL, INCLUDE_VALUES_PARAMS},
     {"summary", catalog_summary, METH_NOARGS},
-    {"to_dict", fastcall<&catalog_to_dict>(), kFastcall, kIncludeValuesParams},
-    {"field_values", fastcall<&catalog_field_values>(), kFastcall, kFieldValuesParams},
-    {"field_values_response", fastcall<&catalog_field_values_response>(), kFastcall,
-     kFieldValuesResponseParams},
-    {"resolve_anywhere", fastcall<&catalog_resolve_anywhere>(), kFastcall, kAnywhereTextParams},
-    {"resolve_anywhere_response", fastcall<&catalog_resolve_anywhere_response>(), kFastcall,
-     kAnywhereTextParams},
-    {"resolve_anywhere_many", fastcall<&catalog_resolve_anywhere_many>(), kFastcall,
-     kAnywhereTextsParams},
+    {"to_dict", fastcall<&catalog_to_dict>(), FASTCALL, INCLUDE_VALUES_PARAMS},
+    {"field_values", fastcall<&catalog_field_values>(), FASTCALL, FIELD_VALUES_PARAMS},
+    {"field_values_response", fastcall<&catalog_field_values_response>(), FASTCALL,
+     FIELD_VALUES_RESPONSE_PARAMS},
+    {"resolve_anywhere", fastcall<&catalog_resolve_anywhere>(), FASTCALL, ANYWHERE_TEXT_PARAMS},
+    {"resolve_anywhere_response", fastcall<&catalog_resolve_anywhere_response>(), FASTCALL,
+     ANYWHERE_TEXT_PARAMS},
+    {"resolve_anywhere_many", fastcall<&catalog_resolve_anywhere_many>(), FASTCALL,
+     ANYWHERE_TEXTS_PARAMS},
     {"resolve_anywhere_many_response", fastcall<&catalog_resolve_anywhere_many_response>(),
-     kFastcall, kAnywhereTextsParams},
+     FASTCALL, ANYWHERE_TEXTS_PARAMS},
 };
 
 PyGetSetDef catalog_properties[] = {
@@ -95,7 +95,7 @@ PyTypeObject* dataset_catalog_type() {
   static PyTypeObject* type = nullptr;
   if (type != nullptr) return type;
   // Made once, under the interpreter lock, and kept: the class points into it.
-  static MethodTable& methods = *new MethodTable(kMethods, MethodOwner::Class);
+  static MethodTable& methods = *new MethodTable(METHODS, MethodOwner::Class);
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&catalog_new)},
       {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<CatalogState>)},

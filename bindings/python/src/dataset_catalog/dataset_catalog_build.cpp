@@ -23,39 +23,39 @@ namespace {
 
 using catalog::BuilderLimits;
 
-constexpr BuilderLimits kLimits{};
-constexpr catalog::CsvBuildOptions kCsv{};
-constexpr catalog::RecordsBuildOptions kRecords{};
+constexpr BuilderLimits LIMITS{};
+constexpr catalog::CsvBuildOptions CSV{};
+constexpr catalog::RecordsBuildOptions RECORDS{};
 // Texts cannot be read from the options at compile time; these are checked against them.
-constexpr const char* kCsvDelimiter = ",";
-constexpr const char* kRecordsTableName = "records";
-static_assert(kCsv.delimiter == kCsvDelimiter && kRecords.table_name == kRecordsTableName);
+constexpr const char* CSV_DELIMITER = ",";
+constexpr const char* RECORDS_TABLE_NAME = "records";
+static_assert(CSV.delimiter == CSV_DELIMITER && RECORDS.table_name == RECORDS_TABLE_NAME);
 
 constexpr std::array<Param, 4> sqlite_params{{
     {"path", true},
-    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
     keyword("aliases"),
 }};
 constexpr std::array<Param, 10> csv_params{{
     {"path", true},
     keyword("table_name"),
-    keyword("delimiter", shows(kCsvDelimiter)),
-    keyword("has_headers", shows(kCsv.has_headers)),
-    keyword("normalize_headers", shows(kCsv.normalize_headers)),
-    keyword("normalize_table_name", shows(kCsv.normalize_table_name)),
-    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("delimiter", shows(CSV_DELIMITER)),
+    keyword("has_headers", shows(CSV.has_headers)),
+    keyword("normalize_headers", shows(CSV.normalize_headers)),
+    keyword("normalize_table_name", shows(CSV.normalize_table_name)),
+    keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
-    keyword("exact_distinct_limit", shows(kCsv.exact_distinct_limit)),
+    keyword("exact_distinct_limit", shows(CSV.exact_distinct_limit)),
     keyword("aliases"),
 }};
 constexpr std::array<Param, 7> records_params{{
     {"records", true},
-    keyword("table_name", shows(kRecordsTableName)),
-    keyword("normalize_names", shows(kRecords.normalize_names)),
-    keyword("sample_limit", shows(kLimits.sample_limit)),
+    keyword("table_name", shows(RECORDS_TABLE_NAME)),
+    keyword("normalize_names", shows(RECORDS.normalize_names)),
+    keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
-    keyword("exact_distinct_limit", shows(kRecords.exact_distinct_limit)),
+    keyword("exact_distinct_limit", shows(RECORDS.exact_distinct_limit)),
     keyword("aliases"),
 }};
 
@@ -200,10 +200,10 @@ KORRIMEL_BUILDER_ENTRY(index_csv, build_from_csv, "index_csv()")
 KORRIMEL_BUILDER_ENTRY(index_records, build_from_records, "index_records()")
 
 // The module functions; DatasetCatalog has the same three as static methods.
-const Method kBuilderFunctions[] = {
-    {"index_sqlite", fastcall<&index_sqlite>(), kFastcall, sqlite_params},
-    {"index_csv", fastcall<&index_csv>(), kFastcall, csv_params},
-    {"index_records", fastcall<&index_records>(), kFastcall, records_params},
+const Method BUILDER_FUNCTIONS[] = {
+    {"index_sqlite", fastcall<&index_sqlite>(), FASTCALL, sqlite_params},
+    {"index_csv", fastcall<&index_csv>(), FASTCALL, csv_params},
+    {"index_records", fastcall<&index_records>(), FASTCALL, records_params},
 };
 
 }  // namespace
@@ -213,13 +213,13 @@ KORRIMEL_BUILDER_ENTRY(catalog_from_csv, build_from_csv, "DatasetCatalog.from_cs
 KORRIMEL_BUILDER_ENTRY(catalog_from_records, build_from_records, "DatasetCatalog.from_records()")
 #undef KORRIMEL_BUILDER_ENTRY
 
-constexpr std::span<const Param> kSqliteBuilderParams = sqlite_params,
-                                 kCsvBuilderParams = csv_params,
-                                 kRecordsBuilderParams = records_params;
+constexpr std::span<const Param> SQLITE_BUILDER_PARAMS = sqlite_params,
+                                 CSV_BUILDER_PARAMS = csv_params,
+                                 RECORDS_BUILDER_PARAMS = records_params;
 
 bool add_catalog_functions(PyObject* module) {
   // Made once, under the interpreter lock, and kept: the functions point into it.
-  static MethodTable& table = *new MethodTable(kBuilderFunctions, MethodOwner::Module);
+  static MethodTable& table = *new MethodTable(BUILDER_FUNCTIONS, MethodOwner::Module);
   return add_functions(module, table.defs());
 }
 

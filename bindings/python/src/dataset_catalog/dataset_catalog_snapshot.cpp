@@ -16,9 +16,9 @@
 namespace korrimel::python {
 namespace {
 
-constexpr const char* kClassName = "DatasetCatalog";
+constexpr const char* CLASS_NAME = "DatasetCatalog";
 
-constexpr const SnapshotSignatures& sigs = kSnapshotSignatures<"DatasetCatalog">;
+constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"DatasetCatalog">;
 
 PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
@@ -33,7 +33,7 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
 PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
                               Py_ssize_t nargs, PyObject* kwnames) {
   return snapshot_to_file<CatalogBorrow>(
-      sig, self, dataset_catalog_type(), kClassName, args, nargs, kwnames,
+      sig, self, dataset_catalog_type(), CLASS_NAME, args, nargs, kwnames,
       [](const CatalogBorrow& borrowed, const PathArg& path) -> PyObject* {
         auto written = without_interpreter_lock([&] {
           return catalog::write_catalog_snapshot_file(borrowed->indexed_catalog(), path.bytes,
@@ -49,7 +49,7 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
 PyObject* catalog_to_bytes(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
-    if (!borrowed.take(self, dataset_catalog_type(), kClassName)) return nullptr;
+    if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     auto bytes = without_interpreter_lock(
         [&] { return catalog::encode_catalog_snapshot(borrowed->indexed_catalog()); });
     if (!bytes) return catalog_error_to_value_error(bytes.error());

@@ -16,12 +16,12 @@
 namespace korrimel::python {
 namespace {
 
-constexpr const char* kClassName = "EntityResolver";
+constexpr const char* CLASS_NAME = "EntityResolver";
 
 // ---- construction ----
 
 constexpr auto ctor_params =
-    join_params(std::array{Param{"values", true}, defaulted("aliases")}, kBuildSettingParams);
+    join_params(std::array{Param{"values", true}, defaulted("aliases")}, BUILD_SETTING_PARAMS);
 constexpr Signature ctor_sig{"EntityResolver.__new__()", ctor_params};
 
 // aliases: None or a dict of str -> list of str, read in its own order.
@@ -74,7 +74,7 @@ PyObject* resolver_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 PyObject* resolver_len(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    if (!resolver.take(self, entity_resolver_type(), CLASS_NAME)) return nullptr;
     return PyLong_FromSize_t(resolver->pipeline.value_count());
   });
 }
@@ -82,7 +82,7 @@ PyObject* resolver_len(PyObject* self, PyObject*) {
 PyObject* resolver_is_empty(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    if (!resolver.take(self, entity_resolver_type(), CLASS_NAME)) return nullptr;
     return PyBool_FromLong(resolver->pipeline.value_count() == 0);
   });
 }
@@ -96,7 +96,7 @@ Key k_query{"query"}, k_max_edit_distance{"max_edit_distance"},
 PyObject* resolver_config(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    if (!resolver.take(self, entity_resolver_type(), CLASS_NAME)) return nullptr;
     const core::MappingPipeline& p = resolver->pipeline;
     PyRef query = DictBuilder()
                       .set_int(k_max_edit_distance, p.query.max_edit_distance)
@@ -124,33 +124,33 @@ PyObject* resolver_config(PyObject* self, PyObject*) {
 
 // ---- class object ----
 
-constexpr int kStatic = kFastcall | METH_STATIC;
+constexpr int STATIC = FASTCALL | METH_STATIC;
 using enum ResolveMethodName;
 
-const Method kMethods[] = {
-    {"from_records", fastcall<&resolver_from_records>(), kStatic, kFromRecordsParams},
-    {"from_csv", fastcall<&resolver_from_csv>(), kStatic, kFromCsvParams},
-    {"from_bytes", fastcall<&resolver_from_bytes>(), kStatic, kSnapshotDataParams},
-    {"load", fastcall<&resolver_load>(), kStatic, kSnapshotPathParams},
-    {"from_file", fastcall<&resolver_from_file>(), kStatic, kSnapshotPathParams},
+const Method METHODS[] = {
+    {"from_records", fastcall<&resolver_from_records>(), STATIC, FROM_RECORDS_PARAMS},
+    {"from_csv", fastcall<&resolver_from_csv>(), STATIC, FROM_CSV_PARAMS},
+    {"from_bytes", fastcall<&resolver_from_bytes>(), STATIC, SNAPSHOT_DATA_PARAMS},
+    {"load", fastcall<&resolver_load>(), STATIC, SNAPSHOT_PATH_PARAMS},
+    {"from_file", fastcall<&resolver_from_file>(), STATIC, SNAPSHOT_PATH_PARAMS},
     {"to_bytes", resolver_to_bytes, METH_NOARGS},
-    {"save", fastcall<&resolver_save>(), kFastcall, kSnapshotPathParams},
-    {"to_file", fastcall<&resolver_to_file>(), kFastcall, kSnapshotPathParams},
+    {"save", fastcall<&resolver_save>(), FASTCALL, SNAPSHOT_PATH_PARAMS},
+    {"to_file", fastcall<&resolver_to_file>(), FASTCALL, SNAPSHOT_PATH_PARAMS},
     {"len", resolver_len, METH_NOARGS},
     {"is_empty", resolver_is_empty, METH_NOARGS},
     {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS},
     {"config", resolver_config, METH_NOARGS},
-    {"resolve", resolve_method(Resolve), kFastcall, resolve_params(Resolve)},
-    {"resolve_many", resolve_method(ResolveMany), kFastcall, resolve_params(ResolveMany)},
-    {"resolve_response", resolve_method(ResolveResponse), kFastcall,
+    {"resolve", resolve_method(Resolve), FASTCALL, resolve_params(Resolve)},
+    {"resolve_many", resolve_method(ResolveMany), FASTCALL, resolve_params(ResolveMany)},
+    {"resolve_response", resolve_method(ResolveResponse), FASTCALL,
      resolve_params(ResolveResponse)},
-    {"resolve_many_response", resolve_method(ResolveManyResponse), kFastcall,
+    {"resolve_many_response", resolve_method(ResolveManyResponse), FASTCALL,
      resolve_params(ResolveManyResponse)},
-    {"resolve_with_priors", resolve_method(ResolveWithPriors), kFastcall,
+    {"resolve_with_priors", resolve_method(ResolveWithPriors), FASTCALL,
      resolve_params(ResolveWithPriors)},
-    {"resolve_anchor_token", resolve_method(ResolveAnchorToken), kFastcall,
+    {"resolve_anchor_token", resolve_method(ResolveAnchorToken), FASTCALL,
      resolve_params(ResolveAnchorToken)},
-    {"resolve_anchor_token_response", resolve_method(ResolveAnchorTokenResponse), kFastcall,
+    {"resolve_anchor_token_response", resolve_method(ResolveAnchorTokenResponse), FASTCALL,
      resolve_params(ResolveAnchorTokenResponse)},
 };
 
@@ -162,7 +162,7 @@ PyTypeObject* entity_resolver_type() {
   if (type != nullptr) return type;
   // Made once, under the interpreter lock, and kept: the class points into it. The host copies
   // the class doc.
-  static MethodTable& methods = *new MethodTable(kMethods, MethodOwner::Class);
+  static MethodTable& methods = *new MethodTable(METHODS, MethodOwner::Class);
   const std::string doc = text_signature("EntityResolver", false, ctor_params);
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&resolver_new)},

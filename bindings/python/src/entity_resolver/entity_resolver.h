@@ -30,16 +30,16 @@ PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> bu
 
 // The eight keyword-only build settings, in signature order, shared by the constructor and the
 // builders. `given` points at the first of the eight extracted arguments.
-inline constexpr core::PipelineSettingsInput kBuildSettingDefaults{};
-inline constexpr std::array<Param, 8> kBuildSettingParams{{
+inline constexpr core::PipelineSettingsInput BUILD_SETTING_DEFAULTS{};
+inline constexpr std::array<Param, 8> BUILD_SETTING_PARAMS{{
     keyword("max_edit_distance"),
     keyword("min_trigram_similarity"),
     keyword("max_candidates"),
     keyword("min_raw_score"),
-    keyword("abstention_enabled", shows(kBuildSettingDefaults.abstention_enabled)),
+    keyword("abstention_enabled", shows(BUILD_SETTING_DEFAULTS.abstention_enabled)),
     keyword("require_meaningful_token_evidence",
-            shows(kBuildSettingDefaults.require_meaningful_token_evidence)),
-    keyword("reject_numeric_mismatch", shows(kBuildSettingDefaults.reject_numeric_mismatch)),
+            shows(BUILD_SETTING_DEFAULTS.require_meaningful_token_evidence)),
+    keyword("reject_numeric_mismatch", shows(BUILD_SETTING_DEFAULTS.reject_numeric_mismatch)),
     keyword("min_fuzzy_token_similarity"),
 }};
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
@@ -48,7 +48,7 @@ bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput&
 // written from; the class's one method table (entity_resolver.cpp) lists them.
 // The builders (resolver_records.cpp, resolver_csv.cpp).
 FastcallMethod resolver_from_records, resolver_from_csv;
-extern const std::span<const Param> kFromRecordsParams, kFromCsvParams;
+extern const std::span<const Param> FROM_RECORDS_PARAMS, FROM_CSV_PARAMS;
 // The snapshot methods (resolver_snapshot.cpp); their parameters are the shared ones of
 // common/snapshot_methods.h.
 FastcallMethod resolver_from_bytes, resolver_load, resolver_from_file, resolver_save,
@@ -56,7 +56,7 @@ FastcallMethod resolver_from_bytes, resolver_load, resolver_from_file, resolver_
 NoArgsMethod resolver_to_bytes, resolver_estimated_memory_bytes;
 // The resolve family (resolver_resolve.cpp): one body, told apart by the method's name.
 using ResolveMethodName = core::ResolveMethod;
-using core::kResolveMethodCount;
+using core::RESOLVE_METHOD_COUNT;
 PyCFunction resolve_method(ResolveMethodName name);
 std::span<const Param> resolve_params(ResolveMethodName name);
 

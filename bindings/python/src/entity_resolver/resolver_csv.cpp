@@ -12,29 +12,29 @@
 namespace korrimel::python {
 namespace {
 
-constexpr catalog::ResolverCsvSettings kCsv{};
+constexpr catalog::ResolverCsvSettings CSV{};
 // Texts cannot be read from the settings at compile time; these are checked against them.
-constexpr const char* kAliasSeparator = "|";
-constexpr const char* kDelimiter = ",";
-static_assert(kCsv.alias_separator == kAliasSeparator && kCsv.delimiter == kDelimiter);
+constexpr const char* ALIAS_SEPARATOR = "|";
+constexpr const char* DEFAULT_DELIMITER = ",";
+static_assert(CSV.alias_separator == ALIAS_SEPARATOR && CSV.delimiter == DEFAULT_DELIMITER);
 
 constexpr auto from_csv_params =
     join_params(std::array<Param, 8>{{
                     {"path", true},
                     {"value_column", true},
                     defaulted("aliases_column"),
-                    defaulted("alias_separator", shows(kAliasSeparator)),
-                    defaulted("delimiter", shows(kDelimiter)),
+                    defaulted("alias_separator", shows(ALIAS_SEPARATOR)),
+                    defaulted("delimiter", shows(DEFAULT_DELIMITER)),
                     defaulted("prior_column"),
                     defaulted("frequency_column"),
-                    keyword("has_headers", shows(kCsv.has_headers)),
+                    keyword("has_headers", shows(CSV.has_headers)),
                 }},
-                kBuildSettingParams);
+                BUILD_SETTING_PARAMS);
 constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
 
 }  // namespace
 
-constexpr std::span<const Param> kFromCsvParams = from_csv_params;
+constexpr std::span<const Param> FROM_CSV_PARAMS = from_csv_params;
 
 PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {

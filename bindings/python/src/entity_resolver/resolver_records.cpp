@@ -19,20 +19,20 @@ namespace korrimel::python {
 namespace {
 
 // Texts cannot be read from the settings at compile time; these are checked against them.
-constexpr const char* kValueKey = "value";
-constexpr const char* kAliasesKey = "aliases";
-static_assert(catalog::ResolverRecordsSettings{}.keys.value == kValueKey &&
-              catalog::ResolverRecordsSettings{}.keys.aliases == kAliasesKey);
+constexpr const char* VALUE_KEY = "value";
+constexpr const char* ALIASES_KEY = "aliases";
+static_assert(catalog::ResolverRecordsSettings{}.keys.value == VALUE_KEY &&
+              catalog::ResolverRecordsSettings{}.keys.aliases == ALIASES_KEY);
 
 constexpr auto from_records_params = join_params(std::array<Param, 6>{{
                                                      {"records", true},
-                                                     defaulted("value_key", shows(kValueKey)),
-                                                     defaulted("aliases_key", shows(kAliasesKey)),
+                                                     defaulted("value_key", shows(VALUE_KEY)),
+                                                     defaulted("aliases_key", shows(ALIASES_KEY)),
                                                      defaulted("alias_separator"),
                                                      defaulted("prior_key"),
                                                      defaulted("frequency_key"),
                                                  }},
-                                                 kBuildSettingParams);
+                                                 BUILD_SETTING_PARAMS);
 constexpr Signature from_records_sig{"EntityResolver.from_records()", from_records_params};
 
 std::string record_message(std::size_t index, std::string_view middle, std::string_view key,
@@ -83,7 +83,7 @@ bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_te
 
 }  // namespace
 
-constexpr std::span<const Param> kFromRecordsParams = from_records_params;
+constexpr std::span<const Param> FROM_RECORDS_PARAMS = from_records_params;
 
 PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                                 PyObject* kwnames) {

@@ -20,10 +20,10 @@
 namespace korrimel::python {
 namespace {
 
-constexpr const char* kClassName = "EntityResolver";
-constexpr std::size_t kMaxResolveParams = 10;
+constexpr const char* CLASS_NAME = "EntityResolver";
+constexpr std::size_t MAX_RESOLVE_PARAMS = 10;
 // Without the argument a call gives no explanations, whatever the pipeline holds.
-constexpr bool kIncludeExplanations = false;
+constexpr bool INCLUDE_EXPLANATIONS = false;
 
 // What a resolve method answers with and how it hands the answers back.
 struct ResolveMethod {
@@ -83,10 +83,10 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
 PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObject* self,
                       PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
-    std::array<PyObject*, kMaxResolveParams> given{};
+    std::array<PyObject*, MAX_RESOLVE_PARAMS> given{};
     if (!extract_fastcall(method.signature, args, nargs, kwnames, given.data())) return nullptr;
     ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    if (!resolver.take(self, entity_resolver_type(), CLASS_NAME)) return nullptr;
     // The texts stay held (and valid) while Python code runs in the conversions below.
     std::optional<HeldTexts> queries;
     std::optional<HeldText> query;
@@ -98,7 +98,7 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
       if (!query) return nullptr;
     }
     core::ResolveOptions options;
-    options.include_explanations = kIncludeExplanations;
+    options.include_explanations = INCLUDE_EXPLANATIONS;
     options.stored_priors = core::stored_priors_for(name, resolver->priors);
     if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
 
@@ -140,18 +140,18 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
 // ---- signatures ----
 
 // The parameters by name, with the defaults the engine's options start from.
-constexpr core::ResolveOptions kOptions{};
-constexpr core::PriorCallSettings kPriorSettings{};
+constexpr core::ResolveOptions OPTIONS{};
+constexpr core::PriorCallSettings PRIOR_SETTINGS{};
 namespace param {
 constexpr Param query{"query", true}, queries{"queries", true},
-    top_n = defaulted("top_n", shows(kOptions.top_n)),
-    include_explanations = defaulted("include_explanations", shows(kIncludeExplanations)),
+    top_n = defaulted("top_n", shows(OPTIONS.top_n)),
+    include_explanations = defaulted("include_explanations", shows(INCLUDE_EXPLANATIONS)),
     min_raw_score = defaulted("min_raw_score"), priors = defaulted("priors"),
     context_year = defaulted("context_year"), context_start_year = defaulted("context_start_year"),
     context_end_year = defaulted("context_end_year"),
-    raw_score_margin = defaulted("raw_score_margin", shows(kPriorSettings.raw_score_margin)),
+    raw_score_margin = defaulted("raw_score_margin", shows(PRIOR_SETTINGS.raw_score_margin)),
     max_raw_score_boost =
-        defaulted("max_raw_score_boost", shows(kPriorSettings.max_raw_score_boost));
+        defaulted("max_raw_score_boost", shows(PRIOR_SETTINGS.max_raw_score_boost));
 
 }  // namespace param
 
@@ -174,7 +174,7 @@ constexpr auto anchor_response_params =
     join_params(std::array{param::query, param::top_n, param::priors}, prior_settings);
 
 // In the order of ResolveMethodName.
-constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
+constexpr std::array<ResolveMethod, RESOLVE_METHOD_COUNT> RESOLVE_METHODS{{
     {.signature = {"EntityResolver.resolve()", query_top_n_params}},
     {.signature = {"EntityResolver.resolve_many()", many_params}, .batch = true},
     {.signature = {"EntityResolver.resolve_response()", response_params}, .response_dicts = true},
@@ -190,13 +190,13 @@ constexpr std::array<ResolveMethod, kResolveMethodCount> kResolveMethods{{
      .response_dicts = true},
 }};
 
-static_assert(many_response_params.size() <= kMaxResolveParams &&
-              with_priors_params.size() <= kMaxResolveParams);
+static_assert(many_response_params.size() <= MAX_RESOLVE_PARAMS &&
+              with_priors_params.size() <= MAX_RESOLVE_PARAMS);
 
 template <std::size_t Index>
 PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {
-  return run_resolve(kResolveMethods[Index], static_cast<ResolveMethodName>(Index), self, args,
+  return run_resolve(RESOLVE_METHODS[Index], static_cast<ResolveMethodName>(Index), self, args,
                      nargs, kwnames);
 }
 
@@ -204,14 +204,14 @@ PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
 
 PyCFunction resolve_method(ResolveMethodName name) {
   static const auto entries = []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array<PyCFunction, kResolveMethodCount>{fastcall<&resolve_entry<I>>()...};
+    return std::array<PyCFunction, RESOLVE_METHOD_COUNT>{fastcall<&resolve_entry<I>>()...};
   }
-  (std::make_index_sequence<kResolveMethodCount>{});
+  (std::make_index_sequence<RESOLVE_METHOD_COUNT>{});
   return entries[static_cast<std::size_t>(name)];
 }
 
 std::span<const Param> resolve_params(ResolveMethodName name) {
-  return kResolveMethods[static_cast<std::size_t>(name)].signature.params;
+  return RESOLVE_METHODS[static_cast<std::size_t>(name)].signature.params;
 }
 
 }  // namespace korrimel::python

@@ -14,10 +14,10 @@
 namespace korrimel::python {
 namespace {
 
-constexpr const char* kClassName = "EntityResolver";
+constexpr const char* CLASS_NAME = "EntityResolver";
 
 // Encoded without the interpreter lock: the resolver never changes once built.
-constexpr const SnapshotSignatures& sigs = kSnapshotSignatures<"EntityResolver">;
+constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"EntityResolver">;
 
 // Decoded without the interpreter lock: `bytes` lies in an immutable bytes object the caller
 // holds.
@@ -38,7 +38,7 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
 PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
                               Py_ssize_t nargs, PyObject* kwnames) {
   return snapshot_to_file<ResolverBorrow>(
-      sig, self, entity_resolver_type(), kClassName, args, nargs, kwnames,
+      sig, self, entity_resolver_type(), CLASS_NAME, args, nargs, kwnames,
       [](const ResolverBorrow& resolver, const PathArg& path) -> PyObject* {
         // Encoded and written without the interpreter lock: the resolver never changes once built.
         auto written = without_interpreter_lock([&] {
@@ -54,7 +54,7 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
 PyObject* resolver_to_bytes(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    if (!resolver.take(self, entity_resolver_type(), CLASS_NAME)) return nullptr;
     // Encoded without the interpreter lock: the resolver never changes once built.
     auto bytes =
         without_interpreter_lock([&] { return core::encode_resolver_snapshot(*resolver); });
@@ -93,7 +93,7 @@ PyObject* resolver_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nar
 PyObject* resolver_estimated_memory_bytes(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     ResolverBorrow resolver;
-    if (!resolver.take(self, entity_resolver_type(), kClassName)) return nullptr;
+    if (!resolver.take(self, entity_resolver_type(), CLASS_NAME)) return nullptr;
     return PyLong_FromUnsignedLongLong(core::estimate_pipeline_memory(resolver->pipeline));
   });
 }

@@ -21,7 +21,7 @@ enum class ResolveMethod : std::uint8_t {
   ResolveAnchorToken,
   ResolveAnchorTokenResponse,
 };
-inline constexpr std::size_t kResolveMethodCount = 7;
+inline constexpr std::size_t RESOLVE_METHOD_COUNT = 7;
 
 // The stored priors `method` answers with: `stored` when there are some and the method applies
 // them, else null. Borrowed from `stored`.

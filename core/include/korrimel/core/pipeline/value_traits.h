@@ -28,7 +28,7 @@ struct CandidateTraits {
 class ValueTraits {
  public:
   // The most meaningful tokens kept for one value; a value with more finds them when asked.
-  static constexpr std::size_t kMaxTokens = 8;
+  static constexpr std::size_t MAX_TOKENS = 8;
 
   ValueTraits() = default;
   explicit ValueTraits(const BkTree& terms);
@@ -38,10 +38,10 @@ class ValueTraits {
   std::uint64_t memory_bytes() const;
 
  private:
-  static constexpr std::uint8_t kNoTokens = 0xFF;
+  static constexpr std::uint8_t NO_TOKENS = 0xFF;
   struct Entry {
     CandidateCodes codes;
-    std::uint8_t token_count = kNoTokens;
+    std::uint8_t token_count = NO_TOKENS;
     std::uint32_t tokens_begin = 0;
   };
 

@@ -64,7 +64,7 @@ class ByteWriter {
 };
 
 // Failure details, shown after "serialization error: ".
-inline constexpr std::string_view kUnexpectedEof = "io error: unexpected end of file";
+inline constexpr std::string_view UNEXPECTED_EOF = "io error: unexpected end of file";
 
 // The standard UTF-8 validation error of a text, or nullopt when it is valid:
 // "invalid utf-8 sequence of {n} bytes from index {i}" / "incomplete utf-8 byte sequence from
@@ -120,7 +120,7 @@ class ByteReader {
   static std::unexpected<CoreError> failure(std::string detail) {
     return std::unexpected(CoreError::serialization(std::move(detail)));
   }
-  static std::unexpected<CoreError> eof() { return failure(std::string(kUnexpectedEof)); }
+  static std::unexpected<CoreError> eof() { return failure(std::string(UNEXPECTED_EOF)); }
 
  private:
   template <typename T>

@@ -34,11 +34,11 @@ struct AliasEvidence {
 };
 
 // Layout versions: 1 stores the record up to the pipeline; 2 adds the priors and alias evidence.
-inline constexpr std::uint32_t kSnapshotVersion1 = 1;
-inline constexpr std::uint32_t kSnapshotVersion2 = 2;
+inline constexpr std::uint32_t SNAPSHOT_VERSION_1 = 1;
+inline constexpr std::uint32_t SNAPSHOT_VERSION_2 = 2;
 
 struct MappingPipelineSnapshot {
-  std::uint32_t version = kSnapshotVersion2;  // written back as read
+  std::uint32_t version = SNAPSHOT_VERSION_2;  // written back as read
   std::optional<std::string> table;           // absent for an EntityResolver
   std::optional<std::string> field;
   std::uint64_t value_count = 0;  // the pipeline's BK-tree node count, as its writer stored it

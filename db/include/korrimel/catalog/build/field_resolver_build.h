@@ -21,7 +21,8 @@
 namespace korrimel::catalog {
 
 // Value ids are 32-bit, so a resolver indexes at most this many values.
-inline constexpr std::uint64_t kMaxFieldResolverValues = std::numeric_limits<std::uint32_t>::max();
+inline constexpr std::uint64_t MAX_FIELD_RESOLVER_VALUES =
+    std::numeric_limits<std::uint32_t>::max();
 
 // Code fields search narrowly, Category fields a little wider, every other type widest.
 core::FieldSearchProfile field_search_profile(SemanticType type);
@@ -33,7 +34,7 @@ core::FieldSearchProfile field_search_profile(SemanticType type);
 // ln(sum) / ln(largest sum) when the sum exceeds 1 (ascending folded order), minus those folding
 // like a dated prior, then the dated priors (score 1.0 per distinct value and validity years among
 // the field's stored aliases that carry years, first-seen order). Fails only when more than
-// kMaxFieldResolverValues values would be indexed.
+// MAX_FIELD_RESOLVER_VALUES values would be indexed.
 CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
     const FieldProfile& field, std::span<const ValueCount> values,
     std::vector<core::AliasEvidence> evidence);
@@ -43,7 +44,7 @@ CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
 CatalogResult<FieldResolverRecord> build_field_resolver(const FieldProfile& field,
                                                         std::span<const ValueCount> values);
 
-// A clear error naming the field when `indexed_values` exceeds kMaxFieldResolverValues.
+// A clear error naming the field when `indexed_values` exceeds MAX_FIELD_RESOLVER_VALUES.
 CatalogResult<void> check_field_resolver_size(const FieldProfile& field,
                                               std::uint64_t indexed_values);
 

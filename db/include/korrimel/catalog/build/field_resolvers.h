@@ -32,7 +32,7 @@ struct ResolverSampleLimits {
   friend bool operator==(const ResolverSampleLimits&, const ResolverSampleLimits&) = default;
 };
 
-inline constexpr std::size_t kMaxResolverAliasPairs = 50000;
+inline constexpr std::size_t MAX_RESOLVER_ALIAS_PAIRS = 50000;
 
 ResolverSampleLimits resolver_sample_limits(const CatalogBuildConfig& config);
 

@@ -24,7 +24,7 @@ core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(
 core::CoreResult<FieldResolverRecord> decode_field_resolver(std::span<const std::uint8_t> bytes);
 
 // The fixed charge of the catalog memory estimate for each stored resolver.
-inline constexpr std::uint64_t kStoredResolverMemoryCharge = 2008;
+inline constexpr std::uint64_t STORED_RESOLVER_MEMORY_CHARGE = 2008;
 
 // The full figure for a resolver snapshot record `s` (optional `table` and `field` texts, `priors`
 // with a `value` text each, `alias_evidence` with `value`, `alias` and `source_field` texts, and a
@@ -36,7 +36,7 @@ std::uint64_t resolver_snapshot_memory(const Snapshot& s, PipelineEstimate&& est
   auto text = [](const std::string& t) -> std::uint64_t {
     return t.capacity() > std::string().capacity() ? t.capacity() : t.size();
   };
-  std::uint64_t total = kStoredResolverMemoryCharge;
+  std::uint64_t total = STORED_RESOLVER_MEMORY_CHARGE;
   if (s.table) total += text(*s.table);
   if (s.field) total += text(*s.field);
   total += 48 * static_cast<std::uint64_t>(s.priors.capacity());

@@ -37,22 +37,22 @@ struct FieldStatsMember {
 namespace field_stats_members_detail {
 using FS = FieldStats;
 using enum StatPresence;
-constexpr StatWidth kU64 = StatWidth::U64;
+constexpr StatWidth U64_WIDTH = StatWidth::U64;
 }  // namespace field_stats_members_detail
 
-inline constexpr auto kFieldStatsMembers = [] {
+inline constexpr auto FIELD_STATS_MEMBERS = [] {
   using namespace field_stats_members_detail;
   return std::to_array<FieldStatsMember>({
       {"sampled_distinct_values", &FS::sampled_distinct_values, Required},
-      {"total_distinct_values", &FS::total_distinct_values, NullIfAbsent, kU64},
-      {"sampled_value_row_count", &FS::sampled_value_row_count, Defaulted, kU64},
-      {"max_value_count", &FS::max_value_count, OmittedIfAbsent, kU64},
+      {"total_distinct_values", &FS::total_distinct_values, NullIfAbsent, U64_WIDTH},
+      {"sampled_value_row_count", &FS::sampled_value_row_count, Defaulted, U64_WIDTH},
+      {"max_value_count", &FS::max_value_count, OmittedIfAbsent, U64_WIDTH},
       {"max_value_frequency", &FS::max_value_frequency, OmittedIfAbsent},
       {"singleton_value_ratio", &FS::singleton_value_ratio, OmittedIfAbsent},
-      {"row_count", &FS::row_count, OmittedIfAbsent, kU64},
-      {"null_count", &FS::null_count, OmittedIfAbsent, kU64},
-      {"empty_row_count", &FS::empty_row_count, OmittedIfAbsent, kU64},
-      {"non_empty_row_count", &FS::non_empty_row_count, OmittedIfAbsent, kU64},
+      {"row_count", &FS::row_count, OmittedIfAbsent, U64_WIDTH},
+      {"null_count", &FS::null_count, OmittedIfAbsent, U64_WIDTH},
+      {"empty_row_count", &FS::empty_row_count, OmittedIfAbsent, U64_WIDTH},
+      {"non_empty_row_count", &FS::non_empty_row_count, OmittedIfAbsent, U64_WIDTH},
       {"null_rate", &FS::null_rate, OmittedIfAbsent},
       {"empty_rate", &FS::empty_rate, OmittedIfAbsent},
       {"uniqueness_ratio", &FS::uniqueness_ratio, OmittedIfAbsent},
@@ -86,31 +86,31 @@ inline constexpr auto kFieldStatsMembers = [] {
 }();
 
 // One place of a catalog candidate's field statistics: a FieldStats member by its index in
-// kFieldStatsMembers, or the coverage's truncated flag.
+// FIELD_STATS_MEMBERS, or the coverage's truncated flag.
 struct CandidateStat {
-  static constexpr std::size_t kCoverageTruncated = kFieldStatsMembers.size();
+  static constexpr std::size_t COVERAGE_TRUNCATED = FIELD_STATS_MEMBERS.size();
   std::size_t member;
 };
 
 // A candidate's field statistics in their shown order: the two distinct-value figures are left
 // to the candidate's coverage, and the two flags (truncated taken from the coverage) stand right
 // after the ratios.
-inline constexpr auto kCandidateStats = [] {
+inline constexpr auto CANDIDATE_STATS = [] {
   constexpr auto index_of = [](std::string_view name) {
     std::size_t i = 0;
-    while (kFieldStatsMembers[i].name != name) ++i;
+    while (FIELD_STATS_MEMBERS[i].name != name) ++i;
     return i;
   };
-  std::array<CandidateStat, kFieldStatsMembers.size() - 2> order{};
+  std::array<CandidateStat, FIELD_STATS_MEMBERS.size() - 2> order{};
   std::size_t out = 0;
-  for (std::size_t i = 0; i < kFieldStatsMembers.size(); ++i) {
-    const std::string_view name = kFieldStatsMembers[i].name;
+  for (std::size_t i = 0; i < FIELD_STATS_MEMBERS.size(); ++i) {
+    const std::string_view name = FIELD_STATS_MEMBERS[i].name;
     if (name == "sampled_distinct_values" || name == "total_distinct_values" ||
         name == "truncated" || name == "high_cardinality")
       continue;
     order[out++] = {i};
     if (name == "named_thing_like_ratio") {
-      order[out++] = {CandidateStat::kCoverageTruncated};
+      order[out++] = {CandidateStat::COVERAGE_TRUNCATED};
       order[out++] = {index_of("high_cardinality")};
     }
   }

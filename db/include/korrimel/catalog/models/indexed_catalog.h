@@ -12,18 +12,18 @@
 
 namespace korrimel::catalog {
 
-inline constexpr std::uint32_t kCatalogSnapshotFormatVersion = 1;
+inline constexpr std::uint32_t CATALOG_SNAPSHOT_FORMAT_VERSION = 1;
 
 struct IndexedCatalog {
   DatasetCatalog catalog;
   // In the order the build made them; each names its table and field.
   std::vector<FieldResolverRecord> field_resolvers;
-  std::uint32_t format_version = kCatalogSnapshotFormatVersion;
+  std::uint32_t format_version = CATALOG_SNAPSHOT_FORMAT_VERSION;
 };
 
 // The fixed charge for the catalog itself; it covers the record's tables, fields, value
 // counts and settings.
-inline constexpr std::uint64_t kCatalogMemoryCharge = 200;
+inline constexpr std::uint64_t CATALOG_MEMORY_CHARGE = 200;
 
 // Estimated bytes held by `catalog`: the catalog charge plus each stored resolver's figure.
 // Never fails.

@@ -25,26 +25,26 @@ enum class SemanticType : std::uint8_t {
   Unknown = 9,
 };
 
-inline constexpr std::size_t kSemanticTypeCount = 10;
+inline constexpr std::size_t SEMANTIC_TYPE_COUNT = 10;
 
 // The persisted names, by ordinal.
-inline constexpr std::array<std::string_view, kSemanticTypeCount> kSemanticTypeNames = {
+inline constexpr std::array<std::string_view, SEMANTIC_TYPE_COUNT> SEMANTIC_TYPE_NAMES = {
     "EntityName", "Location", "Category", "Code",     "Identifier",
     "Numeric",    "Temporal", "Boolean",  "LongText", "Unknown",
 };
 
 // The labels Python sees, by ordinal. Never persisted.
-inline constexpr std::array<std::string_view, kSemanticTypeCount> kSemanticTypeLabels = {
+inline constexpr std::array<std::string_view, SEMANTIC_TYPE_COUNT> SEMANTIC_TYPE_LABELS = {
     "entity_name", "location", "category", "code",      "identifier",
     "numeric",     "temporal", "boolean",  "long_text", "unknown",
 };
 
 constexpr std::string_view semantic_type_name(SemanticType type) {
-  return kSemanticTypeNames[static_cast<std::size_t>(type)];
+  return SEMANTIC_TYPE_NAMES[static_cast<std::size_t>(type)];
 }
 
 constexpr std::string_view semantic_type_label(SemanticType type) {
-  return kSemanticTypeLabels[static_cast<std::size_t>(type)];
+  return SEMANTIC_TYPE_LABELS[static_cast<std::size_t>(type)];
 }
 
 // The type whose persisted name equals `name` byte for byte. Labels and other letter case are

@@ -16,7 +16,7 @@
 namespace korrimel::catalog {
 
 // Ranking scores this close to the top one compete with it.
-inline constexpr double kCatalogAmbiguityMargin = 0.5;
+inline constexpr double CATALOG_AMBIGUITY_MARGIN = 0.5;
 
 struct CandidateAmbiguity {
   std::optional<double> top_ranking_score;  // absent for an empty list
@@ -24,7 +24,7 @@ struct CandidateAmbiguity {
   std::vector<bool> within_margin;   // one per candidate
   std::vector<std::uint64_t> ranks;  // 1-based among the flagged ones, 0 for the others
   std::uint64_t group_size = 0;
-  double margin = kCatalogAmbiguityMargin;
+  double margin = CATALOG_AMBIGUITY_MARGIN;
   bool ambiguous = false;
 
   friend bool operator==(const CandidateAmbiguity&, const CandidateAmbiguity&) = default;

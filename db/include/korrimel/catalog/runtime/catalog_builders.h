@@ -22,7 +22,7 @@ CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
                                                         CatalogBuildConfig config);
 
 // The bound of exact distinct counting a CSV or records build has unless told otherwise.
-inline constexpr std::uint64_t kDefaultExactDistinctLimit = 1000000;
+inline constexpr std::uint64_t DEFAULT_EXACT_DISTINCT_LIMIT = 1000000;
 
 struct CsvBuildOptions {
   std::optional<std::string> table_name;  // absent or blank: the file's stem
@@ -30,7 +30,7 @@ struct CsvBuildOptions {
   bool has_headers = true;
   bool normalize_headers = false;
   bool normalize_table_name = false;
-  std::uint64_t exact_distinct_limit = kDefaultExactDistinctLimit;  // 0: count without a bound
+  std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
 };
 
 // The delimiter choice, the header names, the column types (from at most 1000 rows), then the
@@ -43,7 +43,7 @@ CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
 struct RecordsBuildOptions {
   std::string table_name = "records";  // as given: see records_table_name
   bool normalize_names = false;        // of the column names and the table name
-  std::uint64_t exact_distinct_limit = kDefaultExactDistinctLimit;  // 0: count without a bound
+  std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
 };
 
 // One table named `table_name` over the records, column types inferred from all of them.

@@ -6,7 +6,7 @@
 // `Source` is the derived source (CRTP), so that its row walk is inlined into every operation:
 // it provides `template <typename Visit> CatalogResult<void> walk_rows(std::span<const
 // std::size_t> positions, Visit&& visit) const`, which hands `visit` the trimmed cells of each
-// row at `positions` (indexes into column_names(), at most kMaxWalkColumns) as RowCells until
+// row at `positions` (indexes into column_names(), at most MAX_WALK_COLUMNS) as RowCells until
 // it returns false or the rows end. The member definitions are instantiated beside each source.
 //
 // Owns its table name, column names and listing and never changes them; one thread at a time.
@@ -63,9 +63,9 @@ class SingleTableSource : public CatalogSource {
 
  protected:
   // The cells of one row at the positions asked for, trimmed of Unicode White_Space; nullopt
-  // for a null cell. A walk asks for at most kMaxWalkColumns positions.
+  // for a null cell. A walk asks for at most MAX_WALK_COLUMNS positions.
   using RowCells = std::span<const std::optional<std::string_view>>;
-  static constexpr std::size_t kMaxWalkColumns = 2;
+  static constexpr std::size_t MAX_WALK_COLUMNS = 2;
 
   // `kind` names the source in error texts ("CSV", "records") and must be a literal.
   // `column_names` are the names columns are looked up by, in position order; `columns` is the

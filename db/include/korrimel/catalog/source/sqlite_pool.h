@@ -47,16 +47,16 @@ struct SqliteStatementFinalizer {
 using SqliteStatementHandle = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
 
 // read-write, create, URI file names, no mutex (0x8046)
-inline constexpr int kSqlitePoolOpenFlags =
+inline constexpr int SQLITE_POOL_OPEN_FLAGS =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 // read-only, URI file names, no mutex: for a file that cannot be switched to WAL.
-inline constexpr int kSqliteReadOnlyOpenFlags =
+inline constexpr int SQLITE_READ_ONLY_OPEN_FLAGS =
     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 
 // How a pool's connections reach the file.
 enum class SqliteAccess {
-  Wal,       // opened with kSqlitePoolOpenFlags; init_connection switches the file to WAL
-  ReadOnly,  // opened with kSqliteReadOnlyOpenFlags; the journal mode is left as it is
+  Wal,       // opened with SQLITE_POOL_OPEN_FLAGS; init_connection switches the file to WAL
+  ReadOnly,  // opened with SQLITE_READ_ONLY_OPEN_FLAGS; the journal mode is left as it is
 };
 
 // A failed opening or setup of a connection: SQLite's result code and message.

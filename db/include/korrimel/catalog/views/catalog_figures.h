@@ -15,7 +15,7 @@
 namespace korrimel::catalog {
 
 // Every type, in ascending byte order of its Python label: the order of every dict keyed by label.
-inline constexpr std::array<SemanticType, kSemanticTypeCount> kSemanticTypesByLabel = {
+inline constexpr std::array<SemanticType, SEMANTIC_TYPE_COUNT> SEMANTIC_TYPES_BY_LABEL = {
     SemanticType::Boolean,    SemanticType::Category,   SemanticType::Code,
     SemanticType::EntityName, SemanticType::Identifier, SemanticType::Location,
     SemanticType::LongText,   SemanticType::Numeric,    SemanticType::Temporal,
@@ -24,7 +24,7 @@ inline constexpr std::array<SemanticType, kSemanticTypeCount> kSemanticTypesByLa
 
 // A count per semantic type; only types that were counted at least once are shown.
 struct SemanticTypeCounts {
-  std::array<std::uint64_t, kSemanticTypeCount> counts{};
+  std::array<std::uint64_t, SEMANTIC_TYPE_COUNT> counts{};
 
   void add(SemanticType type);
   std::uint64_t operator[](SemanticType type) const {
@@ -68,7 +68,7 @@ FieldGroupFigures table_figures(const TableProfile& table, const ResolverValueCo
 struct CatalogFigures {
   FieldGroupFigures fields;
   // Per type, present once a resolvable field of that type has a known total (even of 0).
-  std::array<std::optional<KnownCoverage>, kSemanticTypeCount> known_by_type{};
+  std::array<std::optional<KnownCoverage>, SEMANTIC_TYPE_COUNT> known_by_type{};
 };
 
 // Over every field of every table.
@@ -86,7 +86,7 @@ class FigureByType {
   const Entry* end() const { return entries_.data() + size_; }
 
  private:
-  std::array<Entry, kSemanticTypeCount> entries_{};
+  std::array<Entry, SEMANTIC_TYPE_COUNT> entries_{};
   std::size_t size_ = 0;
 };
 
@@ -94,7 +94,7 @@ class FigureByType {
 // loop over the entries then folds into this one.
 inline FigureByType<std::uint64_t> shown_type_counts(const SemanticTypeCounts& counts) {
   FigureByType<std::uint64_t> shown;
-  for (SemanticType type : kSemanticTypesByLabel)
+  for (SemanticType type : SEMANTIC_TYPES_BY_LABEL)
     if (counts[type] != 0) shown.add(type, counts[type]);
   return shown;
 }
