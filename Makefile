@@ -16,7 +16,7 @@ CLANG_BUILD := build/clang
 CLANG_FORMAT := clang-format-19
 CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: setup setup-clang demo test test-asan test-tsan check-clang check-format format bench \
+.PHONY: setup setup-clang demo test test-asan test-tsan check-clang check-format check-includes format bench \
 	bench-configure bench-python bench-venv configure
 
 setup:
@@ -80,6 +80,10 @@ check-clang: setup setup-clang
 
 check-format: setup-clang
 	$(CLANG_FORMAT) --dry-run --Werror $(CXX_FILES)
+
+# Every #include points down the layer order of doc/architecture.md (the script holds the order).
+check-includes:
+	python3 scripts/check-includes.py
 
 format: setup-clang
 	$(CLANG_FORMAT) -i $(CXX_FILES)

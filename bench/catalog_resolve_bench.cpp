@@ -21,7 +21,7 @@
 #include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "korrimel/core/pipeline/pipeline.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "korrimel/core/pipeline/fuzzy_search.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/ranking.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 

@@ -8,7 +8,7 @@
 
 #include "korrimel/catalog/models/indexed_catalog.h"
 #include "korrimel/core/pipeline/pipeline.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 namespace korrimel::catalog::testing {
 

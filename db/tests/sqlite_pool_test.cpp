@@ -11,7 +11,7 @@
 #include <optional>
 #include <set>
 
-#include "korrimel/catalog/runtime/catalog_builders.h"
+#include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/catalog/source/sqlite_source.h"
 #include "korrimel/core/phonetic/soundex.h"

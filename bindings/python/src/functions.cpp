@@ -6,7 +6,7 @@
 #include "common/errors.h"
 #include "common/method_table.h"
 #include "korrimel/core/normalize/fold.h"
-#include "module.h"
+#include "common/module_registration.h"
 
 namespace korrimel::python {
 namespace {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 namespace korrimel::core {
 

@@ -6,7 +6,7 @@
 #include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/catalog/aliases/version_tokens.h"
 #include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

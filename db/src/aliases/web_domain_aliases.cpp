@@ -9,7 +9,7 @@
 #include "korrimel/catalog/profile/field_roles.h"
 #include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/web_values.h"
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

@@ -7,7 +7,7 @@
 #include "korrimel/catalog/text/decimal.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

@@ -5,7 +5,7 @@
 #include "korrimel/catalog/input/alias_text.h"
 #include "korrimel/catalog/input/priors.h"
 #include "korrimel/core/pipeline/prior_context.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"

@@ -4,7 +4,7 @@
 
 #include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/catalog/profile/web_values.h"
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
 

@@ -3,7 +3,7 @@
 #include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/catalog/profile/value_word_lists.h"
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/word_list.h"

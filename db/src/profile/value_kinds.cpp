@@ -6,7 +6,7 @@
 #include "korrimel/catalog/profile/generic_words.h"
 #include "korrimel/catalog/profile/location_terms.h"
 #include "korrimel/catalog/profile/name_shape.h"
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/catalog/text/decimal.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"

@@ -1,6 +1,6 @@
 #include "korrimel/catalog/profile/value_word_lists.h"
 
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

@@ -1,6 +1,6 @@
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 namespace korrimel::catalog {
 

@@ -14,9 +14,9 @@
 #include "dataset_catalog/catalog_alias_entries.h"
 #include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/dataset_catalog.h"
-#include "korrimel/catalog/runtime/builder_arguments.h"
-#include "korrimel/catalog/runtime/catalog_builders.h"
-#include "module.h"
+#include "korrimel/catalog/builders/builder_arguments.h"
+#include "korrimel/catalog/builders/catalog_builders.h"
+#include "common/module_registration.h"
 
 namespace korrimel::python {
 namespace {

@@ -13,7 +13,7 @@
 #include "common/native_class.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/core/pipeline/resolve_method.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
 
 namespace korrimel::python {

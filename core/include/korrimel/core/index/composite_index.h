@@ -8,7 +8,7 @@
 #include "korrimel/core/index/initialism_index.h"
 #include "korrimel/core/index/phonetic_index.h"
 #include "korrimel/core/index/trigram.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 namespace korrimel::core {
 

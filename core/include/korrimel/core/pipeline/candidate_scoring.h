@@ -15,7 +15,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/pipeline/value_traits.h"
-#include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/config/weights.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "korrimel/core/index/composite_index.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 namespace korrimel::core {
 

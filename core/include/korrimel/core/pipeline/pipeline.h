@@ -17,9 +17,9 @@
 #include "korrimel/core/hash.h"
 #include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/once_cell.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/value_traits.h"
-#include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/config/weights.h"
 
 namespace korrimel::core {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 

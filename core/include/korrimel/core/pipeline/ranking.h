@@ -11,7 +11,7 @@
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
-#include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/config/weights.h"
 
 namespace korrimel::core {
 

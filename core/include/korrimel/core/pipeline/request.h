@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/pipeline/settings.h"
-#include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/config/settings.h"
+#include "korrimel/core/config/weights.h"
 
 namespace korrimel::core {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/similarity/cached_levenshtein.h"
 #include "korrimel/core/similarity/feature_vector.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/pipeline/weights.h"
+#include "korrimel/core/config/weights.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/similarity/feature_vector.h"
 

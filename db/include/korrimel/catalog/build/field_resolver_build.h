@@ -15,7 +15,7 @@
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
 
 namespace korrimel::catalog {

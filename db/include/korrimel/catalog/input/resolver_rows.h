@@ -12,7 +12,7 @@
 #include "korrimel/catalog/error.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
 
 namespace korrimel::catalog {

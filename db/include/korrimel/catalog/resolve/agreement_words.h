@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "korrimel/catalog/models/semantic_type.h"
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 
 namespace korrimel::catalog {
 

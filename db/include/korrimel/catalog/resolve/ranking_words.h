@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "korrimel/catalog/profile/word_set.h"
+#include "korrimel/catalog/text/word_set.h"
 
 namespace korrimel::catalog {
 

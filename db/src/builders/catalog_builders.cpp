@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/catalog_builders.h"
+#include "korrimel/catalog/builders/catalog_builders.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/settings.h"
+#include "korrimel/core/config/settings.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
-#include "korrimel/catalog/runtime/builder_arguments.h"
+#include "korrimel/catalog/builders/builder_arguments.h"
 
 namespace korrimel::catalog {
 

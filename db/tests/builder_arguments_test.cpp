@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/builder_arguments.h"
+#include "korrimel/catalog/builders/builder_arguments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/builder_arguments.h"
+#include "korrimel/catalog/builders/builder_arguments.h"
 
 #include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/core/unicode.h"

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Checks that every #include points down the layer order written in LAYERS below.
+
+A unit is one folder of one library (a file at a library's top level is a unit of its own, named
+by its stem). A unit may include its own files, any unit of a lower layer of its library, and any
+unit of a lower library. Exits 1 listing every arrow against that order, every unit missing from
+the order, and every cycle between units. `--graph` prints the unit graph as it is today.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+# The one statement of the layer order, lowest first. Folders on one line are peers: neither may
+# include the other. doc/architecture.md explains it.
+LAYERS = {
+    "core": [
+        ["error", "hash", "parallel", "config"],
+        ["unicode", "once_cell"],
+        ["normalize", "phonetic"],
+        ["similarity"],
+        ["index", "scoring"],
+        ["pipeline"],
+        ["snapshot"],
+        ["tests"],
+    ],
+    "catalog": [
+        ["error"],
+        ["text"],
+        ["csv"],
+        ["models"],
+        ["source", "json"],
+        ["profile"],
+        ["snapshot", "input", "aliases"],
+        ["build", "runtime"],
+        ["builders", "resolve"],
+        ["spans"],
+        ["views"],
+        ["tests"],
+    ],
+    "python": [
+        ["common"],
+        ["dataset_catalog", "entity_resolver", "functions"],
+        ["module"],
+    ],
+}
+
+# Libraries, lowest first, with where their files live: public headers, sources, tests.
+LIBRARIES = {
+    "core": ("core/include/korrimel/core", "core/src", "core/tests"),
+    "catalog": ("db/include/korrimel/catalog", "db/src", "db/tests"),
+    "python": (None, "bindings/python/src", None),
+}
+LIBRARY_ORDER = list(LIBRARIES)
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def unit_of(path):
+    """The (library, unit) a file under one of LIBRARIES belongs to, or None."""
+    for library, roots in LIBRARIES.items():
+        include_root, source_root, tests_root = roots
+        if tests_root and path.is_relative_to(ROOT / tests_root):
+            return library, "tests"
+        for root in (include_root, source_root):
+            if root and path.is_relative_to(ROOT / root):
+                parts = path.relative_to(ROOT / root).parts
+                return library, parts[0] if len(parts) > 1 else Path(parts[0]).stem
+    return None
+
+
+def included_path(including_file, text):
+    """The file an include names: under a library's public headers, beside the including file, or
+    under its library's source folder (which is on the include path of the sources and tests)."""
+    for library, (include_root, _, _) in LIBRARIES.items():
+        prefix = f"korrimel/{library}/"
+        if include_root and text.startswith(prefix):
+            return ROOT / include_root / text[len(prefix):]
+    beside = including_file.parent / text
+    if beside.exists():
+        return beside
+    library, _ = unit_of(including_file)
+    return ROOT / LIBRARIES[library][1] / text
+
+
+def edges():
+    """Every include between two different units: (from unit, to unit, file, line)."""
+    found = []
+    for library, roots in LIBRARIES.items():
+        for root in roots:
+            if not root:
+                continue
+            for path in sorted((ROOT / root).rglob("*")):
+                if path.suffix not in (".h", ".cpp"):
+                    continue
+                source = unit_of(path)
+                text = path.read_text(encoding="utf-8")
+                for match in INCLUDE.finditer(text):
+                    target = unit_of(included_path(path, match.group(1)))
+                    if target is None:
+                        continue
+                    if target != source:
+                        line = text.count("\n", 0, match.start()) + 1
+                        found.append((source, target, path.relative_to(ROOT), line))
+    return found
+
+
+def layer_of(unit):
+    library, name = unit
+    for index, layer in enumerate(LAYERS[library]):
+        if name in layer:
+            return index
+    return None
+
+
+def allowed(source, target):
+    source_library = LIBRARY_ORDER.index(source[0])
+    target_library = LIBRARY_ORDER.index(target[0])
+    if source_library != target_library:
+        return target_library < source_library
+    return layer_of(target) < layer_of(source)
+
+
+def cycles(graph):
+    """The strongly connected groups of more than one unit (Tarjan's algorithm)."""
+    index, low, on_stack, stack, groups = {}, {}, set(), [], []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for next_node in sorted(graph.get(node, ())):
+            if next_node not in index:
+                visit(next_node)
+                low[node] = min(low[node], low[next_node])
+            elif next_node in on_stack:
+                low[node] = min(low[node], index[next_node])
+        if low[node] == index[node]:
+            group = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.append(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return groups
+
+
+def name(unit):
+    return f"{unit[0]}/{unit[1]}"
+
+
+def main():
+    found = edges()
+    graph = {}
+    for source, target, _, _ in found:
+        graph.setdefault(source, set()).add(target)
+    if "--graph" in sys.argv[1:]:
+        for source in sorted(graph):
+            print(f"{name(source)} -> {', '.join(name(t) for t in sorted(graph[source]))}")
+        return 0
+
+    problems = []
+    units = {unit for source, target, _, _ in found for unit in (source, target)}
+    for unit in sorted(units):
+        if layer_of(unit) is None:
+            problems.append(f"{name(unit)}: not in the layer order (scripts/check-includes.py)")
+    for source, target, path, line in found:
+        if layer_of(source) is not None and layer_of(target) is not None and not allowed(source, target):
+            problems.append(f"{path}:{line}: {name(source)} includes {name(target)}, against the layer order")
+    for group in cycles(graph):
+        problems.append("cycle between " + ", ".join(name(unit) for unit in group))
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"check-includes: {len(problems)} problem(s)")
+        return 1
+    print(f"check-includes: {len(found)} includes between units follow the layer order")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
