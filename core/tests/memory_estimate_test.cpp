@@ -69,9 +69,11 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        [](MappingPipeline& p) {
          p.index.aliases.trigram.bitmaps.lists[7].reserve(3);
          p.index.aliases.trigram.bitmaps.lists[7].push_back(1);
+         p.index.aliases.trigram.bitmaps.small_counts.reserve(5);
+         p.index.aliases.trigram.bitmaps.small_counts.push_back(4);
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 27 * room(p.index.aliases.trigram.bitmaps.lists) + 8 * 3;
+         return 27 * room(p.index.aliases.trigram.bitmaps.lists) + 8 * 3 + 5;
        }},
       {"phonetic code maps",
        [](MappingPipeline& p) {

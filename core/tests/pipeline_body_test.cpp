@@ -179,6 +179,8 @@ TEST(PipelineBody, TrigramBitmapsAreDerivedAgain) {
                           std::pair{&source.index.aliases.trigram, &read->index.aliases.trigram}}) {
     EXPECT_EQ(to->bitmaps.term_count, from->terms.size());
     EXPECT_EQ(to->bitmaps.lists, from->bitmaps.lists);
+    EXPECT_EQ(to->bitmaps.small_counts, from->bitmaps.small_counts);
+    EXPECT_EQ(to->bitmaps.small_counts.size(), from->terms.size());
   }
 }
 

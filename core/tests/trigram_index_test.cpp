@@ -160,8 +160,8 @@ TrigramMatches plain_matches(const std::vector<PlainShare>& shares, std::size_t 
 // the plain count, bit for bit: vocabularies of few letters (many long lists, repeated trigrams
 // as in 'aaaa', short and empty texts, repeated terms, non-ASCII bytes), queries from the
 // vocabulary, edited or random, minimums on and next to the similarities the vocabulary
-// reaches, and sharing floors. The last vocabulary gets more terms after the rebuild, which
-// leaves its bitmaps unused.
+// reaches, and sharing floors. Vocabulary 7 gets more terms after the rebuild, which leaves its
+// derived data unused; the last has long texts, many past the 255 trigrams a small count holds.
 TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
   std::mt19937 rng(29);
   const std::vector<std::string> pieces = {"a", "b", "aa", "ab", "ba", " ", "c", "\xC3\xA9", "x"};
@@ -170,8 +170,15 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
     for (int n = int(rng() % (most + 1)); n > 0; --n) s += pieces[rng() % pieces.size()];
     return s;
   };
+  // Up to 600 bytes of 12 letters and the space: up to 2197 distinct trigrams.
+  auto long_text = [&] {
+    std::string s(rng() % 601, ' ');
+    for (char& c : s) c = "abcdefghijkl "[rng() % 13];
+    return s;
+  };
   std::size_t tested_by_bitmap = 0;
-  for (int vocabulary = 0; vocabulary < 8; ++vocabulary) {
+  std::size_t saturated = 0;
+  for (int vocabulary = 0; vocabulary < 9; ++vocabulary) {
     const int term_count = 1 + int(rng() % 600);
     TrigramIndex index;
     std::vector<std::string> terms;
@@ -183,12 +190,14 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
     };
     for (int i = 0; i < term_count; ++i) {
       insert(i > 0 && rng() % 10 == 0 ? terms[rng() % terms.size()]
-                                      : random_text(2 + vocabulary * 2));
+                                      : vocabulary == 8 ? long_text()
+                                                        : random_text(2 + vocabulary * 2));
     }
     trigram_rebuild_derived(index);
     for (const auto& [key, bits] : index.bitmaps.lists) {
       tested_by_bitmap += index.postings.at(key).size();
     }
+    for (const auto& trigrams : term_sets) saturated += trigrams.size() >= 255;
     if (vocabulary == 7) {
       for (const char* more : {"ab ab", "aaaa", ""}) insert(more);
     }
@@ -222,6 +231,7 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
     }
   }
   EXPECT_GT(tested_by_bitmap, 10000u);  // many of the lists searched had bitmaps
+  EXPECT_GT(saturated, 10u);
 }
 
 // A bitmap takes at most half the room of the list it mirrors, and holds exactly the list's ids.

@@ -125,6 +125,12 @@ void trigram_rebuild_derived(TrigramIndex& index) {
       if (id < bitmaps.term_count) bits[id / 64] |= std::uint64_t(1) << (id % 64);
     }
   }
+  bitmaps.small_counts.resize(bitmaps.term_count);
+  for (std::size_t id = 0; id < bitmaps.term_count; ++id) {
+    const std::uint64_t count =
+        id < index.counts.size() ? index.counts[id] : byte_trigrams(index.terms[id]).size();
+    bitmaps.small_counts[id] = static_cast<std::uint8_t>(std::min<std::uint64_t>(count, 255));
+  }
 }
 
 namespace {
@@ -141,6 +147,29 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
     if (id >= term_count) continue;  // only a damaged snapshot holds one
     touched[count] = id;
     count += shared[id]++ == 0;
+  }
+  scratch.touched_count = count;
+}
+
+// count_list for the list at position i of the query's P lists, counting an id not counted yet
+// only if `can_reach` (P - i: the 1 it gains here and one for each later list) reaches
+// `admitted[its small count]`. An id passed over could reach still less from any later list,
+// so it is never counted; the others are counted in full. Every id of the list reads its small count and both tests are made, so that the loop
+// keeps no branch: the branching form, unpredictable, cost more than the ids it passed over.
+template <typename Count>
+void count_list_admitted(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                         const std::uint8_t* small_counts, const std::uint64_t* admitted,
+                         std::uint64_t can_reach, SearchScratch& scratch) {
+  Count* const shared = scratch.shared<Count>().data();
+  std::uint32_t* const touched = scratch.touched.data();
+  std::size_t count = scratch.touched_count;
+  for (std::uint32_t id : ids) {
+    if (id >= term_count) continue;  // only a damaged snapshot holds one
+    const Count before = shared[id];
+    const bool counted = (before != 0) | (admitted[small_counts[id]] <= can_reach);
+    touched[count] = id;
+    count += (before == 0) & counted;
+    shared[id] = static_cast<Count>(before + counted);
   }
   scratch.touched_count = count;
 }
@@ -181,6 +210,20 @@ class NeededShare {
     std::uint32_t& known = known_[nt];
     if (known == UNKNOWN) known = static_cast<std::uint32_t>(std::min(search(nt), NEVER_SMALL));
     return known == NEVER_SMALL ? NEVER : known;
+  }
+
+  // operator() for every count below N, by one walk: a share reaching the minimum for nt + 1
+  // trigrams reaches it for nt (the union only grows with nt), so the least share never falls
+  // as nt grows, and none below nt + 1 reaches it for nt + 1 when none up to nt did for nt.
+  template <std::size_t N>
+  std::array<std::uint64_t, N> below() const {
+    std::array<std::uint64_t, N> shares;
+    std::uint64_t share = 0;
+    for (std::uint64_t nt = 0; nt < N; ++nt) {
+      while (share <= nt && !reaches(share, nt)) ++share;
+      shares[nt] = share <= nt ? share : NEVER;
+    }
+    return shares;
   }
 
  private:
@@ -232,8 +275,23 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
   Count* const shared = scratch.shared<Count>().data();
   // Kept with the scratch, so that a search allocates nothing once the buffers have grown.
   std::vector<std::uint32_t>& candidates = scratch.candidates;
-  for (std::size_t i = 0; i < query.counted; ++i) {
-    count_list<Count>(*lists[i], term_count, scratch);
+  NeededShare needed(nq, minimum);
+  const std::uint64_t least_sharing = least_shared != 0 ? least_shared : NeededShare::NEVER;
+  const std::vector<std::uint8_t>& small_counts = index.bitmaps.small_counts;
+  if (index.bitmaps.term_count == term_count && small_counts.size() == term_count) {
+    // The least share to reach either count, by small count; 255 stands for any larger count
+    // too, and admits every id.
+    std::array<std::uint64_t, 256> admitted = needed.below<256>();
+    for (std::uint64_t& share : admitted) share = std::min(share, least_sharing);
+    admitted[255] = 0;
+    for (std::size_t i = 0; i < query.counted; ++i) {
+      count_list_admitted<Count>(*lists[i], term_count, small_counts.data(), admitted.data(),
+                                 lists.size() - i, scratch);
+    }
+  } else {
+    for (std::size_t i = 0; i < query.counted; ++i) {
+      count_list<Count>(*lists[i], term_count, scratch);
+    }
   }
   // A copy: the lease resets the counters through `touched`.
   candidates.assign(scratch.touched.begin(),
@@ -247,8 +305,6 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
       return sizes[id];
     return byte_trigrams(index.terms[id]).size();
   };
-  NeededShare needed(nq, minimum);
-  const std::uint64_t least_sharing = least_shared != 0 ? least_shared : NeededShare::NEVER;
   // Keeps the candidates that, with `left` lists still to read, may reach a result: the
   // similarity, or the share asked for the sharing list.
   auto keep_qualified = [&](std::vector<std::uint32_t>& ids, std::uint64_t left) {

@@ -46,6 +46,7 @@ void fit(TrigramIndex& index) {
   fit_list(index.counts);
   fit_map(index.postings);
   fit_map(index.bitmaps.lists);
+  fit_list(index.bitmaps.small_counts);
 }
 
 void fit(InitialismIndex& index) {

@@ -67,7 +67,7 @@ std::uint64_t trigram_bytes(const TrigramIndex& index) {
   // The bitmaps of the long lists, weighed like the lists they mirror.
   sum += 27 * mcap(index.bitmaps.lists);
   for (const auto& [key, words] : index.bitmaps.lists) sum += 8 * cap(words);
-  return sum;
+  return sum + cap(index.bitmaps.small_counts);
 }
 
 std::uint64_t initialism_bytes(const InitialismIndex& index) {

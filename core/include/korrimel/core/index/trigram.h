@@ -30,9 +30,12 @@ constexpr std::array<unsigned char, 3> trigram_bytes(ByteTrigram key) {
 // 16 of the terms again as a bitmap over the term ids (bit i of word i / 64 set for id i), which
 // takes at most half the room of the list. A search tests a candidate against such a list in one
 // step instead of searching the list for it.
+// With them, the terms' trigram counts in one byte each (255 for 255 and more): a quarter of
+// `counts`, small enough to read at random for every id counted.
 struct TrigramBitmaps {
   std::uint64_t term_count = 0;  // the terms they were built for; at any other count, unused
   HashMap<ByteTrigram, std::vector<std::uint64_t>> lists;
+  std::vector<std::uint8_t> small_counts;
 };
 
 struct TrigramIndex {
@@ -46,8 +49,8 @@ struct TrigramIndex {
 
 TrigramIndex new_trigram_index();
 
-// Rebuilds `bitmaps` from `postings` for the current terms. Owners call it when the inserts are
-// done and after replacing the posting map (the snapshot reader).
+// Rebuilds `bitmaps` from `postings` and `counts` for the current terms. Owners call it when the
+// inserts are done and after replacing the posting map (the snapshot reader).
 void trigram_rebuild_derived(TrigramIndex& index);
 
 // The distinct byte trigrams of the framed, lowercased text, ascending. Never empty.
