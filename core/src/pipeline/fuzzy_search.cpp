@@ -9,10 +9,10 @@
 #include "index/sorted_ids.h"
 #include "korrimel/core/index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/similarity/metrics.h"
-#include "similarity/kernels.h"
-#include "similarity/scalars.h"
+#include "similarity/details/kernels.h"
+#include "similarity/details/scalars.h"
 
 namespace korrimel::core {
 

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <string_view>
 
-#include "korrimel/core/similarity/cached_lcs.h"
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/details/pattern_bits.h"
 
 namespace korrimel::core::detail {
+
+// Scalars per block of a PatternBits: the bits of one machine word.
+constexpr std::size_t WORD = 64;
 
 std::size_t levenshtein_with(const PatternBits& bits, std::u32string_view text);
 std::size_t lcs_with(const PatternBits& bits, std::u32string_view text);
