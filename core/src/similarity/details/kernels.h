@@ -9,9 +9,6 @@
 
 namespace korrimel::core::detail {
 
-// Scalars per block of a PatternBits: the bits of one machine word.
-constexpr std::size_t WORD = 64;
-
 std::size_t levenshtein_with(const PatternBits& bits, std::u32string_view text);
 std::size_t lcs_with(const PatternBits& bits, std::u32string_view text);
 // Unrestricted Damerau-Levenshtein given the Levenshtein distance of the same texts, which bounds
