@@ -9,8 +9,10 @@
 #include "korrimel/core/index/bk_tree.h"
 #include "korrimel/core/index/trigram.h"
 #include "korrimel/core/scoring/score.h"
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"
+#include "korrimel/core/similarity/jaro_winkler.h"
+#include "korrimel/core/similarity/levenshtein.h"
 
 namespace {
 

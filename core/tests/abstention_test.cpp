@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_vector.h"
-#include "korrimel/core/similarity/metrics.h"
 #include "scoring/weak_evidence_words.h"
 
 namespace korrimel::core {

@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/levenshtein.h"
 
 namespace korrimel::core {
 namespace {

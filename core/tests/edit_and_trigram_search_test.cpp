@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/levenshtein.h"
 
 namespace korrimel::core {
 namespace {

@@ -15,6 +15,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/metrics.h"
 
 namespace korrimel::core {

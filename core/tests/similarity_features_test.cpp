@@ -6,8 +6,11 @@
 #include <string>
 
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"
+#include "korrimel/core/similarity/jaro_winkler.h"
+#include "korrimel/core/similarity/lcs.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/similarity/metrics.h"
 
 namespace korrimel::core {

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/similarity/cached_lcs.h"
-#include "korrimel/core/similarity/cached_levenshtein.h"
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
+#include "korrimel/core/similarity/jaro_winkler.h"
+#include "korrimel/core/similarity/lcs.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::core {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
-#include "similarity/scalars.h"
+#include "similarity/details/scalars.h"
 
 namespace korrimel::core {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::core {

@@ -9,10 +9,10 @@
 #include "index/sorted_ids.h"
 #include "korrimel/core/index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/similarity/metrics.h"
-#include "similarity/kernels.h"
-#include "similarity/scalars.h"
+#include "similarity/details/kernels.h"
+#include "similarity/details/scalars.h"
 
 namespace korrimel::core {
 
@@ -177,133 +177,140 @@ class AliasSimilarity {
   std::u32string text_;
 };
 
-}  // namespace
+// Ids past the term count would be skipped when the candidates are built; every stage drops them.
+struct KnownIds {
+  std::size_t term_count;
+  bool operator()(std::uint32_t id) const { return id < term_count; }
+};
 
-bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
-  if (a.term_is_query != b.term_is_query) return a.term_is_query;
-  if (a.alias_is_query != b.alias_is_query) return a.alias_is_query;
-  if (a.alias_hit != b.alias_hit) return a.alias_hit;
-  if (int c = compare_greater_first(a.alias_similarity, b.alias_similarity)) return c < 0;
-  if (int c = compare_greater_first(a.trigram_similarity, b.trigram_similarity)) return c < 0;
-  if (a.edit_distance != b.edit_distance) return a.edit_distance < b.edit_distance;
-  if (a.hit_count != b.hit_count) return a.hit_count > b.hit_count;
-  return a.value_id < b.value_id;
+// Marks the BK-tree and trigram hits of the query. Returns how many of the ids found go before
+// every "plain" id (see collect_keys): all of them but a BK-tree hit at the largest distance,
+// which no real text reaches.
+std::size_t mark_text_hits(const CompositeIndex& index, std::string_view query,
+                           const QueryParams& params, KnownIds known, SearchScratch& scratch) {
+  Marker marker(scratch);
+  TextSearchHits hits =
+      search_edits_and_trigrams(index.bk_tree, index.trigram, query, params.max_edit_distance,
+                                params.min_trigram_similarity);
+  std::uint32_t* const distances = scratch.distance.data();
+  for (auto [id, distance] : hits.within_edits) {
+    if (!known(id)) continue;
+    marker.mark(id, BK_TREE);
+    distances[id] = distance;
+  }
+  double* const similarities = scratch.trigram.data();
+  for (auto [id, similarity] : hits.similar) {
+    if (!known(id)) continue;
+    marker.mark(id, TRIGRAM);
+    similarities[id] = similarity;
+  }
+  std::size_t found_by_text = marker.count();
+  for (auto [id, distance] : hits.within_edits) {
+    found_by_text -= known(id) && distance == UINT32_MAX && similarities[id] == 0.0;
+  }
+  return found_by_text;
 }
 
-std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::string_view query,
-                                              const QueryParams& params) {
-  const std::size_t term_count = index.bk_tree.nodes.size();
-  SearchScratch& scratch = search_scratch();
-  scratch.reserve(term_count);
-  ScratchLease lease{scratch};
-  // Ids past the term count would be skipped when the candidates are built; drop them here.
-  auto known = [&](std::uint32_t id) { return id < term_count; };
+// The alias hits of the query and, per value, the alias kept for it (`best`, indexed by the
+// value's best_alias slot less one).
+struct AliasChoices {
+  std::vector<AliasHit> hits;
+  std::vector<AliasChoice> best;
+};
 
-  // Ids found by text (BK-tree, trigram or alias hits) that go before every "plain" id (see
-  // below): all of them but a BK-tree hit at the largest distance, which no real text reaches.
-  std::size_t found_by_text = 0;
-  {
-    Marker marker(scratch);
-    TextSearchHits hits =
-        search_edits_and_trigrams(index.bk_tree, index.trigram, query, params.max_edit_distance,
-                                  params.min_trigram_similarity);
-    std::uint32_t* const distances = scratch.distance.data();
-    for (auto [id, distance] : hits.within_edits) {
-      if (!known(id)) continue;
-      marker.mark(id, BK_TREE);
-      distances[id] = distance;
-    }
-    double* const similarities = scratch.trigram.data();
-    for (auto [id, similarity] : hits.similar) {
-      if (!known(id)) continue;
-      marker.mark(id, TRIGRAM);
-      similarities[id] = similarity;
-    }
-    found_by_text = marker.count();
-    for (auto [id, distance] : hits.within_edits) {
-      found_by_text -= known(id) && distance == UINT32_MAX && similarities[id] == 0.0;
-    }
-  }
-
+// Marks the alias hits and keeps one alias per value. Returns how many ids they added.
+std::size_t mark_alias_hits(const CompositeIndex& index, std::string_view query,
+                            const QueryParams& params, KnownIds known, SearchScratch& scratch,
+                            AliasChoices& aliases) {
   // Alias hits come ordered by value id, then alias text: each value's hits are one run, and on
   // a full tie the earlier (first-sorting) alias stays.
-  const std::vector<AliasHit> alias_hits = search_alias_index(
-      index.aliases, query, params.max_edit_distance, params.min_trigram_similarity);
-  std::vector<AliasChoice> choices;
+  aliases.hits = search_alias_index(index.aliases, query, params.max_edit_distance,
+                                    params.min_trigram_similarity);
+  const std::vector<AliasHit>& alias_hits = aliases.hits;
+  std::vector<AliasChoice>& choices = aliases.best;
   std::optional<AliasSimilarity> alias_similarity;
-  {
-    Marker marker(scratch);
-    const std::size_t before = marker.count();
-    for (std::size_t i = 0; i < alias_hits.size(); ++i) {
-      const AliasHit& hit = alias_hits[i];
-      if (!known(hit.value_id)) continue;
-      if (!alias_similarity) alias_similarity.emplace(query);
-      const double similarity = (*alias_similarity)(hit.alias);
-      marker.mark(hit.value_id, ALIAS);
-      std::uint32_t& slot = scratch.best_alias[hit.value_id];
-      if (slot == 0) {
-        choices.push_back(AliasChoice{i, similarity});
-        slot = std::uint32_t(choices.size());
-        continue;
-      }
-      AliasChoice& kept = choices[slot - 1];
-      const std::uint8_t r_new = initialism_relation(query, hit.alias);
-      const std::uint8_t r_old = initialism_relation(query, alias_hits[kept.hit].alias);
-      if (r_new > r_old || (r_new == r_old && similarity > kept.similarity)) {
-        kept = AliasChoice{i, similarity};
-      }
+  Marker marker(scratch);
+  const std::size_t before = marker.count();
+  for (std::size_t i = 0; i < alias_hits.size(); ++i) {
+    const AliasHit& hit = alias_hits[i];
+    if (!known(hit.value_id)) continue;
+    if (!alias_similarity) alias_similarity.emplace(query);
+    const double similarity = (*alias_similarity)(hit.alias);
+    marker.mark(hit.value_id, ALIAS);
+    std::uint32_t& slot = scratch.best_alias[hit.value_id];
+    if (slot == 0) {
+      choices.push_back(AliasChoice{i, similarity});
+      slot = std::uint32_t(choices.size());
+      continue;
     }
-    found_by_text += marker.count() - before;
+    AliasChoice& kept = choices[slot - 1];
+    const std::uint8_t r_new = initialism_relation(query, hit.alias);
+    const std::uint8_t r_old = initialism_relation(query, alias_hits[kept.hit].alias);
+    if (r_new > r_old || (r_new == r_old && similarity > kept.similarity)) {
+      kept = AliasChoice{i, similarity};
+    }
   }
+  return marker.count() - before;
+}
 
-  // An id that no text search found becomes a candidate only in Union mode (the other modes
-  // merge only BK-tree hits and alias hits), and there it sorts after every id found by text.
-  // When those fill the cut, the phonetic and initialism searches only add their flags to ids
-  // already found: the ids they alone find could not make the list.
-  const bool only_found =
-      index.mode != CandidateSourceMode::Union || found_by_text >= params.max_candidates;
+// Marks the phonetic and initialism hits; with `only_found`, only on ids already marked.
+void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownIds known,
+                    bool only_found, SearchScratch& scratch) {
   if (only_found) {
     scratch.found.assign(scratch.touched.begin(),
                          scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
     detail::sort_distinct_ids(scratch.found, scratch.id_bits);
   }
-  {
-    Marker marker(scratch);
-    const std::vector<std::uint32_t>& found = scratch.found;
-    // A common word's code can file most of the vocabulary: merge the posting lists straight
-    // into the per-id table instead of sorting their union first.
-    visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
-      if (only_found) {
-        // A long list in ascending order (as inserts file ids) is searched for the few ids
-        // found; any other list is read through.
-        if (ids.size() > 2 * found.size() && std::is_sorted(ids.begin(), ids.end())) {
-          std::size_t at = 0;
-          for (std::uint32_t id : found) {
-            at = detail::gallop_to(ids, at, id);
-            if (at == ids.size()) break;
-            if (ids[at] == id) marker.mark_if_marked(id, PHONETIC);
-          }
-          return;
+  Marker marker(scratch);
+  const std::vector<std::uint32_t>& found = scratch.found;
+  // A common word's code can file most of the vocabulary: merge the posting lists straight
+  // into the per-id table instead of sorting their union first.
+  visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
+    if (only_found) {
+      // A long list in ascending order (as inserts file ids) is searched for the few ids
+      // found; any other list is read through.
+      if (ids.size() > 2 * found.size() && std::is_sorted(ids.begin(), ids.end())) {
+        std::size_t at = 0;
+        for (std::uint32_t id : found) {
+          at = detail::gallop_to(ids, at, id);
+          if (at == ids.size()) break;
+          if (ids[at] == id) marker.mark_if_marked(id, PHONETIC);
         }
-        for (std::uint32_t id : ids) {
-          if (known(id)) marker.mark_if_marked(id, PHONETIC);
-        }
-      } else {
-        for (std::uint32_t id : ids) {
-          if (known(id)) marker.mark(id, PHONETIC);
-        }
+        return;
       }
-    });
-    for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
-      if (!known(id)) continue;
-      if (only_found) {
-        marker.mark_if_marked(id, INITIALISM);
-      } else {
-        marker.mark(id, INITIALISM);
+      for (std::uint32_t id : ids) {
+        if (known(id)) marker.mark_if_marked(id, PHONETIC);
+      }
+    } else {
+      for (std::uint32_t id : ids) {
+        if (known(id)) marker.mark(id, PHONETIC);
       }
     }
+  });
+  for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
+    if (!known(id)) continue;
+    if (only_found) {
+      marker.mark_if_marked(id, INITIALISM);
+    } else {
+      marker.mark(id, INITIALISM);
+    }
   }
+}
 
+// The merged ids to order: full keys, and the "plain" ids packed as
+// (5 - hit count) << 32 | id, whose ascending order is the candidate order.
+struct OrderKeys {
+  std::vector<FuzzyOrderKey> keys;
+  std::vector<std::uint64_t> plain;
+};
+
+// A common word's codes make most candidates "plain": found only by the phonetic or
+// initialism search, term other than the query. Plain keys agree on the first six keys, so
+// they differ only in the hit count and the id and pack into one integer; when every other
+// key goes before the plain pattern, the plain ids follow all others and only as many of them
+// as the cut leaves room for need ordering. Otherwise every key takes part in one sort.
+OrderKeys collect_keys(const CompositeIndex& index, std::string_view query,
+                       const SearchScratch& scratch, const AliasChoices& aliases) {
   const BkTree& tree = index.bk_tree;
   const std::uint64_t query_hash = hash_bytes(query);
   auto key_of = [&](std::uint32_t id) {
@@ -314,8 +321,8 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     key.term_is_query = (flags & BK_TREE) && scratch.distance[id] == 0 &&
                         bk_tree_term_is(tree, id, query, query_hash);
     if (const std::uint32_t slot = scratch.best_alias[id]) {
-      const AliasChoice& choice = choices[slot - 1];
-      key.alias_is_query = alias_hits[choice.hit].alias == query;
+      const AliasChoice& choice = aliases.best[slot - 1];
+      key.alias_is_query = aliases.hits[choice.hit].alias == query;
       key.alias_similarity = choice.similarity;
     }
     key.alias_hit = (flags & ALIAS) != 0;
@@ -325,13 +332,9 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     return key;
   };
 
-  // A common word's codes make most candidates "plain": found only by the phonetic or
-  // initialism search, term other than the query. Plain keys agree on the first six keys, so
-  // they differ only in the hit count and the id and pack into one integer; when every other
-  // key goes before the plain pattern, the plain ids follow all others and only as many of them
-  // as the cut leaves room for need ordering. Otherwise every key takes part in one sort.
-  std::vector<FuzzyOrderKey> keys;
-  std::vector<std::uint64_t> plain;  // (5 - hit count) << 32 | id: ascending = candidate order
+  OrderKeys order;
+  std::vector<FuzzyOrderKey>& keys = order.keys;
+  std::vector<std::uint64_t>& plain = order.plain;
   bool others_first = true;
   for (std::uint32_t id : scratch.marked()) {
     const std::uint8_t flags = scratch.flags[id];
@@ -348,26 +351,48 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     for (std::uint64_t packed : plain) keys.push_back(key_of(std::uint32_t(packed)));
     plain.clear();
   }
+  return order;
+}
 
+// How many of the keys and how many of the plain ids make the cut, the keyed ones first.
+struct Cut {
+  std::size_t keyed;
+  std::size_t plain;
+};
+
+// Brings the first `max_candidates` ids in candidate order to the front of the keys and the
+// plain ids.
+Cut select_first(OrderKeys& order, std::uint64_t max_candidates) {
+  std::vector<FuzzyOrderKey>& keys = order.keys;
+  std::vector<std::uint64_t>& plain = order.plain;
   // The order is total (ids are distinct), so selecting the first candidates with a partial sort
   // gives the same list as sorting all of them.
   const std::size_t keep =
-      std::size_t(std::min<std::uint64_t>(params.max_candidates, keys.size() + plain.size()));
+      std::size_t(std::min<std::uint64_t>(max_candidates, keys.size() + plain.size()));
   const std::size_t keyed = std::min(keep, keys.size());
   std::partial_sort(keys.begin(), keys.begin() + std::ptrdiff_t(keyed), keys.end(),
                     candidate_order);
   const std::size_t plain_kept = keep - keyed;
   std::partial_sort(plain.begin(), plain.begin() + std::ptrdiff_t(plain_kept), plain.end());
+  return Cut{keyed, plain_kept};
+}
 
+// The candidates of the ids that made the cut, with the sources that found each.
+std::vector<FuzzyCandidate> build_candidates(const CompositeIndex& index,
+                                             const SearchScratch& scratch,
+                                             const AliasChoices& aliases, const OrderKeys& order,
+                                             Cut cut) {
+  const std::size_t keep = cut.keyed + cut.plain;
   std::vector<FuzzyCandidate> candidates;
   candidates.reserve(keep);
   for (std::size_t i = 0; i < keep; ++i) {
-    const std::uint32_t id = i < keyed ? keys[i].value_id : std::uint32_t(plain[i - keyed]);
+    const std::uint32_t id =
+        i < cut.keyed ? order.keys[i].value_id : std::uint32_t(order.plain[i - cut.keyed]);
     const std::uint8_t flags = scratch.flags[id];
     FuzzyCandidate candidate;
     candidate.term = index.bk_tree.nodes[id].term;
     if (const std::uint32_t slot = scratch.best_alias[id]) {
-      candidate.alias = alias_hits[choices[slot - 1].hit].alias;
+      candidate.alias = aliases.hits[aliases.best[slot - 1].hit].alias;
     }
     candidate.value_id = id;
     candidate.bk_tree_hit = flags & BK_TREE;
@@ -378,6 +403,42 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
     candidates.push_back(std::move(candidate));
   }
   return candidates;
+}
+
+}  // namespace
+
+bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
+  if (a.term_is_query != b.term_is_query) return a.term_is_query;
+  if (a.alias_is_query != b.alias_is_query) return a.alias_is_query;
+  if (a.alias_hit != b.alias_hit) return a.alias_hit;
+  if (int c = compare_greater_first(a.alias_similarity, b.alias_similarity)) return c < 0;
+  if (int c = compare_greater_first(a.trigram_similarity, b.trigram_similarity)) return c < 0;
+  if (a.edit_distance != b.edit_distance) return a.edit_distance < b.edit_distance;
+  if (a.hit_count != b.hit_count) return a.hit_count > b.hit_count;
+  return a.value_id < b.value_id;
+}
+
+std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::string_view query,
+                                              const QueryParams& params) {
+  const KnownIds known{index.bk_tree.nodes.size()};
+  SearchScratch& scratch = search_scratch();
+  scratch.reserve(known.term_count);
+  ScratchLease lease{scratch};
+
+  std::size_t found_by_text = mark_text_hits(index, query, params, known, scratch);
+  AliasChoices aliases;
+  found_by_text += mark_alias_hits(index, query, params, known, scratch, aliases);
+  // An id that no text search found becomes a candidate only in Union mode (the other modes
+  // merge only BK-tree hits and alias hits), and there it sorts after every id found by text.
+  // When those fill the cut, the phonetic and initialism searches only add their flags to ids
+  // already found: the ids they alone find could not make the list.
+  const bool only_found =
+      index.mode != CandidateSourceMode::Union || found_by_text >= params.max_candidates;
+  mark_code_hits(index, query, known, only_found, scratch);
+
+  OrderKeys order = collect_keys(index, query, scratch, aliases);
+  const Cut cut = select_first(order, params.max_candidates);
+  return build_candidates(index, scratch, aliases, order, cut);
 }
 
 }  // namespace korrimel::core

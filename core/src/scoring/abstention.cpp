@@ -6,11 +6,12 @@
 
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "scoring/weak_evidence_words.h"
-#include "similarity/kernels.h"
-#include "similarity/scalars.h"
+#include "similarity/details/kernels.h"
+#include "similarity/details/scalars.h"
 
 namespace korrimel::core {
 namespace {

@@ -1,7 +1,7 @@
 // The twelve similarity features. FeatureScorer prepares everything that depends on the query
 // alone; the free functions build one for their first text, so both give the same numbers.
 #include "korrimel/core/similarity/metrics.h"
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/jaro_winkler.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 
 #include <algorithm>
@@ -12,17 +12,14 @@
 #include "korrimel/core/phonetic/double_metaphone.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/unicode.h"
-#include "similarity/kernels.h"
-#include "similarity/scalars.h"
+#include "similarity/details/kernels.h"
+#include "similarity/details/normalized_similarity.h"
+#include "similarity/details/scalars.h"
 
 namespace korrimel::core {
 namespace {
 
-// 1 - d / n with the 1.0 of two empty texts.
-double normalized_similarity(std::size_t distance, std::size_t longer) {
-  if (longer == 0) return 1.0;
-  return 1.0 - static_cast<double>(distance) / static_cast<double>(longer);
-}
+using detail::normalized_similarity;
 
 // Windows of three consecutive scalars, packed, in text order (not deduplicated).
 void trigram_windows(std::u32string_view s, std::vector<CharTrigram>& out) {
@@ -379,26 +376,6 @@ FeatureBounds partial_feature_bounds(const PartialFeatures& partial) {
 
 FeatureVector similarity_features(std::string_view a, std::string_view b) {
   return FeatureScorer(a).features(b);
-}
-
-double levenshtein_similarity(std::string_view a, std::string_view b) {
-  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
-    return normalized_similarity(levenshtein_distance(x, y), std::max(x.size(), y.size()));
-  });
-}
-
-double damerau_levenshtein_similarity(std::string_view a, std::string_view b) {
-  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
-    return normalized_similarity(damerau_levenshtein_distance(x, y), std::max(x.size(), y.size()));
-  });
-}
-
-double lcs_ratio_similarity(std::string_view a, std::string_view b) {
-  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
-    const std::size_t longer = std::max(x.size(), y.size());
-    if (longer == 0) return 1.0;
-    return static_cast<double>(lcs_length(x, y)) / static_cast<double>(longer);
-  });
 }
 
 double token_overlap_similarity(std::string_view a, std::string_view b) {

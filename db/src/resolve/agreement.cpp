@@ -8,7 +8,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/shared_prefix.h"
 

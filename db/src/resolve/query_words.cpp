@@ -5,7 +5,7 @@
 #include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/catalog/resolve/match_score_words.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/similarity/distances.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/ranking_weights.h"
 

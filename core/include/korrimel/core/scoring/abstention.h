@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/similarity/feature_vector.h"
 
 namespace korrimel::core {

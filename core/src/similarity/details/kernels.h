@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "korrimel/core/similarity/cached_lcs.h"
-#include "korrimel/core/similarity/cached_levenshtein.h"
+#include "korrimel/core/similarity/details/pattern_bits.h"
 
 namespace korrimel::core::detail {
 

@@ -1,12 +1,19 @@
-// Levenshtein distance against a query prepared once.
+// Levenshtein distance (unit-cost insertion, deletion and substitution), counted in Unicode scalar
+// values, and its scorer for one query against many texts. Callers pass folded texts; nothing here
+// folds or lowercases.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-#include "korrimel/core/similarity/pattern_bits.h"
+#include "korrimel/core/similarity/details/pattern_bits.h"
 
 namespace korrimel::core {
+
+std::size_t levenshtein_distance(std::string_view a, std::string_view b);
+std::size_t levenshtein_distance(std::u32string_view a, std::u32string_view b);
+// 1 - distance / longer length, in [0, 1]; the query side first.
+double levenshtein_similarity(std::string_view a, std::string_view b);
 
 // Levenshtein distance from a fixed query to any number of texts (Myers/Hyyrö bit-parallel, one
 // word for queries up to 64 scalars, blockwise beyond). Immutable after construction.
