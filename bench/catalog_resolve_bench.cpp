@@ -19,9 +19,9 @@
 #include "catalog_names.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/config/settings.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "catalog_names.h"
 #include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/catalog/spans/span_search.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/config/settings.h"
+#include "korrimel/core/pipeline/pipeline.h"
 
 namespace {
 

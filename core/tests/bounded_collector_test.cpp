@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/bounded_collector.h"
 #include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/pipeline/fuzzy_search.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/ranking.h"
-#include "korrimel/core/config/settings.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 
@@ -224,13 +224,14 @@ TEST(ScoreBounds, HoldTheExactScore) {
     const FeatureVector exact = scorer.complete(candidate, partial);
     ASSERT_EQ(exact, scorer.features(candidate));
     const FeatureBounds features = partial_feature_bounds(partial);
-    EXPECT_LE(features.lower.damerau_levenshtein, exact.damerau_levenshtein) << query << '|'
-                                                                             << candidate;
-    EXPECT_GE(features.upper.damerau_levenshtein, exact.damerau_levenshtein) << query << '|'
-                                                                             << candidate;
+    EXPECT_LE(features.lower.damerau_levenshtein, exact.damerau_levenshtein)
+        << query << '|' << candidate;
+    EXPECT_GE(features.upper.damerau_levenshtein, exact.damerau_levenshtein)
+        << query << '|' << candidate;
     EXPECT_LE(features.lower.lcs_ratio, exact.lcs_ratio) << query << '|' << candidate;
     EXPECT_GE(features.upper.lcs_ratio, exact.lcs_ratio) << query << '|' << candidate;
-    for (const LogisticContext* context : {static_cast<const LogisticContext*>(nullptr), &logistic}) {
+    for (const LogisticContext* context :
+         {static_cast<const LogisticContext*>(nullptr), &logistic}) {
       for (const MappingWeights& w : {MappingWeights{}, heavy}) {
         const std::optional<ScoreBounds> bounds = score_bounds(features, w, context);
         ASSERT_TRUE(bounds.has_value());

@@ -119,10 +119,9 @@ TEST(ScoreCandidateValues, GateRefusesWhatItShould) {
 // and alias first and then asks passes_abstention about what was reported. Aliases here spell
 // acronyms, carry numbers and codes, or differ only in a letter.
 TEST(CollectValueMatch, AgreesWithScoringThenTheGate) {
-  const std::vector<std::string> words = {"international", "business", "machines", "ibm",
-                                          "acme",          "acne",     "route",    "66a",
-                                          "2024",          "2025",     "i b m",    "unit",
-                                          "xxxx",          "north",    "the",      "nort"};
+  const std::vector<std::string> words = {
+      "international", "business", "machines", "ibm",  "acme", "acne",  "route", "66a",
+      "2024",          "2025",     "i b m",    "unit", "xxxx", "north", "the",   "nort"};
   std::mt19937 rng(5);
   auto phrase = [&] {
     std::string text = words[rng() % words.size()];

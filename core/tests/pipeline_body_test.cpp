@@ -260,34 +260,24 @@ struct StructureCase {
 TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
   const StructureCase cases[] = {
       {"child past the node count",
-       [](MappingPipeline& p) {
-         p.index.bk_tree.nodes[1].children.push_back({9, 40});
-       },
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[1].children.push_back({9, 40}); },
        "serialization error: bk-tree child position 40 of node 1 is not below the node count 11"},
       {"child before its parent",
-       [](MappingPipeline& p) {
-         p.index.bk_tree.nodes[3].children.push_back({9, 2});
-       },
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[3].children.push_back({9, 2}); },
        "serialization error: bk-tree child position 2 of node 3 is not after its parent (node "
        "count 11)"},
       {"node its own child",
-       [](MappingPipeline& p) {
-         p.index.bk_tree.nodes[4].children.push_back({9, 4});
-       },
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[4].children.push_back({9, 4}); },
        "serialization error: bk-tree child position 4 of node 4 is not after its parent (node "
        "count 11)"},
       {"node with two parents",
-       [](MappingPipeline& p) {
-         p.index.bk_tree.nodes[0].children.push_back({99, 10});
-       },
+       [](MappingPipeline& p) { p.index.bk_tree.nodes[0].children.push_back({99, 10}); },
        "serialization error: bk-tree node 10 has more than one parent (node count 11)"},
       {"trigram posting past the terms",
        [](MappingPipeline& p) { p.index.trigram.postings.begin()->second.push_back(11); },
        "serialization error: trigram index posting id 11 is not below the term count 11"},
       {"alias bk-tree child past the node count",
-       [](MappingPipeline& p) {
-         p.index.aliases.bk_tree.nodes[0].children.push_back({77, 16});
-       },
+       [](MappingPipeline& p) { p.index.aliases.bk_tree.nodes[0].children.push_back({77, 16}); },
        "serialization error: alias bk-tree child position 16 of node 0 is not below the node "
        "count 15"},
       {"alias trigram posting past the terms",

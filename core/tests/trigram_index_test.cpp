@@ -190,8 +190,8 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
     };
     for (int i = 0; i < term_count; ++i) {
       insert(i > 0 && rng() % 10 == 0 ? terms[rng() % terms.size()]
-                                      : vocabulary == 8 ? long_text()
-                                                        : random_text(2 + vocabulary * 2));
+             : vocabulary == 8        ? long_text()
+                                      : random_text(2 + vocabulary * 2));
     }
     trigram_rebuild_derived(index);
     for (const auto& [key, bits] : index.bitmaps.lists) {

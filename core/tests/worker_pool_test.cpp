@@ -39,7 +39,8 @@ TEST(WorkerPool, RunsEveryIndexExactlyOnce) {
   for (const Case& c : cases) {
     WorkerPool pool(c.threads);
     Trace trace(c.count);
-    pool.for_each_range(c.count, c.grain, [&](std::size_t b, std::size_t e) { trace.record(b, e); });
+    pool.for_each_range(c.count, c.grain,
+                        [&](std::size_t b, std::size_t e) { trace.record(b, e); });
     for (std::size_t i = 0; i < c.count; ++i)
       EXPECT_EQ(trace.runs[i].load(), 1) << c.threads << " threads, index " << i;
   }
@@ -149,8 +150,8 @@ TEST(WorkerPool, ThreadCountIsTheCpusCappedByTheSetting) {
     const char* cap;
     std::size_t threads;
   };
-  const Case cases[] = {{8, nullptr, 8}, {8, "4", 4},  {8, "1", 1},   {2, "16", 2},  {8, "0", 8},
-                        {8, "", 8},      {8, "x", 8},  {8, "4x", 8},  {8, "-2", 8},  {0, nullptr, 1}};
+  const Case cases[] = {{8, nullptr, 8}, {8, "4", 4}, {8, "1", 1},  {2, "16", 2}, {8, "0", 8},
+                        {8, "", 8},      {8, "x", 8}, {8, "4x", 8}, {8, "-2", 8}, {0, nullptr, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(pool_thread_count(c.cpus, c.cap), c.threads)
         << c.cpus << " cpus, cap '" << (c.cap ? c.cap : "null") << "'";

@@ -48,7 +48,7 @@ std::string os_error_text(int error_number) {
 std::string nul_in_path_text() { return "file name contained an unexpected NUL byte"; }
 
 std::optional<std::string> refuse_device_file(int fd) {
-  struct stat st {};
+  struct stat st{};
   if (::fstat(fd, &st) != 0) return std::nullopt;
   if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string(DEVICE_FILE_TEXT);
   return std::nullopt;

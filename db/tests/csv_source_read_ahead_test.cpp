@@ -65,7 +65,8 @@ Table random_table(std::mt19937& rng, std::size_t columns, std::size_t rows) {
   // do not.
   for (std::size_t r = 0; r < rows; ++r) {
     std::vector<std::string> row;
-    for (std::size_t c = 0; c < columns; ++c) row.emplace_back(CELLS[pick(std::min(2 + c % CELLS.size(), CELLS.size()))]);
+    for (std::size_t c = 0; c < columns; ++c)
+      row.emplace_back(CELLS[pick(std::min(2 + c % CELLS.size(), CELLS.size()))]);
     table.rows.push_back(std::move(row));
   }
   return table;

@@ -17,7 +17,7 @@ TEST(FieldStatsMembersTest, EachRowNamesItsOwnMember) {
   std::uint64_t next = 1;
   for (const FieldStatsMember& row : FIELD_STATS_MEMBERS) {
     std::visit(
-        [&]<typename T>(T FieldStats::*member) {
+        [&]<typename T>(T FieldStats::* member) {
           if constexpr (std::is_same_v<T, bool>) {
             stats.*member = true;
           } else {
@@ -32,7 +32,7 @@ TEST(FieldStatsMembersTest, EachRowNamesItsOwnMember) {
   for (const FieldStatsMember& row : FIELD_STATS_MEMBERS) {
     EXPECT_TRUE(seen.insert(std::string(row.name)).second) << row.name;
     std::visit(
-        [&]<typename T>(T FieldStats::*member) {
+        [&]<typename T>(T FieldStats::* member) {
           if constexpr (std::is_same_v<T, bool>) {
             EXPECT_TRUE(stats.*member) << row.name;
           } else {
@@ -63,18 +63,42 @@ TEST(FieldStatsMembersTest, CandidateOrderMovesTheFlagsAfterTheRatios) {
                         ? "coverage truncated"
                         : std::string(FIELD_STATS_MEMBERS[place.member].name));
   }
-  const std::vector<std::string> expected = {
-      "sampled_value_row_count", "max_value_count", "max_value_frequency",
-      "singleton_value_ratio", "row_count", "null_count", "empty_row_count",
-      "non_empty_row_count", "null_rate", "empty_rate", "uniqueness_ratio", "avg_chars",
-      "min_chars", "max_chars", "avg_tokens", "boolean_like_ratio", "numeric_like_ratio",
-      "temporal_like_ratio", "code_like_ratio", "identifier_like_ratio", "location_like_ratio",
-      "entity_like_ratio", "person_like_ratio", "named_thing_like_ratio", "coverage truncated",
-      "high_cardinality", "normalized_collision_count", "normalized_collision_value_count",
-      "max_normalized_collision_size", "token_signature_collision_count",
-      "token_signature_collision_value_count", "max_token_signature_collision_size",
-      "alias_collision_count", "alias_collision_value_count", "max_alias_collision_size",
-      "empty_value_count"};
+  const std::vector<std::string> expected = {"sampled_value_row_count",
+                                             "max_value_count",
+                                             "max_value_frequency",
+                                             "singleton_value_ratio",
+                                             "row_count",
+                                             "null_count",
+                                             "empty_row_count",
+                                             "non_empty_row_count",
+                                             "null_rate",
+                                             "empty_rate",
+                                             "uniqueness_ratio",
+                                             "avg_chars",
+                                             "min_chars",
+                                             "max_chars",
+                                             "avg_tokens",
+                                             "boolean_like_ratio",
+                                             "numeric_like_ratio",
+                                             "temporal_like_ratio",
+                                             "code_like_ratio",
+                                             "identifier_like_ratio",
+                                             "location_like_ratio",
+                                             "entity_like_ratio",
+                                             "person_like_ratio",
+                                             "named_thing_like_ratio",
+                                             "coverage truncated",
+                                             "high_cardinality",
+                                             "normalized_collision_count",
+                                             "normalized_collision_value_count",
+                                             "max_normalized_collision_size",
+                                             "token_signature_collision_count",
+                                             "token_signature_collision_value_count",
+                                             "max_token_signature_collision_size",
+                                             "alias_collision_count",
+                                             "alias_collision_value_count",
+                                             "max_alias_collision_size",
+                                             "empty_value_count"};
   EXPECT_EQ(names, expected);
 }
 

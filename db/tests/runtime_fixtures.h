@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "korrimel/catalog/models/indexed_catalog.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/config/settings.h"
+#include "korrimel/core/pipeline/pipeline.h"
 
 namespace korrimel::catalog::testing {
 

@@ -36,7 +36,7 @@ TEST(ClassifySemanticTypeTest, TheFirstRuleThatHoldsWins) {
       s.total_distinct_values = total;
     };
   };
-  const auto ratio_of = [](std::uint64_t d, double FieldStats::*ratio, double value) {
+  const auto ratio_of = [](std::uint64_t d, double FieldStats::* ratio, double value) {
     return [=](FieldStats& s) {
       s = sampled(d);
       s.*ratio = value;

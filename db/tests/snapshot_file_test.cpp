@@ -68,7 +68,7 @@ TEST_F(SnapshotFileTest, SymlinkTargetIsReplacedWhereItPoints) {
   ASSERT_TRUE(write_file_atomically((dir_ / "link.bin").string(), "new"));
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.bin"));
   EXPECT_EQ(*read_whole_file(real), "new");
-  struct stat st {};
+  struct stat st{};
   ::stat(real.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
@@ -93,7 +93,7 @@ TEST_F(SnapshotFileTest, APipeTargetIsWrittenIntoNotReplaced) {
   const ssize_t got = ::read(reader, received, sizeof received);
   ::close(reader);
   EXPECT_EQ(std::string(received, got > 0 ? std::size_t(got) : 0), "bytes");
-  struct stat st {};
+  struct stat st{};
   ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_EQ(entries(), 1u);

@@ -5,8 +5,8 @@
 #include "common/args.h"
 #include "common/errors.h"
 #include "common/method_table.h"
-#include "korrimel/core/normalize/fold.h"
 #include "common/module_registration.h"
+#include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::python {
 namespace {

@@ -154,8 +154,9 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
 // count_list for the list at position i of the query's P lists, counting an id not counted yet
 // only if `can_reach` (P - i: the 1 it gains here and one for each later list) reaches
 // `admitted[its small count]`. An id passed over could reach still less from any later list,
-// so it is never counted; the others are counted in full. Every id of the list reads its small count and both tests are made, so that the loop
-// keeps no branch: the branching form, unpredictable, cost more than the ids it passed over.
+// so it is never counted; the others are counted in full. Every id of the list reads its small
+// count and both tests are made, so that the loop keeps no branch: the branching form,
+// unpredictable, cost more than the ids it passed over.
 template <typename Count>
 void count_list_admitted(const std::vector<std::uint32_t>& ids, std::size_t term_count,
                          const std::uint8_t* small_counts, const std::uint64_t* admitted,

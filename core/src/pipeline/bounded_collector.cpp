@@ -32,13 +32,13 @@ void BoundedCollector::add(const std::vector<std::string>* canonicals, std::stri
     add_exact(*canonicals, value, partial);
     return;
   }
-  pending_.push_back(Pending{collector_.candidates().size(), canonicals->size(), value, partial,
-                             *bounds});
+  pending_.push_back(
+      Pending{collector_.candidates().size(), canonicals->size(), value, partial, *bounds});
   collector_.add(*canonicals, std::nullopt, bounds->lower, partial.features);
 }
 
-void BoundedCollector::add_exact(const std::vector<std::string>& canonicals,
-                                 std::string_view value, const PartialFeatures& partial) {
+void BoundedCollector::add_exact(const std::vector<std::string>& canonicals, std::string_view value,
+                                 const PartialFeatures& partial) {
   const FeatureVector features = scorer_.complete(value, partial);
   const double score = scorer_.score(features);
   if (minimum_ && score < *minimum_) return;
@@ -92,8 +92,8 @@ StageCandidates BoundedCollector::take() {
   if (cut_.top_n == 0) {
     cut = INFINITY;
   } else if (cut_.top_n <= lowers.size()) {
-    std::nth_element(lowers.begin(), lowers.begin() + std::ptrdiff_t(cut_.top_n - 1),
-                     lowers.end(), std::greater<>());
+    std::nth_element(lowers.begin(), lowers.begin() + std::ptrdiff_t(cut_.top_n - 1), lowers.end(),
+                     std::greater<>());
     cut = lowers[cut_.top_n - 1];
   }
   for (Pending& p : pending_) {

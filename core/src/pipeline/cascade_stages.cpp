@@ -19,7 +19,7 @@ namespace {
 // candidates are scored (by key, or by their texts through the guarded value scorer).
 struct VariantStage {
   KeyFunction query_key;
-  VariantMap VariantIndex::*map;
+  VariantMap VariantIndex::* map;
   KeyFunction scoring_key;  // null: value scorer with the abstention gate
 };
 

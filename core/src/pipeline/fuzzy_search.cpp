@@ -189,9 +189,8 @@ struct KnownIds {
 std::size_t mark_text_hits(const CompositeIndex& index, std::string_view query,
                            const QueryParams& params, KnownIds known, SearchScratch& scratch) {
   Marker marker(scratch);
-  TextSearchHits hits =
-      search_edits_and_trigrams(index.bk_tree, index.trigram, query, params.max_edit_distance,
-                                params.min_trigram_similarity);
+  TextSearchHits hits = search_edits_and_trigrams(
+      index.bk_tree, index.trigram, query, params.max_edit_distance, params.min_trigram_similarity);
   std::uint32_t* const distances = scratch.distance.data();
   for (auto [id, distance] : hits.within_edits) {
     if (!known(id)) continue;

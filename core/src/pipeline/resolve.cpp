@@ -205,11 +205,10 @@ std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
                                            const ResolveRequest& request) {
   const PriorsInForce priors(request.options);
   // The queries are independent: answered on the worker pool, handed back in query order.
-  return map_in_order(request.queries.size(), items_per_task(pipeline.values.size()),
-                      [&](std::size_t i) {
-                        return answer_query(pipeline, request.queries[i], request.options,
-                                            priors.get());
-                      });
+  return map_in_order(
+      request.queries.size(), items_per_task(pipeline.values.size()), [&](std::size_t i) {
+        return answer_query(pipeline, request.queries[i], request.options, priors.get());
+      });
 }
 
 std::expected<ResolveCall, std::string> ResolveCall::prepare(const MappingPipeline& pipeline,

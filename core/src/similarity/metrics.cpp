@@ -1,8 +1,8 @@
 // The twelve similarity features. FeatureScorer prepares everything that depends on the query
 // alone; the free functions build one for their first text, so both give the same numbers.
 #include "korrimel/core/similarity/metrics.h"
-#include "korrimel/core/similarity/jaro_winkler.h"
 #include "korrimel/core/similarity/feature_scorer.h"
+#include "korrimel/core/similarity/jaro_winkler.h"
 
 #include <algorithm>
 #include <bit>
@@ -326,8 +326,8 @@ FeatureVector FeatureScorer::complete_of(Other b, const PartialFeatures& partial
   const std::u32string_view bs = b.scalars;
   const std::size_t longer = std::max(as.size(), bs.size());
   FeatureVector f = partial.features;
-  f.damerau_levenshtein = normalized_similarity(
-      detail::damerau_with_levenshtein(as, bs, partial.levenshtein), longer);
+  f.damerau_levenshtein =
+      normalized_similarity(detail::damerau_with_levenshtein(as, bs, partial.levenshtein), longer);
   f.lcs_ratio =
       longer == 0 ? 1.0
                   : static_cast<double>(detail::lcs_with(bits_, bs)) / static_cast<double>(longer);

@@ -8,7 +8,7 @@ namespace korrimel::core {
 namespace {
 
 // The thirteen weights and five calibration values in their stored order.
-constexpr double MappingWeights::*WEIGHT_FIELDS[] = {
+constexpr double MappingWeights::* WEIGHT_FIELDS[] = {
     &MappingWeights::exact,
     &MappingWeights::levenshtein,
     &MappingWeights::jaro_winkler,
@@ -23,7 +23,7 @@ constexpr double MappingWeights::*WEIGHT_FIELDS[] = {
     &MappingWeights::prefix_suffix,
     &MappingWeights::multi_bonus,
 };
-constexpr double LogisticCalibration::*CALIBRATION_FIELDS[] = {
+constexpr double LogisticCalibration::* CALIBRATION_FIELDS[] = {
     &LogisticCalibration::slope,
     &LogisticCalibration::center,
     &LogisticCalibration::phonetic_edit_weight,

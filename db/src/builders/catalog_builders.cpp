@@ -23,7 +23,7 @@ namespace {
 // with stat, which does not wait for a writer as opening a pipe would.
 std::optional<CatalogError> refuse_single_pass_csv(std::string_view path) {
   if (path.find('\0') != std::string_view::npos) return std::nullopt;  // refused when opened
-  struct stat st {};
+  struct stat st{};
   if (::stat(std::string(path).c_str(), &st) != 0) return std::nullopt;  // reported when opened
   if (!S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode)) return std::nullopt;
   return CatalogError::invalid_argument(

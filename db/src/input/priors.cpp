@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "korrimel/catalog/text/decimal.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/config/settings.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

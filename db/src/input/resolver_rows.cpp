@@ -4,8 +4,8 @@
 
 #include "korrimel/catalog/input/alias_text.h"
 #include "korrimel/catalog/input/priors.h"
-#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/config/settings.h"
+#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

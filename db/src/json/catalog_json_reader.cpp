@@ -52,9 +52,7 @@ const RecordRules<CatalogBuildConfig>& rules_of(const CatalogBuildConfig*);
 const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*);
 
 template <typename R>
-concept Record = requires(const R* r) {
-  rules_of(r);
-};
+concept Record = requires(const R* r) { rules_of(r); };
 
 // --- Values -------------------------------------------------------------------------------
 
@@ -367,8 +365,7 @@ constexpr Need need_of(StatPresence presence) {
 constexpr auto STATS_FIELDS = []<std::size_t... I>(std::index_sequence<I...>) {
   return std::array<FieldRule<FS>, sizeof...(I)>{FieldRule<FS>{
       FIELD_STATS_MEMBERS[I].name, need_of(FIELD_STATS_MEMBERS[I].presence), &read_stat<I>}...};
-}
-(std::make_index_sequence<FIELD_STATS_MEMBERS.size()>{});
+}(std::make_index_sequence<FIELD_STATS_MEMBERS.size()>{});
 
 using VC = ValueSampleCoverage;
 constexpr FieldRule<VC> COVERAGE_FIELDS[] = {

@@ -114,7 +114,7 @@ void write(Writer& w, const FieldStats& s) {
   w.open();
   for (const FieldStatsMember& row : FIELD_STATS_MEMBERS) {
     std::visit(
-        [&]<typename T>(T FieldStats::*member) {
+        [&]<typename T>(T FieldStats::* member) {
           const T& value = s.*member;
           if constexpr (std::is_same_v<T, double>) {
             w.put_double("FieldStats", row.name, value);

@@ -191,8 +191,8 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
   return selected;
 }
 
-std::size_t fields_per_task(const CatalogResolveIndex& index,
-                            std::span<const std::size_t> selected, CatalogResolveMode mode) {
+std::size_t fields_per_task(const CatalogResolveIndex& index, std::span<const std::size_t> selected,
+                            CatalogResolveMode mode) {
   constexpr std::size_t NO_SPLIT = std::numeric_limits<std::size_t>::max();
   if (mode != CatalogResolveMode::Full || selected.empty()) return NO_SPLIT;
   std::uint64_t values = 0;
@@ -242,10 +242,9 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolv
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);
-  const CatalogCallPriors call_priors(
-      options, std::ranges::any_of(selected, [&](std::size_t i) {
-        return index.stored_priors(i).any();
-      }));
+  const CatalogCallPriors call_priors(options, std::ranges::any_of(selected, [&](std::size_t i) {
+                                        return index.stored_priors(i).any();
+                                      }));
   // The query side shared by the fields, built before they run in parallel and only read there.
   const auto shared =
       selected.empty()

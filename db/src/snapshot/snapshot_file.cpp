@@ -71,7 +71,7 @@ CatalogResult<std::string> read_whole_file(std::string_view path) {
   int saved = 0;
   // A file larger than the memory the process may take is refused as the system would refuse it.
   try {
-    struct stat st {};
+    struct stat st{};
     if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     while (true) {
@@ -97,12 +97,12 @@ CatalogResult<std::string> read_whole_file(std::string_view path) {
 CatalogResult<void> write_file_atomically(std::string_view path, std::string_view bytes) {
   if (has_nul(path)) return std::unexpected(CatalogError::io(nul_in_path_text()));
   std::string target(path);
-  struct stat existing {};
+  struct stat existing{};
   bool exists = ::stat(target.c_str(), &existing) == 0;
   // A pipe or a device is written into, as asked; replacing it would remove it for its readers.
   if (exists && !S_ISREG(existing.st_mode)) return write_in_place(target, bytes);
   if (exists) {
-    struct stat link {};
+    struct stat link{};
     if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
       char resolved[PATH_MAX];
       if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;

@@ -51,7 +51,7 @@ struct FileStamp {
 // None for anything but a regular file (a pipe cannot be read twice, a path with NUL names
 // another file), which is then read once per operation.
 std::optional<FileStamp> stamp_of(const std::string& path) {
-  struct stat st {};
+  struct stat st{};
   if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0 ||
       !S_ISREG(st.st_mode))
     return std::nullopt;

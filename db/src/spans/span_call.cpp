@@ -40,12 +40,14 @@ SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
       text_(text),
       options_(options),
       context_(context),
-      selected_(select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
+      selected_(
+          select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
   const core::PriorCallSettings settings{options.context_year, options.context_start_year,
                                          options.context_end_year, options.raw_score_margin,
                                          options.max_raw_score_boost};
   for (std::size_t i : selected_) {
-    const std::optional<core::PriorContext>& stored = index.catalog().resolver_fields()[i].prior_context;
+    const std::optional<core::PriorContext>& stored =
+        index.catalog().resolver_fields()[i].prior_context;
     fields_.push_back({i,
                        core::merge_prior_context(
                            stored ? &*stored : nullptr,

@@ -70,8 +70,7 @@ class GroupSearch {
 
  private:
   // Resolves the spans in the mode; a span that finds anything keeps it. Returns those spans.
-  std::vector<std::size_t> resolve(const std::vector<std::size_t>& spans,
-                                   CatalogResolveMode mode) {
+  std::vector<std::size_t> resolve(const std::vector<std::size_t>& spans, CatalogResolveMode mode) {
     figures_.resolutions += spans.size();
     // A bare number is also looked up through its code suffix, after its full resolution.
     std::vector<std::size_t> suffix;
@@ -88,8 +87,8 @@ class GroupSearch {
     std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
     for (const std::size_t s : spans) shared.push_back(call_.shared_query_side(texts_[s], mode));
     std::vector<Candidates> answers = core::map_in_order(
-        (spans.size() + suffix.size()) * width,
-        fields_per_task(call_.index(), fields, mode), [&](std::size_t item) {
+        (spans.size() + suffix.size()) * width, fields_per_task(call_.index(), fields, mode),
+        [&](std::size_t item) {
           const std::size_t row = item / width, k = item % width;
           if (row < spans.size())
             return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get());
@@ -100,7 +99,8 @@ class GroupSearch {
     const std::uint64_t top_n = call_.top_n();
     const auto merged = [&](std::size_t row) {
       Candidates candidates;
-      for (std::size_t k = 0; k < width; ++k) append(candidates, std::move(answers[row * width + k]));
+      for (std::size_t k = 0; k < width; ++k)
+        append(candidates, std::move(answers[row * width + k]));
       rank_catalog_candidates(candidates, top_n, false);
       return candidates;
     };

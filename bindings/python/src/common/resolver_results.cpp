@@ -26,8 +26,7 @@ std::array<Key, core::METRIC_COUNT>& feature_keys() {
   static std::array<Key, core::METRIC_COUNT> keys = [] {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
       return std::array<Key, core::METRIC_COUNT>{Key{core::METRIC_NAMES[I].data()}...};
-    }
-    (std::make_index_sequence<core::METRIC_COUNT>{});
+    }(std::make_index_sequence<core::METRIC_COUNT>{});
   }();
   return keys;
 }

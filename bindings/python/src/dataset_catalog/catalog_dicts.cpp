@@ -217,8 +217,7 @@ PyRef py_semantic_type_label(SemanticType type) {
       // The labels are literals, so their views end in a NUL byte.
       return std::array<Key, catalog::SEMANTIC_TYPE_COUNT>{
           Key{catalog::SEMANTIC_TYPE_LABELS[I].data()}...};
-    }
-    (std::make_index_sequence<catalog::SEMANTIC_TYPE_COUNT>{});
+    }(std::make_index_sequence<catalog::SEMANTIC_TYPE_COUNT>{});
   }();
   return PyRef::borrow(labels[static_cast<std::size_t>(type)].get());
 }

@@ -10,13 +10,13 @@
 #include "common/gil.h"
 #include "common/iterate.h"
 #include "common/method_table.h"
+#include "common/module_registration.h"
 #include "common/values.h"
 #include "dataset_catalog/catalog_alias_entries.h"
 #include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/dataset_catalog.h"
 #include "korrimel/catalog/builders/builder_arguments.h"
 #include "korrimel/catalog/builders/catalog_builders.h"
-#include "common/module_registration.h"
 
 namespace korrimel::python {
 namespace {

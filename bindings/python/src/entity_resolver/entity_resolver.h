@@ -12,8 +12,8 @@
 #include "common/method_table.h"
 #include "common/native_class.h"
 #include "korrimel/catalog/error.h"
-#include "korrimel/core/pipeline/resolve_method.h"
 #include "korrimel/core/config/settings.h"
+#include "korrimel/core/pipeline/resolve_method.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
 
 namespace korrimel::python {

@@ -205,8 +205,7 @@ PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
 PyCFunction resolve_method(ResolveMethodName name) {
   static const auto entries = []<std::size_t... I>(std::index_sequence<I...>) {
     return std::array<PyCFunction, RESOLVE_METHOD_COUNT>{fastcall<&resolve_entry<I>>()...};
-  }
-  (std::make_index_sequence<RESOLVE_METHOD_COUNT>{});
+  }(std::make_index_sequence<RESOLVE_METHOD_COUNT>{});
   return entries[static_cast<std::size_t>(name)];
 }
 

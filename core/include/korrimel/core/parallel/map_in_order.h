@@ -39,8 +39,7 @@ auto map_until_error(std::size_t count, std::size_t grain, F&& f) {
       results[i] = std::invoke(f, i);
       if (results[i].has_value()) continue;
       std::size_t seen = first_error.load(std::memory_order_relaxed);
-      while (i < seen && !first_error.compare_exchange_weak(seen, i, std::memory_order_relaxed)) {
-      }
+      while (i < seen && !first_error.compare_exchange_weak(seen, i, std::memory_order_relaxed)) {}
       return;
     }
   });

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/config/weights.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/pipeline/candidate.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/pipeline/value_traits.h"
-#include "korrimel/core/config/weights.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/core/config/settings.h"
+#include "korrimel/core/config/weights.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/once_cell.h"
-#include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/value_traits.h"
-#include "korrimel/core/config/weights.h"
 
 namespace korrimel::core {
 
@@ -48,8 +48,8 @@ struct MappingPipeline {
   bool include_explanations = false;
   std::optional<double> min_raw_score;  // absent = no minimum
   AbstentionParams abstention;
-  OnceCell<VariantIndex> variant_index;       // never stored in a snapshot
-  ValueTraits value_traits;  // never stored; derived from the terms when built or read
+  OnceCell<VariantIndex> variant_index;  // never stored in a snapshot
+  ValueTraits value_traits;              // never stored; derived from the terms when built or read
   OnceCell<CanonicalsById> canonicals_by_id;  // never stored nor copied; built on first need
 
   MappingPipeline() = default;

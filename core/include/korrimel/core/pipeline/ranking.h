@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/config/weights.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
-#include "korrimel/core/config/weights.h"
 
 namespace korrimel::core {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/similarity/feature_vector.h"
+#include "korrimel/core/similarity/levenshtein.h"
 
 namespace korrimel::core {
 

@@ -11,8 +11,8 @@
 
 #include "korrimel/core/similarity/candidate_codes.h"
 #include "korrimel/core/similarity/char_trigrams.h"
-#include "korrimel/core/similarity/feature_vector.h"
 #include "korrimel/core/similarity/details/pattern_bits.h"
+#include "korrimel/core/similarity/feature_vector.h"
 
 namespace korrimel::core {
 

@@ -39,7 +39,7 @@ inline constexpr std::uint32_t SNAPSHOT_VERSION_2 = 2;
 
 struct MappingPipelineSnapshot {
   std::uint32_t version = SNAPSHOT_VERSION_2;  // written back as read
-  std::optional<std::string> table;           // absent for an EntityResolver
+  std::optional<std::string> table;            // absent for an EntityResolver
   std::optional<std::string> field;
   std::uint64_t value_count = 0;  // the pipeline's BK-tree node count, as its writer stored it
   MappingPipeline pipeline;

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "korrimel/catalog/builders/builder_arguments.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
-#include "korrimel/catalog/builders/builder_arguments.h"
 
 namespace korrimel::catalog {
 

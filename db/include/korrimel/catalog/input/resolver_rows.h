@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
-#include "korrimel/core/config/settings.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
 
 namespace korrimel::catalog {

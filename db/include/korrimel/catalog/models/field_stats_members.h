@@ -18,10 +18,10 @@ using FieldStatsMemberPointer =
 
 // How a member stands in the JSON form.
 enum class StatPresence : std::uint8_t {
-  Required,        // always written; a reader needs the key
-  Defaulted,       // always written; a reader takes the record's default when the key is missing
-  OmittedIfAbsent, // an optional left out when absent
-  NullIfAbsent,    // an optional written as null when absent
+  Required,         // always written; a reader needs the key
+  Defaulted,        // always written; a reader takes the record's default when the key is missing
+  OmittedIfAbsent,  // an optional left out when absent
+  NullIfAbsent,     // an optional written as null when absent
 };
 
 // How an unsigned member is named in the JSON reader's messages.

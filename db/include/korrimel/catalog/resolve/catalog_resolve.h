@@ -88,8 +88,8 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
 // How many of the selected fields one task of the worker pool answers in the mode: enough values
 // for the task to pay for its hand-off to another thread. Exact and code-token answers are
 // lookups, never worth one; the result is then larger than any count.
-std::size_t fields_per_task(const CatalogResolveIndex& index,
-                            std::span<const std::size_t> selected, CatalogResolveMode mode);
+std::size_t fields_per_task(const CatalogResolveIndex& index, std::span<const std::size_t> selected,
+                            CatalogResolveMode mode);
 
 // How many texts of a batch one task of the worker pool resolves against the whole catalog.
 std::size_t texts_per_task(const CatalogResolveIndex& index);
