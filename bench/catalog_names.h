@@ -35,7 +35,7 @@ class SplitMix64 {
   std::uint64_t state_;
 };
 
-struct NameSpec {
+struct NameTable {
   std::vector<std::pair<std::string, std::vector<std::string>>> columns;  // name, templates
   std::map<std::string, std::vector<std::string>> lists;
 };
@@ -46,10 +46,10 @@ inline std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-inline NameSpec read_name_spec() {
+inline NameTable read_name_table() {
   std::ifstream in(KORRIMEL_BENCH_DIR "/catalog_names.txt");
   if (!in) throw std::runtime_error("cannot read " KORRIMEL_BENCH_DIR "/catalog_names.txt");
-  NameSpec spec;
+  NameTable table;
   for (std::string line; std::getline(in, line);) {
     line = trimmed(line);
     if (line.empty() || line[0] == '#') continue;
@@ -60,12 +60,12 @@ inline NameSpec read_name_spec() {
     if (line.starts_with("column ")) {
       std::vector<std::string> templates;
       for (std::string t; std::getline(body, t, '|');) templates.push_back(trimmed(t));
-      spec.columns.emplace_back(name, std::move(templates));
+      table.columns.emplace_back(name, std::move(templates));
     } else {
-      for (std::string word; body >> word;) spec.lists[name].push_back(word);
+      for (std::string word; body >> word;) table.lists[name].push_back(word);
     }
   }
-  return spec;
+  return table;
 }
 
 struct NameColumn {
@@ -74,7 +74,7 @@ struct NameColumn {
 };
 
 // Each {list} of the template replaced by a word of that list, from left to right.
-inline std::string fill(const std::string& pattern, const NameSpec& spec, SplitMix64& random) {
+inline std::string fill(const std::string& pattern, const NameTable& table, SplitMix64& random) {
   std::string out;
   for (std::size_t at = 0; at < pattern.size();) {
     const auto open = pattern.find('{', at);
@@ -84,7 +84,7 @@ inline std::string fill(const std::string& pattern, const NameSpec& spec, SplitM
     }
     const auto close = pattern.find('}', open);
     const std::vector<std::string>& words =
-        spec.lists.at(pattern.substr(open + 1, close - open - 1));
+        table.lists.at(pattern.substr(open + 1, close - open - 1));
     out += pattern.substr(at, open - at) + words[random.below(words.size())];
     at = close + 1;
   }
@@ -92,15 +92,15 @@ inline std::string fill(const std::string& pattern, const NameSpec& spec, SplitM
 }
 
 inline std::vector<NameColumn> catalog_columns(std::size_t count = VALUES_PER_COLUMN) {
-  const NameSpec spec = read_name_spec();
+  const NameTable table = read_name_table();
   std::vector<NameColumn> columns;
-  for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-    const auto& [name, templates] = spec.columns[c];
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    const auto& [name, templates] = table.columns[c];
     SplitMix64 random(1000 + c);
     NameColumn column{name, {}};
     std::unordered_set<std::string> seen;
     while (column.values.size() < count) {
-      std::string value = fill(templates[random.below(templates.size())], spec, random);
+      std::string value = fill(templates[random.below(templates.size())], table, random);
       if (seen.insert(value).second) column.values.push_back(std::move(value));
     }
     columns.push_back(std::move(column));
@@ -108,7 +108,7 @@ inline std::vector<NameColumn> catalog_columns(std::size_t count = VALUES_PER_CO
   return columns;
 }
 
-inline std::vector<std::string> filler_words() { return read_name_spec().lists.at("filler"); }
+inline std::vector<std::string> filler_words() { return read_name_table().lists.at("filler"); }
 
 // One letter of a word of four letters or more replaced by another, never a word's first; the
 // text itself if it has no such word.

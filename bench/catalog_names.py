@@ -23,7 +23,7 @@ class SplitMix64:
         return self.next() % n
 
 
-def read_spec(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), "catalog_names.txt")):
+def read_name_table(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), "catalog_names.txt")):
     """(columns as [(name, [template])], lists as {name: [word]}) in file order."""
     columns, lists = [], {}
     for line in open(path, encoding="utf-8"):
@@ -56,12 +56,12 @@ def column_values(column, templates, lists, count=VALUES_PER_COLUMN):
 
 def catalog_columns(count=VALUES_PER_COLUMN):
     """[(column name, [distinct values])], 10 columns."""
-    columns, lists = read_spec()
+    columns, lists = read_name_table()
     return [(name, column_values(c, templates, lists, count)) for c, (name, templates) in enumerate(columns)]
 
 
 def filler_words():
-    return read_spec()[1]["filler"]
+    return read_name_table()[1]["filler"]
 
 
 def typo(text, rng):
