@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/catalog/aliases/article_aliases.h"
-#include "korrimel/catalog/aliases/delimiter_aliases.h"
-#include "korrimel/catalog/aliases/inflection_aliases.h"
-#include "korrimel/catalog/aliases/initialism_aliases.h"
-#include "korrimel/catalog/aliases/organization_aliases.h"
-#include "korrimel/catalog/aliases/qualifier_aliases.h"
-#include "korrimel/catalog/aliases/sampled_folds.h"
-#include "korrimel/catalog/aliases/spelling_variants.h"
-#include "korrimel/catalog/aliases/status_synonyms.h"
+#include "aliases/article_aliases.h"
+#include "aliases/delimiter_aliases.h"
+#include "aliases/inflection_aliases.h"
+#include "aliases/initialism_aliases.h"
+#include "aliases/organization_aliases.h"
+#include "aliases/qualifier_aliases.h"
+#include "aliases/sampled_folds.h"
+#include "aliases/spelling_variants.h"
+#include "aliases/status_synonyms.h"
 
 namespace {
 

@@ -26,14 +26,14 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/catalog/build/alias_candidates.h"
-#include "korrimel/catalog/build/catalog_alias_assembly.h"
-#include "korrimel/catalog/build/field_aliases.h"
-#include "korrimel/catalog/build/gated_alias_generators.h"
-#include "korrimel/catalog/build/table_profiling.h"
-#include "korrimel/catalog/profile/profiling.h"
-#include "korrimel/catalog/source/sqlite_pool.h"
-#include "korrimel/catalog/source/sqlite_source.h"
+#include "build/alias_candidates.h"
+#include "build/catalog_alias_assembly.h"
+#include "build/field_aliases.h"
+#include "build/gated_alias_generators.h"
+#include "build/table_profiling.h"
+#include "profile/profiling.h"
+#include "source/sqlite_pool.h"
+#include "source/sqlite_source.h"
 
 namespace {
 

@@ -29,12 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/build/alias_candidates.h"
-#include "korrimel/catalog/build/catalog_build.h"
-#include "korrimel/catalog/build/field_resolver_build.h"
-#include "korrimel/catalog/build/field_resolvers.h"
+#include "build/alias_candidates.h"
+#include "build/catalog_build.h"
+#include "build/field_resolver_build.h"
+#include "build/field_resolvers.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/catalog/source/sqlite_source.h"
+#include "source/sqlite_source.h"
 
 namespace {
 

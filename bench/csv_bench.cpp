@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "korrimel/catalog/csv/reader.h"
+#include "csv/reader.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"
-#include "korrimel/core/similarity/jaro_winkler.h"
 #include "korrimel/core/similarity/levenshtein.h"
+#include "similarity/jaro_winkler.h"
 
 namespace {
 

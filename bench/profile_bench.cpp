@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "korrimel/catalog/profile/profiling.h"
-#include "korrimel/catalog/source/csv_ingestion.h"
-#include "korrimel/catalog/source/csv_source.h"
-#include "korrimel/catalog/source/sqlite_source.h"
+#include "profile/profiling.h"
+#include "source/csv_ingestion.h"
+#include "source/csv_source.h"
+#include "source/sqlite_source.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline/variant_index.h"
 
 namespace {
 

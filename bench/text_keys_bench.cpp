@@ -7,12 +7,12 @@
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/embedded_alias.h"
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/normalize/legal_form.h"
-#include "korrimel/core/normalize/punctuation_variants.h"
 #include "korrimel/core/normalize/qualifier.h"
-#include "korrimel/core/normalize/transliteration.h"
-#include "korrimel/core/phonetic/double_metaphone.h"
 #include "korrimel/core/phonetic/soundex.h"
+#include "normalize/legal_form.h"
+#include "normalize/punctuation_variants.h"
+#include "normalize/transliteration.h"
+#include "phonetic/double_metaphone.h"
 
 namespace {
 

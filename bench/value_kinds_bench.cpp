@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/profile/value_kinds.h"
+#include "profile/value_kinds.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "korrimel/catalog/json/catalog_json.h"
+#include "json/catalog_json.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/core/pipeline/resolve.h"
 

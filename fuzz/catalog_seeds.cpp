@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog_fixtures.h"
-#include "korrimel/catalog/json/catalog_json.h"
+#include "json/catalog_json.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/core/pipeline/pipeline.h"
 

@@ -19,8 +19,8 @@
 #include <variant>
 #include <vector>
 
-#include "korrimel/catalog/csv/delimiter.h"
-#include "korrimel/catalog/csv/reader.h"
+#include "csv/delimiter.h"
+#include "csv/reader.h"
 #include "korrimel/core/unicode.h"
 
 namespace {

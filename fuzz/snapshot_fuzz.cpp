@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/snapshot/pipeline_body.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "pipeline/clone.h"
+#include "snapshot/pipeline_body.h"
 
 namespace {
 

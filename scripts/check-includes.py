@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
-"""Checks that every #include points down the layer order written in LAYERS below.
+"""Checks that every #include points down the layer order written in LAYERS below, and that the
+public headers are just those the libraries above need.
 
 A unit is one folder of one library (a file at a library's top level is a unit of its own, named
 by its stem). A unit may include its own files, any unit of a lower layer of its library, and any
 unit of a lower library. Exits 1 listing every arrow against that order, every unit missing from
-the order, and every cycle between units. `--graph` prints the unit graph as it is today.
+the order, and every cycle between units; a public header that includes a private one (under
+src/, which no user of the library sees); a public header that no library above reaches, directly
+or through other public headers (it belongs in src/); and a private header path found in two
+libraries' src/ (the benchmarks and fuzz targets see both). `--graph` prints the unit graph as it
+is today.
 """
 
 import re
@@ -107,6 +112,68 @@ def edges():
     return found
 
 
+def files_under(root):
+    return sorted(path for path in (ROOT / root).rglob("*") if path.suffix in (".h", ".cpp"))
+
+
+def includes_of(path):
+    """Each quoted include of a file: (the text between the quotes, line number)."""
+    text = path.read_text(encoding="utf-8")
+    return [(match.group(1), text.count("\n", 0, match.start()) + 1)
+            for match in INCLUDE.finditer(text)]
+
+
+def surface_problems():
+    """The public-header rules: no private include from a public header, no public header that
+    only its own library uses, no private header path in two libraries."""
+    problems = []
+    public = set()
+    for library, (include_root, _, _) in LIBRARIES.items():
+        if include_root:
+            public |= {path for path in files_under(include_root) if path.suffix == ".h"}
+    for header in sorted(public):
+        for text, line in includes_of(header):
+            target = included_path(header, text)
+            if target not in public:
+                problems.append(
+                    f"{header.relative_to(ROOT)}:{line}: public header includes \"{text}\", "
+                    "which is not a public header")
+    # What the libraries above reach: every include of a higher library's file into a lower
+    # library's public headers, followed through those headers.
+    reached, stack = set(), []
+    for library, roots in LIBRARIES.items():
+        level = LIBRARY_ORDER.index(library)
+        for root in roots:
+            if not root:
+                continue
+            for path in files_under(root):
+                if unit_of(path) == (library, "tests"):
+                    continue
+                for text, _ in includes_of(path):
+                    target = included_path(path, text)
+                    owner = unit_of(target)
+                    if owner and LIBRARY_ORDER.index(owner[0]) < level and target in public:
+                        stack.append(target)
+    while stack:
+        header = stack.pop()
+        if header in reached:
+            continue
+        reached.add(header)
+        stack.extend(included_path(header, text) for text, _ in includes_of(header))
+    for header in sorted(public - reached):
+        problems.append(
+            f"{header.relative_to(ROOT)}: public, but no library above uses it: move it to src/")
+    private_paths = {}
+    for library, (_, source_root, _) in LIBRARIES.items():
+        for path in files_under(source_root):
+            if path.suffix == ".h":
+                private_paths.setdefault(path.relative_to(ROOT / source_root), []).append(library)
+    for relative, owners in sorted(private_paths.items()):
+        if len(owners) > 1:
+            problems.append(f"src/{relative}: a private header of {' and '.join(owners)}")
+    return problems
+
+
 def layer_of(unit):
     library, name = unit
     for index, layer in enumerate(LAYERS[library]):
@@ -178,12 +245,14 @@ def main():
             problems.append(f"{path}:{line}: {name(source)} includes {name(target)}, against the layer order")
     for group in cycles(graph):
         problems.append("cycle between " + ", ".join(name(unit) for unit in group))
+    problems += surface_problems()
     for problem in problems:
         print(problem)
     if problems:
         print(f"check-includes: {len(problems)} problem(s)")
         return 1
-    print(f"check-includes: {len(found)} includes between units follow the layer order")
+    print(f"check-includes: {len(found)} includes between units follow the layer order; "
+          "the public headers are those the libraries above use")
     return 0
 
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/pipeline/bounded_collector.h"
 #include "korrimel/core/pipeline/candidate_scoring.h"
-#include "korrimel/core/pipeline/fuzzy_search.h"
 #include "korrimel/core/pipeline/pipeline.h"
-#include "korrimel/core/pipeline/ranking.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
+#include "pipeline/bounded_collector.h"
+#include "pipeline/fuzzy_search.h"
+#include "pipeline/ranking.h"
 
 namespace korrimel::core {
 namespace {

@@ -11,14 +11,14 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/pipeline/candidate_scoring.h"
-#include "korrimel/core/pipeline/code_lookup.h"
-#include "korrimel/core/pipeline/fuzzy_search.h"
-#include "korrimel/core/pipeline/ranking.h"
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/pipeline/variant_index.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/scoring/score.h"
+#include "pipeline/code_lookup.h"
+#include "pipeline/fuzzy_search.h"
+#include "pipeline/ranking.h"
+#include "pipeline/variant_index.h"
 
 namespace korrimel::core {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/clone.h"
+#include "pipeline/clone.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline/variant_index.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/compact.h"
+#include "pipeline/compact.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
-#include "korrimel/core/pipeline/variant_index.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "pipeline/clone.h"
+#include "pipeline/variant_index.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {

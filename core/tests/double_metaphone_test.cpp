@@ -1,4 +1,4 @@
-#include "korrimel/core/phonetic/double_metaphone.h"
+#include "phonetic/double_metaphone.h"
 
 #include <gtest/gtest.h>
 

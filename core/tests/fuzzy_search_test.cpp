@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/fuzzy_search.h"
+#include "pipeline/fuzzy_search.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "similarity/metrics.h"
 
 namespace korrimel::core {
 namespace {

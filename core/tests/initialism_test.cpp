@@ -1,5 +1,5 @@
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/normalize/punctuation_variants.h"
+#include "normalize/punctuation_variants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/core/normalize/legal_form.h"
+#include "normalize/legal_form.h"
 
 #include <gtest/gtest.h>
 

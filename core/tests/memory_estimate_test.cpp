@@ -6,7 +6,7 @@
 #include <string>
 
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline/variant_index.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {

@@ -1,4 +1,4 @@
-#include "korrimel/core/snapshot/pipeline_body.h"
+#include "snapshot/pipeline_body.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "korrimel/core/snapshot/pipeline_body.h"
 #include "pipeline_answers.h"
+#include "snapshot/pipeline_body.h"
 
 namespace korrimel::core {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/pipeline/ranking.h"
+#include "pipeline/ranking.h"
 
 namespace korrimel::core {
 namespace {

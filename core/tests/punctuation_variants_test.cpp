@@ -1,4 +1,4 @@
-#include "korrimel/core/normalize/punctuation_variants.h"
+#include "normalize/punctuation_variants.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/pipeline/fuzzy_search.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "pipeline/fuzzy_search.h"
 
 namespace korrimel::core {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/pipeline/fuzzy_search.h"
-#include "korrimel/core/pipeline/variant_index.h"
 #include "korrimel/core/scoring/score.h"
+#include "pipeline/fuzzy_search.h"
+#include "pipeline/variant_index.h"
 
 namespace korrimel::core {
 namespace {

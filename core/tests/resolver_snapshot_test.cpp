@@ -6,8 +6,8 @@
 #include <string>
 
 #include "korrimel/core/pipeline/prior_context.h"
-#include "korrimel/core/snapshot/pipeline_body.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "snapshot/pipeline_body.h"
 
 namespace korrimel::core {
 namespace {

@@ -8,10 +8,10 @@
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"
-#include "korrimel/core/similarity/jaro_winkler.h"
-#include "korrimel/core/similarity/lcs.h"
 #include "korrimel/core/similarity/levenshtein.h"
-#include "korrimel/core/similarity/metrics.h"
+#include "similarity/jaro_winkler.h"
+#include "similarity/lcs.h"
+#include "similarity/metrics.h"
 
 namespace korrimel::core {
 namespace {

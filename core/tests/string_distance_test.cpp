@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "korrimel/core/similarity/damerau_levenshtein.h"
-#include "korrimel/core/similarity/jaro_winkler.h"
-#include "korrimel/core/similarity/lcs.h"
 #include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
+#include "similarity/jaro_winkler.h"
+#include "similarity/lcs.h"
 
 namespace korrimel::core {
 namespace {

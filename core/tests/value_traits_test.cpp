@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
+#include "pipeline/clone.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {

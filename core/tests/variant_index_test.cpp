@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline/variant_index.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/article_aliases.h"
+#include "aliases/article_aliases.h"
 
 #include <gtest/gtest.h>
 

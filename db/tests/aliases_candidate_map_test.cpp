@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
+#include "aliases/alias_candidate_map.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "aliases/alias_kinds.h"
+#include "aliases/sampled_folds.h"
 #include "aliases_test_support.h"
-#include "korrimel/catalog/aliases/alias_kinds.h"
-#include "korrimel/catalog/aliases/sampled_folds.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {

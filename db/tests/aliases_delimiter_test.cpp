@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/delimiter_aliases.h"
+#include "aliases/delimiter_aliases.h"
 
 #include <gtest/gtest.h>
 

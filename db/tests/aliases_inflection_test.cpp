@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/inflection_aliases.h"
+#include "aliases/inflection_aliases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/initialism_aliases.h"
+#include "aliases/initialism_aliases.h"
 
 #include <gtest/gtest.h>
 

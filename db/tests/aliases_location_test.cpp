@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "aliases/location_abbreviation_aliases.h"
+#include "aliases/location_code_aliases.h"
+#include "aliases/location_demonym_aliases.h"
+#include "aliases/location_prefix_aliases.h"
 #include "aliases_test_support.h"
-#include "korrimel/catalog/aliases/location_abbreviation_aliases.h"
-#include "korrimel/catalog/aliases/location_code_aliases.h"
-#include "korrimel/catalog/aliases/location_demonym_aliases.h"
-#include "korrimel/catalog/aliases/location_prefix_aliases.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {

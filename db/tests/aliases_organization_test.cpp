@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "aliases/organization_aliases.h"
+#include "aliases/organization_words.h"
 #include "aliases_test_support.h"
-#include "korrimel/catalog/aliases/organization_aliases.h"
-#include "korrimel/catalog/aliases/organization_words.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,8 +1,8 @@
-#include "korrimel/catalog/aliases/person_name.h"
+#include "aliases/person_name.h"
 
 #include <gtest/gtest.h>
 
-#include "korrimel/catalog/aliases/person_aliases.h"
+#include "aliases/person_aliases.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "aliases/nickname_aliases.h"
+#include "aliases/person_aliases.h"
 #include "aliases_test_support.h"
-#include "korrimel/catalog/aliases/nickname_aliases.h"
-#include "korrimel/catalog/aliases/person_aliases.h"
 
 namespace korrimel::catalog {
 namespace {

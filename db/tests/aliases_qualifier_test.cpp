@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/qualifier_aliases.h"
+#include "aliases/qualifier_aliases.h"
 
 #include <gtest/gtest.h>
 

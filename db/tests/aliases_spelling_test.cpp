@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/spelling_variants.h"
+#include "aliases/spelling_variants.h"
 
 #include <gtest/gtest.h>
 

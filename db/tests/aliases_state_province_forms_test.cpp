@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/state_province_forms.h"
+#include "aliases/state_province_forms.h"
 
 #include <gtest/gtest.h>
 

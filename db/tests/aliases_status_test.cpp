@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/status_synonyms.h"
+#include "aliases/status_synonyms.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/aliases/generated_alias.h"
+#include "aliases/generated_alias.h"
 #include "korrimel/catalog/models/records.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "aliases/alias_text_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/version_tokens.h"
+#include "aliases/version_tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/web_domain_aliases.h"
+#include "aliases/web_domain_aliases.h"
 
 #include <gtest/gtest.h>
 

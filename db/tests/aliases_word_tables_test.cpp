@@ -5,11 +5,11 @@
 #include <set>
 #include <span>
 
-#include "korrimel/catalog/aliases/common_mail_host_domains.h"
-#include "korrimel/catalog/aliases/location_type_words.h"
-#include "korrimel/catalog/aliases/mailbox_host_words.h"
-#include "korrimel/catalog/aliases/nickname_groups.h"
-#include "korrimel/catalog/aliases/surname_stopwords.h"
+#include "aliases/common_mail_host_domains.h"
+#include "aliases/location_type_words.h"
+#include "aliases/mailbox_host_words.h"
+#include "aliases/nickname_groups.h"
+#include "aliases/surname_stopwords.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/alias_candidates.h"
+#include "build/alias_candidates.h"
 
 #include <gtest/gtest.h>
 

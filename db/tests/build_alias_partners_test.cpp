@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/alias_partners.h"
+#include "build/alias_partners.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/catalog/build/field_resolvers.h"
-#include "korrimel/catalog/build/table_profiling.h"
+#include "build/field_resolvers.h"
+#include "build/table_profiling.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/catalog_alias_assembly.h"
+#include "build/catalog_alias_assembly.h"
 
 #include <gtest/gtest.h>
 

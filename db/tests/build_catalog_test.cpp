@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/catalog_build.h"
+#include "build/catalog_build.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "build/field_resolvers.h"
 #include "build_test_sources.h"
-#include "korrimel/catalog/build/field_resolvers.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/catalog/source/sqlite_source.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "source/sqlite_source.h"
 #include "sqlite_fixture.h"
 #include "stub_source.h"
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/cross_field_mining.h"
+#include "build/cross_field_mining.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/field_aliases.h"
+#include "build/field_aliases.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/build/field_resolver_build.h"
+#include "build/field_resolver_build.h"
 #include "korrimel/core/pipeline/resolve.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/table_profiling.h"
+#include "build/table_profiling.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "build/catalog_alias_assembly.h"
 #include "build_fixtures.h"
-#include "korrimel/catalog/build/catalog_alias_assembly.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/value_likeness_gates.h"
+#include "build/value_likeness_gates.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "catalog_fixtures.h"
-#include "korrimel/catalog/json/catalog_json.h"
+#include "json/catalog_json.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "catalog_fixtures.h"
+#include "json/catalog_json.h"
 #include "json/json_text.h"
-#include "korrimel/catalog/json/catalog_json.h"
 
 namespace korrimel::catalog {
 namespace {

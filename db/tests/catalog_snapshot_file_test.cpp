@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/catalog/snapshot/snapshot_file.h"
 #include "runtime_fixtures.h"
+#include "snapshot/snapshot_file.h"
 
 namespace korrimel::catalog {
 namespace {

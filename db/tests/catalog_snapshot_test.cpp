@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "catalog_fixtures.h"
-#include "korrimel/catalog/json/catalog_json.h"
+#include "json/catalog_json.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
 

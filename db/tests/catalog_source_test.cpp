@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "korrimel/catalog/source/sqlite_source.h"
+#include "source/sqlite_source.h"
 #include "sqlite_fixture.h"
 #include "stub_source.h"
 

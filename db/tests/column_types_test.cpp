@@ -1,4 +1,4 @@
-#include "korrimel/catalog/source/column_types.h"
+#include "source/column_types.h"
 
 #include <gtest/gtest.h>
 

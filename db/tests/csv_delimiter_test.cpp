@@ -1,4 +1,4 @@
-#include "korrimel/catalog/csv/delimiter.h"
+#include "csv/delimiter.h"
 
 #include <gtest/gtest.h>
 

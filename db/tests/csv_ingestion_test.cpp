@@ -1,4 +1,4 @@
-#include "korrimel/catalog/source/csv_ingestion.h"
+#include "source/csv_ingestion.h"
 
 #include <gtest/gtest.h>
 

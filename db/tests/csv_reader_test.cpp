@@ -1,12 +1,12 @@
-#include "korrimel/catalog/csv/reader.h"
+#include "csv/reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "csv/delimiter.h"
 #include "csv_test_files.h"
-#include "korrimel/catalog/csv/delimiter.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "build/catalog_build.h"
 #include "csv_test_files.h"
-#include "korrimel/catalog/build/catalog_build.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/catalog/source/csv_ingestion.h"
-#include "korrimel/catalog/source/csv_source.h"
 #include "korrimel/catalog/source/records_source.h"
+#include "source/csv_ingestion.h"
+#include "source/csv_source.h"
 #include "sqlite_fixture.h"
 
 namespace korrimel::catalog {

@@ -1,12 +1,12 @@
-#include "korrimel/catalog/source/csv_source.h"
+#include "source/csv_source.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/core/unicode.h"
+#include "source/csv_ingestion.h"
 #include "sqlite_fixture.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/field_names.h"
+#include "profile/field_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/field_roles.h"
+#include "profile/field_roles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/json/catalog_json.h"
+#include "json/catalog_json.h"
 #include "korrimel/catalog/models/field_stats_members.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/generic_words.h"
+#include "profile/generic_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/name_shape.h"
+#include "profile/name_shape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/profiling.h"
+#include "profile/profiling.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "korrimel/catalog/resolve/caller_name.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/resolve/context_evidence.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/normalize/identifier.h"
+#include "resolve/context_evidence.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/resolve/context_evidence.h"
-#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/context_evidence.h"
+#include "resolve/query_words.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/resolve/context_evidence.h"
-#include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "resolve/agreement.h"
+#include "resolve/call_text.h"
+#include "resolve/context_evidence.h"
+#include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {

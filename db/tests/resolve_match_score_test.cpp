@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/match_score.h"
-#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/match_score.h"
+#include "resolve/query_words.h"
 
 namespace korrimel::catalog {
 namespace {

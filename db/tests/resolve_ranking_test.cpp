@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/query_words.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "runtime_fixtures.h"
 
@@ -127,8 +126,7 @@ TEST(RuntimeCatalog, FieldsShareTheStoredPipelinesWithoutChangingAnswersOrFigure
   for (std::size_t i = 0; i < c.resolver_fields().size(); ++i) {
     const core::MappingPipeline* shared = c.resolver_fields()[i].pipeline;
     EXPECT_EQ(shared, &c.indexed_catalog().field_resolvers[i].pipeline);
-    core::MappingPipeline copy =
-        core::clone_mapping_pipeline(reference.field_resolvers[i].pipeline);
+    const core::MappingPipeline& copy = reference.field_resolvers[i].pipeline;
     for (const char* query : {"Paris", "Pariss", "marseile", "Belgum", "zzz"})
       EXPECT_EQ(core::resolve_query(*shared, query, {.top_n = 5}),
                 core::resolve_query(copy, query, {.top_n = 5}))

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/semantic_typing.h"
+#include "profile/semantic_typing.h"
 
 #include <gtest/gtest.h>
 

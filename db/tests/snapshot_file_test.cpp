@@ -1,4 +1,4 @@
-#include "korrimel/catalog/snapshot/snapshot_file.h"
+#include "snapshot/snapshot_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

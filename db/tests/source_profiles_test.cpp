@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/profile/profiling.h"
-#include "korrimel/catalog/source/csv_ingestion.h"
-#include "korrimel/catalog/source/csv_source.h"
 #include "korrimel/catalog/source/records_source.h"
-#include "korrimel/catalog/source/sqlite_source.h"
+#include "profile/profiling.h"
 #include "records_fixture.h"
+#include "source/csv_ingestion.h"
+#include "source/csv_source.h"
+#include "source/sqlite_source.h"
 #include "sqlite_fixture.h"
 
 namespace korrimel::catalog {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/catalog/spans/code_suffix.h"
-#include "korrimel/catalog/spans/singular_form.h"
 #include "korrimel/core/normalize/fold.h"
+#include "spans/code_suffix.h"
+#include "spans/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {

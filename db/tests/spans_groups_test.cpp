@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/catalog/spans/span_groups.h"
 #include "korrimel/core/unicode.h"
+#include "spans/span_groups.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -13,16 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/resolve/context_evidence.h"
-#include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/ranking.h"
-#include "korrimel/catalog/spans/code_suffix.h"
-#include "korrimel/catalog/spans/code_suffix_candidates.h"
 #include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
-#include "korrimel/catalog/spans/span_groups.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/prior_context.h"
@@ -30,7 +23,14 @@
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/call_text.h"
+#include "resolve/context_evidence.h"
+#include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
+#include "spans/code_suffix.h"
+#include "spans/code_suffix_candidates.h"
+#include "spans/span_groups.h"
 
 namespace korrimel::catalog {
 namespace {

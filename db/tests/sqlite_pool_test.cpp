@@ -1,4 +1,4 @@
-#include "korrimel/catalog/source/sqlite_pool.h"
+#include "source/sqlite_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/catalog/source/sqlite_source.h"
 #include "korrimel/core/phonetic/soundex.h"
+#include "source/sqlite_source.h"
 #include "sqlite_fixture.h"
 
 namespace korrimel::catalog {

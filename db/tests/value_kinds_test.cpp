@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/value_kinds.h"
+#include "profile/value_kinds.h"
 
 #include <gtest/gtest.h>
 

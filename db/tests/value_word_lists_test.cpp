@@ -1,11 +1,11 @@
-#include "korrimel/catalog/profile/value_word_lists.h"
+#include "profile/value_word_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "korrimel/catalog/profile/location_terms.h"
 #include "korrimel/core/normalize/fold.h"
+#include "profile/location_terms.h"
 
 namespace korrimel::catalog {
 namespace {

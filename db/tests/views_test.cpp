@@ -7,10 +7,10 @@
 
 #include "korrimel/catalog/views/catalog_figures.h"
 #include "korrimel/catalog/views/field_filter.h"
-#include "korrimel/catalog/views/field_readiness.h"
 #include "korrimel/catalog/views/field_value_listing.h"
 #include "korrimel/catalog/views/resolver_value_counts.h"
 #include "runtime_fixtures.h"
+#include "views/field_readiness.h"
 
 namespace korrimel::catalog {
 namespace {

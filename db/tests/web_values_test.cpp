@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/web_values.h"
+#include "profile/web_values.h"
 
 #include <gtest/gtest.h>
 

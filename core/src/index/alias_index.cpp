@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "korrimel/core/index/edit_and_trigram_search.h"
+#include "index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::core {

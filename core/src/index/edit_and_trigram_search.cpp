@@ -1,4 +1,4 @@
-#include "korrimel/core/index/edit_and_trigram_search.h"
+#include "index/edit_and_trigram_search.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

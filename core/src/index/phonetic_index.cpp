@@ -1,8 +1,8 @@
 #include "korrimel/core/index/phonetic_index.h"
 
-#include "korrimel/core/phonetic/double_metaphone.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/unicode.h"
+#include "phonetic/double_metaphone.h"
 
 namespace korrimel::core {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/normalize/legal_form.h"
-#include "korrimel/core/normalize/punctuation_variants.h"
 #include "korrimel/core/unicode.h"
+#include "normalize/legal_form.h"
+#include "normalize/punctuation_variants.h"
 #include "normalize/variant_words.h"
 
 namespace korrimel::core {

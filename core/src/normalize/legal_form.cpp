@@ -1,11 +1,11 @@
-#include "korrimel/core/normalize/legal_form.h"
+#include "normalize/legal_form.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/normalize/punctuation_variants.h"
 #include "korrimel/core/unicode.h"
+#include "normalize/punctuation_variants.h"
 #include "normalize/variant_words.h"
 
 namespace korrimel::core {

@@ -1,4 +1,4 @@
-#include "korrimel/core/normalize/transliteration.h"
+#include "normalize/transliteration.h"
 
 #include <algorithm>
 #include <cstdint>

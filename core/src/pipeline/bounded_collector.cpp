@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/bounded_collector.h"
+#include "pipeline/bounded_collector.h"
 
 #include <algorithm>
 #include <cmath>

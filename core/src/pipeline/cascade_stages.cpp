@@ -3,13 +3,13 @@
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/qualifier.h"
-#include "korrimel/core/pipeline/code_lookup.h"
-#include "korrimel/core/pipeline/ranking.h"
 #include "korrimel/core/pipeline/resolve.h"
-#include "korrimel/core/pipeline/variant_index.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
 #include "pipeline/cascade.h"
+#include "pipeline/code_lookup.h"
+#include "pipeline/ranking.h"
+#include "pipeline/variant_index.h"
 
 namespace korrimel::core {
 

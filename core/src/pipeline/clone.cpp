@@ -1,8 +1,8 @@
-#include "korrimel/core/pipeline/clone.h"
+#include "pipeline/clone.h"
 
 #include <memory>
 
-#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline/variant_index.h"
 
 namespace korrimel::core {
 

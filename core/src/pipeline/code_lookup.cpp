@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/code_lookup.h"
+#include "pipeline/code_lookup.h"
 
 #include <algorithm>
 #include <limits>

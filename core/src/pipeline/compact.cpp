@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/compact.h"
+#include "pipeline/compact.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/fuzzy_search.h"
+#include "pipeline/fuzzy_search.h"
 
 #include <algorithm>
 #include <array>
@@ -6,13 +6,13 @@
 #include <optional>
 #include <span>
 
+#include "index/edit_and_trigram_search.h"
 #include "index/sorted_ids.h"
-#include "korrimel/core/index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/levenshtein.h"
-#include "korrimel/core/similarity/metrics.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/scalars.h"
+#include "similarity/metrics.h"
 
 namespace korrimel::core {
 

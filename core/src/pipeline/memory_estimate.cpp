@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline/variant_index.h"
 
 namespace korrimel::core {
 namespace {

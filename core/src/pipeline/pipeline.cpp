@@ -1,7 +1,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/pipeline/compact.h"
+#include "pipeline/compact.h"
 
 namespace korrimel::core {
 

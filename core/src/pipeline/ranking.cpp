@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/ranking.h"
+#include "pipeline/ranking.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,14 +8,14 @@
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/parallel/map_in_order.h"
 #include "korrimel/core/phonetic/soundex.h"
-#include "korrimel/core/pipeline/bounded_collector.h"
 #include "korrimel/core/pipeline/candidate_scoring.h"
-#include "korrimel/core/pipeline/fuzzy_search.h"
-#include "korrimel/core/pipeline/ranking.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/unicode.h"
+#include "pipeline/bounded_collector.h"
 #include "pipeline/cascade.h"
+#include "pipeline/fuzzy_search.h"
+#include "pipeline/ranking.h"
 
 namespace korrimel::core {
 

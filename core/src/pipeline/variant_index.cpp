@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/variant_index.h"
+#include "pipeline/variant_index.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,11 +6,11 @@
 
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/embedded_alias.h"
-#include "korrimel/core/normalize/legal_form.h"
-#include "korrimel/core/normalize/punctuation_variants.h"
 #include "korrimel/core/normalize/qualifier.h"
-#include "korrimel/core/normalize/transliteration.h"
 #include "korrimel/core/scoring/code_tokens.h"
+#include "normalize/legal_form.h"
+#include "normalize/punctuation_variants.h"
+#include "normalize/transliteration.h"
 
 namespace korrimel::core {
 

@@ -1,5 +1,5 @@
 // Jaro-Winkler similarity; wide match windows search the other text's bit-vectors.
-#include "korrimel/core/similarity/jaro_winkler.h"
+#include "similarity/jaro_winkler.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 // Longest common subsequence, bit-parallel (Allison-Dix/Hyyrö) with a blockwise form past 64
 // scalars.
-#include "korrimel/core/similarity/lcs.h"
+#include "similarity/lcs.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,17 +1,17 @@
 // The twelve similarity features. FeatureScorer prepares everything that depends on the query
 // alone; the free functions build one for their first text, so both give the same numbers.
-#include "korrimel/core/similarity/metrics.h"
+#include "similarity/metrics.h"
 #include "korrimel/core/similarity/feature_scorer.h"
-#include "korrimel/core/similarity/jaro_winkler.h"
+#include "similarity/jaro_winkler.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/phonetic/double_metaphone.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/unicode.h"
+#include "phonetic/double_metaphone.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/normalized_similarity.h"
 #include "similarity/details/scalars.h"

@@ -1,8 +1,8 @@
-#include "korrimel/core/snapshot/pipeline_body.h"
+#include "snapshot/pipeline_body.h"
 
 #include <utility>
 
-#include "korrimel/core/pipeline/compact.h"
+#include "pipeline/compact.h"
 
 namespace korrimel::core {
 namespace {

@@ -1,6 +1,6 @@
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
 
-#include "korrimel/core/snapshot/pipeline_body.h"
+#include "snapshot/pipeline_body.h"
 
 namespace korrimel::core {
 namespace {

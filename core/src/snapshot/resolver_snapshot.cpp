@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "korrimel/core/pipeline/clone.h"
 #include "korrimel/core/pipeline/prior_context.h"
-#include "korrimel/core/snapshot/pipeline_body.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "pipeline/clone.h"
+#include "snapshot/pipeline_body.h"
 
 namespace korrimel::core {
 

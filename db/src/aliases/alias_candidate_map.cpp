@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
+#include "aliases/alias_candidate_map.h"
 
 #include "korrimel/core/normalize/fold.h"
 

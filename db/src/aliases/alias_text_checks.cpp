@@ -1,12 +1,12 @@
-#include "korrimel/catalog/aliases/alias_text_checks.h"
+#include "aliases/alias_text_checks.h"
 
 #include <unordered_set>
 
-#include "korrimel/catalog/profile/generic_words.h"
-#include "korrimel/catalog/profile/value_kinds.h"
-#include "korrimel/catalog/profile/value_word_lists.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/generic_words.h"
+#include "profile/value_kinds.h"
+#include "profile/value_word_lists.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,14 +1,14 @@
-#include "korrimel/catalog/aliases/article_aliases.h"
+#include "aliases/article_aliases.h"
 
 #include <string>
 
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/profile/generic_words.h"
-#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/generic_words.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,9 +1,9 @@
-#include "korrimel/catalog/aliases/country_vocabulary.h"
+#include "aliases/country_vocabulary.h"
 
-#include "korrimel/catalog/aliases/country_code_names.h"
-#include "korrimel/catalog/aliases/country_demonyms.h"
-#include "korrimel/catalog/aliases/country_other_names.h"
-#include "korrimel/catalog/aliases/vocabulary_table.h"
+#include "aliases/country_code_names.h"
+#include "aliases/country_demonyms.h"
+#include "aliases/country_other_names.h"
+#include "aliases/vocabulary_table.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

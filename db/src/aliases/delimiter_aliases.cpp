@@ -1,11 +1,11 @@
-#include "korrimel/catalog/aliases/delimiter_aliases.h"
+#include "aliases/delimiter_aliases.h"
 
 #include <algorithm>
 #include <string>
 
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 

@@ -1,14 +1,14 @@
-#include "korrimel/catalog/aliases/inflection_aliases.h"
+#include "aliases/inflection_aliases.h"
 
+#include "aliases/alias_candidate_map.h"
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/organization_words.h"
-#include "korrimel/catalog/profile/generic_words.h"
-#include "korrimel/catalog/profile/value_kinds.h"
-#include "korrimel/catalog/profile/value_word_lists.h"
-#include "korrimel/catalog/text/word_set.h"
+#include "aliases/organization_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/generic_words.h"
+#include "profile/value_kinds.h"
+#include "profile/value_word_lists.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

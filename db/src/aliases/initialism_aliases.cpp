@@ -1,6 +1,6 @@
-#include "korrimel/catalog/aliases/initialism_aliases.h"
+#include "aliases/initialism_aliases.h"
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
+#include "aliases/alias_candidate_map.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/unicode.h"
 

@@ -1,9 +1,9 @@
-#include "korrimel/catalog/aliases/location_abbreviation_aliases.h"
+#include "aliases/location_abbreviation_aliases.h"
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/profile/value_kinds.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
 #include "korrimel/core/normalize/fold.h"
+#include "profile/value_kinds.h"
 
 namespace korrimel::catalog {
 namespace {

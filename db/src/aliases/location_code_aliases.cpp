@@ -1,11 +1,11 @@
-#include "korrimel/catalog/aliases/location_code_aliases.h"
+#include "aliases/location_code_aliases.h"
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/country_vocabulary.h"
-#include "korrimel/catalog/aliases/state_province_forms.h"
-#include "korrimel/catalog/profile/value_kinds.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/country_vocabulary.h"
+#include "aliases/state_province_forms.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/value_kinds.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,7 +1,7 @@
-#include "korrimel/catalog/aliases/location_demonym_aliases.h"
+#include "aliases/location_demonym_aliases.h"
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/country_vocabulary.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/country_vocabulary.h"
 
 namespace korrimel::catalog {
 

@@ -1,14 +1,14 @@
-#include "korrimel/catalog/aliases/location_prefix_aliases.h"
+#include "aliases/location_prefix_aliases.h"
 
 #include <array>
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/aliases/version_tokens.h"
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/text/word_set.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
+#include "aliases/version_tokens.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,13 +1,13 @@
-#include "korrimel/catalog/aliases/nickname_aliases.h"
+#include "aliases/nickname_aliases.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/person_name.h"
-#include "korrimel/catalog/profile/value_word_lists.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/person_name.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
+#include "profile/value_word_lists.h"
 
 namespace korrimel::catalog {
 namespace {

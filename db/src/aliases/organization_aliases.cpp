@@ -1,15 +1,15 @@
-#include "korrimel/catalog/aliases/organization_aliases.h"
+#include "aliases/organization_aliases.h"
 
 #include <algorithm>
 
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/aliases/organization_words.h"
-#include "korrimel/catalog/profile/generic_words.h"
-#include "korrimel/catalog/profile/value_kinds.h"
+#include "aliases/organization_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/generic_words.h"
+#include "profile/value_kinds.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,6 +1,6 @@
-#include "korrimel/catalog/aliases/organization_words.h"
+#include "aliases/organization_words.h"
 
-#include "korrimel/catalog/text/word_set.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

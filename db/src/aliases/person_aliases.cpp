@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/person_aliases.h"
+#include "aliases/person_aliases.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/person_name.h"
-#include "korrimel/catalog/text/word_set.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/person_name.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,10 +1,10 @@
-#include "korrimel/catalog/aliases/person_name.h"
+#include "aliases/person_name.h"
 
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/value_kinds.h"
-#include "korrimel/catalog/profile/value_word_lists.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
+#include "profile/value_kinds.h"
+#include "profile/value_word_lists.h"
 
 namespace korrimel::catalog {
 namespace {

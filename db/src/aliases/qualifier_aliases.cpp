@@ -1,18 +1,18 @@
-#include "korrimel/catalog/aliases/qualifier_aliases.h"
+#include "aliases/qualifier_aliases.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/aliases/version_tokens.h"
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/value_kinds.h"
-#include "korrimel/catalog/profile/value_word_lists.h"
-#include "korrimel/catalog/text/word_set.h"
+#include "aliases/version_tokens.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
+#include "profile/value_kinds.h"
+#include "profile/value_word_lists.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/sampled_folds.h"
+#include "aliases/sampled_folds.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "korrimel/catalog/aliases/spelling_variants.h"
+#include "aliases/spelling_variants.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/aliases/state_province_forms.h"
+#include "aliases/state_province_forms.h"
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"

@@ -1,13 +1,13 @@
-#include "korrimel/catalog/aliases/status_synonyms.h"
+#include "aliases/status_synonyms.h"
 
 #include <algorithm>
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/value_kinds.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/alias_text_checks.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
+#include "profile/value_kinds.h"
 
 namespace korrimel::catalog {
 namespace {

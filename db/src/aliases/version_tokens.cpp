@@ -1,10 +1,10 @@
-#include "korrimel/catalog/aliases/version_tokens.h"
+#include "aliases/version_tokens.h"
 
 #include <cstddef>
 
 #include "aliases/alias_words.h"
-#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/unicode.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,17 +1,17 @@
-#include "korrimel/catalog/aliases/web_domain_aliases.h"
+#include "aliases/web_domain_aliases.h"
 
 #include <array>
 #include <set>
 #include <string>
 
-#include "korrimel/catalog/aliases/alias_candidate_map.h"
-#include "korrimel/catalog/aliases/sampled_folds.h"
-#include "korrimel/catalog/profile/field_roles.h"
-#include "korrimel/catalog/profile/value_kinds.h"
-#include "korrimel/catalog/profile/web_values.h"
-#include "korrimel/catalog/text/word_set.h"
+#include "aliases/alias_candidate_map.h"
+#include "aliases/sampled_folds.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_roles.h"
+#include "profile/value_kinds.h"
+#include "profile/web_values.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

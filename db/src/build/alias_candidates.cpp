@@ -1,14 +1,14 @@
-#include "korrimel/catalog/build/alias_candidates.h"
+#include "build/alias_candidates.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "korrimel/catalog/aliases/alias_kinds.h"
-#include "korrimel/catalog/aliases/country_vocabulary.h"
-#include "korrimel/catalog/aliases/state_province_forms.h"
-#include "korrimel/catalog/build/alias_evidence.h"
-#include "korrimel/catalog/build/gated_alias_generators.h"
+#include "aliases/alias_kinds.h"
+#include "aliases/country_vocabulary.h"
+#include "aliases/state_province_forms.h"
+#include "build/alias_evidence.h"
+#include "build/gated_alias_generators.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/embedded_alias.h"
 #include "korrimel/core/normalize/fold.h"

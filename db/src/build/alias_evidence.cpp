@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/alias_evidence.h"
+#include "build/alias_evidence.h"
 
 #include <utility>
 

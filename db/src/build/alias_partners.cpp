@@ -1,9 +1,9 @@
-#include "korrimel/catalog/build/alias_partners.h"
+#include "build/alias_partners.h"
 
 #include <algorithm>
 
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/field_roles.h"
+#include "profile/field_names.h"
+#include "profile/field_roles.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/catalog_alias_assembly.h"
+#include "build/catalog_alias_assembly.h"
 
 #include <algorithm>
 #include <map>
@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/catalog/aliases/alias_kinds.h"
-#include "korrimel/catalog/aliases/country_vocabulary.h"
-#include "korrimel/catalog/aliases/state_province_forms.h"
-#include "korrimel/catalog/build/field_aliases.h"
-#include "korrimel/catalog/build/gated_alias_generators.h"
+#include "aliases/alias_kinds.h"
+#include "aliases/country_vocabulary.h"
+#include "aliases/state_province_forms.h"
+#include "build/field_aliases.h"
+#include "build/gated_alias_generators.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/embedded_alias.h"
 #include "korrimel/core/normalize/fold.h"

@@ -1,9 +1,9 @@
-#include "korrimel/catalog/build/catalog_build.h"
+#include "build/catalog_build.h"
 
 #include <utility>
 
-#include "korrimel/catalog/build/field_resolvers.h"
-#include "korrimel/catalog/build/table_profiling.h"
+#include "build/field_resolvers.h"
+#include "build/table_profiling.h"
 
 namespace korrimel::catalog {
 

@@ -1,18 +1,18 @@
-#include "korrimel/catalog/build/cross_field_mining.h"
+#include "build/cross_field_mining.h"
 
 #include <map>
 #include <string>
 #include <unordered_set>
 #include <utility>
 
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/aliases/country_vocabulary.h"
-#include "korrimel/catalog/aliases/organization_aliases.h"
-#include "korrimel/catalog/aliases/state_province_forms.h"
-#include "korrimel/catalog/aliases/status_synonyms.h"
-#include "korrimel/catalog/build/alias_evidence.h"
-#include "korrimel/catalog/profile/field_roles.h"
+#include "aliases/alias_text_checks.h"
+#include "aliases/country_vocabulary.h"
+#include "aliases/organization_aliases.h"
+#include "aliases/state_province_forms.h"
+#include "aliases/status_synonyms.h"
+#include "build/alias_evidence.h"
 #include "korrimel/core/normalize/fold.h"
+#include "profile/field_roles.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/field_aliases.h"
+#include "build/field_aliases.h"
 
 #include <utility>
 

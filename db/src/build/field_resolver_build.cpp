@@ -1,4 +1,4 @@
-#include "korrimel/catalog/build/field_resolver_build.h"
+#include "build/field_resolver_build.h"
 
 #include <map>
 #include <optional>
@@ -7,12 +7,12 @@
 #include <tuple>
 #include <utility>
 
-#include "korrimel/catalog/build/alias_candidates.h"
+#include "build/alias_candidates.h"
 #include "korrimel/catalog/input/priors.h"
-#include "korrimel/catalog/profile/field_names.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,19 +1,19 @@
-#include "korrimel/catalog/build/field_resolvers.h"
+#include "build/field_resolvers.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
 #include <utility>
 
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/aliases/web_domain_aliases.h"
-#include "korrimel/catalog/build/alias_evidence.h"
-#include "korrimel/catalog/build/alias_partners.h"
-#include "korrimel/catalog/build/cross_field_mining.h"
-#include "korrimel/catalog/build/field_aliases.h"
-#include "korrimel/catalog/build/field_resolver_build.h"
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/field_roles.h"
+#include "aliases/alias_text_checks.h"
+#include "aliases/web_domain_aliases.h"
+#include "build/alias_evidence.h"
+#include "build/alias_partners.h"
+#include "build/cross_field_mining.h"
+#include "build/field_aliases.h"
+#include "build/field_resolver_build.h"
+#include "profile/field_names.h"
+#include "profile/field_roles.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,17 +1,17 @@
-#include "korrimel/catalog/build/table_profiling.h"
+#include "build/table_profiling.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "korrimel/catalog/aliases/alias_text_checks.h"
-#include "korrimel/catalog/aliases/web_domain_aliases.h"
-#include "korrimel/catalog/build/alias_partners.h"
-#include "korrimel/catalog/build/catalog_alias_assembly.h"
-#include "korrimel/catalog/build/cross_field_mining.h"
-#include "korrimel/catalog/build/field_aliases.h"
-#include "korrimel/catalog/profile/field_roles.h"
-#include "korrimel/catalog/profile/profiling.h"
+#include "aliases/alias_text_checks.h"
+#include "aliases/web_domain_aliases.h"
+#include "build/alias_partners.h"
+#include "build/catalog_alias_assembly.h"
+#include "build/cross_field_mining.h"
+#include "build/field_aliases.h"
+#include "profile/field_roles.h"
+#include "profile/profiling.h"
 
 namespace korrimel::catalog {
 namespace {

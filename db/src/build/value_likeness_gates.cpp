@@ -1,12 +1,12 @@
-#include "korrimel/catalog/build/value_likeness_gates.h"
+#include "build/value_likeness_gates.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
-#include "korrimel/catalog/profile/eligibility_reasons.h"
-#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/unicode.h"
+#include "profile/eligibility_reasons.h"
+#include "profile/value_kinds.h"
 
 namespace korrimel::catalog {
 namespace {

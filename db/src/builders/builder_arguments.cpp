@@ -1,7 +1,7 @@
 #include "korrimel/catalog/builders/builder_arguments.h"
 
-#include "korrimel/catalog/source/csv_ingestion.h"
 #include "korrimel/core/unicode.h"
+#include "source/csv_ingestion.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -6,14 +6,14 @@
 #include <memory>
 #include <optional>
 
-#include "korrimel/catalog/build/catalog_build.h"
-#include "korrimel/catalog/csv/delimiter.h"
-#include "korrimel/catalog/source/csv_ingestion.h"
-#include "korrimel/catalog/source/csv_source.h"
+#include "build/catalog_build.h"
+#include "csv/delimiter.h"
 #include "korrimel/catalog/source/records_source.h"
-#include "korrimel/catalog/source/sqlite_pool.h"
-#include "korrimel/catalog/source/sqlite_source.h"
 #include "korrimel/core/unicode.h"
+#include "source/csv_ingestion.h"
+#include "source/csv_source.h"
+#include "source/sqlite_pool.h"
+#include "source/sqlite_source.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/csv/column_names.h"
+#include "csv/column_names.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,7 +1,7 @@
-#include "korrimel/catalog/csv/reader.h"
+#include "csv/reader.h"
 
+#include "csv/delimiter.h"
 #include "csv/input_file.h"
-#include "korrimel/catalog/csv/delimiter.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

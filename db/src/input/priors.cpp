@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "korrimel/catalog/text/decimal.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "text/decimal.h"
 
 namespace korrimel::catalog {
 

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "korrimel/catalog/csv/column_names.h"
-#include "korrimel/catalog/csv/delimiter.h"
-#include "korrimel/catalog/csv/reader.h"
+#include "csv/column_names.h"
+#include "csv/delimiter.h"
+#include "csv/reader.h"
 #include "korrimel/catalog/input/alias_text.h"
 #include "korrimel/catalog/input/priors.h"
 #include "korrimel/core/unicode.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "json/catalog_json.h"
 #include "json/json_reader.h"
-#include "korrimel/catalog/json/catalog_json.h"
 #include "korrimel/catalog/models/field_stats_members.h"
 
 namespace korrimel::catalog {

@@ -3,8 +3,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "json/catalog_json.h"
 #include "json/json_text.h"
-#include "korrimel/catalog/json/catalog_json.h"
 #include "korrimel/catalog/models/field_stats_members.h"
 
 namespace korrimel::catalog {

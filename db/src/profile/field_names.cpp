@@ -1,12 +1,12 @@
-#include "korrimel/catalog/profile/field_names.h"
+#include "profile/field_names.h"
 
 #include <span>
 
-#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
 #include "text/unsigned_text.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,12 +1,12 @@
-#include "korrimel/catalog/profile/field_roles.h"
+#include "profile/field_roles.h"
 
 #include <algorithm>
 
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/web_values.h"
-#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
 #include "profile/identifier_words.h"
+#include "profile/web_values.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

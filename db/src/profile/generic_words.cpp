@@ -1,6 +1,6 @@
-#include "korrimel/catalog/profile/generic_words.h"
+#include "profile/generic_words.h"
 
-#include "korrimel/catalog/text/word_set.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

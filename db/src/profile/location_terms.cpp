@@ -1,6 +1,6 @@
-#include "korrimel/catalog/profile/location_terms.h"
+#include "profile/location_terms.h"
 
-#include "korrimel/catalog/text/word_set.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,12 +1,12 @@
-#include "korrimel/catalog/profile/name_shape.h"
+#include "profile/name_shape.h"
 
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/value_kinds.h"
-#include "korrimel/catalog/profile/value_word_lists.h"
-#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
+#include "profile/value_kinds.h"
+#include "profile/value_word_lists.h"
 #include "profile/word_list.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/profile/profiling.h"
+#include "profile/profiling.h"
 
 #include <algorithm>
 #include <array>
@@ -6,12 +6,12 @@
 #include <limits>
 #include <vector>
 
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/semantic_typing.h"
-#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
+#include "profile/semantic_typing.h"
+#include "profile/value_kinds.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,7 +1,7 @@
-#include "korrimel/catalog/profile/semantic_typing.h"
+#include "profile/semantic_typing.h"
 
-#include "korrimel/catalog/profile/eligibility_reasons.h"
-#include "korrimel/catalog/profile/field_names.h"
+#include "profile/eligibility_reasons.h"
+#include "profile/field_names.h"
 
 namespace korrimel::catalog {
 namespace {

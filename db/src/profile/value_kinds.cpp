@@ -1,18 +1,18 @@
-#include "korrimel/catalog/profile/value_kinds.h"
+#include "profile/value_kinds.h"
 
 #include <string>
 
-#include "korrimel/catalog/profile/field_names.h"
-#include "korrimel/catalog/profile/generic_words.h"
-#include "korrimel/catalog/profile/location_terms.h"
-#include "korrimel/catalog/profile/name_shape.h"
-#include "korrimel/catalog/text/decimal.h"
-#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/field_names.h"
+#include "profile/generic_words.h"
+#include "profile/location_terms.h"
+#include "profile/name_shape.h"
 #include "profile/word_list.h"
 #include "text/ascii_case.h"
+#include "text/decimal.h"
 #include "text/unsigned_text.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,7 +1,7 @@
-#include "korrimel/catalog/profile/value_word_lists.h"
+#include "profile/value_word_lists.h"
 
-#include "korrimel/catalog/text/word_set.h"
 #include "korrimel/core/unicode.h"
+#include "text/word_set.h"
 
 namespace korrimel::catalog {
 namespace {

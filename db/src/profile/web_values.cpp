@@ -1,7 +1,7 @@
-#include "korrimel/catalog/profile/web_values.h"
+#include "profile/web_values.h"
 
-#include "korrimel/catalog/profile/value_kinds.h"
 #include "korrimel/core/unicode.h"
+#include "profile/value_kinds.h"
 #include "text/ascii_case.h"
 #include "text/unsigned_text.h"
 

@@ -1,15 +1,15 @@
-#include "korrimel/catalog/resolve/agreement.h"
+#include "resolve/agreement.h"
 
 #include <algorithm>
 #include <string>
 
-#include "korrimel/catalog/resolve/agreement_words.h"
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement_words.h"
 #include "resolve/shared_prefix.h"
 
 namespace korrimel::catalog {

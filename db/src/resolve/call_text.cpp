@@ -1,8 +1,8 @@
-#include "korrimel/catalog/resolve/call_text.h"
+#include "resolve/call_text.h"
 
-#include "korrimel/catalog/resolve/agreement.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -5,10 +5,6 @@
 #include <iterator>
 #include <limits>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/call_text.h"
-#include "korrimel/catalog/resolve/context_evidence.h"
-#include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
@@ -16,6 +12,10 @@
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "resolve/agreement.h"
+#include "resolve/call_text.h"
+#include "resolve/context_evidence.h"
+#include "resolve/match_score.h"
 #include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {

@@ -1,10 +1,10 @@
-#include "korrimel/catalog/resolve/context_evidence.h"
+#include "resolve/context_evidence.h"
 
 #include <algorithm>
 #include <span>
 
-#include "korrimel/catalog/resolve/context_evidence_words.h"
-#include "korrimel/catalog/resolve/query_words.h"
+#include "resolve/context_evidence_words.h"
+#include "resolve/query_words.h"
 #include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {

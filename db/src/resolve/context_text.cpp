@@ -1,10 +1,10 @@
-#include "korrimel/catalog/resolve/context_text.h"
+#include "resolve/context_text.h"
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/query_words.h"
 
 namespace korrimel::catalog {
 

@@ -1,14 +1,14 @@
-#include "korrimel/catalog/resolve/match_score.h"
+#include "resolve/match_score.h"
 
 #include <algorithm>
 #include <string>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/agreement_words.h"
-#include "korrimel/catalog/resolve/match_score_words.h"
-#include "korrimel/catalog/resolve/query_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/agreement_words.h"
+#include "resolve/match_score_words.h"
+#include "resolve/query_words.h"
 #include "resolve/ranking_weights.h"
 #include "resolve/shared_prefix.h"
 

@@ -1,12 +1,12 @@
-#include "korrimel/catalog/resolve/query_words.h"
+#include "resolve/query_words.h"
 
 #include <algorithm>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/match_score_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/match_score_words.h"
 #include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {

@@ -6,13 +6,13 @@
 #include <set>
 #include <tuple>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/query_words.h"
-#include "korrimel/catalog/resolve/ranking_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/query_words.h"
 #include "resolve/ranking_weights.h"
+#include "resolve/ranking_words.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "korrimel/catalog/resolve/semantic_type_words.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
+#include "resolve/semantic_type_words.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "korrimel/catalog/json/catalog_json.h"
+#include "json/catalog_json.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/catalog/snapshot/snapshot_file.h"
+#include "snapshot/snapshot_file.h"
 
 namespace korrimel::catalog {
 

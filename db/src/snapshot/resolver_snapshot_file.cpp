@@ -1,6 +1,6 @@
 #include "korrimel/catalog/snapshot/resolver_snapshot_file.h"
 
-#include "korrimel/catalog/snapshot/snapshot_file.h"
+#include "snapshot/snapshot_file.h"
 
 namespace korrimel::catalog {
 namespace {

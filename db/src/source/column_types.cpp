@@ -1,10 +1,10 @@
-#include "korrimel/catalog/source/column_types.h"
+#include "source/column_types.h"
 
 #include <algorithm>
 
-#include "korrimel/catalog/text/decimal.h"
 #include "korrimel/core/unicode.h"
 #include "text/ascii_case.h"
+#include "text/decimal.h"
 
 namespace korrimel::catalog {
 

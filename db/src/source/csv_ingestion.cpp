@@ -1,14 +1,14 @@
-#include "korrimel/catalog/source/csv_ingestion.h"
+#include "source/csv_ingestion.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "korrimel/catalog/csv/column_names.h"
-#include "korrimel/catalog/csv/reader.h"
-#include "korrimel/catalog/source/column_types.h"
+#include "csv/column_names.h"
+#include "csv/reader.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
+#include "source/column_types.h"
 
 namespace korrimel::catalog {
 

@@ -1,11 +1,11 @@
-#include "korrimel/catalog/source/csv_source.h"
+#include "source/csv_source.h"
 
 #include <sys/stat.h>
 
 #include <array>
 #include <utility>
 
-#include "korrimel/catalog/csv/reader.h"
+#include "csv/reader.h"
 #include "korrimel/core/unicode.h"
 #include "source/single_table_source_impl.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "korrimel/catalog/source/column_types.h"
 #include "korrimel/core/unicode.h"
+#include "source/column_types.h"
 #include "source/single_table_source_impl.h"
 
 namespace korrimel::catalog {

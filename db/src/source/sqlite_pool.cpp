@@ -1,4 +1,4 @@
-#include "korrimel/catalog/source/sqlite_pool.h"
+#include "source/sqlite_pool.h"
 
 #include <unistd.h>
 

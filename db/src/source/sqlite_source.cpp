@@ -1,4 +1,4 @@
-#include "korrimel/catalog/source/sqlite_source.h"
+#include "source/sqlite_source.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,13 +1,13 @@
-#include "korrimel/catalog/spans/code_suffix.h"
+#include "spans/code_suffix.h"
 
 #include <algorithm>
 
-#include "korrimel/catalog/spans/code_suffix_words.h"
-#include "korrimel/catalog/spans/singular_form.h"
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/ranking_weights.h"
+#include "spans/code_suffix_words.h"
+#include "spans/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {

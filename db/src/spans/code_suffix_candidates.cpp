@@ -1,4 +1,4 @@
-#include "korrimel/catalog/spans/code_suffix_candidates.h"
+#include "spans/code_suffix_candidates.h"
 
 #include "span_call.h"
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/spans/singular_form.h"
+#include "spans/singular_form.h"
 
 #include "korrimel/core/unicode.h"
 

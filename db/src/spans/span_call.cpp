@@ -4,16 +4,16 @@
 #include <iterator>
 #include <memory>
 
-#include "korrimel/catalog/resolve/agreement.h"
-#include "korrimel/catalog/resolve/context_evidence.h"
-#include "korrimel/catalog/resolve/match_score.h"
 #include "korrimel/catalog/resolve/ranking.h"
-#include "korrimel/catalog/spans/code_suffix.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
+#include "resolve/agreement.h"
+#include "resolve/context_evidence.h"
+#include "resolve/match_score.h"
 #include "resolve/ranking_weights.h"
+#include "spans/code_suffix.h"
 
 namespace korrimel::catalog {
 namespace {

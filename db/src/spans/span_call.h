@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
-#include "korrimel/catalog/resolve/call_text.h"
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/catalog_resolve_index.h"
-#include "korrimel/catalog/resolve/context_text.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/request.h"
+#include "resolve/call_text.h"
+#include "resolve/context_text.h"
 
 namespace korrimel::catalog {
 

@@ -1,9 +1,9 @@
-#include "korrimel/catalog/spans/span_groups.h"
+#include "spans/span_groups.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "korrimel/catalog/resolve/context_evidence.h"
+#include "resolve/context_evidence.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -6,16 +6,16 @@
 #include <memory>
 #include <optional>
 
-#include "korrimel/catalog/resolve/call_text.h"
-#include "korrimel/catalog/resolve/context_text.h"
 #include "korrimel/catalog/resolve/ranking.h"
-#include "korrimel/catalog/spans/code_suffix.h"
-#include "korrimel/catalog/spans/span_groups.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/parallel/map_in_order.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
+#include "resolve/call_text.h"
+#include "resolve/context_text.h"
 #include "span_call.h"
+#include "spans/code_suffix.h"
+#include "spans/span_groups.h"
 
 namespace korrimel::catalog {
 namespace {

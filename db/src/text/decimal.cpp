@@ -1,4 +1,4 @@
-#include "korrimel/catalog/text/decimal.h"
+#include "text/decimal.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/views/field_readiness.h"
+#include "views/field_readiness.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "korrimel/catalog/views/field_view.h"
 
-#include "korrimel/catalog/views/field_readiness.h"
+#include "views/field_readiness.h"
 
 namespace korrimel::catalog {
 

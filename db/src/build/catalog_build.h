@@ -1,0 +1,31 @@
+// The catalog build: the one entry through which a catalog is built from any CatalogSource. It
+// profiles every table (each column, its partner-column pairs and its aliases), then builds one
+// resolver for every resolvable field that has sampled values, and returns the IndexedCatalog.
+//
+// The source is borrowed for the call only and used one operation at a time on the caller's
+// thread; nothing in the result refers to it. The first error ends the build with no partial
+// result; the failures that continue_on_sample_error absorbs never reach the caller as errors.
+#pragma once
+
+#include "build/build_diagnostics.h"
+#include "korrimel/catalog/error.h"
+#include "korrimel/catalog/models/indexed_catalog.h"
+#include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/source/catalog_source.h"
+
+namespace korrimel::catalog {
+
+// Every table of `source` in its listed order, then the field resolvers in eligible-field order;
+// format version 1. `config` ends in the catalog record unchanged, alias entries included.
+CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, CatalogBuildConfig config);
+
+// The same build; the source failures the resolver stage dropped are added to `diagnostics`.
+CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, CatalogBuildConfig config,
+                                            CatalogBuildDiagnostics& diagnostics);
+
+// The first stage alone: every table profiled, in the source's order, under the name
+// table_columns reports for it; the record holds `config`.
+CatalogResult<DatasetCatalog> profile_tables(const CatalogSource& source,
+                                             CatalogBuildConfig config);
+
+}  // namespace korrimel::catalog

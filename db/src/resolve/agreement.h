@@ -1,0 +1,53 @@
+// Agreement checks: tests that drop a field resolver's candidate whose value plainly contradicts
+// the text it was found for ('Apollo 13' for 'Apollo 13 B', '7' for the code '007', 'Acme' for
+// 'Acme Corp'). A true result means drop. Pure functions; every text is folded before use.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/models/semantic_type.h"
+#include "resolve/call_text.h"
+
+namespace korrimel::catalog {
+
+// The maximal runs of ASCII digits, in text order, as views into the text.
+std::vector<std::string_view> digit_groups(std::string_view text);
+
+// The words without every "a", "an" and "the", in order, as views into the text.
+std::vector<std::string_view> article_free_tokens(std::string_view text);
+
+// Article-free words of at least three characters (or one of the short significant tokens) that
+// are not agreement stop words.
+std::vector<std::string_view> significant_tokens(std::string_view text);
+
+// Equal, a prefix of one another, a long shared prefix, or one edit in a long enough word.
+bool tokens_near_match(std::string_view a, std::string_view b);
+
+// A token of three or more characters near-matches some entry of primary, else of secondary; a
+// shorter one must equal an entry of primary.
+bool token_matches_any(std::string_view token, const std::vector<std::string_view>& primary,
+                       const std::vector<std::string_view>& secondary);
+
+// Numbers, qualifier numbers and letter-digit codes of the texts that the value contradicts.
+bool numbers_disagree(const CallText& text, std::string_view value, bool matched_by_alias,
+                      SemanticType semantic_type, std::optional<std::string_view> field_name);
+bool numbers_disagree(std::string_view matched_text, std::string_view context_text,
+                      std::string_view value, bool matched_by_alias, SemanticType semantic_type,
+                      std::optional<std::string_view> field_name);
+
+// A significant word of the matched text that neither the value nor the matched alias accounts
+// for, once another of its words has anchored the candidate. Only the matched text counts: a span
+// found inside a longer text is not refuted by the words around it.
+bool tokens_disagree(const CallText& text, std::string_view value, SemanticType semantic_type,
+                     std::optional<std::string_view> field_name,
+                     std::optional<std::string_view> matched_alias);
+bool tokens_disagree(std::string_view matched_text, std::string_view value,
+                     SemanticType semantic_type, std::optional<std::string_view> field_name,
+                     std::optional<std::string_view> matched_alias);
+
+// The negation guard with the context side prepared: the context text is negated, the value not.
+bool negation_disagrees(const CallText& text, std::string_view value);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,65 @@
+// CallText: the texts of one catalog resolution, folded and split once per call. A resolution
+// compares the matched text and the context text with every candidate of every field; what
+// depends on those two texts alone is derived here once and then only read. The context side is
+// a ContextText, owned for a single resolution or shared by the spans of one search; the
+// context_* members are views of it.
+//
+// The views point into the object's own strings and into the ContextText, so it can be neither
+// copied nor moved; build it in place and keep it (and a shared ContextText) alive for the call.
+// Read-only after construction; any thread may read it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/normalize/qualifier.h"
+#include "resolve/context_text.h"
+
+namespace korrimel::catalog {
+
+class CallText {
+ private:
+  // Set when the context text was given as a string; declared first so that the views below can
+  // point into it.
+  std::unique_ptr<const ContextText> owned_context_;
+
+ public:
+  // Both texts must outlive the object: the unfolded forms are kept as views.
+  CallText(std::string_view matched, std::string_view context);
+  // Shares a context derived once; it must outlive the object.
+  CallText(std::string_view matched, const ContextText& context);
+  CallText(const CallText&) = delete;
+  CallText& operator=(const CallText&) = delete;
+
+  const ContextText& whole_context;
+  std::string_view matched;  // as the caller gave it
+  std::string_view context;  // as the caller gave it
+  std::string matched_folded;
+  const std::string& context_folded;
+  std::vector<std::string_view> matched_words;  // words of matched_folded
+  const std::vector<std::string_view>& context_words;
+  std::vector<std::string_view> matched_article_free;
+  const std::vector<std::string_view>& context_article_free;
+  std::vector<std::string_view> matched_significant;
+  std::vector<std::string_view> matched_digit_groups;
+  const std::vector<std::string_view>& context_digit_groups;
+  std::vector<core::QualifierNumberPair> matched_qualifier_pairs;
+  const std::vector<core::QualifierNumberPair>& context_qualifier_pairs;
+  bool context_has_code_parts;  // a letter-digit code such as 'b12' or 'box 5 kg'
+
+  std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
+  bool context_negated;                    // a negation marker stands in the context text
+  bool context_mentions_code;              // a code word (sku, ticker ...) stands in it
+  // One or two words holding a digit or fewer than six characters besides the space.
+  bool matched_is_short = false;
+
+ private:
+  CallText(std::string_view matched, std::unique_ptr<const ContextText>&& owned);
+  CallText(std::string_view matched, const ContextText& context,
+           std::unique_ptr<const ContextText>&& owned);
+};
+
+}  // namespace korrimel::catalog

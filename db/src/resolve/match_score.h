@@ -1,0 +1,27 @@
+// Query-value match scoring: puts the candidates of different field resolvers on one scale.
+// The ranking score starts from the engine's raw score, is adjusted for how the value was matched
+// (canonically or through an alias, and what the alias looks like), gains word-overlap and fuzzy
+// word terms, gains or loses terms for the field's name and type, and adds the evidence boosts.
+// Pure; never fails.
+#pragma once
+
+#include "korrimel/catalog/resolve/field_keys.h"
+#include "korrimel/core/pipeline/response.h"
+#include "resolve/call_text.h"
+
+namespace korrimel::catalog {
+
+// The four boosts computed before the score, in the order they are added.
+struct EvidenceBoosts {
+  double preferred_target = 0.0;
+  double context_values = 0.0;
+  double query_cues = 0.0;
+  double alias_evidence = 0.0;
+};
+
+// The ranking score of one engine candidate of the field, for the call's matched and context
+// texts.
+double score_query_against_value(const core::ScoredCandidate& candidate, const FieldKeys& field,
+                                 const EvidenceBoosts& boosts, const CallText& text);
+
+}  // namespace korrimel::catalog
