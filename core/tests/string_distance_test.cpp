@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "korrimel/core/similarity/damerau_levenshtein.h"
+#include "korrimel/core/similarity/details/pattern_bits.h"
 #include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
+#include "similarity/details/kernels.h"
 #include "similarity/jaro_winkler.h"
 #include "similarity/lcs.h"
 
@@ -191,7 +193,8 @@ TEST_F(RandomTexts, KernelsMatchDynamicProgrammes) {
         }
       }
       ASSERT_EQ(lcs_length(a8, b8), reference_lcs(a, b)) << a8 << " | " << b8;
-      ASSERT_EQ(CachedLcs(a).length(b), reference_lcs(a, b)) << a8 << " | " << b8;
+      // The query side as the pattern, whichever text is longer, as the feature scorer holds it.
+      ASSERT_EQ(detail::lcs_with(PatternBits(a), b), reference_lcs(a, b)) << a8 << " | " << b8;
       ASSERT_EQ(damerau_levenshtein_distance(a8, b8), reference_damerau(a, b)) << a8 << " | " << b8;
       ASSERT_EQ(jaro_winkler_similarity(a8, b8), reference_jaro_winkler(a, b)) << a8 << " | " << b8;
     }

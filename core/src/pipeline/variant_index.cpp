@@ -169,14 +169,6 @@ bool contains_candidate(const Candidate& candidate, const std::vector<Candidate>
   return std::find(list.begin(), list.end(), candidate) != list.end();
 }
 
-void index_value_variants(VariantIndex& index, std::string_view text, std::string_view value,
-                          std::optional<std::string_view> alias) {
-  VariantIndexBuilder builder(index);
-  Candidate candidate{std::string(value), std::nullopt};
-  if (alias) candidate.alias = std::string(*alias);
-  builder.add_text_keys(text, candidate);
-}
-
 VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMap& values) {
   VariantIndex index;
   // Most names have a sorted-token key and many a legal form: size those maps once.

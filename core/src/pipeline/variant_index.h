@@ -10,7 +10,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,12 +54,6 @@ VariantIndex build_variant_index(const CompositeIndex& index, const ValuesMap& v
 // The pipeline's variant index, built first when its cell is empty. Concurrent first callers
 // build it once; a build that throws leaves the cell empty for the next caller.
 const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline);
-
-// Files (value, alias) under each key of `text` in the token-key, code-token, canonical-digits,
-// alphanumeric-code, qualifier and code-key maps. For repeated calls on one index prefer
-// `build_variant_index`, which keeps a membership set for long lists.
-void index_value_variants(VariantIndex& index, std::string_view text, std::string_view value,
-                          std::optional<std::string_view> alias);
 
 // The list holds a candidate with the same value and the same alias (both absent or both equal).
 bool contains_candidate(const Candidate& candidate, const std::vector<Candidate>& list);

@@ -46,10 +46,6 @@ std::size_t lcs_with(const PatternBits& bits, std::u32string_view text) {
 
 }  // namespace detail
 
-std::size_t CachedLcs::length(std::u32string_view text) const {
-  return detail::lcs_with(bits_, text);
-}
-
 std::size_t lcs_length(std::u32string_view a, std::u32string_view b) {
   if (a.size() > b.size()) std::swap(a, b);
   return detail::lcs_with(PatternBits(a), b);

@@ -15,8 +15,6 @@ inline constexpr std::string_view COLUMN_TYPE_DATE = "DATE";
 inline constexpr std::string_view COLUMN_TYPE_INTEGER = "INTEGER";
 inline constexpr std::string_view COLUMN_TYPE_REAL = "REAL";
 inline constexpr std::string_view COLUMN_TYPE_TEXT = "TEXT";
-inline constexpr std::array<std::string_view, 5> COLUMN_TYPE_WORDS{
-    COLUMN_TYPE_BOOLEAN, COLUMN_TYPE_DATE, COLUMN_TYPE_INTEGER, COLUMN_TYPE_REAL, COLUMN_TYPE_TEXT};
 
 // The texts a boolean cell may hold once its ASCII letters are lowered.
 inline constexpr std::array<std::string_view, 8> BOOLEAN_CELL_WORDS{"0",  "1",   "y",    "n",

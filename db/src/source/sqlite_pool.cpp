@@ -168,11 +168,6 @@ std::size_t SqliteConnectionPool::open_connection_count() const {
   return idle_.size() + lent_;
 }
 
-std::string SqliteConnectionPool::last_error() const {
-  core::MutexLock lock(mutex_);
-  return last_error_;
-}
-
 std::string SqliteConnectionPool::timeout_error_text() const {
   std::string text(TIMEOUT_TEXT);
   if (!last_error_.empty()) text += ": " + last_error_;

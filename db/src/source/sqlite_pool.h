@@ -130,8 +130,6 @@ class SqliteConnectionPool {
   const std::string& display_path() const { return display_path_; }
   // Connections open now, idle or lent.
   std::size_t open_connection_count() const EXCLUDES(mutex_);
-  // The most recent failure to open, set up or check a connection; empty after a good opening.
-  std::string last_error() const EXCLUDES(mutex_);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -174,8 +172,8 @@ class SqliteConnectionPool {
   std::vector<IdleConnection> idle_ GUARDED_BY(mutex_);  // back = most recently returned
   std::size_t lent_ GUARDED_BY(mutex_) = 0;
   std::size_t pending_ GUARDED_BY(mutex_) = 0;  // openings scheduled or running, retries included
-  std::string last_error_ GUARDED_BY(mutex_);
-  std::vector<Job> jobs_ GUARDED_BY(mutex_);  // min-heap on `due`
+  std::string last_error_ GUARDED_BY(mutex_);   // the latest failed opening; empty after a good one
+  std::vector<Job> jobs_ GUARDED_BY(mutex_);    // min-heap on `due`
   bool stopping_ GUARDED_BY(mutex_) = false;
   // Started by open() and joined by the destructor, both on the thread that owns the pool.
   std::vector<std::thread> threads_;

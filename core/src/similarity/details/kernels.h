@@ -1,4 +1,4 @@
-// The bit-parallel kernels behind CachedLevenshtein and CachedLcs, for callers that hold a
+// The bit-parallel kernels behind CachedLevenshtein and the LCS metric, for callers that hold a
 // PatternBits of their own.
 #pragma once
 
