@@ -2,6 +2,8 @@
 
 namespace korrimel::core {
 
+namespace {
+
 std::string_view core_error_prefix(CoreError::Kind kind) {
   switch (kind) {
     case CoreError::Kind::Normalization:
@@ -25,6 +27,8 @@ std::string_view core_error_prefix(CoreError::Kind kind) {
   }
   return "";
 }
+
+}  // namespace
 
 std::string CoreError::message() const {
   std::string_view prefix = core_error_prefix(kind_);

@@ -9,6 +9,11 @@
 namespace korrimel::core {
 namespace {
 
+struct HashSeed {
+  std::uint64_t k0;
+  std::uint64_t k1;
+};
+
 HashSeed draw_seed() {
   HashSeed seed{};
   std::uint64_t words[2] = {0, 0};
@@ -78,12 +83,13 @@ std::uint64_t load_le64(const unsigned char* p) {
   return m;
 }
 
-}  // namespace
-
+// The process-wide seed; drawn on first use, thread-safe.
 const HashSeed& process_hash_seed() {
   static const HashSeed seed = draw_seed();
   return seed;
 }
+
+}  // namespace
 
 std::uint64_t hash_bytes(std::string_view bytes) {
   SipState state(process_hash_seed());

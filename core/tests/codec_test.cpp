@@ -1,4 +1,4 @@
-#include "korrimel/core/snapshot/codec.h"
+#include "snapshot/codec.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,14 @@ std::string finite_non_negative_message(std::string_view name) {
   return std::string(name) + " must be a finite non-negative number";
 }
 
+bool is_finite_non_negative(double x) { return std::isfinite(x) && x >= 0.0; }
+
+namespace {
+
+// Finite and within [0, 1]; NaN fails.
 bool is_unit_interval(double x) { return std::isfinite(x) && x >= 0.0 && x <= 1.0; }
 
-bool is_finite_non_negative(double x) { return std::isfinite(x) && x >= 0.0; }
+}  // namespace
 
 std::expected<PipelineSettings, std::string> check_pipeline_settings(
     const PipelineSettingsInput& input) {

@@ -70,6 +70,20 @@ WorkerPool::~WorkerPool() {
   for (std::thread& worker : workers_) worker.join();
 }
 
+namespace {
+
+// pool_thread_count of the CPUs in this process's affinity mask and KORRIMEL_NUM_THREADS.
+std::size_t process_thread_count() {
+  std::size_t cpus = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+    cpus = static_cast<std::size_t>(CPU_COUNT(&allowed));
+  return pool_thread_count(cpus, std::getenv("KORRIMEL_NUM_THREADS"));
+}
+
+}  // namespace
+
 WorkerPool& WorkerPool::process() {
   if (WorkerPool* pool = g_process_pool.load(std::memory_order_acquire)) return *pool;
   [[maybe_unused]] static const int registered =
@@ -156,15 +170,6 @@ std::size_t pool_thread_count(std::size_t cpus, const char* cap) {
   const auto [stop, error] = std::from_chars(cap, end, limit);
   if (error != std::errc() || stop != end || limit == 0) return cpus;
   return std::min(cpus, limit);
-}
-
-std::size_t process_thread_count() {
-  std::size_t cpus = std::thread::hardware_concurrency();
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
-    cpus = static_cast<std::size_t>(CPU_COUNT(&allowed));
-  return pool_thread_count(cpus, std::getenv("KORRIMEL_NUM_THREADS"));
 }
 
 }  // namespace korrimel::core

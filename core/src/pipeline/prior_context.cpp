@@ -8,6 +8,11 @@
 
 namespace korrimel::core {
 
+namespace {
+
+// The list under the settings, unchecked: both window years give the window from the smaller to
+// the larger and drop context_year; otherwise context_year alone; a lone start or end year is
+// dropped.
 PriorContext apply_prior_settings(std::vector<ValuePrior> priors,
                                   const PriorCallSettings& settings) {
   PriorContext context;
@@ -22,6 +27,8 @@ PriorContext apply_prior_settings(std::vector<ValuePrior> priors,
   context.max_raw_score_boost = settings.max_raw_score_boost;
   return context;
 }
+
+}  // namespace
 
 std::expected<PriorContext, std::string> build_prior_context(std::vector<ValuePrior> priors,
                                                              const PriorCallSettings& settings) {

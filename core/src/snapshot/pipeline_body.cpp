@@ -104,6 +104,34 @@ void write_string_list(ByteWriter& writer, const std::vector<std::string>& texts
   for (const std::string& text : texts) writer.text(text);
 }
 
+void write_bk_tree(ByteWriter& writer, const BkTree& tree) {
+  writer.u64(tree.nodes.size());
+  for (const BkTreeNode& node : tree.nodes) {
+    writer.text(node.term);
+    writer.u32(node.value_id);
+    writer.u64(node.children.size());
+    for (const BkTreeChild& entry : node.children) {
+      writer.u32(entry.distance);
+      writer.u64(entry.child);
+    }
+  }
+}
+
+void write_trigram_index(ByteWriter& writer, const TrigramIndex& index) {
+  writer.u64(index.postings.size());
+  for (const auto* entry : entries_by_key(index.postings)) {
+    const auto bytes = trigram_bytes(entry->first);
+    writer.raw(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    write_id_list(writer, entry->second);
+  }
+  write_string_list(writer, index.terms);
+}
+
+void write_initialism_index(ByteWriter& writer, const InitialismIndex& index) {
+  write_term_id_map(writer, index.variants);
+  write_string_list(writer, index.terms);
+}
+
 void write_phonetic_index(ByteWriter& writer, const PhoneticIndex& index) {
   write_term_id_map(writer, index.metaphone_primary);
   write_term_id_map(writer, index.metaphone_alternate);
@@ -198,6 +226,72 @@ CoreResult<void> check_bk_tree(const BkTree& tree, std::string_view name) {
   return {};
 }
 
+CoreResult<std::vector<std::string>> read_string_list(ByteReader& reader) {
+  return read_list<std::string>(reader, read_text);
+}
+
+CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
+  KORRIMEL_TRY(count, reader.u64());
+  // Every id is 4 bytes: a list longer than the input fails before anything is reserved.
+  if (count > reader.remaining() / 4) return ByteReader::eof();
+  std::vector<std::uint32_t> ids;
+  ids.reserve(static_cast<std::size_t>(count));
+  for (std::uint64_t i = 0; i < count; ++i) ids.push_back(*reader.u32());
+  return ids;
+}
+
+// `name` labels the tree in the failure texts ("bk-tree", "alias bk-tree").
+CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
+  KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [](ByteReader& r) -> CoreResult<BkTreeNode> {
+                 BkTreeNode node;
+                 KORRIMEL_TRY(term, r.text());
+                 KORRIMEL_TRY(value_id, r.u32());
+                 KORRIMEL_TRY(children, read_children(r));
+                 node.term = std::move(term);
+                 node.value_id = value_id;
+                 node.children = std::move(children);
+                 return node;
+               }));
+  BkTree tree;
+  tree.nodes = std::move(nodes);
+  if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
+  // The search's per-node shapes are derived, never stored: rebuild them from what was read.
+  bk_tree_rebuild_derived(tree);
+  return tree;
+}
+
+CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name) {
+  KORRIMEL_TRY(postings, (read_map<ByteTrigram, std::vector<std::uint32_t>>(reader, read_trigram,
+                                                                            read_id_list)));
+  KORRIMEL_TRY(terms, read_string_list(reader));
+  const std::size_t term_count = terms.size();
+  for (const auto& [key, ids] : postings) {
+    for (std::uint32_t id : ids) {
+      if (id >= term_count) {
+        return structure_error(name, "posting id " + std::to_string(id) +
+                                         " is not below the term count " +
+                                         std::to_string(term_count));
+      }
+    }
+  }
+  TrigramIndex index;
+  index.counts.reserve(term_count);
+  for (const std::string& term : terms) index.counts.push_back(byte_trigrams(term).size());
+  index.terms = std::move(terms);
+  index.postings = std::move(postings);
+  trigram_rebuild_derived(index);
+  return index;
+}
+
+CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader) {
+  InitialismIndex index;
+  KORRIMEL_TRY(variants, read_term_id_map(reader));
+  KORRIMEL_TRY(terms, read_string_list(reader));
+  index.variants = std::move(variants);
+  index.terms = std::move(terms);
+  return index;
+}
+
 CoreResult<PhoneticIndex> read_phonetic_index(ByteReader& reader) {
   PhoneticIndex index;
   KORRIMEL_TRY(primary, read_term_id_map(reader));
@@ -278,99 +372,6 @@ void write_term_id_map(ByteWriter& writer, const TermIdMap& map) {
 
 CoreResult<TermIdMap> read_term_id_map(ByteReader& reader) {
   return read_map<std::string, std::vector<std::uint32_t>>(reader, read_text, read_id_list);
-}
-
-void write_bk_tree(ByteWriter& writer, const BkTree& tree) {
-  writer.u64(tree.nodes.size());
-  for (const BkTreeNode& node : tree.nodes) {
-    writer.text(node.term);
-    writer.u32(node.value_id);
-    writer.u64(node.children.size());
-    for (const BkTreeChild& entry : node.children) {
-      writer.u32(entry.distance);
-      writer.u64(entry.child);
-    }
-  }
-}
-
-CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
-  KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [](ByteReader& r) -> CoreResult<BkTreeNode> {
-                 BkTreeNode node;
-                 KORRIMEL_TRY(term, r.text());
-                 KORRIMEL_TRY(value_id, r.u32());
-                 KORRIMEL_TRY(children, read_children(r));
-                 node.term = std::move(term);
-                 node.value_id = value_id;
-                 node.children = std::move(children);
-                 return node;
-               }));
-  BkTree tree;
-  tree.nodes = std::move(nodes);
-  if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
-  // The search's per-node shapes are derived, never stored: rebuild them from what was read.
-  bk_tree_rebuild_derived(tree);
-  return tree;
-}
-
-void write_trigram_index(ByteWriter& writer, const TrigramIndex& index) {
-  writer.u64(index.postings.size());
-  for (const auto* entry : entries_by_key(index.postings)) {
-    const auto bytes = trigram_bytes(entry->first);
-    writer.raw(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    write_id_list(writer, entry->second);
-  }
-  write_string_list(writer, index.terms);
-}
-
-CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name) {
-  KORRIMEL_TRY(postings, (read_map<ByteTrigram, std::vector<std::uint32_t>>(reader, read_trigram,
-                                                                            read_id_list)));
-  KORRIMEL_TRY(terms, read_string_list(reader));
-  const std::size_t term_count = terms.size();
-  for (const auto& [key, ids] : postings) {
-    for (std::uint32_t id : ids) {
-      if (id >= term_count) {
-        return structure_error(name, "posting id " + std::to_string(id) +
-                                         " is not below the term count " +
-                                         std::to_string(term_count));
-      }
-    }
-  }
-  TrigramIndex index;
-  index.counts.reserve(term_count);
-  for (const std::string& term : terms) index.counts.push_back(byte_trigrams(term).size());
-  index.terms = std::move(terms);
-  index.postings = std::move(postings);
-  trigram_rebuild_derived(index);
-  return index;
-}
-
-void write_initialism_index(ByteWriter& writer, const InitialismIndex& index) {
-  write_term_id_map(writer, index.variants);
-  write_string_list(writer, index.terms);
-}
-
-CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader) {
-  InitialismIndex index;
-  KORRIMEL_TRY(variants, read_term_id_map(reader));
-  KORRIMEL_TRY(terms, read_string_list(reader));
-  index.variants = std::move(variants);
-  index.terms = std::move(terms);
-  return index;
-}
-
-CoreResult<std::vector<std::string>> read_string_list(ByteReader& reader) {
-  return read_list<std::string>(reader, read_text);
-}
-
-CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
-  KORRIMEL_TRY(count, reader.u64());
-  // Every id is 4 bytes: a list longer than the input fails before anything is reserved.
-  if (count > reader.remaining() / 4) return ByteReader::eof();
-  std::vector<std::uint32_t> ids;
-  ids.reserve(static_cast<std::size_t>(count));
-  for (std::uint64_t i = 0; i < count; ++i) ids.push_back(*reader.u32());
-  return ids;
 }
 
 // ---- the body ----

@@ -27,7 +27,7 @@
 #include "korrimel/core/index/term_id_map.h"
 #include "korrimel/core/index/trigram.h"
 #include "korrimel/core/pipeline/pipeline.h"
-#include "korrimel/core/snapshot/codec.h"
+#include "snapshot/codec.h"
 
 namespace korrimel::core {
 
@@ -45,19 +45,6 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader);
 // The structure codecs, shared by the composite index and the alias index.
 void write_term_id_map(ByteWriter& writer, const TermIdMap& map);
 CoreResult<TermIdMap> read_term_id_map(ByteReader& reader);
-
-void write_bk_tree(ByteWriter& writer, const BkTree& tree);
-// `name` labels the tree in the failure texts ("bk-tree", "alias bk-tree").
-CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name);
-
-void write_trigram_index(ByteWriter& writer, const TrigramIndex& index);
-CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name);
-
-void write_initialism_index(ByteWriter& writer, const InitialismIndex& index);
-CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader);
-
-CoreResult<std::vector<std::string>> read_string_list(ByteReader& reader);
-CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader);
 
 // Encoded sizes of the shared shapes.
 inline std::uint64_t text_encoded_size(std::string_view text) { return 8 + text.size(); }

@@ -39,8 +39,6 @@ CoreResult<std::string> finish(ByteWriter& writer, std::uint64_t expected) {
   return writer.take();
 }
 
-}  // namespace
-
 void write_optional_string(ByteWriter& writer, const std::optional<std::string>& text) {
   writer.optional_text(text);
 }
@@ -71,6 +69,8 @@ CoreResult<std::vector<AliasEvidence>> read_alias_evidence_list(ByteReader& read
         std::move(value), std::move(alias), std::move(source_field), count, from, to};
   });
 }
+
+}  // namespace
 
 CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& record) {
   const std::uint64_t size =

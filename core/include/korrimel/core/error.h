@@ -44,8 +44,6 @@ class CoreError {
   std::string detail_;
 };
 
-std::string_view core_error_prefix(CoreError::Kind kind);
-
 // The same text as CoreError::message(); the name other layers use.
 inline std::string core_error_message(const CoreError& error) { return error.message(); }
 

@@ -12,14 +12,6 @@
 
 namespace korrimel::core {
 
-struct HashSeed {
-  std::uint64_t k0;
-  std::uint64_t k1;
-};
-
-// The process-wide seed; drawn on first use, thread-safe.
-const HashSeed& process_hash_seed();
-
 // SipHash-1-3 of the bytes under the process seed.
 std::uint64_t hash_bytes(std::string_view bytes);
 

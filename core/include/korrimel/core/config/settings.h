@@ -46,8 +46,6 @@ enum class CandidateSourceMode : std::uint32_t {
 std::string unit_interval_message(std::string_view name);
 std::string finite_non_negative_message(std::string_view name);
 
-// Finite and within [0, 1]; NaN fails.
-bool is_unit_interval(double x);
 // Finite and not below 0; -0.0 passes.
 bool is_finite_non_negative(double x);
 

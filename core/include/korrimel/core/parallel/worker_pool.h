@@ -38,7 +38,8 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // The pool of this process, started on first use with process_thread_count() threads.
+  // The pool of this process, started on first use with pool_thread_count threads for the CPUs
+  // in this process's affinity mask and KORRIMEL_NUM_THREADS.
   static WorkerPool& process();
 
   // Threads that take items, the caller included.
@@ -85,8 +86,5 @@ std::size_t items_per_task(std::uint64_t values);
 // Threads for a pool: `cpus` (at least 1) capped by `cap`, the text of KORRIMEL_NUM_THREADS, when
 // that is a positive whole number; null or any other text caps nothing.
 std::size_t pool_thread_count(std::size_t cpus, const char* cap);
-
-// pool_thread_count of the CPUs in this process's affinity mask and KORRIMEL_NUM_THREADS.
-std::size_t process_thread_count();
 
 }  // namespace korrimel::core

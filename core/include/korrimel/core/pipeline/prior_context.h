@@ -12,12 +12,6 @@
 
 namespace korrimel::core {
 
-// The list under the settings, unchecked: both window years give the window from the smaller to
-// the larger and drop context_year; otherwise context_year alone; a lone start or end year is
-// dropped.
-PriorContext apply_prior_settings(std::vector<ValuePrior> priors,
-                                  const PriorCallSettings& settings);
-
 // Validates the margin, then the boost (finite, not negative), then applies the settings.
 std::expected<PriorContext, std::string> build_prior_context(std::vector<ValuePrior> priors,
                                                              const PriorCallSettings& settings);

@@ -16,7 +16,6 @@
 #include "korrimel/core/error.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
-#include "korrimel/core/snapshot/codec.h"
 
 namespace korrimel::core {
 
@@ -57,11 +56,5 @@ CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view by
 
 // The bare form: the pipeline body alone. Read it back with decode_pipeline_body.
 CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline);
-
-// Record element codecs, shared with the catalog snapshot.
-void write_optional_string(ByteWriter& writer, const std::optional<std::string>& text);
-CoreResult<std::optional<std::string>> read_optional_string(ByteReader& reader);
-CoreResult<std::vector<ValuePrior>> read_value_prior_list(ByteReader& reader);
-CoreResult<std::vector<AliasEvidence>> read_alias_evidence_list(ByteReader& reader);
 
 }  // namespace korrimel::core
