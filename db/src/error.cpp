@@ -6,6 +6,8 @@
 
 namespace korrimel::catalog {
 
+namespace {
+
 std::string_view catalog_error_prefix(CatalogError::Kind kind) {
   switch (kind) {
     case CatalogError::Kind::Connection:
@@ -31,6 +33,8 @@ std::string_view catalog_error_prefix(CatalogError::Kind kind) {
   }
   return "";
 }
+
+}  // namespace
 
 std::string CatalogError::message() const {
   std::string out(catalog_error_prefix(kind_));

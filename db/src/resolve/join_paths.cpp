@@ -40,11 +40,6 @@ std::vector<ForeignKeyEdge> foreign_key_edges(const SchemaRecognizer& recognizer
   return edges;
 }
 
-std::string join_edge_text(const ForeignKeyEdge& edge) {
-  return edge.table + "." + edge.column + " -> " + edge.referenced_table + "." +
-         edge.referenced_column;
-}
-
 JoinGraph::JoinGraph(std::vector<ForeignKeyEdge> edges) : edges_(std::move(edges)) {
   std::vector<std::string> keys;  // by id
   auto intern = [&](std::string key) {
@@ -192,6 +187,16 @@ std::optional<JoinPath> JoinGraph::first_path(std::string_view start_table,
   core::MutexLock lock(memo_mutex_);
   return memo_.try_emplace(pair, std::move(found)).first->second;
 }
+
+namespace {
+
+// "{table}.{column} -> {referenced_table}.{referenced_column}".
+std::string join_edge_text(const ForeignKeyEdge& edge) {
+  return edge.table + "." + edge.column + " -> " + edge.referenced_table + "." +
+         edge.referenced_column;
+}
+
+}  // namespace
 
 std::vector<std::string> JoinGraph::first_path_text(std::string_view start_table,
                                                     std::string_view goal_table) const {

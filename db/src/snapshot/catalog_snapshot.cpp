@@ -57,8 +57,7 @@ CatalogError frame_error(std::string_view detail) {
   return CatalogError::serialization(std::string(detail));
 }
 
-}  // namespace
-
+// Every resolver's bytes, in order; the first failure ends the run.
 core::CoreResult<std::vector<std::vector<std::uint8_t>>> encode_field_resolvers(
     std::span<const FieldResolverRecord> resolvers) {
   std::vector<std::vector<std::uint8_t>> blobs;
@@ -82,6 +81,8 @@ core::CoreResult<std::vector<FieldResolverRecord>> decode_field_resolvers(
   }
   return resolvers;
 }
+
+}  // namespace
 
 CatalogResult<std::vector<std::uint8_t>> encode_catalog_snapshot(const IndexedCatalog& catalog) {
   auto blobs = encode_field_resolvers(catalog.field_resolvers);

@@ -50,14 +50,6 @@ std::expected<void, SqliteFailure> run_setup(sqlite3* db, const char* sql) {
   return std::unexpected(SqliteFailure{rc, std::move(text)});
 }
 
-std::expected<void, SqliteFailure> register_soundex(sqlite3* db) {
-  const int rc =
-      sqlite3_create_function_v2(db, "cm_soundex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                 soundex_sql_function, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return std::unexpected(SqliteFailure{rc, sqlite3_errmsg(db)});
-  return {};
-}
-
 const char* sql_type_name(int type) {
   switch (type) {
     case SQLITE_NULL:
@@ -71,6 +63,58 @@ const char* sql_type_name(int type) {
     default:
       return "BLOB";
   }
+}
+
+// Body of cm_soundex(x): the Soundex code of a UTF-8 text; any other argument fails the
+// statement with SQLITE_CONSTRAINT_FUNCTION.
+void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  if (argc != 1) {
+    fail_soundex_call(context, "cm_soundex takes exactly one argument");
+    return;
+  }
+  const int type = sqlite3_value_type(argv[0]);
+  if (type != SQLITE_TEXT) {
+    const std::string message =
+        std::string("cm_soundex: argument 0 has type ") + sql_type_name(type) + ", expected TEXT";
+    fail_soundex_call(context, message.c_str());
+    return;
+  }
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const std::string_view text(bytes ? bytes : "",
+                              static_cast<std::size_t>(sqlite3_value_bytes(argv[0])));
+  if (!core::is_valid_utf8(text)) {
+    fail_soundex_call(context, "cm_soundex: argument 0 could not be converted: invalid UTF-8");
+    return;
+  }
+  const std::string code = core::soundex_code(text);
+  sqlite3_result_text(context, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+}
+
+std::expected<void, SqliteFailure> register_soundex(sqlite3* db) {
+  const int rc =
+      sqlite3_create_function_v2(db, "cm_soundex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                 soundex_sql_function, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return std::unexpected(SqliteFailure{rc, sqlite3_errmsg(db)});
+  return {};
+}
+
+// Setup of every new read-write connection: WAL journal mode, foreign keys on, cm_soundex
+// registered. Returns SQLite's failure.
+std::expected<void, SqliteFailure> init_connection(sqlite3* db) {
+  if (auto setup = run_setup(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;"); !setup) {
+    return setup;
+  }
+  return register_soundex(db);
+}
+
+// Setup of every new read-only connection: foreign keys on, the file's header read (so a file
+// that is not a database, or is locked, fails here as the WAL switch would), cm_soundex
+// registered. Returns SQLite's failure.
+std::expected<void, SqliteFailure> init_read_only_connection(sqlite3* db) {
+  if (auto setup = run_setup(db, "PRAGMA foreign_keys=ON; PRAGMA schema_version;"); !setup) {
+    return setup;
+  }
+  return register_soundex(db);
 }
 
 }  // namespace
@@ -323,45 +367,6 @@ void SqliteConnectionPool::give_back(SqliteConnectionHandle db, Clock::time_poin
 CatalogResult<std::shared_ptr<SqliteConnectionPool>> open_connection_pool(
     const std::filesystem::path& database) {
   return SqliteConnectionPool::open(database, catalog_pool_settings());
-}
-
-// --- connection setup ---
-
-std::expected<void, SqliteFailure> init_connection(sqlite3* db) {
-  if (auto setup = run_setup(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;"); !setup) {
-    return setup;
-  }
-  return register_soundex(db);
-}
-
-std::expected<void, SqliteFailure> init_read_only_connection(sqlite3* db) {
-  if (auto setup = run_setup(db, "PRAGMA foreign_keys=ON; PRAGMA schema_version;"); !setup) {
-    return setup;
-  }
-  return register_soundex(db);
-}
-
-void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** argv) {
-  if (argc != 1) {
-    fail_soundex_call(context, "cm_soundex takes exactly one argument");
-    return;
-  }
-  const int type = sqlite3_value_type(argv[0]);
-  if (type != SQLITE_TEXT) {
-    const std::string message =
-        std::string("cm_soundex: argument 0 has type ") + sql_type_name(type) + ", expected TEXT";
-    fail_soundex_call(context, message.c_str());
-    return;
-  }
-  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const std::string_view text(bytes ? bytes : "",
-                              static_cast<std::size_t>(sqlite3_value_bytes(argv[0])));
-  if (!core::is_valid_utf8(text)) {
-    fail_soundex_call(context, "cm_soundex: argument 0 could not be converted: invalid UTF-8");
-    return;
-  }
-  const std::string code = core::soundex_code(text);
-  sqlite3_result_text(context, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace korrimel::catalog

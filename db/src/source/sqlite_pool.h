@@ -188,17 +188,4 @@ inline CatalogResult<PooledConnection> acquire_connection(
   return SqliteConnectionPool::acquire(pool);
 }
 
-// Setup of every new read-write connection: WAL journal mode, foreign keys on, cm_soundex
-// registered. Returns SQLite's failure.
-std::expected<void, SqliteFailure> init_connection(sqlite3* db);
-
-// Setup of every new read-only connection: foreign keys on, the file's header read (so a file
-// that is not a database, or is locked, fails here as the WAL switch would), cm_soundex
-// registered. Returns SQLite's failure.
-std::expected<void, SqliteFailure> init_read_only_connection(sqlite3* db);
-
-// Body of cm_soundex(x): the Soundex code of a UTF-8 text; any other argument fails the
-// statement with SQLITE_CONSTRAINT_FUNCTION.
-void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** argv);
-
 }  // namespace korrimel::catalog

@@ -59,8 +59,6 @@ class CatalogError {
   std::string detail_;
 };
 
-std::string_view catalog_error_prefix(CatalogError::Kind kind);
-
 // The operating system's description of an error number followed by " (os error N)".
 std::string os_error_text(int error_number);
 

@@ -44,9 +44,6 @@ std::string join_table_key(std::string_view table_name);
 // sorted and without repeats.
 std::vector<ForeignKeyEdge> foreign_key_edges(const SchemaRecognizer& recognizer);
 
-// "{table}.{column} -> {referenced_table}.{referenced_column}".
-std::string join_edge_text(const ForeignKeyEdge& edge);
-
 // The adjacency of a catalog's foreign keys, built once; answers path questions between stored
 // table names. The first path of each (start, goal) pair is remembered, so the object is shared
 // by reference and may be read from several threads (the memo takes a lock).

@@ -36,10 +36,4 @@ struct CatalogSnapshotFrame {
 CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
     std::span<const std::uint8_t> bytes);
 
-// Every resolver's bytes, in order; the first failure ends the run.
-core::CoreResult<std::vector<std::vector<std::uint8_t>>> encode_field_resolvers(
-    std::span<const FieldResolverRecord> resolvers);
-core::CoreResult<std::vector<FieldResolverRecord>> decode_field_resolvers(
-    std::span<const std::span<const std::uint8_t>> blobs);
-
 }  // namespace korrimel::catalog
