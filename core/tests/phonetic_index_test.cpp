@@ -26,7 +26,6 @@ TEST(PhoneticIndex, InsertReturnsPositions) {
 
 TEST(PhoneticIndex, FindsSoundAlikes) {
   const PhoneticIndex index = index_of({"rupert", "john smith", "paris", "1234"});
-  EXPECT_EQ(search_soundex_codes(index, "robert"), Ids{0});
   EXPECT_EQ(search_phonetic_index(index, "robert"), Ids{0});
   EXPECT_EQ(search_phonetic_index(index, "smith"), Ids{1});
   EXPECT_EQ(search_phonetic_index(index, "jon smith"), Ids{1});
@@ -41,11 +40,13 @@ TEST(PhoneticIndex, RepeatedWordsAreFiledTwiceButFoundOnce) {
   EXPECT_EQ(search_phonetic_index(index, "smith"), Ids{0});
 }
 
-TEST(PhoneticIndex, AlternateCodesMeetPrimaryCodes) {
-  // 'schmidt' codes XMT with alternate SMT; 'smith' codes SM0 with alternate XMT.
-  const PhoneticIndex index = index_of({"schmidt"});
-  EXPECT_FALSE(search_metaphone_codes(index, "smith").empty());
-  EXPECT_TRUE(index.metaphone_alternate.count("SMT") == 1);
+TEST(PhoneticIndex, EachCodeAloneFindsAText) {
+  // 'jose' codes JS with alternate HS, 'hose' codes HS; their Soundex codes differ (J200, H200).
+  EXPECT_EQ(search_phonetic_index(index_of({"hose"}), "jose"), Ids{0});  // query alternate
+  EXPECT_EQ(search_phonetic_index(index_of({"jose"}), "hose"), Ids{0});  // stored alternate
+  EXPECT_EQ(index_of({"jose"}).metaphone_alternate.count("HS"), 1u);
+  // 'sean' and 'shawn' share only their Soundex code S500 (SN against XN).
+  EXPECT_EQ(search_phonetic_index(index_of({"shawn"}), "sean"), Ids{0});
 }
 
 TEST(PhoneticIndex, IdsAscendWhateverTheQueryOrder) {

@@ -64,22 +64,6 @@ std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text) {
   return id;
 }
 
-std::vector<std::uint32_t> search_metaphone_codes(const PhoneticIndex& index,
-                                                  std::string_view query) {
-  std::vector<std::uint32_t> ids;
-  visit_metaphone_ids(index, query, append_to(ids));
-  sort_unique_ids(ids);
-  return ids;
-}
-
-std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index,
-                                                std::string_view query) {
-  std::vector<std::uint32_t> ids;
-  visit_soundex_ids(index, query, append_to(ids));
-  sort_unique_ids(ids);
-  return ids;
-}
-
 std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,
                                                  std::string_view query) {
   std::vector<std::uint32_t> ids;

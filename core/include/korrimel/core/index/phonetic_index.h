@@ -26,21 +26,14 @@ PhoneticIndex new_phonetic_index();
 // A word without ASCII letters has empty codes and is filed nowhere.
 std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text);
 
-// Ids whose words share a Double Metaphone code with a query word (either code of the query
-// looked up in both maps), ascending and distinct.
-std::vector<std::uint32_t> search_metaphone_codes(const PhoneticIndex& index,
-                                                  std::string_view query);
-
-// Ids whose words share a Soundex code with a query word, ascending and distinct.
-std::vector<std::uint32_t> search_soundex_codes(const PhoneticIndex& index, std::string_view query);
-
 // Hands every id list filed under a code of a query word to `visit`, as search_phonetic_index
 // gathers them, unsorted and possibly overlapping: for callers that merge ids into sets of their
 // own and need not pay for sorting a large union.
 void visit_phonetic_postings(const PhoneticIndex& index, std::string_view query,
                              const std::function<void(const std::vector<std::uint32_t>&)>& visit);
 
-// The union of both searches, ascending and distinct.
+// Ids whose words share a code with a query word, ascending and distinct: either Double Metaphone
+// code of the query looked up in both metaphone maps, and its Soundex code.
 std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,
                                                  std::string_view query);
 
