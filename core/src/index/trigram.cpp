@@ -201,36 +201,25 @@ class NeededShare {
  public:
   static constexpr std::uint64_t NEVER = UINT64_MAX;  // no share up to nt reaches the minimum
 
+  // The small counts take one walk: a share reaching the minimum for nt + 1 trigrams reaches it
+  // for nt (the union only grows with nt), so the least share never falls as nt grows, and none
+  // below nt + 1 reaches it for nt + 1 when none up to nt did for nt.
   NeededShare(std::uint64_t query_count, double minimum)
       : query_count_(static_cast<double>(query_count)), minimum_(minimum) {
-    known_.fill(UNKNOWN);
-  }
-
-  std::uint64_t operator()(std::uint64_t nt) {
-    if (nt >= known_.size()) return search(nt);
-    std::uint32_t& known = known_[nt];
-    if (known == UNKNOWN) known = static_cast<std::uint32_t>(std::min(search(nt), NEVER_SMALL));
-    return known == NEVER_SMALL ? NEVER : known;
-  }
-
-  // operator() for every count below N, by one walk: a share reaching the minimum for nt + 1
-  // trigrams reaches it for nt (the union only grows with nt), so the least share never falls
-  // as nt grows, and none below nt + 1 reaches it for nt + 1 when none up to nt did for nt.
-  template <std::size_t N>
-  std::array<std::uint64_t, N> below() const {
-    std::array<std::uint64_t, N> shares;
     std::uint64_t share = 0;
-    for (std::uint64_t nt = 0; nt < N; ++nt) {
+    for (std::uint64_t nt = 0; nt < small_.size(); ++nt) {
       while (share <= nt && !reaches(share, nt)) ++share;
-      shares[nt] = share <= nt ? share : NEVER;
+      small_[nt] = share <= nt ? share : NEVER;
     }
-    return shares;
   }
+
+  std::uint64_t operator()(std::uint64_t nt) const {
+    return nt < small_.size() ? small_[nt] : search(nt);
+  }
+  // operator() of every count below 256.
+  const std::array<std::uint64_t, 256>& small() const { return small_; }
 
  private:
-  static constexpr std::uint32_t UNKNOWN = UINT32_MAX;
-  static constexpr std::uint64_t NEVER_SMALL = UINT32_MAX - 1;
-
   bool reaches(std::uint64_t share, std::uint64_t nt) const {
     const double s = static_cast<double>(share);
     return s / (static_cast<double>(nt) + query_count_ - s) >= minimum_;
@@ -252,7 +241,7 @@ class NeededShare {
 
   double query_count_;
   double minimum_;
-  std::array<std::uint32_t, 256> known_;
+  std::array<std::uint64_t, 256> small_;
 };
 
 // The query's posting lists, shortest first, and how the search reads them (see trigram_matches).
@@ -276,13 +265,13 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
   Count* const shared = scratch.shared<Count>().data();
   // Kept with the scratch, so that a search allocates nothing once the buffers have grown.
   std::vector<std::uint32_t>& candidates = scratch.candidates;
-  NeededShare needed(nq, minimum);
+  const NeededShare needed(nq, minimum);
   const std::uint64_t least_sharing = least_shared != 0 ? least_shared : NeededShare::NEVER;
   const std::vector<std::uint8_t>& small_counts = index.bitmaps.small_counts;
   if (index.bitmaps.term_count == term_count && small_counts.size() == term_count) {
     // The least share to reach either count, by small count; 255 stands for any larger count
     // too, and admits every id.
-    std::array<std::uint64_t, 256> admitted = needed.below<256>();
+    std::array<std::uint64_t, 256> admitted = needed.small();
     for (std::uint64_t& share : admitted) share = std::min(share, least_sharing);
     admitted[255] = 0;
     for (std::size_t i = 0; i < query.counted; ++i) {
