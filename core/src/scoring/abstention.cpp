@@ -78,22 +78,12 @@ bool damerau_similarity_reaches(std::u32string_view a, std::u32string_view b,
   return similarity(detail::damerau_with_levenshtein(a, b, levenshtein)) >= threshold;
 }
 
-// Bit c % 64 of every scalar c of the text.
-std::uint64_t character_bits(std::u32string_view scalars) {
+// Bit c % 64 of every scalar c of the text. Scalars: a u32string_view, or Utf8Scalars for a text
+// not decoded yet.
+template <typename Scalars>
+std::uint64_t character_bits(const Scalars& scalars) {
   std::uint64_t bits = 0;
   for (char32_t c : scalars) bits |= std::uint64_t(1) << (c % 64);
-  return bits;
-}
-
-// character_bits of an ASCII text, read from its bytes (which are its scalars); none for any
-// other text.
-std::optional<std::uint64_t> ascii_character_bits(std::string_view text) {
-  std::uint64_t bits = 0;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) return std::nullopt;
-    bits |= std::uint64_t(1) << (byte % 64);
-  }
   return bits;
 }
 
@@ -253,8 +243,7 @@ bool AbstentionGate::meaningful_match(
       if (!may_reach(longer - std::min(x.length, y.length))) continue;
       if (std::max(x.text.size(), y.text.size()) < 4) continue;
       if (!y.characters_known) {
-        const std::optional<std::uint64_t> ascii = ascii_character_bits(y.text);
-        y.characters = ascii ? *ascii : character_bits(decoded(i));
+        y.characters = character_bits(detail::Utf8Scalars(y.text));
         y.characters_known = true;
       }
       if (!may_reach(missing_characters(x.characters, y.characters))) continue;
