@@ -1,6 +1,7 @@
 #include "korrimel/core/scoring/score.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace korrimel::core {
@@ -68,10 +69,8 @@ double logistic_of(double s, const FeatureVector& f, const LogisticCalibration& 
 bool non_negative_finite(double x) { return std::isfinite(x) && x >= 0.0; }
 
 bool non_negative_finite(const MappingWeights& w) {
-  for (double x : {w.exact, w.levenshtein, w.jaro_winkler, w.token_overlap, w.trigram, w.phonetic,
-                   w.soundex, w.initialism, w.damerau_levenshtein, w.lcs_ratio, w.ngram_cosine,
-                   w.prefix_suffix, w.multi_bonus}) {
-    if (!non_negative_finite(x)) return false;
+  for (auto field : MAPPING_WEIGHT_FIELDS) {
+    if (!non_negative_finite(w.*field)) return false;
   }
   return true;
 }
@@ -132,15 +131,14 @@ std::optional<ScoreBounds> score_bounds(const FeatureBounds& f, const MappingWei
 ScoreExplanation explain_score(const FeatureVector& f, const MappingWeights& w, double multi_bonus,
                                double raw_score, double final_score) {
   const std::array<double, METRIC_COUNT> values = f.values();
-  const std::array<double, METRIC_COUNT> weights = {
-      w.exact,        w.levenshtein,  w.jaro_winkler, w.token_overlap,       w.trigram,
-      w.phonetic,     w.soundex,      w.initialism,   w.damerau_levenshtein, w.lcs_ratio,
-      w.ngram_cosine, w.prefix_suffix};
   ScoreExplanation explanation;
   explanation.metrics.reserve(METRIC_COUNT);
+  // The feature weights lead the weight fields, in feature order.
+  static_assert(std::size(MAPPING_WEIGHT_FIELDS) == METRIC_COUNT + 1);
   for (std::size_t i = 0; i < METRIC_COUNT; ++i) {
+    const double weight = w.*MAPPING_WEIGHT_FIELDS[i];
     explanation.metrics.push_back(
-        {std::string(METRIC_NAMES[i]), values[i], weights[i], values[i] * weights[i]});
+        {std::string(METRIC_NAMES[i]), values[i], weight, values[i] * weight});
   }
   explanation.multi_bonus = multi_bonus;
   explanation.raw_score = raw_score;

@@ -7,22 +7,8 @@
 namespace korrimel::core {
 namespace {
 
-// The thirteen weights and five calibration values in their stored order.
-constexpr double MappingWeights::* WEIGHT_FIELDS[] = {
-    &MappingWeights::exact,
-    &MappingWeights::levenshtein,
-    &MappingWeights::jaro_winkler,
-    &MappingWeights::token_overlap,
-    &MappingWeights::trigram,
-    &MappingWeights::phonetic,
-    &MappingWeights::soundex,
-    &MappingWeights::initialism,
-    &MappingWeights::damerau_levenshtein,
-    &MappingWeights::lcs_ratio,
-    &MappingWeights::ngram_cosine,
-    &MappingWeights::prefix_suffix,
-    &MappingWeights::multi_bonus,
-};
+// The five calibration values in their stored order; the weights are stored in the order of
+// MAPPING_WEIGHT_FIELDS.
 constexpr double LogisticCalibration::* CALIBRATION_FIELDS[] = {
     &LogisticCalibration::slope,
     &LogisticCalibration::center,
@@ -394,7 +380,7 @@ void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
   writer.f64(pipeline.query.min_trigram_similarity);
   writer.u64(pipeline.query.max_candidates);
   writer.u32(static_cast<std::uint32_t>(pipeline.mode));
-  for (auto field : WEIGHT_FIELDS) writer.f64(pipeline.weights.*field);
+  for (auto field : MAPPING_WEIGHT_FIELDS) writer.f64(pipeline.weights.*field);
   writer.boolean(pipeline.use_logistic);
   for (auto field : CALIBRATION_FIELDS) writer.f64(pipeline.calibration.*field);
   writer.boolean(pipeline.include_explanations);
@@ -419,7 +405,7 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   pipeline.query = {max_edit_distance, min_trigram_similarity, max_candidates};
   KORRIMEL_TRY(mode, reader.mode());
   pipeline.mode = static_cast<PipelineMode>(mode);
-  for (auto field : WEIGHT_FIELDS) {
+  for (auto field : MAPPING_WEIGHT_FIELDS) {
     KORRIMEL_TRY(weight, read_f64_element(reader));
     pipeline.weights.*field = weight;
   }

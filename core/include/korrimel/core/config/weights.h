@@ -23,6 +23,23 @@ struct MappingWeights {
   friend bool operator==(const MappingWeights&, const MappingWeights&) = default;
 };
 
+// The thirteen weights in that order, for code that reads or writes each of them alike.
+inline constexpr double MappingWeights::* MAPPING_WEIGHT_FIELDS[] = {
+    &MappingWeights::exact,
+    &MappingWeights::levenshtein,
+    &MappingWeights::jaro_winkler,
+    &MappingWeights::token_overlap,
+    &MappingWeights::trigram,
+    &MappingWeights::phonetic,
+    &MappingWeights::soundex,
+    &MappingWeights::initialism,
+    &MappingWeights::damerau_levenshtein,
+    &MappingWeights::lcs_ratio,
+    &MappingWeights::ngram_cosine,
+    &MappingWeights::prefix_suffix,
+    &MappingWeights::multi_bonus,
+};
+
 struct LogisticCalibration {
   double slope = 0.5;
   double center = 8.0;
