@@ -105,6 +105,9 @@ std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& tab
 
 namespace {
 
+// The partner index of each table a field gathered partner aliases from, made on first use.
+using PartnerIndexes = std::map<const TableProfile*, AliasPartnerIndex>;
+
 const TableProfile* table_of(const DatasetCatalog& catalog, const FieldProfile& working) {
   const auto table = std::find_if(catalog.tables.begin(), catalog.tables.end(),
                                   [&](const TableProfile& t) { return t.name == working.table; });
@@ -112,13 +115,18 @@ const TableProfile* table_of(const DatasetCatalog& catalog, const FieldProfile& 
 }
 
 CatalogResult<void> gather_partner_aliases(const CatalogSource& source,
-                                           const CatalogBuildConfig& config,
-                                           const TableProfile& table,
-                                           const AliasPartnerIndex& index, FieldProfile& working,
+                                           const DatasetCatalog& catalog, FieldProfile& working,
+                                           std::size_t stored_value_count,
                                            const ResolverSampleLimits& limits,
-                                           CatalogBuildDiagnostics& diagnostics) {
+                                           CatalogBuildDiagnostics& diagnostics,
+                                           PartnerIndexes& indexes) {
+  const CatalogBuildConfig& config = catalog.config;
+  if (!gathers_resolver_partner_aliases(working, stored_value_count, config)) return {};
+  const TableProfile* table = table_of(catalog, working);
+  if (table == nullptr) return {};
+  const AliasPartnerIndex& index = indexes.try_emplace(table, table->fields, config).first->second;
   // Every partner is chosen before anything is recorded, so the aliases cannot steer the choice.
-  const std::vector<const FieldProfile*> partners = resolver_alias_partners(table, index, working);
+  const std::vector<const FieldProfile*> partners = resolver_alias_partners(*table, index, working);
   if (partners.empty()) return {};
   // Its two indexes are those of the working copy's sampled values and alias entries.
   FieldAliasWriter writer(working);
@@ -144,12 +152,9 @@ CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
                                                     std::size_t stored_value_count,
                                                     const ResolverSampleLimits& limits,
                                                     CatalogBuildDiagnostics& diagnostics) {
-  if (!gathers_resolver_partner_aliases(working, stored_value_count, catalog.config)) return {};
-  const TableProfile* table = table_of(catalog, working);
-  if (table == nullptr) return {};
-  return gather_partner_aliases(source, catalog.config, *table,
-                                AliasPartnerIndex(table->fields, catalog.config), working, limits,
-                                diagnostics);
+  PartnerIndexes indexes;
+  return gather_partner_aliases(source, catalog, working, stored_value_count, limits, diagnostics,
+                                indexes);
 }
 
 CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
@@ -157,8 +162,7 @@ CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
     CatalogBuildDiagnostics& diagnostics) {
   const ResolverSampleLimits limits = resolver_sample_limits(catalog.config);
   std::vector<FieldResolverRecord> resolvers;
-  // One partner index per table, made when a field of the table first gathers partner aliases.
-  std::map<const TableProfile*, AliasPartnerIndex> partner_indexes;
+  PartnerIndexes partner_indexes;
   for (const FieldProfile* field : eligible_field_refs(catalog)) {
     if (field->value_counts.empty()) continue;
     auto values = resolver_values(source, *field, limits, catalog.config, diagnostics);
@@ -167,15 +171,9 @@ CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
     // The working copy: the stored profile over the resolver's values; never written back.
     FieldProfile working = *field;
     working.value_counts = std::move(*values);
-    const TableProfile* table = table_of(catalog, working);
-    if (table != nullptr &&
-        gathers_resolver_partner_aliases(working, field->value_counts.size(), catalog.config)) {
-      const AliasPartnerIndex& index =
-          partner_indexes.try_emplace(table, table->fields, catalog.config).first->second;
-      auto gathered = gather_partner_aliases(source, catalog.config, *table, index, working, limits,
-                                             diagnostics);
-      if (!gathered) return std::unexpected(std::move(gathered.error()));
-    }
+    auto gathered = gather_partner_aliases(source, catalog, working, field->value_counts.size(),
+                                           limits, diagnostics, partner_indexes);
+    if (!gathered) return std::unexpected(std::move(gathered.error()));
 
     auto record = build_field_resolver(working, working.value_counts);
     if (!record) return std::unexpected(std::move(record.error()));

@@ -136,8 +136,7 @@ CatalogResult<char> choose_csv_delimiter(std::string_view path, std::string_view
     return sniff_csv_delimiter(*window);
   }
   if (delimiter.size() == 1) return delimiter[0];
-  return std::unexpected(
-      CatalogError::invalid_argument("delimiter must be exactly one UTF-8 byte"));
+  return refuse_argument("delimiter must be exactly one UTF-8 byte");
 }
 
 }  // namespace korrimel::catalog

@@ -50,8 +50,7 @@ std::vector<core::ValuePrior> priors_from_frequencies(
 
 CatalogResult<double> check_numeric_value(double value) {
   if (!core::is_finite_non_negative(value))
-    return std::unexpected(CatalogError::invalid_argument(
-        core::finite_non_negative_message("numeric prior/frequency value")));
+    return refuse_argument(core::finite_non_negative_message("numeric prior/frequency value"));
   return value;
 }
 
@@ -59,9 +58,7 @@ CatalogResult<std::optional<double>> parse_numeric_text(std::string_view text) {
   std::string_view trimmed = core::trim_white_space(text);
   if (trimmed.empty()) return std::optional<double>{};
   auto number = parse_decimal(trimmed);
-  if (!number)
-    return std::unexpected(
-        CatalogError::invalid_argument("numeric prior/frequency value must parse as a number"));
+  if (!number) return refuse_argument("numeric prior/frequency value must parse as a number");
   auto checked = check_numeric_value(*number);
   if (!checked) return std::unexpected(std::move(checked.error()));
   return std::optional<double>(*checked);

@@ -36,9 +36,8 @@ CatalogResult<std::size_t> find_column(const std::vector<std::string>& headers,
     if (i != 0) available += ", ";
     available += headers[i];
   }
-  return std::unexpected(CatalogError::invalid_argument(
-      std::string(label) + " '" + column + "' was not found in CSV '" + std::string(display_path) +
-      "'; available columns: " + available));
+  return refuse_argument(std::string(label) + " '" + column + "' was not found in CSV '" +
+                         std::string(display_path) + "'; available columns: " + available);
 }
 
 CatalogResult<void> add_row(const CsvRecord& record, const Columns& columns,
@@ -99,7 +98,7 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
     if (!numbered) {
       if (numbered.error().kind() == CatalogError::Kind::Csv)
         return std::unexpected(file_error("read first row from", display_path, numbered.error()));
-      return std::unexpected(CatalogError::invalid_argument(numbered.error().detail()));
+      return refuse_argument(numbered.error().detail());
     }
     headers = std::move(*numbered);
     pending_first = true;
@@ -132,9 +131,9 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
       return std::unexpected(std::move(added.error()));
   }
   if (rows.empty())
-    return std::unexpected(CatalogError::invalid_argument(
-        "CSV '" + std::string(display_path) + "' did not contain any non-empty values in column '" +
-        names->value + "'"));
+    return refuse_argument("CSV '" + std::string(display_path) +
+                           "' did not contain any non-empty values in column '" + names->value +
+                           "'");
   return std::move(rows).finish();
 }
 

@@ -27,19 +27,15 @@ CatalogResult<ResolverFieldNames> check_resolver_field_names(ResolverFieldNames 
   trim_optional_name(names.aliases);
   trim_optional_name(names.prior);
   trim_optional_name(names.frequency);
-  if (names.value.empty())
-    return std::unexpected(
-        CatalogError::invalid_argument(std::string(value_label) + " must not be empty"));
+  if (names.value.empty()) return refuse_argument(std::string(value_label) + " must not be empty");
   if (names.prior && names.frequency)
-    return std::unexpected(CatalogError::invalid_argument(
-        "provide either a prior score key/column or a frequency key/column, not both"));
+    return refuse_argument(
+        "provide either a prior score key/column or a frequency key/column, not both");
   return names;
 }
 
 CatalogResult<void> ResolverRowsBuilder::add_prior_score(std::string_view value, double score) {
-  if (score > 1.0)
-    return std::unexpected(
-        CatalogError::invalid_argument(core::unit_interval_message("prior score")));
+  if (score > 1.0) return refuse_argument(core::unit_interval_message("prior score"));
   prior_scores_.push_back({std::string(value), score, std::nullopt, std::nullopt});
   return {};
 }
@@ -81,7 +77,7 @@ std::vector<core::PipelineEntry> pair_values_with_aliases(
 CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
                                                      const core::PipelineSettingsInput& settings) {
   auto checked = core::check_pipeline_settings(settings);
-  if (!checked) return std::unexpected(CatalogError::invalid_argument(std::move(checked.error())));
+  if (!checked) return refuse_argument(std::move(checked.error()));
   return core::ResolverSnapshot{core::build_mapping_pipeline(std::move(rows.entries), *checked),
                                 std::move(rows.priors)};
 }

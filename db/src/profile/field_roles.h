@@ -103,7 +103,7 @@ std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide sid
 // The code field is the code of the other field: both about the same role, or a code name that
 // pairs with any location or entity name of a qualifying field. It holds exactly when
 // is_pair_code_side holds for the code field, is_pair_name_side for the other field, and either
-// their role tokens meet or pairs_by_code_words holds.
+// their role tokens meet or code_pair_words pairs the code name with the other field.
 bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile& other_field,
                              const CatalogBuildConfig& config);
 

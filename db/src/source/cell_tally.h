@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "korrimel/catalog/source/catalog_source.h"
@@ -73,6 +74,69 @@ class BoundedDistinctSet {
  private:
   std::optional<std::uint64_t> bound_;
   core::HashSet<std::string> values_;
+};
+
+// The tallies of the one-column counting operations (field_counts, value_counts, distinct_count),
+// fed a column's cells in row order. `add` takes one cell (nullopt for a null) and tells whether
+// the answer is known and needs no more cells; `held` estimates the memory the tally holds, for a
+// pass that keeps many at once; `finish` gives the operation's answer.
+
+// A held value's estimated cost besides its text: its hash node, string and count.
+inline constexpr std::size_t HELD_VALUE_BYTES = 64;
+
+struct CountsTally {
+  using Answer = FieldCounts;
+  CellCensus census;
+  bool add(std::optional<std::string_view> cell) {
+    if (cell) {
+      census.add_present(*cell);
+    } else {
+      census.add_null();
+    }
+    return false;
+  }
+  std::size_t held() const { return 0; }
+  Answer finish() && { return census.counts(); }
+};
+
+struct ValuesTally {
+  using Answer = std::vector<ValueCount>;
+  BoundedValueCounts counts;
+  std::size_t bytes = 0;
+  explicit ValuesTally(std::size_t limit) : counts(limit) {}
+  bool add(std::optional<std::string_view> cell) {
+    if (!cell || cell->empty()) return false;
+    const std::size_t before = counts.size();
+    counts.add(*cell);
+    if (counts.size() != before) bytes += cell->size() + HELD_VALUE_BYTES;
+    return false;
+  }
+  std::size_t held() const { return bytes; }
+  Answer finish() && { return std::move(counts).finish(); }
+};
+
+// Answers none once a new value would pass the bound.
+struct DistinctTally {
+  using Answer = std::optional<std::uint64_t>;
+  std::optional<std::uint64_t> bound;
+  BoundedDistinctSet values;
+  std::size_t bytes = 0;
+  bool past_bound = false;
+  explicit DistinctTally(std::optional<std::uint64_t> limit) : bound(limit), values(limit) {}
+  bool add(std::optional<std::string_view> cell) {
+    if (!cell || cell->empty()) return false;
+    const std::uint64_t before = values.size();
+    if (!values.add(*cell)) {
+      past_bound = true;
+      values = BoundedDistinctSet(bound);  // the answer is known: free the set
+      bytes = 0;
+      return true;
+    }
+    if (values.size() != before) bytes += cell->size() + HELD_VALUE_BYTES;
+    return false;
+  }
+  std::size_t held() const { return bytes; }
+  Answer finish() && { return past_bound ? Answer() : Answer(values.size()); }
 };
 
 }  // namespace korrimel::catalog::source_detail

@@ -35,8 +35,6 @@ CatalogResult<void> for_each_record(const std::string& path, char delimiter, boo
 // Past this estimate of the memory held for columns read ahead, a pass drops its last columns;
 // the asked column is always kept.
 constexpr std::size_t READ_AHEAD_BUDGET_BYTES = std::size_t{64} << 20;
-// A held value's estimated cost besides its text: its hash node, string and count.
-constexpr std::size_t HELD_VALUE_BYTES = 64;
 
 // What tells that a file is still the one a pass read: its identity, size and times.
 struct FileStamp {
@@ -58,62 +56,6 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
   return FileStamp{st.st_dev,          st.st_ino,         st.st_size,        st.st_mtim.tv_sec,
                    st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
 }
-
-// The per-column tallies of a pass. `add` takes one cell and tells whether the column needs no
-// more cells; `held` estimates the memory the tally holds; `finish` gives the operation's answer.
-struct CountsTally {
-  using Answer = FieldCounts;
-  source_detail::CellCensus census;
-  bool add(std::optional<std::string_view> cell) {
-    if (cell) {
-      census.add_present(*cell);
-    } else {
-      census.add_null();
-    }
-    return false;
-  }
-  std::size_t held() const { return 0; }
-  Answer finish() && { return census.counts(); }
-};
-
-struct ValuesTally {
-  using Answer = std::vector<ValueCount>;
-  source_detail::BoundedValueCounts counts;
-  std::size_t bytes = 0;
-  explicit ValuesTally(std::size_t limit) : counts(limit) {}
-  bool add(std::optional<std::string_view> cell) {
-    if (!cell || cell->empty()) return false;
-    const std::size_t before = counts.size();
-    counts.add(*cell);
-    if (counts.size() != before) bytes += cell->size() + HELD_VALUE_BYTES;
-    return false;
-  }
-  std::size_t held() const { return bytes; }
-  Answer finish() && { return std::move(counts).finish(); }
-};
-
-struct DistinctTally {
-  using Answer = std::optional<std::uint64_t>;
-  std::optional<std::uint64_t> bound;
-  source_detail::BoundedDistinctSet values;
-  std::size_t bytes = 0;
-  bool past_bound = false;
-  explicit DistinctTally(std::optional<std::uint64_t> limit) : bound(limit), values(limit) {}
-  bool add(std::optional<std::string_view> cell) {
-    if (!cell || cell->empty()) return false;
-    const std::uint64_t before = values.size();
-    if (!values.add(*cell)) {
-      past_bound = true;
-      values = source_detail::BoundedDistinctSet(bound);  // the answer is known: free the set
-      bytes = 0;
-      return true;
-    }
-    if (values.size() != before) bytes += cell->size() + HELD_VALUE_BYTES;
-    return false;
-  }
-  std::size_t held() const { return bytes; }
-  Answer finish() && { return past_bound ? Answer() : Answer(values.size()); }
-};
 
 // The answers of passes for the columns after the asked ones, each handed out once.
 template <typename A>
@@ -212,16 +154,17 @@ CatalogResult<typename Pending::Answer> CsvCatalogSource::read_ahead(Pending& pe
 
 CatalogResult<std::vector<ValueCount>> CsvCatalogSource::column_value_counts(
     std::size_t position, std::size_t limit) const {
-  return read_ahead(read_ahead_->values, position, limit, ValuesTally(limit));
+  return read_ahead(read_ahead_->values, position, limit, source_detail::ValuesTally(limit));
 }
 
 CatalogResult<std::optional<std::uint64_t>> CsvCatalogSource::column_distinct_count(
     std::size_t position) const {
-  return read_ahead(read_ahead_->distinct, position, 0, DistinctTally(exact_distinct_limit()));
+  return read_ahead(read_ahead_->distinct, position, 0,
+                    source_detail::DistinctTally(exact_distinct_limit()));
 }
 
 CatalogResult<FieldCounts> CsvCatalogSource::column_field_counts(std::size_t position) const {
-  return read_ahead(read_ahead_->counts, position, 0, CountsTally{});
+  return read_ahead(read_ahead_->counts, position, 0, source_detail::CountsTally{});
 }
 
 std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_names,

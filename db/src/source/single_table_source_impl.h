@@ -115,48 +115,31 @@ CatalogResult<std::optional<FieldCounts>> SingleTableSource<Source>::field_count
 }
 
 template <typename Source>
+template <typename Tally>
+CatalogResult<typename Tally::Answer> SingleTableSource<Source>::tally_column(std::size_t position,
+                                                                              Tally tally) const {
+  const std::array<std::size_t, 1> positions{position};
+  auto walked = walk(positions, [&](RowCells cells) { return !tally.add(cells[0]); });
+  if (!walked) return std::unexpected(std::move(walked.error()));
+  return std::move(tally).finish();
+}
+
+template <typename Source>
 CatalogResult<std::vector<ValueCount>> SingleTableSource<Source>::column_value_counts(
     std::size_t position, std::size_t limit) const {
-  source_detail::BoundedValueCounts counts(limit);
-  const std::array<std::size_t, 1> positions{position};
-  auto walked = walk(positions, [&](RowCells cells) {
-    if (cells[0] && !cells[0]->empty()) counts.add(*cells[0]);
-    return true;
-  });
-  if (!walked) return std::unexpected(std::move(walked.error()));
-  return std::move(counts).finish();
+  return tally_column(position, source_detail::ValuesTally(limit));
 }
 
 template <typename Source>
 CatalogResult<std::optional<std::uint64_t>> SingleTableSource<Source>::column_distinct_count(
     std::size_t position) const {
-  source_detail::BoundedDistinctSet distinct(exact_distinct_limit_);
-  bool past_bound = false;
-  const std::array<std::size_t, 1> positions{position};
-  auto walked = walk(positions, [&](RowCells cells) {
-    if (cells[0] && !cells[0]->empty() && !distinct.add(*cells[0])) past_bound = true;
-    return !past_bound;
-  });
-  if (!walked) return std::unexpected(std::move(walked.error()));
-  if (past_bound) return std::optional<std::uint64_t>();
-  return std::optional<std::uint64_t>(distinct.size());
+  return tally_column(position, source_detail::DistinctTally(exact_distinct_limit_));
 }
 
 template <typename Source>
 CatalogResult<FieldCounts> SingleTableSource<Source>::column_field_counts(
     std::size_t position) const {
-  source_detail::CellCensus census;
-  const std::array<std::size_t, 1> positions{position};
-  auto walked = walk(positions, [&](RowCells cells) {
-    if (cells[0]) {
-      census.add_present(*cells[0]);
-    } else {
-      census.add_null();
-    }
-    return true;
-  });
-  if (!walked) return std::unexpected(std::move(walked.error()));
-  return census.counts();
+  return tally_column(position, source_detail::CountsTally{});
 }
 
 template <typename Source>

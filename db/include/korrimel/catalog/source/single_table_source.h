@@ -90,6 +90,9 @@ class SingleTableSource : public CatalogSource {
   // The table check, then the position of the first column name equal to `column`.
   CatalogResult<std::size_t> column_position(std::string_view table, std::string_view column) const;
   std::optional<std::size_t> find_column(std::string_view column) const;
+  // One walk of the column at `position`, feeding `tally` its cells until it needs no more.
+  template <typename Tally>
+  CatalogResult<typename Tally::Answer> tally_column(std::size_t position, Tally tally) const;
   template <typename Visit>
   CatalogResult<void> walk(std::span<const std::size_t> positions, Visit&& visit) const {
     return static_cast<const Source&>(*this).walk_rows(positions, std::forward<Visit>(visit));
