@@ -12,10 +12,8 @@
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/resolve.h"
-#include "resolve/agreement.h"
 #include "resolve/call_text.h"
-#include "resolve/context_evidence.h"
-#include "resolve/match_score.h"
+#include "resolve/evidenced_candidate.h"
 #include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
@@ -103,47 +101,13 @@ CatalogResult<std::vector<CatalogCandidate>> resolve_field(
   if (!priors) return std::unexpected(priors.error());
   core::ResolveResponse answer = field_answer(field, query, options.mode, options,
                                               *priors ? &**priors : core::RankingPriors{}, shared);
-  const std::string_view matched_text = text.matched;
   std::vector<CatalogCandidate> candidates;
-  // The evidence of the field's table, name and type is the same for each of its candidates.
-  struct FieldEvidence {
-    PreferredTargetEvidence preferred;
-    ContextValueEvidence context;
-    QueryContextEvidence query_context;
-  };
-  std::optional<FieldEvidence> field_evidence;
+  std::optional<FieldEvidence> evidence;
   for (core::ScoredCandidate& scored : answer.candidates) {
-    const std::string& value = scored.name;
-    const std::optional<std::string_view> alias =
-        scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
-                             : std::nullopt;
-    if (numbers_disagree(text, value, alias.has_value(), field.semantic_type, field.field) ||
-        negation_disagrees(text, value) ||
-        tokens_disagree(text, value, field.semantic_type, field.field, alias))
-      continue;
-    if (!field_evidence)
-      field_evidence =
-          FieldEvidence{match_preferred_target(context, index.joins(), keys),
-                        match_context_targets(context.context_values, index.joins(), keys),
-                        match_query_role_cues(text, keys)};
-    PreferredTargetEvidence preferred = field_evidence->preferred;
-    ContextValueEvidence context_evidence = field_evidence->context;
-    add_context_value_matches(context_evidence, context.context_values, core::fold(value));
-    QueryContextEvidence query_context = field_evidence->query_context;
-    std::vector<FieldAlias> evidence = lookup_alias_evidence(field, value, alias);
-    const double evidence_boost = alias_evidence_boost(evidence, matched_text);
-    const double score = score_query_against_value(
-        scored, keys,
-        {preferred.boost, context_evidence.boost, query_context.boost, evidence_boost}, text);
-
-    CatalogCandidate candidate = field_candidate(field, std::move(scored), matched_text);
-    candidate.preferred = std::move(preferred);
-    candidate.context = std::move(context_evidence);
-    candidate.query_context = std::move(query_context);
-    candidate.alias_evidence = std::move(evidence);
-    candidate.alias_evidence_boost = evidence_boost;
-    candidate.ranking_score = score;
-    candidates.push_back(std::move(candidate));
+    if (contradicts_text(text, field, scored)) continue;
+    if (!evidence) evidence = field_evidence(index, context, keys, text);
+    candidates.push_back(
+        evidenced_candidate(field, keys, *evidence, context, text, std::move(scored)));
   }
   return candidates;
 }

@@ -9,30 +9,10 @@
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
-#include "resolve/agreement.h"
-#include "resolve/context_evidence.h"
-#include "resolve/match_score.h"
 #include "resolve/ranking_weights.h"
 #include "spans/code_suffix.h"
 
 namespace korrimel::catalog {
-namespace {
-
-std::optional<std::string_view> alias_of(const core::ScoredCandidate& scored) {
-  if (!scored.matched_alias) return std::nullopt;
-  return std::string_view(*scored.matched_alias);
-}
-
-// The agreement checks, in their order; true drops the candidate.
-bool disagrees(const CallText& span, const ResolverField& field,
-               const core::ScoredCandidate& scored) {
-  const std::optional<std::string_view> alias = alias_of(scored);
-  return numbers_disagree(span, scored.name, alias.has_value(), field.semantic_type, field.field) ||
-         negation_disagrees(span, scored.name) ||
-         tokens_disagree(span, scored.name, field.semantic_type, field.field, alias);
-}
-
-}  // namespace
 
 SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context)
@@ -80,28 +60,9 @@ CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText&
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   const FieldKeys& keys = index_.field_keys()[selected.index];
   const FieldEvidence& evidence = selected.evidence.get_or_init([&] {
-    return std::make_unique<FieldEvidence>(
-        match_preferred_target(context_, index_.joins(), keys),
-        match_context_targets(context_.context_values, index_.joins(), keys),
-        match_query_role_cues(span, keys));
+    return std::make_unique<FieldEvidence>(field_evidence(index_, context_, keys, span));
   });
-  const std::optional<std::string_view> alias = alias_of(scored);
-  ContextValueEvidence context = evidence.context;
-  add_context_value_matches(context, context_.context_values, core::fold(scored.name));
-  std::vector<FieldAlias> alias_evidence = lookup_alias_evidence(field, scored.name, alias);
-  const double alias_boost = alias_evidence_boost(alias_evidence, span.matched);
-  const double ranking_score = score_query_against_value(
-      scored, keys,
-      {evidence.preferred.boost, context.boost, evidence.query_context.boost, alias_boost}, span);
-
-  CatalogCandidate c = field_candidate(field, std::move(scored), span.matched);
-  c.preferred = evidence.preferred;
-  c.context = std::move(context);
-  c.query_context = evidence.query_context;
-  c.alias_evidence = std::move(alias_evidence);
-  c.alias_evidence_boost = alias_boost;
-  c.ranking_score = ranking_score;
-  return c;
+  return evidenced_candidate(field, keys, evidence, context_, span, std::move(scored));
 }
 
 std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
@@ -120,7 +81,7 @@ std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std:
       field_answer(field, span.matched, mode, options_, priors(selected), shared);
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates)
-    if (!disagrees(span, field, scored))
+    if (!contradicts_text(span, field, scored))
       candidates.push_back(record(selected, span, std::move(scored)));
   return candidates;
 }
@@ -143,7 +104,7 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
     const std::optional<double> bonus =
         code_suffix_score(span.matched, scored.name, value_folded, names, words);
     if (!bonus || core::qualifier_mismatch_guard(span.matched_folded, value_folded) ||
-        disagrees(span, field, scored))
+        contradicts_text(span, field, scored))
       continue;
     scored.raw_score += *bonus;
     const CodeSuffixWeights& w = CODE_SUFFIX_WEIGHTS;

@@ -28,6 +28,7 @@
 #include "korrimel/core/pipeline/request.h"
 #include "resolve/call_text.h"
 #include "resolve/context_text.h"
+#include "resolve/evidenced_candidate.h"
 
 namespace korrimel::catalog {
 
@@ -79,12 +80,6 @@ class SpanCall {
   CatalogResult<std::vector<CatalogCandidate>> code_suffix_candidates(const CallText& span) const;
 
  private:
-  // The parts of the context evidence that depend on the field and the whole text only.
-  struct FieldEvidence {
-    PreferredTargetEvidence preferred;
-    ContextValueEvidence context;
-    QueryContextEvidence query_context;
-  };
   struct SelectedField {
     std::size_t index;  // into the catalog's resolver fields
     std::expected<std::optional<core::PriorContext>, std::string> prior_context;
