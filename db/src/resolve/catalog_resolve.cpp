@@ -9,9 +9,9 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/parallel/map_in_order.h"
-#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "resolve/call_priors.h"
 #include "resolve/call_text.h"
 #include "resolve/evidenced_candidate.h"
 #include "resolve/ranking_weights.h"
@@ -49,44 +49,6 @@ std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view qu
 }
 
 namespace {
-
-// The call's side of every field's prior context. A field's context is its stored priors followed
-// by the call's, with the call's years and margins; a field that has any prior fails with the
-// settings' error. The table of the call's own priors is built once for all fields, and overlays
-// the field's ready table of its stored priors, as the later priors of a list override earlier
-// ones. Everything is derived up front, so the fields' threads only read it; borrows the call's
-// options and owns what it builds.
-class CatalogCallPriors {
- public:
-  // `any_stored`: whether some selected field has stored priors.
-  CatalogCallPriors(const CatalogResolveOptions& options, bool any_stored)
-      : call_any_(options.priors && !options.priors->empty()) {
-    if (!any_stored && !call_any_) return;  // then the settings go untested
-    settings_ = core::build_prior_context(
-        {}, {options.context_year, options.context_start_year, options.context_end_year,
-             options.raw_score_margin, options.max_raw_score_boost});
-    if (!*settings_) return;
-    window_ = core::year_window(**settings_);
-    if (call_any_) call_table_.emplace(*options.priors, window_);
-  }
-
-  // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
-  CatalogResult<std::optional<core::PreparedPriors>> for_field(
-      const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) const {
-    if (!stored.any() && !call_any_) return std::nullopt;
-    if (!*settings_) return refuse_argument(settings_->error());
-    const core::PriorContext& settings = **settings_;
-    return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
-                                stored.any() ? &stored.table(window_, spare) : nullptr,
-                                call_any_ ? &*call_table_ : nullptr};
-  }
-
- private:
-  bool call_any_;
-  std::optional<std::expected<core::PriorContext, std::string>> settings_;  // with no priors
-  std::optional<core::YearWindow> window_;
-  std::optional<core::PriorTable> call_table_;
-};
 
 // The candidates of one selected field that pass the agreement checks, with their evidence and
 // ranking scores, in the engine's order; or the field's prior settings error.

@@ -6,7 +6,6 @@
 
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve/ranking_weights.h"
@@ -20,31 +19,25 @@ SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
       text_(text),
       options_(options),
       context_(context),
-      selected_(
-          select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
-  const core::PriorCallSettings settings{options.context_year, options.context_start_year,
-                                         options.context_end_year, options.raw_score_margin,
-                                         options.max_raw_score_boost};
+      selected_(select_resolver_fields(index, options.table, options.field, options.semantic_type)),
+      call_priors_(options, std::ranges::any_of(selected_, [&](std::size_t i) {
+                     return index.stored_priors(i).any();
+                   })) {
   for (std::size_t i : selected_) {
-    const std::optional<core::PriorContext>& stored =
-        index.catalog().resolver_fields()[i].prior_context;
-    fields_.push_back({i,
-                       core::merge_prior_context(
-                           stored ? &*stored : nullptr,
-                           options.priors.value_or(std::vector<core::ValuePrior>{}), settings),
-                       {}});
+    SelectedField& field = fields_.emplace_back(i);
+    field.priors = call_priors_.for_field(index.stored_priors(i), field.spare);
   }
 }
 
 std::optional<CatalogError> SpanCall::resolve_error() const {
   if (options_.top_n == 0) return CatalogError::invalid_argument("top_n must be greater than 0");
   for (const SelectedField& field : fields_)
-    if (!field.prior_context) return CatalogError::invalid_argument(field.prior_context.error());
+    if (!field.priors) return field.priors.error();
   return std::nullopt;
 }
 
-const core::PriorContext* SpanCall::priors(const SelectedField& field) const {
-  return *field.prior_context ? &**field.prior_context : nullptr;
+const core::PreparedPriors* SpanCall::priors(const SelectedField& field) const {
+  return *field.priors ? &**field.priors : nullptr;
 }
 
 bool SpanCall::may_match_exactly(const CallText& span) const {
@@ -97,7 +90,7 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
   const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
   core::ResolveResponse answer = core::resolve_anchor_token_query(
       *field.pipeline, span.matched,
-      {.top_n = static_cast<std::size_t>(options_.top_n), .stored_priors = priors(selected)});
+      {.top_n = static_cast<std::size_t>(options_.top_n), .prepared_priors = priors(selected)});
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates) {
     const std::string value_folded = core::fold(scored.name);
@@ -122,7 +115,7 @@ CatalogResult<std::vector<CatalogCandidate>> SpanCall::code_suffix_candidates(
   const std::vector<std::string_view> words = code_suffix_context(span);
   if (words.empty()) return candidates;
   for (std::size_t k = 0; k < fields_.size(); ++k) {
-    if (!fields_[k].prior_context) return refuse_argument(fields_[k].prior_context.error());
+    if (!fields_[k].priors) return std::unexpected(fields_[k].priors.error());
     std::vector<CatalogCandidate> found = code_suffix_field(span, k, words);
     candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
                       std::make_move_iterator(found.end()));
