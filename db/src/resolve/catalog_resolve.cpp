@@ -9,13 +9,11 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/parallel/map_in_order.h"
-#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/resolve.h"
-#include "resolve/agreement.h"
+#include "resolve/call_priors.h"
 #include "resolve/call_text.h"
-#include "resolve/context_evidence.h"
-#include "resolve/match_score.h"
+#include "resolve/evidenced_candidate.h"
 #include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
@@ -52,44 +50,6 @@ std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view qu
 
 namespace {
 
-// The call's side of every field's prior context. A field's context is its stored priors followed
-// by the call's, with the call's years and margins; a field that has any prior fails with the
-// settings' error. The table of the call's own priors is built once for all fields, and overlays
-// the field's ready table of its stored priors, as the later priors of a list override earlier
-// ones. Everything is derived up front, so the fields' threads only read it; borrows the call's
-// options and owns what it builds.
-class CatalogCallPriors {
- public:
-  // `any_stored`: whether some selected field has stored priors.
-  CatalogCallPriors(const CatalogResolveOptions& options, bool any_stored)
-      : call_any_(options.priors && !options.priors->empty()) {
-    if (!any_stored && !call_any_) return;  // then the settings go untested
-    settings_ = core::build_prior_context(
-        {}, {options.context_year, options.context_start_year, options.context_end_year,
-             options.raw_score_margin, options.max_raw_score_boost});
-    if (!*settings_) return;
-    window_ = core::year_window(**settings_);
-    if (call_any_) call_table_.emplace(*options.priors, window_);
-  }
-
-  // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
-  CatalogResult<std::optional<core::PreparedPriors>> for_field(
-      const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) const {
-    if (!stored.any() && !call_any_) return std::nullopt;
-    if (!*settings_) return refuse_argument(settings_->error());
-    const core::PriorContext& settings = **settings_;
-    return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
-                                stored.any() ? &stored.table(window_, spare) : nullptr,
-                                call_any_ ? &*call_table_ : nullptr};
-  }
-
- private:
-  bool call_any_;
-  std::optional<std::expected<core::PriorContext, std::string>> settings_;  // with no priors
-  std::optional<core::YearWindow> window_;
-  std::optional<core::PriorTable> call_table_;
-};
-
 // The candidates of one selected field that pass the agreement checks, with their evidence and
 // ranking scores, in the engine's order; or the field's prior settings error.
 CatalogResult<std::vector<CatalogCandidate>> resolve_field(
@@ -103,47 +63,13 @@ CatalogResult<std::vector<CatalogCandidate>> resolve_field(
   if (!priors) return std::unexpected(priors.error());
   core::ResolveResponse answer = field_answer(field, query, options.mode, options,
                                               *priors ? &**priors : core::RankingPriors{}, shared);
-  const std::string_view matched_text = text.matched;
   std::vector<CatalogCandidate> candidates;
-  // The evidence of the field's table, name and type is the same for each of its candidates.
-  struct FieldEvidence {
-    PreferredTargetEvidence preferred;
-    ContextValueEvidence context;
-    QueryContextEvidence query_context;
-  };
-  std::optional<FieldEvidence> field_evidence;
+  std::optional<FieldEvidence> evidence;
   for (core::ScoredCandidate& scored : answer.candidates) {
-    const std::string& value = scored.name;
-    const std::optional<std::string_view> alias =
-        scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
-                             : std::nullopt;
-    if (numbers_disagree(text, value, alias.has_value(), field.semantic_type, field.field) ||
-        negation_disagrees(text, value) ||
-        tokens_disagree(text, value, field.semantic_type, field.field, alias))
-      continue;
-    if (!field_evidence)
-      field_evidence =
-          FieldEvidence{match_preferred_target(context, index.joins(), keys),
-                        match_context_targets(context.context_values, index.joins(), keys),
-                        match_query_role_cues(text, keys)};
-    PreferredTargetEvidence preferred = field_evidence->preferred;
-    ContextValueEvidence context_evidence = field_evidence->context;
-    add_context_value_matches(context_evidence, context.context_values, core::fold(value));
-    QueryContextEvidence query_context = field_evidence->query_context;
-    std::vector<FieldAlias> evidence = lookup_alias_evidence(field, value, alias);
-    const double evidence_boost = alias_evidence_boost(evidence, matched_text);
-    const double score = score_query_against_value(
-        scored, keys,
-        {preferred.boost, context_evidence.boost, query_context.boost, evidence_boost}, text);
-
-    CatalogCandidate candidate = field_candidate(field, std::move(scored), matched_text);
-    candidate.preferred = std::move(preferred);
-    candidate.context = std::move(context_evidence);
-    candidate.query_context = std::move(query_context);
-    candidate.alias_evidence = std::move(evidence);
-    candidate.alias_evidence_boost = evidence_boost;
-    candidate.ranking_score = score;
-    candidates.push_back(std::move(candidate));
+    if (contradicts_text(text, field, scored)) continue;
+    if (!evidence) evidence = field_evidence(index, context, keys, text);
+    candidates.push_back(
+        evidenced_candidate(field, keys, *evidence, context, text, std::move(scored)));
   }
   return candidates;
 }

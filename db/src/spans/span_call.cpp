@@ -6,33 +6,12 @@
 
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
-#include "resolve/agreement.h"
-#include "resolve/context_evidence.h"
-#include "resolve/match_score.h"
 #include "resolve/ranking_weights.h"
 #include "spans/code_suffix.h"
 
 namespace korrimel::catalog {
-namespace {
-
-std::optional<std::string_view> alias_of(const core::ScoredCandidate& scored) {
-  if (!scored.matched_alias) return std::nullopt;
-  return std::string_view(*scored.matched_alias);
-}
-
-// The agreement checks, in their order; true drops the candidate.
-bool disagrees(const CallText& span, const ResolverField& field,
-               const core::ScoredCandidate& scored) {
-  const std::optional<std::string_view> alias = alias_of(scored);
-  return numbers_disagree(span, scored.name, alias.has_value(), field.semantic_type, field.field) ||
-         negation_disagrees(span, scored.name) ||
-         tokens_disagree(span, scored.name, field.semantic_type, field.field, alias);
-}
-
-}  // namespace
 
 SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context)
@@ -40,31 +19,25 @@ SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
       text_(text),
       options_(options),
       context_(context),
-      selected_(
-          select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
-  const core::PriorCallSettings settings{options.context_year, options.context_start_year,
-                                         options.context_end_year, options.raw_score_margin,
-                                         options.max_raw_score_boost};
+      selected_(select_resolver_fields(index, options.table, options.field, options.semantic_type)),
+      call_priors_(options, std::ranges::any_of(selected_, [&](std::size_t i) {
+                     return index.stored_priors(i).any();
+                   })) {
   for (std::size_t i : selected_) {
-    const std::optional<core::PriorContext>& stored =
-        index.catalog().resolver_fields()[i].prior_context;
-    fields_.push_back({i,
-                       core::merge_prior_context(
-                           stored ? &*stored : nullptr,
-                           options.priors.value_or(std::vector<core::ValuePrior>{}), settings),
-                       {}});
+    SelectedField& field = fields_.emplace_back(i);
+    field.priors = call_priors_.for_field(index.stored_priors(i), field.spare);
   }
 }
 
 std::optional<CatalogError> SpanCall::resolve_error() const {
   if (options_.top_n == 0) return CatalogError::invalid_argument("top_n must be greater than 0");
   for (const SelectedField& field : fields_)
-    if (!field.prior_context) return CatalogError::invalid_argument(field.prior_context.error());
+    if (!field.priors) return field.priors.error();
   return std::nullopt;
 }
 
-const core::PriorContext* SpanCall::priors(const SelectedField& field) const {
-  return *field.prior_context ? &**field.prior_context : nullptr;
+const core::PreparedPriors* SpanCall::priors(const SelectedField& field) const {
+  return *field.priors ? &**field.priors : nullptr;
 }
 
 bool SpanCall::may_match_exactly(const CallText& span) const {
@@ -80,28 +53,9 @@ CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText&
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   const FieldKeys& keys = index_.field_keys()[selected.index];
   const FieldEvidence& evidence = selected.evidence.get_or_init([&] {
-    return std::make_unique<FieldEvidence>(
-        match_preferred_target(context_, index_.joins(), keys),
-        match_context_targets(context_.context_values, index_.joins(), keys),
-        match_query_role_cues(span, keys));
+    return std::make_unique<FieldEvidence>(field_evidence(index_, context_, keys, span));
   });
-  const std::optional<std::string_view> alias = alias_of(scored);
-  ContextValueEvidence context = evidence.context;
-  add_context_value_matches(context, context_.context_values, core::fold(scored.name));
-  std::vector<FieldAlias> alias_evidence = lookup_alias_evidence(field, scored.name, alias);
-  const double alias_boost = alias_evidence_boost(alias_evidence, span.matched);
-  const double ranking_score = score_query_against_value(
-      scored, keys,
-      {evidence.preferred.boost, context.boost, evidence.query_context.boost, alias_boost}, span);
-
-  CatalogCandidate c = field_candidate(field, std::move(scored), span.matched);
-  c.preferred = evidence.preferred;
-  c.context = std::move(context);
-  c.query_context = evidence.query_context;
-  c.alias_evidence = std::move(alias_evidence);
-  c.alias_evidence_boost = alias_boost;
-  c.ranking_score = ranking_score;
-  return c;
+  return evidenced_candidate(field, keys, evidence, context_, span, std::move(scored));
 }
 
 std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
@@ -120,7 +74,7 @@ std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std:
       field_answer(field, span.matched, mode, options_, priors(selected), shared);
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates)
-    if (!disagrees(span, field, scored))
+    if (!contradicts_text(span, field, scored))
       candidates.push_back(record(selected, span, std::move(scored)));
   return candidates;
 }
@@ -136,14 +90,14 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
   const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
   core::ResolveResponse answer = core::resolve_anchor_token_query(
       *field.pipeline, span.matched,
-      {.top_n = static_cast<std::size_t>(options_.top_n), .stored_priors = priors(selected)});
+      {.top_n = static_cast<std::size_t>(options_.top_n), .prepared_priors = priors(selected)});
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates) {
     const std::string value_folded = core::fold(scored.name);
     const std::optional<double> bonus =
         code_suffix_score(span.matched, scored.name, value_folded, names, words);
     if (!bonus || core::qualifier_mismatch_guard(span.matched_folded, value_folded) ||
-        disagrees(span, field, scored))
+        contradicts_text(span, field, scored))
       continue;
     scored.raw_score += *bonus;
     const CodeSuffixWeights& w = CODE_SUFFIX_WEIGHTS;
@@ -161,7 +115,7 @@ CatalogResult<std::vector<CatalogCandidate>> SpanCall::code_suffix_candidates(
   const std::vector<std::string_view> words = code_suffix_context(span);
   if (words.empty()) return candidates;
   for (std::size_t k = 0; k < fields_.size(); ++k) {
-    if (!fields_[k].prior_context) return refuse_argument(fields_[k].prior_context.error());
+    if (!fields_[k].priors) return std::unexpected(fields_[k].priors.error());
     std::vector<CatalogCandidate> found = code_suffix_field(span, k, words);
     candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
                       std::make_move_iterator(found.end()));

@@ -1,8 +1,8 @@
 // SpanCall: what one search of a longer text derives once and then reads for every span it
-// resolves: the fields that pass the call's filters, each field's prior context (merged up front:
-// a failure is the first field's, whichever span asks) and the evidence that depends only on the
-// field and the whole text (built at a field's first use), and the fields' exact keys test that
-// lets a span skip an exact resolution that cannot find anything.
+// resolves: the fields that pass the call's filters, each field's priors (prepared up front as
+// catalog_resolve prepares them: a failure is the first field's, whichever span asks) and the
+// evidence that depends only on the field and the whole text (built at a field's first use), and
+// the fields' exact keys test that lets a span skip an exact resolution that cannot find anything.
 //
 // Borrows the index, the whole text (folded and split once, the context of every span), the
 // options and the resolve context, which must outlive it. Built and dropped by one thread for one
@@ -11,7 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,9 +25,12 @@
 #include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/once_cell.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
+#include "resolve/call_priors.h"
 #include "resolve/call_text.h"
 #include "resolve/context_text.h"
+#include "resolve/evidenced_candidate.h"
 
 namespace korrimel::catalog {
 
@@ -66,7 +69,7 @@ class SpanCall {
   std::vector<std::string_view> code_suffix_context(const CallText& span) const;
 
   // What the selected field `k` contributes to code_suffix_candidates of the span with the
-  // context words: unranked. Call only when the field's prior context has no error.
+  // context words: unranked. Call only when the field's priors have no error.
   std::vector<CatalogCandidate> code_suffix_field(const CallText& span, std::size_t k,
                                                   std::span<const std::string_view> words) const;
 
@@ -79,20 +82,16 @@ class SpanCall {
   CatalogResult<std::vector<CatalogCandidate>> code_suffix_candidates(const CallText& span) const;
 
  private:
-  // The parts of the context evidence that depend on the field and the whole text only.
-  struct FieldEvidence {
-    PreferredTargetEvidence preferred;
-    ContextValueEvidence context;
-    QueryContextEvidence query_context;
-  };
   struct SelectedField {
-    std::size_t index;  // into the catalog's resolver fields
-    std::expected<std::optional<core::PriorContext>, std::string> prior_context;
+    explicit SelectedField(std::size_t i) : index(i) {}
+    std::size_t index;                      // into the catalog's resolver fields
+    std::optional<core::PriorTable> spare;  // the table of a window its stored priors cannot keep
+    CatalogResult<std::optional<core::PreparedPriors>> priors = std::nullopt;  // may borrow spare
     core::OnceCell<FieldEvidence> evidence;
   };
 
-  // The field's prior context, for a field whose context has no error.
-  const core::PriorContext* priors(const SelectedField& field) const;
+  // The field's prepared priors, for a field whose priors have no error.
+  const core::PreparedPriors* priors(const SelectedField& field) const;
   // Evidence, alias evidence, ranking score and the field's figures of a candidate that passed
   // the agreement checks.
   CatalogCandidate record(const SelectedField& field, const CallText& span,
@@ -103,7 +102,8 @@ class SpanCall {
   const CatalogResolveOptions& options_;
   const ResolveContext& context_;
   std::vector<std::size_t> selected_;
-  std::vector<SelectedField> fields_;  // one per selected field, in the same order
+  CatalogCallPriors call_priors_;
+  std::deque<SelectedField> fields_;  // one per selected field, in the same order; grows in place
 };
 
 }  // namespace korrimel::catalog
