@@ -383,8 +383,7 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
       .set(k_known_ratio_by_type, by_label_dict(by_type.ratio))
       .set_int(k_estimated_memory_bytes, runtime.estimated_memory_bytes());
   if (tables_with_values) {
-    dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values,
-                                   catalog::ResolverValueCounts(indexed.field_resolvers)));
+    dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values, counts));
   }
   return dict.finish();
 }
