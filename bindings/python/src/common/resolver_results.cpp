@@ -5,6 +5,7 @@
 
 #include "common/args.h"
 #include "common/dict_builder.h"
+#include "common/list_of.h"
 #include "korrimel/core/similarity/metric_names.h"
 
 namespace korrimel::python {
@@ -45,19 +46,14 @@ PyRef ambiguity_to_dict(const core::ResolveAmbiguity& a) {
 }  // namespace
 
 PyRef explanation_to_dict(const core::ScoreExplanation& e) {
-  PyRef metrics = PyRef::steal(PyList_New(Py_ssize_t(e.metrics.size())));
-  if (!metrics) return {};
-  for (std::size_t i = 0; i < e.metrics.size(); ++i) {
-    const auto& m = e.metrics[i];
-    PyRef item = DictBuilder()
-                     .set_str(k_metric, m.metric)
-                     .set(k_value, m.value)
-                     .set(k_weight, m.weight)
-                     .set(k_contribution, m.contribution)
-                     .finish();
-    if (!item) return {};
-    PyList_SET_ITEM(metrics.get(), Py_ssize_t(i), item.release());
-  }
+  PyRef metrics = list_of(e.metrics, [](const core::MetricContribution& m) {
+    return DictBuilder()
+        .set_str(k_metric, m.metric)
+        .set(k_value, m.value)
+        .set(k_weight, m.weight)
+        .set(k_contribution, m.contribution)
+        .finish();
+  });
   return DictBuilder()
       .set(k_metrics, std::move(metrics))
       .set(k_multi_bonus, e.multi_bonus)
@@ -85,26 +81,16 @@ PyRef resolver_candidate_to_dict(const core::ScoredCandidate& c, bool with_featu
 }
 
 PyRef candidate_list(const core::ResolveResponse& response, bool with_features) {
-  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(response.candidates.size())));
-  if (!list) return {};
-  for (std::size_t i = 0; i < response.candidates.size(); ++i) {
-    PyRef item = resolver_candidate_to_dict(response.candidates[i], with_features);
-    if (!item) return {};
-    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
-  }
-  return list;
+  return list_of(response.candidates, [&](const core::ScoredCandidate& c) {
+    return resolver_candidate_to_dict(c, with_features);
+  });
 }
 
 PyRef resolver_response_to_dict(const core::ResolveResponse& response, bool with_features) {
   PyRef candidates = candidate_list(response, with_features);
   if (!candidates) return {};
-  PyRef all = PyRef::steal(PyList_New(Py_ssize_t(response.all_candidates.size())));
+  PyRef all = list_of(response.all_candidates, make_str);
   if (!all) return {};
-  for (std::size_t i = 0; i < response.all_candidates.size(); ++i) {
-    PyRef s = make_str(response.all_candidates[i]);
-    if (!s) return {};
-    PyList_SET_ITEM(all.get(), Py_ssize_t(i), s.release());
-  }
   DictBuilder dict;
   dict.set_str(k_query, response.query)
       .set(k_candidates, std::move(candidates))

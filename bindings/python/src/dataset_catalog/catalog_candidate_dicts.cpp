@@ -2,6 +2,7 @@
 
 #include "common/args.h"
 #include "common/dict_builder.h"
+#include "common/list_of.h"
 #include "common/resolver_results.h"
 #include "dataset_catalog/catalog_dicts.h"
 #include "korrimel/catalog/resolve/ranking.h"
@@ -145,15 +146,10 @@ PyRef catalog_candidate_to_dict(const CatalogCandidate& c, const CandidateView& 
 
 PyRef candidate_dicts(const std::vector<CatalogCandidate>& candidates,
                       const CandidateAmbiguity& ambiguity, bool include_explanations) {
-  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(candidates.size())));
-  if (!list) return {};
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    PyRef item = catalog_candidate_to_dict(
+  return indexed_list(candidates.size(), [&](std::size_t i) {
+    return catalog_candidate_to_dict(
         candidates[i], catalog::candidate_view(candidates, i, ambiguity), include_explanations);
-    if (!item) return {};
-    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
-  }
-  return list;
+  });
 }
 
 PyRef ambiguity_to_dict(const catalog::AmbiguitySummary& summary) {
