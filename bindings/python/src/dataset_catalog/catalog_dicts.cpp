@@ -307,8 +307,7 @@ PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
       .set(k_reasons, py_text_list(field.eligibility.reasons))
       .set(k_stats, field_stats_to_dict(field.stats))
       .set(k_coverage, coverage_to_dict(view.coverage))
-      .set(k_sample_error,
-           field.sample_error ? make_str(*field.sample_error) : PyRef::borrow(Py_None));
+      .set(k_sample_error, py_optional_text(field.sample_error));
   if (include_values) {
     dict.set(k_value_counts, list_of(field.value_counts, value_count_to_dict))
         .set(k_value_aliases, list_of(field.value_aliases, value_aliases_to_dict));
@@ -345,8 +344,7 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
   const catalog::FieldGroupFigures& f = figures.fields;
   const catalog::KnownCoverageByType by_type = catalog::known_coverage_by_type(figures);
   DictBuilder dict(27);
-  dict.set(k_database_path,
-           runtime.database_path() ? make_str(*runtime.database_path()) : PyRef::borrow(Py_None))
+  dict.set(k_database_path, py_optional_text(runtime.database_path()))
       .set_int(k_format_version, indexed.format_version)
       .set_int(k_table_count, runtime.table_count())
       .set_int(k_field_count, f.field_count)
