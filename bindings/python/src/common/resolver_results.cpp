@@ -43,8 +43,6 @@ PyRef ambiguity_to_dict(const core::ResolveAmbiguity& a) {
       .finish();
 }
 
-}  // namespace
-
 PyRef explanation_to_dict(const core::ScoreExplanation& e) {
   PyRef metrics = list_of(e.metrics, [](const core::MetricContribution& m) {
     return DictBuilder()
@@ -73,11 +71,18 @@ PyRef features_to_dict(const core::FeatureVector& features) {
 PyRef resolver_candidate_to_dict(const core::ScoredCandidate& c, bool with_features) {
   DictBuilder dict;
   dict.set_str(k_name, c.name).set(k_raw_score, c.raw_score).set(k_confidence, c.confidence);
+  add_scored_candidate_tail(dict, c, with_features);
+  return dict.finish();
+}
+
+}  // namespace
+
+void add_scored_candidate_tail(DictBuilder& dict, const core::ScoredCandidate& c,
+                               bool with_features) {
   if (c.matched_alias) dict.set_str(k_matched_alias, *c.matched_alias);
   if (c.prior_boost) dict.set(k_prior_boost, *c.prior_boost);
   if (with_features) dict.set(k_features, features_to_dict(c.features));
   if (c.explanation) dict.set(k_explanation, explanation_to_dict(*c.explanation));
-  return dict.finish();
 }
 
 PyRef candidate_list(const core::ResolveResponse& response, bool with_features) {
