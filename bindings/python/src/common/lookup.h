@@ -3,6 +3,8 @@
 
 #include "common/py_ref.h"
 
+#include "common/errors.h"
+
 namespace korrimel::python {
 
 // Failed leaves the lookup's own error set; Missing leaves none.
@@ -19,6 +21,23 @@ inline Lookup look_up_in_dict(PyObject* dict, const char* key, PyRef& out) {
   const int found = PyDict_GetItemStringRef(dict, key, &value);
   out = PyRef::steal(value);
   return lookup_outcome(found);
+}
+
+// dict[key] by the dict's own table, for a key the dict must have: a missing key raises
+// ValueError(missing_text()). False with the error set.
+template <typename MissingText>
+bool look_up_required_in_dict(PyObject* dict, const char* key, PyRef& out,
+                              MissingText&& missing_text) {
+  switch (look_up_in_dict(dict, key, out)) {
+    case Lookup::Failed:
+      return false;
+    case Lookup::Missing:
+      raise_value_error(missing_text());
+      return false;
+    case Lookup::Found:
+      break;
+  }
+  return true;
 }
 
 // mapping[key] through __getitem__; a KeyError is Missing.

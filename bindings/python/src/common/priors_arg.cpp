@@ -55,16 +55,8 @@ bool read_tuple_prior(PyObject* item, core::ValuePrior& out) {
 
 // item[key] of a prior dict, which must have the key; false with the error set.
 bool required_key(PyObject* item, const char* key, PyRef& out) {
-  switch (look_up_in_dict(item, key, out)) {
-    case Lookup::Failed:
-      return false;
-    case Lookup::Missing:
-      raise_value_error(std::string("prior dict is missing '") + key + "'");
-      return false;
-    case Lookup::Found:
-      break;
-  }
-  return true;
+  return look_up_required_in_dict(
+      item, key, out, [&] { return std::string("prior dict is missing '") + key + "'"; });
 }
 
 // A dict with 'value' and 'score' and optional year keys; the error of a failed key or conversion

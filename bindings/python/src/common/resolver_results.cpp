@@ -5,6 +5,7 @@
 
 #include "common/args.h"
 #include "common/dict_builder.h"
+#include "common/list_of.h"
 #include "korrimel/core/similarity/metric_names.h"
 
 namespace korrimel::python {
@@ -42,22 +43,15 @@ PyRef ambiguity_to_dict(const core::ResolveAmbiguity& a) {
       .finish();
 }
 
-}  // namespace
-
 PyRef explanation_to_dict(const core::ScoreExplanation& e) {
-  PyRef metrics = PyRef::steal(PyList_New(Py_ssize_t(e.metrics.size())));
-  if (!metrics) return {};
-  for (std::size_t i = 0; i < e.metrics.size(); ++i) {
-    const auto& m = e.metrics[i];
-    PyRef item = DictBuilder()
-                     .set_str(k_metric, m.metric)
-                     .set(k_value, m.value)
-                     .set(k_weight, m.weight)
-                     .set(k_contribution, m.contribution)
-                     .finish();
-    if (!item) return {};
-    PyList_SET_ITEM(metrics.get(), Py_ssize_t(i), item.release());
-  }
+  PyRef metrics = list_of(e.metrics, [](const core::MetricContribution& m) {
+    return DictBuilder()
+        .set_str(k_metric, m.metric)
+        .set(k_value, m.value)
+        .set(k_weight, m.weight)
+        .set(k_contribution, m.contribution)
+        .finish();
+  });
   return DictBuilder()
       .set(k_metrics, std::move(metrics))
       .set(k_multi_bonus, e.multi_bonus)
@@ -77,34 +71,31 @@ PyRef features_to_dict(const core::FeatureVector& features) {
 PyRef resolver_candidate_to_dict(const core::ScoredCandidate& c, bool with_features) {
   DictBuilder dict;
   dict.set_str(k_name, c.name).set(k_raw_score, c.raw_score).set(k_confidence, c.confidence);
+  add_scored_candidate_tail(dict, c, with_features);
+  return dict.finish();
+}
+
+}  // namespace
+
+void add_scored_candidate_tail(DictBuilder& dict, const core::ScoredCandidate& c,
+                               bool with_features) {
   if (c.matched_alias) dict.set_str(k_matched_alias, *c.matched_alias);
   if (c.prior_boost) dict.set(k_prior_boost, *c.prior_boost);
   if (with_features) dict.set(k_features, features_to_dict(c.features));
   if (c.explanation) dict.set(k_explanation, explanation_to_dict(*c.explanation));
-  return dict.finish();
 }
 
 PyRef candidate_list(const core::ResolveResponse& response, bool with_features) {
-  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(response.candidates.size())));
-  if (!list) return {};
-  for (std::size_t i = 0; i < response.candidates.size(); ++i) {
-    PyRef item = resolver_candidate_to_dict(response.candidates[i], with_features);
-    if (!item) return {};
-    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
-  }
-  return list;
+  return list_of(response.candidates, [&](const core::ScoredCandidate& c) {
+    return resolver_candidate_to_dict(c, with_features);
+  });
 }
 
 PyRef resolver_response_to_dict(const core::ResolveResponse& response, bool with_features) {
   PyRef candidates = candidate_list(response, with_features);
   if (!candidates) return {};
-  PyRef all = PyRef::steal(PyList_New(Py_ssize_t(response.all_candidates.size())));
+  PyRef all = list_of(response.all_candidates, make_str);
   if (!all) return {};
-  for (std::size_t i = 0; i < response.all_candidates.size(); ++i) {
-    PyRef s = make_str(response.all_candidates[i]);
-    if (!s) return {};
-    PyList_SET_ITEM(all.get(), Py_ssize_t(i), s.release());
-  }
   DictBuilder dict;
   dict.set_str(k_query, response.query)
       .set(k_candidates, std::move(candidates))

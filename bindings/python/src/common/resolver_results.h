@@ -3,13 +3,15 @@
 
 #include "common/py_ref.h"
 
+#include "common/dict_builder.h"
 #include "korrimel/core/pipeline/response.h"
 
 namespace korrimel::python {
 
-PyRef features_to_dict(const core::FeatureVector& features);
-PyRef explanation_to_dict(const core::ScoreExplanation& explanation);
-PyRef resolver_candidate_to_dict(const core::ScoredCandidate& candidate, bool with_features);
+// The keys every candidate dict ends with, in order: "matched_alias" and "prior_boost" when the
+// candidate has them, "features" when asked for, "explanation" when it carries one.
+void add_scored_candidate_tail(DictBuilder& dict, const core::ScoredCandidate& candidate,
+                               bool with_features);
 PyRef resolver_response_to_dict(const core::ResolveResponse& response, bool with_features);
 // The candidates of one response, in rank order, as a list of dicts.
 PyRef candidate_list(const core::ResolveResponse& response, bool with_features);

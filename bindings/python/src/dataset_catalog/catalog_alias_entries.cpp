@@ -16,18 +16,16 @@ std::string entry_prefix(std::size_t index) {
   return "catalog alias entry " + std::to_string(index);
 }
 
+// entry[key], which the entry must have; false with the error set.
+bool required_key(PyObject* entry, const char* key, std::size_t index, PyRef& out) {
+  return look_up_required_in_dict(
+      entry, key, out, [&] { return entry_prefix(index) + " is missing '" + key + "'"; });
+}
+
 std::optional<std::string> read_alias_entry_text(PyObject* entry, const char* key,
                                                  std::size_t index) {
   PyRef value;
-  switch (look_up_in_dict(entry, key, value)) {
-    case Lookup::Failed:
-      return std::nullopt;
-    case Lookup::Missing:
-      raise_value_error(entry_prefix(index) + " is missing '" + key + "'");
-      return std::nullopt;
-    case Lookup::Found:
-      break;
-  }
+  if (!required_key(entry, key, index, value)) return std::nullopt;
   auto text = value_to_string(value.get());
   if (!text)
     raise_value_error(entry_prefix(index) + " key '" + key +
@@ -74,15 +72,7 @@ std::optional<catalog::CatalogAliasEntry> parse_entry(PyObject* item, std::size_
     *texts[k] = std::move(*text);
   }
   PyRef raw_aliases;
-  switch (look_up_in_dict(item, "aliases", raw_aliases)) {
-    case Lookup::Failed:
-      return std::nullopt;
-    case Lookup::Missing:
-      raise_value_error(entry_prefix(index) + " is missing 'aliases'");
-      return std::nullopt;
-    case Lookup::Found:
-      break;
-  }
+  if (!required_key(item, "aliases", index, raw_aliases)) return std::nullopt;
   auto aliases = parse_record_aliases(raw_aliases.get(), "");
   if (!aliases) {
     raise_value_error(entry_prefix(index) + " aliases are invalid: " + take_exception_summary());

@@ -2,6 +2,7 @@
 
 #include "common/args.h"
 #include "common/dict_builder.h"
+#include "common/list_of.h"
 #include "common/resolver_results.h"
 #include "dataset_catalog/catalog_dicts.h"
 #include "korrimel/catalog/resolve/ranking.h"
@@ -51,8 +52,7 @@ Key k_ambiguous{"ambiguous"}, k_ambiguity_kind{"ambiguity_kind"},
     k_matched_alias_source_field{"matched_alias_source_field"},
     k_matched_alias_count{"matched_alias_count"},
     k_matched_alias_valid_from_year{"matched_alias_valid_from_year"},
-    k_matched_alias_valid_to_year{"matched_alias_valid_to_year"}, k_matched_alias{"matched_alias"},
-    k_prior_boost{"prior_boost"}, k_features{"features"}, k_explanation{"explanation"};
+    k_matched_alias_valid_to_year{"matched_alias_valid_to_year"};
 
 Key k_ambiguity{"ambiguity"}, k_query{"query"}, k_candidates{"candidates"},
     k_candidate_count{"candidate_count"}, k_kind{"kind"}, k_kinds{"kinds"},
@@ -136,24 +136,16 @@ PyRef catalog_candidate_to_dict(const CatalogCandidate& c, const CandidateView& 
       .set(k_confidence, c.scored.confidence)
       .set(k_matched_alias_evidence, alias_records_to_list(c.alias_evidence));
   add_first_alias_record(dict, c.alias_evidence);
-  if (c.scored.matched_alias) dict.set_str(k_matched_alias, *c.scored.matched_alias);
-  if (c.scored.prior_boost) dict.set(k_prior_boost, *c.scored.prior_boost);
-  if (include_explanations) dict.set(k_features, features_to_dict(c.scored.features));
-  if (c.scored.explanation) dict.set(k_explanation, explanation_to_dict(*c.scored.explanation));
+  add_scored_candidate_tail(dict, c.scored, include_explanations);
   return dict.finish();
 }
 
 PyRef candidate_dicts(const std::vector<CatalogCandidate>& candidates,
                       const CandidateAmbiguity& ambiguity, bool include_explanations) {
-  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(candidates.size())));
-  if (!list) return {};
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    PyRef item = catalog_candidate_to_dict(
+  return indexed_list(candidates.size(), [&](std::size_t i) {
+    return catalog_candidate_to_dict(
         candidates[i], catalog::candidate_view(candidates, i, ambiguity), include_explanations);
-    if (!item) return {};
-    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
-  }
-  return list;
+  });
 }
 
 PyRef ambiguity_to_dict(const catalog::AmbiguitySummary& summary) {

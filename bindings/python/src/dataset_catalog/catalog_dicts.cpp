@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/args.h"
+#include "common/list_of.h"
 #include "korrimel/catalog/models/field_stats_members.h"
 #include "korrimel/catalog/views/field_value_listing.h"
 #include "korrimel/catalog/views/field_view.h"
@@ -127,19 +128,6 @@ PyRef coverage_to_dict(const catalog::SampleCoverageView& coverage) {
   return dict.set(k_truncated, coverage.truncated).finish();
 }
 
-// The first `count` of `items` (a vector or span), each through `to_python`.
-template <typename Items, typename ToPython>
-PyRef list_of(const Items& items, std::size_t count, ToPython&& to_python) {
-  PyRef list = PyRef::steal(PyList_New(Py_ssize_t(count)));
-  if (!list) return {};
-  for (std::size_t i = 0; i < count; ++i) {
-    PyRef item = to_python(items[i]);
-    if (!item) return {};
-    PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
-  }
-  return list;
-}
-
 PyRef value_count_to_dict(const catalog::ValueCount& value) {
   return DictBuilder().set_str(k_value, value.value).set_int(k_count, value.count).finish();
 }
@@ -190,7 +178,7 @@ void add_known_coverage(DictBuilder& dict, const catalog::KnownCoverage& known) 
 
 PyRef table_dicts(const catalog::DatasetCatalog& catalog, bool include_values,
                   const catalog::ResolverValueCounts& counts) {
-  return list_of(catalog.tables, catalog.tables.size(), [&](const catalog::TableProfile& table) {
+  return list_of(catalog.tables, [&](const catalog::TableProfile& table) {
     return catalog_table_to_dict(table, true, include_values, counts);
   });
 }
@@ -226,13 +214,9 @@ PyRef py_optional_text(std::optional<std::string_view> text) {
   return text ? make_str(*text) : PyRef::borrow(Py_None);
 }
 
-PyRef py_text_list(std::span<const std::string> texts) {
-  return list_of(texts, texts.size(), [](const std::string& t) { return make_str(t); });
-}
+PyRef py_text_list(std::span<const std::string> texts) { return list_of(texts, make_str); }
 
-PyRef py_text_list(const std::vector<std::string_view>& texts) {
-  return list_of(texts, texts.size(), [](std::string_view t) { return make_str(t); });
-}
+PyRef py_text_list(const std::vector<std::string_view>& texts) { return list_of(texts, make_str); }
 
 PyRef alias_to_dict(const catalog::FieldAlias& alias) {
   return DictBuilder()
@@ -245,14 +229,14 @@ PyRef alias_to_dict(const catalog::FieldAlias& alias) {
 }
 
 PyRef alias_records_to_list(const std::vector<catalog::FieldAlias>& aliases) {
-  return list_of(aliases, aliases.size(), alias_to_dict);
+  return list_of(aliases, alias_to_dict);
 }
 
 PyRef field_values_to_list(const FieldProfile& field, bool include_aliases,
                            std::optional<std::uint64_t> limit) {
   const std::size_t count =
       std::min<std::uint64_t>(field.value_counts.size(), limit.value_or(field.value_counts.size()));
-  return list_of(field.value_counts, count, [&](const catalog::ValueCount& value) {
+  return list_of(std::span(field.value_counts).first(count), [&](const catalog::ValueCount& value) {
     DictBuilder dict;
     dict.set_str(k_value, value.value).set_int(k_count, value.count);
     if (include_aliases) {
@@ -323,13 +307,10 @@ PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
       .set(k_reasons, py_text_list(field.eligibility.reasons))
       .set(k_stats, field_stats_to_dict(field.stats))
       .set(k_coverage, coverage_to_dict(view.coverage))
-      .set(k_sample_error,
-           field.sample_error ? make_str(*field.sample_error) : PyRef::borrow(Py_None));
+      .set(k_sample_error, py_optional_text(field.sample_error));
   if (include_values) {
-    dict.set(k_value_counts,
-             list_of(field.value_counts, field.value_counts.size(), value_count_to_dict))
-        .set(k_value_aliases,
-             list_of(field.value_aliases, field.value_aliases.size(), value_aliases_to_dict));
+    dict.set(k_value_counts, list_of(field.value_counts, value_count_to_dict))
+        .set(k_value_aliases, list_of(field.value_aliases, value_aliases_to_dict));
   }
   return dict.finish();
 }
@@ -348,7 +329,7 @@ PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fie
   add_field_group_counts(dict, f);
   add_known_coverage(dict, f.known);
   if (include_fields) {
-    dict.set(k_fields, list_of(table.fields, table.fields.size(), [&](const FieldProfile& field) {
+    dict.set(k_fields, list_of(table.fields, [&](const FieldProfile& field) {
                return catalog_field_to_dict(field, include_values, counts);
              }));
   }
@@ -363,8 +344,7 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
   const catalog::FieldGroupFigures& f = figures.fields;
   const catalog::KnownCoverageByType by_type = catalog::known_coverage_by_type(figures);
   DictBuilder dict(27);
-  dict.set(k_database_path,
-           runtime.database_path() ? make_str(*runtime.database_path()) : PyRef::borrow(Py_None))
+  dict.set(k_database_path, py_optional_text(runtime.database_path()))
       .set_int(k_format_version, indexed.format_version)
       .set_int(k_table_count, runtime.table_count())
       .set_int(k_field_count, f.field_count)
@@ -383,8 +363,7 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
       .set(k_known_ratio_by_type, by_label_dict(by_type.ratio))
       .set_int(k_estimated_memory_bytes, runtime.estimated_memory_bytes());
   if (tables_with_values) {
-    dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values,
-                                   catalog::ResolverValueCounts(indexed.field_resolvers)));
+    dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values, counts));
   }
   return dict.finish();
 }

@@ -10,6 +10,7 @@
 #include "common/args.h"
 #include "common/dict_builder.h"
 #include "common/errors.h"
+#include "common/list_of.h"
 #include "dataset_catalog/catalog_dicts.h"
 #include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/dataset_catalog.h"
@@ -239,14 +240,9 @@ PyObject* catalog_eligible_fields(PyObject* self, PyObject* const* args, Py_ssiz
         if (!read_or_default(given[0], "include_values", include_values, to_flag)) return PyRef();
         const ResolverValueCounts counts = value_counts_of(borrowed);
         const auto eligible = catalog::eligible_field_refs(borrowed->indexed_catalog().catalog);
-        PyRef list = PyRef::steal(PyList_New(Py_ssize_t(eligible.size())));
-        if (!list) return PyRef();
-        for (std::size_t i = 0; i < eligible.size(); ++i) {
-          PyRef item = catalog_field_to_dict(*eligible[i], include_values, counts);
-          if (!item) return PyRef();
-          PyList_SET_ITEM(list.get(), Py_ssize_t(i), item.release());
-        }
-        return list;
+        return list_of(eligible, [&](const FieldProfile* field) {
+          return catalog_field_to_dict(*field, include_values, counts);
+        });
       });
 }
 

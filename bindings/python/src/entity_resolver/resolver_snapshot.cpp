@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* CLASS_NAME = "EntityResolver";
 
-// Encoded without the interpreter lock: the resolver never changes once built.
 constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"EntityResolver">;
 
 // Decoded without the interpreter lock: `bytes` lies in an immutable bytes object the caller
