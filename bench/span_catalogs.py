@@ -209,9 +209,13 @@ def travel(rng):
         RowEntity("airlines", ("iata", "name"), {("flights", "airline_code"): "iata"})])
 
 
+MAKERS = (geography, retail, hr, travel)
+NAMES = [make.__name__ for make in MAKERS]
+
+
 def catalogs(seed):
     """The four catalogs, in memory; the same seed gives the same rows."""
-    return {make.__name__: make(random.Random(f"{seed}-{make.__name__}")) for make in (geography, retail, hr, travel)}
+    return {make.__name__: make(random.Random(f"{seed}-{make.__name__}")) for make in MAKERS}
 
 
 def write_all(catalogs_by_name, directory):

@@ -4,7 +4,8 @@ fills with catalog values, and hand-written questions that name no value.
 A slot's gold item is the value it was filled with, as (table, field, value); any other field of the
 same catalog that stores the same text (a city named Singapore beside the country) is an equally
 right reading of it. Questions are written the way people type them: most as written, some all in
-lower case, a few in capitals, and some with one letter wrong in a value's name."""
+lower case, a few in capitals, some with one letter wrong in a value's name, and some with a code
+in lower case inside a text that is not ("customers in tx")."""
 import random
 import re
 from dataclasses import dataclass
@@ -43,6 +44,18 @@ cities of {country_alias}
 Total population of {continent} excluding {country}
 which capital has the smaller population, {capital} or {capital2}?
 Give me the alpha-3 codes for {country} and {country2}
+hey, what's the biggest city in {country}?
+{country} vs {country2} population
+cities in {country} pls
+Is {capital} the capital of {country}?
+which cities in {country} have over 2 million residents
+Show the countries with codes {alpha3} and {alpha3_2}
+List the {continent} countries with their capitals
+What's the population of {city} compared to {capital}?
+I need the alpha2 code of {country}
+Which continent does {alpha2} belong to?
+where is {city}
+can you list all countries in {continent} and {continent2}
 """,
     "retail": """
 How many customers do we have in {state}?
@@ -75,6 +88,18 @@ Revenue by month for {category} products in {state}
 {state} customers
 Orders paid with {payment} in the last month
 List all {status} orders for {product}
+hey can you pull all orders from {state} customers
+{company} orders this year
+Which customers in {uscity} are {segment}?
+What's the total we billed {company} in {currency_code}?
+list products under {category} priced above 100
+How many orders of {product} came from {state_code}?
+show me all {tier} accounts
+orders by {segment} customers paid in {currency}
+Is {sku} still in stock?
+average quantity per order for {product}
+How many {status} orders do we have in {state}?
+Which customers in {state} use {payment}?
 """,
     "hr": """
 How many employees work in {department}?
@@ -107,6 +132,18 @@ What's the salary range for a {title}?
 Count {employment} employees by department
 {person} manager
 average tenure in {department} at the {office} office
+who's in {department}
+list {office} employees hired in 2023
+how much does {person} earn
+Show all {title}s hired since 2019
+employees in {office} or {office2}
+Which {department} employees are {employment}?
+Which office is {person} in?
+Who reports to {person}?
+How many {employment} workers are in {office_country}?
+{dept_code} headcount
+find {first} from {department}
+average salary of {dept_code} staff in {office}
 """,
     "travel": """
 How many flights depart from {airport_code}?
@@ -117,7 +154,7 @@ Show all {airline} flights
 List {status} flights from {city}
 What airline has the code {airline_code}?
 Which airports are in {country}?
-flights operated by {airline_code} on an {aircraft}
+{aircraft} flights operated by {airline_code}
 What is the name of the airport with code {airport_code}?
 List the {alliance} members
 Flights from {city} to {city2} next week
@@ -125,7 +162,7 @@ How many flights does {airline} operate from {airport_short}?
 Which city is {airport_short} in?
 show me all flights into {airport}
 what aircraft does {airline} use
-How many flights used an {aircraft}?
+How many flights used the {aircraft}?
 Average number of flights per day from {city}
 Does {airline_short} fly to {city}?
 {status} flights on Monday
@@ -139,6 +176,18 @@ Number of {airline_short} departures from {city} in March
 How many routes does {airline_code} fly?
 Any flights from {airport_short} to {airport_short2}?
 Busiest route out of {city}
+what flights leave {city} for {city2} tomorrow
+Show me {airline_code} flights from {airport_code}
+all flights landing at {airport_short}
+How many flights go from {city} to {city2} each week?
+Does {airline} still fly the {aircraft}?
+list all {status} {airline} flights
+which airline flies most often into {airport_code}
+Number of flights per airline from {country}
+{airline_short} departures from {airport_code}
+Which airports does {alliance} serve in {country}?
+Where does {airline_code} fly from {city}?
+flight count between {airport_code} and {airport_code2} by month
 """,
 }
 
@@ -159,6 +208,9 @@ Which countries have only one city listed?
 What's the smallest country by population?
 Show me the 5 biggest capitals
 give me every continent and its number of countries
+what data do you have on cities
+hi, which countries have the most cities?
+list all capitals alphabetically
 """,
     "retail": """
 How many customers do we have?
@@ -176,6 +228,9 @@ how many distinct currencies do our customers use
 Average unit price per product category
 Give me all orders from last week
 Which state has the most customers?
+can you show me last month's orders
+which customers haven't ordered anything this year?
+what's the revenue per region
 """,
     "hr": """
 How many employees do we have?
@@ -193,6 +248,9 @@ give me employees without an email
 show headcount by hire year
 What is the median salary per department?
 who are the 5 longest serving employees
+who joined the company this year
+how many people work here
+list everyone earning under 40k
 """,
     "travel": """
 How many flights are there in total?
@@ -210,6 +268,9 @@ Average flights per airline
 Give me the flight numbers for next Monday
 which airports have no departures
 how many airlines are not in any alliance
+which flights were the longest
+what's on the departures board
+how many different aircraft types do we fly
 """,
 }
 
@@ -244,7 +305,7 @@ class Question:
     # One tuple of equally right (table, field, value) triples per value the question names; a
     # person's name is two values, the first and the last name.
     gold: list
-    style: str  # "as written", "lower case", "capitals" or "typo"
+    style: str  # "as written", "lower case", "capitals", "typo" or "code in lower case"
     slots: tuple = ()  # the kinds of value it names: "country", "airline_short" ...
 
 
@@ -328,7 +389,7 @@ class QuestionMaker:
         names = re.findall(r"\{(\w+)\}", template)
         picked, used = {}, set()
         for name in names:
-            slot = name if name in self.slots else name.rstrip("0123456789")
+            slot = name if name in self.slots else re.sub(r"_?\d+$", "", name)
             mention, triple = rng.choice([c for c in self.slots[slot] if c[1] not in used])
             used.add(triple)
             picked[name] = (slot, mention, triple)
@@ -343,6 +404,12 @@ class QuestionMaker:
                     break
             else:
                 style = "as written"
+        codes = [name for name in names if picked[name][0] in CODE_SLOTS]
+        if style == "as written" and codes and rng.random() < 0.25:
+            for name in codes:
+                slot, mention, triple = picked[name]
+                picked[name] = (slot, mention.lower(), triple)
+            style = "code in lower case"
         gold = []
         for slot, mention, triple in picked.values():
             if slot == "person":
@@ -363,7 +430,7 @@ def draw_style(rng):
     return "lower case" if roll < 0.28 else "capitals" if roll < 0.31 else "typo" if roll < 0.47 else "as written"
 
 
-def questions(catalogs, seed, per_template=3):
+def questions(catalogs, seed, per_template=2):
     """Every template filled `per_template` times, and every question that names no value."""
     rng = random.Random(seed)
     out = []

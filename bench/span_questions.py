@@ -152,8 +152,11 @@ def evaluate(matchers, graders, questions, pairs):
                 tally.add("found", found)
                 tally.add("top hit right", top)
                 tally.add(f"found, {question.style}", found)
+                tally.add(f"found, {question.catalog}", found)
                 if len(question.gold) > 1:
                     tally.add("found, two or more values", found)
+                if set(question.slots) & span_question_set.CODE_SLOTS:
+                    tally.add("found, naming a code", found)
                 if set(question.slots) & {"country_alias", "airline_short", "airport_short"}:
                     tally.add("found, short names and aliases", found)
                 problems += [] if found else ["not found"]
@@ -184,9 +187,11 @@ def report(results):
     rows = [("found", "found"), ("top hit right", "top hit right"), ("wrong in first 3 (per question)", None),
             ("no-value questions with a hit >= 0.9", "no-value confident"),
             ("hits >= 0.9 that are right", "confident hits right"), ("p50 latency", None)]
-    styles = ["as written", "lower case", "capitals", "typo"]
+    styles = ["as written", "lower case", "capitals", "typo", "code in lower case"]
     rows += [(f"  found, {s}", f"found, {s}") for s in styles]
+    rows += [(f"  found, {c}", f"found, {c}") for c in span_catalogs.NAMES]
     rows += [("  found, two or more values", "found, two or more values"),
+             ("  found, naming a code", "found, naming a code"),
              ("  found, short names and aliases", "found, short names and aliases")]
     rows += [(f"found +'{p.strip()}' (kept)", f"found +'{p.strip()}'") for p in NUMBER_PHRASES]
     rows += [("'{airline} flights to {city}': city", "airline flights to city"),
@@ -223,7 +228,7 @@ def show_misses(misses):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--seed", type=int, default=35)
-    parser.add_argument("--per-template", type=int, default=3)
+    parser.add_argument("--per-template", type=int, default=2)
     parser.add_argument("--pairs", type=int, default=200, help="questions of the multi-value probe")
     parser.add_argument("--catalog-dir")
     parser.add_argument("--show-misses", nargs="?", const="korrimel",
