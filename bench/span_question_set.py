@@ -293,6 +293,8 @@ AIRPORT_SHORT = {"Heathrow Airport": "Heathrow", "Gatwick Airport": "Gatwick", "
                  "Kansai International Airport": "Kansai", "Hamad International Airport": "Hamad",
                  "Suvarnabhumi Airport": "Suvarnabhumi", "Ben Gurion Airport": "Ben Gurion",
                  "Stockholm Arlanda Airport": "Arlanda"}
+# Slots filled with a short name or alias that no column stores as such.
+SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"}
 # Slots filled with codes: they keep their letters when a question gets a typo.
 CODE_SLOTS = {"alpha2", "alpha3", "state_code", "currency_code", "sku", "dept_code", "airport_code",
               "airline_code"}
@@ -445,9 +447,16 @@ def questions(catalogs, seed, per_template=2):
     return out
 
 
-def airline_city_pairs(travel, seed, count):
-    """(airline name, city) pairs for the multi-value probe."""
-    rng = random.Random(f"{seed}-pairs")
+def city_probes(travel, seed, count):
+    """(Question "{airline} flights to {city}", Question "flights to {city}") pairs whose gold is the city
+    alone: the multi-value probe asks whether the city survives the airline named before it."""
+    rng = random.Random(f"{seed}-probes")
+    maker = QuestionMaker(travel)
     airlines = sorted(set(travel.column("airlines", "name")))
-    cities = sorted(set(travel.column("airports", "city")))
-    return [(rng.choice(airlines), rng.choice(cities)) for _ in range(count)]
+    out = []
+    for _ in range(count):
+        city = rng.choice(maker.slots["city"])
+        gold = [maker.gold_item(city[1])]
+        out.append((Question("travel", f"{rng.choice(airlines)} flights to {city[0]}", gold, "probe"),
+                    Question("travel", f"flights to {city[0]}", gold, "probe")))
+    return out

@@ -131,53 +131,57 @@ def timed(match, text):
     return hits, time.perf_counter() - start
 
 
-def evaluate(matchers, graders, questions, pairs):
-    """{matcher: (Tally, latencies, misses)}."""
+def grade(question, match, grader, tally, latencies):
+    """Adds one question's figures to the tally; returns what went wrong with it."""
+    hits, seconds = timed(match, question.text)
+    latencies.append(seconds)
+    right = [grader.right(hit, question.gold) for hit in hits]
+    wrong3 = right[:3].count(False)
+    tally.add("wrong in first 3", wrong3)
+    confident = [r for hit, r in zip(hits, right) if hit["confidence"] >= CONFIDENT]
+    tally.add("confident hits right", sum(confident), len(confident))
+    problems = [f"{wrong3} wrong in first 3"] if wrong3 else []
+    if not question.gold:
+        tally.add("no-value confident", bool(confident))
+        return hits, right, problems + (["confident hit"] if confident else [])
+    found = grader.found(hits, question.gold)
+    top = bool(right) and right[0]
+    tally.add("found", found)
+    tally.add("top hit right", top)
+    for kind, counts in [(question.style, True), (question.catalog, True),
+                         ("two or more values", len(question.gold) > 1),
+                         ("naming a code", bool(set(question.slots) & span_question_set.CODE_SLOTS)),
+                         ("short names and aliases", bool(set(question.slots) & span_question_set.SHORT_SLOTS))]:
+        if counts:
+            tally.add(f"found, {kind}", found)
+    problems += ([] if found else ["not found"]) + ([] if top or not hits else ["top hit wrong"])
+    lost = []
+    for phrase in NUMBER_PHRASES:
+        kept = grader.found(match(question.text + phrase), question.gold)
+        tally.add(f"found +'{phrase.strip()}'", kept)
+        lost += [phrase.strip()] if found and not kept else []
+    return hits, right, problems + ([f"lost with {' / '.join(lost)} appended"] if lost else [])
+
+
+def evaluate(matchers, graders, questions, probes):
+    """{matcher: (Tally, latencies, misses)}; a miss is (question, hits, right, problems)."""
     results = {}
     for name, match_in in matchers.items():
         tally, latencies, misses = Tally(), [], []
         for question in questions:
-            grader, match = graders[question.catalog], match_in[question.catalog]
-            hits, seconds = timed(match, question.text)
-            latencies.append(seconds)
-            right = [grader.right(hit, question.gold) for hit in hits]
-            wrong3 = right[:3].count(False)
-            tally.add("wrong in first 3", wrong3)
-            confident = [r for hit, r in zip(hits, right) if hit["confidence"] >= CONFIDENT]
-            tally.add("confident hits right", sum(confident), len(confident))
-            problems = []
-            if question.gold:
-                found = grader.found(hits, question.gold)
-                top = bool(right) and right[0]
-                tally.add("found", found)
-                tally.add("top hit right", top)
-                tally.add(f"found, {question.style}", found)
-                tally.add(f"found, {question.catalog}", found)
-                if len(question.gold) > 1:
-                    tally.add("found, two or more values", found)
-                if set(question.slots) & span_question_set.CODE_SLOTS:
-                    tally.add("found, naming a code", found)
-                if set(question.slots) & {"country_alias", "airline_short", "airport_short"}:
-                    tally.add("found, short names and aliases", found)
-                problems += [] if found else ["not found"]
-                problems += [] if top or not hits else ["top hit wrong"]
-                for phrase in NUMBER_PHRASES:
-                    tally.add(f"found +'{phrase.strip()}'", grader.found(match(question.text + phrase), question.gold))
-            else:
-                tally.add("no-value confident", bool(confident))
-                problems += ["confident hit"] if confident else []
-            problems += [f"{wrong3} wrong in first 3"] if wrong3 else []
+            hits, right, problems = grade(question, match_in[question.catalog], graders[question.catalog], tally,
+                                          latencies)
             if problems:
                 misses.append((question, hits, right, problems))
         grader, match = graders["travel"], match_in["travel"]
-        for airline, city in pairs:
-            item = [("airports", "city", city)]
-            city_hit = grader.found(match(f"{airline} flights to {city}"), [item])
-            tally.add("airline flights to city", city_hit)
-            tally.add("flights to city", grader.found(match(f"flights to {city}"), [item]))
-            if not city_hit:
-                misses.append((span_question_set.Question("travel", f"{airline} flights to {city}", [item], "probe",
-                                                          ()), match(f"{airline} flights to {city}"), [], ["probe"]))
+        for with_airline, alone in probes:
+            for label, question in (("airline flights to city", with_airline), ("flights to city", alone)):
+                hits = match(question.text)
+                found = grader.found(hits, question.gold)
+                tally.add(label, found)
+                if not found:
+                    misses.append((question, hits, [grader.right(hit, question.gold) for hit in hits],
+                                   ["city not found"]))
         results[name] = (tally, latencies, misses)
     return results
 
@@ -229,7 +233,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--seed", type=int, default=35)
     parser.add_argument("--per-template", type=int, default=2)
-    parser.add_argument("--pairs", type=int, default=200, help="questions of the multi-value probe")
+    parser.add_argument("--probes", type=int, default=200, help="questions of the multi-value probe")
     parser.add_argument("--catalog-dir")
     parser.add_argument("--show-misses", nargs="?", const="korrimel",
                         choices=["korrimel", "rapidfuzz", "rapidfuzz-plain"])
@@ -237,7 +241,7 @@ def main():
 
     catalogs = span_catalogs.catalogs(args.seed)
     questions = span_question_set.questions(catalogs, args.seed, args.per_template)
-    pairs = span_question_set.airline_city_pairs(catalogs["travel"], args.seed, args.pairs)
+    probes = span_question_set.city_probes(catalogs["travel"], args.seed, args.probes)
     with tempfile.TemporaryDirectory() as scratch:
         paths = span_catalogs.write_all(catalogs, args.catalog_dir or scratch)
         indexed = {name: korrimel.index_sqlite(str(path)) for name, path in paths.items()}
@@ -247,10 +251,10 @@ def main():
             "rapidfuzz-plain": {name: rapidfuzz_matcher(c, frozenset()) for name, c in catalogs.items()},
         }
         graders = {name: Grader(c) for name, c in catalogs.items()}
-        results = evaluate(matchers, graders, questions, pairs)
+        results = evaluate(matchers, graders, questions, probes)
     value_questions = sum(1 for q in questions if q.gold)
     print(f"{len(questions)} questions ({value_questions} naming values, {len(questions) - value_questions} none), "
-          f"{len(pairs)} multi-value probes, seed {args.seed}")
+          f"{len(probes)} multi-value probes, seed {args.seed}")
     print("korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans <= 6 words, "
           "with a stop-word list; rapidfuzz-plain: without it\n")
     report(results)
