@@ -7,7 +7,8 @@ Matchers, side by side on the same questions:
 - resolve_anywhere with default arguments, on catalogs built by korrimel.index_sqlite;
 - RapidFuzz: every span of up to 6 words of the folded text (korrimel.normalize) against the folded
   distinct values of the same catalogs' TEXT columns, fuzz.ratio >= 90, confidence ratio / 100,
-  one-word spans skipped when they are English stop words ("+stop words") or never ("plain").
+  one-word spans skipped when they are English stop words ("rapidfuzz") or never
+  ("rapidfuzz-plain").
 
 A hit is right when its (table, field, value) is in the question's gold set or names the same
 entity (the identifying fields of one row and the columns that refer to them, span_catalogs.py).
@@ -25,8 +26,9 @@ Figures per matcher:
 Run (`make bench-venv` makes bench/.venv with rapidfuzz):
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_questions.py
 Options: --seed N (catalog rows and questions), --per-template N (questions per phrasing),
---catalog-dir DIR (keep the SQLite files), --show-misses [MATCHER] (every question a matcher gets
-wrong, with its first hits; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain, korrimel by default)."""
+--probes N (questions of the multi-value probe), --catalog-dir DIR (keep the SQLite files),
+--show-misses [MATCHER] (every question a matcher gets wrong, with its first hits and what went
+wrong; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain, korrimel by default)."""
 import argparse
 import statistics
 import sys

@@ -495,7 +495,8 @@ COMPANY_HEADS = """Acme;Apex;Summit;Pioneer;Liberty;Horizon;Evergreen;Redwood;Bl
 Heartland;Prairie;Lakeshore;Harbor;Granite;Ironwood;Silverline;Golden Gate;Sunrise;Northstar;Maple;Cedar;
 Riverbend;Hilltop;Oakridge;Brightwater;Stonebridge;Eagle;Falcon;Blue Ridge;Coastal;Frontier;Patriot;
 Sierra;Magnolia;Bayou;Gulfstream;Canyon;Mesa;Cascade;Pinnacle;Trailhead;Lone Star;Buckeye;Hoosier;
-Tidewater;Appalachian;Palmetto;Badger;Sooner;Empire;Bay State;Copper Valley;Willow Creek;Ozark""".replace("\n", "").split(";")
+Tidewater;Appalachian;Palmetto;Badger;Sooner;Empire;Bay State;Copper Valley;Willow Creek;
+Ozark""".replace("\n", "").split(";")
 COMPANY_TRADES = """Hardware;Supply;Logistics;Foods;Dental;Builders;Analytics;Outfitters;Printing;
 Consulting;Electric;Plumbing;Bakery;Motors;Pharmacy;Software;Furniture;Realty;Landscaping;Medical Group;
 Coffee Roasters;Brewing;Textiles;Marine;Solar;Health;Insurance;Paper Co;Tools;Labs;Media;Veterinary;
