@@ -319,7 +319,6 @@ def slots(catalog):
     def column(table, name, exclude=()):
         return [(v, (table, name, v)) for v in sorted(set(catalog.column(table, name))) if v not in exclude]
 
-
     if catalog.name == "geography":
         cities = set(catalog.column("countries", "capital"))
         return {"country": column("countries", "name"), "alpha2": column("countries", "alpha2"),
@@ -368,7 +367,7 @@ def typo(mention, rng):
         word = word[:at] + word[at + 1:]
     elif edit == 1:
         word = word[:at] + word[at] + word[at:]
-    elif edit == 2:
+    elif edit == 2 and word[at] != word[at + 1]:
         word = word[:at] + word[at + 1] + word[at] + word[at + 2:]
     else:
         word = word[:at] + rng.choice([c for c in "aeioulnrst" if c != word[at].lower()]) + word[at + 1:]
@@ -390,7 +389,9 @@ class QuestionMaker:
         return tuple(sorted({triple, *self.same_text.get(fold(triple[2]), [])}))
 
     def fill(self, template, rng, style):
-        """(text, gold) of a template; the typo style misspells one of its non-code mentions."""
+        """(text, gold, style, slots) of a template. The typo style misspells one of its non-code
+        mentions (a template with none stays as written); some texts as written get their codes in
+        lower case."""
         names = re.findall(r"\{(\w+)\}", template)
         picked, used = {}, set()
         for name in names:
