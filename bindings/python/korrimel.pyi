@@ -1344,7 +1344,9 @@ class DatasetCatalog:
             Whether the first row names the columns; without it the columns are named
             column_1, column_2, and so on.
         normalize_headers : bool, default False
-            Write the column names in lower case, with words joined by '_'.
+            Write the column names in the form names are compared in: folded, common
+            abbreviations written out ('CUST_NM' becomes customer_name), words joined
+            by '_'.
         normalize_table_name : bool, default False
             Write the table's name as `normalize_headers` does.
         sample_limit : int, default 1000
@@ -1403,7 +1405,8 @@ class DatasetCatalog:
         table_name : str, default "records"
             The table's name; a blank one means "records".
         normalize_names : bool, default False
-            Write the table and column names in lower case, with words joined by '_'.
+            Write the table and column names in the form names are compared in: folded,
+            common abbreviations written out, words joined by '_'.
         sample_limit : int, default 1000
             The most distinct values of each field sampled for its profile, greater
             than 0.
@@ -2086,7 +2089,8 @@ class DatasetCatalog:
         Parameters
         ----------
         table : str
-            A table's name, matched in any case, spacing or punctuation.
+            A table's name, matched in any case, spacing or punctuation, with common
+            abbreviations written out.
         field : str
             A field's name, matched as `table` is.
         include_values : bool, default False
@@ -2118,7 +2122,8 @@ class DatasetCatalog:
         Parameters
         ----------
         table : str
-            A table's name, matched in any case, spacing or punctuation.
+            A table's name, matched in any case, spacing or punctuation, with common
+            abbreviations written out.
         include_fields : bool, default False
             Add each table's field dicts ('fields'), all of them.
         include_values : bool, default False
@@ -2238,7 +2243,8 @@ class DatasetCatalog:
         Parameters
         ----------
         table : str
-            A table's name, matched in any case, spacing or punctuation.
+            A table's name, matched in any case, spacing or punctuation, with common
+            abbreviations written out.
         include_values : bool, default False
             Add each field's sampled values with their row counts ('value_counts') and
             their aliases ('value_aliases').
@@ -2335,7 +2341,8 @@ class DatasetCatalog:
         Parameters
         ----------
         table : str
-            A table's name, matched in any case, spacing or punctuation.
+            A table's name, matched in any case, spacing or punctuation, with common
+            abbreviations written out.
         field : str
             A field's name, matched as `table` is.
         include_aliases : bool, default False
@@ -2372,7 +2379,8 @@ class DatasetCatalog:
         Parameters
         ----------
         table : str
-            A table's name, matched in any case, spacing or punctuation.
+            A table's name, matched in any case, spacing or punctuation, with common
+            abbreviations written out.
         field : str
             A field's name, matched as `table` is.
         include_aliases : bool, default False
@@ -2970,7 +2978,9 @@ def index_csv(
         Whether the first row names the columns; without it the columns are named
         column_1, column_2, and so on.
     normalize_headers : bool, default False
-        Write the column names in lower case, with words joined by '_'.
+        Write the column names in the form names are compared in: folded, common
+        abbreviations written out ('CUST_NM' becomes customer_name), words joined
+        by '_'.
     normalize_table_name : bool, default False
         Write the table's name as `normalize_headers` does.
     sample_limit : int, default 1000
@@ -3028,7 +3038,8 @@ def index_records(
     table_name : str, default "records"
         The table's name; a blank one means "records".
     normalize_names : bool, default False
-        Write the table and column names in lower case, with words joined by '_'.
+        Write the table and column names in the form names are compared in: folded,
+        common abbreviations written out, words joined by '_'.
     sample_limit : int, default 1000
         The most distinct values of each field sampled for its profile, greater
         than 0.

@@ -93,7 +93,8 @@ inline constexpr ParamDoc CSV_PARAM_DOCS[] = {
      "Whether the first row names the columns; without it the columns are named column_1, "
      "column_2, and so on."},
     {"normalize_headers", "bool",
-     "Write the column names in lower case, with words joined by '_'."},
+     "Write the column names in the form names are compared in: folded, common abbreviations "
+     "written out ('CUST_NM' becomes customer_name), words joined by '_'."},
     {"normalize_table_name", "bool", "Write the table's name as `normalize_headers` does."},
 };
 
@@ -122,7 +123,8 @@ inline constexpr ParamDoc RECORDS_PARAM_DOCS[] = {
      "may change afterwards."},
     {"table_name", "str", "The table's name; a blank one means \"records\"."},
     {"normalize_names", "bool",
-     "Write the table and column names in lower case, with words joined by '_'."},
+     "Write the table and column names in the form names are compared in: folded, common "
+     "abbreviations written out, words joined by '_'."},
 };
 
 inline constexpr DocItem RECORDS_RAISES[] = {
@@ -224,7 +226,9 @@ inline constexpr Doc DATABASE_PATH{
 // ---- Inspection ----
 
 inline constexpr ParamDoc INSPECT_PARAM_DOCS[] = {
-    {"table", "str", "A table's name, matched in any case, spacing or punctuation."},
+    {"table", "str",
+     "A table's name, matched in any case, spacing or punctuation, with common abbreviations "
+     "written out."},
     {"field", "str", "A field's name, matched as `table` is."},
     {"include_values", "bool",
      "Add each field's sampled values with their row counts ('value_counts') and their aliases "
