@@ -2,7 +2,7 @@
 
 `to_bytes()` once in the parent, `from_bytes()` once in each worker (a pool initializer), then every
 task resolves against the worker's own copy. The same bytes serve a Dask or Spark cluster: broadcast
-them and rebuild once per worker.
+them and rebuild once per worker (examples/dask_partitions.py does it with Dask).
 """
 import multiprocessing
 

@@ -12,6 +12,8 @@ if [ ! -x .venv/bin/python ] || ! .venv/bin/python -c 'import sys; assert sys.ve
   rm -rf .venv
   "$py" -m venv .venv
 fi
-if ! .venv/bin/python -c 'import pytest, scikit_build_core' 2>/dev/null; then
-  .venv/bin/python -m pip install -q --disable-pip-version-check pytest scikit-build-core
+# Dask (its dataframe brings pandas and pyarrow) runs examples/dask_partitions.py in the tests.
+if ! .venv/bin/python -c 'import pytest, scikit_build_core, dask.dataframe, dask.distributed' 2>/dev/null; then
+  .venv/bin/python -m pip install -q --disable-pip-version-check pytest scikit-build-core \
+    'dask[dataframe,distributed]' pandas
 fi

@@ -26,7 +26,6 @@ def test_class_has_no_constructor_and_a_read_only_path(empty_snapshot):
     catalog = DatasetCatalog.from_bytes(empty_snapshot)
     with pytest.raises(AttributeError):
         catalog.database_path = "x"
-    assert DatasetCatalog.database_path.__doc__ in ("", None)
     assert DatasetCatalog.from_bytes.__text_signature__ == "(data)"
     assert DatasetCatalog.save.__text_signature__ == "($self, path)"
     with pytest.raises(TypeError):

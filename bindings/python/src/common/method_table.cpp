@@ -1,32 +1,6 @@
 #include "common/method_table.h"
 
-#include <charconv>
-
 namespace korrimel::python {
-namespace {
-
-std::string default_text(const ParamDefault& shown) {
-  using Kind = ParamDefault::Kind;
-  switch (shown.kind) {
-    case Kind::None:
-      return "None";
-    case Kind::Flag:
-      return shown.flag ? "True" : "False";
-    case Kind::Count:
-      return std::to_string(shown.count);
-    case Kind::Real: {
-      // The shortest form that reads back as the same number, as Python's repr writes it.
-      char buffer[32];
-      auto end = std::to_chars(buffer, buffer + sizeof buffer, shown.real).ptr;
-      return std::string(buffer, end);
-    }
-    case Kind::Text:
-      return std::string("\"") + shown.text + "\"";
-  }
-  return "None";
-}
-
-}  // namespace
 
 std::string text_signature(std::string_view name, bool bound, std::span<const Param> params) {
   std::string out(name);
@@ -60,7 +34,9 @@ MethodTable::MethodTable(std::span<const Method> methods, MethodOwner owner) {
   docs_.reserve(methods.size());
   for (const Method& m : methods) {
     const bool bound = owner == MethodOwner::Class && (m.flags & METH_STATIC) == 0;
-    docs_.push_back(text_signature(m.name, bound, m.params));
+    std::string doc = text_signature(m.name, bound, m.params);
+    if (m.doc != nullptr) doc += render_doc(*m.doc, m.params);
+    docs_.push_back(std::move(doc));
   }
   defs_.reserve(methods.size() + 1);
   for (std::size_t i = 0; i < methods.size(); ++i)

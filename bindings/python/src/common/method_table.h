@@ -1,6 +1,6 @@
-// A class's or the module's method table written as rows of entry points and parameter tables;
-// each record's doc is the text signature written from its parameters, which the host reads back
-// as `__text_signature__`.
+// A class's or the module's method table written as rows of entry points, parameter tables and
+// docstrings; each record's doc is the text signature written from its parameters, which the host
+// reads back as `__text_signature__`, followed by the docstring, which it shows as `__doc__`.
 #pragma once
 
 #include "common/py_ref.h"
@@ -8,9 +8,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/args.h"
+#include "common/docstring.h"
 
 namespace korrimel::python {
 
@@ -33,6 +35,7 @@ struct Method {
   PyCFunction function;
   int flags;
   std::span<const Param> params = {};
+  const Doc* doc = nullptr;
 };
 
 // Whether the table's methods are bound to an instance: a class's methods other than its static

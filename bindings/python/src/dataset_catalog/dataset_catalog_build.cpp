@@ -13,6 +13,7 @@
 #include "common/module_registration.h"
 #include "common/values.h"
 #include "dataset_catalog/catalog_alias_entries.h"
+#include "dataset_catalog/catalog_docs.h"
 #include "dataset_catalog/catalog_methods.h"
 #include "dataset_catalog/dataset_catalog.h"
 #include "korrimel/catalog/builders/builder_arguments.h"
@@ -201,9 +202,11 @@ KORRIMEL_BUILDER_ENTRY(index_records, build_from_records, "index_records()")
 
 // The module functions; DatasetCatalog has the same three as static methods.
 const Method BUILDER_FUNCTIONS[] = {
-    {"index_sqlite", fastcall<&index_sqlite>(), FASTCALL, sqlite_params},
-    {"index_csv", fastcall<&index_csv>(), FASTCALL, csv_params},
-    {"index_records", fastcall<&index_records>(), FASTCALL, records_params},
+    {"index_sqlite", fastcall<&index_sqlite>(), FASTCALL, sqlite_params,
+     &catalog_docs::FROM_SQLITE},
+    {"index_csv", fastcall<&index_csv>(), FASTCALL, csv_params, &catalog_docs::FROM_CSV},
+    {"index_records", fastcall<&index_records>(), FASTCALL, records_params,
+     &catalog_docs::FROM_RECORDS},
 };
 
 }  // namespace

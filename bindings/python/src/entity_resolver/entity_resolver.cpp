@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/gil.h"
 #include "common/snapshot_methods.h"
+#include "entity_resolver/resolver_docs.h"
 #include "korrimel/catalog/input/resolver_rows.h"
 #include "korrimel/core/normalize/fold.h"
 
@@ -127,31 +128,40 @@ PyObject* resolver_config(PyObject* self, PyObject*) {
 constexpr int STATIC = FASTCALL | METH_STATIC;
 using enum ResolveMethodName;
 
+namespace docs = resolver_docs;
+
 const Method METHODS[] = {
-    {"from_records", fastcall<&resolver_from_records>(), STATIC, FROM_RECORDS_PARAMS},
-    {"from_csv", fastcall<&resolver_from_csv>(), STATIC, FROM_CSV_PARAMS},
-    {"from_bytes", fastcall<&resolver_from_bytes>(), STATIC, SNAPSHOT_DATA_PARAMS},
-    {"load", fastcall<&resolver_load>(), STATIC, SNAPSHOT_PATH_PARAMS},
-    {"from_file", fastcall<&resolver_from_file>(), STATIC, SNAPSHOT_PATH_PARAMS},
-    {"to_bytes", resolver_to_bytes, METH_NOARGS},
-    {"save", fastcall<&resolver_save>(), FASTCALL, SNAPSHOT_PATH_PARAMS},
-    {"to_file", fastcall<&resolver_to_file>(), FASTCALL, SNAPSHOT_PATH_PARAMS},
-    {"len", resolver_len, METH_NOARGS},
-    {"is_empty", resolver_is_empty, METH_NOARGS},
-    {"estimated_memory_bytes", resolver_estimated_memory_bytes, METH_NOARGS},
-    {"config", resolver_config, METH_NOARGS},
-    {"resolve", resolve_method(Resolve), FASTCALL, resolve_params(Resolve)},
-    {"resolve_many", resolve_method(ResolveMany), FASTCALL, resolve_params(ResolveMany)},
-    {"resolve_response", resolve_method(ResolveResponse), FASTCALL,
-     resolve_params(ResolveResponse)},
+    {"from_records", fastcall<&resolver_from_records>(), STATIC, FROM_RECORDS_PARAMS,
+     &docs::FROM_RECORDS},
+    {"from_csv", fastcall<&resolver_from_csv>(), STATIC, FROM_CSV_PARAMS, &docs::FROM_CSV},
+    {"from_bytes", fastcall<&resolver_from_bytes>(), STATIC, SNAPSHOT_DATA_PARAMS,
+     &docs::FROM_BYTES},
+    {"load", fastcall<&resolver_load>(), STATIC, SNAPSHOT_PATH_PARAMS, &docs::LOAD},
+    {"from_file", fastcall<&resolver_from_file>(), STATIC, SNAPSHOT_PATH_PARAMS, &docs::LOAD},
+    {"to_bytes", resolver_to_bytes, METH_NOARGS, {}, &docs::TO_BYTES},
+    {"save", fastcall<&resolver_save>(), FASTCALL, SNAPSHOT_PATH_PARAMS, &SNAPSHOT_SAVE},
+    {"to_file", fastcall<&resolver_to_file>(), FASTCALL, SNAPSHOT_PATH_PARAMS, &SNAPSHOT_SAVE},
+    {"len", resolver_len, METH_NOARGS, {}, &docs::LEN},
+    {"is_empty", resolver_is_empty, METH_NOARGS, {}, &docs::IS_EMPTY},
+    {"estimated_memory_bytes",
+     resolver_estimated_memory_bytes,
+     METH_NOARGS,
+     {},
+     &docs::ESTIMATED_MEMORY_BYTES},
+    {"config", resolver_config, METH_NOARGS, {}, &docs::CONFIG},
+    {"resolve", resolve_method(Resolve), FASTCALL, resolve_params(Resolve), &docs::RESOLVE},
+    {"resolve_many", resolve_method(ResolveMany), FASTCALL, resolve_params(ResolveMany),
+     &docs::RESOLVE_MANY},
+    {"resolve_response", resolve_method(ResolveResponse), FASTCALL, resolve_params(ResolveResponse),
+     &docs::RESOLVE_RESPONSE},
     {"resolve_many_response", resolve_method(ResolveManyResponse), FASTCALL,
-     resolve_params(ResolveManyResponse)},
+     resolve_params(ResolveManyResponse), &docs::RESOLVE_MANY_RESPONSE},
     {"resolve_with_priors", resolve_method(ResolveWithPriors), FASTCALL,
-     resolve_params(ResolveWithPriors)},
+     resolve_params(ResolveWithPriors), &docs::RESOLVE_WITH_PRIORS},
     {"resolve_anchor_token", resolve_method(ResolveAnchorToken), FASTCALL,
-     resolve_params(ResolveAnchorToken)},
+     resolve_params(ResolveAnchorToken), &docs::RESOLVE_ANCHOR_TOKEN},
     {"resolve_anchor_token_response", resolve_method(ResolveAnchorTokenResponse), FASTCALL,
-     resolve_params(ResolveAnchorTokenResponse)},
+     resolve_params(ResolveAnchorTokenResponse), &docs::RESOLVE_ANCHOR_TOKEN_RESPONSE},
 };
 
 }  // namespace
@@ -163,7 +173,8 @@ PyTypeObject* entity_resolver_type() {
   // Made once, under the interpreter lock, and kept: the class points into it. The host copies
   // the class doc.
   static MethodTable& methods = *new MethodTable(METHODS, MethodOwner::Class);
-  const std::string doc = text_signature("EntityResolver", false, ctor_params);
+  const std::string doc =
+      text_signature("EntityResolver", false, ctor_params) + render_doc(docs::CLASS, ctor_params);
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&resolver_new)},
       {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<core::ResolverSnapshot>)},
