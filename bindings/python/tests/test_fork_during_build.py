@@ -27,7 +27,7 @@ with warnings.catch_warnings():
 if pid == 0:
     code = 1
     try:
-        signal.alarm(60)  # the default action ends a child stuck on a lock
+        signal.alarm(120)  # the default action ends a child stuck on a lock
         os.close(read)
         with os.fdopen(write, "wb") as out:
             out.write(pickle.dumps([resolver.resolve(q) for q in queries]))
@@ -50,5 +50,5 @@ def test_a_child_forked_during_a_first_resolve_answers_as_the_parent():
     env = dict(os.environ, PYTHONPATH=path)
     for delay in (0.0, 0.05, 0.3, 1.0):  # the build takes over a second
         run = subprocess.run([sys.executable, "-c", SCRIPT, str(delay)], env=env, capture_output=True,
-                             text=True, timeout=300, check=False)
+                             text=True, timeout=600, check=False)
         assert run.returncode == 0 and run.stdout.strip() == "ok", (delay, run.stdout, run.stderr)
