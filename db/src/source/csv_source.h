@@ -1,9 +1,9 @@
 // CsvCatalogSource: the CatalogSource over one CSV file holding one table, opened once by the
 // builder. Every operation that needs cells streams the file from the start through that one
-// descriptor, one record at a time. A build asks for every
-// column in turn, so one pass of field_counts, value_counts or distinct_count also answers the
-// same question for the columns after the asked one, and keeps those answers until they are
-// asked for once; otherwise a table of C columns would be read about 3C times. An answer is kept
+// descriptor, one record at a time. A build asks for every column in turn, so one pass of
+// field_counts, value_counts or distinct_count also answers the same question for the columns
+// after the asked one, and keeps those answers until they are asked for once; otherwise a table
+// of C columns would be read about 3C times. An answer is kept
 // only while the file's size and times are what they were when its pass began, so a file changed
 // in place is read again. Memory is bounded by the caller's limit (value_counts, alias_pairs)
 // or by exact_distinct_limit (distinct_count) for the asked column, and by a fixed budget for the
