@@ -5,8 +5,9 @@ VENV_PY := .venv/bin/python
 BUILD := build/release
 ASAN_BUILD := build/asan
 TSAN_BUILD := build/tsan
-# The tests where threads share state: the worker pool, and threads sharing a resolver or a catalog.
-GTEST_THREAD_TESTS := WorkerPool.*:ResolveThreads.*
+# The tests where threads share state: the worker pool, the locks, and threads sharing a resolver or
+# a catalog.
+GTEST_THREAD_TESTS := WorkerPool.*:ForkSafeMutex.*:OnceCell.*:ResolveThreads.*
 PYTEST_THREAD_TESTS := $(wildcard bindings/python/tests/test_*threads.py)
 
 BENCH_BUILD := build/bench

@@ -1,7 +1,7 @@
 """DatasetCatalog from Python: index_sqlite, index_csv and index_records over one generated table
 (100,000 rows by default: an entity name with 5,000 distinct values, a city, a person name, a code,
 a status and a number), then to_bytes, from_bytes, save and load of the result, and the resident
-memory a loaded catalog adds against its own estimate (stored resolvers plus the catalog record).
+memory a loaded catalog adds against its own estimate.
 Run: PYTHONPATH=<build>/bindings/python python bench/catalog_object_bench.py [ROWS]"""
 import csv
 import os
@@ -103,11 +103,10 @@ def main():
         _, seconds = timed(lambda: korrimel.DatasetCatalog.load(snapshot_path))
         print(f"{'load':<14} {seconds:8.3f} s  (target <= 0.5 s)")
 
-        json_length = int.from_bytes(data[4:12], "little")
-        estimate = catalog.estimated_memory_bytes() + json_length
+        estimate = catalog.estimated_memory_bytes()
         growth = resident_growth(snapshot_path)
-        print(f"loaded RSS growth {growth / 2**20:.1f} MiB, estimate (resolvers + catalog record) "
-              f"{estimate / 2**20:.1f} MiB, ratio {growth / estimate:.2f} (target <= 1.5)")
+        print(f"loaded RSS growth {growth / 2**20:.1f} MiB, estimate {estimate / 2**20:.1f} MiB, "
+              f"ratio {growth / estimate:.2f} (target <= 1.5)")
 
 
 if __name__ == "__main__":

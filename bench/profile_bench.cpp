@@ -140,19 +140,24 @@ BENCHMARK(BM_ProfileSqliteTable)->Unit(benchmark::kMillisecond)->Iterations(3)->
 void BM_ProfileCsvTable(benchmark::State& state) {
   const GeneratedData& data = generated();
   const std::string path = data.csv.string();
-  auto headers = read_csv_headers(path, ',', true, false);
+  auto file = CsvFile::open(path, &CatalogError::csv);
+  if (!file) {
+    state.SkipWithError(file.error().message().c_str());
+    return;
+  }
+  auto headers = read_csv_headers(*file, ',', true, false);
   if (!headers) {
     state.SkipWithError(headers.error().message().c_str());
     return;
   }
-  auto types = infer_csv_column_types(path, ',', true, *headers, CSV_TYPE_INFERENCE_ROWS);
+  auto types = infer_csv_column_types(*file, ',', true, *headers, CSV_TYPE_INFERENCE_ROWS);
   if (!types) {
     state.SkipWithError(types.error().message().c_str());
     return;
   }
   auto columns = std::move(*types);
-  const CsvCatalogSource source(path, "orders", std::move(*headers), std::move(columns), true, ',',
-                                std::optional<std::uint64_t>(1'000'000));
+  const CsvCatalogSource source(std::move(*file), "orders", std::move(*headers), std::move(columns),
+                                true, ',', std::optional<std::uint64_t>(1'000'000));
   for (auto _ : state)
     if (!profile_table(state, source, "orders")) return;
   report_rows(state);

@@ -1,6 +1,8 @@
 #include "korrimel/core/once_cell.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <memory>
@@ -53,6 +55,35 @@ TEST(OnceCell, ConcurrentFirstCallersShareOneBuild) {
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(builds.load(), 1);
   for (const int* value : seen) EXPECT_EQ(value, cell.get());
+}
+
+// A build in progress on another thread when the process forks: the child builds the value
+// itself instead of waiting for a builder it does not have; the parent keeps the first build.
+TEST(OnceCell, AForkedChildRedoesABuildInProgress) {
+  OnceCell<std::string> cell;
+  std::atomic<bool> building{false}, release{false};
+  std::thread builder([&] {
+    cell.get_or_init([&] {
+      building = true;
+      while (!release) std::this_thread::yield();
+      return std::make_unique<std::string>("parent");
+    });
+  });
+  while (!building) std::this_thread::yield();
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    alarm(20);  // a child stuck on the builder's lock dies instead of hanging the suite
+    const std::string& got =
+        cell.get_or_init([] { return std::make_unique<std::string>("child"); });
+    _exit(got == "child" && cell.get_or_init([] { return nullptr; }) == "child" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  release = true;
+  builder.join();
+  EXPECT_EQ(*cell.get(), "parent");
 }
 
 TEST(OnceCell, SetFillsOnlyAnEmptyCellAndMovesCarryTheValue) {

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -150,11 +153,39 @@ TEST(WorkerPool, ThreadCountIsTheCpusCappedByTheSetting) {
     const char* cap;
     std::size_t threads;
   };
-  const Case cases[] = {{8, nullptr, 8}, {8, "4", 4}, {8, "1", 1},  {2, "16", 2}, {8, "0", 8},
-                        {8, "", 8},      {8, "x", 8}, {8, "4x", 8}, {8, "-2", 8}, {0, nullptr, 1}};
+  const Case cases[] = {{8, nullptr, 8}, {8, "4", 4},     {8, "1", 1},    {2, "16", 2},
+                        {8, "0", 8},     {8, "", 8},      {8, "x", 8},    {8, "4x", 8},
+                        {8, "-2", 8},    {0, nullptr, 1}, {8, " 2\n", 2}, {8, "\t3 ", 3}};
   for (const Case& c : cases)
     EXPECT_EQ(pool_thread_count(c.cpus, c.cap), c.threads)
         << c.cpus << " cpus, cap '" << (c.cap ? c.cap : "null") << "'";
+}
+
+// A positive whole number, white space around it allowed; anything else is no cap at all.
+TEST(WorkerPool, ThreadCapIsAPositiveWholeNumber) {
+  struct Case {
+    std::string_view text;
+    std::optional<std::size_t> cap;
+  };
+  const Case cases[] = {{"2", 2},
+                        {" 2", 2},
+                        {"2 ", 2},
+                        {"\t 12\n", 12},
+                        {"007", 7},
+                        {"99999999999999999999999", SIZE_MAX},
+                        {"0", std::nullopt},
+                        {" 0 ", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"+2", std::nullopt},
+                        {"abc", std::nullopt},
+                        {"2x", std::nullopt},
+                        {"2 3", std::nullopt},
+                        {"1.5", std::nullopt},
+                        {"0x10", std::nullopt},
+                        {"", std::nullopt},
+                        {"   ", std::nullopt},
+                        {"\xD9\xA3", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(parse_thread_cap(c.text), c.cap) << "'" << c.text << "'";
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ class TableSources {
     build_database(db_path_, sqlite_script(table));
     sqlite_.emplace(ok(open_connection_pool(db_path_)));
 
-    auto headers = ok(read_csv_headers(csv_file_.path(), ',', true, false));
-    auto columns = ok(infer_csv_column_types(csv_file_.path(), ',', true, headers, 1000));
-    csv_.emplace(csv_file_.path(), table.name, std::move(headers), std::move(columns), true, ',',
+    const std::shared_ptr<const CsvFile> opened = testing::opened(csv_file_.path());
+    auto headers = ok(read_csv_headers(opened, ',', true, false));
+    auto columns = ok(infer_csv_column_types(opened, ',', true, headers, 1000));
+    csv_.emplace(opened, table.name, std::move(headers), std::move(columns), true, ',',
                  std::optional<std::uint64_t>(1000000));
 
     std::vector<RecordCells> records;

@@ -1,6 +1,14 @@
 #include "korrimel/catalog/builders/catalog_builders.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "csv_test_files.h"
 #include "korrimel/catalog/runtime/runtime_catalog.h"
@@ -73,17 +81,39 @@ TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
             "connection error: file name contained an unexpected NUL byte");
 }
 
-// The CSV source reads its file once per pass; a pipe is refused before it is ever opened.
-TEST(CatalogBuilders, CsvBuildRefusesAPipe) {
-  for (const char* delimiter : {",", "auto"}) {
-    const testing::ScratchFifo pipe{std::string(PEOPLE_CSV)};
-    CsvBuildOptions options;
-    options.delimiter = delimiter;
-    EXPECT_EQ(build_catalog_from_csv(pipe.path(), options, {}).error().message(),
-              "CSV '" + pipe.path() +
-                  "' is a pipe or socket; indexing reads the file more than once and needs a "
-                  "regular file");
+// The build reads its file in several passes, so it takes a regular file only. Anything else is
+// refused at once, naming the path: a FIFO without a writer must not block the open, nor a
+// device be read to no end.
+TEST(CatalogBuilders, CsvBuildRefusesAnythingButARegularFile) {
+  ScratchDir dir;
+  const std::string fifo = (dir / "pipe.csv").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socket_path = (dir / "socket.csv").string();
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket_path.size(), sizeof(address.sun_path));
+  std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  struct Case {
+    std::string path;
+    std::string_view kind;
+  };
+  const Case cases[] = {{fifo, "a pipe or socket"},
+                        {socket_path, "a pipe or socket"},
+                        {"/dev/zero", "a device"},
+                        {dir.path().string(), "a directory"}};
+  for (const Case& c : cases) {
+    for (const char* delimiter : {",", "auto"}) {
+      CsvBuildOptions options;
+      options.delimiter = delimiter;
+      EXPECT_EQ(build_catalog_from_csv(c.path, options, {}).error().message(),
+                "CSV '" + c.path + "' is " + std::string(c.kind) +
+                    "; indexing reads the file more than once and needs a regular file")
+          << c.path << " with delimiter '" << delimiter << "'";
+    }
   }
+  ::close(listener);
 }
 
 TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {

@@ -234,17 +234,39 @@ TEST(CatalogSnapshotTest, NonFiniteRecordValueFailsToEncode) {
   EXPECT_EQ(bytes.error().kind(), CatalogError::Kind::Json);
 }
 
+// Every table and field costs its charge and its record's room, even without values: a catalog of
+// many empty columns is not free.
+TEST(CatalogMemoryEstimateTest, ChargesEachTableAndFieldRecord) {
+  IndexedCatalog catalog;
+  EXPECT_EQ(catalog_estimated_memory(catalog), CATALOG_MEMORY_CHARGE);
+  TableProfile table;
+  table.name = "t";
+  table.fields.reserve(2);
+  table.fields.emplace_back();
+  table.fields[0].table = "t";
+  table.fields[0].name = "a field name too long for the string's own buffer";
+  table.fields[0].value_counts = {{"x", 1}};
+  table.fields[0].eligibility.reasons = {"r"};
+  catalog.catalog.tables.push_back(std::move(table));
+  const FieldProfile& field = catalog.catalog.tables[0].fields[0];
+  EXPECT_EQ(catalog_estimated_memory(catalog),
+            CATALOG_MEMORY_CHARGE + TABLE_MEMORY_CHARGE + 1 + 2 * sizeof(FieldProfile) +
+                FIELD_MEMORY_CHARGE + 1 + field.name.capacity() +
+                sizeof(std::string) * field.eligibility.reasons.capacity() + 1 +
+                sizeof(ValueCount) * field.value_counts.capacity() + 1);
+}
+
 TEST(CatalogMemoryEstimateTest, ChargesEachStoredResolver) {
   IndexedCatalog catalog;
   catalog.catalog = testing::rich_catalog();
-  EXPECT_EQ(catalog_estimated_memory(catalog), 200u);
+  const std::uint64_t records = catalog_estimated_memory(catalog);
   catalog.field_resolvers.push_back(resolver_record("t", "f", {}, 1));
   // An empty pipeline estimates 1529; the short names sit in their strings' own buffers.
-  EXPECT_EQ(catalog_estimated_memory(catalog), 200u + 2008u + 1u + 1u + 1529u);
+  EXPECT_EQ(catalog_estimated_memory(catalog), records + 2008u + 1u + 1u + 1529u);
   catalog.field_resolvers.push_back(resolver_record("cities", "name", {"Paris", "Lyon"}));
   const auto& second = catalog.field_resolvers[1];
   EXPECT_EQ(catalog_estimated_memory(catalog),
-            200u + 2008u + 2u + 1529u + 2008u + 6u + 4u + 48u * second.priors.capacity() + 5u +
+            records + 2008u + 2u + 1529u + 2008u + 6u + 4u + 48u * second.priors.capacity() + 5u +
                 96u * second.alias_evidence.capacity() + 5u + 6u + 8u +
                 core::estimate_pipeline_memory(second.pipeline));
 }

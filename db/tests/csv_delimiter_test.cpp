@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <expected>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "csv/reader.h"
 #include "csv_test_files.h"
 
 namespace korrimel::catalog {
@@ -74,59 +78,50 @@ TEST(ScoreCsvDelimiter, CountsOutsideQuotesOnly) {
   EXPECT_EQ(score_csv_delimiter({"a:b", "c:d"}, ':'), (CsvDelimiterScore{2, 2, 2, 0}));
 }
 
-// The chosen delimiter, or the error as callers show it.
-std::expected<char, std::string> shown(const CatalogResult<char>& chosen) {
-  if (!chosen) return std::unexpected(chosen.error().message());
-  return *chosen;
-}
-
-struct ChooseCase {
+struct ArgumentCase {
   const char* name;
   std::string argument;
-  std::expected<char, std::string> expected;
+  std::expected<std::optional<char>, std::string> expected;
 };
 
-class ChooseCsvDelimiter : public ::testing::TestWithParam<ChooseCase> {};
+class CsvDelimiterArgument : public ::testing::TestWithParam<ArgumentCase> {};
 
-TEST_P(ChooseCsvDelimiter, TakesOneByteOrSniffs) {
-  ScratchFile file("a;b\nc;d\n");
-  EXPECT_EQ(shown(choose_csv_delimiter(file.path(), GetParam().argument)), GetParam().expected);
+TEST_P(CsvDelimiterArgument, TakesOneByteOrAsksForSniffing) {
+  const auto given = csv_delimiter_argument(GetParam().argument);
+  std::expected<std::optional<char>, std::string> shown;
+  if (given) {
+    shown = *given;
+  } else {
+    shown = std::unexpected(given.error().message());
+  }
+  EXPECT_EQ(shown, GetParam().expected);
 }
 
 const std::unexpected<std::string> ONE_BYTE_ERROR("delimiter must be exactly one UTF-8 byte");
+const std::optional<char> SNIFF = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ChooseCsvDelimiter,
-    ::testing::Values(ChooseCase{"comma", ",", ','}, ChooseCase{"tab", "\t", '\t'},
-                      ChooseCase{"space", " ", ' '}, ChooseCase{"letter", "x", 'x'},
-                      ChooseCase{"auto", "auto", ';'}, ChooseCase{"upper_auto", "AUTO", ';'},
-                      ChooseCase{"mixed_auto", "Auto", ';'},
-                      ChooseCase{"padded_auto", "  auto\t", ';'},
-                      ChooseCase{"empty", "", ONE_BYTE_ERROR},
-                      ChooseCase{"two_bytes", ";;", ONE_BYTE_ERROR},
-                      ChooseCase{"padded_comma", " ,", ONE_BYTE_ERROR},
-                      ChooseCase{"split_auto", "au to", ONE_BYTE_ERROR},
-                      ChooseCase{"two_byte_character", "\xC2\xA7", ONE_BYTE_ERROR}),
+    Cases, CsvDelimiterArgument,
+    ::testing::Values(
+        ArgumentCase{"comma", ",", ','}, ArgumentCase{"tab", "\t", '\t'},
+        ArgumentCase{"space", " ", ' '}, ArgumentCase{"letter", "x", 'x'},
+        ArgumentCase{"auto", "auto", SNIFF}, ArgumentCase{"upper_auto", "AUTO", SNIFF},
+        ArgumentCase{"mixed_auto", "Auto", SNIFF}, ArgumentCase{"padded_auto", "  auto\t", SNIFF},
+        ArgumentCase{"empty", "", ONE_BYTE_ERROR}, ArgumentCase{"two_bytes", ";;", ONE_BYTE_ERROR},
+        ArgumentCase{"padded_comma", " ,", ONE_BYTE_ERROR},
+        ArgumentCase{"split_auto", "au to", ONE_BYTE_ERROR},
+        ArgumentCase{"two_byte_character", "\xC2\xA7", ONE_BYTE_ERROR}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ChooseCsvDelimiter, SniffingAnUnreadableFileIsAnIoError) {
-  EXPECT_EQ(shown(choose_csv_delimiter(::testing::TempDir() + "korrimel_missing.csv", "auto")),
-            std::unexpected(std::string("io error: No such file or directory (os error 2)")));
-  EXPECT_EQ(shown(choose_csv_delimiter(std::string("a\0b", 3), "auto")),
-            std::unexpected(std::string("io error: file name contained an unexpected NUL byte")));
-  EXPECT_EQ(shown(choose_csv_delimiter(::testing::TempDir(), "auto")),
-            std::unexpected(std::string("io error: Is a directory (os error 21)")));
-  // A single byte never touches the file.
-  EXPECT_EQ(choose_csv_delimiter(::testing::TempDir() + "korrimel_missing.csv", ";"), ';');
-}
-
-TEST(ReadCsvSniffWindow, ReadsAtMost64KiB) {
-  ScratchFile big(std::string(100000, 'a'));
-  auto window = read_csv_sniff_window(big.path());
-  ASSERT_TRUE(window);
-  EXPECT_EQ(window->size(), CSV_SNIFF_WINDOW_BYTES);
-  ScratchFile small("a,b\n");
-  EXPECT_EQ(read_csv_sniff_window(small.path()), std::string("a,b\n"));
+// Sniffing reads the opened file from its first byte, whatever another reader read of it before.
+TEST(SniffCsvFileDelimiter, ReadsTheOpenedFileFromItsStart) {
+  const ScratchFile file("a;b\nc;d\n");
+  const std::shared_ptr<const CsvFile> opened = testing::opened(file.path());
+  CsvReader reader = open_csv_reader(opened, ';', true);
+  CsvRecord record;
+  EXPECT_EQ(reader.read_record(record), true);
+  EXPECT_EQ(reader.read_record(record), false);
+  EXPECT_EQ(sniff_csv_file_delimiter(opened), ';');
 }
 
 }  // namespace

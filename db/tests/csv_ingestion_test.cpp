@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::expected<Names, std::string> headers_of(std::string_view content, bool has_headers,
                                              bool normalize) {
   ScratchFile file(content);
-  auto names = read_csv_headers(file.path(), ',', has_headers, normalize);
+  auto names = read_csv_headers(testing::opened(file.path()), ',', has_headers, normalize);
   if (!names) return std::unexpected(names.error().message());
   return *names;
 }
@@ -93,7 +93,7 @@ TEST(ReadCsvHeaders, WithoutHeaderRowNamesColumnsByPosition) {
 
 TEST(ReadCsvHeaders, WithoutHeaderRowAnEmptyFileFails) {
   ScratchFile file("\n\n");
-  auto names = read_csv_headers(file.path(), ',', false, false);
+  auto names = read_csv_headers(testing::opened(file.path()), ',', false, false);
   ASSERT_FALSE(names);
   EXPECT_EQ(names.error(),
             CatalogError::schema("headerless CSV '" + file.path() +
@@ -105,9 +105,6 @@ TEST(ReadCsvHeaders, ReaderErrorsPassThrough) {
             std::unexpected(std::string(
                 "csv error: CSV parse error: record 1 (line 1, field: 1, byte: 0): invalid "
                 "utf-8: invalid UTF-8 in field 1 near byte index 0")));
-  auto missing = read_csv_headers(::testing::TempDir() + "korrimel_missing.csv", ',', true, false);
-  ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error(), CatalogError::csv("No such file or directory (os error 2)"));
 }
 
 struct UniqueNamesCase {
@@ -137,7 +134,8 @@ std::expected<std::vector<ColumnInfo>, std::string> columns_of(
     std::string_view content, const Names& headers, bool has_headers = true,
     std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
   ScratchFile file(content);
-  auto columns = infer_csv_column_types(file.path(), ',', has_headers, headers, max_rows);
+  auto columns =
+      infer_csv_column_types(testing::opened(file.path()), ',', has_headers, headers, max_rows);
   if (!columns) return std::unexpected(columns.error().message());
   return *columns;
 }

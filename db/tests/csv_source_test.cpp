@@ -20,22 +20,22 @@ CsvCatalogSource csv_source(const ScratchFile& file,
                             std::optional<std::uint64_t> exact_distinct_limit = {},
                             bool has_headers = true) {
   const std::string table = csv_table_name(std::nullopt, file.path(), false);
-  auto headers = read_csv_headers(file.path(), ',', has_headers, false);
+  const std::shared_ptr<const CsvFile> opened = testing::opened(file.path());
+  auto headers = read_csv_headers(opened, ',', has_headers, false);
   EXPECT_TRUE(headers.has_value());
-  auto types =
-      infer_csv_column_types(file.path(), ',', has_headers, *headers, CSV_TYPE_INFERENCE_ROWS);
+  auto types = infer_csv_column_types(opened, ',', has_headers, *headers, CSV_TYPE_INFERENCE_ROWS);
   EXPECT_TRUE(types.has_value());
   auto columns = std::move(*types);
-  return CsvCatalogSource(file.path(), table, std::move(*headers), std::move(columns), has_headers,
-                          ',', exact_distinct_limit);
+  return CsvCatalogSource(opened, table, std::move(*headers), std::move(columns), has_headers, ',',
+                          exact_distinct_limit);
 }
 
 // A source over `path` with table "t" and TEXT columns, built without reading the file.
 CsvCatalogSource text_source(const std::string& path, const std::vector<std::string>& names,
                              std::optional<std::uint64_t> exact_distinct_limit = {}) {
   const std::vector<std::string_view> types(names.size(), "TEXT");
-  return CsvCatalogSource(path, "t", names, csv_column_infos(names, types), true, ',',
-                          exact_distinct_limit);
+  return CsvCatalogSource(testing::opened(path), "t", names, csv_column_infos(names, types), true,
+                          ',', exact_distinct_limit);
 }
 
 std::string stem_of(const ScratchFile& file) {
@@ -161,11 +161,21 @@ TEST(CsvSourceTest, EveryOperationRereadsTheFile) {
   EXPECT_EQ(ok(source.field_counts(t, "b")), (FieldCounts{2, 2, 0, 0}));
   EXPECT_TRUE(ok(source.value_counts(t, "b", 5)).empty());
   EXPECT_EQ(ok(source.value_counts(t, "a", 5)), (std::vector<ValueCount>{{"x", 1}, {"y", 1}}));
+}
 
+// The source reads the file it was given open: a path replaced by another file, or removed, between
+// two passes changes nothing it reads.
+TEST(CsvSourceTest, APathReplacedAfterOpeningIsNotRead) {
+  ScratchFile file("a,b\nx,1\ny,2\n");
+  auto source = csv_source(file);
+  const std::string t = stem_of(file);
+  EXPECT_EQ(ok(source.field_counts(t, "a")), (FieldCounts{2, 0, 0, 2}));
+  const ScratchFile other("a,b\nq,1\n");
+  ASSERT_EQ(std::rename(other.path().c_str(), file.path().c_str()), 0);
+  EXPECT_EQ(ok(source.value_counts(t, "a", 5)), (std::vector<ValueCount>{{"x", 1}, {"y", 1}}));
   std::remove(file.path().c_str());
-  const auto gone = source.field_counts(t, "a");
-  ASSERT_FALSE(gone.has_value());
-  EXPECT_EQ(gone.error(), CatalogError::csv("No such file or directory (os error 2)"));
+  EXPECT_EQ(ok(source.field_counts(t, "b")), (FieldCounts{2, 0, 0, 2}));
+  EXPECT_EQ(ok(source.distinct_count(t, "b")), 2u);
 }
 
 }  // namespace

@@ -10,11 +10,25 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "csv/csv_file.h"
+
 namespace korrimel::catalog::testing {
+
+// The regular file at `path`, opened as the catalog builder opens it; null (and a failed test) when
+// it cannot be.
+inline std::shared_ptr<const CsvFile> opened(const std::string& path) {
+  auto file = CsvFile::open(path, &CatalogError::csv);
+  if (!file) {
+    ADD_FAILURE() << "cannot open " << path << ": " << file.error().message();
+    return nullptr;
+  }
+  return std::move(*file);
+}
 
 class ScratchFile {
  public:

@@ -112,10 +112,11 @@ class SourceProfilesTest : public ::testing::Test {
     sqlite_.emplace(std::move(*pool));
 
     const std::string table = csv_table_name("orders", csv_file_.path(), false);
-    auto headers = ok(read_csv_headers(csv_file_.path(), ',', true, false));
-    auto types = ok(infer_csv_column_types(csv_file_.path(), ',', true, headers, 1000));
+    const std::shared_ptr<const CsvFile> opened = testing::opened(csv_file_.path());
+    auto headers = ok(read_csv_headers(opened, ',', true, false));
+    auto types = ok(infer_csv_column_types(opened, ',', true, headers, 1000));
     auto listing = std::move(types);
-    csv_.emplace(csv_file_.path(), table, std::move(headers), std::move(listing), true, ',',
+    csv_.emplace(opened, table, std::move(headers), std::move(listing), true, ',',
                  std::optional<std::uint64_t>(1000000));
 
     auto rows = records();

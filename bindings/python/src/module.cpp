@@ -2,6 +2,7 @@
 // a later import (even after removal from sys.modules) gets the same object back.
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 
 #include "common/args.h"
 #include "common/errors.h"
@@ -9,6 +10,7 @@
 #include "dataset_catalog/dataset_catalog.h"
 #include "entity_resolver/entity_resolver.h"
 #include "functions.h"
+#include "korrimel/core/parallel/worker_pool.h"
 
 namespace korrimel::python {
 namespace {
@@ -22,7 +24,20 @@ PyModuleDef module_def = {
 std::atomic<std::int64_t> owner_interpreter{-1};
 PyObject* the_module = nullptr;  // one reference kept for the life of the process
 
+// The pool ignores a KORRIMEL_NUM_THREADS that sets no cap; say so once, when the module is made.
+bool warn_of_ignored_thread_cap() {
+  const char* cap = std::getenv("KORRIMEL_NUM_THREADS");
+  if (cap == nullptr || core::parse_thread_cap(cap)) return true;
+  PyRef text = PyRef::steal(PyUnicode_DecodeFSDefault(cap));
+  if (!text) return false;
+  return PyErr_WarnFormat(PyExc_RuntimeWarning, 1,
+                          "KORRIMEL_NUM_THREADS=%R is not a positive whole number; korrimel uses "
+                          "all CPUs",
+                          text.get()) == 0;
+}
+
 bool module_init(PyObject* module) {
+  if (!warn_of_ignored_thread_cap()) return false;
   PyRef version = make_str(KORRIMEL_VERSION);
   if (!version || !add_to_module(module, "__version__", version.get())) return false;
   PyTypeObject* resolver_class = entity_resolver_type();

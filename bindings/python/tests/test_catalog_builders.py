@@ -319,10 +319,19 @@ def test_catalog_without_resolvable_fields_saves_and_loads(tmp_path):
 
 
 @pytest.mark.parametrize("delimiter", [",", "auto"])
-def test_csv_build_refuses_a_pipe_before_opening_it(fed_fifo, delimiter):
-    pipe = fed_fifo(b"name,city\nAda,London\n")
-    message = f"CSV '{pipe}' is a pipe or socket; indexing reads the file more than once and needs a regular file"
-    for build in (index_csv, DatasetCatalog.from_csv):
-        with pytest.raises(ValueError) as info:
-            build(pipe, delimiter=delimiter)
-        assert str(info.value) == message
+def test_csv_build_refuses_anything_but_a_regular_file_at_once(fed_fifo, tmp_path, delimiter):
+    # The build reads its file in several passes. A FIFO without a writer must not block the open,
+    # nor one with a writer be drained, nor a device be read to no end: each is refused by name.
+    import os
+
+    os.mkfifo(tmp_path / "silent.csv")
+    cases = [(fed_fifo(b"name,city\nAda,London\n"), "a pipe or socket"),
+             (tmp_path / "silent.csv", "a pipe or socket"),
+             ("/dev/zero", "a device"),
+             (tmp_path, "a directory")]
+    for path, kind in cases:
+        message = f"CSV '{path}' is {kind}; indexing reads the file more than once and needs a regular file"
+        for build in (index_csv, DatasetCatalog.from_csv):
+            with pytest.raises(ValueError) as info:
+                build(path, delimiter=delimiter)
+            assert str(info.value) == message

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <system_error>
@@ -162,14 +162,26 @@ std::size_t items_per_task(std::uint64_t values) {
   return static_cast<std::size_t>((VALUES_PER_TASK + values - 1) / values);
 }
 
+std::optional<std::size_t> parse_thread_cap(std::string_view text) {
+  constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+  const std::size_t first = text.find_first_not_of(WHITE_SPACE);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(WHITE_SPACE) + 1 - first);
+  // from_chars reads digits only into an unsigned type: no sign, no prefix.
+  std::size_t cap = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, cap);
+  if (stop != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return SIZE_MAX;  // a cap past any CPU count
+  if (error != std::errc() || cap == 0) return std::nullopt;
+  return cap;
+}
+
 std::size_t pool_thread_count(std::size_t cpus, const char* cap) {
   cpus = std::max<std::size_t>(cpus, 1);
   if (cap == nullptr) return cpus;
-  const char* end = cap + std::strlen(cap);
-  std::size_t limit = 0;
-  const auto [stop, error] = std::from_chars(cap, end, limit);
-  if (error != std::errc() || stop != end || limit == 0) return cpus;
-  return std::min(cpus, limit);
+  const std::optional<std::size_t> limit = parse_thread_cap(cap);
+  return limit ? std::min(cpus, *limit) : cpus;
 }
 
 }  // namespace korrimel::core

@@ -1,7 +1,5 @@
 #include "korrimel/catalog/builders/catalog_builders.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,29 +7,12 @@
 #include "build/catalog_build.h"
 #include "csv/delimiter.h"
 #include "korrimel/catalog/source/records_source.h"
-#include "korrimel/core/unicode.h"
 #include "source/csv_ingestion.h"
 #include "source/csv_source.h"
 #include "source/sqlite_pool.h"
 #include "source/sqlite_source.h"
 
 namespace korrimel::catalog {
-namespace {
-
-// The CSV source reads its file again for every pass (headers, types, then each column walk), so
-// a pipe or socket would be drained by the first pass and block on the next open. Refused up front
-// with stat, which does not wait for a writer as opening a pipe would.
-std::optional<CatalogError> refuse_single_pass_csv(std::string_view path) {
-  if (path.find('\0') != std::string_view::npos) return std::nullopt;  // refused when opened
-  struct stat st{};
-  if (::stat(std::string(path).c_str(), &st) != 0) return std::nullopt;  // reported when opened
-  if (!S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode)) return std::nullopt;
-  return CatalogError::invalid_argument(
-      "CSV '" + core::to_utf8_lossy(path) +
-      "' is a pipe or socket; indexing reads the file more than once and needs a regular file");
-}
-
-}  // namespace
 
 CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
                                                         CatalogBuildConfig config) {
@@ -44,18 +25,25 @@ CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
 CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
                                                      const CsvBuildOptions& options,
                                                      CatalogBuildConfig config) {
-  if (auto refused = refuse_single_pass_csv(path)) return std::unexpected(std::move(*refused));
-  auto delimiter = choose_csv_delimiter(path, options.delimiter);
+  auto given = csv_delimiter_argument(options.delimiter);
+  if (!given) return std::unexpected(std::move(given.error()));
+  // Every pass reads this one descriptor. Failing to open it is the error of the first pass that
+  // would have: the sniff's Io error, or the reader's Csv error.
+  auto file = CsvFile::open(path, given->has_value() ? &CatalogError::csv : &CatalogError::io);
+  if (!file) return std::unexpected(std::move(file.error()));
+  auto delimiter =
+      given->has_value() ? CatalogResult<char>(**given) : sniff_csv_file_delimiter(*file);
   if (!delimiter) return std::unexpected(std::move(delimiter.error()));
   std::string table_name = csv_table_name(
       options.table_name ? std::optional<std::string_view>(*options.table_name) : std::nullopt,
       path, options.normalize_table_name);
-  auto headers = read_csv_headers(path, *delimiter, options.has_headers, options.normalize_headers);
+  auto headers =
+      read_csv_headers(*file, *delimiter, options.has_headers, options.normalize_headers);
   if (!headers) return std::unexpected(std::move(headers.error()));
-  auto columns = infer_csv_column_types(path, *delimiter, options.has_headers, *headers,
+  auto columns = infer_csv_column_types(*file, *delimiter, options.has_headers, *headers,
                                         CSV_TYPE_INFERENCE_ROWS);
   if (!columns) return std::unexpected(std::move(columns.error()));
-  CsvCatalogSource source(std::string(path), std::move(table_name), std::move(*headers),
+  CsvCatalogSource source(std::move(*file), std::move(table_name), std::move(*headers),
                           std::move(*columns), options.has_headers, *delimiter,
                           exact_distinct_bound(options.exact_distinct_limit));
   return build_catalog(source, std::move(config));

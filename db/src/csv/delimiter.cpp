@@ -117,24 +117,18 @@ char sniff_csv_delimiter(std::string_view bytes) {
   return best_score.spread == 0 ? DEFAULT_DELIMITER : best;
 }
 
-CatalogResult<std::string> read_csv_sniff_window(std::string_view path) {
-  auto file = csv_detail::InputFile::open(path);
-  if (!file) return std::unexpected(CatalogError::io(std::move(file.error())));
-  auto window = file->read_up_to(CSV_SNIFF_WINDOW_BYTES);
+CatalogResult<char> sniff_csv_file_delimiter(std::shared_ptr<const CsvFile> file) {
+  auto window = csv_detail::InputFile(std::move(file)).read_up_to(CSV_SNIFF_WINDOW_BYTES);
   if (!window) return std::unexpected(CatalogError::io(std::move(window.error())));
-  return std::move(*window);
+  return sniff_csv_delimiter(*window);
 }
 
 bool csv_delimiter_is_auto(std::string_view delimiter) {
   return equals_ignoring_ascii_case(core::trim_white_space(delimiter), "auto");
 }
 
-CatalogResult<char> choose_csv_delimiter(std::string_view path, std::string_view delimiter) {
-  if (csv_delimiter_is_auto(delimiter)) {
-    auto window = read_csv_sniff_window(path);
-    if (!window) return std::unexpected(std::move(window.error()));
-    return sniff_csv_delimiter(*window);
-  }
+CatalogResult<std::optional<char>> csv_delimiter_argument(std::string_view delimiter) {
+  if (csv_delimiter_is_auto(delimiter)) return std::nullopt;
   if (delimiter.size() == 1) return delimiter[0];
   return refuse_argument("delimiter must be exactly one UTF-8 byte");
 }

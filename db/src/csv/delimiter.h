@@ -6,10 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "csv/csv_file.h"
 #include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog {
@@ -38,18 +41,16 @@ CsvDelimiterScore score_csv_delimiter(const std::vector<std::string_view>& lines
 // occurs on none of them. Never fails.
 char sniff_csv_delimiter(std::string_view bytes);
 
-// The first 64 KiB of the file (all of it when shorter). Failure: an Io error with the operating
-// system's text.
-CatalogResult<std::string> read_csv_sniff_window(std::string_view path);
+// The delimiter sniff_csv_delimiter picks from the first 64 KiB of `file`. Failure to read: an Io
+// error with the operating system's text.
+CatalogResult<char> sniff_csv_file_delimiter(std::shared_ptr<const CsvFile> file);
 
 // True for the delimiter text that asks for sniffing: "auto" trimmed, in any letter case.
 bool csv_delimiter_is_auto(std::string_view delimiter);
 
-// Turns the caller's delimiter text into the delimiter byte: "auto" (trimmed, any letter case)
-// sniffs the file; any other text must be exactly one byte, untrimmed. Fails with the
-// InvalidArgument error "delimiter must be exactly one UTF-8 byte", or with the Io error when
-// sniffing could not read the file. Sniffing opens the file on its own, so a
-// pipe is better read through open_csv_reader_sniffing_delimiter, which opens it once.
-CatalogResult<char> choose_csv_delimiter(std::string_view path, std::string_view delimiter);
+// The caller's delimiter text as the delimiter byte, nullopt for "auto" (trimmed, any letter case),
+// which asks for sniffing; any other text must be exactly one byte, untrimmed. Fails with the
+// InvalidArgument error "delimiter must be exactly one UTF-8 byte". Reads no file.
+CatalogResult<std::optional<char>> csv_delimiter_argument(std::string_view delimiter);
 
 }  // namespace korrimel::catalog

@@ -25,9 +25,11 @@ std::expected<InputFile, std::string> InputFile::open(std::string_view path) {
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && !shared_) ::close(fd_);
     fd_ = other.fd_;
     other.fd_ = -1;
+    shared_ = std::move(other.shared_);
+    offset_ = other.offset_;
     replay_ = std::move(other.replay_);
     replay_pos_ = other.replay_pos_;
   }
@@ -35,7 +37,7 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
 }
 
 InputFile::~InputFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && !shared_) ::close(fd_);
 }
 
 std::expected<std::size_t, std::string> InputFile::read_some(char* out, std::size_t size) {
@@ -51,8 +53,12 @@ std::expected<std::size_t, std::string> InputFile::read_some(char* out, std::siz
     return n;
   }
   for (;;) {
-    const ssize_t got = ::read(fd_, out, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
+    const ssize_t got =
+        shared_ ? ::pread(fd_, out, size, static_cast<off_t>(offset_)) : ::read(fd_, out, size);
+    if (got >= 0) {
+      offset_ += static_cast<std::uint64_t>(got);
+      return static_cast<std::size_t>(got);
+    }
     if (errno != EINTR) return std::unexpected(os_error_text(errno));
   }
 }

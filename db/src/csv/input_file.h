@@ -2,13 +2,18 @@
 // Failures come back as the operating system's text so each caller can wrap them in its own error
 // kind (the CSV reader as Csv, delimiter sniffing as Io). Bytes already read can be handed back
 // (replay_first) so a later reader sees the input from its start without opening it again: a pipe
-// can be opened and read only once. One thread at a time.
+// can be opened and read only once. An InputFile may instead read a shared CsvFile from its first
+// byte, by position, leaving it open for the next pass. One thread at a time.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "csv/csv_file.h"
 
 namespace korrimel::catalog::csv_detail {
 
@@ -18,8 +23,16 @@ class InputFile {
   // different, shorter path. A device is refused once open (refuse_device_file).
   static std::expected<InputFile, std::string> open(std::string_view path);
 
+  // Reads `shared` from its first byte; other readers of it are not disturbed.
+  explicit InputFile(std::shared_ptr<const CsvFile> shared)
+      : fd_(shared->descriptor()), shared_(std::move(shared)) {}
+
   InputFile(InputFile&& other) noexcept
-      : fd_(other.fd_), replay_(std::move(other.replay_)), replay_pos_(other.replay_pos_) {
+      : fd_(other.fd_),
+        shared_(std::move(other.shared_)),
+        offset_(other.offset_),
+        replay_(std::move(other.replay_)),
+        replay_pos_(other.replay_pos_) {
     other.fd_ = -1;
   }
   InputFile& operator=(InputFile&& other) noexcept;
@@ -43,7 +56,9 @@ class InputFile {
 
  private:
   explicit InputFile(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  int fd_ = -1;  // owned unless shared_ is set
+  std::shared_ptr<const CsvFile> shared_;
+  std::uint64_t offset_ = 0;  // where the next read of a shared file starts
   std::string replay_;
   std::size_t replay_pos_ = 0;
 };

@@ -53,6 +53,11 @@ CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, 
                    has_headers);
 }
 
+CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, char delimiter, bool has_headers) {
+  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(file)), delimiter,
+                   has_headers);
+}
+
 CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
                                                             bool has_headers) {
   auto file = csv_detail::InputFile::open(path);

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv/csv_file.h"
 #include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog {
@@ -95,6 +96,8 @@ class CsvReader {
                                                   bool has_headers);
   friend CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
                                                                      bool has_headers);
+  friend CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, char delimiter,
+                                   bool has_headers);
   CsvReader(std::unique_ptr<csv_detail::InputFile> file, char delimiter, bool has_headers);
 
   CatalogResult<bool> read_any_record(CsvRecord& record);
@@ -126,6 +129,9 @@ class CsvReader {
 // Opens the file at `path` (the caller's file-system bytes) for reading only. Failure: a Csv
 // error with the operating system's text.
 CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, bool has_headers);
+
+// Reads `file` from its first byte, leaving it open for the next reader.
+CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, char delimiter, bool has_headers);
 
 // Opens the file at `path` once, picks its delimiter with sniff_csv_delimiter from the first 64
 // KiB, and reads it from the start on the same descriptor, the sniffed bytes replayed: a pipe is

@@ -69,9 +69,9 @@ CatalogResult<CsvReader> open_reader(std::string_view path, std::string_view dis
                                      const ResolverCsvSettings& settings) {
   if (csv_delimiter_is_auto(settings.delimiter))
     return open_csv_reader_sniffing_delimiter(path, settings.has_headers);
-  auto delimiter = choose_csv_delimiter(path, settings.delimiter);
+  auto delimiter = csv_delimiter_argument(settings.delimiter);
   if (!delimiter) return std::unexpected(std::move(delimiter.error()));
-  auto opened = open_csv_reader(path, *delimiter, settings.has_headers);
+  auto opened = open_csv_reader(path, **delimiter, settings.has_headers);
   if (!opened) return std::unexpected(file_error("open", display_path, opened.error()));
   return std::move(*opened);
 }

@@ -168,7 +168,9 @@ std::optional<JoinPath> JoinGraph::first_path(std::string_view start_table,
   if (!start || !goal) return std::nullopt;
   const std::pair<std::uint32_t, std::uint32_t> pair{*start, *goal};
   {
-    core::MutexLock lock(memo_mutex_);
+    core::ForkSafeLock lock(memo_mutex_);
+    // A parent's thread may have been adding a path when this process was forked from it.
+    if (lock.taken_over()) core::abandon(memo_);
     if (auto it = memo_.find(pair); it != memo_.end()) return it->second;
   }
   std::optional<JoinPath> found;
@@ -184,7 +186,8 @@ std::optional<JoinPath> JoinGraph::first_path(std::string_view start_table,
       }
     }
   }
-  core::MutexLock lock(memo_mutex_);
+  core::ForkSafeLock lock(memo_mutex_);
+  if (lock.taken_over()) core::abandon(memo_);
   return memo_.try_emplace(pair, std::move(found)).first->second;
 }
 

@@ -14,7 +14,9 @@ const core::PriorTable& StoredPriorTables::table(const std::optional<core::YearW
         [&] { return std::make_unique<core::PriorTable>(priors, std::nullopt); });
   }
   {
-    core::MutexLock lock(mutex_);
+    core::ForkSafeLock lock(mutex_);
+    // A parent's thread may have been adding a window when this process was forked from it.
+    if (lock.taken_over()) core::abandon(by_window_);
     for (const auto& [remembered, table] : by_window_)
       if (remembered == window) return *table;
     if (by_window_.size() < REMEMBERED_WINDOWS) {

@@ -85,15 +85,15 @@ std::vector<std::string> make_unique_column_names(std::vector<std::string> candi
   return names;
 }
 
-CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, char delimiter,
-                                                         bool has_headers, bool normalize_headers) {
-  auto reader = open_csv_reader(path, delimiter, has_headers);
-  if (!reader) return std::unexpected(std::move(reader.error()));
+CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<const CsvFile>& file,
+                                                         char delimiter, bool has_headers,
+                                                         bool normalize_headers) {
+  CsvReader reader = open_csv_reader(file, delimiter, has_headers);
   if (!has_headers) {
     CsvRecord first;
-    return read_headerless_column_names(*reader, first, core::to_utf8_lossy(path));
+    return read_headerless_column_names(reader, first, file->display_path());
   }
-  auto header = reader->headers();
+  auto header = reader.headers();
   if (!header) return std::unexpected(std::move(header.error()));
   const CsvRecord& row = **header;
   std::vector<std::string> candidates;
@@ -108,14 +108,13 @@ CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, 
 }
 
 CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
-    std::string_view path, char delimiter, bool has_headers,
+    const std::shared_ptr<const CsvFile>& file, char delimiter, bool has_headers,
     const std::vector<std::string>& header_names, std::size_t max_rows) {
-  auto reader = open_csv_reader(path, delimiter, has_headers);
-  if (!reader) return std::unexpected(std::move(reader.error()));
+  CsvReader reader = open_csv_reader(file, delimiter, has_headers);
   std::vector<ColumnTypeTally> tallies(header_names.size());
   CsvRecord record;
   for (std::size_t row = 0; row < max_rows; ++row) {
-    auto got = reader->read_record(record);
+    auto got = reader.read_record(record);
     if (!got) return std::unexpected(std::move(got.error()));
     if (!*got) break;
     for (std::size_t j = 0; j < tallies.size(); ++j) tallies[j].add_cell(record.field_or_empty(j));

@@ -1,14 +1,16 @@
 // What the catalog builder derives from a CSV file before profiling it, in this order: the
-// table's name, the column names and one type word per column. Each operation opens its own
-// reader and reads the file from its start; none holds more than one record at a time.
+// table's name, the column names and one type word per column. Each operation reads the opened
+// file from its start; none holds more than one record at a time.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "csv/csv_file.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/source/catalog_source.h"
 
@@ -32,8 +34,9 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
 // '_' when asked), "column_{i+1}" when empty, then made unique by suffixes "_2", "_3", ...; a file
 // without records has no columns. Without one: "column_1" to "column_N" for the first record's N
 // fields; an empty file fails as Schema.
-CatalogResult<std::vector<std::string>> read_csv_headers(std::string_view path, char delimiter,
-                                                         bool has_headers, bool normalize_headers);
+CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<const CsvFile>& file,
+                                                         char delimiter, bool has_headers,
+                                                         bool normalize_headers);
 
 // Makes candidate names distinct in order: a repeat gets "_k" with k its occurrence number, and the
 // suffix grows further while the name is already taken, so no two results are equal ('a', 'a',
@@ -44,7 +47,7 @@ std::vector<std::string> make_unique_column_names(std::vector<std::string> candi
 // last header name are ignored and a missing cell counts as empty. Every column is nullable, with
 // no default and no key. Read errors end it with a Csv error.
 CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
-    std::string_view path, char delimiter, bool has_headers,
+    const std::shared_ptr<const CsvFile>& file, char delimiter, bool has_headers,
     const std::vector<std::string>& header_names, std::size_t max_rows);
 
 }  // namespace korrimel::catalog

@@ -1,7 +1,5 @@
 #include "source/csv_source.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <utility>
 
@@ -20,13 +18,12 @@ std::optional<std::string_view> cell(const CsvRecord& record, std::size_t index)
 
 // Streams the data records of the file through `visit` until it returns false or the file ends.
 template <typename Visit>
-CatalogResult<void> for_each_record(const std::string& path, char delimiter, bool has_headers,
-                                    Visit&& visit) {
-  auto reader = open_csv_reader(path, delimiter, has_headers);
-  if (!reader) return std::unexpected(std::move(reader.error()));
+CatalogResult<void> for_each_record(const std::shared_ptr<const CsvFile>& file, char delimiter,
+                                    bool has_headers, Visit&& visit) {
+  CsvReader reader = open_csv_reader(file, delimiter, has_headers);
   CsvRecord record;
   while (true) {
-    auto got = reader->read_record(record);
+    auto got = reader.read_record(record);
     if (!got) return std::unexpected(std::move(got.error()));
     if (!*got || !visit(record)) return {};
   }
@@ -35,27 +32,6 @@ CatalogResult<void> for_each_record(const std::string& path, char delimiter, boo
 // Past this estimate of the memory held for columns read ahead, a pass drops its last columns;
 // the asked column is always kept.
 constexpr std::size_t READ_AHEAD_BUDGET_BYTES = std::size_t{64} << 20;
-
-// What tells that a file is still the one a pass read: its identity, size and times.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  std::int64_t modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
-
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-// None for anything but a regular file (a pipe cannot be read twice, a path with NUL names
-// another file), which is then read once per operation.
-std::optional<FileStamp> stamp_of(const std::string& path) {
-  struct stat st{};
-  if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0 ||
-      !S_ISREG(st.st_mode))
-    return std::nullopt;
-  return FileStamp{st.st_dev,          st.st_ino,         st.st_size,        st.st_mtim.tv_sec,
-                   st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
-}
 
 // The answers of passes for the columns after the asked ones, each handed out once.
 template <typename A>
@@ -91,14 +67,14 @@ struct CsvCatalogSource::ReadAhead {
   PendingAnswers<std::optional<std::uint64_t>> distinct;
 };
 
-CsvCatalogSource::CsvCatalogSource(std::string path, std::string table_name,
+CsvCatalogSource::CsvCatalogSource(std::shared_ptr<const CsvFile> file, std::string table_name,
                                    std::vector<std::string> header_names,
                                    std::vector<ColumnInfo> columns, bool has_headers,
                                    char delimiter,
                                    std::optional<std::uint64_t> exact_distinct_limit)
     : SingleTableSource<CsvCatalogSource>("CSV", std::move(table_name), std::move(header_names),
                                           std::move(columns), exact_distinct_limit),
-      path_(std::move(path)),
+      file_(std::move(file)),
       has_headers_(has_headers),
       delimiter_(delimiter),
       read_ahead_(std::make_unique<ReadAhead>()) {}
@@ -111,7 +87,7 @@ CatalogResult<typename Pending::Answer> CsvCatalogSource::read_ahead(Pending& pe
                                                                      std::size_t limit,
                                                                      Tally&& tally) const {
   using Answer = typename Pending::Answer;
-  const std::optional<FileStamp> stamp = stamp_of(path_);
+  const std::optional<FileStamp> stamp = file_->stamp();
   if (stamp) {
     if (auto kept = pending.take(*stamp, position, limit)) return std::move(*kept);
   }
@@ -121,7 +97,7 @@ CatalogResult<typename Pending::Answer> CsvCatalogSource::read_ahead(Pending& pe
   std::vector<char> done(kept, 0);
   std::size_t open = kept;
   std::size_t held = 0;
-  auto walked = for_each_record(path_, delimiter_, has_headers_, [&](const CsvRecord& record) {
+  auto walked = for_each_record(file_, delimiter_, has_headers_, [&](const CsvRecord& record) {
     for (std::size_t i = 0; i < kept; ++i) {
       if (done[i]) continue;
       const std::size_t before = tallies[i].held();
@@ -183,7 +159,7 @@ CatalogResult<void> CsvCatalogSource::walk_rows(std::span<const std::size_t> pos
                                                 Visit&& visit) const {
   std::array<std::optional<std::string_view>, MAX_WALK_COLUMNS> cells;
   const RowCells row(cells.data(), positions.size());
-  return for_each_record(path_, delimiter_, has_headers_, [&](const CsvRecord& record) {
+  return for_each_record(file_, delimiter_, has_headers_, [&](const CsvRecord& record) {
     for (std::size_t i = 0; i < positions.size(); ++i) cells[i] = cell(record, positions[i]);
     return visit(row);
   });

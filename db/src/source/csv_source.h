@@ -1,10 +1,11 @@
-// CsvCatalogSource: the CatalogSource over one CSV file holding one table. Every operation that
-// needs cells streams the file from the start, one record at a time. A build asks for every
-// column in turn, so one pass of field_counts, value_counts or distinct_count also answers the
-// same question for the columns after the asked one, and keeps those answers until they are
-// asked for once; otherwise a table of C columns would be read about 3C times. An answer is kept
-// only while the file's identity, size and times are what they were when its pass began, so a
-// changed file is read again. Memory is bounded by the caller's limit (value_counts, alias_pairs)
+// CsvCatalogSource: the CatalogSource over one CSV file holding one table, opened once by the
+// builder. Every operation that needs cells streams the file from the start through that one
+// descriptor, one record at a time. A build asks for every column in turn, so one pass of
+// field_counts, value_counts or distinct_count also answers the same question for the columns
+// after the asked one, and keeps those answers until they are asked for once; otherwise a table
+// of C columns would be read about 3C times. An answer is kept
+// only while the file's size and times are what they were when its pass began, so a file changed
+// in place is read again. Memory is bounded by the caller's limit (value_counts, alias_pairs)
 // or by exact_distinct_limit (distinct_count) for the asked column, and by a fixed budget for the
 // answers read ahead: past it a pass drops its last columns.
 //
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv/csv_file.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/source/catalog_source.h"
 #include "korrimel/catalog/source/single_table_source.h"
@@ -33,20 +35,21 @@ namespace korrimel::catalog {
 std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_names,
                                          std::span<const std::string_view> type_words);
 
-// Holds the file's path and reading settings, filled by the builder from the CSV ingestion and
+// Holds the open file and its reading settings, filled by the builder from the CSV ingestion and
 // never changed, and the answers read ahead, which only the counting operations change. One
 // thread at a time.
 class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
  public:
   // `columns` is the typed listing of infer_csv_column_types; `exact_distinct_limit` bounds
   // distinct_count, absent meaning no bound.
-  CsvCatalogSource(std::string path, std::string table_name, std::vector<std::string> header_names,
-                   std::vector<ColumnInfo> columns, bool has_headers, char delimiter,
+  CsvCatalogSource(std::shared_ptr<const CsvFile> file, std::string table_name,
+                   std::vector<std::string> header_names, std::vector<ColumnInfo> columns,
+                   bool has_headers, char delimiter,
                    std::optional<std::uint64_t> exact_distinct_limit);
   CsvCatalogSource(CsvCatalogSource&&);
   ~CsvCatalogSource() override;
 
-  const std::string& path() const { return path_; }
+  const CsvFile& file() const { return *file_; }
   const std::vector<std::string>& header_names() const { return column_names(); }
 
  private:
@@ -68,7 +71,7 @@ class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
 
   struct ReadAhead;
 
-  std::string path_;
+  std::shared_ptr<const CsvFile> file_;
   bool has_headers_;
   char delimiter_;
   std::unique_ptr<ReadAhead> read_ahead_;  // answers read ahead; not part of the source's value

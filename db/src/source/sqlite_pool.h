@@ -15,6 +15,7 @@
 //
 // The pool is held through a std::shared_ptr; a PooledConnection keeps it alive while lent.
 // Dropping the last handle stops and joins the maintenance threads and closes every connection.
+// A pool lives within one build, so a child made by fork() never reaches one (nor its Mutex).
 #pragma once
 
 #include <sqlite3.h>

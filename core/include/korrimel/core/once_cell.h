@@ -1,14 +1,15 @@
 // OnceCell<T>: a value built at most once, on first need, and read without locking afterwards.
 // Among concurrent first callers exactly one runs the builder while the others wait; a builder
-// that throws leaves the cell empty for the next caller. T may be incomplete where the cell is
-// declared: the deleter is captured where the value is stored.
+// that throws leaves the cell empty for the next caller, and so does a build that a child made by
+// fork() inherited unfinished from another thread of its parent: the child builds again. T may be
+// incomplete where the cell is declared: the deleter is captured where the value is stored.
 #pragma once
 
 #include <atomic>
 #include <memory>
 #include <utility>
 
-#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/fork_safe_mutex.h"
 #include "korrimel/core/parallel/thread_annotations.h"
 
 namespace korrimel::core {
@@ -44,7 +45,7 @@ class OnceCell {
   template <typename Build>
   const T& get_or_init(Build&& build) const {
     if (const T* ready = get()) return *ready;
-    MutexLock lock(mutex_);
+    ForkSafeLock lock(mutex_);
     if (const T* ready = get()) return *ready;
     std::unique_ptr<T> built = std::forward<Build>(build)();
     store(std::move(built));
@@ -54,7 +55,7 @@ class OnceCell {
   // Fills an empty cell with a ready value (a deep copy of another cell's value). Returns false,
   // leaving the cell as it was, when it already holds one.
   bool set(std::unique_ptr<T> value) {
-    MutexLock lock(mutex_);
+    ForkSafeLock lock(mutex_);
     if (get() != nullptr) return false;
     store(std::move(value));
     return true;
@@ -72,8 +73,9 @@ class OnceCell {
     if (const T* value = value_.exchange(nullptr, std::memory_order_acq_rel)) deleter_(value);
   }
 
-  // Taken by the builders only: readers go through the atomic value_.
-  mutable Mutex mutex_;
+  // Taken by the builders only: readers go through the atomic value_. A value is published whole,
+  // so a build taken over after a fork has left nothing to repair.
+  mutable ForkSafeMutex mutex_;
   mutable std::atomic<const T*> value_{nullptr};
   // Written under mutex_ before value_ publishes it, read after value_ is seen set (or by the only
   // owner, when moving or destroying), so it needs no lock of its own.

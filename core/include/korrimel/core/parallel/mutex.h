@@ -2,6 +2,10 @@
 // thread_annotations.h, which libstdc++'s own types lack. Members guarded by a Mutex are declared
 // GUARDED_BY it, and clang then checks every access.
 //
+// A child made by fork() would wait for ever on a Mutex another thread of its parent held, so a
+// Mutex guards only state a child never reaches: the worker pool's (a child starts its own pool)
+// and that of objects living within one call. State that outlives calls takes a ForkSafeMutex.
+//
 // Waiting on a std::condition_variable goes through the MutexLock; a predicate that reads guarded
 // members is a lambda marked REQUIRES(the mutex), since it runs with the lock held.
 #pragma once

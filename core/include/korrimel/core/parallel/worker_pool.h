@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -83,8 +85,12 @@ class WorkerPool {
 // answer grows with them): enough for a range to outweigh handing it to another thread.
 std::size_t items_per_task(std::uint64_t values);
 
+// The cap a KORRIMEL_NUM_THREADS text sets: a positive whole number in decimal digits, white space
+// around it allowed; nullopt for any other text, which the pool ignores and a caller may warn of.
+std::optional<std::size_t> parse_thread_cap(std::string_view text);
+
 // Threads for a pool: `cpus` (at least 1) capped by `cap`, the text of KORRIMEL_NUM_THREADS, when
-// that is a positive whole number; null or any other text caps nothing.
+// parse_thread_cap reads a cap from it; null or any other text caps nothing.
 std::size_t pool_thread_count(std::size_t cpus, const char* cap);
 
 }  // namespace korrimel::core

@@ -21,11 +21,20 @@ struct IndexedCatalog {
   std::uint32_t format_version = CATALOG_SNAPSHOT_FORMAT_VERSION;
 };
 
-// The fixed charge for the catalog itself; it covers the record's tables, fields, value
-// counts and settings.
+// The fixed charge for the catalog itself and its settings.
 inline constexpr std::uint64_t CATALOG_MEMORY_CHARGE = 200;
 
-// Estimated bytes held by `catalog`: the catalog charge plus each stored resolver's figure.
+// What a catalog object holds for each table and each field besides the record's own slots and
+// texts: the schema recognizer's entries, name keys and index slots, and the allocator's
+// bookkeeping of those blocks. Measured on wide catalogs (bench/catalog_memory_bench.py), where
+// these dominate: a catalog of many empty columns holds little else.
+inline constexpr std::uint64_t TABLE_MEMORY_CHARGE = 400;
+inline constexpr std::uint64_t FIELD_MEMORY_CHARGE = 560;
+
+// Estimated bytes held by `catalog`: the catalog charge; per table its charge, the reserved bytes
+// of its name and its reserved field slots; per field its charge and the reserved bytes of its
+// texts and lists (names, type, foreign key, reasons, value counts, value aliases, sample error);
+// and each stored resolver's figure. A catalog without tables gives the catalog charge alone.
 // Never fails.
 std::uint64_t catalog_estimated_memory(const IndexedCatalog& catalog);
 

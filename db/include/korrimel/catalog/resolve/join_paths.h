@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "korrimel/catalog/runtime/schema_recognizer.h"
-#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/fork_safe_mutex.h"
 #include "korrimel/core/parallel/thread_annotations.h"
 
 namespace korrimel::catalog {
@@ -79,7 +79,7 @@ class JoinGraph {
   std::map<std::string, std::uint32_t, std::less<>> key_ids_;
   std::vector<std::vector<Entry>> adjacency_;  // per key id, in search order
 
-  mutable core::Mutex memo_mutex_;
+  mutable core::ForkSafeMutex memo_mutex_;
   mutable std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<JoinPath>> memo_
       GUARDED_BY(memo_mutex_);
 };

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "korrimel/core/once_cell.h"
-#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/fork_safe_mutex.h"
 #include "korrimel/core/parallel/thread_annotations.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/request.h"
@@ -45,7 +45,7 @@ class StoredPriorTables {
   const std::vector<core::ValuePrior>* priors_;
   bool dated_;
   core::OnceCell<core::PriorTable> undated_;  // the one table when no prior is dated
-  mutable core::Mutex mutex_;
+  mutable core::ForkSafeMutex mutex_;
   mutable std::vector<std::pair<std::optional<core::YearWindow>, std::unique_ptr<core::PriorTable>>>
       by_window_ GUARDED_BY(mutex_);
 };

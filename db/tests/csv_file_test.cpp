@@ -1,0 +1,54 @@
+#include "csv/csv_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "csv/reader.h"
+#include "csv_test_files.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using testing::ScratchFile;
+
+// What the system cannot open comes back in the caller's error kind with the system's text;
+// whatever it opens that is not a regular file is refused naming the path.
+TEST(CsvFile, OpenFailuresKeepTheCallersKindAndRefusalsNameThePath) {
+  const std::string missing = ::testing::TempDir() + "korrimel_missing.csv";
+  EXPECT_EQ(CsvFile::open(missing, &CatalogError::io).error(),
+            CatalogError::io("No such file or directory (os error 2)"));
+  EXPECT_EQ(CsvFile::open(missing, &CatalogError::csv).error(),
+            CatalogError::csv("No such file or directory (os error 2)"));
+  EXPECT_EQ(CsvFile::open(std::string("a\0b", 3), &CatalogError::io).error(),
+            CatalogError::io("file name contained an unexpected NUL byte"));
+  EXPECT_EQ(CsvFile::open("/dev/null", &CatalogError::io).error(),
+            CatalogError::invalid_argument("CSV '/dev/null' is a device; indexing reads the file "
+                                           "more than once and needs a regular file"));
+}
+
+// Readers of one file share no offset, and the file stays open while any of them lives.
+TEST(CsvFile, ReadersEachReadFromTheFirstByte) {
+  std::shared_ptr<const CsvFile> file;
+  {
+    const ScratchFile scratch("name\nParis\nLyon\n");
+    file = testing::opened(scratch.path());
+  }
+  ASSERT_NE(file, nullptr);
+  CsvReader first = open_csv_reader(file, ',', true);
+  CsvReader second = open_csv_reader(file, ',', true);
+  CsvRecord a, b;
+  for (const char* expected : {"Paris", "Lyon"}) {
+    ASSERT_EQ(first.read_record(a), true);
+    ASSERT_EQ(second.read_record(b), true);
+    EXPECT_EQ(a[0], expected);
+    EXPECT_EQ(b[0], expected);
+  }
+  EXPECT_EQ(first.read_record(a), false);
+  file.reset();
+  EXPECT_EQ(second.read_record(b), false);
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
