@@ -1,0 +1,268 @@
+"""Values named in questions as people type them: DatasetCatalog.resolve_anywhere beside a RapidFuzz
+span matcher, on four SQLite catalogs (span_catalogs.py: geography, retail, hr, travel) and 300+
+questions (span_question_set.py: mixed case, all lower case, a typo in a value, one to three values
+or none), each with its gold (table, field, value) set.
+
+Matchers, side by side on the same questions:
+- resolve_anywhere with default arguments, on catalogs built by korrimel.index_sqlite;
+- RapidFuzz: every span of up to 6 words of the folded text (korrimel.normalize) against the folded
+  distinct values of the same catalogs' TEXT columns, fuzz.ratio >= 90, confidence ratio / 100,
+  one-word spans skipped when they are English stop words ("rapidfuzz") or never
+  ("rapidfuzz-plain").
+
+A hit is right when its (table, field, value) is in the question's gold set or names the same
+entity (the identifying fields of one row and the columns that refer to them, span_catalogs.py).
+Figures per matcher:
+- found: value questions whose every gold value (or its entity) is among the hits;
+- top hit right: value questions whose first hit is right;
+- wrong in first 3: hits among the first 3 that are not right, per question (every question);
+- no-value confident: questions naming no value that get a hit with confidence >= 0.9;
+- confident hits right: hits with confidence >= 0.9 that are right;
+- p50 latency of one question;
+- number probe: found when " over 100k", " in the 2nd quarter" or " in the last 24h" is appended to
+  every value question, and the share of the plain found it keeps;
+- multi-value probe: "{airline} flights to {city}" and "flights to {city}", share whose city is found.
+
+Run (`make bench-venv` makes bench/.venv with rapidfuzz):
+  PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_questions.py
+Options: --seed N (catalog rows and questions), --per-template N (questions per phrasing),
+--probes N (questions of the multi-value probe), --catalog-dir DIR (keep the SQLite files),
+--show-misses [MATCHER] (every question a matcher gets wrong, with its first hits and what went
+wrong; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain, korrimel by default)."""
+import argparse
+import statistics
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import korrimel  # noqa: E402
+from rapidfuzz import fuzz, process  # noqa: E402
+
+import span_catalogs  # noqa: E402
+import span_question_set  # noqa: E402
+from span_catalogs import fold  # noqa: E402
+
+# The English stop-word list of NLTK's corpus, as commonly used with it.
+STOP_WORDS = frozenset("""i me my myself we our ours ourselves you you're you've you'll you'd your yours
+yourself yourselves he him his himself she she's her hers herself it it's its itself they them their theirs
+themselves what which who whom this that that'll these those am is are was were be been being have has had
+having do does did doing a an the and but if or because as until while of at by for with about against
+between into through during before after above below to from up down in out on off over under again further
+then once here there when where why how all any both each few more most other some such no nor not only own
+same so than too very s t can will just don don't should should've now d ll m o re ve y ain aren aren't
+couldn couldn't didn didn't doesn doesn't hadn hadn't hasn hasn't haven haven't isn isn't ma mightn mightn't
+mustn mustn't needn needn't shan shan't shouldn shouldn't wasn wasn't weren weren't won won't wouldn
+wouldn't""".split())
+NUMBER_PHRASES = [" over 100k", " in the 2nd quarter", " in the last 24h"]
+TOP_N = 10
+CONFIDENT = 0.9
+
+
+def rapidfuzz_matcher(catalog, stop_words):
+    """Every span of up to 6 words against the folded text values; the best ratio per value."""
+    values = {}
+    for table, field, value in catalog.text_values():
+        values.setdefault(korrimel.normalize(value), []).append((table, field, value))
+    choices = list(values)
+
+    def match(text):
+        words = korrimel.normalize(text).split()
+        best = {}
+        for start in range(len(words)):
+            for end in range(start + 1, min(start + 6, len(words)) + 1):
+                if end - start == 1 and words[start] in stop_words:
+                    continue
+                span = " ".join(words[start:end])
+                for choice, score, _ in process.extract(span, choices, scorer=fuzz.ratio, score_cutoff=90,
+                                                        limit=None):
+                    for hit in values[choice]:
+                        if score / 100 > best.get(hit, (0,))[0]:
+                            best[hit] = (score / 100, end - start, span)
+        ranked = sorted(best.items(), key=lambda item: (-item[1][0], -item[1][1]))
+        return [{"table": t, "field": f, "value": v, "confidence": c, "matched_text": s}
+                for (t, f, v), (c, _, s) in ranked[:TOP_N]]
+
+    return match
+
+
+class Grader:
+    """Right and found, with the entity equivalence of one catalog."""
+
+    def __init__(self, catalog):
+        self.entities = catalog.entity_keys()
+
+    def keys(self, table, field, value):
+        key = (table, field, fold(value))
+        return {key} | self.entities.get(key, set())
+
+    def matches(self, hit, item):
+        keys = self.keys(hit["table"], hit["field"], hit["value"])
+        return any(keys & self.keys(*triple) for triple in item)
+
+    def right(self, hit, gold):
+        return any(self.matches(hit, item) for item in gold)
+
+    def found(self, hits, gold):
+        return all(any(self.matches(hit, item) for hit in hits) for item in gold)
+
+
+class Tally:
+    def __init__(self):
+        self.counts = {}
+
+    def add(self, name, good, total=1):
+        have = self.counts.setdefault(name, [0, 0])
+        have[0] += good
+        have[1] += total
+
+    def share(self, name):
+        good, total = self.counts.get(name, (0, 0))
+        return f"{100 * good / total:5.1f}% ({good}/{total})" if total else "-"
+
+    def ratio(self, name):
+        good, total = self.counts.get(name, (0, 0))
+        return good / total if total else 0.0
+
+
+def timed(match, text):
+    start = time.perf_counter()
+    hits = match(text)
+    return hits, time.perf_counter() - start
+
+
+def grade(question, match, grader, tally, latencies):
+    """Adds one question's figures to the tally; returns what went wrong with it."""
+    hits, seconds = timed(match, question.text)
+    latencies.append(seconds)
+    right = [grader.right(hit, question.gold) for hit in hits]
+    wrong3 = right[:3].count(False)
+    tally.add("wrong in first 3", wrong3)
+    confident = [r for hit, r in zip(hits, right) if hit["confidence"] >= CONFIDENT]
+    tally.add("confident hits right", sum(confident), len(confident))
+    problems = [f"{wrong3} wrong in first 3"] if wrong3 else []
+    if not question.gold:
+        tally.add("no-value confident", bool(confident))
+        return hits, right, problems + (["confident hit"] if confident else [])
+    found = grader.found(hits, question.gold)
+    top = bool(right) and right[0]
+    tally.add("found", found)
+    tally.add("top hit right", top)
+    for kind, counts in [(question.style, True), (question.catalog, True),
+                         ("two or more values", len(question.gold) > 1),
+                         ("naming a code", bool(set(question.slots) & span_question_set.CODE_SLOTS)),
+                         ("short names and aliases", bool(set(question.slots) & span_question_set.SHORT_SLOTS))]:
+        if counts:
+            tally.add(f"found, {kind}", found)
+    problems += ([] if found else ["not found"]) + ([] if top or not hits else ["top hit wrong"])
+    lost = []
+    for phrase in NUMBER_PHRASES:
+        kept = grader.found(match(question.text + phrase), question.gold)
+        tally.add(f"found +'{phrase.strip()}'", kept)
+        lost += [phrase.strip()] if found and not kept else []
+    return hits, right, problems + ([f"lost with {' / '.join(lost)} appended"] if lost else [])
+
+
+def evaluate(matchers, graders, questions, probes):
+    """{matcher: (Tally, latencies, misses)}; a miss is (question, hits, right, problems)."""
+    results = {}
+    for name, match_in in matchers.items():
+        tally, latencies, misses = Tally(), [], []
+        for question in questions:
+            hits, right, problems = grade(question, match_in[question.catalog], graders[question.catalog], tally,
+                                          latencies)
+            if problems:
+                misses.append((question, hits, right, problems))
+        grader, match = graders["travel"], match_in["travel"]
+        for with_airline, alone in probes:
+            for label, question in (("airline flights to city", with_airline), ("flights to city", alone)):
+                hits = match(question.text)
+                found = grader.found(hits, question.gold)
+                tally.add(label, found)
+                if not found:
+                    misses.append((question, hits, [grader.right(hit, question.gold) for hit in hits],
+                                   ["city not found"]))
+        results[name] = (tally, latencies, misses)
+    return results
+
+
+def report(results):
+    names = list(results)
+    rows = [("found", "found"), ("top hit right", "top hit right"), ("wrong in first 3 (per question)", None),
+            ("no-value questions with a hit >= 0.9", "no-value confident"),
+            ("hits >= 0.9 that are right", "confident hits right"), ("p50 latency", None)]
+    styles = ["as written", "lower case", "capitals", "typo", "code in lower case"]
+    rows += [(f"  found, {s}", f"found, {s}") for s in styles]
+    rows += [(f"  found, {c}", f"found, {c}") for c in span_catalogs.NAMES]
+    rows += [("  found, two or more values", "found, two or more values"),
+             ("  found, naming a code", "found, naming a code"),
+             ("  found, short names and aliases", "found, short names and aliases")]
+    rows += [(f"found +'{p.strip()}' (kept)", f"found +'{p.strip()}'") for p in NUMBER_PHRASES]
+    rows += [("'{airline} flights to {city}': city", "airline flights to city"),
+             ("'flights to {city}': city", "flights to city")]
+    width = 28
+    print(f"{'':40}" + "".join(f"{n:>{width}}" for n in names))
+    for label, key in rows:
+        cells = []
+        for name in names:
+            tally, latencies, _ = results[name]
+            if label.startswith("wrong"):
+                good, total = tally.counts["wrong in first 3"]
+                cells.append(f"{good / total:.2f}")
+            elif label == "p50 latency":
+                cells.append(f"{1000 * statistics.median(latencies):.2f} ms")
+            elif label.startswith("found +"):
+                kept = tally.ratio(key) / tally.ratio("found") if tally.ratio("found") else 0.0
+                cells.append(f"{tally.share(key)} {100 * kept:3.0f}%")
+            else:
+                cells.append(tally.share(key))
+        print(f"{label:40}" + "".join(f"{c:>{width}}" for c in cells))
+
+
+def show_misses(misses):
+    for question, hits, right, problems in misses:
+        gold = "; ".join(" | ".join(f"{t}.{f}={v}" for t, f, v in item[:2]) for item in question.gold) or "(none)"
+        print(f"\n[{question.catalog}, {question.style}] {question.text}\n  {', '.join(problems)}; gold: {gold}")
+        for at, hit in enumerate(hits[:3]):
+            mark = "ok " if at < len(right) and right[at] else "-- "
+            print(f"  {mark}{hit['confidence']:.2f} {hit['table']}.{hit['field']}={hit['value']!r}"
+                  f" <- {hit.get('matched_text', '')!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--seed", type=int, default=35)
+    parser.add_argument("--per-template", type=int, default=2)
+    parser.add_argument("--probes", type=int, default=200, help="questions of the multi-value probe")
+    parser.add_argument("--catalog-dir")
+    parser.add_argument("--show-misses", nargs="?", const="korrimel",
+                        choices=["korrimel", "rapidfuzz", "rapidfuzz-plain"])
+    args = parser.parse_args()
+
+    catalogs = span_catalogs.catalogs(args.seed)
+    questions = span_question_set.questions(catalogs, args.seed, args.per_template)
+    probes = span_question_set.city_probes(catalogs["travel"], args.seed, args.probes)
+    with tempfile.TemporaryDirectory() as scratch:
+        paths = span_catalogs.write_all(catalogs, args.catalog_dir or scratch)
+        indexed = {name: korrimel.index_sqlite(str(path)) for name, path in paths.items()}
+        matchers = {
+            "korrimel": {name: (lambda text, c=c: c.resolve_anywhere(text)) for name, c in indexed.items()},
+            "rapidfuzz": {name: rapidfuzz_matcher(c, STOP_WORDS) for name, c in catalogs.items()},
+            "rapidfuzz-plain": {name: rapidfuzz_matcher(c, frozenset()) for name, c in catalogs.items()},
+        }
+        graders = {name: Grader(c) for name, c in catalogs.items()}
+        results = evaluate(matchers, graders, questions, probes)
+    value_questions = sum(1 for q in questions if q.gold)
+    print(f"{len(questions)} questions ({value_questions} naming values, {len(questions) - value_questions} none), "
+          f"{len(probes)} multi-value probes, seed {args.seed}")
+    print("korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans <= 6 words, "
+          "with a stop-word list; rapidfuzz-plain: without it\n")
+    report(results)
+    if args.show_misses:
+        show_misses(results[args.show_misses][2])
+
+
+if __name__ == "__main__":
+    main()
