@@ -64,9 +64,10 @@ class FunctionWordSpans : public ::testing::Test {
  protected:
   static std::unique_ptr<RuntimeCatalog> make_catalog() {
     using testing::typed_field;
-    const std::vector<std::string> codes{"IN", "CA", "IT", "AE", "US", "AD", "TO", "CAN", "ARE", "AND"};
-    const std::vector<std::string> names{"India",   "Canada",        "Italy", "United Arab Emirates",
-                                         "Andorra", "United States", "Tonga"};
+    const std::vector<std::string> codes{"IN", "CA", "IT",  "AE",  "US",
+                                         "AD", "TO", "CAN", "ARE", "AND"};
+    const std::vector<std::string> names{
+        "India", "Canada", "Italy", "United Arab Emirates", "Andorra", "United States", "Tonga"};
     const std::vector<std::string> cities{"Paris", "Osaka", "Lima"};
     std::vector<TableProfile> tables{
         testing::table_profile("countries",
@@ -116,9 +117,9 @@ TEST_F(FunctionWordSpans, AFunctionWordNamesNoCodeUnlessWrittenAsOne) {
   for (const Case& c : cases) {
     const std::vector<CatalogCandidate> found = search(c.text);
     for (std::string_view value : c.named)
-      EXPECT_TRUE(std::ranges::any_of(found, [&](const CatalogCandidate& x) {
-        return x.value() == value;
-      })) << c.text << " lacks " << value;
+      EXPECT_TRUE(
+          std::ranges::any_of(found, [&](const CatalogCandidate& x) { return x.value() == value; }))
+          << c.text << " lacks " << value;
     for (const CatalogCandidate& x : found)
       EXPECT_EQ(std::ranges::find(c.silent, x.matched_text), c.silent.end())
           << c.text << ": " << x.value() << " @" << x.matched_text;

@@ -34,6 +34,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/span_groups.h"
+#include "spans/span_hit_rules.h"
 #include "text/function_words.h"
 
 namespace korrimel::catalog {
@@ -223,9 +224,12 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
         any = true;
         CatalogResolveOptions options = search.resolve;
         options.apply_penalties = false;
+        // A resolution's hit that matches its span only in part is not confident.
         const auto run = [&](CatalogResolveMode mode) {
           options.mode = mode;
-          return catalog_resolve(index, span, span, text, options, context);
+          auto got = catalog_resolve(index, span, span, text, options, context);
+          if (got) cap_partial_match_confidence(*got);
+          return got;
         };
         const std::size_t words = group.word_count;
         bool code_like = false;
@@ -249,10 +253,24 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
           if (is_numeric_code(span)) {
             auto suffix = literal_code_suffix(index, span, text, options, context);
             if (!suffix) return suffix;
-            append(*got);
-            got = std::move(suffix);
+            got->insert(got->end(), std::make_move_iterator(suffix->begin()),
+                        std::make_move_iterator(suffix->end()));
           }
         }
+        // What the span only touches goes; a word is silent where it is silent at every place.
+        const std::vector<std::string_view> span_words = core::split_white_space(span);
+        std::vector<bool> span_silent(span_words.size(), true);
+        bool placed = false;
+        for (std::size_t at = 0; at + span_words.size() <= tokens.size(); ++at) {
+          if (!std::equal(span_words.begin(), span_words.end(),
+                          tokens.begin() + static_cast<long>(at)))
+            continue;
+          placed = true;
+          for (std::size_t i = 0; i < span_words.size(); ++i)
+            span_silent[i] = span_silent[i] && silent[at + i];
+        }
+        if (!placed) span_silent.assign(span_words.size(), false);
+        drop_touching_hits(*got, span_words, span_silent, schema_words(index));
         append(*got);
       }
       if (!any) continue;
@@ -267,6 +285,7 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
       if (std::ranges::all_of(covered, [](bool b) { return b; })) break;
     }
   }
+  drop_hits_on_exactly_named_words(found);
   rank_catalog_candidates(found, search.resolve.top_n, true);
   return found;
 }

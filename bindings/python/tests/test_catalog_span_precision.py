@@ -102,3 +102,19 @@ def test_a_shared_code_names_no_row_beside_it(shop):
 
 def test_an_exact_value_outranks_a_longer_name_it_does_not_belong_to(shop):
     assert shop.resolve("Indiana")[0]["value"] == "Indiana"
+
+
+@pytest.mark.parametrize("text", ["How many states are there?", "list the currencies", "which cities do we have"])
+def test_names_of_tables_and_fields_name_no_value(shop, text):
+    assert shop.resolve_anywhere(text) == []
+
+
+@pytest.mark.parametrize(("text", "confident"), [
+    ("customers in Colorada", {"Colorado", "CO"}),  # a typo of the whole value
+    ("which company works in Texas", {"Texas", "TX"}),  # not 'Company WL Works' on 'company works'
+    ("Indian Rupee payments", {"Indian Rupee", "INR"}),
+])
+def test_a_confident_hit_names_its_span_word_for_word(shop, text, confident):
+    found = shop.resolve_anywhere(text)
+    assert {c["value"] for c in found if c["confidence"] >= 0.9} == confident
+    assert all(c["confidence"] <= 0.75 for c in found if c["value"] not in confident)

@@ -17,7 +17,8 @@ bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 // Two or more capital letters and no small one: 'IT', 'USD', 'IN,'. A lone capital is how 'I'
 // and a sentence's first 'A' are written anyway.
 bool written_in_capitals(std::string_view word) {
-  return std::ranges::none_of(word, is_ascii_lower) && std::ranges::count_if(word, is_ascii_upper) >= 2;
+  return std::ranges::none_of(word, is_ascii_lower) &&
+         std::ranges::count_if(word, is_ascii_upper) >= 2;
 }
 
 }  // namespace

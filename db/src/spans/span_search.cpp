@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
@@ -19,6 +20,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/span_groups.h"
+#include "spans/span_hit_rules.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -157,14 +159,29 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
                             std::identity{});
       });
     };
+    // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
+    // silent at every place of the span.
+    const std::unordered_set<std::string> schema = schema_words(index);
+    const auto keep_named = [&](const std::string& span, Candidates& hits) {
+      const std::vector<std::string_view> words = core::split_white_space(span);
+      const std::vector<std::size_t> places = places_of(tokens, words);
+      std::vector<bool> silent_words(words.size(), !places.empty());
+      for (const std::size_t place : places)
+        for (std::size_t i = 0; i < words.size(); ++i)
+          silent_words[i] = silent_words[i] && silent[place + i];
+      drop_touching_hits(hits, words, silent_words, schema);
+    };
     // Resolves the group's spans that are still searched, ranks what was found and tells whether
     // every word is now covered.
     const auto search_group = [&](SpanGroup group) {
       std::erase_if(group.spans,
                     [&](const std::string& span) { return !searched(span, group.word_count); });
       if (group.spans.empty()) return false;
-      for (Candidates& candidates : GroupSearch(call, group, counted).run())
-        append(found, std::move(candidates));
+      std::vector<Candidates> by_span = GroupSearch(call, group, counted).run();
+      for (std::size_t s = 0; s < by_span.size(); ++s) {
+        keep_named(group.spans[s], by_span[s]);
+        append(found, std::move(by_span[s]));
+      }
       rank_catalog_candidates(found, top_n, false);
       cover_convincing_matches(group.word_count, found, tokens, covered);
       return std::ranges::all_of(covered, std::identity{});
@@ -177,6 +194,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
          !stopped && length >= 1; --length)
       stopped = search_group(plain_span_group(tokens, length, trimmed));
   }
+  drop_hits_on_exactly_named_words(found);
   rank_catalog_candidates(found, top_n, true);
   return found;
 }
