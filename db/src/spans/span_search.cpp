@@ -186,7 +186,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       cover_convincing_matches(group.word_count, found, tokens, covered);
       return std::ranges::all_of(covered, std::identity{});
     };
-    std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
+    const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
     bool stopped = false;
     for (const SpanGroup& group : trimmed)
       if ((stopped = search_group(group))) break;

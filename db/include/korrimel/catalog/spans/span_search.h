@@ -2,8 +2,8 @@
 // text, tries its spans of consecutive words longest first (trimmed of generic schema nouns,
 // then plain), resolves each span in up to three modes (and a bare number through its code
 // suffix), tries no shorter span inside a span of several words that matched convincingly (and
-// no function word alone), and ranks what it found a last time, with penalties. Errors are
-// InvalidArgument errors.
+// no function word alone), keeps of each span what it names rather than what it touches, and
+// ranks what it found a last time, with penalties. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
