@@ -31,8 +31,8 @@ std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
 
 TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
   // Words of the catalog's tables and fields (airports.city, orders.payment_method ...).
-  const std::unordered_set<std::string> schema{"airports", "airport", "city", "orders", "order",
-                                               "payment", "method"};
+  const std::unordered_set<std::string> schema{"airports", "airport", "city",  "orders",
+                                               "order",    "payment", "method"};
   struct Case {
     std::string_view span;
     std::vector<bool> silent;  // per word: a function word that names no value here
@@ -51,7 +51,9 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
        {"California @in san"}},
       // ... not when written as a code, nor in the middle.
       {"in san", {false, false}, {hit("San Jose", "in san")}, {"San Jose @in san"}},
-      {"new of york", {false, true, false}, {hit("New York", "new of york")},
+      {"new of york",
+       {false, true, false},
+       {hit("New York", "new of york")},
        {"New York @new of york"}},
       // A value (or alias) that is one of the span's silent words.
       {"country is kazan",
@@ -87,16 +89,18 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
 }
 
 TEST(SpanHitRules, WordsNamedExactlyAreNotNamedAgainInexactly) {
-  std::vector<CatalogCandidate> hits = {
-      hit("Singapore", "singapore"),          hit("Singapore Airlines", "singapore"),
-      hit("Tunis", "tunisia"),                hit("Tunisia", "tunisia"),
-      hit("NL", "holland", "Holland"),        hit("Netherlands Antilles", "holland"),
-      hit("Singapore Airlines", "singapore airways"), hit("Calgary", "calgery")};
+  std::vector<CatalogCandidate> hits = {hit("Singapore", "singapore"),
+                                        hit("Singapore Airlines", "singapore"),
+                                        hit("Tunis", "tunisia"),
+                                        hit("Tunisia", "tunisia"),
+                                        hit("NL", "holland", "Holland"),
+                                        hit("Netherlands Antilles", "holland"),
+                                        hit("Singapore Airlines", "singapore airways"),
+                                        hit("Calgary", "calgery")};
   drop_hits_on_exactly_named_words(hits);
-  EXPECT_EQ(values(hits),
-            (std::vector<std::string>{"Singapore @singapore", "Tunisia @tunisia", "NL @holland",
-                                      "Singapore Airlines @singapore airways",
-                                      "Calgary @calgery"}));
+  EXPECT_EQ(values(hits), (std::vector<std::string>{
+                              "Singapore @singapore", "Tunisia @tunisia", "NL @holland",
+                              "Singapore Airlines @singapore airways", "Calgary @calgery"}));
   // Without an exact hit nothing goes.
   std::vector<CatalogCandidate> loose = {hit("Tunis", "tunisia"), hit("Calgary", "calgery")};
   drop_hits_on_exactly_named_words(loose);
@@ -109,22 +113,23 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
     double confidence;
   };
   const Case cases[] = {
-      {hit("Chile", "chile"), 1.0},                          // exact
-      {hit("Czech Republic", "cz", "CZ"), 1.0},              // exact through its alias
-      {hit("Abidjan", "abidjaan"), 1.0},                     // a typo, word for word
-      {hit("North America", "nrth america"), 1.0},           // both words
+      {hit("Chile", "chile"), 1.0},                             // exact
+      {hit("Czech Republic", "cz", "CZ"), 1.0},                 // exact through its alias
+      {hit("Abidjan", "abidjaan"), 1.0},                        // a typo, word for word
+      {hit("North America", "nrth america"), 1.0},              // both words
       {hit("Payroll Specialists", "payroll specialist"), 1.0},  // a plural
-      {hit("Port Moresby", "more"), 0.75},                   // part of the value
-      {hit("Logan International Airport", "logan"), 0.75},   // part of the value
-      {hit("Purchase Order", "total order"), 0.75},          // part of the span
-      {hit("South Korea", "southwest", "Sud Korea"), 0.75},  // an alias it does not spell
-      {hit("Human Resources", "hr"), 0.75},                  // an initialism
-      {hit("Moreau", "moore", std::nullopt, 0.4), 0.4},      // never raised
+      {hit("Port Moresby", "more"), 0.75},                      // part of the value
+      {hit("Logan International Airport", "logan"), 0.75},      // part of the value
+      {hit("Purchase Order", "total order"), 0.75},             // part of the span
+      {hit("South Korea", "southwest", "Sud Korea"), 0.75},     // an alias it does not spell
+      {hit("Human Resources", "hr"), 0.75},                     // an initialism
+      {hit("Moreau", "moore", std::nullopt, 0.4), 0.4},         // never raised
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> one{c.hit};
     cap_partial_match_confidence(one);
-    EXPECT_EQ(one[0].scored.confidence, c.confidence) << c.hit.value() << " @" << c.hit.matched_text;
+    EXPECT_EQ(one[0].scored.confidence, c.confidence)
+        << c.hit.value() << " @" << c.hit.matched_text;
   }
 }
 

@@ -54,8 +54,9 @@ bool is_schema_word(std::string_view word, const std::unordered_set<std::string>
   return is_generic_edge_token(word) || in_with_plural(word, schema);
 }
 
-void drop_touching_hits(std::vector<CatalogCandidate>& hits, std::span<const std::string_view> words,
-                        const std::vector<bool>& silent, const std::unordered_set<std::string>& schema) {
+void drop_touching_hits(std::vector<CatalogCandidate>& hits,
+                        std::span<const std::string_view> words, const std::vector<bool>& silent,
+                        const std::unordered_set<std::string>& schema) {
   const bool silent_edge = words.size() >= 2 && (silent.front() || silent.back());
   const bool all_schema = std::ranges::all_of(
       words, [&](std::string_view word) { return is_schema_word(word, schema); });
@@ -104,8 +105,8 @@ void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates)
 
 bool matches_word_for_word(const CatalogCandidate& candidate) {
   const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
-  const std::string named = core::fold(candidate.scored.matched_alias ? *candidate.scored.matched_alias
-                                                                      : candidate.value());
+  const std::string named = core::fold(
+      candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
   const std::vector<std::string_view> words = article_free_tokens(named);
   return !matched.empty() && !words.empty() && all_near_some(matched, words) &&
          all_near_some(words, matched);

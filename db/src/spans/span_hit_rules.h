@@ -34,8 +34,9 @@ bool is_schema_word(std::string_view word, const std::unordered_set<std::string>
 // names no value there) that the span only touches, keeping every exact hit: all of them when the
 // span has several words and a silent edge, or is made only of schema words; a hit whose value or
 // alias is one of the span's silent words; a hit whose words meet the span only in schema words.
-void drop_touching_hits(std::vector<CatalogCandidate>& hits, std::span<const std::string_view> words,
-                        const std::vector<bool>& silent, const std::unordered_set<std::string>& schema);
+void drop_touching_hits(std::vector<CatalogCandidate>& hits,
+                        std::span<const std::string_view> words, const std::vector<bool>& silent,
+                        const std::unordered_set<std::string>& schema);
 
 // Removes the hits that are not exact and whose matched words are all words of exact hits.
 void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates);
