@@ -1,5 +1,6 @@
 """The questions of span_questions.py: hand-written phrasings per catalog whose {slots} a seeded draw
-fills with catalog values, and hand-written questions that name no value.
+fills with catalog values, hand-written questions that name no value, and the questions of
+span_questions_hand.txt, written out in full with their gold values.
 
 A slot's gold item is the value it was filled with, as (table, field, value); any other field of the
 same catalog that stores the same text (a city named Singapore beside the country) is an equally
@@ -9,6 +10,7 @@ in lower case inside a text that is not ("customers in tx")."""
 import random
 import re
 from dataclasses import dataclass
+from pathlib import Path
 
 from span_catalogs import fold
 
@@ -274,6 +276,7 @@ how many different aircraft types do we fly
 """,
 }
 
+HAND_WRITTEN = Path(__file__).resolve().parent / "span_questions_hand.txt"
 # Names people use that no catalog column stores: the value they mean.
 COUNTRY_ALIASES = {"UK": "United Kingdom", "Britain": "United Kingdom", "UAE": "United Arab Emirates",
                    "America": "United States", "Holland": "Netherlands", "Czechia": "Czech Republic",
@@ -307,7 +310,7 @@ class Question:
     # One tuple of equally right (table, field, value) triples per value the question names; a
     # person's name is two values, the first and the last name.
     gold: list
-    style: str  # "as written", "lower case", "capitals", "typo" or "code in lower case"
+    style: str  # "as written", "lower case", "capitals", "typo", "code in lower case" or "hand-written"
     slots: tuple = ()  # the kinds of value it names: "country", "airline_short" ...
 
 
@@ -315,7 +318,6 @@ def slots(catalog):
     """{slot: [(mention, (table, field, value))]} of one catalog."""
     def column(table, name, exclude=()):
         return [(v, (table, name, v)) for v in sorted(set(catalog.column(table, name))) if v not in exclude]
-
 
     if catalog.name == "geography":
         cities = set(catalog.column("countries", "capital"))
@@ -365,7 +367,7 @@ def typo(mention, rng):
         word = word[:at] + word[at + 1:]
     elif edit == 1:
         word = word[:at] + word[at] + word[at:]
-    elif edit == 2:
+    elif edit == 2 and word[at] != word[at + 1]:
         word = word[:at] + word[at + 1] + word[at] + word[at + 2:]
     else:
         word = word[:at] + rng.choice([c for c in "aeioulnrst" if c != word[at].lower()]) + word[at + 1:]
@@ -387,7 +389,9 @@ class QuestionMaker:
         return tuple(sorted({triple, *self.same_text.get(fold(triple[2]), [])}))
 
     def fill(self, template, rng, style):
-        """(text, gold) of a template; the typo style misspells one of its non-code mentions."""
+        """(text, gold, style, slots) of a template. The typo style misspells one of its non-code
+        mentions (a template with none stays as written); some texts as written get their codes in
+        lower case."""
         names = re.findall(r"\{(\w+)\}", template)
         picked, used = {}, set()
         for name in names:
@@ -432,8 +436,28 @@ def draw_style(rng):
     return "lower case" if roll < 0.28 else "capitals" if roll < 0.31 else "typo" if roll < 0.47 else "as written"
 
 
+def hand_written(catalogs, path=HAND_WRITTEN):
+    """The questions of the hand-written file; a gold value no catalog holds is an error."""
+    makers = {name: QuestionMaker(catalog) for name, catalog in catalogs.items()}
+    out = []
+    for number, line in enumerate(path.read_text().splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        name, text, gold_text = (part.strip() for part in line.split("|"))
+        gold = []
+        for value in filter(None, (v.strip() for v in gold_text.split(";"))):
+            path_text, _, value = value.partition("=")
+            triple = (*path_text.split("."), value)
+            if triple not in makers[name].same_text.get(fold(value), []):
+                raise ValueError(f"{path.name}:{number}: {name} holds no {path_text}={value!r}")
+            gold.append(makers[name].gold_item(triple))
+        out.append(Question(name, text, gold, "hand-written"))
+    return out
+
+
 def questions(catalogs, seed, per_template=2):
-    """Every template filled `per_template` times, and every question that names no value."""
+    """Every template filled `per_template` times, every question that names no value, and the
+    hand-written questions."""
     rng = random.Random(seed)
     out = []
     for name, catalog in catalogs.items():
@@ -444,7 +468,7 @@ def questions(catalogs, seed, per_template=2):
         for text in NO_VALUE[name].strip().splitlines():
             style = "lower case" if rng.random() < 0.28 else "as written"
             out.append(Question(name, text.lower() if style == "lower case" else text, [], style))
-    return out
+    return out + hand_written(catalogs)
 
 
 def city_probes(travel, seed, count):

@@ -1,7 +1,7 @@
 """Values named in questions as people type them: DatasetCatalog.resolve_anywhere beside a RapidFuzz
 span matcher, on four SQLite catalogs (span_catalogs.py: geography, retail, hr, travel) and 300+
-questions (span_question_set.py: mixed case, all lower case, a typo in a value, one to three values
-or none), each with its gold (table, field, value) set.
+questions (span_question_set.py and span_questions_hand.txt: mixed case, all lower case, a typo in a
+value, one to four values or none), each with its gold (table, field, value) set.
 
 Matchers, side by side on the same questions:
 - resolve_anywhere with default arguments, on catalogs built by korrimel.index_sqlite;
@@ -193,7 +193,7 @@ def report(results):
     rows = [("found", "found"), ("top hit right", "top hit right"), ("wrong in first 3 (per question)", None),
             ("no-value questions with a hit >= 0.9", "no-value confident"),
             ("hits >= 0.9 that are right", "confident hits right"), ("p50 latency", None)]
-    styles = ["as written", "lower case", "capitals", "typo", "code in lower case"]
+    styles = ["as written", "lower case", "capitals", "typo", "code in lower case", "hand-written"]
     rows += [(f"  found, {s}", f"found, {s}") for s in styles]
     rows += [(f"  found, {c}", f"found, {c}") for c in span_catalogs.NAMES]
     rows += [("  found, two or more values", "found, two or more values"),
