@@ -100,5 +100,67 @@ TEST(AliasPartnerIndexTest, FindsExactlyThePartnersThatTestingEveryPairFinds) {
   EXPECT_GT(pairs_seen, 100u);  // the draws do make pairs of every kind often enough to matter
 }
 
+FieldProfile typed(std::string name, SemanticType type) {
+  FieldProfile field;
+  field.name = std::move(name);
+  field.semantic_type = type;
+  return field;
+}
+
+std::vector<std::string> row_texts(const std::vector<AliasPairCount>& rows) {
+  std::vector<std::string> out;
+  for (const AliasPairCount& row : rows) out.push_back(row.value + "|" + row.alias);
+  return out;
+}
+
+TEST(IdentifyingPairRowsTest, ACodeSharedBySeveralNamesLendsAndTakesNoAlias) {
+  using ST = SemanticType;
+  const FieldProfile name = typed("customer_name", ST::EntityName);
+  const FieldProfile state = typed("state_code", ST::Code);
+  const FieldProfile ticker = typed("ticker", ST::Code);
+  const FieldProfile aka = typed("aka_name", ST::EntityName);
+  // Customers beside their state: IN holds two names (one written twice, in two cases), CO one.
+  const std::vector<AliasPairCount> by_name = {{"Hoosier Hardware", "IN", 4},
+                                               {"Indy Tools", "IN", 2},
+                                               {"Acme", "CO", 3},
+                                               {"ACME", "co", 1},
+                                               {"Boulder Bikes", "CO; UT", 1}};
+  // The state column's view of the same rows.
+  std::vector<AliasPairCount> by_code;
+  for (const AliasPairCount& row : by_name) by_code.push_back({row.alias, row.value, row.count});
+  struct Case {
+    const FieldProfile* value_field;
+    const FieldProfile* partner;
+    std::vector<AliasPairCount> rows;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      // 'in' names two customers, so neither; 'co' and 'ut' each name one, however written,
+      // until Boulder Bikes shares 'co' too.
+      {&name, &state, by_name, {}},
+      {&name,
+       &state,
+       {by_name[0], by_name[2], by_name[3]},
+       {"Hoosier Hardware|IN", "Acme|CO", "ACME|co"}},
+      {&state, &name, by_code, {}},
+      {&state, &name, {by_code[1], by_code[2], by_code[4]}, {"IN|Indy Tools"}},
+      {&state, &name, {by_code[0], by_code[1]}, {}},
+      // A ticker and its company name each other, one name with two tickers too.
+      {&name,
+       &ticker,
+       {{"Acme", "ACM", 2}, {"Globex", "GLX", 1}, {"Globex", "GBX", 1}},
+       {"Acme|ACM", "Globex|GLX", "Globex|GBX"}},
+      // Pairs without a code column, or of two code columns, keep every row.
+      {&name,
+       &aka,
+       {{"Acme", "Acme Co", 1}, {"Globex", "Acme Co", 1}},
+       {"Acme|Acme Co", "Globex|Acme Co"}},
+      {&state, &ticker, by_code, row_texts(by_code)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(row_texts(identifying_pair_rows(*c.value_field, *c.partner, c.rows)), c.kept)
+        << c.value_field->name << " <- " << c.partner->name << " " << c.rows.size();
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -44,18 +44,49 @@ TEST(NumbersDisagree, KeepsAndDropsByNumbersCodesAndQualifiers) {
       {"tier", "customers in tier 2", "Tier", false, ST::Category, "status", false},
       {"type 2", "type 2", "Type 3", false, ST::Category, "kind", true},
       // A short alias match skips the context comparisons, not the matched-text one.
-      {"ny", "ny route 9", "New York 10", true, ST::Location, "state", false},
-      {"ny", "ny route 9", "New York 10", false, ST::Location, "state", true},
+      {"ny", "ny 9", "New York 10", true, ST::Location, "state", false},
+      {"ny", "ny 9", "New York 10", false, ST::Location, "state", true},
       {"ny 5", "ny 5", "New York 6", true, ST::Location, "state", true},
       {"route 66", "route 66", "Route 66", false, ST::EntityName, "name", false},
       {"route 66", "route 66", "Route 67", false, ST::EntityName, "name", true},
       {"acme", "acme", "Acme", false, ST::EntityName, std::nullopt, false},
+      // A number elsewhere in a sentence says nothing about a value named elsewhere ...
+      {"france", "France 100k", "France", false, ST::Location, "country", false},
+      {"france", "sales in France over 100k", "France", false, ST::Location, "country", false},
+      {"osaka", "shipped to Osaka in the 2nd quarter", "Osaka", false, ST::Location, "city", false},
+      {"ny", "ny route 9", "New York 10", false, ST::Location, "state", false},
+      {"tier", "tier gold for 2 years", "Tier", false, ST::Category, "tier", false},
+      {"7", "not 007 but code 7", "7", false, ST::Code, "code", false},
+      // ... while one written against it still does, at any of its places.
+      {"windows", "windows 11 laptops", "Windows 10", false, ST::EntityName, "name", true},
+      {"apollo 13", "the Apollo 13 B mission", "Apollo 13", false, ST::EntityName, "name", true},
+      {"007", "order code 007 today", "7", false, ST::Code, "code", true},
+      {"tier", "gold tier and tier 2", "Tier", false, ST::Category, "tier", true},
+      {"type", "diabetes type 2 only", "Type 3", false, ST::Category, "kind", true},
   };
   for (const AgreementCase& c : cases) {
     EXPECT_EQ(numbers_disagree(c.matched, c.context, c.value, c.by_alias, c.type, c.field),
               c.numbers_drop)
         << c.matched << " | " << c.context << " | " << c.value;
   }
+}
+
+// The context words that the numbers of a candidate found for the matched text are read from:
+// the matched text with a word on each side, at each place it stands; else the whole context.
+std::vector<std::string> literal_number_windows(const std::string& m, const std::string& f) {
+  const std::vector<std::string_view> mw = core::split_white_space(m);
+  const std::vector<std::string_view> fw = core::split_white_space(f);
+  std::vector<std::string> windows;
+  for (std::size_t i = 0; !mw.empty() && i + mw.size() <= fw.size(); ++i) {
+    if (!std::equal(mw.begin(), mw.end(), fw.begin() + static_cast<std::ptrdiff_t>(i))) continue;
+    const std::size_t first = i == 0 ? 0 : i - 1;
+    const std::size_t end = std::min(fw.size(), i + mw.size() + 1);
+    std::string window;
+    for (std::size_t k = first; k < end; ++k) window += (k > first ? " " : "") + std::string(fw[k]);
+    windows.push_back(window);
+  }
+  if (windows.empty()) windows.push_back(f);
+  return windows;
 }
 
 // The rules step by step over the public guards, every guard asked every time.
@@ -67,31 +98,36 @@ bool literal_numbers_disagree(std::string_view matched_text, std::string_view co
   const std::vector<std::string_view> words = core::split_white_space(m);
   std::string joined;
   for (std::string_view w : words) joined += w;
-  const bool short_alias =
-      by_alias && (words.size() == 1 || words.size() == 2) &&
-      (std::any_of(m.begin(), m.end(), core::is_ascii_digit) || core::scalar_count(joined) < 6);
+  const auto has_digit = [](std::string_view s) {
+    return std::any_of(s.begin(), s.end(), core::is_ascii_digit);
+  };
+  const bool short_alias = by_alias && (words.size() == 1 || words.size() == 2) &&
+                           (has_digit(m) || core::scalar_count(joined) < 6);
   if (core::qualifier_mismatch_guard(m, v)) return true;
-  if (!short_alias &&
-      (core::alphanumeric_mismatch_guard(f, v) || core::numeric_mismatch_guard(f, v)))
-    return true;
-  if (type == ST::Code) {
-    const auto gf = digit_groups(f), gv = digit_groups(v);
-    for (std::string_view g : gf) {
-      if (gv.empty() || g.size() < 2 || g[0] != '0') continue;
-      if (std::find(gv.begin(), gv.end(), g) != gv.end()) continue;
-      for (std::string_view o : gv)
-        if (core::canonical_digits(o) == core::canonical_digits(g)) return true;
+  for (const std::string& w : literal_number_windows(m, f)) {
+    const bool codes = has_digit(m) || has_digit(v);
+    if (!short_alias &&
+        ((codes && core::alphanumeric_mismatch_guard(w, v)) || core::numeric_mismatch_guard(w, v)))
+      return true;
+    if (type == ST::Code) {
+      const auto gf = digit_groups(w), gv = digit_groups(v);
+      for (std::string_view g : gf) {
+        if (gv.empty() || g.size() < 2 || g[0] != '0') continue;
+        if (std::find(gv.begin(), gv.end(), g) != gv.end()) continue;
+        for (std::string_view o : gv)
+          if (core::canonical_digits(o) == core::canonical_digits(g)) return true;
+      }
     }
-  }
-  if (core::qualifier_number_conflict(f, v)) return true;
-  if (type == ST::Category && field) {
-    bool category_word = false;
-    const std::string field_key = core::normalize_identifier(*field);
-    for (std::string_view w : core::split_white_space(field_key))
-      category_word = category_word || w == "type" || w == "tier" || w == "class" || w == "group" ||
-                      w == "family" || w == "sector" || w == "segment" || w == "category" ||
-                      w == "industry" || w == "division";
-    if (category_word) return core::pins_qualifier_number(f, v);
+    if (core::qualifier_number_conflict(w, v)) return true;
+    if (type == ST::Category && field) {
+      bool category_word = false;
+      const std::string field_key = core::normalize_identifier(*field);
+      for (std::string_view fw : core::split_white_space(field_key))
+        category_word = category_word || fw == "type" || fw == "tier" || fw == "class" ||
+                        fw == "group" || fw == "family" || fw == "sector" || fw == "segment" ||
+                        fw == "category" || fw == "industry" || fw == "division";
+      if (category_word && core::pins_qualifier_number(w, v)) return true;
+    }
   }
   return false;
 }
@@ -120,7 +156,10 @@ TEST(NumbersDisagree, MatchesTheRulesAskedOneByOne) {
                                      "New York 10", "Stage 3", "42",       "Version 2"};
   const std::optional<std::string_view> fields[] = {std::nullopt, "tier", "status"};
   for (std::string_view matched : texts)
-    for (std::string_view context : {matched, std::string_view("customers in tier 2 box 5 kg")})
+    for (std::string_view context :
+         {matched, std::string_view("customers in tier 2 box 5 kg"),
+          std::string_view("apollo 13 b in tier 2 version 2 of 3 for 100k"),
+          std::string_view("acme 007 ab12cd acme route 66 stage three")})
       for (std::string_view value : values)
         for (ST type : {ST::Code, ST::Category, ST::EntityName})
           for (bool alias : {false, true})

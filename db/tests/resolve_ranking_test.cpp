@@ -134,6 +134,27 @@ TEST(RankCatalogCandidates, EachPenalty) {
   EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston"), -14.0 - 14.0);
   EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Rovers"), -14.0);
   EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston Rovers Club"), 0.0);
+  // The longer name must hold a word of the text as a word: 'indiana' only begins 'indian', so
+  // an exact 'Indiana' is not part of 'Indian Rupee' and keeps its score; beside 'Indiana
+  // Pacers' it is part of the longer name.
+  const std::vector<CandidateShape> indiana = {
+      {"currencies", "currency_name", ST::EntityName, "Indian Rupee", "indiana", std::nullopt, 4.3},
+      {"states", "state", ST::Location, "Indiana", "indiana", std::nullopt, 17.1},
+      {"customers", "state", ST::Location, "Indiana", "indiana", std::nullopt, 17.1},
+  };
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(indiana), "Indiana", "states"), 17.1);
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(indiana), "Indiana", "customers"), 17.1);
+  std::vector<CandidateShape> pacers = indiana;
+  pacers[0] = {"teams",      "team_name", ST::EntityName, "Indiana Pacers", "indiana",
+               std::nullopt, 4.3};
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(pacers), "Indiana", "states"), 17.1 - 14.0);
+  // Penalty 2 still holds for an alias whose own words are no part of the longer name.
+  EXPECT_DOUBLE_EQ(
+      ranked_score(
+          candidates({{"teams", "team_name", ST::EntityName, "New York Yankees", "ny yankees"},
+                      {"places", "state", ST::Location, "New York", "ny", "NY"}}),
+          "New York"),
+      -14.0 - 14.0);
   // A Greek value is never an entity span.
   EXPECT_DOUBLE_EQ(ranked_score(candidates({{"clubs", "club_name", ST::EntityName,
                                              "Ολυμπιακός Rovers Club", "olympiakos rovers"},
@@ -171,10 +192,19 @@ bool literal_latin(std::string_view text) {
   return true;
 }
 
+// Some word of the matched text is a word of the value, articles aside (not a prefix of one).
+bool literal_shares_a_word(std::string_view matched, std::string_view value) {
+  const std::string m = core::fold(matched), v = core::fold(value);
+  for (std::string_view a : core::split_white_space(m))
+    for (std::string_view b : core::split_white_space(v))
+      if (a == b && a != "a" && a != "an" && a != "the") return true;
+  return false;
+}
+
 bool literal_entity_span(const CatalogCandidate& c) {
   return is_named_entity_field(c.semantic_type, c.table, c.field) && literal_latin(c.value()) &&
          words_of(core::fold(c.value())) > words_of(c.matched_text) &&
-         count_overlapping_words(c.matched_text, c.value()) >= 1;
+         literal_shares_a_word(c.matched_text, c.value());
 }
 
 bool literal_exact_code(const CatalogCandidate& c) {

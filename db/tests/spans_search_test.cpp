@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "korrimel/catalog/resolve/catalog_resolve.h"
@@ -30,7 +31,11 @@
 #include "resolve_evidence_fixture.h"
 #include "spans/code_suffix.h"
 #include "spans/code_suffix_candidates.h"
+#include "spans/convincing_match.h"
+#include "spans/function_word_spans.h"
 #include "spans/span_groups.h"
+#include "spans/span_hit_rules.h"
+#include "text/function_words.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -156,8 +161,37 @@ CatalogResult<Candidates> literal_code_suffix(const CatalogResolveIndex& index,
   return found;
 }
 
+// Whether the token at each position is a function word that names no value: the text is more
+// than one word, and the word is not written in two or more capitals inside a text with a small
+// letter.
+std::vector<bool> literal_silent(std::string_view text,
+                                 const std::vector<std::string_view>& tokens) {
+  std::vector<std::string> written;
+  std::vector<std::string> traced;
+  for (std::string_view word : core::split_white_space(text)) {
+    const std::string folded = core::fold(word);
+    for (std::string_view token : core::split_white_space(folded)) {
+      written.emplace_back(word);
+      traced.emplace_back(token);
+    }
+  }
+  const bool known = std::equal(traced.begin(), traced.end(), tokens.begin(), tokens.end());
+  const bool small_letter = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+  std::vector<bool> silent(tokens.size(), false);
+  for (std::size_t i = 0; i < tokens.size() && tokens.size() > 1; ++i) {
+    if (!is_function_word(tokens[i])) continue;
+    const auto capitals =
+        known ? std::ranges::count_if(written[i], [](char c) { return c >= 'A' && c <= 'Z'; }) : 0;
+    const bool lower =
+        known && std::ranges::any_of(written[i], [](char c) { return c >= 'a' && c <= 'z'; });
+    silent[i] = !(small_letter && capitals >= 2 && !lower);
+  }
+  return silent;
+}
+
 // The search as written out from the public operations: every span in every mode it reaches,
-// no skipped resolution, a fresh resolution of each span from its texts.
+// no skipped resolution, a fresh resolution of each span from its texts. A span is tried where it
+// stands on no word of a convincing match found before, and a lone function word is not tried.
 CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::string_view text,
                                          const SpanSearchOptions& search,
                                          const ResolveContext& context) {
@@ -168,14 +202,34 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
     found.insert(found.end(), std::make_move_iterator(more.begin()),
                  std::make_move_iterator(more.end()));
   };
+  const std::vector<bool> silent = literal_silent(text, tokens);
+  std::vector<bool> covered(tokens.size(), false);
+  const auto tried = [&](const std::string& span) {
+    const std::vector<std::string_view> words = core::split_white_space(span);
+    for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
+      bool here = true, free = true;
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        here = here && tokens[at + k] == words[k];
+        free = free && !covered[at + k];
+      }
+      if (here && free && !(words.size() == 1 && silent[at])) return true;
+    }
+    return false;
+  };
   if (!tokens.empty()) {
     for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
+      bool any = false;
       for (const std::string& span : group.spans) {
+        if (!tried(span)) continue;
+        any = true;
         CatalogResolveOptions options = search.resolve;
         options.apply_penalties = false;
+        // A resolution's hit that matches its span only in part is not confident.
         const auto run = [&](CatalogResolveMode mode) {
           options.mode = mode;
-          return catalog_resolve(index, span, span, text, options, context);
+          auto got = catalog_resolve(index, span, span, text, options, context);
+          if (got) cap_partial_match_confidence(*got);
+          return got;
         };
         const std::size_t words = group.word_count;
         bool code_like = false;
@@ -199,16 +253,39 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
           if (is_numeric_code(span)) {
             auto suffix = literal_code_suffix(index, span, text, options, context);
             if (!suffix) return suffix;
-            append(*got);
-            got = std::move(suffix);
+            got->insert(got->end(), std::make_move_iterator(suffix->begin()),
+                        std::make_move_iterator(suffix->end()));
           }
         }
+        // What the span only touches goes; a word is silent where it is silent at every place.
+        const std::vector<std::string_view> span_words = core::split_white_space(span);
+        std::vector<bool> span_silent(span_words.size(), true);
+        bool placed = false;
+        for (std::size_t at = 0; at + span_words.size() <= tokens.size(); ++at) {
+          if (!std::equal(span_words.begin(), span_words.end(),
+                          tokens.begin() + static_cast<long>(at)))
+            continue;
+          placed = true;
+          for (std::size_t i = 0; i < span_words.size(); ++i)
+            span_silent[i] = span_silent[i] && silent[at + i];
+        }
+        if (!placed) span_silent.assign(span_words.size(), false);
+        drop_touching_hits(*got, span_words, span_silent, schema_words(index));
         append(*got);
       }
+      if (!any) continue;
       rank_catalog_candidates(found, search.resolve.top_n, false);
-      if (span_search_stops(group.word_count, found)) break;
+      for (const CatalogCandidate& c : found) {
+        if (!convinces(group.word_count, c)) continue;
+        const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
+        for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at)
+          if (std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
+            for (std::size_t k = 0; k < words.size(); ++k) covered[at + k] = true;
+      }
+      if (std::ranges::all_of(covered, [](bool b) { return b; })) break;
     }
   }
+  drop_hits_on_exactly_named_words(found);
   rank_catalog_candidates(found, search.resolve.top_n, true);
   return found;
 }
@@ -326,14 +403,31 @@ TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {
   for (const CatalogCandidate& c : asked) EXPECT_EQ(c.value(), "SKU-12345") << c.table;
 }
 
-TEST_F(SpanSearch, StopsAfterAConvincingMultiWordGroup) {
+TEST_F(SpanSearch, AConvincingMatchCoversItsWordsOnly) {
   SpanSearchFigures figures;
-  // 'customer' is a generic noun: 'acme corp' is tried first and matched exactly.
+  // 'customer' is a generic noun: 'acme corp' is tried first and matched exactly; no span over
+  // its words is tried again, 'customer' alone still is.
   const Candidates found = search("customer acme corp", options(), &figures);
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(targets(found).front(), "products.product_name=Acme Corp @acme corp");
-  EXPECT_EQ(figures.spans, 1u);
-  for (const CatalogCandidate& c : found) EXPECT_EQ(c.matched_text, "acme corp");
+  EXPECT_EQ(figures.spans, 2u);
+  for (const CatalogCandidate& c : found)
+    EXPECT_TRUE(c.matched_text == "acme corp" || c.matched_text == "customer") << c.matched_text;
+
+  // The other values of the text are still found; the words of the convincing match are not
+  // searched alone ('acme' would find the customer Acme).
+  for (std::string_view text :
+       {"acme corp and initech", "initech sells to acme corp", "gadget for acme corp east"}) {
+    const Candidates both = search(text, options());
+    std::set<std::string> values;
+    for (const CatalogCandidate& c : both) {
+      values.insert(c.value());
+      EXPECT_NE(c.matched_text, "acme") << text;
+      EXPECT_NE(c.matched_text, "corp") << text;
+    }
+    EXPECT_TRUE(values.contains("Initech") || values.contains("Gadget")) << text;
+    EXPECT_TRUE(values.contains("Acme Corp") || values.contains("Acme Corp East")) << text;
+  }
 
   // Without a convincing match every group is tried, down to single words.
   SpanSearchFigures all;
@@ -342,7 +436,22 @@ TEST_F(SpanSearch, StopsAfterAConvincingMultiWordGroup) {
   EXPECT_EQ(all.exact_skipped, 1u);
 }
 
-TEST_F(SpanSearch, StopRule) {
+TEST_F(SpanSearch, ANumberElsewhereInTheTextDropsNoValue) {
+  // Each text names the value and a number beside other words; the value stays.
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"acme corp over 100k", "Acme Corp"},        {"sales of gadget in the 2nd quarter", "Gadget"},
+      {"gadget orders in the last 24h", "Gadget"}, {"initech 100k", "Initech"},
+      {"orders on hold since 2024", "On Hold"},
+  };
+  for (const auto& [text, value] : cases) {
+    const Candidates found = search(text, options());
+    EXPECT_TRUE(std::ranges::any_of(found, [&](const CatalogCandidate& c) {
+      return c.value() == value;
+    })) << text;
+  }
+}
+
+TEST_F(SpanSearch, ConvincingMatch) {
   const auto top = [](std::string matched, std::string value, std::optional<std::string> alias,
                       double exact, double raw) {
     CatalogCandidate c;
@@ -370,9 +479,21 @@ TEST_F(SpanSearch, StopRule) {
       {3, top("acme", "Acme", std::nullopt, 1.0, 20.0), false},            // matched on one word
       {3, {}, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(span_search_stops(c.word_count, c.ranked), c.stops)
+  const std::vector<std::string_view> tokens{"x", "acme", "corp", "big", "apple", "acme", "corp"};
+  for (const Case& c : cases) {
+    const bool convincing = !c.ranked.empty() && convinces(c.word_count, c.ranked.front());
+    EXPECT_EQ(convincing, c.stops)
         << c.word_count << " " << (c.ranked.empty() ? "-" : c.ranked.front().matched_text);
+    // A convincing match covers its words wherever its span stands, and nothing else.
+    std::vector<bool> covered(tokens.size(), false);
+    cover_convincing_matches(c.word_count, c.ranked, tokens, covered);
+    std::vector<bool> expected(tokens.size(), false);
+    if (convincing && c.ranked.front().matched_text == "acme corp")
+      expected = {false, true, true, false, false, true, true};
+    if (convincing && c.ranked.front().matched_text == "big apple")
+      expected = {false, false, false, true, true, false, false};
+    EXPECT_EQ(covered, expected) << c.ranked.front().matched_text;
+  }
 }
 
 TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {

@@ -95,7 +95,8 @@ def test_names_among_ordinary_words_are_found(places, text, expected):
 def test_each_name_of_a_sentence_keeps_its_own_words(catalog):
     named = found(catalog.resolve_anywhere("Acme Corp and Globex"))
     assert ("products.name", "Acme Corp", "acme corp") in named
-    assert ("customers.name", "Globex", "and globex") in named
+    # The words a convincing match leaves are searched on their own too: Globex by its own word.
+    assert ("customers.name", "Globex", "globex") in named
     top = catalog.resolve_anywhere("invoice for sku 12345 please")[0]
     assert (top["path"], top["value"], top["matched_text"]) == ("products.sku", "SKU-12345", "sku 12345")
 

@@ -1,7 +1,11 @@
 #include "build/alias_partners.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
+#include "aliases/alias_text_checks.h"
+#include "korrimel/core/normalize/fold.h"
 #include "profile/field_names.h"
 #include "profile/field_roles.h"
 
@@ -34,6 +38,36 @@ bool is_alias_partner(const FieldProfile& value_field, const FieldProfile& partn
   if (!may_lend_aliases(partner)) return false;
   if (takes_entity_partners(value_field, config) && is_entity_partner_kind(partner)) return true;
   return is_code_name_field_pair(value_field, partner, config);
+}
+
+std::vector<AliasPairCount> identifying_pair_rows(const FieldProfile& value_field,
+                                                  const FieldProfile& partner,
+                                                  std::vector<AliasPairCount> rows) {
+  const bool value_is_code = value_field.semantic_type == SemanticType::Code;
+  const bool alias_is_code = partner.semantic_type == SemanticType::Code;
+  if (value_is_code == alias_is_code) return rows;
+  // Each row's codes and names, folded; a cell may hold several.
+  const auto parts = [](std::string_view cell) {
+    std::vector<std::string> folded;
+    for (const std::string& part : split_multi_value(cell))
+      if (std::string f = core::fold(part); !f.empty()) folded.push_back(std::move(f));
+    return folded;
+  };
+  const auto codes_and_names = [&](const AliasPairCount& row) {
+    return value_is_code ? std::pair(parts(row.value), parts(row.alias))
+                         : std::pair(parts(row.alias), parts(row.value));
+  };
+  std::map<std::string, std::set<std::string>> names_of_code;
+  for (const AliasPairCount& row : rows) {
+    auto [codes, names] = codes_and_names(row);
+    for (const std::string& code : codes) names_of_code[code].insert(names.begin(), names.end());
+  }
+  std::erase_if(rows, [&](const AliasPairCount& row) {
+    return std::ranges::any_of(codes_and_names(row).first, [&](const std::string& code) {
+      return names_of_code[code].size() > 1;
+    });
+  });
+  return rows;
 }
 
 AliasPartnerIndex::AliasPartnerIndex(std::span<const FieldProfile> fields,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/source/catalog_source.h"
 #include "korrimel/core/hash.h"
 
 namespace korrimel::catalog {
@@ -18,6 +19,15 @@ namespace korrimel::catalog {
 // Whether `partner` (resolvable, or a web or e-mail column) lends aliases to `value_field`.
 bool is_alias_partner(const FieldProfile& value_field, const FieldProfile& partner,
                       const CatalogBuildConfig& config);
+
+// The pair rows of a value field and its partner that may lend aliases. Where one of the two is a
+// code column and the other is not, a row stays only when its code identifies its name: among
+// the rows, the code stands beside that one name (folded). A code shared by several names (the
+// currency or state of many customers) is an alias of none of them, and none of them of it.
+// Other pairs keep every row.
+std::vector<AliasPairCount> identifying_pair_rows(const FieldProfile& value_field,
+                                                  const FieldProfile& partner,
+                                                  std::vector<AliasPairCount> rows);
 
 // The alias partners of a table's fields without testing every pair of columns: each field is
 // classified once, and a value field then meets only the fields its kind and role words can pair

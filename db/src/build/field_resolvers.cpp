@@ -139,7 +139,8 @@ CatalogResult<void> gather_partner_aliases(const CatalogSource& source,
                                                      std::move(rows.error())});
       continue;
     }
-    record_partner_rows(writer, working, *partner, *rows);
+    record_partner_rows(writer, working, *partner,
+                        identifying_pair_rows(working, *partner, std::move(*rows)));
   }
   return {};
 }

@@ -90,7 +90,8 @@ CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::s
       writer = std::make_unique<FieldAliasWriter>(value_field);
       writer_field = pair.value_field;
     }
-    add_pair_aliases(*writer, value_field, partner, *rows);
+    add_pair_aliases(*writer, value_field, partner,
+                     identifying_pair_rows(value_field, partner, std::move(*rows)));
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "resolve/agreement.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "korrimel/core/normalize/code_key.h"
@@ -17,6 +18,10 @@ namespace {
 
 bool is_article(std::string_view word) { return word == "a" || word == "an" || word == "the"; }
 
+bool has_ascii_digit(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), core::is_ascii_digit);
+}
+
 bool all_ascii_digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), core::is_ascii_digit);
 }
@@ -30,7 +35,7 @@ bool field_has_category_word(std::string_view field_name) {
 }
 
 // A digit group of the context written with leading zeros that the value writes without them.
-bool code_leading_zeros_differ(const std::vector<std::string_view>& context_groups,
+bool code_leading_zeros_differ(std::span<const std::string_view> context_groups,
                                std::string_view value_folded) {
   const std::vector<std::string_view> value_groups = digit_groups(value_folded);
   if (context_groups.empty() || value_groups.empty()) return false;
@@ -105,23 +110,29 @@ bool numbers_disagree(const CallText& text, std::string_view value, bool matched
   // runs only when the call's text has one.
   const std::string value_folded = core::fold(value);
   const std::string_view matched = text.matched_folded;
-  const std::string_view context = text.context_folded;
-  const bool context_pairs = !text.context_qualifier_pairs.empty();
   if ((!text.matched_qualifier_pairs.empty() || !text.matched_digit_groups.empty()) &&
       core::qualifier_mismatch_guard(matched, value_folded))
     return true;
   const bool short_alias_match = matched_by_alias && text.matched_is_short;
-  if (!short_alias_match &&
-      ((text.context_has_code_parts && core::alphanumeric_mismatch_guard(context, value_folded)) ||
-       (!text.context_digit_groups.empty() && core::numeric_mismatch_guard(context, value_folded))))
-    return true;
-  if (semantic_type == SemanticType::Code &&
-      code_leading_zeros_differ(text.context_digit_groups, value_folded))
-    return true;
-  if (context_pairs && core::qualifier_number_conflict(context, value_folded)) return true;
-  if (semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name))
-    return context_pairs && core::pins_qualifier_number(context, value_folded);
-  return false;
+  // A letter-digit code beside a span of letters names no value of letters ('France 100k').
+  const bool codes_count = text.matched_has_digit || has_ascii_digit(value_folded);
+  const bool category_field =
+      semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name);
+  const auto contradicts = [&](const NumberContext& around) {
+    const std::string_view context = around.folded;
+    const bool context_pairs = !around.qualifier_pairs.empty();
+    if (!short_alias_match &&
+        ((around.has_code_parts && codes_count &&
+          core::alphanumeric_mismatch_guard(context, value_folded)) ||
+         (!around.digit_groups.empty() && core::numeric_mismatch_guard(context, value_folded))))
+      return true;
+    if (semantic_type == SemanticType::Code &&
+        code_leading_zeros_differ(around.digit_groups, value_folded))
+      return true;
+    if (context_pairs && core::qualifier_number_conflict(context, value_folded)) return true;
+    return category_field && context_pairs && core::pins_qualifier_number(context, value_folded);
+  };
+  return std::ranges::any_of(text.number_contexts, contradicts);
 }
 
 bool numbers_disagree(std::string_view matched_text, std::string_view context_text,

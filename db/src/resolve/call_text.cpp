@@ -1,6 +1,10 @@
 #include "resolve/call_text.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 
@@ -14,6 +18,12 @@ bool has_ascii_digit(std::string_view text) {
 }
 
 }  // namespace
+
+CallText::Window::Window(std::string words)
+    : folded(std::move(words)),
+      digit_groups(catalog::digit_groups(folded)),
+      qualifier_pairs(core::qualifier_number_pairs(folded)),
+      has_code_parts(!core::alphanumeric_triples(folded).empty()) {}
 
 CallText::CallText(std::string_view matched_text, std::string_view context_text)
     : CallText(matched_text, std::make_unique<const ContextText>(context_text)) {}
@@ -50,6 +60,35 @@ CallText::CallText(std::string_view matched_text, const ContextText& whole,
     for (std::string_view word : matched_words) joined_chars += core::scalar_count(word);
     matched_is_short = has_ascii_digit(matched_folded) || joined_chars < 6;
   }
+  matched_has_digit = has_ascii_digit(matched_folded);
+  // Without a number in the whole context no window can hold one.
+  const std::vector<std::size_t> places =
+      whole.digit_groups.empty() && whole.qualifier_pairs.empty()
+          ? std::vector<std::size_t>{}
+          : places_of(whole.words, matched_words);
+  const std::size_t n = whole.words.size();
+  for (const std::size_t place : places) {
+    const std::size_t first = place == 0 ? 0 : place - 1;
+    const std::size_t end = std::min(n, place + matched_words.size() + 1);
+    if (first == 0 && end == n) {
+      windows_.clear();
+      break;
+    }
+    std::string words;
+    for (std::size_t i = first; i < end; ++i) {
+      if (i > first) words += ' ';
+      words += whole.words[i];
+    }
+    windows_.emplace_back(std::move(words));
+  }
+  if (windows_.empty()) {
+    number_contexts.push_back(
+        {whole.folded, whole.digit_groups, whole.qualifier_pairs, whole.has_code_parts});
+    return;
+  }
+  for (const Window& window : windows_)
+    number_contexts.push_back(
+        {window.folded, window.digit_groups, window.qualifier_pairs, window.has_code_parts});
 }
 
 }  // namespace korrimel::catalog

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,15 @@
 #include "resolve/context_text.h"
 
 namespace korrimel::catalog {
+
+// The part of the context text whose numbers, qualifier numbers and letter-digit codes a
+// candidate is checked against: views into the CallText that holds it.
+struct NumberContext {
+  std::string_view folded;
+  std::span<const std::string_view> digit_groups;
+  std::span<const core::QualifierNumberPair> qualifier_pairs;
+  bool has_code_parts = false;
+};
 
 class CallText {
  private:
@@ -55,11 +66,27 @@ class CallText {
   bool context_mentions_code;              // a code word (sku, ticker ...) stands in it
   // One or two words holding a digit or fewer than six characters besides the space.
   bool matched_is_short = false;
+  bool matched_has_digit = false;
+  // Where the numbers that may contradict a value stand: the matched text with one word on each
+  // side, for each place it stands in the context text (a number elsewhere in a sentence says
+  // nothing about a value named elsewhere); the whole context when the matched text is the whole
+  // context or does not stand in it word for word.
+  std::vector<NumberContext> number_contexts;
 
  private:
   CallText(std::string_view matched, std::unique_ptr<const ContextText>&& owned);
   CallText(std::string_view matched, const ContextText& context,
            std::unique_ptr<const ContextText>&& owned);
+
+  // The words around one place of the matched text, folded and split like a context text.
+  struct Window {
+    explicit Window(std::string words);
+    std::string folded;
+    std::vector<std::string_view> digit_groups;
+    std::vector<core::QualifierNumberPair> qualifier_pairs;
+    bool has_code_parts = false;
+  };
+  std::deque<Window> windows_;  // grows in place: number_contexts point into it
 };
 
 }  // namespace korrimel::catalog

@@ -1,5 +1,7 @@
 #include "resolve/context_text.h"
 
+#include <algorithm>
+
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
@@ -17,6 +19,16 @@ ContextText::ContextText(std::string_view context_text)
   has_code_parts = !core::alphanumeric_triples(folded).empty();
   negated = core::has_negation_marker(folded);
   mentions_code = mentions_code_word(text);
+}
+
+std::vector<std::size_t> places_of(std::span<const std::string_view> words,
+                                   std::span<const std::string_view> run) {
+  std::vector<std::size_t> places;
+  if (run.empty()) return places;
+  for (std::size_t i = 0; i + run.size() <= words.size(); ++i)
+    if (std::equal(run.begin(), run.end(), words.begin() + static_cast<std::ptrdiff_t>(i)))
+      places.push_back(i);
+  return places;
 }
 
 }  // namespace korrimel::catalog

@@ -7,6 +7,8 @@
 // thread may read it.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +34,9 @@ class ContextText {
   bool negated = false;         // a negation marker stands in the text
   bool mentions_code = false;   // a code word (sku, ticker ...) stands in it
 };
+
+// The positions, ascending, at which `run` stands word for word in `words`; none for an empty run.
+std::vector<std::size_t> places_of(std::span<const std::string_view> words,
+                                   std::span<const std::string_view> run);
 
 }  // namespace korrimel::catalog

@@ -63,6 +63,13 @@ bool names_kind(std::string_view q, std::optional<std::string_view> table_key,
   return false;
 }
 
+bool shares_a_word(std::string_view a_folded, std::string_view b_folded) {
+  const std::vector<std::string_view> a = article_free_tokens(a_folded);
+  return std::ranges::any_of(article_free_tokens(b_folded), [&](std::string_view wb) {
+    return std::ranges::find(a, wb) != a.end();
+  });
+}
+
 std::uint64_t overlapping_folded(std::string_view a_folded, std::string_view b_folded) {
   const std::vector<std::string_view> a = article_free_tokens(a_folded);
   if (a.empty()) return 0;
@@ -155,9 +162,11 @@ std::vector<CandidateFacts> candidate_facts(const std::vector<CatalogCandidate>&
     f.value_words = word_count(c.value());
     f.names_field_kind = names_kind(f.matched_folded, std::nullopt, field.field_key);
     f.names_target_kind = names_kind(f.matched_folded, field.table_key, field.field_key);
+    // The matched text must hold a word of the longer name as a word: 'indiana' only starts a
+    // word of 'Indian Rupee', so that value is no longer name of which 'Indiana' is part.
     f.entity_span = field.named_entity && latin_script(c.value()) &&
                     word_count(f.value_folded) > f.matched_words &&
-                    overlapping_folded(f.matched_folded, f.value_folded) >= 1;
+                    shares_a_word(f.matched_folded, f.value_folded);
     f.exact_code = c.semantic_type == ST::Code && !c.matched_by_alias() &&
                    f.value_folded == f.matched_folded && f.names_target_kind;
   }

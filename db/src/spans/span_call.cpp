@@ -10,6 +10,7 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve/ranking_weights.h"
 #include "spans/code_suffix.h"
+#include "spans/span_hit_rules.h"
 
 namespace korrimel::catalog {
 
@@ -76,6 +77,8 @@ std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std:
   for (core::ScoredCandidate& scored : answer.candidates)
     if (!contradicts_text(span, field, scored))
       candidates.push_back(record(selected, span, std::move(scored)));
+  // The code suffix of a number sets its own confidence; a resolution's hit earns its own here.
+  cap_partial_match_confidence(candidates);
   return candidates;
 }
 

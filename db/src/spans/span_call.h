@@ -54,8 +54,8 @@ class SpanCall {
   std::optional<CatalogError> resolve_error() const;
 
   // What the selected field `k` contributes to catalog_resolve of the span (query and matched
-  // text) in the mode: its answers that pass the agreement checks, unranked. Call only when
-  // resolve_error() is empty.
+  // text) in the mode: its answers that pass the agreement checks, unranked, each confident only
+  // when it matches the span word for word. Call only when resolve_error() is empty.
   std::vector<CatalogCandidate> resolve_field(const CallText& span, std::size_t k,
                                               CatalogResolveMode mode,
                                               const core::PreparedQuery* shared) const;

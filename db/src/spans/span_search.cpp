@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
@@ -15,7 +17,10 @@
 #include "resolve/context_text.h"
 #include "span_call.h"
 #include "spans/code_suffix.h"
+#include "spans/convincing_match.h"
+#include "spans/function_word_spans.h"
 #include "spans/span_groups.h"
+#include "spans/span_hit_rules.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -125,17 +130,6 @@ class GroupSearch {
 
 }  // namespace
 
-bool span_search_stops(std::size_t word_count, const std::vector<CatalogCandidate>& ranked) {
-  if (word_count < 2 || ranked.empty()) return false;
-  const CatalogCandidate& top = ranked.front();
-  if (core::count_white_space_words(top.matched_text, 2) < 2) return false;
-  if (core::fold(top.value()) == top.matched_text) return true;
-  if (top.scored.matched_alias && core::fold(*top.scored.matched_alias) == top.matched_text)
-    return true;
-  if (top.scored.features.exact >= 1.0) return true;
-  return word_count != 2 && top.scored.raw_score >= 12.0;
-}
-
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures) {
@@ -152,23 +146,55 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // Every span's resolutions would fail alike; the first span's would fail first.
     if (std::optional<CatalogError> error = call.resolve_error())
       return std::unexpected(std::move(*error));
-    // Resolves the group's spans, ranks what was found and tells whether the search stops.
-    const auto search_group = [&](const SpanGroup& group) {
-      for (Candidates& candidates : GroupSearch(call, group, counted).run())
-        append(found, std::move(candidates));
+    // A function word alone names no value; the words of a convincing match are not searched
+    // again, so shorter spans inside it cannot crowd it out, while the other words still are.
+    const std::vector<bool> silent = silent_function_words(text, tokens);
+    std::vector<bool> covered(tokens.size(), false);
+    const auto searched = [&](const std::string& span, std::size_t word_count) {
+      const std::vector<std::string_view> words = core::split_white_space(span);
+      return std::ranges::any_of(places_of(tokens, words), [&](std::size_t place) {
+        if (word_count == 1 && silent[place]) return false;
+        return std::none_of(covered.begin() + static_cast<std::ptrdiff_t>(place),
+                            covered.begin() + static_cast<std::ptrdiff_t>(place + word_count),
+                            std::identity{});
+      });
+    };
+    // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
+    // silent at every place of the span.
+    const std::unordered_set<std::string> schema = schema_words(index);
+    const auto keep_named = [&](const std::string& span, Candidates& hits) {
+      const std::vector<std::string_view> words = core::split_white_space(span);
+      const std::vector<std::size_t> places = places_of(tokens, words);
+      std::vector<bool> silent_words(words.size(), !places.empty());
+      for (const std::size_t place : places)
+        for (std::size_t i = 0; i < words.size(); ++i)
+          silent_words[i] = silent_words[i] && silent[place + i];
+      drop_touching_hits(hits, words, silent_words, schema);
+    };
+    // Resolves the group's spans that are still searched, ranks what was found and tells whether
+    // every word is now covered.
+    const auto search_group = [&](SpanGroup group) {
+      std::erase_if(group.spans,
+                    [&](const std::string& span) { return !searched(span, group.word_count); });
+      if (group.spans.empty()) return false;
+      std::vector<Candidates> by_span = GroupSearch(call, group, counted).run();
+      for (std::size_t s = 0; s < by_span.size(); ++s) {
+        keep_named(group.spans[s], by_span[s]);
+        append(found, std::move(by_span[s]));
+      }
       rank_catalog_candidates(found, top_n, false);
-      return span_search_stops(group.word_count, found);
+      cover_convincing_matches(group.word_count, found, tokens, covered);
+      return std::ranges::all_of(covered, std::identity{});
     };
     const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
     bool stopped = false;
     for (const SpanGroup& group : trimmed)
       if ((stopped = search_group(group))) break;
     for (std::size_t length = longest_span(tokens.size(), options.max_span_tokens);
-         !stopped && length >= 1; --length) {
-      const SpanGroup group = plain_span_group(tokens, length, trimmed);
-      if (!group.spans.empty()) stopped = search_group(group);
-    }
+         !stopped && length >= 1; --length)
+      stopped = search_group(plain_span_group(tokens, length, trimmed));
   }
+  drop_hits_on_exactly_named_words(found);
   rank_catalog_candidates(found, top_n, true);
   return found;
 }

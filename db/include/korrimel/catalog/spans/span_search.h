@@ -1,8 +1,9 @@
 // The span search: finds the catalog values named anywhere inside a longer text. It folds the
 // text, tries its spans of consecutive words longest first (trimmed of generic schema nouns,
 // then plain), resolves each span in up to three modes (and a bare number through its code
-// suffix), stops once a span of several words has matched convincingly, and ranks what it found
-// a last time, with penalties. Errors are InvalidArgument errors.
+// suffix), tries no shorter span inside a span of several words that matched convincingly (and
+// no function word alone), keeps of each span what it names rather than what it touches, and
+// ranks what it found a last time, with penalties. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +38,5 @@ struct SpanSearchFigures {
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures = nullptr);
-
-// The stop rule, after a group of spans of `word_count` words has been ranked into `ranked`: its
-// top candidate was matched on a span of several words that it equals (its value, its alias or
-// its exact feature) or, after a group of three or more words, with a raw score of 12 or more.
-bool span_search_stops(std::size_t word_count, const std::vector<CatalogCandidate>& ranked);
 
 }  // namespace korrimel::catalog

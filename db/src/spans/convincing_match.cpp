@@ -1,0 +1,33 @@
+#include "spans/convincing_match.h"
+
+#include <algorithm>
+
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "resolve/context_text.h"
+
+namespace korrimel::catalog {
+
+bool convinces(std::size_t word_count, const CatalogCandidate& candidate) {
+  if (word_count < 2) return false;
+  if (core::count_white_space_words(candidate.matched_text, 2) < 2) return false;
+  if (core::fold(candidate.value()) == candidate.matched_text) return true;
+  if (candidate.scored.matched_alias &&
+      core::fold(*candidate.scored.matched_alias) == candidate.matched_text)
+    return true;
+  if (candidate.scored.features.exact >= 1.0) return true;
+  return word_count != 2 && candidate.scored.raw_score >= 12.0;
+}
+
+void cover_convincing_matches(std::size_t word_count, const std::vector<CatalogCandidate>& ranked,
+                              std::span<const std::string_view> tokens,
+                              std::vector<bool>& covered) {
+  for (const CatalogCandidate& candidate : ranked) {
+    if (!convinces(word_count, candidate)) continue;
+    const std::vector<std::string_view> words = core::split_white_space(candidate.matched_text);
+    for (const std::size_t place : places_of(tokens, words))
+      std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(place), words.size(), true);
+  }
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,25 @@
+// The convincing matches of a span search: a candidate found on a span of several words that it
+// plainly names. Once one is found, the search tries no shorter span inside its words, so those
+// cannot crowd it out; the other words of the text are still searched. Pure.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+
+namespace korrimel::catalog {
+
+// After a group of spans of `word_count` words has been ranked: the candidate was matched on a
+// span of several words that it equals (its value, its alias or its exact feature) or, after a
+// group of three or more words, with a raw score of 12 or more.
+bool convinces(std::size_t word_count, const CatalogCandidate& candidate);
+
+// Marks the words of every convincing match of the ranked list, at every place its span stands
+// among the tokens.
+void cover_convincing_matches(std::size_t word_count, const std::vector<CatalogCandidate>& ranked,
+                              std::span<const std::string_view> tokens, std::vector<bool>& covered);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,51 @@
+// What a span search keeps of the candidates its spans found, and how sure it says it is. A span
+// that merely touches a value (a function word at its edge, 'of new' for 'Papua New Guinea'; only
+// names of tables and fields, 'airports' for 'Munich Airport'; words another span already names
+// exactly, 'singapore' for 'Singapore Airlines' beside the city Singapore) keeps only values it
+// names exactly. A hit that does not account for every word of its span and of its value word by
+// word is returned with a confidence below the confident range. Pure.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+
+namespace korrimel::catalog {
+
+// The confidence a span hit is given at most when it matches its span only in part.
+inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE = 0.75;
+
+// The folded value, or the folded alias it was matched through, is the matched text.
+bool names_exactly(const CatalogCandidate& candidate);
+
+// The words of the catalog's schema: the words of every resolver field's table and field name,
+// each also without a plural ending.
+std::unordered_set<std::string> schema_words(const CatalogResolveIndex& index);
+
+// A schema word or a generic schema noun, either also with a plural ending cut.
+bool is_schema_word(std::string_view word, const std::unordered_set<std::string>& schema);
+
+// Removes the hits of one span (its words, and for each word whether it is a function word that
+// names no value there) that the span only touches, keeping every exact hit: all of them when the
+// span has several words and a silent edge, or is made only of schema words; a hit whose value or
+// alias is one of the span's silent words; a hit whose words meet the span only in schema words.
+void drop_touching_hits(std::vector<CatalogCandidate>& hits,
+                        std::span<const std::string_view> words, const std::vector<bool>& silent,
+                        const std::unordered_set<std::string>& schema);
+
+// Removes the hits that are not exact and whose matched words are all words of exact hits.
+void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates);
+
+// Every word of the matched text near-matches a word of the value (or of the alias it was
+// matched through) and every word of that text near-matches a word of the matched text.
+bool matches_word_for_word(const CatalogCandidate& candidate);
+
+// Caps the confidence of every hit that is neither exact nor a word-for-word match.
+void cap_partial_match_confidence(std::vector<CatalogCandidate>& candidates);
+
+}  // namespace korrimel::catalog

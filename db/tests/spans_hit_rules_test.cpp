@@ -1,0 +1,137 @@
+#include "spans/span_hit_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "korrimel/core/unicode.h"
+
+namespace korrimel::catalog {
+namespace {
+
+CatalogCandidate hit(std::string value, std::string matched, std::optional<std::string> alias = {},
+                     double confidence = 1.0) {
+  CatalogCandidate c;
+  c.scored.name = std::move(value);
+  c.scored.matched_alias = std::move(alias);
+  c.scored.confidence = confidence;
+  c.matched_text = std::move(matched);
+  return c;
+}
+
+std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits) out.push_back(c.value() + " @" + c.matched_text);
+  return out;
+}
+
+TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
+  // Words of the catalog's tables and fields (airports.city, orders.payment_method ...).
+  const std::unordered_set<std::string> schema{"airports", "airport", "city",  "orders",
+                                               "order",    "payment", "method"};
+  struct Case {
+    std::string_view span;
+    std::vector<bool> silent;  // per word: a function word that names no value here
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      // A function word at an edge: only exact hits stay.
+      {"of new",
+       {true, false},
+       {hit("Papua New Guinea", "of new"), hit("Of New", "of new")},
+       {"Of New @of new"}},
+      {"in san",
+       {true, false},
+       {hit("San Jose", "in san"), hit("California", "in san", "In San")},
+       {"California @in san"}},
+      // ... not when written as a code, nor in the middle.
+      {"in san", {false, false}, {hit("San Jose", "in san")}, {"San Jose @in san"}},
+      {"new of york",
+       {false, true, false},
+       {hit("New York", "new of york")},
+       {"New York @new of york"}},
+      // A value (or alias) that is one of the span's silent words.
+      {"country is kazan",
+       {false, true, false},
+       {hit("IS", "country is kazan"), hit("Iceland", "country is kazan", "is"),
+        hit("Kazan", "country is kazan")},
+       {"Kazan @country is kazan"}},
+      // Only schema words, plurals included, or generic schema nouns.
+      {"airports", {false}, {hit("Munich Airport", "airports")}, {}},
+      {"city", {false}, {hit("Mexico City", "city"), hit("City", "city")}, {"City @city"}},
+      {"customers", {false}, {hit("Customer Zero", "customers")}, {}},
+      // A hit that meets the span only in schema words.
+      {"total order",
+       {false, false},
+       {hit("Purchase Order", "total order"), hit("Totally Ordered", "total order")},
+       {"Totally Ordered @total order"}},
+      {"list airports", {false, false}, {hit("LaGuardia Airport", "list airports")}, {}},
+      {"logan airport",
+       {false, false},
+       {hit("Logan International Airport", "logan airport")},
+       {"Logan International Airport @logan airport"}},
+      // Typos, initialisms and aliases of ordinary spans stay.
+      {"abidjaan", {false}, {hit("Abidjan", "abidjaan")}, {"Abidjan @abidjaan"}},
+      {"hr", {false}, {hit("Human Resources", "hr")}, {"Human Resources @hr"}},
+      {"holland", {false}, {hit("NL", "holland", "Holland")}, {"NL @holland"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    const std::vector<std::string_view> words = core::split_white_space(c.span);
+    drop_touching_hits(hits, words, c.silent, schema);
+    EXPECT_EQ(values(hits), c.kept) << c.span;
+  }
+}
+
+TEST(SpanHitRules, WordsNamedExactlyAreNotNamedAgainInexactly) {
+  std::vector<CatalogCandidate> hits = {hit("Singapore", "singapore"),
+                                        hit("Singapore Airlines", "singapore"),
+                                        hit("Tunis", "tunisia"),
+                                        hit("Tunisia", "tunisia"),
+                                        hit("NL", "holland", "Holland"),
+                                        hit("Netherlands Antilles", "holland"),
+                                        hit("Singapore Airlines", "singapore airways"),
+                                        hit("Calgary", "calgery")};
+  drop_hits_on_exactly_named_words(hits);
+  EXPECT_EQ(values(hits), (std::vector<std::string>{
+                              "Singapore @singapore", "Tunisia @tunisia", "NL @holland",
+                              "Singapore Airlines @singapore airways", "Calgary @calgery"}));
+  // Without an exact hit nothing goes.
+  std::vector<CatalogCandidate> loose = {hit("Tunis", "tunisia"), hit("Calgary", "calgery")};
+  drop_hits_on_exactly_named_words(loose);
+  EXPECT_EQ(loose.size(), 2u);
+}
+
+TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
+  struct Case {
+    CatalogCandidate hit;
+    double confidence;
+  };
+  const Case cases[] = {
+      {hit("Chile", "chile"), 1.0},                             // exact
+      {hit("Czech Republic", "cz", "CZ"), 1.0},                 // exact through its alias
+      {hit("Abidjan", "abidjaan"), 1.0},                        // a typo, word for word
+      {hit("North America", "nrth america"), 1.0},              // both words
+      {hit("Payroll Specialists", "payroll specialist"), 1.0},  // a plural
+      {hit("Port Moresby", "more"), 0.75},                      // part of the value
+      {hit("Logan International Airport", "logan"), 0.75},      // part of the value
+      {hit("Purchase Order", "total order"), 0.75},             // part of the span
+      {hit("South Korea", "southwest", "Sud Korea"), 0.75},     // an alias it does not spell
+      {hit("Human Resources", "hr"), 0.75},                     // an initialism
+      {hit("Moreau", "moore", std::nullopt, 0.4), 0.4},         // never raised
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> one{c.hit};
+    cap_partial_match_confidence(one);
+    EXPECT_EQ(one[0].scored.confidence, c.confidence)
+        << c.hit.value() << " @" << c.hit.matched_text;
+  }
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
