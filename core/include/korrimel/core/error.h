@@ -11,7 +11,9 @@ namespace korrimel::core {
 
 class CoreError {
  public:
-  // Kind numbers are part of the interface (0 to 8, in this order).
+  // Kind numbers are part of the interface (0 to 8, in this order). Only Pipeline and
+  // Serialization are produced; the others stay because the kind list and its display texts are
+  // shared with every other user of this error type, so a kind's number never changes.
   enum class Kind : std::uint8_t {
     Normalization = 0,
     Tokenization = 1,

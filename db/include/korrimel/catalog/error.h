@@ -16,16 +16,18 @@ namespace korrimel::catalog {
 
 class CatalogError {
  public:
+  // Migration and InvalidIdentifier are never produced: they stay because the kind list and its
+  // display texts are shared with every other user of this error type, so no number moves.
   enum class Kind : std::uint8_t {
     Connection = 0,
     Query = 1,
     Schema = 2,
-    Migration = 3,          // never produced
-    InvalidIdentifier = 4,  // never produced
-    Serialization = 5,      // detail: the binary codec's message
-    Json = 6,               // detail: the JSON reader's message with its position
-    Io = 7,                 // detail: the operating system's text with " (os error N)"
-    Csv = 8,                // detail: the CSV reader's message
+    Migration = 3,
+    InvalidIdentifier = 4,
+    Serialization = 5,  // detail: the binary codec's message
+    Json = 6,           // detail: the JSON reader's message with its position
+    Io = 7,             // detail: the operating system's text with " (os error N)"
+    Csv = 8,            // detail: the CSV reader's message
     // A caller's argument, record, named file or given bytes refused. The detail is the whole
     // text, naming what was refused, and is shown without a prefix.
     InvalidArgument = 9,
