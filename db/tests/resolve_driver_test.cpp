@@ -350,37 +350,75 @@ TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
   EXPECT_GT(compared, 100u);  // the texts do find candidates
 }
 
-TEST_F(ResolveDriver, ResolveCatalogTextChecksArgumentsInOrder) {
+// The prepared call, then the text resolved with it: what a resolve method does with one text.
+CatalogResult<std::vector<CatalogCandidate>> prepare_and_resolve(const CatalogResolveIndex& index,
+                                                                 std::string_view text,
+                                                                 const ResolveArguments& arguments,
+                                                                 const ReadPriors& read_priors) {
+  auto call = prepare_resolve_call(index, arguments, read_priors);
+  if (!call) return std::unexpected(std::move(call.error()));
+  return resolve_prepared_text(index, text, *call);
+}
+
+TEST_F(ResolveDriver, PreparedCallChecksArgumentsInOrder) {
+  using Priors = std::optional<std::vector<core::ValuePrior>>;
+  const ReadPriors refused = [] -> CatalogResult<Priors> {
+    return refuse_argument("priors refused");
+  };
   struct Case {
     std::string_view name;
     ResolveArguments arguments;
+    ReadPriors read_priors;
     std::string_view error;
   };
   const Case cases[] = {
-      {"min_raw_score",
+      {"min_raw_score before the priors are read",
        {.table = "nowhere", .min_raw_score = -1.0},
+       refused,
        "min_raw_score must be a finite non-negative number"},
+      {"priors before the target", {.table = "nowhere"}, refused, "priors refused"},
       {"target",
        {.table = "nowhere", .semantic_type = "colour"},
+       {},
        "table 'nowhere' is not present in the catalog"},
       {"type filter",
        {.preferred_table = "nowhere", .semantic_type = "colour"},
+       {},
        "unknown preferred_semantic_type 'colour'"},
       {"context",
        {.top_n = 0, .preferred_table = "nowhere"},
+       {},
        "table 'nowhere' is not present in the catalog"},
-      {"top_n", {.top_n = 0}, "top_n must be greater than 0"},
+      {"top_n", {.top_n = 0}, {}, "top_n must be greater than 0"},
   };
   for (const Case& c : cases) {
-    const auto result = resolve_catalog_text(index_, "Globex", c.arguments);
+    const auto result = prepare_and_resolve(index_, "Globex", c.arguments, c.read_priors);
     ASSERT_FALSE(result) << c.name;
     EXPECT_EQ(result.error().message(), c.error) << c.name;
   }
-  const auto found = resolve_catalog_text(
+  const auto found = prepare_and_resolve(
       index_, "Globex",
-      {.top_n = 1, .priors = std::vector<core::ValuePrior>{}, .semantic_type = "name"});
+      {.top_n = 1, .priors = std::vector<core::ValuePrior>{}, .semantic_type = "name"}, {});
   ASSERT_TRUE(found) << found.error().message();
   EXPECT_EQ(targets(*found), (std::vector<std::string>{"customers.customer_name=Globex"}));
+}
+
+TEST_F(ResolveDriver, ReadPriorsStandForTheArgumentsAndAnEmptyListIsNone) {
+  // No stored priors under "orders": a bad margin is tested only when the call has priors.
+  const ResolveArguments margin{.table = "orders", .raw_score_margin = -1.0};
+  const std::vector<core::ValuePrior> open{{"Open", 1.0, std::nullopt, std::nullopt}};
+  const auto read = [](std::vector<core::ValuePrior> priors) -> ReadPriors {
+    return [priors] { return CatalogResult<std::optional<std::vector<core::ValuePrior>>>(priors); };
+  };
+  const std::string refused = "raw_score_margin must be a finite non-negative number";
+  ResolveArguments given = margin;
+  given.priors = open;
+  EXPECT_EQ(prepare_and_resolve(index_, "Open", given, {}).error().message(), refused);
+  EXPECT_EQ(prepare_and_resolve(index_, "Open", margin, read(open)).error().message(), refused);
+  // What the reader returns replaces the arguments' priors, and an empty list counts as none.
+  EXPECT_TRUE(prepare_and_resolve(index_, "Open", given, read({})));
+  given.priors = std::vector<core::ValuePrior>{};
+  EXPECT_TRUE(prepare_and_resolve(index_, "Open", given, {}));
 }
 
 TEST(CheckMinRawScore, AbsentOrFiniteAndNotNegative) {

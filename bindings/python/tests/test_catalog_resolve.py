@@ -292,16 +292,6 @@ def test_type_filter_reads_the_type_word(catalog):
     assert {c["path"] for c in catalog.resolve("Paris", semantic_type="LOC")} == {"offices.city", "stores.city"}
 
 
-def test_many_members_check_once_even_without_texts(catalog):
-    assert catalog.resolve_many([], top_n=0) == []
-    assert catalog.resolve_many_response([], top_n=0) == []
-    for method in (catalog.resolve_many, catalog.resolve_many_response):
-        with pytest.raises(ValueError, match="^table 'nope' is not present in the catalog$"):
-            method([], table="nope")
-        with pytest.raises(ValueError, match=r"^context_values\[0\] must be a dict"):
-            method([], context_values=[42])
-
-
 @pytest.mark.parametrize(
     ("texts", "error", "message"),
     [

@@ -172,15 +172,37 @@ def test_accepted_edge_values(catalog):
                for c in catalog.resolve_anywhere("customer acme corp", max_span_tokens=1))
 
 
-def test_many_members_check_counts_even_without_texts(catalog):
-    for method in (catalog.resolve_anywhere_many, catalog.resolve_anywhere_many_response):
-        assert method([]) == []
-        with pytest.raises(ValueError, match="^top_n must be greater than 0$"):
-            method([], top_n=0)
-        with pytest.raises(ValueError, match="^max_span_tokens must be greater than 0$"):
-            method((), max_span_tokens=0)
-        with pytest.raises(ValueError, match="^table 'nope' is not present in the catalog$"):
-            method([], table="nope")
+TOP_N = "^top_n must be greater than 0$"
+NO_TABLE = "^table 'nope' is not present in the catalog$"
+
+
+# Each row: the arguments with an empty batch, then what the resolve members and the anywhere members
+# answer: a list, or the message of their ValueError.
+@pytest.mark.parametrize("kwargs, resolve_many, anywhere_many", [
+    ({}, [], []),
+    # The resolve driver refuses a top_n of 0 at the first text, so an empty batch never reports it;
+    # the anywhere members refuse their counts before any other check, texts or none.
+    ({"top_n": 0}, [], TOP_N),
+    ({"top_n": 0, "table": "nope"}, NO_TABLE, TOP_N),
+    ({"max_span_tokens": 0}, None, "^max_span_tokens must be greater than 0$"),
+    # Every other check runs once for the call, with or without texts.
+    ({"min_raw_score": -1.0}, *["^min_raw_score must be a finite non-negative number$"] * 2),
+    ({"priors": [42]}, *["^each prior must be a dict"] * 2),
+    ({"table": "nope"}, NO_TABLE, NO_TABLE),
+    ({"semantic_type": "colour"}, *["^unknown preferred_semantic_type 'colour'$"] * 2),
+    ({"context_values": [42]}, *[r"^context_values\[0\] must be a dict"] * 2),
+])
+@pytest.mark.parametrize("suffix", ["", "_response"])
+def test_many_members_answer_an_empty_batch_alike(catalog, kwargs, resolve_many, anywhere_many, suffix):
+    for method, outcome in (("resolve_many", resolve_many), ("resolve_anywhere_many", anywhere_many)):
+        if outcome is None:
+            continue  # the resolve family has no max_span_tokens
+        call = getattr(catalog, method + suffix)
+        if isinstance(outcome, list):
+            assert call([], **kwargs) == outcome, method
+        else:
+            with pytest.raises(ValueError, match=outcome):
+                call((), **kwargs)
 
 
 @pytest.mark.parametrize("texts", ["acme", {"acme"}, iter(["acme"]), ["acme", 1]])

@@ -158,13 +158,19 @@ double alias_evidence_boost(const std::vector<FieldAlias>& evidence,
   return std::min(w.per_log_count * std::log(static_cast<double>(largest)), w.cap);
 }
 
+CatalogResult<void> check_top_n(std::uint64_t top_n) {
+  if (top_n == 0) return refuse_argument("top_n must be greater than 0");
+  return {};
+}
+
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
                                                              std::string_view query,
                                                              std::string_view matched_text,
                                                              std::string_view context_text,
                                                              const CatalogResolveOptions& options,
                                                              const ResolveContext& context) {
-  if (options.top_n == 0) return refuse_argument("top_n must be greater than 0");
+  if (auto checked = check_top_n(options.top_n); !checked)
+    return std::unexpected(std::move(checked.error()));
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);

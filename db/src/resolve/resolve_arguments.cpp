@@ -11,9 +11,19 @@ CatalogResult<void> check_min_raw_score(std::optional<double> min_raw_score) {
 }
 
 CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveIndex& index,
-                                                        const ResolveArguments& arguments) {
+                                                        const ResolveArguments& arguments,
+                                                        const ReadPriors& read_priors) {
   if (auto checked = check_min_raw_score(arguments.min_raw_score); !checked)
     return std::unexpected(std::move(checked.error()));
+  std::optional<std::vector<core::ValuePrior>> priors;
+  if (read_priors) {
+    auto read = read_priors();
+    if (!read) return std::unexpected(std::move(read.error()));
+    priors = std::move(*read);
+  } else {
+    priors = arguments.priors;
+  }
+  if (priors && priors->empty()) priors.reset();
   if (auto checked = check_resolve_target(index.names(), arguments.table, arguments.field);
       !checked)
     return std::unexpected(std::move(checked.error()));
@@ -41,7 +51,7 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveInde
   options.context_year = arguments.context_year;
   options.context_start_year = arguments.context_start_year;
   options.context_end_year = arguments.context_end_year;
-  options.priors = arguments.priors;
+  options.priors = std::move(priors);
   options.mode = CatalogResolveMode::Full;
   options.apply_penalties = true;
   return call;
@@ -50,13 +60,6 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveInde
 CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(
     const CatalogResolveIndex& index, std::string_view text, const PreparedResolveCall& call) {
   return catalog_resolve(index, text, text, text, call.options, call.context);
-}
-
-CatalogResult<std::vector<CatalogCandidate>> resolve_catalog_text(
-    const CatalogResolveIndex& index, std::string_view text, const ResolveArguments& arguments) {
-  auto call = prepare_resolve_call(index, arguments);
-  if (!call) return std::unexpected(std::move(call.error()));
-  return resolve_prepared_text(index, text, *call);
 }
 
 }  // namespace korrimel::catalog

@@ -3,17 +3,18 @@
 namespace korrimel::catalog {
 
 CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_span_tokens) {
-  if (top_n == 0) return refuse_argument("top_n must be greater than 0");
+  if (auto checked = check_top_n(top_n); !checked) return checked;
   if (max_span_tokens == 0) return refuse_argument("max_span_tokens must be greater than 0");
   return {};
 }
 
 CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const CatalogResolveIndex& index,
                                                           const ResolveArguments& arguments,
-                                                          std::uint64_t max_span_tokens) {
+                                                          std::uint64_t max_span_tokens,
+                                                          const ReadPriors& read_priors) {
   if (auto counts = check_span_counts(arguments.top_n, max_span_tokens); !counts)
     return std::unexpected(std::move(counts.error()));
-  auto prepared = prepare_resolve_call(index, arguments);
+  auto prepared = prepare_resolve_call(index, arguments, read_priors);
   if (!prepared) return std::unexpected(std::move(prepared.error()));
   return PreparedAnywhereCall{{std::move(prepared->options), max_span_tokens},
                               std::move(prepared->context)};

@@ -31,7 +31,7 @@ SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
 }
 
 std::optional<CatalogError> SpanCall::resolve_error() const {
-  if (options_.top_n == 0) return CatalogError::invalid_argument("top_n must be greater than 0");
+  if (auto checked = check_top_n(options_.top_n); !checked) return std::move(checked.error());
   for (const SelectedField& field : fields_)
     if (!field.priors) return field.priors.error();
   return std::nullopt;

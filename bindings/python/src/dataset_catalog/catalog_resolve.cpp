@@ -1,7 +1,7 @@
 // The resolve family of DatasetCatalog: `resolve`, `resolve_response`, `resolve_many` and
-// `resolve_many_response`. The body is CatalogResolveBody: it converts every argument, runs the
-// call's checks once in their fixed order (minimum raw score, priors, target, type filter,
-// preferred target, context values), then resolves each text and converts its candidates.
+// `resolve_many_response`. The body is CatalogResolveBody: it converts every argument, has the
+// library run the call's checks once in their fixed order (minimum raw score, priors, target, type
+// filter, preferred target, context values), then resolves each text and converts its candidates.
 #include <array>
 
 #include "dataset_catalog/catalog_methods.h"
@@ -16,11 +16,11 @@ struct ResolveFamily {
   using Call = catalog::PreparedResolveCall;
 
   static constexpr CatalogCallArguments defaults() { return {}; }
-  // top_n is checked when a text is resolved.
-  static catalog::CatalogResult<void> check_first(const CatalogCallArguments&) { return {}; }
+  // top_n is checked when a text is resolved, so an empty batch never reports it.
   static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
-                                              const CatalogCallArguments& arguments) {
-    return catalog::prepare_resolve_call(index, arguments.resolve);
+                                              const CatalogCallArguments& arguments,
+                                              const catalog::ReadPriors& read_priors) {
+    return catalog::prepare_resolve_call(index, arguments.resolve, read_priors);
   }
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
       const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {

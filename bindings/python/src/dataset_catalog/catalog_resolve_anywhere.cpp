@@ -1,9 +1,9 @@
 // The resolve_anywhere family of DatasetCatalog: `resolve_anywhere`, `resolve_anywhere_response`,
 // `resolve_anywhere_many` and `resolve_anywhere_many_response`. The body is CatalogResolveBody:
-// it converts every argument in parameter order, refuses a top_n or max_span_tokens of 0, runs
-// the resolve call's checks once (minimum raw score, priors, target, type filter, preferred
-// target, context values), then searches each text for catalog values and converts its
-// candidates.
+// it converts every argument in parameter order, has the library refuse a top_n or
+// max_span_tokens of 0 and run the resolve call's checks once (minimum raw score, priors, target,
+// type filter, preferred target, context values), then searches each text for catalog values and
+// converts its candidates.
 #include <array>
 
 #include "dataset_catalog/catalog_methods.h"
@@ -23,12 +23,12 @@ struct AnywhereFamily {
     return {.resolve = {.top_n = catalog::RESOLVE_ANYWHERE_TOP_N},
             .max_span_tokens = catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS};
   }
-  static catalog::CatalogResult<void> check_first(const CatalogCallArguments& arguments) {
-    return catalog::check_span_counts(arguments.resolve.top_n, arguments.max_span_tokens);
-  }
+  // The counts come first, so an empty batch reports them too.
   static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
-                                              const CatalogCallArguments& arguments) {
-    return catalog::prepare_anywhere_call(index, arguments.resolve, arguments.max_span_tokens);
+                                              const CatalogCallArguments& arguments,
+                                              const catalog::ReadPriors& read_priors) {
+    return catalog::prepare_anywhere_call(index, arguments.resolve, arguments.max_span_tokens,
+                                          read_priors);
   }
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
       const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {

@@ -83,15 +83,15 @@ bool convert_catalog_arguments(PyObject* const* given, std::span<const CatalogPa
   return true;
 }
 
-bool check_score_and_priors(CatalogCallArguments& arguments) {
-  catalog::ResolveArguments& a = arguments.resolve;
-  if (!raise_unless(catalog::check_min_raw_score(a.min_raw_score))) return false;
-  if (arguments.priors != nullptr) {
-    auto priors = parse_priors(arguments.priors);
-    if (!priors) return false;
-    if (!priors->empty()) a.priors = std::move(*priors);  // an empty list is no priors
-  }
-  return true;
+catalog::ReadPriors priors_reader(PyObject* priors, bool& raised) {
+  if (priors == nullptr) return {};
+  return [priors, &raised]() -> catalog::ReadPriors::result_type {
+    auto parsed = parse_priors(priors);
+    if (parsed) return std::move(*parsed);
+    raised = true;
+    // Never shown: the caller's exception stands for it.
+    return std::unexpected(catalog::CatalogError::invalid_argument("priors"));
+  };
 }
 
 bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolveIndex& index,

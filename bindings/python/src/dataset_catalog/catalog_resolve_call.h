@@ -1,8 +1,8 @@
 // The body the resolve and resolve_anywhere families of DatasetCatalog share. A family names its
 // parameters after the text (CatalogParam, in its own order), its prepared call and the library
-// functions that check and resolve it. A body converts every argument in parameter order, runs the
-// family's first check, then the call's checks once in their fixed order (minimum raw score,
-// priors, the library's checks of target, type filter and preferred target, context values), then
+// functions that check and resolve it. A body converts every argument in parameter order, has the
+// library run the call's checks once in their fixed order (the family's own first, then minimum raw
+// score, priors, target, type filter and preferred target), reads the context values, then
 // resolves each text without the interpreter lock and converts its candidates with it. Every text
 // the library reads is held for the whole call or copied, so Python code run by the priors, the
 // context values, an argument's __index__ or another thread cannot free it. The catalog object is
@@ -141,9 +141,9 @@ constexpr auto catalog_params(const char* text) {
 bool convert_catalog_arguments(PyObject* const* given, std::span<const CatalogParam> order,
                                CatalogCallArguments& out);
 
-// The minimum raw score, then the priors (an empty list is no priors). False with the exception
-// set.
-bool check_score_and_priors(CatalogCallArguments& arguments);
+// What parses the caller's priors when the library's checks reach them; none without priors.
+// After a failure `raised` is true and the exception is set.
+catalog::ReadPriors priors_reader(PyObject* priors, bool& raised);
 
 // Appends the caller's context values to `context`, item by item. False with the exception set.
 bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolveIndex& index,
@@ -162,8 +162,7 @@ enum class ResultShape { CandidateList, Response };
 //   ORDER                   the parameters after the text, in their order
 //   Call                     the prepared call
 //   defaults()               the arguments before conversion
-//   check_first(arguments)   the checks that come before every other, as a CatalogResult<void>
-//   prepare(index, args)     the library's checks, as a CatalogResult<Call>
+//   prepare(index, args, r)  the library's checks, the priors read by `r`, as a CatalogResult<Call>
 //   resolve(index, text, c)  the candidates of one text, as a CatalogResult
 //   explain(call)            whether the candidates carry explanations
 template <typename Family>
@@ -225,12 +224,14 @@ class CatalogResolveBody {
 
   // The checks shared by every text of the call, in their order; none runs a field resolver.
   static std::optional<Call> prepare(const CatalogBorrow& borrowed,
-                                     CatalogCallArguments& converted) {
-    if (!raise_unless(Family::check_first(converted)) || !check_score_and_priors(converted))
-      return std::nullopt;
+                                     const CatalogCallArguments& converted) {
     const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
-    auto call = Family::prepare(index, converted);
-    if (!raise_unless(call)) return std::nullopt;
+    bool priors_raised = false;
+    auto call = Family::prepare(index, converted, priors_reader(converted.priors, priors_raised));
+    if (!call) {
+      if (!priors_raised) catalog_error_to_value_error(call.error());
+      return std::nullopt;
+    }
     if (converted.context_values != nullptr &&
         !read_catalog_context_values(converted.context_values, index, call->context))
       return std::nullopt;

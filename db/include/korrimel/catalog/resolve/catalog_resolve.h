@@ -48,8 +48,11 @@ struct CatalogResolveOptions {
   bool apply_penalties = true;
 };
 
-// The ranked candidates, at most top_n. InvalidArgument errors: "top_n must be greater than 0"
-// first, then the prior settings' error at the first selected field that has any prior.
+// "top_n must be greater than 0": the check of every call that ranks candidates.
+CatalogResult<void> check_top_n(std::uint64_t top_n);
+
+// The ranked candidates, at most top_n. InvalidArgument errors: check_top_n first, then the prior
+// settings' error at the first selected field that has any prior.
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
                                                              std::string_view query,
                                                              std::string_view matched_text,

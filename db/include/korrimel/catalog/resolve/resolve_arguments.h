@@ -1,10 +1,11 @@
 // The resolve call as a catalog object's `resolve` method receives it, once its Python arguments
-// are converted: the checks of the call in their order (minimum raw score, target, semantic-type
-// filter, preferred target and context values), then the resolution of the text in full mode with
-// penalties on. Errors are InvalidArgument errors.
+// are converted: the checks of the call in their order (minimum raw score, priors, target,
+// semantic-type filter, preferred target and context values), then the resolution of the text in
+// full mode with penalties on. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ struct ResolveArguments {
   std::optional<std::int32_t> context_year{};
   std::optional<std::int32_t> context_start_year{};
   std::optional<std::int32_t> context_end_year{};
-  std::optional<std::vector<core::ValuePrior>> priors{};  // as parsed from the caller's priors
+  std::optional<std::vector<core::ValuePrior>> priors{};  // an empty list counts as none
   double raw_score_margin = core::DEFAULT_RAW_SCORE_MARGIN;
   double max_raw_score_boost = core::DEFAULT_MAX_RAW_SCORE_BOOST;
   std::optional<std::string> preferred_table{};
@@ -38,9 +39,13 @@ struct ResolveArguments {
   std::optional<std::string> semantic_type{};
 };
 
-// The call's minimum raw score: absent, or finite and not negative. The first check of a call;
-// the binding runs it before it parses the priors, so it also comes first there.
+// The call's minimum raw score: absent, or finite and not negative. The first check of a call.
 CatalogResult<void> check_min_raw_score(std::optional<double> min_raw_score);
+
+// Reads the caller's priors in their place among the checks, after the minimum raw score and
+// before the target: reading them may run the caller's code, which must not run for a call that an
+// earlier check refuses. What it returns stands for ResolveArguments::priors.
+using ReadPriors = std::function<CatalogResult<std::optional<std::vector<core::ValuePrior>>>()>;
 
 // Everything one call hands the driver for each of its texts.
 struct PreparedResolveCall {
@@ -48,17 +53,15 @@ struct PreparedResolveCall {
   ResolveContext context;
 };
 
-// The checks shared by every text of a call, in their order; nothing runs the resolvers yet.
+// The checks shared by every text of a call, in their order, each run once; nothing runs the
+// resolvers yet. Without `read_priors` the priors are those of `arguments`.
 CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveIndex& index,
-                                                        const ResolveArguments& arguments);
+                                                        const ResolveArguments& arguments,
+                                                        const ReadPriors& read_priors = {});
 
 // One text in full mode with penalties on: the text is query, matched text and context text.
 CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(const CatalogResolveIndex& index,
                                                                    std::string_view text,
                                                                    const PreparedResolveCall& call);
-
-// prepare_resolve_call, then resolve_prepared_text.
-CatalogResult<std::vector<CatalogCandidate>> resolve_catalog_text(
-    const CatalogResolveIndex& index, std::string_view text, const ResolveArguments& arguments);
 
 }  // namespace korrimel::catalog

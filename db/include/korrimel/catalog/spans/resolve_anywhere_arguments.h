@@ -28,10 +28,12 @@ struct PreparedAnywhereCall {
   ResolveContext context;
 };
 
-// The count checks, then the resolve call's checks over `arguments` (whose top_n is the call's).
+// The count checks, then the resolve call's checks over `arguments` (whose top_n is the call's),
+// each run once.
 CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const CatalogResolveIndex& index,
                                                           const ResolveArguments& arguments,
-                                                          std::uint64_t max_span_tokens);
+                                                          std::uint64_t max_span_tokens,
+                                                          const ReadPriors& read_priors = {});
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
     const CatalogResolveIndex& index, std::string_view text, const PreparedAnywhereCall& call);
