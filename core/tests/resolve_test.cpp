@@ -189,22 +189,6 @@ TEST(ResolveQuery, ConcurrentFirstQueriesShareOneIndexAndAgree) {
   for (const auto& responses : seen) EXPECT_EQ(responses, expected);
 }
 
-TEST(ResolveBatch, AnswersEachQueryAsIfAlone) {
-  const MappingPipeline pipeline = build({{"Paris", {}}, {"Rome", {}}});
-  ResolveRequest request;
-  request.queries = {"rome", "pariz", "nothing here"};
-  request.options.top_n = 3;
-  request.options.include_explanations = true;
-  const std::vector<ResolveResponse> responses = resolve_batch(pipeline, request);
-  ASSERT_EQ(responses.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(responses[i], resolve_query(pipeline, request.queries[i],
-                                          {.top_n = 3, .include_explanations = true}));
-  }
-  request.queries.clear();
-  EXPECT_TRUE(resolve_batch(pipeline, request).empty());
-}
-
 TEST(ResolveCodeTokens, NeedsTwoWordsAndACommonCode) {
   const MappingPipeline pipeline = build({{"Widget 0420 Blue", {}}, {"Other Thing", {}}});
   EXPECT_EQ(resolve_code_tokens(pipeline, "00420", {.top_n = 5}), empty_response("00420"));

@@ -44,9 +44,7 @@ core::ResolveResponse reference_answer(const ResolverField& field, std::string_v
     case CatalogResolveMode::Full:
       break;
   }
-  const core::ResolveRequest request{.queries = {std::string(query)}, .options = engine};
-  std::vector<core::ResolveResponse> responses = core::resolve_batch(*field.pipeline, request);
-  return responses.empty() ? core::empty_response(query) : std::move(responses.front());
+  return core::resolve_query(*field.pipeline, query, engine);
 }
 
 Result reference_resolve(const CatalogResolveIndex& index, std::string_view query,

@@ -257,13 +257,12 @@ std::vector<CatalogCandidate> literal_resolve(const CatalogResolveIndex& index,
         {options.context_year, options.context_start_year, options.context_end_year,
          options.raw_score_margin, options.max_raw_score_boost});
     EXPECT_TRUE(prior);
-    core::ResolveRequest request;
-    request.queries.emplace_back(query);
-    request.options.top_n = options.top_n;
-    request.options.min_raw_score = options.min_raw_score;
-    request.options.stored_priors = *prior ? &**prior : nullptr;
-    std::vector<core::ResolveResponse> answer = core::resolve_batch(*field.pipeline, request);
-    for (core::ScoredCandidate& scored : answer.front().candidates) {
+    core::ResolveResponse answer =
+        core::resolve_query(*field.pipeline, query,
+                            {.top_n = options.top_n,
+                             .min_raw_score = options.min_raw_score,
+                             .stored_priors = *prior ? &**prior : nullptr});
+    for (core::ScoredCandidate& scored : answer.candidates) {
       const std::string value = scored.name;
       const std::optional<std::string_view> alias =
           scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)

@@ -6,7 +6,6 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/parallel/map_in_order.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/scoring/abstention.h"
@@ -199,16 +198,6 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
   const double score = linear_score(features, *call.weights, call.context());
   if (call.minimum && score < *call.minimum) return empty_response(query);
   return rank_stage(call, exact_stage(pipeline.values, exact->second, features, score));
-}
-
-std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
-                                           const ResolveRequest& request) {
-  const PriorsInForce priors(request.options);
-  // The queries are independent: answered on the worker pool, handed back in query order.
-  return map_in_order(
-      request.queries.size(), items_per_task(pipeline.values.size()), [&](std::size_t i) {
-        return answer_query(pipeline, request.queries[i], request.options, priors.get());
-      });
 }
 
 std::expected<ResolveCall, std::string> ResolveCall::prepare(const MappingPipeline& pipeline,

@@ -78,10 +78,4 @@ struct ResolveOptions {
   const PreparedQuery* prepared_query = nullptr;
 };
 
-// One batch call: the queries, answered in this order, and the options they share.
-struct ResolveRequest {
-  std::vector<std::string> queries = {};
-  ResolveOptions options = {};
-};
-
 }  // namespace korrimel::core

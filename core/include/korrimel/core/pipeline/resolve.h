@@ -33,10 +33,6 @@ ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view 
 ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
                               const ResolveOptions& options = {});
 
-// One response per query, in order, each as if asked alone through resolve_query.
-std::vector<ResolveResponse> resolve_batch(const MappingPipeline& pipeline,
-                                           const ResolveRequest& request);
-
 // The code-token stage alone, for a query of two or more words, with the pipeline's weights and
 // query settings; its all-digit tokens also match by canonical digits. The empty response for any
 // other outcome.
