@@ -30,9 +30,9 @@
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
 #include "spans/code_suffix.h"
-#include "spans/code_suffix_candidates.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
+#include "spans/span_call.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
 #include "text/function_words.h"
@@ -345,6 +345,21 @@ class SpanSearch : public ::testing::Test {
     return result ? std::move(*result) : Candidates{};
   }
 
+  // The code-suffix candidates of the numeric span of `text`, gathered field by field as the span
+  // search does, ranked without penalties.
+  Candidates code_suffix_candidates(std::string_view span, std::string_view text) {
+    const ContextText whole(text);
+    const SpanCall call(index_, whole, options().resolve, {});
+    EXPECT_FALSE(call.resolve_error());
+    const CallText span_text(span, whole);
+    const std::vector<std::string_view> words = call.code_suffix_context(span_text);
+    Candidates found;
+    for (std::size_t k = 0; !words.empty() && k < call.selected().size(); ++k)
+      std::ranges::move(call.code_suffix_field(span_text, k, words), std::back_inserter(found));
+    rank_catalog_candidates(found, call.top_n(), false);
+    return found;
+  }
+
   std::unique_ptr<RuntimeCatalog> runtime_;
   CatalogResolveIndex index_;
 };
@@ -368,14 +383,13 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
       {"sku 42 0042", "0042", {"products.sku=SKU-0042 @0042"}, 4.0},
   };
   for (const Case& c : cases) {
-    auto got = code_suffix_candidates(index_, c.span, c.text, options().resolve, {});
-    ASSERT_TRUE(got) << got.error().message();
-    std::vector<std::string> found = targets(*got);
+    const Candidates got = code_suffix_candidates(c.span, c.text);
+    std::vector<std::string> found = targets(got);
     std::ranges::sort(found);
     EXPECT_EQ(found, c.found) << c.text;
-    if (c.bonus == 0 || got->empty()) continue;
+    if (c.bonus == 0 || got.empty()) continue;
     // The engine's own score, raised by the bonus; the confidence floored by it.
-    const CatalogCandidate& best = got->front();
+    const CatalogCandidate& best = got.front();
     for (const ResolverField& field : runtime_->resolver_fields()) {
       if (field.table != best.table || field.field != best.field) continue;
       const auto plain = core::resolve_anchor_token_query(*field.pipeline, c.span, {.top_n = 10});
@@ -385,9 +399,9 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
     EXPECT_GE(best.scored.confidence, std::min(0.78 + 0.04 * c.bonus, 0.93)) << c.text;
   }
   // The bonus of 4 (ticker word naming the field) lifts the confidence to at least 0.93.
-  auto sku = code_suffix_candidates(index_, "12345", "sku 12345", options().resolve, {});
-  ASSERT_TRUE(sku && sku->size() == 2);
-  for (const CatalogCandidate& c : *sku) EXPECT_GE(c.scored.confidence, 0.93);
+  const Candidates sku = code_suffix_candidates("12345", "sku 12345");
+  ASSERT_EQ(sku.size(), 2u);
+  for (const CatalogCandidate& c : sku) EXPECT_GE(c.scored.confidence, 0.93);
 }
 
 TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {

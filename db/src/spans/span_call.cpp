@@ -112,19 +112,4 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
   return candidates;
 }
 
-CatalogResult<std::vector<CatalogCandidate>> SpanCall::code_suffix_candidates(
-    const CallText& span) const {
-  std::vector<CatalogCandidate> candidates;
-  const std::vector<std::string_view> words = code_suffix_context(span);
-  if (words.empty()) return candidates;
-  for (std::size_t k = 0; k < fields_.size(); ++k) {
-    if (!fields_[k].priors) return std::unexpected(fields_[k].priors.error());
-    std::vector<CatalogCandidate> found = code_suffix_field(span, k, words);
-    candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
-                      std::make_move_iterator(found.end()));
-  }
-  rank_catalog_candidates(candidates, options_.top_n, false);
-  return candidates;
-}
-
 }  // namespace korrimel::catalog

@@ -68,18 +68,15 @@ class SpanCall {
   // has no code-suffix candidates.
   std::vector<std::string_view> code_suffix_context(const CallText& span) const;
 
-  // What the selected field `k` contributes to code_suffix_candidates of the span with the
-  // context words: unranked. Call only when the field's priors have no error.
+  // The anchor-token candidates of the selected field `k` that the span's context words point
+  // at, raised by their code-suffix bonus: unranked. Call only when the field's priors have no
+  // error.
   std::vector<CatalogCandidate> code_suffix_field(const CallText& span, std::size_t k,
                                                   std::span<const std::string_view> words) const;
 
   // Some selected field holds a value whose fold is the span's fold; when none does, an exact
   // resolution of the span finds nothing.
   bool may_match_exactly(const CallText& span) const;
-
-  // The anchor-token candidates of a numeric span that the words around it point at, raised by
-  // their code-suffix bonus, ranked without penalties; or the first field's prior error.
-  CatalogResult<std::vector<CatalogCandidate>> code_suffix_candidates(const CallText& span) const;
 
  private:
   struct SelectedField {
