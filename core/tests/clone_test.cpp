@@ -34,11 +34,11 @@ TEST(ClonePipeline, CopyEqualsItsSourceInEveryField) {
 TEST(ClonePipeline, CopyAnswersLikeItsSourceAndBuildsItsOwnVariantIndex) {
   const MappingPipeline source = sample_pipeline();
   const MappingPipeline copy = clone_mapping_pipeline(source);
-  EXPECT_FALSE(copy.variant_index.is_initialized());
+  EXPECT_EQ(copy.variant_index.get(), nullptr);
   expect_same_answers(source, copy, sample_queries());
   // Both built their own index on the way, from the same content.
-  ASSERT_TRUE(source.variant_index.is_initialized());
-  ASSERT_TRUE(copy.variant_index.is_initialized());
+  ASSERT_NE(source.variant_index.get(), nullptr);
+  ASSERT_NE(copy.variant_index.get(), nullptr);
   EXPECT_NE(source.variant_index.get(), copy.variant_index.get());
   EXPECT_EQ(*source.variant_index.get(), *copy.variant_index.get());
 }
@@ -47,7 +47,7 @@ TEST(ClonePipeline, CopyCarriesABuiltVariantIndex) {
   const MappingPipeline source = sample_pipeline();
   const VariantIndex& built = ensure_variant_index(source);
   const MappingPipeline copy = clone_mapping_pipeline(source);
-  ASSERT_TRUE(copy.variant_index.is_initialized());
+  ASSERT_NE(copy.variant_index.get(), nullptr);
   EXPECT_NE(copy.variant_index.get(), &built);
   EXPECT_EQ(*copy.variant_index.get(), built);
   // The copy answers through the index it carries: its cell keeps the same object.
@@ -61,7 +61,7 @@ TEST(ClonePipeline, CopiesEvolveApart) {
   MappingPipeline source = sample_pipeline();
   MappingPipeline copy = clone_mapping_pipeline(source);
   ensure_variant_index(source);
-  EXPECT_FALSE(copy.variant_index.is_initialized());
+  EXPECT_EQ(copy.variant_index.get(), nullptr);
   copy.values.begin()->second.push_back("changed");
   copy.index.bk_tree.nodes[0].term = "changed";
   EXPECT_NE(source.index.bk_tree.nodes[0].term, "changed");

@@ -166,7 +166,7 @@ TEST(MemoryEstimate, VariantIndexCountsOnceBuilt) {
   MappingPipeline pipeline = testing::sample_pipeline();
   const std::uint64_t before = estimate_pipeline_memory(pipeline);
   EXPECT_EQ(estimate_pipeline_memory(pipeline), before);
-  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   // A query answered by the exact stage does not build the index either.
   resolve_query(pipeline, "new york", {.top_n = 5});
   EXPECT_EQ(estimate_pipeline_memory(pipeline), before);

@@ -16,7 +16,7 @@ namespace {
 
 TEST(OnceCell, BuildsOnceAndKeepsTheValue) {
   OnceCell<std::string> cell;
-  EXPECT_FALSE(cell.is_initialized());
+  EXPECT_EQ(cell.get(), nullptr);
   int builds = 0;
   auto build = [&] {
     ++builds;
@@ -25,7 +25,7 @@ TEST(OnceCell, BuildsOnceAndKeepsTheValue) {
   EXPECT_EQ(cell.get_or_init(build), "built");
   EXPECT_EQ(cell.get_or_init(build), "built");
   EXPECT_EQ(builds, 1);
-  EXPECT_TRUE(cell.is_initialized());
+  EXPECT_NE(cell.get(), nullptr);
 }
 
 TEST(OnceCell, AFailedBuildLeavesTheCellEmpty) {
@@ -34,7 +34,7 @@ TEST(OnceCell, AFailedBuildLeavesTheCellEmpty) {
     throw std::runtime_error("interrupted");
   }),
                std::runtime_error);
-  EXPECT_FALSE(cell.is_initialized());
+  EXPECT_EQ(cell.get(), nullptr);
   EXPECT_EQ(cell.get_or_init([] { return std::make_unique<std::string>("second"); }), "second");
 }
 
@@ -91,9 +91,9 @@ TEST(OnceCell, SetFillsOnlyAnEmptyCellAndMovesCarryTheValue) {
   EXPECT_TRUE(cell.set(std::make_unique<std::string>("copy")));
   EXPECT_FALSE(cell.set(std::make_unique<std::string>("other")));
   OnceCell<std::string> moved(std::move(cell));
-  ASSERT_TRUE(moved.is_initialized());
+  ASSERT_NE(moved.get(), nullptr);
   EXPECT_EQ(*moved.get(), "copy");
-  EXPECT_FALSE(cell.is_initialized());
+  EXPECT_EQ(cell.get(), nullptr);
 }
 
 }  // namespace

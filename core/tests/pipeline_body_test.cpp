@@ -75,7 +75,7 @@ TEST(PipelineBody, RoundTripKeepsEveryPartAndAnswer) {
   auto read = decode_pipeline_body(reader);
   ASSERT_TRUE(read) << read.error().message();
   EXPECT_EQ(reader.position(), bytes.size());
-  EXPECT_FALSE(read->variant_index.is_initialized());
+  EXPECT_EQ(read->variant_index.get(), nullptr);
   expect_same_pipeline(source, *read);
   expect_same_answers(source, *read, sample_queries());
   // Written again, the read pipeline has the same size (map order may differ between processes).

@@ -28,7 +28,7 @@ TEST(MappingPipeline, BuildersDefaults) {
   EXPECT_EQ(pipeline.index.mode, CandidateSourceMode::Union);
   EXPECT_FALSE(pipeline.use_logistic);
   EXPECT_FALSE(pipeline.include_explanations);
-  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   EXPECT_EQ(pipeline.weights, MappingWeights{});
   EXPECT_EQ(pipeline.calibration, LogisticCalibration{});
 }

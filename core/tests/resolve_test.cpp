@@ -62,9 +62,9 @@ TEST_F(Cascade, ExactHitListsEveryTextAndNeverBuildsTheVariantIndex) {
   EXPECT_EQ(r.candidates[0].raw_score, self_score("paris"));
   EXPECT_EQ(r.candidates[0].features, r.candidates[1].features);
   EXPECT_TRUE(r.ambiguous);
-  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   EXPECT_EQ(resolve_exact(pipeline, "  PaRiS ", {.top_n = 5}), r);
-  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.variant_index.get(), nullptr);
 }
 
 TEST_F(Cascade, EarlierVariantStageWins) {
@@ -73,7 +73,7 @@ TEST_F(Cascade, EarlierVariantStageWins) {
   EXPECT_EQ(names_of(r), (Texts{"O'Neil Ltd"}));
   EXPECT_EQ(r.candidates[0].matched_alias, "oneil ltd");
   EXPECT_EQ(r.candidates[0].raw_score, self_score("oneil ltd"));
-  EXPECT_TRUE(pipeline.variant_index.is_initialized());
+  EXPECT_NE(pipeline.variant_index.get(), nullptr);
 }
 
 TEST_F(Cascade, QualifierStageComparesCanonicalForms) {
@@ -97,7 +97,7 @@ TEST_F(Cascade, MinimumPassesStagesOver) {
   const ResolveResponse none =
       resolve_query(pipeline, "paris", {.top_n = 5, .min_raw_score = above});
   EXPECT_EQ(none, empty_response("paris"));
-  EXPECT_TRUE(pipeline.variant_index.is_initialized());
+  EXPECT_NE(pipeline.variant_index.get(), nullptr);
   EXPECT_EQ(resolve_exact(pipeline, "paris", {.top_n = 5, .min_raw_score = above}),
             empty_response("paris"));
   // The token stage's score is below this minimum; the fuzzy stage's candidates too.
@@ -150,7 +150,7 @@ TEST(ResolveQuery, EmptyFoldOrEmptyPipelineGivesTheEmptyResponse) {
   EXPECT_EQ(resolve_query(empty, "paris", {.top_n = 5}), empty_response("paris"));
   EXPECT_EQ(resolve_code_tokens(empty, "a 2024", {.top_n = 5}), empty_response("a 2024"));
   EXPECT_EQ(resolve_anchor_token_query(empty, "2024", {.top_n = 5}), empty_response("2024"));
-  EXPECT_FALSE(empty.variant_index.is_initialized());
+  EXPECT_EQ(empty.variant_index.get(), nullptr);
 }
 
 TEST(ResolveQuery, VariantBudgetPassesOverLongLists) {
@@ -192,7 +192,7 @@ TEST(ResolveQuery, ConcurrentFirstQueriesShareOneIndexAndAgree) {
 TEST(ResolveCodeTokens, NeedsTwoWordsAndACommonCode) {
   const MappingPipeline pipeline = build({{"Widget 0420 Blue", {}}, {"Other Thing", {}}});
   EXPECT_EQ(resolve_code_tokens(pipeline, "00420", {.top_n = 5}), empty_response("00420"));
-  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   EXPECT_EQ(names_of(resolve_code_tokens(pipeline, "widget 00420", {.top_n = 5})),
             (Texts{"Widget 0420 Blue"}));
   // Found, but the guards refuse it: no word of the query meets one of the value.
@@ -209,7 +209,7 @@ TEST(ResolveAnchorTokenQuery, Preconditions) {
     EXPECT_EQ(resolve_anchor_token_query(pipeline, query, {.top_n = 5}), empty_response(query))
         << query;
   }
-  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   EXPECT_EQ(names_of(resolve_anchor_token_query(pipeline, "A12B", {.top_n = 5})),
             (Texts{"Widget A12B"}));
   EXPECT_EQ(resolve_anchor_token_query(pipeline, "b12a", {.top_n = 5}), empty_response("b12a"));

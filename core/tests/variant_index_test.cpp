@@ -110,7 +110,7 @@ TEST(VariantIndex, KeySharedByManyValuesKeepsEveryValueOnce) {
 
 TEST(VariantIndex, EnsureBuildsOnceUnderConcurrentFirstUse) {
   const MappingPipeline pipeline = build({{"Acme 2024", {}}, {"Beta 2024", {}}});
-  EXPECT_FALSE(pipeline.variant_index.is_initialized());
+  EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   std::vector<const VariantIndex*> seen(8, nullptr);
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < seen.size(); ++t) {

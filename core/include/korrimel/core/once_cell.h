@@ -38,7 +38,6 @@ class OnceCell {
 
   // The stored value, or null while the cell is empty. Never waits.
   const T* get() const noexcept { return value_.load(std::memory_order_acquire); }
-  bool is_initialized() const noexcept { return get() != nullptr; }
 
   // The stored value; when the cell is empty, build() (returning std::unique_ptr<T>) runs first
   // under the cell's lock.

@@ -78,14 +78,6 @@ class FieldAliasEvidence {
   };
   Collisions alias_collisions() const;
 
-  // Every key in (folded value, folded alias) order with its entries.
-  template <typename Visit>
-  void for_each(Visit&& visit) const {
-    for (const Key& key : keys_)
-      visit(text(key.value), text(key.alias),
-            std::span<const AliasEvidenceEntry>(entries_).subspan(key.first, key.count));
-  }
-
  private:
   // 32-bit offsets keep a key at 24 bytes; a field whose folded texts pass 4 GiB is refused with
   // std::length_error.
