@@ -23,7 +23,7 @@ TEST(ClonePipeline, CopyEqualsItsSourceInEveryField) {
   source.calibration.center = -0.0;
   source.use_logistic = true;
   source.include_explanations = true;
-  source.mode = PipelineMode::Second;
+  source.mode = 1;
   source.index.mode = CandidateSourceMode::Intersection;
   source.query.max_edit_distance = 1;
   source.abstention.enabled = false;

@@ -97,7 +97,7 @@ TEST(PipelineBody, SettingsKeepTheirBitPatterns) {
   source.abstention = {false, true, false, -inf};
   source.use_logistic = true;
   source.include_explanations = true;
-  source.mode = PipelineMode::Third;
+  source.mode = 2;
   source.index.mode = CandidateSourceMode::EditDistanceGate;
   auto read = decode(encode(source));
   ASSERT_TRUE(read) << read.error().message();

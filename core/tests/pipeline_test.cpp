@@ -24,7 +24,7 @@ TEST(MappingPipeline, BuildersDefaults) {
   EXPECT_EQ(pipeline.query, settings.query);
   EXPECT_EQ(pipeline.min_raw_score, 0.25);
   EXPECT_EQ(pipeline.abstention, settings.abstention);
-  EXPECT_EQ(pipeline.mode, PipelineMode::First);
+  EXPECT_EQ(pipeline.mode, 0u);
   EXPECT_EQ(pipeline.index.mode, CandidateSourceMode::Union);
   EXPECT_FALSE(pipeline.use_logistic);
   EXPECT_FALSE(pipeline.include_explanations);

@@ -379,7 +379,7 @@ void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
   writer.u32(pipeline.query.max_edit_distance);
   writer.f64(pipeline.query.min_trigram_similarity);
   writer.u64(pipeline.query.max_candidates);
-  writer.u32(static_cast<std::uint32_t>(pipeline.mode));
+  writer.u32(pipeline.mode);
   for (auto field : MAPPING_WEIGHT_FIELDS) writer.f64(pipeline.weights.*field);
   writer.boolean(pipeline.use_logistic);
   for (auto field : CALIBRATION_FIELDS) writer.f64(pipeline.calibration.*field);
@@ -404,7 +404,7 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   KORRIMEL_TRY(max_candidates, reader.u64());
   pipeline.query = {max_edit_distance, min_trigram_similarity, max_candidates};
   KORRIMEL_TRY(mode, reader.mode());
-  pipeline.mode = static_cast<PipelineMode>(mode);
+  pipeline.mode = mode;
   for (auto field : MAPPING_WEIGHT_FIELDS) {
     KORRIMEL_TRY(weight, read_f64_element(reader));
     pipeline.weights.*field = weight;

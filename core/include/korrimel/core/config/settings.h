@@ -30,10 +30,6 @@ struct AbstentionParams {
   friend bool operator==(const AbstentionParams&, const AbstentionParams&) = default;
 };
 
-// A three-valued setting that no query reads; stored and restored as its variant number. Both
-// builders use the first variant.
-enum class PipelineMode : std::uint32_t { First = 0, Second = 1, Third = 2 };
-
 // How the fuzzy search merges the hits of the sub-indexes; both builders use Union.
 enum class CandidateSourceMode : std::uint32_t {
   Union = 0,

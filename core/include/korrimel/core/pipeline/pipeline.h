@@ -41,7 +41,9 @@ struct MappingPipeline {
   CompositeIndex index;
   ValuesMap values;
   QueryParams query;
-  PipelineMode mode = PipelineMode::First;  // no query reads it; stored and restored unchanged
+  // A snapshot's pipeline mode (0 to 2) that no query reads; both builders leave it 0. Kept as
+  // read so that a snapshot written back has the bytes it was read from.
+  std::uint32_t mode = 0;
   MappingWeights weights;
   bool use_logistic = false;
   LogisticCalibration calibration;  // read only when use_logistic is true
