@@ -90,7 +90,7 @@ TEST(PipelineSettings, ChecksInOrderWithTheirMessages) {
   for (const Case& c : cases) {
     auto result = check_pipeline_settings(c.input);
     ASSERT_FALSE(result.has_value()) << c.message;
-    EXPECT_EQ(result.error(), c.message);
+    EXPECT_EQ(setting_error_text(result.error()), c.message);
   }
 }
 

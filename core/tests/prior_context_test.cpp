@@ -60,7 +60,7 @@ TEST(BuildPriorContextTest, MarginCheckedBeforeBoost) {
     auto ctx = build_prior_context({}, call);
     if (c.error) {
       ASSERT_FALSE(ctx);
-      EXPECT_EQ(ctx.error(), c.error);
+      EXPECT_EQ(setting_error_text(ctx.error()), c.error);
     } else {
       EXPECT_TRUE(ctx);
     }
@@ -77,7 +77,8 @@ TEST(MergePriorContextTest, StoredFirstAndEmptyMergeValidatesNothing) {
   auto stored = prior_context_from_priors({prior("Paris", 0.2)});
   auto fails = merge_prior_context(&*stored, {}, bad);
   ASSERT_FALSE(fails);
-  EXPECT_EQ(fails.error(), "raw_score_margin must be a finite non-negative number");
+  EXPECT_EQ(fails.error(),
+            (SettingError{SettingError::Rule::FiniteNonNegative, "raw_score_margin"}));
 
   auto merged = merge_prior_context(&*stored, {prior("Paris", 0.9)}, PriorCallSettings{});
   ASSERT_TRUE(merged && merged->has_value());

@@ -316,7 +316,8 @@ TEST(ResolveCall, InvalidPriorSettingsFailUnlessThereAreNoPriors) {
                          .call_priors = CallPriors{{}, {.max_raw_score_boost = -1.0}}};
   auto failed = ResolveCall::prepare(pipeline, options);
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error(), "max_raw_score_boost must be a finite non-negative number");
+  EXPECT_EQ(setting_error_text(failed.error()),
+            "max_raw_score_boost must be a finite non-negative number");
   options.stored_priors = nullptr;
   EXPECT_TRUE(ResolveCall::prepare(pipeline, options));
 }

@@ -63,7 +63,7 @@ Result reference_resolve(const CatalogResolveIndex& index, std::string_view quer
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
-    if (!priors) return refuse_argument(priors.error());
+    if (!priors) return refuse_argument(core::setting_error_text(priors.error()));
     for (core::ScoredCandidate& scored :
          reference_answer(field, query, options, *priors).candidates) {
       const std::string value = scored.name;

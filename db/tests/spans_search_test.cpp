@@ -116,7 +116,7 @@ CatalogResult<Candidates> literal_code_suffix(const CatalogResolveIndex& index,
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
-    if (!priors) return refuse_argument(priors.error());
+    if (!priors) return refuse_argument(core::setting_error_text(priors.error()));
     core::ResolveResponse answer =
         core::resolve_anchor_token_query(*field.pipeline, span,
                                          {.top_n = static_cast<std::size_t>(options.top_n),

@@ -21,20 +21,17 @@ bool is_unit_interval(double x) { return std::isfinite(x) && x >= 0.0 && x <= 1.
 
 }  // namespace
 
-std::expected<PipelineSettings, std::string> check_pipeline_settings(
+std::expected<PipelineSettings, SettingError> check_pipeline_settings(
     const PipelineSettingsInput& input) {
-  if (input.min_trigram_similarity && !is_unit_interval(*input.min_trigram_similarity)) {
-    return std::unexpected(unit_interval_message("min_trigram_similarity"));
-  }
-  if (input.max_candidates && *input.max_candidates == 0) {
-    return std::unexpected(std::string("max_candidates must be greater than 0"));
-  }
-  if (input.min_raw_score && !is_finite_non_negative(*input.min_raw_score)) {
-    return std::unexpected(finite_non_negative_message("min_raw_score"));
-  }
-  if (input.min_fuzzy_token_similarity && !is_unit_interval(*input.min_fuzzy_token_similarity)) {
-    return std::unexpected(unit_interval_message("min_fuzzy_token_similarity"));
-  }
+  using enum SettingError::Rule;
+  if (input.min_trigram_similarity && !is_unit_interval(*input.min_trigram_similarity))
+    return std::unexpected(SettingError{UnitInterval, "min_trigram_similarity"});
+  if (input.max_candidates && *input.max_candidates == 0)
+    return std::unexpected(SettingError{GreaterThanZero, "max_candidates"});
+  if (input.min_raw_score && !is_finite_non_negative(*input.min_raw_score))
+    return std::unexpected(SettingError{FiniteNonNegative, "min_raw_score"});
+  if (input.min_fuzzy_token_similarity && !is_unit_interval(*input.min_fuzzy_token_similarity))
+    return std::unexpected(SettingError{UnitInterval, "min_fuzzy_token_similarity"});
 
   PipelineSettings settings;
   const QueryParams defaults;

@@ -30,12 +30,13 @@ PriorContext apply_prior_settings(std::vector<ValuePrior> priors,
 
 }  // namespace
 
-std::expected<PriorContext, std::string> build_prior_context(std::vector<ValuePrior> priors,
-                                                             const PriorCallSettings& settings) {
+std::expected<PriorContext, SettingError> build_prior_context(std::vector<ValuePrior> priors,
+                                                              const PriorCallSettings& settings) {
+  using enum SettingError::Rule;
   if (!is_finite_non_negative(settings.raw_score_margin))
-    return std::unexpected(finite_non_negative_message("raw_score_margin"));
+    return std::unexpected(SettingError{FiniteNonNegative, "raw_score_margin"});
   if (!is_finite_non_negative(settings.max_raw_score_boost))
-    return std::unexpected(finite_non_negative_message("max_raw_score_boost"));
+    return std::unexpected(SettingError{FiniteNonNegative, "max_raw_score_boost"});
   return apply_prior_settings(std::move(priors), settings);
 }
 
@@ -52,13 +53,13 @@ std::vector<ValuePrior> stored_then_call(const PriorContext* stored,
 
 }  // namespace
 
-std::expected<std::optional<PriorContext>, std::string> merge_prior_context(
+std::expected<std::optional<PriorContext>, SettingError> merge_prior_context(
     const PriorContext* stored, std::vector<ValuePrior> call_priors,
     const PriorCallSettings& settings) {
   std::vector<ValuePrior> merged = stored_then_call(stored, std::move(call_priors));
   if (merged.empty()) return std::optional<PriorContext>{};
   auto context = build_prior_context(std::move(merged), settings);
-  if (!context) return std::unexpected(std::move(context.error()));
+  if (!context) return std::unexpected(context.error());
   return std::optional<PriorContext>(std::move(*context));
 }
 

@@ -200,14 +200,14 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
   return rank_stage(call, exact_stage(pipeline.values, exact->second, features, score));
 }
 
-std::expected<ResolveCall, std::string> ResolveCall::prepare(const MappingPipeline& pipeline,
-                                                             ResolveOptions options) {
+std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipeline& pipeline,
+                                                              ResolveOptions options) {
   std::optional<PriorContext> merged;
   if (options.call_priors && !options.prepared_priors) {
     auto checked =
         merge_prior_context(options.stored_priors, std::move(options.call_priors->priors),
                             options.call_priors->settings);
-    if (!checked) return std::unexpected(std::move(checked.error()));
+    if (!checked) return std::unexpected(checked.error());
     merged = std::move(*checked);
     options.call_priors->priors.clear();
   }

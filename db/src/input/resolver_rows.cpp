@@ -77,7 +77,7 @@ std::vector<core::PipelineEntry> pair_values_with_aliases(
 CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
                                                      const core::PipelineSettingsInput& settings) {
   auto checked = core::check_pipeline_settings(settings);
-  if (!checked) return refuse_argument(std::move(checked.error()));
+  if (!checked) return refuse_argument(core::setting_error_text(checked.error()));
   return core::ResolverSnapshot{core::build_mapping_pipeline(std::move(rows.entries), *checked),
                                 std::move(rows.priors)};
 }

@@ -18,7 +18,7 @@ CatalogCallPriors::CatalogCallPriors(const CatalogResolveOptions& options, bool 
 CatalogResult<std::optional<core::PreparedPriors>> CatalogCallPriors::for_field(
     const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) const {
   if (!stored.any() && !call_any_) return std::nullopt;
-  if (!*settings_) return refuse_argument(settings_->error());
+  if (!*settings_) return refuse_argument(core::setting_error_text(settings_->error()));
   const core::PriorContext& settings = **settings_;
   return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
                               stored.any() ? &stored.table(window_, spare) : nullptr,

@@ -31,7 +31,7 @@ class CatalogCallPriors {
 
  private:
   bool call_any_;
-  std::optional<std::expected<core::PriorContext, std::string>> settings_;  // with no priors
+  std::optional<std::expected<core::PriorContext, core::SettingError>> settings_;  // with no priors
   std::optional<core::YearWindow> window_;
   std::optional<core::PriorTable> call_table_;
 };

@@ -103,7 +103,7 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
     if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
 
     auto call = core::ResolveCall::prepare(resolver->pipeline, std::move(options));
-    if (!call) return raise_value_error(call.error());
+    if (!call) return raise_value_error(core::setting_error_text(call.error()));
     auto answer = [&](std::string_view q) {
       return method.anchor_token ? call->resolve_anchor_token(q) : call->resolve(q);
     };

@@ -1,6 +1,6 @@
 // The settings records of a MappingPipeline besides its weights: fuzzy-search limits, abstention
-// guards and the two three-valued modes, with the defaults both builders use and the checks of the
-// EntityResolver build.
+// guards and the composite index's three-valued mode, with the defaults both builders use and the
+// checks of the EntityResolver build.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "korrimel/core/config/setting_error.h"
 
 namespace korrimel::core {
 
@@ -67,9 +69,9 @@ struct PipelineSettings {
 };
 
 // Checks the given settings in the fixed order min_trigram_similarity, max_candidates,
-// min_raw_score, min_fuzzy_token_similarity, then fills the defaults. The error is the complete
-// text the caller raises (no kind prefix), e.g. "max_candidates must be greater than 0".
-std::expected<PipelineSettings, std::string> check_pipeline_settings(
+// min_raw_score, min_fuzzy_token_similarity, then fills the defaults; the error names the first
+// refused setting.
+std::expected<PipelineSettings, SettingError> check_pipeline_settings(
     const PipelineSettingsInput& input);
 
 // The semantic types that steer a catalog field resolver's search limits.

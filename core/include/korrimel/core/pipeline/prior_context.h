@@ -1,5 +1,5 @@
 // The priors a resolve call answers with: a resolver's stored priors, a call's own priors and the
-// settings that say how they apply. Errors are the complete ValueError texts.
+// settings that say how they apply. Errors name the refused setting.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/core/config/setting_error.h"
 #include "korrimel/core/pipeline/request.h"
 
 namespace korrimel::core {
 
 // Validates the margin, then the boost (finite, not negative), then applies the settings.
-std::expected<PriorContext, std::string> build_prior_context(std::vector<ValuePrior> priors,
-                                                             const PriorCallSettings& settings);
+std::expected<PriorContext, SettingError> build_prior_context(std::vector<ValuePrior> priors,
+                                                              const PriorCallSettings& settings);
 
 // The stored list (copied) followed by the call's, under the call's settings; an empty merge is no
 // context and validates nothing. `stored` may be null.
-std::expected<std::optional<PriorContext>, std::string> merge_prior_context(
+std::expected<std::optional<PriorContext>, SettingError> merge_prior_context(
     const PriorContext* stored, std::vector<ValuePrior> call_priors,
     const PriorCallSettings& settings);
 

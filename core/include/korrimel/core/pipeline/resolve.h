@@ -50,10 +50,10 @@ ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std:
 // prepared priors, which must outlive it; its answers only read, so threads may share it.
 class ResolveCall {
  public:
-  // Fails with the complete ValueError text when the call's prior settings are invalid (see
+  // Fails with the refused setting when the call's prior settings are invalid (see
   // merge_prior_context: a call without any priors checks nothing).
-  static std::expected<ResolveCall, std::string> prepare(const MappingPipeline& pipeline,
-                                                         ResolveOptions options);
+  static std::expected<ResolveCall, SettingError> prepare(const MappingPipeline& pipeline,
+                                                          ResolveOptions options);
 
   // As resolve_query and resolve_anchor_token_query with the call's options.
   ResolveResponse resolve(std::string_view query) const;
