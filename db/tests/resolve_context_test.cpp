@@ -124,34 +124,48 @@ TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {
   };
   for (const Case& c : cases) {
     const auto value = context_value_from_item(names, 0, c.item);
-    ASSERT_TRUE(value) << c.name << ": " << value.error().message();
+    ASSERT_TRUE(value) << c.name << ": " << value.error().error.message();
     EXPECT_EQ(*value, c.expected) << c.name;
   }
   // The last dot splits: the table part is 'a.b'.
   const auto dotted = context_value_from_item(names, 3, {.path = "a.b.c"});
   ASSERT_FALSE(dotted);
-  EXPECT_EQ(dotted.error().message(),
-            "context_values[3] is invalid: ValueError: table 'a b' is not present in the catalog");
+  EXPECT_EQ(dotted.error().kind, ContextItemError::Kind::Target);
+  EXPECT_EQ(dotted.error().error.message(), "table 'a b' is not present in the catalog");
 }
 
 TEST(ContextValueFromItem, Errors) {
   const DatasetCatalog catalog = sales_catalog();
   const CatalogNames names(catalog);
-  const std::pair<ContextItem, std::string_view> cases[] = {
+  using enum ContextItemError::Kind;
+  struct Case {
+    ContextItem item;
+    ContextItemError::Kind kind;
+    std::string_view error;
+  };
+  const Case cases[] = {
       {{.value = "Acme"},
+       Item,
        "context_values[2] must include at least one of table, field, or semantic_type"},
       {{.table = "orders", .field = "region"},
-       "context_values[2] is invalid: ValueError: field 'orders.region' is not resolver-worthy: "
-       "too_few_values, numeric_like"},
-      {{.field = "colour"},
-       "context_values[2] is invalid: ValueError: field 'colour' is not present in the catalog"},
-      {{.table = "orders", .semantic_type = "colour"}, "unknown preferred_semantic_type 'colour'"},
+       Target,
+       "field 'orders.region' is not resolver-worthy: too_few_values, numeric_like"},
+      {{.field = "colour"}, Target, "field 'colour' is not present in the catalog"},
+      {{.table = "orders", .semantic_type = "colour"},
+       Item,
+       "unknown preferred_semantic_type 'colour'"},
   };
-  for (const auto& [item, error] : cases) {
-    const auto value = context_value_from_item(names, 2, item);
-    ASSERT_FALSE(value) << error;
-    EXPECT_EQ(value.error().message(), error);
+  for (const Case& c : cases) {
+    const auto value = context_value_from_item(names, 2, c.item);
+    ASSERT_FALSE(value) << c.error;
+    EXPECT_EQ(value.error().kind, c.kind) << c.error;
+    EXPECT_EQ(value.error().error.message(), c.error);
   }
+  // In the whole parse, a refused target names its item.
+  EXPECT_EQ(parse_context_values(names, {}, {}, {}, {{.table = "orders"}, {.field = "colour"}})
+                .error()
+                .message(),
+            "context_values[1] is invalid: field 'colour' is not present in the catalog");
 }
 
 TEST(ParseContextValues, PreferredTargetThenItemsInOrder) {

@@ -203,8 +203,13 @@ ContextValue new_context_value(std::optional<std::string_view> table,
   return out;
 }
 
-CatalogResult<ContextValue> context_value_from_item(const CatalogNames& names, std::uint64_t index,
-                                                    const ContextItem& item) {
+std::expected<ContextValue, ContextItemError> context_value_from_item(const CatalogNames& names,
+                                                                      std::uint64_t index,
+                                                                      const ContextItem& item) {
+  using enum ContextItemError::Kind;
+  const auto refuse = [](ContextItemError::Kind kind, CatalogError error) {
+    return std::unexpected(ContextItemError{kind, std::move(error)});
+  };
   std::optional<std::string> table = item.table;
   std::optional<std::string> field = item.field;
   if (item.path && (!table || !field)) {
@@ -222,7 +227,7 @@ CatalogResult<ContextValue> context_value_from_item(const CatalogNames& names, s
   std::optional<SemanticType> type;
   if (item.semantic_type) {
     auto parsed = parse_semantic_type(*item.semantic_type, "preferred_semantic_type");
-    if (!parsed) return std::unexpected(std::move(parsed.error()));
+    if (!parsed) return refuse(Item, std::move(parsed.error()));
     type = *parsed;
   }
   ContextValue value = new_context_value(table, field, item.value, type);
@@ -232,11 +237,11 @@ CatalogResult<ContextValue> context_value_from_item(const CatalogNames& names, s
     return TargetName{*name, name->key};
   };
   if (auto checked = check_target(names, target(value.table()), target(value.field())); !checked)
-    return refuse_argument(item_label(index) +
-                           " is invalid: ValueError: " + checked.error().detail());
+    return refuse(Target, std::move(checked.error()));
   if (!value.table_key && !value.field_key && !value.semantic_type)
-    return refuse_argument(item_label(index) +
-                           " must include at least one of table, field, or semantic_type");
+    return refuse(Item, CatalogError::invalid_argument(
+                            item_label(index) +
+                            " must include at least one of table, field, or semantic_type"));
   if (!value.semantic_type && value.field_key) {
     const FieldProfile* field_profile = nullptr;
     if (value.table_key) {
@@ -264,7 +269,9 @@ CatalogResult<ResolveContext> parse_context_values(
   }
   for (std::uint64_t i = 0; i < context_values.size(); ++i) {
     auto value = context_value_from_item(names, i, context_values[i]);
-    if (!value) return std::unexpected(std::move(value.error()));
+    if (!value && value.error().kind == ContextItemError::Kind::Target)
+      return refuse_argument(item_label(i) + " is invalid: " + value.error().error.detail());
+    if (!value) return std::unexpected(std::move(value.error().error));
     context.context_values.push_back(std::move(*value));
   }
   if (preferred_table) {

@@ -74,6 +74,14 @@ bool convert_one(PyObject* o, CatalogParam param, CatalogCallArguments& out) {
   return true;
 }
 
+// A refused target is shown as the ValueError its check raises, inside the item's message.
+catalog::CatalogError shown_item_error(std::uint64_t index, catalog::ContextItemError refused) {
+  if (refused.kind != catalog::ContextItemError::Kind::Target) return std::move(refused.error);
+  return catalog::CatalogError::invalid_argument(
+      "context_values[" + std::to_string(index) +
+      "] is invalid: ValueError: " + refused.error.detail());
+}
+
 }  // namespace
 
 bool convert_catalog_arguments(PyObject* const* given, std::span<const CatalogParam> order,
@@ -99,7 +107,7 @@ bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolve
   return read_context_values(
       values, [&](std::uint64_t i, catalog::ContextItem item) -> catalog::CatalogResult<void> {
         auto value = catalog::context_value_from_item(index.names(), i, item);
-        if (!value) return std::unexpected(std::move(value.error()));
+        if (!value) return std::unexpected(shown_item_error(i, std::move(value.error())));
         context.context_values.push_back(std::move(*value));
         return {};
       });

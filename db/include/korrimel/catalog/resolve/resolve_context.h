@@ -130,13 +130,23 @@ ContextValue new_context_value(std::optional<std::string_view> table,
                                std::optional<std::string_view> value,
                                std::optional<SemanticType> semantic_type);
 
+// Why an item was refused. A Target error is the catalog's refusal of the table or field the item
+// names, the target check's own error, which a caller shows inside a message naming the item; an
+// Item error already names the item (or is the type word's error).
+struct ContextItemError {
+  enum class Kind : std::uint8_t { Item, Target };
+  Kind kind;
+  CatalogError error;
+};
+
 // The context value of item `index`: path split, type word parsed, names checked against the
 // catalog, and the type looked up in the catalog when the item gives none.
-CatalogResult<ContextValue> context_value_from_item(const CatalogNames& names, std::uint64_t index,
-                                                    const ContextItem& item);
+std::expected<ContextValue, ContextItemError> context_value_from_item(const CatalogNames& names,
+                                                                      std::uint64_t index,
+                                                                      const ContextItem& item);
 
 // The whole parse of a call's preferred target and context values, items in order; the first
-// failure ends it.
+// failure ends it. A refused target reads "context_values[i] is invalid: " and the target's error.
 CatalogResult<ResolveContext> parse_context_values(
     const CatalogNames& names, std::optional<std::string_view> preferred_table,
     std::optional<std::string_view> preferred_field,
