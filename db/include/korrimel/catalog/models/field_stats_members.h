@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "korrimel/catalog/models/records.h"
@@ -38,6 +39,24 @@ namespace field_stats_members_detail {
 using FS = FieldStats;
 using enum StatPresence;
 constexpr StatWidth U64_WIDTH = StatWidth::U64;
+
+// Stands for any scalar member in a brace initializer; an optional member takes it through the
+// optional's own converting constructor. Only ever named in unevaluated checks.
+struct AnyScalar {
+  template <typename T>
+    requires(!std::is_class_v<T>)
+  operator T() const;
+};
+
+// How many members an aggregate of scalars and optionals has: the longest brace initializer it
+// accepts.
+template <typename T, typename... Given>
+constexpr std::size_t member_count() {
+  if constexpr (requires { T{Given{}..., AnyScalar{}}; })
+    return member_count<T, Given..., AnyScalar>();
+  else
+    return sizeof...(Given);
+}
 }  // namespace field_stats_members_detail
 
 inline constexpr auto FIELD_STATS_MEMBERS = [] {
@@ -84,6 +103,16 @@ inline constexpr auto FIELD_STATS_MEMBERS = [] {
       {"empty_value_count", &FS::empty_value_count, Required},
   });
 }();
+
+// The list names every member of FieldStats, each once: a statistic added to the record without
+// a row here stops the build.
+static_assert(FIELD_STATS_MEMBERS.size() == field_stats_members_detail::member_count<FieldStats>());
+static_assert([] {
+  for (std::size_t i = 0; i < FIELD_STATS_MEMBERS.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (FIELD_STATS_MEMBERS[i].member == FIELD_STATS_MEMBERS[j].member) return false;
+  return true;
+}());
 
 // One place of a catalog candidate's field statistics: a FieldStats member by its index in
 // FIELD_STATS_MEMBERS, or the coverage's truncated flag.
