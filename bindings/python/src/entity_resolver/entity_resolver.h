@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "common/args.h"
@@ -13,7 +14,6 @@
 #include "common/native_class.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/pipeline/resolve_method.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
 
 namespace korrimel::python {
@@ -55,8 +55,16 @@ FastcallMethod resolver_from_bytes, resolver_load, resolver_from_file, resolver_
     resolver_to_file;
 NoArgsMethod resolver_to_bytes, resolver_estimated_memory_bytes;
 // The resolve family (resolver_resolve.cpp): one body, told apart by the method's name.
-using ResolveMethodName = core::ResolveMethod;
-using core::RESOLVE_METHOD_COUNT;
+enum class ResolveMethodName : std::uint8_t {
+  Resolve,
+  ResolveMany,
+  ResolveResponse,
+  ResolveManyResponse,
+  ResolveWithPriors,
+  ResolveAnchorToken,
+  ResolveAnchorTokenResponse,
+};
+inline constexpr std::size_t RESOLVE_METHOD_COUNT = 7;
 PyCFunction resolve_method(ResolveMethodName name);
 std::span<const Param> resolve_params(ResolveMethodName name);
 

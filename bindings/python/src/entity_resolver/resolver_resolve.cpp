@@ -31,6 +31,9 @@ struct ResolveMethod {
   bool batch = false;
   bool anchor_token = false;    // the anchor-token entry instead of the cascade
   bool response_dicts = false;  // response dicts instead of candidate lists
+  // The plain batch answers without any priors, not even the resolver's stored ones; every other
+  // method answers with the stored ones, followed by the call's where it takes some.
+  bool stored_priors = true;
 };
 
 // Converts the arguments after the query into `options`, in signature order; the priors are parsed
@@ -80,8 +83,8 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
   return true;
 }
 
-PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObject* self,
-                      PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* const* args,
+                      Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
     std::array<PyObject*, MAX_RESOLVE_PARAMS> given{};
     if (!extract_fastcall(method.signature, args, nargs, kwnames, given.data())) return nullptr;
@@ -99,7 +102,7 @@ PyObject* run_resolve(const ResolveMethod& method, ResolveMethodName name, PyObj
     }
     core::ResolveOptions options;
     options.include_explanations = INCLUDE_EXPLANATIONS;
-    options.stored_priors = core::stored_priors_for(name, resolver->priors);
+    if (method.stored_priors && resolver->priors) options.stored_priors = &*resolver->priors;
     if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
 
     auto call = core::ResolveCall::prepare(resolver->pipeline, std::move(options));
@@ -176,7 +179,9 @@ constexpr auto anchor_response_params =
 // In the order of ResolveMethodName.
 constexpr std::array<ResolveMethod, RESOLVE_METHOD_COUNT> RESOLVE_METHODS{{
     {.signature = {"EntityResolver.resolve()", query_top_n_params}},
-    {.signature = {"EntityResolver.resolve_many()", many_params}, .batch = true},
+    {.signature = {"EntityResolver.resolve_many()", many_params},
+     .batch = true,
+     .stored_priors = false},
     {.signature = {"EntityResolver.resolve_response()", response_params}, .response_dicts = true},
     {.signature = {"EntityResolver.resolve_many_response()", many_response_params},
      .batch = true,
@@ -196,8 +201,7 @@ static_assert(many_response_params.size() <= MAX_RESOLVE_PARAMS &&
 template <std::size_t Index>
 PyObject* resolve_entry(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {
-  return run_resolve(RESOLVE_METHODS[Index], static_cast<ResolveMethodName>(Index), self, args,
-                     nargs, kwnames);
+  return run_resolve(RESOLVE_METHODS[Index], self, args, nargs, kwnames);
 }
 
 }  // namespace
