@@ -177,6 +177,36 @@ TEST(FieldFilter, EachGivenCriterionMustHoldAndTablesPassThroughAnyField) {
   }
 }
 
+TEST(FieldFilter, ATableListingReportsTheTableBeforeTheTypeWord) {
+  DatasetCatalog catalog;
+  catalog.tables = {table_profile("places", {})};
+  const CatalogNames names(catalog);
+  struct Case {
+    std::string_view table;
+    std::optional<std::string_view> type_word;
+    std::optional<SemanticType> type;  // absent: refused
+    std::string_view error;
+  };
+  const Case cases[] = {
+      {"places", std::nullopt, std::nullopt, ""},
+      {"Places", "code", SemanticType::Code, ""},
+      {"nowhere", "colour", std::nullopt, "table 'nowhere' is not present in the catalog"},
+      {"places", "colour", std::nullopt, "unknown semantic_type 'colour'"},
+  };
+  for (const Case& c : cases) {
+    FieldFilter filter;
+    const auto found = table_for_field_listing(names, c.table, c.type_word, filter);
+    if (!c.error.empty()) {
+      ASSERT_FALSE(found) << c.table;
+      EXPECT_EQ(found.error().message(), c.error);
+      continue;
+    }
+    ASSERT_TRUE(found) << found.error().message();
+    EXPECT_EQ(*found, &catalog.tables[0]);
+    EXPECT_EQ(filter.semantic_type, c.type);
+  }
+}
+
 TEST(TableFigures, CountsFieldsByKindAndSumsOnlyKnownResolvableTotals) {
   FieldProfile backed = field_with_total("t", "a", 10, true, SemanticType::Location);
   backed.stats.high_cardinality = true;

@@ -17,4 +17,17 @@ bool FieldFilter::passes(const TableProfile& table, const ResolverValueCounts& c
                              [&](const FieldProfile& field) { return passes(field, counts); });
 }
 
+CatalogResult<const TableProfile*> table_for_field_listing(
+    const CatalogNames& names, std::string_view table, std::optional<std::string_view> type_word,
+    FieldFilter& filter) {
+  if (auto present = check_resolve_target(names, table, std::nullopt); !present)
+    return std::unexpected(std::move(present.error()));
+  if (type_word) {
+    auto type = parse_semantic_type(*type_word, "semantic_type");
+    if (!type) return std::unexpected(std::move(type.error()));
+    filter.semantic_type = *type;
+  }
+  return names.find_table(table);
+}
+
 }  // namespace korrimel::catalog

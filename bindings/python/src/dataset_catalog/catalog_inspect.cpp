@@ -214,19 +214,17 @@ PyObject* catalog_table_fields(PyObject* self, PyObject* const* args, Py_ssize_t
         if (!table || !read_or_default(given[1], "include_values", include_values, to_flag) ||
             !filter.convert(given + 2))
           return PyRef();
-        // The missing table is reported before the type word is looked at.
-        if (auto present = catalog::check_resolve_target(borrowed.resolve_index().names(),
-                                                         std::string_view(*table), std::nullopt);
-            !present) {
-          catalog_error_to_value_error(present.error());
+        const std::optional<std::string_view> type_word = filter.semantic_type_word;
+        auto found = catalog::table_for_field_listing(borrowed.resolve_index().names(), *table,
+                                                      type_word, filter.filter);
+        if (!found) {
+          catalog_error_to_value_error(found.error());
           return PyRef();
         }
-        if (!filter.parse_type()) return PyRef();
-        const TableProfile* found = find_table(borrowed, *table);
         const ResolverValueCounts counts = value_counts_of(borrowed);
         PyRef list = PyRef::steal(PyList_New(0));
-        if (!list ||
-            !append_field_dicts(list.get(), found->fields, filter.filter, include_values, counts))
+        if (!list || !append_field_dicts(list.get(), (*found)->fields, filter.filter,
+                                         include_values, counts))
           return PyRef();
         return list;
       });

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/catalog/views/resolver_value_counts.h"
 
 namespace korrimel::catalog {
@@ -24,5 +27,12 @@ struct FieldFilter {
   // one of its fields does.
   bool passes(const TableProfile& table, const ResolverValueCounts& counts) const;
 };
+
+// The table whose fields a listing filters: the table must be in the catalog, which is checked
+// before the type word; the word, when given, must then name a type, which joins `filter`.
+// InvalidArgument errors: check_resolve_target's, then parse_semantic_type's.
+CatalogResult<const TableProfile*> table_for_field_listing(
+    const CatalogNames& names, std::string_view table, std::optional<std::string_view> type_word,
+    FieldFilter& filter);
 
 }  // namespace korrimel::catalog
