@@ -348,6 +348,9 @@ TEST(FieldValueListing, FirstStoredResolverLimitsAndResolverValues) {
     EXPECT_EQ(listing.resolver_value_count, 150u);
     EXPECT_EQ(listing.retained_value_count, 5u);
     EXPECT_EQ(listing.returned_value_count, c.returned);
+    const std::span<const ValueCount> shown = returned_values(field, c.options.limit);
+    EXPECT_EQ(shown.size(), c.returned);
+    EXPECT_EQ(shown.data(), field.value_counts.data());
     EXPECT_EQ(listing.omitted_value_count(), 5u - c.returned);
     EXPECT_EQ(listing.resolver_values.size(), c.resolver_values);
     EXPECT_EQ(listing.resolver_values_omitted_count(), 150u - c.resolver_values);

@@ -32,14 +32,19 @@ const FieldValueAliases* value_aliases_of(const FieldProfile& field, std::string
   return found == field.value_aliases.end() ? nullptr : &*found;
 }
 
+std::span<const ValueCount> returned_values(const FieldProfile& field,
+                                            std::optional<std::uint64_t> limit) {
+  const std::span<const ValueCount> all = field.value_counts;
+  return all.first(std::min<std::uint64_t>(all.size(), limit.value_or(all.size())));
+}
+
 FieldValueListing list_field_values(const IndexedCatalog& catalog, const FieldProfile& field,
                                     const FieldValueListingOptions& options) {
   FieldValueListing listing;
   listing.resolver = first_stored_resolver(catalog, field);
   if (listing.resolver != nullptr) listing.resolver_value_count = listing.resolver->value_count;
   listing.retained_value_count = field.value_counts.size();
-  listing.returned_value_count =
-      std::min(listing.retained_value_count, options.limit.value_or(listing.retained_value_count));
+  listing.returned_value_count = returned_values(field, options.limit).size();
   if (options.include_resolver_values && listing.resolver != nullptr) {
     const std::uint64_t cut =
         options.resolver_limit.value_or(options.limit.value_or(DEFAULT_RESOLVER_VALUE_LIMIT));

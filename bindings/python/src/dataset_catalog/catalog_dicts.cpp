@@ -234,9 +234,7 @@ PyRef alias_records_to_list(const std::vector<catalog::FieldAlias>& aliases) {
 
 PyRef field_values_to_list(const FieldProfile& field, bool include_aliases,
                            std::optional<std::uint64_t> limit) {
-  const std::size_t count =
-      std::min<std::uint64_t>(field.value_counts.size(), limit.value_or(field.value_counts.size()));
-  return list_of(std::span(field.value_counts).first(count), [&](const catalog::ValueCount& value) {
+  return list_of(catalog::returned_values(field, limit), [&](const catalog::ValueCount& value) {
     DictBuilder dict;
     dict.set_str(k_value, value.value).set_int(k_count, value.count);
     if (include_aliases) {

@@ -42,7 +42,8 @@ PyRef py_text_list(const std::vector<std::string_view>& texts);
 PyRef alias_to_dict(const catalog::FieldAlias& alias);
 PyRef alias_records_to_list(const std::vector<catalog::FieldAlias>& aliases);
 
-// Value dicts of the field's stored values, at most `limit`, with their aliases when asked.
+// Value dicts of the field's stored values that a listing returns under `limit`
+// (catalog::returned_values), with their aliases when asked.
 PyRef field_values_to_list(const catalog::FieldProfile& field, bool include_aliases,
                            std::optional<std::uint64_t> limit);
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,9 @@ struct FieldValueListing {
 
 FieldValueListing list_field_values(const IndexedCatalog& catalog, const FieldProfile& field,
                                     const FieldValueListingOptions& options);
+
+// The stored sample values a listing returns: the first `limit` of them, all without a limit.
+std::span<const ValueCount> returned_values(const FieldProfile& field,
+                                            std::optional<std::uint64_t> limit);
 
 }  // namespace korrimel::catalog
