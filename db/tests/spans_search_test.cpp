@@ -348,8 +348,11 @@ class SpanSearch : public ::testing::Test {
   // The code-suffix candidates of the numeric span of `text`, gathered field by field as the span
   // search does, ranked without penalties.
   Candidates code_suffix_candidates(std::string_view span, std::string_view text) {
+    // The call borrows the text, the options and the context: each outlives it here.
     const ContextText whole(text);
-    const SpanCall call(index_, whole, options().resolve, {});
+    const SpanSearchOptions searched = options();
+    const ResolveContext context;
+    const SpanCall call(index_, whole, searched.resolve, context);
     EXPECT_FALSE(call.resolve_error());
     const CallText span_text(span, whole);
     const std::vector<std::string_view> words = call.code_suffix_context(span_text);
