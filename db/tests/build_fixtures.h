@@ -52,7 +52,7 @@ class TableSources {
  public:
   explicit TableSources(const TableRows& table) : csv_file_(csv_text(table), table.name + ".csv") {
     build_database(db_path_, sqlite_script(table));
-    sqlite_.emplace(ok(open_connection_pool(db_path_)));
+    sqlite_ = open_sqlite_source(db_path_);
 
     auto headers = ok(read_csv_headers(csv_file_.path(), ',', true, false));
     auto columns = ok(infer_csv_column_types(csv_file_.path(), ',', true, headers, 1000));

@@ -22,6 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::build_database;
+using testing::catalog_bytes;
 using testing::query_single_text;
 using testing::ScratchDir;
 
@@ -70,8 +71,9 @@ TEST(SqlitePoolTest, MissingFileOpensFullPoolOnANewEmptyDatabase) {
   ASSERT_TRUE(pool) << pool.error().message();
   EXPECT_EQ((*pool)->open_connection_count(), (*pool)->settings().max_size);
   EXPECT_TRUE(std::filesystem::exists(path));
-  SqliteCatalogSource source(*pool);
-  EXPECT_EQ(source.list_tables(), std::vector<std::string>{});
+  auto source = SqliteCatalogSource::open(*pool);
+  ASSERT_TRUE(source) << source.error().message();
+  EXPECT_EQ(source->list_tables(), std::vector<std::string>{});
 }
 
 TEST(SqlitePoolTest, ConnectionsRunInWalModeWithForeignKeys) {
@@ -85,8 +87,9 @@ TEST(SqlitePoolTest, ConnectionsRunInWalModeWithForeignKeys) {
     auto rows = query_rows(*pool, "PRAGMA foreign_keys", {});
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->at(0).values.at(0), SqlValue(std::int64_t{1}));
-    SqliteCatalogSource source(std::move(*pool));
-    EXPECT_EQ(source.list_tables(), std::vector<std::string>{"t"});
+    auto source = SqliteCatalogSource::open(std::move(*pool));
+    ASSERT_TRUE(source) << source.error().message();
+    EXPECT_EQ(source->list_tables(), std::vector<std::string>{"t"});
   }
   EXPECT_EQ(query_single_text(path, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(query_single_text(path, "SELECT v FROM t"), "x");
@@ -127,15 +130,6 @@ constexpr std::string_view SHOP_SCRIPT = R"(
   INSERT INTO orders VALUES (1, 1, 'shipped'), (2, 2, 'pending'), (3, 1, 'shipped'),
                             (4, 3, 'cancelled');
 )";
-
-// The catalog snapshot a build over `path` gives, or the build's error.
-std::expected<std::vector<std::uint8_t>, std::string> catalog_bytes(const std::string& path) {
-  auto built = build_catalog_from_sqlite(path, CatalogBuildConfig{});
-  if (!built) return std::unexpected(built.error().message());
-  auto bytes = encode_catalog_snapshot(*built);
-  if (!bytes) return std::unexpected(bytes.error().message());
-  return std::move(*bytes);
-}
 
 // Another connection to a file, holding what `sql` began until it goes.
 class HeldWriter {
@@ -302,8 +296,9 @@ TEST(SqlitePoolTest, PathThatIsNotUtf8OpensThatVeryFile) {
     auto pool = open_connection_pool(path);
     ASSERT_TRUE(pool) << pool.error().message();
     EXPECT_EQ((*pool)->display_path(), (dir / "caf\xEF\xBF\xBD.db").native());
-    SqliteCatalogSource source(std::move(*pool));
-    EXPECT_EQ(source.list_tables(), std::vector<std::string>{"t"});
+    auto source = SqliteCatalogSource::open(std::move(*pool));
+    ASSERT_TRUE(source) << source.error().message();
+    EXPECT_EQ(source->list_tables(), std::vector<std::string>{"t"});
   }
   // No file under the lossy name was created beside it.
   EXPECT_EQ(file_names(dir.path()), std::set<std::string>{"caf\xE9.db"});
@@ -320,8 +315,8 @@ TEST(SqlitePoolTest, DroppingPoolsLeavesNoThreadOrFileHandle) {
     auto pool = open_connection_pool(path);
     ASSERT_TRUE(pool) << pool.error().message();
     EXPECT_EQ(entry_count("/proc/self/task"), threads + 3);
-    SqliteCatalogSource source(std::move(*pool));
-    ASSERT_TRUE(source.list_tables());
+    auto source = SqliteCatalogSource::open(std::move(*pool));
+    ASSERT_TRUE(source && source->list_tables());
   }
   EXPECT_EQ(entry_count("/proc/self/task"), threads);
   EXPECT_EQ(entry_count("/proc/self/fd"), files);
@@ -347,6 +342,23 @@ TEST(SqlitePoolTest, LendsTheMostRecentlyReturnedConnection) {
   auto d = acquire_connection(*pool);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->handle(), second);
+}
+
+TEST(SqlitePoolTest, AConnectionGivenBackInsideATransactionIsReplaced) {
+  ScratchDir dir;
+  auto pool = SqliteConnectionPool::open(dir / "data.db", quick_settings(1));
+  ASSERT_TRUE(pool) << pool.error().message();
+  {
+    auto connection = acquire_connection(*pool);
+    ASSERT_TRUE(connection);
+    ASSERT_EQ(sqlite3_exec(connection->handle(), "BEGIN; SELECT count(*) FROM sqlite_master;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  // The next caller gets a new connection outside any transaction, not the old snapshot.
+  auto next = acquire_connection(*pool);
+  ASSERT_TRUE(next) << next.error().message();
+  EXPECT_NE(sqlite3_get_autocommit(next->handle()), 0);
 }
 
 TEST(SqlitePoolTest, CheckoutTimesOutWhileEveryConnectionIsLent) {

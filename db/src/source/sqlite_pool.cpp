@@ -356,9 +356,16 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
 }
 
 void SqliteConnectionPool::give_back(SqliteConnectionHandle db, Clock::time_point born) {
+  // A connection left inside a transaction would lend the next caller an old snapshot or a held
+  // lock: it is closed (after the lock is released) and replaced instead.
+  const bool reusable = sqlite3_get_autocommit(db.get()) != 0;
   {
     core::MutexLock lock(mutex_);
     --lent_;
+    if (!reusable) {
+      request_connections();
+      return;
+    }
     idle_.push_back({std::move(db), born, Clock::now()});
   }
   connection_ready_.notify_one();
