@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,19 +96,45 @@ TEST(SqlitePoolTest, ConnectionsRunInWalModeWithForeignKeys) {
   EXPECT_EQ(query_single_text(path, "SELECT v FROM t"), "x");
 }
 
+// A copy of a rollback-journal database taken in the middle of a write that had already changed
+// the file: its journal is hot, and only a connection that may write can roll it back.
+void copy_with_hot_journal(const std::filesystem::path& from, const std::filesystem::path& to) {
+  build_database(from,
+                 "CREATE TABLE t (v TEXT); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1"
+                 " FROM n WHERE i < 4999) INSERT INTO t SELECT printf('%0100d', i) FROM n;");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(from.c_str(), &db), SQLITE_OK);
+  // A one-page cache spills the changed pages into the file before the commit.
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE t SET v = 'x' || v;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  std::filesystem::copy_file(from, to);
+  std::filesystem::copy_file(from.native() + "-journal", to.native() + "-journal");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
 TEST(SqlitePoolTest, FailuresThatWaitingCannotCureAreReportedAtOnce) {
   ScratchDir dir;
   std::ofstream(dir / "notes.db") << std::string(4096, 'z');
   const std::string missing_dir = (dir / "missing-dir" / "x.db").native();
   const std::string bad_mode = "file:" + (dir / "x.db").native() + "?mode=bogus";
+  ASSERT_EQ(mkfifo((dir / "pipe.db").c_str(), 0600), 0);
+  copy_with_hot_journal(dir / "source.db", dir / "hot.db");
+  const std::string hot_read_only = "file:" + (dir / "hot.db").native() + "?mode=ro";
   const struct {
     std::string path;
-    std::string detail;  // after "timed out waiting for connection: "
+    std::string detail;  // after "cannot open SQLite database '{path}': "
   } cases[] = {
       {(dir / "notes.db").native(), "file is not a database"},
-      {dir.path().native(), "unable to open database file: " + dir.path().native()},
-      {missing_dir, "unable to open database file: " + missing_dir},
-      {bad_mode, "no such access mode: bogus: " + bad_mode},
+      {dir.path().native(), "unable to open database file: Is a directory (os error 21)"},
+      {missing_dir, "unable to open database file: No such file or directory (os error 2)"},
+      {bad_mode, "no such access mode: bogus"},
+      {"/dev/null", "is a device, not a regular file"},
+      {(dir / "pipe.db").native(), "disk I/O error: Illegal seek (os error 29)"},
+      {hot_read_only,
+       "attempt to write a readonly database (a hot journal left by an interrupted write must be "
+       "rolled back, which needs write access)"},
   };
   for (const auto& c : cases) {
     const auto start = std::chrono::steady_clock::now();
@@ -115,9 +142,14 @@ TEST(SqlitePoolTest, FailuresThatWaitingCannotCureAreReportedAtOnce) {
     const auto waited = std::chrono::steady_clock::now() - start;
     ASSERT_FALSE(pool) << c.path;
     EXPECT_EQ(pool.error().message(),
-              "connection error: timed out waiting for connection: " + c.detail);
+              "connection error: cannot open SQLite database '" + c.path + "': " + c.detail);
     EXPECT_LT(waited, 5s) << c.path;
   }
+  // Refused before SQLite wrote anything beside the device.
+  EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+  EXPECT_FALSE(std::filesystem::exists("/dev/null-wal"));
+  // A connection that may write rolls the hot journal back and reads the file.
+  EXPECT_TRUE(catalog_bytes((dir / "hot.db").native()));
 }
 
 // A database file with two related tables, built the same way at each path given.
