@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -103,6 +104,29 @@ TEST(SqliteReadTransactionTest, ASourceReadsTheVersionItStartedOn) {
   }
 }
 
+TEST(SqliteReadTransactionTest, StartingWaitsForAWriterHoldingTheFile) {
+  // In rollback-journal mode a writer's exclusive lock keeps readers out until it goes.
+  const Access& access = ACCESSES[2];
+  ScratchDir dir;
+  const auto path = dir / "places.db";
+  build_places(path, access);
+  auto pool = open_connection_pool(build_target(path, access));
+  ASSERT_TRUE(pool) << pool.error().message();
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; DELETE FROM places;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+  });
+  auto source = SqliteCatalogSource::open(*pool);
+  release.join();
+  sqlite3_close(writer);
+  ASSERT_TRUE(source) << source.error().message();
+  EXPECT_EQ(city_rows(*source), 4000u);
+}
+
 TEST(SqliteReadTransactionTest, BuildsBesideASwappingWriterEachGiveTheCatalogOfOneVersion) {
   for (const Access& access : ACCESSES) {
     SCOPED_TRACE(access.name);
@@ -123,6 +147,8 @@ TEST(SqliteReadTransactionTest, BuildsBesideASwappingWriterEachGiveTheCatalogOfO
       for (int turn = 1; !stop; ++turn) {
         ASSERT_EQ(writer.write(turn % 2 == 1 ? VERSION_B : VERSION_A), SQLITE_OK);
         ++commits;
+        // A pause lets readers in between, as a writer that does other work.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
     });
     int builds = 0;

@@ -2,9 +2,9 @@
 //
 // A pool opens up to `max_size` connections to one database file on background maintenance
 // threads, lends them one caller at a time (PooledConnection) and closes them when they grow
-// idle or old, or when one comes back still inside a transaction. Every connection turns foreign keys on and carries the SQL function cm_soundex.
-// Connections are opened without SQLite's own mutex: the pool guarantees that one thread at a
-// time uses each.
+// idle or old, or when one comes back still inside a transaction. Every connection turns foreign
+// keys on and carries the SQL function cm_soundex. Connections are opened without SQLite's own
+// mutex: the pool guarantees that one thread at a time uses each.
 //
 // The first connection, opened on the caller's thread, decides how all of them reach the file
 // (SqliteAccess): it switches the file to WAL journal mode where it can. A file that cannot be
