@@ -18,8 +18,9 @@ CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
                                                         CatalogBuildConfig config) {
   auto pool = open_connection_pool(std::filesystem::path(std::string(path)));
   if (!pool) return std::unexpected(std::move(pool.error()));
-  SqliteCatalogSource source(std::move(*pool));
-  return build_catalog(source, std::move(config));
+  auto source = SqliteCatalogSource::open(std::move(*pool));
+  if (!source) return std::unexpected(std::move(source.error()));
+  return build_catalog(*source, std::move(config));
 }
 
 CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,

@@ -2,16 +2,17 @@
 //
 // A pool opens up to `max_size` connections to one database file on background maintenance
 // threads, lends them one caller at a time (PooledConnection) and closes them when they grow
-// idle or old. Every connection turns foreign keys on and carries the SQL function cm_soundex.
-// Connections are opened without SQLite's own mutex: the pool guarantees that one thread at a
-// time uses each.
+// idle or old, or when one comes back still inside a transaction. Every connection turns foreign
+// keys on and carries the SQL function cm_soundex. Connections are opened without SQLite's own
+// mutex: the pool guarantees that one thread at a time uses each.
 //
 // The first connection, opened on the caller's thread, decides how all of them reach the file
 // (SqliteAccess): it switches the file to WAL journal mode where it can. A file that cannot be
 // switched (a read-only file, directory or mount, a read-only or immutable URI, another
 // connection's write lock) could still be read, so it is read through read-only connections that
 // leave its journal mode alone. A failure that waiting cannot cure (not a database, a path that
-// cannot be opened) is reported at once; only a locked file is waited for.
+// cannot be opened, a device or pipe) is reported at once as "cannot open SQLite database
+// '{path}': {what happened}"; only a locked file is waited for, and reported as a timeout.
 //
 // The pool is held through a std::shared_ptr; a PooledConnection keeps it alive while lent.
 // Dropping the last handle stops and joins the maintenance threads and closes every connection.
@@ -60,7 +61,8 @@ enum class SqliteAccess {
   ReadOnly,  // opened with SQLITE_READ_ONLY_OPEN_FLAGS; the journal mode is left as it is
 };
 
-// A failed opening or setup of a connection: SQLite's result code and message.
+// A failed opening or setup of a connection: SQLite's extended result code and message, without
+// the path.
 struct SqliteFailure {
   int code = SQLITE_ERROR;
   std::string text;
@@ -114,7 +116,7 @@ class SqliteConnectionPool {
   // Opens the first connection, then starts the maintenance threads and waits until all
   // `settings.max_size` connections are open. `database` is passed to SQLite byte for byte; a
   // path holding a NUL byte is refused at once, and so is a first connection that failed for any
-  // reason but a lock.
+  // reason but a lock (saying why and naming the path).
   static CatalogResult<std::shared_ptr<SqliteConnectionPool>> open(
       const std::filesystem::path& database, const SqlitePoolSettings& settings);
 

@@ -17,7 +17,9 @@ namespace korrimel::catalog {
 
 // A missing database file is created (empty, so the catalog has no tables) and the database is
 // switched to WAL journaling where it can be; one that cannot be written now is read as it is
-// (see SqliteConnectionPool). The connection pool is closed before returning.
+// (see SqliteConnectionPool). The whole build reads one committed version of the database, in
+// one read transaction (see SqliteReadTransaction). The connection pool is closed before
+// returning.
 CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
                                                         CatalogBuildConfig config);
 
