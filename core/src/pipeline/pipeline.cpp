@@ -1,9 +1,29 @@
 #include "korrimel/core/pipeline/pipeline.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "korrimel/core/normalize/fold.h"
 #include "pipeline/compact.h"
 
 namespace korrimel::core {
+namespace {
+
+// A build of this many values frees enough temporaries (the inputs, the folded copies, the room
+// that compaction cut) to be worth handing back to the system; smaller ones are not worth the walk
+// over the heap.
+constexpr std::size_t RELEASE_AFTER_VALUES = 65536;
+
+// Returns the free pages of the heap to the system, so that a process holds what its pipelines
+// hold rather than what their builds once needed.
+void release_free_heap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.size(); }
 
@@ -32,6 +52,7 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   };
   std::vector<KeptEntry> kept;
   kept.reserve(entries.size());
+  const bool release = entries.size() >= RELEASE_AFTER_VALUES;
   // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
   pipeline.values.reserve(entries.size());
   for (PipelineEntry& entry : entries) {
@@ -44,6 +65,7 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
     listed->second.push_back(std::move(entry.value));
     kept.push_back(KeptEntry{std::move(folded), std::move(entry.aliases)});
   }
+  entries = {};
 
   CompositeIndex& index = pipeline.index;
   index.trigram = new_trigram_index();
@@ -63,10 +85,12 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
     insert_initialism_term(index.initialism, std::move(entry.folded));
     for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
   }
+  kept = {};
   trigram_rebuild_derived(index.trigram);
   trigram_rebuild_derived(index.aliases.trigram);
   compact_pipeline(pipeline);
   pipeline.value_traits = ValueTraits(index.bk_tree);
+  if (release) release_free_heap();
   return pipeline;
 }
 
