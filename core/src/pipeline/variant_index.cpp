@@ -263,34 +263,41 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
   builders.reserve(maps.size());
   for (VariantMap* map : maps) builders.emplace_back(*map);
 
-  // Deriving the keys is most of the work and independent per source, so the first pass runs on
-  // the worker pool over chunks of sources; the second files each map's keys in source order, one
-  // map per task, so every list comes out as a one-thread build would make it. A block of chunks
-  // at a time bounds the filings held in between.
+  // Deriving the keys is most of the work and independent per source, so it runs on the worker
+  // pool over chunks of sources; filing them runs one map per task, each map taking its keys in
+  // source order, so every list comes out as a one-thread build would make it. Sources go a block
+  // at a time, which bounds the filings held in between: while the maps take one block's keys,
+  // the next block's are derived, as tasks of the same round.
   const std::vector<Source> sources = variant_sources(composite, values);
   const std::size_t chunk = std::max<std::size_t>(1, shape.sources_per_chunk);
   const std::size_t block = chunk * std::max<std::size_t>(1, shape.chunks_per_block);
-  WorkerPool& pool = WorkerPool::process();
-  std::vector<Filings> chunks;
-  for (std::size_t first = 0; first < sources.size(); first += block) {
+  const std::size_t block_count = (sources.size() + block - 1) / block;
+  std::array<std::vector<Filings>, 2> buffers;
+  for (std::size_t round = 0; round <= block_count; ++round) {
+    std::vector<Filings>& fresh = buffers[round % 2];          // block `round`, derived now
+    std::vector<Filings>& derived = buffers[(round + 1) % 2];  // block `round - 1`, filed now
+    const std::size_t first = round * block;
     const std::size_t last = std::min(sources.size(), first + block);
-    chunks.assign((last - first + chunk - 1) / chunk, Filings{});
-    pool.for_each_range(chunks.size(), 1, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t c = begin; c < end; ++c) {
-        FilingCollector collector(chunks[c]);
-        const std::size_t from = first + c * chunk;
-        for (std::size_t s = from; s < std::min(last, from + chunk); ++s) {
-          collector.collect(sources[s]);
-        }
-      }
-    });
-    pool.for_each_range(builders.size(), 1, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t m = begin; m < end; ++m) {
-        for (const Filings& filings : chunks) {
-          for (const Filing& filing : filings[m]) builders[m].add(filing);
-        }
-      }
-    });
+    fresh.assign(round < block_count ? (last - first + chunk - 1) / chunk : 0, Filings{});
+    // The map tasks come first: they are the longest of a round.
+    const std::size_t map_tasks = round > 0 ? builders.size() : 0;
+    WorkerPool::process().for_each_range(
+        map_tasks + fresh.size(), 1, [&](std::size_t begin, std::size_t end) {
+          for (std::size_t task = begin; task < end; ++task) {
+            if (task < map_tasks) {
+              for (const Filings& filings : derived) {
+                for (const Filing& filing : filings[task]) builders[task].add(filing);
+              }
+              continue;
+            }
+            const std::size_t c = task - map_tasks;
+            FilingCollector collector(fresh[c]);
+            const std::size_t from = first + c * chunk;
+            for (std::size_t at = from; at < std::min(last, from + chunk); ++at) {
+              collector.collect(sources[at]);
+            }
+          }
+        });
   }
   for (VariantMapBuilder& builder : builders) builder.finish();
   return index;
