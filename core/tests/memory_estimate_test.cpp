@@ -168,6 +168,25 @@ TEST(MemoryEstimate, MapCountsItsBucketsAndNodes) {
   }
 }
 
+// The value and alias lists that several indexes share count once; a copy of its own counts again.
+TEST(MemoryEstimate, SharedTextListCountsOnce) {
+  const auto list_bytes = [](const TermTexts& texts) {
+    std::uint64_t sum = block(32 * texts.capacity());
+    for (const std::string& text : texts) sum += text.size() > 15 ? block(text.capacity() + 1) : 0;
+    return sum;
+  };
+  const MappingPipeline shared = testing::sample_pipeline();
+  ASSERT_TRUE(shared.index.initialism.terms.shares_with(shared.index.trigram.terms));
+  ASSERT_TRUE(shared.index.aliases.initialism.terms.shares_with(shared.index.aliases.terms));
+  for (const bool aliases : {false, true}) {
+    MappingPipeline own = testing::sample_pipeline();
+    TermTexts& texts = aliases ? own.index.aliases.initialism.terms : own.index.initialism.terms;
+    texts.edit();  // a copy of its own, sized exactly
+    SCOPED_TRACE(aliases ? "alias texts" : "value texts");
+    EXPECT_EQ(estimate_pipeline_memory(own), estimate_pipeline_memory(shared) + list_bytes(texts));
+  }
+}
+
 TEST(MemoryEstimate, VariantIndexCountsOnceBuilt) {
   MappingPipeline pipeline = testing::sample_pipeline();
   const std::uint64_t before = estimate_pipeline_memory(pipeline);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ std::uint64_t texts_bytes(const std::vector<std::string>& texts) {
   std::uint64_t sum = list_bytes(texts);
   for (const std::string& text : texts) sum += text_bytes(text);
   return sum;
+}
+
+// What `texts` takes when it holds the list of one of `others`, which counts it already.
+std::uint64_t counted_twice(const TermTexts& texts,
+                            std::initializer_list<const TermTexts*> others) {
+  for (const TermTexts* other : others) {
+    if (texts.shares_with(*other)) return texts_bytes(texts.list());
+  }
+  return 0;
 }
 
 std::uint64_t term_id_map_bytes(const TermIdMap& map) {
@@ -111,16 +121,21 @@ std::uint64_t term_map_memory_bytes(const PhoneticIndex& index) {
          term_id_map_bytes(index.metaphone_alternate) + term_id_map_bytes(index.soundex);
 }
 
+// A list of texts shared by several parts (compact_pipeline shares equal ones) counts once.
 std::uint64_t alias_index_memory_bytes(const AliasIndex& index) {
   return 624 + bk_tree_bytes(index.bk_tree) + trigram_bytes(index.trigram) +
          initialism_bytes(index.initialism) + list_bytes(index.value_ids) +
-         texts_bytes(index.terms) + term_id_map_bytes(index.exact);
+         texts_bytes(index.terms) + term_id_map_bytes(index.exact) -
+         counted_twice(index.trigram.terms, {&index.terms}) -
+         counted_twice(index.initialism.terms, {&index.terms, &index.trigram.terms});
 }
 
 std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
   return 225 + bk_tree_bytes(index.bk_tree) + trigram_bytes(index.trigram) +
          term_map_memory_bytes(index.phonetic) + initialism_bytes(index.initialism) +
-         alias_index_memory_bytes(index.aliases);
+         alias_index_memory_bytes(index.aliases) -
+         counted_twice(index.phonetic.terms, {&index.trigram.terms}) -
+         counted_twice(index.initialism.terms, {&index.trigram.terms, &index.phonetic.terms});
 }
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {

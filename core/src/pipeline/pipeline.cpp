@@ -76,15 +76,18 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   index.bk_tree.nodes.reserve(kept.size());
   index.trigram.terms.reserve(kept.size());
   index.trigram.counts.reserve(kept.size());
-  index.phonetic.terms.reserve(kept.size());
-  index.initialism.terms.reserve(kept.size());
   for (KeptEntry& entry : kept) {
     const std::uint32_t value_id = bk_tree_insert(index.bk_tree, entry.folded);
-    trigram_insert(index.trigram, entry.folded);
-    insert_phonetic_term(index.phonetic, entry.folded);
-    insert_initialism_term(index.initialism, std::move(entry.folded));
+    trigram_insert(index.trigram, std::move(entry.folded));
+    // The phonetic and initialism indexes number the same texts: they take the trigram index's
+    // list when it is complete, rather than copies of their own.
+    const std::string& folded = index.trigram.terms[value_id];
+    file_phonetic_term(index.phonetic, value_id, folded);
+    file_initialism_term(index.initialism, value_id, folded);
     for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
   }
+  index.phonetic.terms = index.trigram.terms;
+  index.initialism.terms = index.trigram.terms;
   kept = {};
   trigram_rebuild_derived(index.trigram);
   trigram_rebuild_derived(index.aliases.trigram);
