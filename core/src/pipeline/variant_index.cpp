@@ -107,7 +107,9 @@ class FilingCollector {
   }
 
  private:
+  // A key the map takes is kept for good: it gets exact room here, on the pool, like a variant.
   void add_key(MapSlot map, std::string key, const Source& source, std::uint64_t hash) {
+    if (key.capacity() > key.size()) key.shrink_to_fit();
     const Filing::Kind kind =
         source.alias == nullptr ? Filing::Kind::OwnKey : Filing::Kind::AliasKey;
     out_[map].push_back(Filing{std::move(key), source.folded, source.alias, hash, kind});
@@ -161,16 +163,15 @@ class VariantMapBuilder {
  public:
   explicit VariantMapBuilder(VariantMap& map) : map_(map) {}
 
-  void add(const Filing& filing) {
-    auto found = map_.find(std::string_view(filing.text));
-    if (found == map_.end()) {
-      std::vector<Candidate> list;
-      list.push_back(filing.candidate());
-      map_.emplace(filing.text, std::move(list));
+  // Takes the filing's key text for the map when the key is new.
+  void add(Filing& filing) {
+    Candidate candidate = filing.candidate();
+    auto [found, created] = map_.try_emplace(std::move(filing.text));
+    if (created) {
+      found->second.push_back(std::move(candidate));
       return;
     }
     std::vector<Candidate>& list = found->second;
-    Candidate candidate = filing.candidate();
     if (list.size() < SCAN_LIMIT) {
       if (!contains_candidate(candidate, list)) append(list, std::move(candidate));
       return;
@@ -285,8 +286,8 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
         map_tasks + fresh.size(), 1, [&](std::size_t begin, std::size_t end) {
           for (std::size_t task = begin; task < end; ++task) {
             if (task < map_tasks) {
-              for (const Filings& filings : derived) {
-                for (const Filing& filing : filings[task]) builders[task].add(filing);
+              for (Filings& filings : derived) {
+                for (Filing& filing : filings[task]) builders[task].add(filing);
               }
               continue;
             }
