@@ -62,12 +62,14 @@ test-tsan: setup
 	  LD_PRELOAD=$$(g++ -print-file-name=libtsan.so) \
 	  PYTHONPATH=$(TSAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s $(PYTEST_THREAD_TESTS)
 
-# The libraries, benchmarks and fuzz targets built by clang with its thread-safety analysis as an
-# error, then each fuzz target run for a few seconds from its seeds. -Wno-deprecated-declarations:
-# libstdc++ 12's own stable_sort calls its deprecated get_temporary_buffer, which clang reports.
+# The libraries, the extension module, benchmarks and fuzz targets built by clang with its
+# thread-safety analysis as an error, then each fuzz target run for a few seconds from its seeds.
+# -Wno-deprecated-declarations: libstdc++ 12's own stable_sort calls its deprecated
+# get_temporary_buffer, which clang reports.
 check-clang: setup setup-clang
 	cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-19 \
-	  -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_PYTHON=OFF -DKORRIMEL_BUILD_BENCH=ON -DKORRIMEL_BUILD_FUZZ=ON \
+	  -DPython_EXECUTABLE=$$(scripts/find-python.sh) \
+	  -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_PYTHON=ON -DKORRIMEL_BUILD_BENCH=ON -DKORRIMEL_BUILD_FUZZ=ON \
 	  -DKORRIMEL_WERROR=ON -DCMAKE_CXX_FLAGS="-Wthread-safety -Wno-deprecated-declarations" >/dev/null
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	set -e; for seeds in $(CLANG_BUILD)/fuzz/korrimel_fuzz_*_seeds; do \
