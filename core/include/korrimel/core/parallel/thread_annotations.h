@@ -2,10 +2,11 @@
 // same source builds with g++, where they expand to nothing. The clang build of the CI runs with
 // -Wthread-safety -Werror, so a member read without its lock fails that build.
 //
-//   GUARDED_BY(m)       this member is read and written only while holding m
-//   REQUIRES(m)         callers of this function hold m
-//   EXCLUDES(m)         callers of this function do not hold m (it takes m itself)
-//   CAPABILITY / SCOPED_CAPABILITY, ACQUIRE / RELEASE: for the lock types of mutex.h
+//   GUARDED_BY(m)  this member is read and written only while holding m
+//   REQUIRES(m)    callers of this function hold m
+//   EXCLUDES(m)    callers of this function do not hold m (it takes m itself)
+// The lock types of mutex.h are declared with CAPABILITY and SCOPED_CAPABILITY,
+// their methods with ACQUIRE and RELEASE.
 #pragma once
 
 #if defined(__clang__)
