@@ -218,7 +218,7 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
     pool->threads_.emplace_back([p = pool.get()] { p->run_maintenance_thread(); });
   }
   const bool filled =
-      lock.wait_until(pool->connection_ready_, deadline, [&]() REQUIRES(pool->mutex_) {
+      lock.wait_until(pool->connection_ready_, deadline, [&]() KORRIMEL_REQUIRES(pool->mutex_) {
         return pool->idle_.size() + pool->lent_ >= settings.max_size;
       });
   if (!filled) {

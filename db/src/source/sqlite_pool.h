@@ -80,6 +80,10 @@ struct SqlitePoolSettings {
 };
 
 // One connection per online processor; 4 when the count is zero or could not be read (negative).
+// That size suits readers on every processor, but a catalog build reads its source from one
+// thread, one query at a time: it holds one connection and the others stay idle after open() has
+// filled the pool. Opening a connection only when a check-out finds none idle would save those
+// openings.
 std::size_t pool_size_for_processors(long online_processors);
 
 // The settings every catalog build uses: the defaults above, sized by the online processors.
@@ -132,7 +136,7 @@ class SqliteConnectionPool {
   // The path as text with invalid UTF-8 replaced; used in messages only.
   const std::string& display_path() const { return display_path_; }
   // Connections open now, idle or lent.
-  std::size_t open_connection_count() const EXCLUDES(mutex_);
+  std::size_t open_connection_count() const KORRIMEL_EXCLUDES(mutex_);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -154,14 +158,14 @@ class SqliteConnectionPool {
 
   std::expected<SqliteConnectionHandle, SqliteFailure> connect(SqliteAccess access) const;
   std::expected<SqliteConnectionHandle, SqliteFailure> connect_first();
-  void run_maintenance_thread() EXCLUDES(mutex_);
-  void run_job(const Job& job) EXCLUDES(mutex_);
-  void open_one(std::chrono::milliseconds retry_delay) EXCLUDES(mutex_);
-  void maintain() EXCLUDES(mutex_);
-  void schedule(Job job) REQUIRES(mutex_);
-  void request_connections() REQUIRES(mutex_);
-  std::string timeout_error_text() const REQUIRES(mutex_);
-  void give_back(SqliteConnectionHandle db, Clock::time_point born) EXCLUDES(mutex_);
+  void run_maintenance_thread() KORRIMEL_EXCLUDES(mutex_);
+  void run_job(const Job& job) KORRIMEL_EXCLUDES(mutex_);
+  void open_one(std::chrono::milliseconds retry_delay) KORRIMEL_EXCLUDES(mutex_);
+  void maintain() KORRIMEL_EXCLUDES(mutex_);
+  void schedule(Job job) KORRIMEL_REQUIRES(mutex_);
+  void request_connections() KORRIMEL_REQUIRES(mutex_);
+  std::string timeout_error_text() const KORRIMEL_REQUIRES(mutex_);
+  void give_back(SqliteConnectionHandle db, Clock::time_point born) KORRIMEL_EXCLUDES(mutex_);
 
   const std::filesystem::path database_;
   const std::string display_path_;
@@ -172,12 +176,14 @@ class SqliteConnectionPool {
   mutable core::Mutex mutex_;
   std::condition_variable connection_ready_;  // a connection was opened or returned
   std::condition_variable work_ready_;        // a maintenance job is due, or the pool stops
-  std::vector<IdleConnection> idle_ GUARDED_BY(mutex_);  // back = most recently returned
-  std::size_t lent_ GUARDED_BY(mutex_) = 0;
-  std::size_t pending_ GUARDED_BY(mutex_) = 0;  // openings scheduled or running, retries included
-  std::string last_error_ GUARDED_BY(mutex_);   // the latest failed opening; empty after a good one
-  std::vector<Job> jobs_ GUARDED_BY(mutex_);    // min-heap on `due`
-  bool stopping_ GUARDED_BY(mutex_) = false;
+  std::vector<IdleConnection> idle_ KORRIMEL_GUARDED_BY(mutex_);  // back = most recently returned
+  std::size_t lent_ KORRIMEL_GUARDED_BY(mutex_) = 0;
+  std::size_t pending_ KORRIMEL_GUARDED_BY(mutex_) =
+      0;  // openings scheduled or running, retries included
+  std::string last_error_
+      KORRIMEL_GUARDED_BY(mutex_);  // the latest failed opening; empty after a good one
+  std::vector<Job> jobs_ KORRIMEL_GUARDED_BY(mutex_);  // min-heap on `due`
+  bool stopping_ KORRIMEL_GUARDED_BY(mutex_) = false;
   // Started by open() and joined by the destructor, both on the thread that owns the pool.
   std::vector<std::thread> threads_;
 };

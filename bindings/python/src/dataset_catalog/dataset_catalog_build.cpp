@@ -25,12 +25,6 @@ namespace {
 using catalog::BuilderLimits;
 
 constexpr BuilderLimits LIMITS{};
-constexpr catalog::CsvBuildOptions CSV{};
-constexpr catalog::RecordsBuildOptions RECORDS{};
-// Texts cannot be read from the options at compile time; these are checked against them.
-constexpr const char* CSV_DELIMITER = ",";
-constexpr const char* RECORDS_TABLE_NAME = "records";
-static_assert(CSV.delimiter == CSV_DELIMITER && RECORDS.table_name == RECORDS_TABLE_NAME);
 
 constexpr std::array<Param, 4> sqlite_params{{
     {"path", true},
@@ -41,22 +35,22 @@ constexpr std::array<Param, 4> sqlite_params{{
 constexpr std::array<Param, 10> csv_params{{
     {"path", true},
     keyword("table_name"),
-    keyword("delimiter", shows(CSV_DELIMITER)),
-    keyword("has_headers", shows(CSV.has_headers)),
-    keyword("normalize_headers", shows(CSV.normalize_headers)),
-    keyword("normalize_table_name", shows(CSV.normalize_table_name)),
+    keyword("delimiter", shows(catalog::DEFAULT_CSV_DELIMITER)),
+    keyword("has_headers", shows(catalog::DEFAULT_CSV_HAS_HEADERS)),
+    keyword("normalize_headers", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
+    keyword("normalize_table_name", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
     keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
-    keyword("exact_distinct_limit", shows(CSV.exact_distinct_limit)),
+    keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
 }};
 constexpr std::array<Param, 7> records_params{{
     {"records", true},
-    keyword("table_name", shows(RECORDS_TABLE_NAME)),
-    keyword("normalize_names", shows(RECORDS.normalize_names)),
+    keyword("table_name", shows(catalog::DEFAULT_RECORDS_TABLE_NAME)),
+    keyword("normalize_names", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
     keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
-    keyword("exact_distinct_limit", shows(RECORDS.exact_distinct_limit)),
+    keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
 }};
 

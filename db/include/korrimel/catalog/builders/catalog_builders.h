@@ -25,13 +25,19 @@ CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
 
 // The bound of exact distinct counting a CSV or records build has unless told otherwise.
 inline constexpr std::uint64_t DEFAULT_EXACT_DISTINCT_LIMIT = 1000000;
+// The options' defaults by name, for callers that show them: an options record holds texts, so
+// not every compiler can make one at compile time.
+inline constexpr const char* DEFAULT_CSV_DELIMITER = ",";
+inline constexpr bool DEFAULT_CSV_HAS_HEADERS = true;
+inline constexpr bool DEFAULT_NORMALIZE_NAMES = false;
+inline constexpr const char* DEFAULT_RECORDS_TABLE_NAME = "records";
 
 struct CsvBuildOptions {
-  std::optional<std::string> table_name;  // absent or blank: the file's stem
-  std::string delimiter = ",";            // one byte, or "auto" to sniff it from the file
-  bool has_headers = true;
-  bool normalize_headers = false;
-  bool normalize_table_name = false;
+  std::optional<std::string> table_name;          // absent or blank: the file's stem
+  std::string delimiter = DEFAULT_CSV_DELIMITER;  // one byte, or "auto" to sniff it from the file
+  bool has_headers = DEFAULT_CSV_HAS_HEADERS;
+  bool normalize_headers = DEFAULT_NORMALIZE_NAMES;
+  bool normalize_table_name = DEFAULT_NORMALIZE_NAMES;
   std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
 };
 
@@ -43,8 +49,8 @@ CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
 
 // The settings of a records build besides the records and the build settings.
 struct RecordsBuildOptions {
-  std::string table_name = "records";  // as given: see records_table_name
-  bool normalize_names = false;        // of the column names and the table name
+  std::string table_name = DEFAULT_RECORDS_TABLE_NAME;  // as given: see records_table_name
+  bool normalize_names = DEFAULT_NORMALIZE_NAMES;       // of the column names and the table name
   std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
 };
 
