@@ -52,10 +52,9 @@ void expect_stopped(const CatalogResult<IndexedCatalog>& built) {
 TEST(BuildStop, EveryBuilderGivenAStoppedTokenMakesNothing) {
   const testing::ScratchFile csv(people_csv(50));
   const testing::ScratchDir dir;
-  expect_stopped(build_catalog_from_csv(csv.path(), CsvBuildOptions{}, CatalogBuildConfig{},
-                                        stopped_token()));
   expect_stopped(
-      build_catalog_from_records(people_records(50), "people", 0, {}, stopped_token()));
+      build_catalog_from_csv(csv.path(), CsvBuildOptions{}, CatalogBuildConfig{}, stopped_token()));
+  expect_stopped(build_catalog_from_records(people_records(50), "people", 0, {}, stopped_token()));
   expect_stopped(build_catalog_from_sqlite((dir / "none.db").string(), {}, stopped_token()));
 }
 

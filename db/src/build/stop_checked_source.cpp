@@ -35,8 +35,9 @@ CatalogResult<std::vector<ForeignKeyInfo>> StopCheckedSource::foreign_keys(
   return unless_stopped(stop_, [&] { return source_.foreign_keys(table); });
 }
 
-CatalogResult<std::vector<std::string>> StopCheckedSource::sample_values(
-    std::string_view table, std::string_view column, std::size_t limit) const {
+CatalogResult<std::vector<std::string>> StopCheckedSource::sample_values(std::string_view table,
+                                                                         std::string_view column,
+                                                                         std::size_t limit) const {
   return unless_stopped(stop_, [&] { return source_.sample_values(table, column, limit); });
 }
 
@@ -59,8 +60,8 @@ CatalogResult<std::optional<FieldCounts>> StopCheckedSource::field_counts(
 CatalogResult<std::vector<AliasPairCount>> StopCheckedSource::alias_pairs(
     std::string_view table, std::string_view value_column, std::string_view alias_column,
     std::size_t limit) const {
-  return unless_stopped(stop_,
-                        [&] { return source_.alias_pairs(table, value_column, alias_column, limit); });
+  return unless_stopped(
+      stop_, [&] { return source_.alias_pairs(table, value_column, alias_column, limit); });
 }
 
 }  // namespace korrimel::catalog
