@@ -29,10 +29,11 @@ if shape == "DatasetCatalog.resolve_many":
     texts = [f"Compny {i} Holdngs" for i in range(100000)]
     call = lambda: catalog.resolve_many(texts)
 elif shape == "DatasetCatalog.resolve_anywhere_many":
+    # Fewer names: one text must take well under a second, also under a sanitizer.
     catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
-                                      for i, n in enumerate(names)])
+                                      for i, n in enumerate(names[:2000])])
     texts = [f"we met the people of Compny {i} Holdngs in City {i % 300} last week"
-             for i in range(3000)]
+             for i in range(30000)]
     call = lambda: catalog.resolve_anywhere_many(texts)
 elif shape == "EntityResolver.resolve_many":
     resolver = EntityResolver(names)

@@ -5,8 +5,6 @@
 
 #include "common/py_ref.h"
 
-#include <cxxabi.h>
-
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -50,8 +48,9 @@ class EntryScope {
 // Runs one entry's body. A failed allocation, or a size past what a container can hold, means the
 // input is too large for this process, not that an invariant broke: it is MemoryError, which a
 // caller may catch and go on after. Any other C++ exception becomes the internal-failure exception.
-// A forced unwind comes from the interpreter ending this thread at finalization while Python code
-// the body called waited for the lock: the thread is parked as retake_interpreter_lock does.
+// A foreign exception (one with no exception_ptr) is the forced unwind of the interpreter ending
+// this thread at finalization while Python code the body called waited for the lock: the thread
+// is parked as retake_interpreter_lock does.
 template <typename Body>
 PyObject* guarded_call(Body&& body) noexcept {
   EntryScope scope;
@@ -61,8 +60,6 @@ PyObject* guarded_call(Body&& body) noexcept {
   }
   try {
     return body();
-  } catch (abi::__forced_unwind&) {
-    hang_thread();
   } catch (const std::bad_alloc&) {
     PyErr_NoMemory();
   } catch (const std::length_error&) {
@@ -70,6 +67,7 @@ PyObject* guarded_call(Body&& body) noexcept {
   } catch (const std::exception& e) {
     raise_internal_failure(e.what());
   } catch (...) {
+    if (!std::current_exception()) hang_thread();
     raise_internal_failure(nullptr);
   }
   return nullptr;

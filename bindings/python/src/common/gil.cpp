@@ -1,6 +1,5 @@
 #include "common/gil.h"
 
-#include <cxxabi.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,8 +9,9 @@ namespace korrimel::python {
 void retake_interpreter_lock(PyThreadState* state) {
   try {
     PyEval_RestoreThread(state);
-  } catch (abi::__forced_unwind&) {
-    // Leaving this handler would go on unwinding (or abort if it did not rethrow).
+  } catch (...) {
+    // Only the forced unwind comes out of the interpreter. Leaving this handler would go on
+    // unwinding it (or abort, as it was not rethrown).
     hang_thread();
   }
 }
