@@ -22,22 +22,23 @@ def stop(signum, frame):
 
 signal.signal(signal.SIGUSR1, stop)
 shape, path = sys.argv[1], sys.argv[2]
-names = [f"Company {i} Holdings" for i in range(20000)]
+# Few names, so that one text takes well under a second, also under a sanitizer, and the lazily
+# built indexes are quick; many texts, so that each batch would take many seconds.
+names = [f"Company {i} Holdings" for i in range(2000)]
 if shape == "DatasetCatalog.resolve_many":
     catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
                                       for i, n in enumerate(names)])
-    texts = [f"Compny {i} Holdngs" for i in range(100000)]
+    texts = [f"Compny {i % 2000} Holdngs" for i in range(100000)]
     call = lambda: catalog.resolve_many(texts)
 elif shape == "DatasetCatalog.resolve_anywhere_many":
-    # Fewer names: one text must take well under a second, also under a sanitizer.
     catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
-                                      for i, n in enumerate(names[:2000])])
-    texts = [f"we met the people of Compny {i} Holdngs in City {i % 300} last week"
+                                      for i, n in enumerate(names)])
+    texts = [f"we met the people of Compny {i % 2000} Holdngs in City {i % 300} last week"
              for i in range(30000)]
     call = lambda: catalog.resolve_anywhere_many(texts)
 elif shape == "EntityResolver.resolve_many":
     resolver = EntityResolver(names)
-    texts = [f"Compny {i} Holdngs" for i in range(100000)]
+    texts = [f"Compny {i % 2000} Holdngs" for i in range(100000)]
     call = lambda: resolver.resolve_many(texts)
 elif shape == "index_csv":
     call = lambda: korrimel.index_csv(path)
