@@ -1,7 +1,9 @@
-// Long builds that Ctrl-C and the other Python signal handlers can interrupt. Signal handlers run
-// only on the thread that holds the interpreter lock and asks for them, so the build runs on a
-// thread of its own while the calling thread waits without the lock, taking it back a few times a
-// second to run the handlers; when one raises, the build is asked to stop and its result dropped.
+// Long builds that Ctrl-C and the other Python signal handlers can interrupt. Python runs signal
+// handlers on its main thread only, when that thread holds the interpreter lock and asks for them,
+// so the build runs on a thread of its own while the calling thread waits without the lock,
+// taking it back ten times a second to run the handlers; when one raises, the build is asked to
+// stop and its result dropped. On any other thread the handlers never run, and the wait is only
+// the cost of a thread.
 #pragma once
 
 #include "common/py_ref.h"
