@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "korrimel/core/parallel/thread_state.h"
+
 namespace korrimel::core {
 namespace {
 
@@ -138,6 +140,7 @@ void WorkerPool::take_ranges(RunningJob& running) {
 }
 
 void WorkerPool::work() {
+  prepare_thread_state();
   t_in_item = true;
   MutexLock lock(mutex_);
   for (;;) {

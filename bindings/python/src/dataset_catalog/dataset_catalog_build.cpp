@@ -1,13 +1,14 @@
 // The catalog builders: index_sqlite, index_csv and index_records, and the static methods
 // DatasetCatalog.from_sqlite, from_csv and from_records that are the same operations. Each
 // converts its arguments in order, parses the alias entries, then hands everything to the
-// catalog library's builder, which runs without the interpreter lock, and wraps the result.
+// catalog library's builder, which runs without the interpreter lock and stops when a signal
+// handler raises (common/interruptible.h), and wraps the result.
 #include <array>
 #include <string>
 
 #include "common/args.h"
 #include "common/errors.h"
-#include "common/gil.h"
+#include "common/interruptible.h"
 #include "common/iterate.h"
 #include "common/method_table.h"
 #include "common/module_registration.h"
@@ -67,10 +68,13 @@ std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
   return std::move(*config);
 }
 
-PyObject* built_catalog(catalog::CatalogResult<catalog::IndexedCatalog> built,
+// The catalog of an interruptible build, or null with the signal handler's exception or the
+// build's ValueError set.
+PyObject* built_catalog(std::optional<catalog::CatalogResult<catalog::IndexedCatalog>> built,
                         std::optional<std::string> database_path) {
-  if (!built) return catalog_error_to_value_error(built.error());
-  return wrap_dataset_catalog(std::move(*built), std::move(database_path));
+  if (!built) return nullptr;
+  if (!*built) return catalog_error_to_value_error(built->error());
+  return wrap_dataset_catalog(std::move(**built), std::move(database_path));
 }
 
 PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssize_t nargs,
@@ -85,8 +89,9 @@ PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssiz
     return nullptr;
   auto config = build_settings(given[3], limits);
   if (!config) return nullptr;
-  return built_catalog(without_interpreter_lock([&] {
-                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config));
+  return built_catalog(interruptible_build([&](std::stop_token stop) {
+                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config),
+                                                                   std::move(stop));
                        }),
                        path->display);
 }
@@ -111,9 +116,9 @@ PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t
     return nullptr;
   auto config = build_settings(given[9], limits);
   if (!config) return nullptr;
-  return built_catalog(without_interpreter_lock([&] {
-                         return catalog::build_catalog_from_csv(path->bytes, options,
-                                                                std::move(*config));
+  return built_catalog(interruptible_build([&](std::stop_token stop) {
+                         return catalog::build_catalog_from_csv(
+                             path->bytes, options, std::move(*config), std::move(stop));
                        }),
                        path->display);
 }
@@ -178,10 +183,10 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   auto collected = std::move(table).finish();
   if (!collected) return catalog_error_to_value_error(collected.error());
   // The records are texts of their own now: the build touches no Python object.
-  return built_catalog(without_interpreter_lock([&] {
+  return built_catalog(interruptible_build([&](std::stop_token stop) {
                          return catalog::build_catalog_from_records(
                              std::move(*collected), std::move(table_name),
-                             options.exact_distinct_limit, std::move(*config));
+                             options.exact_distinct_limit, std::move(*config), std::move(stop));
                        }),
                        std::nullopt);
 }

@@ -2,10 +2,14 @@
 // dataset, runs the catalog build with the given settings and returns the IndexedCatalog. Paths
 // are the caller's file-system bytes, opened as given. Errors are the source's or the build's
 // catalog errors, or InvalidArgument errors of the builders' own. Nothing is kept between calls.
+//
+// Each takes a stop token: once a stop is requested the build ends within a few thousand rows or
+// one source operation with a Stopped error, and nothing of it is kept.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -21,7 +25,8 @@ namespace korrimel::catalog {
 // one read transaction (see SqliteReadTransaction). The connection pool is closed before
 // returning.
 CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
-                                                        CatalogBuildConfig config);
+                                                        CatalogBuildConfig config,
+                                                        std::stop_token stop = {});
 
 // The bound of exact distinct counting a CSV or records build has unless told otherwise.
 inline constexpr std::uint64_t DEFAULT_EXACT_DISTINCT_LIMIT = 1000000;
@@ -45,7 +50,8 @@ struct CsvBuildOptions {
 // build; the first failure ends it.
 CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
                                                      const CsvBuildOptions& options,
-                                                     CatalogBuildConfig config);
+                                                     CatalogBuildConfig config,
+                                                     std::stop_token stop = {});
 
 // The settings of a records build besides the records and the build settings.
 struct RecordsBuildOptions {
@@ -58,6 +64,7 @@ struct RecordsBuildOptions {
 CatalogResult<IndexedCatalog> build_catalog_from_records(RecordsTable records,
                                                          std::string table_name,
                                                          std::uint64_t exact_distinct_limit,
-                                                         CatalogBuildConfig config);
+                                                         CatalogBuildConfig config,
+                                                         std::stop_token stop = {});
 
 }  // namespace korrimel::catalog
