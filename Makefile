@@ -5,9 +5,10 @@ VENV_PY := .venv/bin/python
 BUILD := build/release
 ASAN_BUILD := build/asan
 TSAN_BUILD := build/tsan
-# The tests where threads share state: the worker pool, the locks, and threads sharing a resolver or
-# a catalog.
-GTEST_THREAD_TESTS := WorkerPool.*:ForkSafeMutex.*:OnceCell.*:ResolveThreads.*
+# The tests where threads share state: the worker pool, the locks, the SQLite pool, and threads
+# sharing a resolver or a catalog. The C++ ones are listed once, as the sources of each library's
+# korrimel_<library>_thread_tests (see CMakeLists.txt); the Python ones are the files named
+# test_*threads.py.
 PYTEST_THREAD_TESTS := $(wildcard bindings/python/tests/test_*threads.py)
 
 BENCH_BUILD := build/bench
@@ -50,11 +51,10 @@ test-asan: setup
 
 test-tsan: setup
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPython_EXECUTABLE=$$(scripts/find-python.sh) -DKORRIMEL_SANITIZE_THREAD=ON -DKORRIMEL_WERROR=ON >/dev/null
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target korrimel_core_thread_tests korrimel_catalog_thread_tests korrimel
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target korrimel_thread_tests korrimel
 	# die_after_fork=0: the fork tests start threads in a child of a process with threads.
-	export TSAN_OPTIONS=halt_on_error=1:die_after_fork=0; \
-	  $(TSAN_BUILD)/core/korrimel_core_thread_tests --gtest_filter='$(GTEST_THREAD_TESTS)' && \
-	  $(TSAN_BUILD)/db/korrimel_catalog_thread_tests --gtest_filter='$(GTEST_THREAD_TESTS)'
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:die_after_fork=0 \
+	  ctest --output-on-failure -j $(JOBS) -L threads
 	# The interpreter is not built with ThreadSanitizer: its runtime is preloaded for the extension.
 	# The interpreter's own locks reach it through the runtime's pthread interceptors, so no report
 	# comes from the interpreter and no suppression is needed.
@@ -62,12 +62,14 @@ test-tsan: setup
 	  LD_PRELOAD=$$(g++ -print-file-name=libtsan.so) \
 	  PYTHONPATH=$(TSAN_BUILD)/bindings/python $(VENV_PY) -m pytest -q -s $(PYTEST_THREAD_TESTS)
 
-# The libraries, benchmarks and fuzz targets built by clang with its thread-safety analysis as an
-# error, then each fuzz target run for a few seconds from its seeds. -Wno-deprecated-declarations:
-# libstdc++ 12's own stable_sort calls its deprecated get_temporary_buffer, which clang reports.
+# The libraries, the extension module, benchmarks and fuzz targets built by clang with its
+# thread-safety analysis as an error, then each fuzz target run for a few seconds from its seeds.
+# -Wno-deprecated-declarations: libstdc++ 12's own stable_sort calls its deprecated
+# get_temporary_buffer, which clang reports.
 check-clang: setup setup-clang
 	cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-19 \
-	  -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_PYTHON=OFF -DKORRIMEL_BUILD_BENCH=ON -DKORRIMEL_BUILD_FUZZ=ON \
+	  -DPython_EXECUTABLE=$$(scripts/find-python.sh) \
+	  -DKORRIMEL_BUILD_TESTS=OFF -DKORRIMEL_BUILD_PYTHON=ON -DKORRIMEL_BUILD_BENCH=ON -DKORRIMEL_BUILD_FUZZ=ON \
 	  -DKORRIMEL_WERROR=ON -DCMAKE_CXX_FLAGS="-Wthread-safety -Wno-deprecated-declarations" >/dev/null
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	set -e; for seeds in $(CLANG_BUILD)/fuzz/korrimel_fuzz_*_seeds; do \

@@ -86,6 +86,13 @@ struct CompanyTable {
     std::filesystem::remove_all(dir, ignored);
   }
 
+  // A source in its own read transaction, as a build opens one.
+  SqliteCatalogSource source() const {
+    auto opened = SqliteCatalogSource::open(pool);
+    if (!opened) std::abort();
+    return std::move(*opened);
+  }
+
   static void write(const std::filesystem::path& db, std::size_t distinct) {
     sqlite3* handle = nullptr;
     sqlite3_open(db.c_str(), &handle);
@@ -152,7 +159,7 @@ void report_per_value(benchmark::State& state, std::size_t values) {
 
 void BM_ProfileColumns(benchmark::State& state) {
   const std::size_t distinct = static_cast<std::size_t>(state.range(0));
-  const SqliteCatalogSource source(company_table(distinct).pool);
+  const SqliteCatalogSource source = company_table(distinct).source();
   const CatalogBuildConfig config = config_for(distinct);
   for (auto _ : state) benchmark::DoNotOptimize(profile_columns(source, config));
   report_per_value(state, distinct);
@@ -160,7 +167,7 @@ void BM_ProfileColumns(benchmark::State& state) {
 
 void BM_PartnerPairs(benchmark::State& state) {
   const std::size_t distinct = static_cast<std::size_t>(state.range(0));
-  const SqliteCatalogSource source(company_table(distinct).pool);
+  const SqliteCatalogSource source = company_table(distinct).source();
   const CatalogBuildConfig config = config_for(distinct);
   const std::vector<FieldProfile> profiled = profile_columns(source, config);
   std::size_t aliases = 0;
@@ -177,7 +184,7 @@ void BM_PartnerPairs(benchmark::State& state) {
 
 void BM_CatalogAliasAssembly(benchmark::State& state) {
   const std::size_t distinct = static_cast<std::size_t>(state.range(0));
-  const SqliteCatalogSource source(company_table(distinct).pool);
+  const SqliteCatalogSource source = company_table(distinct).source();
   const CatalogBuildConfig config = config_for(distinct);
   std::vector<FieldProfile> paired = profile_columns(source, config);
   if (!add_partner_pair_aliases(source, "companies", paired, config)) std::abort();
@@ -193,7 +200,7 @@ void BM_CatalogAliasAssembly(benchmark::State& state) {
 
 void BM_ProfileTable(benchmark::State& state) {
   const std::size_t distinct = static_cast<std::size_t>(state.range(0));
-  const SqliteCatalogSource source(company_table(distinct).pool);
+  const SqliteCatalogSource source = company_table(distinct).source();
   const CatalogBuildConfig config = config_for(distinct);
   for (auto _ : state) {
     auto columns = source.table_columns("companies");

@@ -303,7 +303,12 @@ double run(benchmark::State& state, const std::filesystem::path& path,
     state.SkipWithError(pool.error().message().c_str());
     return 0.0;
   }
-  const SqliteCatalogSource source(std::move(*pool));
+  auto opened = SqliteCatalogSource::open(std::move(*pool));
+  if (!opened) {
+    state.SkipWithError(opened.error().message().c_str());
+    return 0.0;
+  }
+  const SqliteCatalogSource& source = *opened;
   StageTimes times;
   for (auto _ : state) {
     if (!staged_build(state, source, config, times)) return 0.0;

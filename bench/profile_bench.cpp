@@ -130,7 +130,12 @@ void BM_ProfileSqliteTable(benchmark::State& state) {
     state.SkipWithError(pool.error().message().c_str());
     return;
   }
-  const SqliteCatalogSource source(std::move(*pool));
+  auto opened = SqliteCatalogSource::open(std::move(*pool));
+  if (!opened) {
+    state.SkipWithError(opened.error().message().c_str());
+    return;
+  }
+  const SqliteCatalogSource& source = *opened;
   for (auto _ : state)
     if (!profile_table(state, source, "orders")) return;
   report_rows(state);

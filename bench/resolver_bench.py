@@ -14,10 +14,14 @@ Run (`make bench-python` makes bench/.venv with rapidfuzz and symspellpy and run
   PYTHONPATH=build/bench/bindings/python bench/.venv/bin/python bench/resolver_bench.py [N] [--million]
 N is the number of names (100,000 by default); --million is N = 1,000,000."""
 import argparse
+import gc
+import json
 import os
 import random
 import statistics
+import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -67,6 +71,51 @@ def typo(text, rng):
     return "".join(chars)
 
 
+def rss_bytes():
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) * 1024
+    raise RuntimeError("no VmRSS in /proc/self/status")
+
+
+def measure_in_child(args):
+    """Runs this script with `args` in a fresh interpreter and returns the JSON it prints."""
+    out = subprocess.run([sys.executable, __file__, *args], check=True, capture_output=True, text=True)
+    return json.loads(out.stdout)
+
+
+def child_built(n):
+    """RSS growth of building the resolver, the names already made."""
+    values, aliases = vocabulary(n, random.Random(20261214))
+    gc.collect()
+    before = rss_bytes()
+    resolver = korrimel.EntityResolver(values, aliases)
+    grown = rss_bytes() - before
+    return {"rss": grown, "estimate": resolver.estimated_memory_bytes(), "len": resolver.len()}
+
+
+def child_loaded(path, query):
+    """RSS growth of from_bytes (its input freed), its time, and the first resolve after it."""
+    gc.collect()
+    before = rss_bytes()
+    with open(path, "rb") as f:
+        data = f.read()
+    start = time.perf_counter()
+    resolver = korrimel.EntityResolver.from_bytes(data)
+    load = time.perf_counter() - start
+    del data
+    gc.collect()
+    grown = rss_bytes() - before
+    estimate = resolver.estimated_memory_bytes()
+    start = time.perf_counter()
+    resolver.resolve(query)
+    first = time.perf_counter() - start
+    return {"rss": grown, "estimate": estimate, "len": resolver.len(), "from_bytes": load,
+            "first_query": first, "rss_after_first": rss_bytes() - before,
+            "estimate_after_first": resolver.estimated_memory_bytes()}
+
+
 def percentiles(samples):
     samples = sorted(samples)
     return samples[len(samples) // 2], samples[int(len(samples) * 0.99)]
@@ -112,8 +161,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("n", nargs="?", type=int, default=100_000, help="number of names")
     parser.add_argument("--million", action="store_true", help="1,000,000 names")
+    parser.add_argument("--child-built", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--child-loaded", nargs=2, metavar=("SNAPSHOT", "QUERY"), help=argparse.SUPPRESS)
     args = parser.parse_args()
     n = 1_000_000 if args.million else args.n
+    if args.child_built or args.child_loaded:
+        result = child_built(n) if args.child_built else child_loaded(*args.child_loaded)
+        print(json.dumps(result))
+        return
     rng = random.Random(20261214)
     values, aliases = vocabulary(n, rng)
 
@@ -131,6 +186,12 @@ def main():
     for q in exact:
         resolver.resolve(q)
     exact_per_call = (time.perf_counter() - start) / len(exact)
+    exact_times = []
+    for q in exact:
+        t = time.perf_counter()
+        resolver.resolve(q)
+        exact_times.append(time.perf_counter() - t)
+    exact_p50, exact_p99 = percentiles(exact_times)
 
     start = time.perf_counter()
     resolver.resolve_many(exact)
@@ -165,9 +226,17 @@ def main():
     from_bytes = time.perf_counter() - start
 
     memory = resolver.estimated_memory_bytes()
+    with tempfile.NamedTemporaryFile(suffix=".snapshot") as snapshot:
+        snapshot.write(data)
+        snapshot.flush()
+        snapshot_size = len(data)
+        del data
+        built = measure_in_child([str(n), "--child-built"])
+        loaded = measure_in_child([str(n), "--child-loaded", snapshot.name, fuzzy[0]])
     print(f"values: {n}  (indexed: {resolver.len()})")
     print(f"construction:          {build:8.3f} s      (target <= 1.2 s at 100k)")
-    print(f"resolve exact hit:     {exact_per_call * 1e6:8.2f} us/call (target <= 3 us)")
+    print(f"resolve exact hit:     {exact_per_call * 1e6:8.2f} us/call (target <= 3 us); "
+          f"p50 {exact_p50 * 1e6:.2f} us, p99 {exact_p99 * 1e6:.2f} us")
     print(f"resolve_many exact:    {many_per_query * 1e6:8.2f} us/query (target <= 2 us)")
     print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms "
           f"(first answer intended {fuzzy_hits}/{len(fuzzy)})")
@@ -177,11 +246,20 @@ def main():
           f"{fuzzy_loop / fuzzy_many:.2f}x  (same answers: {'yes' if many == looped else 'NO'})")
     print(f"fuzzy queries/s:       {one_thread:8.0f} on 1 thread, {four_threads:.0f} on 4 threads "
           f"({four_threads / one_thread:.2f}x; {os.cpu_count()} cores; target >= 3x)")
-    print(f"to_bytes size:         {len(data) / 1e6:8.1f} MB")
+    print(f"to_bytes size:         {snapshot_size / 1e6:8.1f} MB")
     print(f"to_bytes:              {statistics.median(to_bytes_times):8.3f} s      (median of 5)")
     print(f"from_bytes:            {from_bytes:8.3f} s      (target <= 0.3 s)")
     print(f"estimated memory:      {memory_built / resolver.len():8.0f} bytes/value as built, "
-          f"{memory / resolver.len():.0f} with the variant index (target <= 800)")
+          f"{memory / resolver.len():.0f} with the variant index")
+    print("fresh processes, bytes/value:  RSS growth  estimate  estimate/RSS   (target RSS <= 600, ratio 1/1.2..1.2)")
+    for label, m in [("built", built), ("from_bytes", loaded)]:
+        print(f"  {label:<12}                 {m['rss'] / m['len']:8.0f}  {m['estimate'] / m['len']:8.0f}  "
+              f"{m['estimate'] / m['rss']:8.2f}")
+    print(f"  after the first query        {loaded['rss_after_first'] / loaded['len']:8.0f}  "
+          f"{loaded['estimate_after_first'] / loaded['len']:8.0f}  "
+          f"{loaded['estimate_after_first'] / loaded['rss_after_first']:8.2f}")
+    print(f"from_bytes (fresh):    {loaded['from_bytes']:8.3f} s      (target <= 0.25 s at 100k)")
+    print(f"first query after it:  {loaded['first_query'] * 1e3:8.1f} ms     (target <= 20 ms at 100k)")
 
 
 if __name__ == "__main__":

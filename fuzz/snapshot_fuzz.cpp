@@ -27,7 +27,7 @@ std::vector<std::string> queries_for(const MappingPipeline& pipeline) {
   const auto& nodes = pipeline.index.bk_tree.nodes;
   for (std::size_t i = 0; i < nodes.size() && i < 3; ++i) queries.push_back(nodes[i].term + "x");
   const auto& aliases = pipeline.index.aliases.terms;
-  if (!aliases.empty()) queries.push_back(aliases.front());
+  if (!aliases.empty()) queries.push_back(aliases[0]);
   for (const auto& [folded, texts] : pipeline.values) {
     queries.push_back(folded);
     break;

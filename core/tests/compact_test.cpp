@@ -144,7 +144,7 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
   grown.index.aliases.exact.reserve(300);
   grown.values.reserve(500);
   for (auto& [key, ids] : grown.index.initialism.variants) ids.reserve(20);
-  for (std::string& term : grown.index.phonetic.terms) term.reserve(40);
+  for (std::string& term : grown.index.phonetic.terms.edit()) term.reserve(40);
   const std::uint64_t before = estimate_pipeline_memory(grown);
   compact_pipeline(grown);
   EXPECT_LT(estimate_pipeline_memory(grown), before);

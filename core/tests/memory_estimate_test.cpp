@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "korrimel/core/pipeline/resolve.h"
@@ -14,12 +14,16 @@ namespace {
 
 MappingPipeline empty_pipeline() { return build_mapping_pipeline({}, PipelineSettings{}); }
 
-// Entries a non-empty map holds before it grows, as the estimate reads it.
+// A heap block as the allocator lays it out: request plus an 8-byte header, rounded up to 16, at
+// least 32.
+std::uint64_t block(std::uint64_t bytes) {
+  return std::max<std::uint64_t>(32, (bytes + 23) / 16 * 16);
+}
+
+// The bucket array of a map with more than one bucket.
 template <typename Map>
-std::uint64_t room(const Map& map) {
-  return std::max<std::uint64_t>(
-      map.size(),
-      static_cast<std::uint64_t>(std::floor(map.bucket_count() * map.max_load_factor())));
+std::uint64_t buckets(const Map& map) {
+  return map.bucket_count() > 1 ? block(8 * map.bucket_count()) : 0;
 }
 
 TEST(MemoryEstimate, EmptyPipelineFigures) {
@@ -43,16 +47,21 @@ struct PartCase {
 std::string heap_text(std::size_t n) { return std::string(n, 'x'); }  // capacity n past 15
 
 TEST(MemoryEstimate, WeightsOfEachPart) {
+  // Node blocks: link, entry and cached hash. A map of text to ids (8 + 32 + 24 + 8 = 72 bytes)
+  // takes 80, one of a trigram to a list (8 + 32 + 8 = 48) takes 64.
   const PartCase cases[] = {
-      {"bk-tree nodes and terms",
+      {"bk-tree nodes, terms, children and shapes",
        [](MappingPipeline& p) {
          p.index.bk_tree.nodes.reserve(2);
          p.index.bk_tree.nodes.push_back({heap_text(40), 0, {}});
          p.index.bk_tree.nodes.push_back({"abc", 1, {}});
          p.index.bk_tree.nodes[0].children.reserve(3);
          p.index.bk_tree.nodes[0].children.push_back({2, 1});
+         p.index.bk_tree.shapes.resize(2);
        },
-       [](const MappingPipeline&) -> std::uint64_t { return 96 * 2 + 40 + 3 + 12 * 3; }},
+       [](const MappingPipeline&) -> std::uint64_t {
+         return block(64 * 2) + block(41) + block(16 * 3) + block(16 * 2);
+       }},
       {"trigram terms, counts and postings",
        [](MappingPipeline& p) {
          p.index.trigram.terms.reserve(3);
@@ -63,7 +72,8 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.trigram.postings[7].push_back(0);
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 24 * 3 + 2 + 8 * 5 + 27 * room(p.index.trigram.postings) + 4 * 6;
+         return block(32 * 3) + block(8 * 5) + buckets(p.index.trigram.postings) + 64 +
+                block(4 * 6);
        }},
       {"trigram bitmaps",
        [](MappingPipeline& p) {
@@ -73,7 +83,7 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.aliases.trigram.bitmaps.small_counts.push_back(4);
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 27 * room(p.index.aliases.trigram.bitmaps.lists) + 8 * 3 + 5;
+         return buckets(p.index.aliases.trigram.bitmaps.lists) + 64 + block(8 * 3) + block(5);
        }},
       {"phonetic code maps",
        [](MappingPipeline& p) {
@@ -81,27 +91,28 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.phonetic.metaphone_alternate["K"] = {0};
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 48 * room(p.index.phonetic.soundex) + 20 + 4 * 2 +
-                48 * room(p.index.phonetic.metaphone_alternate) + 1 + 4;
+         return buckets(p.index.phonetic.soundex) + 80 + block(21) + block(4 * 2) +
+                buckets(p.index.phonetic.metaphone_alternate) + 80 + block(4);
        }},
       {"initialism terms",
        [](MappingPipeline& p) {
          p.index.initialism.terms.reserve(4);
          p.index.initialism.terms.push_back(heap_text(16));
        },
-       [](const MappingPipeline&) -> std::uint64_t { return 24 * 4 + 16; }},
+       [](const MappingPipeline&) -> std::uint64_t { return block(32 * 4) + block(17); }},
       {"alias lists",
        [](MappingPipeline& p) {
          p.index.aliases.value_ids.reserve(10);
          p.index.aliases.value_ids.push_back(0);
          p.index.aliases.terms.reserve(1);
-         p.index.aliases.terms.push_back("nyc");
-         p.index.aliases.exact["nyc"] = {0};
+         p.index.aliases.terms.push_back(heap_text(18));
+         p.index.aliases.exact[heap_text(18)] = {0};
          p.index.aliases.bk_tree.nodes.reserve(1);
          p.index.aliases.bk_tree.nodes.push_back({"nyc", 0, {}});
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 4 * 10 + 24 + 3 + 48 * room(p.index.aliases.exact) + 3 + 4 + 96 + 3;
+         return block(4 * 10) + block(32) + block(19) + buckets(p.index.aliases.exact) + 80 +
+                block(19) + block(4) + block(64);
        }},
       {"empty containers, whatever they reserved",
        [](MappingPipeline& p) {
@@ -114,7 +125,7 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.phonetic.terms.push_back(std::move(emptied));
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 24 * p.index.phonetic.terms.capacity();
+         return block(32 * p.index.phonetic.terms.capacity());
        }},
       {"values map",
        [](MappingPipeline& p) {
@@ -124,7 +135,12 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.values.emplace("k", std::move(texts));
        },
        [](const MappingPipeline& p) -> std::uint64_t {
-         return 48 * room(p.values) + 1 + 24 * 2 + 30;
+         return buckets(p.values) + 80 + block(32 * 2) + block(31);
+       }},
+      {"build-time chain shortcut of a tree not yet compacted",
+       [](MappingPipeline& p) { p.index.bk_tree.chain_tails[5] = 0; },
+       [](const MappingPipeline& p) -> std::uint64_t {
+         return buckets(p.index.bk_tree.chain_tails) + block(8 + 16 + 8);
        }},
   };
   for (const PartCase& c : cases) {
@@ -135,30 +151,39 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
   }
 }
 
-// A map's room is the number of entries it takes before an insert makes it grow, read off the
-// map both while it grows by inserts and after it was cut to its fewest buckets.
-TEST(MemoryEstimate, MapRoomIsTheEntriesHeldBeforeGrowing) {
+// A map counts its bucket array and one node block per entry, read off the map both while it grows
+// by inserts and after it was cut to its fewest buckets.
+TEST(MemoryEstimate, MapCountsItsBucketsAndNodes) {
   MappingPipeline pipeline = empty_pipeline();
   TermIdMap& map = pipeline.index.phonetic.soundex;
-  auto entries_before_growth = [](TermIdMap copy) {
-    const std::size_t buckets = copy.bucket_count();
-    for (int extra = 0;; ++extra) {
-      copy.emplace("extra " + std::to_string(extra), std::vector<std::uint32_t>{});
-      if (copy.bucket_count() != buckets) return std::uint64_t(copy.size() - 1);
-    }
-  };
   for (int i = 0; i < 300; ++i) {
-    map.emplace(std::to_string(i), std::vector<std::uint32_t>{});  // keys of 1 to 3 bytes
-    std::uint64_t keys = 0;
-    for (const auto& [key, ids] : map) keys += key.size();
-    const std::uint64_t fixed = 1529 + keys;
+    map.emplace(std::to_string(i), std::vector<std::uint32_t>{});  // keys in the string object
     SCOPED_TRACE(i);
-    ASSERT_EQ(estimate_pipeline_memory(pipeline), fixed + 48 * entries_before_growth(map));
+    ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());
     TermIdMap fitted = map;
     fitted.rehash(0);
     std::swap(map, fitted);
-    ASSERT_EQ(estimate_pipeline_memory(pipeline), fixed + 48 * entries_before_growth(map));
+    ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());
     std::swap(map, fitted);
+  }
+}
+
+// The value and alias lists that several indexes share count once; a copy of its own counts again.
+TEST(MemoryEstimate, SharedTextListCountsOnce) {
+  const auto list_bytes = [](const TermTexts& texts) {
+    std::uint64_t sum = block(32 * texts.capacity());
+    for (const std::string& text : texts) sum += text.size() > 15 ? block(text.capacity() + 1) : 0;
+    return sum;
+  };
+  const MappingPipeline shared = testing::sample_pipeline();
+  ASSERT_TRUE(shared.index.initialism.terms.shares_with(shared.index.trigram.terms));
+  ASSERT_TRUE(shared.index.aliases.initialism.terms.shares_with(shared.index.aliases.terms));
+  for (const bool aliases : {false, true}) {
+    MappingPipeline own = testing::sample_pipeline();
+    TermTexts& texts = aliases ? own.index.aliases.initialism.terms : own.index.initialism.terms;
+    texts.edit();  // a copy of its own, sized exactly
+    SCOPED_TRACE(aliases ? "alias texts" : "value texts");
+    EXPECT_EQ(estimate_pipeline_memory(own), estimate_pipeline_memory(shared) + list_bytes(texts));
   }
 }
 

@@ -108,6 +108,28 @@ TEST(VariantIndex, KeySharedByManyValuesKeepsEveryValueOnce) {
   EXPECT_TRUE(contains_candidate(probe, index.code_token_map.at("1999")));
 }
 
+TEST(VariantIndex, SplitBuildFilesEveryListAsOneChunkDoes) {
+  // Keys shared across chunks and blocks (a year past the scan limit, legal forms, aliases equal
+  // to their value), repeated texts, and values folding alike: each list must come out with the
+  // same candidates in the same order however the sources are split.
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 120; ++i) {
+    const std::string name = "firm " + std::to_string(i % 50) + "x 1999 Ltd";
+    entries.push_back({name, {name, "Firm " + std::to_string(i % 7) + " Holdings AB-12"}});
+    entries.push_back({"Ünion Tradïng " + std::to_string(i % 9) + " GmbH", {}});
+  }
+  const MappingPipeline pipeline = build(std::move(entries));
+  const VariantIndex whole =
+      build_variant_index(pipeline.index, pipeline.values, {.sources_per_chunk = 100000});
+  ASSERT_GT(whole.code_token_map.at("1999").size(), 16u);
+  for (const VariantBuildShape shape : {VariantBuildShape{.sources_per_chunk = 1},
+                                        VariantBuildShape{3, 2}, VariantBuildShape{7, 1}}) {
+    EXPECT_TRUE(build_variant_index(pipeline.index, pipeline.values, shape) == whole)
+        << shape.sources_per_chunk << " per chunk, " << shape.chunks_per_block << " per block";
+  }
+  expect_invariants(whole);
+}
+
 TEST(VariantIndex, EnsureBuildsOnceUnderConcurrentFirstUse) {
   const MappingPipeline pipeline = build({{"Acme 2024", {}}, {"Beta 2024", {}}});
   EXPECT_EQ(pipeline.variant_index.get(), nullptr);

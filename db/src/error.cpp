@@ -29,6 +29,7 @@ std::string_view catalog_error_prefix(CatalogError::Kind kind) {
     case CatalogError::Kind::Csv:
       return "csv error: ";
     case CatalogError::Kind::InvalidArgument:
+    case CatalogError::Kind::Stopped:
       return "";
   }
   return "";

@@ -85,9 +85,8 @@ class SqliteCatalogBuild : public ::testing::Test {
       CREATE TABLE statuses (status TEXT);
       INSERT INTO statuses VALUES ('Open'), ('Closed'), ('Pending'), ('Open');
     )");
-    auto pool = open_connection_pool(path_);
-    ASSERT_TRUE(pool.has_value()) << pool.error().message();
-    source_.emplace(std::move(*pool));
+    source_ = testing::open_sqlite_source(path_);
+    ASSERT_TRUE(source_);
   }
 
   static CatalogBuildConfig limits(std::uint64_t sample_limit, std::uint64_t resolver_limit) {
@@ -272,9 +271,9 @@ TEST(CatalogBuildChild, DISABLED_WriteSnapshot) {
   const char* database = std::getenv("KORRIMEL_TEST_DATABASE");
   const char* out = std::getenv("KORRIMEL_TEST_SNAPSHOT_OUT");
   ASSERT_TRUE(database && out);
-  auto pool = open_connection_pool(database);
-  ASSERT_TRUE(pool.has_value());
-  const SqliteCatalogSource source(std::move(*pool));
+  const auto opened = testing::open_sqlite_source(database);
+  ASSERT_TRUE(opened);
+  const SqliteCatalogSource& source = *opened;
   CatalogBuildConfig config;
   config.sample_limit = 100;
   config.resolver_sample_limit = 250;
@@ -309,9 +308,9 @@ TEST(FieldResolverStage, FieldWithAnEmptySampleGetsNoResolver) {
   testing::ScratchDir dir;
   testing::build_database(dir / "t.db",
                           "CREATE TABLE t (name TEXT); INSERT INTO t VALUES ('Alpha'), ('Beta');");
-  auto pool = open_connection_pool(dir / "t.db");
-  ASSERT_TRUE(pool.has_value());
-  const SqliteCatalogSource sqlite(std::move(*pool));
+  const auto opened = testing::open_sqlite_source(dir / "t.db");
+  ASSERT_TRUE(opened);
+  const SqliteCatalogSource& sqlite = *opened;
   ScriptedFailureSource counted(sqlite);
 
   DatasetCatalog catalog;

@@ -52,7 +52,7 @@ class TableSources {
  public:
   explicit TableSources(const TableRows& table) : csv_file_(csv_text(table), table.name + ".csv") {
     build_database(db_path_, sqlite_script(table));
-    sqlite_.emplace(ok(open_connection_pool(db_path_)));
+    sqlite_ = open_sqlite_source(db_path_);
 
     const std::shared_ptr<const CsvFile> opened = testing::opened(csv_file_.path());
     auto headers = ok(read_csv_headers(opened, ',', true, false));

@@ -113,9 +113,9 @@ TEST(SampleValueCountsTest, TruncatesAnSqliteColumnToItsMostFrequentValues) {
     CREATE TABLE t (v TEXT);
     INSERT INTO t VALUES ('b'), ('b'), ('b'), ('a'), ('a'), ('a'), ('c'), ('d'), ('d'), (NULL), (' ');
   )");
-  auto pool = open_connection_pool(path);
-  ASSERT_TRUE(pool) << pool.error().message();
-  const SqliteCatalogSource source(std::move(*pool));
+  const auto opened = testing::open_sqlite_source(path);
+  ASSERT_TRUE(opened);
+  const SqliteCatalogSource& source = *opened;
   const ValueSample two = testing::ok(sample_value_counts(source, "t", "v", 2));
   EXPECT_EQ(two, (ValueSample{{{"a", 3}, {"b", 3}}, 4, 2, 2, true}));
   const ValueSample four = testing::ok(sample_value_counts(source, "t", "v", 4));

@@ -107,9 +107,7 @@ class SourceProfilesTest : public ::testing::Test {
  protected:
   SourceProfilesTest() : csv_file_(csv_text(), "orders.csv") {
     testing::build_database(db_path_, sqlite_script());
-    auto pool = open_connection_pool(db_path_);
-    EXPECT_TRUE(pool.has_value());
-    sqlite_.emplace(std::move(*pool));
+    sqlite_ = testing::open_sqlite_source(db_path_);
 
     const std::string table = csv_table_name("orders", csv_file_.path(), false);
     const std::shared_ptr<const CsvFile> opened = testing::opened(csv_file_.path());

@@ -1,16 +1,23 @@
 // Helpers of the SQLite tests: a scratch directory and database files built with the plain
-// SQLite API, independent of the code under test.
+// SQLite API, independent of the code under test, and a source opened as a build opens one.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <cstdint>
+#include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/catalog/error.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "source/sqlite_source.h"
 
 namespace korrimel::catalog::testing {
 
@@ -73,6 +80,31 @@ T ok(CatalogResult<T> result) {
     return T{};
   }
   return std::move(*result);
+}
+
+// The catalog snapshot a build over `path` gives, or the build's error.
+inline std::expected<std::vector<std::uint8_t>, std::string> catalog_bytes(
+    const std::string& path) {
+  auto built = build_catalog_from_sqlite(path, CatalogBuildConfig{});
+  if (!built) return std::unexpected(built.error().message());
+  auto bytes = encode_catalog_snapshot(*built);
+  if (!bytes) return std::unexpected(bytes.error().message());
+  return std::move(*bytes);
+}
+
+// A source over `path` on a pool with the catalog settings, or a test failure and nullopt.
+inline std::optional<SqliteCatalogSource> open_sqlite_source(const std::filesystem::path& path) {
+  auto pool = open_connection_pool(path);
+  if (!pool) {
+    ADD_FAILURE() << pool.error().message();
+    return std::nullopt;
+  }
+  auto source = SqliteCatalogSource::open(std::move(*pool));
+  if (!source) {
+    ADD_FAILURE() << source.error().message();
+    return std::nullopt;
+  }
+  return std::move(*source);
 }
 
 }  // namespace korrimel::catalog::testing

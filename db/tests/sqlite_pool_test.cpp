@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::build_database;
+using testing::catalog_bytes;
 using testing::query_single_text;
 using testing::ScratchDir;
 
@@ -70,8 +72,9 @@ TEST(SqlitePoolTest, MissingFileOpensFullPoolOnANewEmptyDatabase) {
   ASSERT_TRUE(pool) << pool.error().message();
   EXPECT_EQ((*pool)->open_connection_count(), (*pool)->settings().max_size);
   EXPECT_TRUE(std::filesystem::exists(path));
-  SqliteCatalogSource source(*pool);
-  EXPECT_EQ(source.list_tables(), std::vector<std::string>{});
+  auto source = SqliteCatalogSource::open(*pool);
+  ASSERT_TRUE(source) << source.error().message();
+  EXPECT_EQ(source->list_tables(), std::vector<std::string>{});
 }
 
 TEST(SqlitePoolTest, ConnectionsRunInWalModeWithForeignKeys) {
@@ -85,11 +88,30 @@ TEST(SqlitePoolTest, ConnectionsRunInWalModeWithForeignKeys) {
     auto rows = query_rows(*pool, "PRAGMA foreign_keys", {});
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->at(0).values.at(0), SqlValue(std::int64_t{1}));
-    SqliteCatalogSource source(std::move(*pool));
-    EXPECT_EQ(source.list_tables(), std::vector<std::string>{"t"});
+    auto source = SqliteCatalogSource::open(std::move(*pool));
+    ASSERT_TRUE(source) << source.error().message();
+    EXPECT_EQ(source->list_tables(), std::vector<std::string>{"t"});
   }
   EXPECT_EQ(query_single_text(path, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(query_single_text(path, "SELECT v FROM t"), "x");
+}
+
+// A copy of a rollback-journal database taken in the middle of a write that had already changed
+// the file: its journal is hot, and only a connection that may write can roll it back.
+void copy_with_hot_journal(const std::filesystem::path& from, const std::filesystem::path& to) {
+  build_database(from,
+                 "CREATE TABLE t (v TEXT); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1"
+                 " FROM n WHERE i < 4999) INSERT INTO t SELECT printf('%0100d', i) FROM n;");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(from.c_str(), &db), SQLITE_OK);
+  // A one-page cache spills the changed pages into the file before the commit.
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE t SET v = 'x' || v;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  std::filesystem::copy_file(from, to);
+  std::filesystem::copy_file(from.native() + "-journal", to.native() + "-journal");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
 }
 
 TEST(SqlitePoolTest, FailuresThatWaitingCannotCureAreReportedAtOnce) {
@@ -97,14 +119,22 @@ TEST(SqlitePoolTest, FailuresThatWaitingCannotCureAreReportedAtOnce) {
   std::ofstream(dir / "notes.db") << std::string(4096, 'z');
   const std::string missing_dir = (dir / "missing-dir" / "x.db").native();
   const std::string bad_mode = "file:" + (dir / "x.db").native() + "?mode=bogus";
+  ASSERT_EQ(mkfifo((dir / "pipe.db").c_str(), 0600), 0);
+  copy_with_hot_journal(dir / "source.db", dir / "hot.db");
+  const std::string hot_read_only = "file:" + (dir / "hot.db").native() + "?mode=ro";
   const struct {
     std::string path;
-    std::string detail;  // after "timed out waiting for connection: "
+    std::string detail;  // after "cannot open SQLite database '{path}': "
   } cases[] = {
       {(dir / "notes.db").native(), "file is not a database"},
-      {dir.path().native(), "unable to open database file: " + dir.path().native()},
-      {missing_dir, "unable to open database file: " + missing_dir},
-      {bad_mode, "no such access mode: bogus: " + bad_mode},
+      {dir.path().native(), "unable to open database file: Is a directory (os error 21)"},
+      {missing_dir, "unable to open database file: No such file or directory (os error 2)"},
+      {bad_mode, "no such access mode: bogus"},
+      {"/dev/null", "is a device, not a regular file"},
+      {(dir / "pipe.db").native(), "disk I/O error: Illegal seek (os error 29)"},
+      {hot_read_only,
+       "attempt to write a readonly database (a hot journal left by an interrupted write must be "
+       "rolled back, which needs write access)"},
   };
   for (const auto& c : cases) {
     const auto start = std::chrono::steady_clock::now();
@@ -112,9 +142,14 @@ TEST(SqlitePoolTest, FailuresThatWaitingCannotCureAreReportedAtOnce) {
     const auto waited = std::chrono::steady_clock::now() - start;
     ASSERT_FALSE(pool) << c.path;
     EXPECT_EQ(pool.error().message(),
-              "connection error: timed out waiting for connection: " + c.detail);
+              "connection error: cannot open SQLite database '" + c.path + "': " + c.detail);
     EXPECT_LT(waited, 5s) << c.path;
   }
+  // Refused before SQLite wrote anything beside the device.
+  EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+  EXPECT_FALSE(std::filesystem::exists("/dev/null-wal"));
+  // A connection that may write rolls the hot journal back and reads the file.
+  EXPECT_TRUE(catalog_bytes((dir / "hot.db").native()));
 }
 
 // A database file with two related tables, built the same way at each path given.
@@ -127,15 +162,6 @@ constexpr std::string_view SHOP_SCRIPT = R"(
   INSERT INTO orders VALUES (1, 1, 'shipped'), (2, 2, 'pending'), (3, 1, 'shipped'),
                             (4, 3, 'cancelled');
 )";
-
-// The catalog snapshot a build over `path` gives, or the build's error.
-std::expected<std::vector<std::uint8_t>, std::string> catalog_bytes(const std::string& path) {
-  auto built = build_catalog_from_sqlite(path, CatalogBuildConfig{});
-  if (!built) return std::unexpected(built.error().message());
-  auto bytes = encode_catalog_snapshot(*built);
-  if (!bytes) return std::unexpected(bytes.error().message());
-  return std::move(*bytes);
-}
 
 // Another connection to a file, holding what `sql` began until it goes.
 class HeldWriter {
@@ -302,8 +328,9 @@ TEST(SqlitePoolTest, PathThatIsNotUtf8OpensThatVeryFile) {
     auto pool = open_connection_pool(path);
     ASSERT_TRUE(pool) << pool.error().message();
     EXPECT_EQ((*pool)->display_path(), (dir / "caf\xEF\xBF\xBD.db").native());
-    SqliteCatalogSource source(std::move(*pool));
-    EXPECT_EQ(source.list_tables(), std::vector<std::string>{"t"});
+    auto source = SqliteCatalogSource::open(std::move(*pool));
+    ASSERT_TRUE(source) << source.error().message();
+    EXPECT_EQ(source->list_tables(), std::vector<std::string>{"t"});
   }
   // No file under the lossy name was created beside it.
   EXPECT_EQ(file_names(dir.path()), std::set<std::string>{"caf\xE9.db"});
@@ -320,8 +347,8 @@ TEST(SqlitePoolTest, DroppingPoolsLeavesNoThreadOrFileHandle) {
     auto pool = open_connection_pool(path);
     ASSERT_TRUE(pool) << pool.error().message();
     EXPECT_EQ(entry_count("/proc/self/task"), threads + 3);
-    SqliteCatalogSource source(std::move(*pool));
-    ASSERT_TRUE(source.list_tables());
+    auto source = SqliteCatalogSource::open(std::move(*pool));
+    ASSERT_TRUE(source && source->list_tables());
   }
   EXPECT_EQ(entry_count("/proc/self/task"), threads);
   EXPECT_EQ(entry_count("/proc/self/fd"), files);
@@ -347,6 +374,23 @@ TEST(SqlitePoolTest, LendsTheMostRecentlyReturnedConnection) {
   auto d = acquire_connection(*pool);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->handle(), second);
+}
+
+TEST(SqlitePoolTest, AConnectionGivenBackInsideATransactionIsReplaced) {
+  ScratchDir dir;
+  auto pool = SqliteConnectionPool::open(dir / "data.db", quick_settings(1));
+  ASSERT_TRUE(pool) << pool.error().message();
+  {
+    auto connection = acquire_connection(*pool);
+    ASSERT_TRUE(connection);
+    ASSERT_EQ(sqlite3_exec(connection->handle(), "BEGIN; SELECT count(*) FROM sqlite_master;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  // The next caller gets a new connection outside any transaction, not the old snapshot.
+  auto next = acquire_connection(*pool);
+  ASSERT_TRUE(next) << next.error().message();
+  EXPECT_NE(sqlite3_get_autocommit(next->handle()), 0);
 }
 
 TEST(SqlitePoolTest, CheckoutTimesOutWhileEveryConnectionIsLent) {

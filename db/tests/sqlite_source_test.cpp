@@ -19,9 +19,7 @@ class SqliteSourceTest : public ::testing::Test {
  protected:
   SqliteCatalogSource& open(std::string_view script) {
     build_database(path_, script);
-    auto pool = open_connection_pool(path_);
-    EXPECT_TRUE(pool.has_value()) << (pool ? "" : pool.error().message());
-    source_.emplace(std::move(*pool));
+    source_ = testing::open_sqlite_source(path_);
     return *source_;
   }
   const std::filesystem::path& path() const { return path_; }

@@ -73,6 +73,6 @@ PyObject* init_module() {
 
 }  // namespace korrimel::python
 
-extern "C" PyMODINIT_FUNC PyInit_korrimel(void) {
+PyMODINIT_FUNC PyInit_korrimel(void) {
   return korrimel::python::guarded_call([] { return korrimel::python::init_module(); });
 }

@@ -131,6 +131,12 @@ def test_snapshot_file_failures(tmp_path, monkeypatch, empty_snapshot):
     with pytest.raises(ValueError) as info:
         DatasetCatalog.from_file(tmp_path)
     assert str(info.value) == f"failed to read resolver snapshot '{tmp_path}': Is a directory (os error 21)"
+    for load in (DatasetCatalog.load, DatasetCatalog.from_file):
+        # /dev/zero never ends: read whole, it would fill memory.
+        with pytest.raises(ValueError) as info:
+            load("/dev/zero")
+        assert str(info.value) == ("failed to read resolver snapshot '/dev/zero': "
+                                   "is a device, not a regular file or pipe")
     with pytest.raises(TypeError, match="^argument 'path': "):
         DatasetCatalog.load(b"x.bin")
 

@@ -106,8 +106,11 @@ def test_normalize_lone_surrogate_raises_unicode_encode_error_unchanged():
 
 
 # Each case asks for more memory than the limit leaves, in native code: a sequence whose __len__
-# claims 2**62 items and hands back one str over and over, or an endless generator of one record.
-# The Python side allocates nothing new, so the failure comes from the extension's own containers.
+# claims 2**62 items and hands back one str over and over, an endless generator of one record, or
+# a batch whose answers outgrow a limit a few MiB above what the process uses. The limit is given
+# in MiB, as a total or as a margin over the address space in use. Under a limit a failed
+# allocation may be the first C++ exception of the calling thread or of a pool thread, whose
+# runtime state must already exist then.
 RUN_OUT_OF_MEMORY = """
 import resource, sys
 import korrimel
@@ -124,16 +127,24 @@ def endless_records():
     while True:
         yield record
 
+def address_space_in_use():
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) << 10 for line in status if line.startswith("VmSize:"))
+
 resolver = EntityResolver(["Acme"])
 catalog = korrimel.index_records([{"name": "Acme"}])
+many_texts = ["acme"] * 300000
 call = {
     "EntityResolver": lambda: EntityResolver(Claims()),
     "EntityResolver.resolve_many": lambda: resolver.resolve_many(Claims()),
+    "EntityResolver.resolve_many answers": lambda: resolver.resolve_many(many_texts),
     "DatasetCatalog.from_records": lambda: DatasetCatalog.from_records(endless_records()),
     "DatasetCatalog.resolve_many": lambda: catalog.resolve_many(Claims()),
     "index_records": lambda: korrimel.index_records(endless_records()),
 }[sys.argv[1]]
-resource.setrlimit(resource.RLIMIT_AS, (768 << 20, 768 << 20))
+kind, mib = sys.argv[2].split(":")
+limit = (int(mib) << 20) + (address_space_in_use() if kind == "margin" else 0)
+resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
 try:
     call()
 except Exception as error:
@@ -144,12 +155,16 @@ print(resolver.resolve("acme")[0]["name"])  # the process goes on
 
 @pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
                     reason="the sanitizer runtime needs more address space than the limit leaves")
-@pytest.mark.parametrize("call", ["EntityResolver", "EntityResolver.resolve_many",
-                                  "DatasetCatalog.from_records", "DatasetCatalog.resolve_many",
-                                  "index_records"])
-def test_running_out_of_memory_is_memory_error(call):
+@pytest.mark.parametrize("call, limit", [
+    *[(call, "total:768") for call in ["EntityResolver", "EntityResolver.resolve_many",
+                                       "DatasetCatalog.from_records",
+                                       "DatasetCatalog.resolve_many"]],
+    *[("index_records", f"total:{mib}") for mib in (768, 800, 1000, 1200)],
+    *[("EntityResolver.resolve_many answers", f"margin:{mib}") for mib in (15, 25, 35, 45, 60)],
+])
+def test_running_out_of_memory_is_memory_error(call, limit):
     import subprocess
 
-    run = subprocess.run([sys.executable, "-c", RUN_OUT_OF_MEMORY, call],
+    run = subprocess.run([sys.executable, "-c", RUN_OUT_OF_MEMORY, call, limit],
                          capture_output=True, text=True, timeout=120)
     assert (run.returncode, run.stdout.splitlines()) == (0, ["MemoryError", "Acme"]), run.stderr

@@ -8,11 +8,15 @@ InitialismIndex new_initialism_index() { return InitialismIndex{}; }
 
 std::uint32_t insert_initialism_term(InitialismIndex& index, std::string text) {
   const auto id = static_cast<std::uint32_t>(index.terms.size());
+  file_initialism_term(index, id, text);
+  index.terms.push_back(std::move(text));
+  return id;
+}
+
+void file_initialism_term(InitialismIndex& index, std::uint32_t id, std::string_view text) {
   for (const std::string& variant : initialism_variants(text)) {
     append_term_id(index.variants, variant, id);
   }
-  index.terms.push_back(std::move(text));
-  return id;
 }
 
 std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,

@@ -51,6 +51,12 @@ PhoneticIndex new_phonetic_index() { return PhoneticIndex{}; }
 
 std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text) {
   const auto id = static_cast<std::uint32_t>(index.terms.size());
+  file_phonetic_term(index, id, text);
+  index.terms.push_back(std::move(text));
+  return id;
+}
+
+void file_phonetic_term(PhoneticIndex& index, std::uint32_t id, std::string_view text) {
   for (std::string_view word : split_white_space(text)) {
     const DoubleMetaphoneCode code = encode_double_metaphone(word);
     if (!code.primary.empty()) append_term_id(index.metaphone_primary, code.primary, id);
@@ -60,8 +66,6 @@ std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text) {
     const std::string soundex = soundex_code(word);
     if (!soundex.empty()) append_term_id(index.soundex, soundex, id);
   }
-  index.terms.push_back(std::move(text));
-  return id;
 }
 
 std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,

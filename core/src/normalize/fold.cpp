@@ -182,7 +182,8 @@ struct LatinFoldTable {
 };
 
 const LatinFoldTable& latin_fold_table() {
-  static const LatinFoldTable table;
+  // Never destroyed: a worker may still fold text while the process exits.
+  static const LatinFoldTable& table = *new LatinFoldTable;
   return table;
 }
 

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "korrimel/core/parallel/thread_state.h"
+
 namespace korrimel::core {
 namespace {
 
@@ -48,7 +50,8 @@ struct WorkerPool::RunningJob {
   // Workers inside take_ranges; guarded by the pool's mutex (which the compiler cannot name here).
   std::size_t users = 0;
   Mutex error_mutex;
-  std::exception_ptr error GUARDED_BY(error_mutex);  // the first exception an item let escape
+  std::exception_ptr error
+      KORRIMEL_GUARDED_BY(error_mutex);  // the first exception an item let escape
 };
 
 WorkerPool::WorkerPool(std::size_t threads) {
@@ -137,10 +140,11 @@ void WorkerPool::take_ranges(RunningJob& running) {
 }
 
 void WorkerPool::work() {
+  prepare_thread_state();
   t_in_item = true;
   MutexLock lock(mutex_);
   for (;;) {
-    lock.wait(job_posted_, [&]() REQUIRES(mutex_) { return stopping_ || !jobs_.empty(); });
+    lock.wait(job_posted_, [&]() KORRIMEL_REQUIRES(mutex_) { return stopping_ || !jobs_.empty(); });
     if (stopping_) return;
     RunningJob* running = jobs_.front();
     ++running->users;

@@ -20,6 +20,8 @@ void fit(std::vector<std::string>& texts) {
   for (std::string& text : texts) fit(text);
 }
 
+void fit(TermTexts& texts) { texts.shrink_to_fit(); }
+
 void fit(std::vector<std::uint32_t>& ids) { fit_list(ids); }
 void fit(std::vector<std::uint64_t>& words) { fit_list(words); }
 
@@ -76,6 +78,14 @@ void fit(CompositeIndex& index) {
 void compact_pipeline(MappingPipeline& pipeline) {
   fit(pipeline.index);
   fit_map(pipeline.values);
+  // The trigram, phonetic and initialism indexes number the same texts (the values, or the
+  // aliases): one list serves them all.
+  CompositeIndex& index = pipeline.index;
+  index.phonetic.terms.share_if_equal(index.trigram.terms);
+  index.initialism.terms.share_if_equal(index.trigram.terms);
+  AliasIndex& aliases = index.aliases;
+  aliases.trigram.terms.share_if_equal(aliases.terms);
+  aliases.initialism.terms.share_if_equal(aliases.terms);
 }
 
 }  // namespace korrimel::core

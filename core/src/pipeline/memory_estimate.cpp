@@ -1,8 +1,8 @@
 #include "korrimel/core/pipeline/memory_estimate.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,82 +11,98 @@
 namespace korrimel::core {
 namespace {
 
-// Reserved room, read so that an empty container counts 0 whatever it has reserved (a
-// libstdc++ string reports 15 for its in-object buffer; a map may hold a bucket array for nothing).
+// The estimate follows the heap as the allocator lays it out, so that it tracks what a process
+// holds: every block costs its request plus an 8-byte header, rounded up to 16 bytes, at least 32
+// (the glibc allocator on 64-bit systems). Empty containers count 0 whatever they reserved.
 
-// A text counts its heap capacity, or its size while it lives in the string object itself.
-std::uint64_t cap(const std::string& text) {
+std::uint64_t block(std::uint64_t bytes) {
+  if (bytes == 0) return 0;
+  return std::max<std::uint64_t>(32, (bytes + 8 + 15) / 16 * 16);
+}
+
+// A text on the heap counts its block (room plus the terminating byte); a short text lives in
+// the string object, which its container counts.
+std::uint64_t text_bytes(const std::string& text) {
   if (text.empty()) return 0;
   const char* data = text.data();
   const char* object = reinterpret_cast<const char*>(&text);
   const bool in_object = std::greater_equal<const char*>()(data, object) &&
                          std::less<const char*>()(data, object + sizeof(std::string));
-  return in_object ? text.size() : text.capacity();
+  return in_object ? 0 : block(text.capacity() + 1);
 }
 
 template <typename T>
-std::uint64_t cap(const std::vector<T>& list) {
-  return list.empty() ? 0 : list.capacity();
+std::uint64_t list_bytes(const std::vector<T>& list) {
+  return list.empty() ? 0 : block(sizeof(T) * list.capacity());
 }
 
-// Entries a hash map holds before it must grow: its buckets times the load factor, or its size
-// when larger.
+// A node-based hash map: its bucket array (in the map object while it has one bucket) and one
+// block per entry holding the link, the entry and its cached hash.
 template <typename Map>
-std::uint64_t mcap(const Map& map) {
+std::uint64_t map_bytes(const Map& map) {
   if (map.empty()) return 0;
-  const double room = std::floor(static_cast<double>(map.bucket_count()) * map.max_load_factor());
-  return std::max<std::uint64_t>(map.size(), static_cast<std::uint64_t>(room));
+  constexpr std::uint64_t NODE =
+      sizeof(void*) + sizeof(typename Map::value_type) + sizeof(std::size_t);
+  const std::uint64_t buckets =
+      map.bucket_count() > 1 ? block(sizeof(void*) * map.bucket_count()) : 0;
+  return buckets + map.size() * block(NODE);
 }
 
 std::uint64_t texts_bytes(const std::vector<std::string>& texts) {
-  std::uint64_t sum = 0;
-  for (const std::string& text : texts) sum += cap(text);
+  std::uint64_t sum = list_bytes(texts);
+  for (const std::string& text : texts) sum += text_bytes(text);
   return sum;
 }
 
-// A term list: 24 per reserved slot plus the room of each term.
-std::uint64_t terms_bytes(const std::vector<std::string>& terms) {
-  return 24 * cap(terms) + texts_bytes(terms);
+// What `texts` takes when it holds the list of one of `others`, which counts it already.
+std::uint64_t counted_twice(const TermTexts& texts,
+                            std::initializer_list<const TermTexts*> others) {
+  for (const TermTexts* other : others) {
+    if (texts.shares_with(*other)) return texts_bytes(texts.list());
+  }
+  return 0;
 }
 
 std::uint64_t term_id_map_bytes(const TermIdMap& map) {
-  std::uint64_t sum = 48 * mcap(map);
-  for (const auto& [key, ids] : map) sum += cap(key) + 4 * cap(ids);
+  std::uint64_t sum = map_bytes(map);
+  for (const auto& [key, ids] : map) sum += text_bytes(key) + list_bytes(ids);
   return sum;
 }
 
 std::uint64_t bk_tree_bytes(const BkTree& tree) {
-  std::uint64_t sum = 96 * cap(tree.nodes);
-  for (const BkTreeNode& node : tree.nodes) sum += cap(node.term) + 12 * cap(node.children);
+  std::uint64_t sum =
+      list_bytes(tree.nodes) + list_bytes(tree.shapes) + map_bytes(tree.chain_tails);
+  for (const BkTreeNode& node : tree.nodes)
+    sum += text_bytes(node.term) + list_bytes(node.children);
   return sum;
 }
 
 std::uint64_t trigram_bytes(const TrigramIndex& index) {
-  std::uint64_t sum = terms_bytes(index.terms) + 8 * cap(index.counts) + 27 * mcap(index.postings);
-  for (const auto& [key, ids] : index.postings) sum += 4 * cap(ids);
-  // The bitmaps of the long lists, weighed like the lists they mirror.
-  sum += 27 * mcap(index.bitmaps.lists);
-  for (const auto& [key, words] : index.bitmaps.lists) sum += 8 * cap(words);
-  return sum + cap(index.bitmaps.small_counts);
+  std::uint64_t sum =
+      texts_bytes(index.terms) + list_bytes(index.counts) + map_bytes(index.postings);
+  for (const auto& [key, ids] : index.postings) sum += list_bytes(ids);
+  sum += map_bytes(index.bitmaps.lists);
+  for (const auto& [key, words] : index.bitmaps.lists) sum += list_bytes(words);
+  return sum + list_bytes(index.bitmaps.small_counts);
 }
 
 std::uint64_t initialism_bytes(const InitialismIndex& index) {
-  return terms_bytes(index.terms) + term_id_map_bytes(index.variants);
+  return texts_bytes(index.terms) + term_id_map_bytes(index.variants);
 }
 
 std::uint64_t values_bytes(const ValuesMap& values) {
-  std::uint64_t sum = 48 * mcap(values);
-  for (const auto& [key, texts] : values) sum += cap(key) + 24 * cap(texts) + texts_bytes(texts);
+  std::uint64_t sum = map_bytes(values);
+  for (const auto& [key, texts] : values) sum += text_bytes(key) + texts_bytes(texts);
   return sum;
 }
 
 std::uint64_t variant_map_bytes(const VariantMap& map) {
-  std::uint64_t sum = 48 * mcap(map);
+  std::uint64_t sum = map_bytes(map);
   for (const auto& [key, candidates] : map) {
-    sum += cap(key) + 48 * cap(candidates);
+    sum += text_bytes(key) + list_bytes(candidates);
     for (const Candidate& candidate : candidates) {
-      sum += cap(candidate.value);
-      if (candidate.alias) sum += cap(*candidate.alias);
+      sum += text_bytes(candidate.value);
+      if (candidate.alias) sum += text_bytes(*candidate.alias);
     }
   }
   return sum;
@@ -101,26 +117,32 @@ std::uint64_t variant_index_bytes(const VariantIndex& index) {
 }  // namespace
 
 std::uint64_t term_map_memory_bytes(const PhoneticIndex& index) {
-  return 408 + terms_bytes(index.terms) + term_id_map_bytes(index.metaphone_primary) +
+  return 408 + texts_bytes(index.terms) + term_id_map_bytes(index.metaphone_primary) +
          term_id_map_bytes(index.metaphone_alternate) + term_id_map_bytes(index.soundex);
 }
 
+// A list of texts shared by several parts (compact_pipeline shares equal ones) counts once.
 std::uint64_t alias_index_memory_bytes(const AliasIndex& index) {
   return 624 + bk_tree_bytes(index.bk_tree) + trigram_bytes(index.trigram) +
-         initialism_bytes(index.initialism) + 4 * cap(index.value_ids) + terms_bytes(index.terms) +
-         term_id_map_bytes(index.exact);
+         initialism_bytes(index.initialism) + list_bytes(index.value_ids) +
+         texts_bytes(index.terms) + term_id_map_bytes(index.exact) -
+         counted_twice(index.trigram.terms, {&index.terms}) -
+         counted_twice(index.initialism.terms, {&index.terms, &index.trigram.terms});
 }
 
 std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
   return 225 + bk_tree_bytes(index.bk_tree) + trigram_bytes(index.trigram) +
          term_map_memory_bytes(index.phonetic) + initialism_bytes(index.initialism) +
-         alias_index_memory_bytes(index.aliases);
+         alias_index_memory_bytes(index.aliases) -
+         counted_twice(index.phonetic.terms, {&index.trigram.terms}) -
+         counted_twice(index.initialism.terms, {&index.trigram.terms, &index.phonetic.terms});
 }
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
   std::uint64_t sum = composite_index_memory_bytes(pipeline.index) + values_bytes(pipeline.values) +
                       272 + pipeline.value_traits.memory_bytes();
-  // get() never waits: an index still being built counts as not built.
+  // get() never waits: a table or index still being built counts as not built.
+  if (const CanonicalsById* table = pipeline.canonicals_by_id.get()) sum += list_bytes(*table);
   if (const VariantIndex* built = pipeline.variant_index.get()) sum += variant_index_bytes(*built);
   return sum;
 }

@@ -1,9 +1,29 @@
 #include "korrimel/core/pipeline/pipeline.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "korrimel/core/normalize/fold.h"
 #include "pipeline/compact.h"
 
 namespace korrimel::core {
+namespace {
+
+// A build of this many values frees enough temporaries (the inputs, the folded copies, the room
+// that compaction cut) to be worth handing back to the system; smaller ones are not worth the walk
+// over the heap.
+constexpr std::size_t RELEASE_AFTER_VALUES = 65536;
+
+// Returns the free pages of the heap to the system, so that a process holds what its pipelines
+// hold rather than what their builds once needed.
+void release_free_heap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.size(); }
 
@@ -32,6 +52,7 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   };
   std::vector<KeptEntry> kept;
   kept.reserve(entries.size());
+  const bool release = entries.size() >= RELEASE_AFTER_VALUES;
   // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
   pipeline.values.reserve(entries.size());
   for (PipelineEntry& entry : entries) {
@@ -44,6 +65,7 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
     listed->second.push_back(std::move(entry.value));
     kept.push_back(KeptEntry{std::move(folded), std::move(entry.aliases)});
   }
+  entries = {};
 
   CompositeIndex& index = pipeline.index;
   index.trigram = new_trigram_index();
@@ -54,19 +76,24 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   index.bk_tree.nodes.reserve(kept.size());
   index.trigram.terms.reserve(kept.size());
   index.trigram.counts.reserve(kept.size());
-  index.phonetic.terms.reserve(kept.size());
-  index.initialism.terms.reserve(kept.size());
   for (KeptEntry& entry : kept) {
     const std::uint32_t value_id = bk_tree_insert(index.bk_tree, entry.folded);
-    trigram_insert(index.trigram, entry.folded);
-    insert_phonetic_term(index.phonetic, entry.folded);
-    insert_initialism_term(index.initialism, std::move(entry.folded));
+    trigram_insert(index.trigram, std::move(entry.folded));
+    // The phonetic and initialism indexes number the same texts: they take the trigram index's
+    // list when it is complete, rather than copies of their own.
+    const std::string& folded = index.trigram.terms[value_id];
+    file_phonetic_term(index.phonetic, value_id, folded);
+    file_initialism_term(index.initialism, value_id, folded);
     for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
   }
+  index.phonetic.terms = index.trigram.terms;
+  index.initialism.terms = index.trigram.terms;
+  kept = {};
   trigram_rebuild_derived(index.trigram);
   trigram_rebuild_derived(index.aliases.trigram);
   compact_pipeline(pipeline);
   pipeline.value_traits = ValueTraits(index.bk_tree);
+  if (release) release_free_heap();
   return pipeline;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,18 @@ struct VariantIndex {
 std::array<const VariantMap*, VariantIndex::MAP_COUNT> variant_maps(const VariantIndex& index);
 std::array<VariantMap*, VariantIndex::MAP_COUNT> variant_maps(VariantIndex& index);
 
-// One pass over the folded-value map (each value under its own keys, each canonical value under
-// its name variants) and one over the alias terms (each alias under its own keys).
-VariantIndex build_variant_index(const CompositeIndex& index, const ValuesMap& values);
+// How build_variant_index splits its work: sources (values and aliases) per task of the key
+// pass, and chunks per block (the filings held at once). The index does not depend on it.
+struct VariantBuildShape {
+  std::size_t sources_per_chunk = 256;
+  std::size_t chunks_per_block = 64;
+};
+
+// Each value of the folded-value map under its own keys and each canonical value under its name
+// variants, then each alias under its own keys; the lists follow that order. Runs on the process's
+// worker pool.
+VariantIndex build_variant_index(const CompositeIndex& index, const ValuesMap& values,
+                                 VariantBuildShape shape = {});
 
 // The pipeline's variant index, built first when its cell is empty. Concurrent first callers
 // build it once; a build that throws leaves the cell empty for the next caller.

@@ -30,13 +30,18 @@ CoreResult<std::uint32_t> ByteReader::mode() {
   return v;
 }
 
-CoreResult<std::string> ByteReader::text() {
+CoreResult<std::string_view> ByteReader::text_view() {
   KORRIMEL_TRY(len, u64());
   // A length past the end is reported without the end-of-file wording.
   if (len > remaining()) return failure("io error: ");
   std::string_view bytes = input_.substr(pos_, static_cast<std::size_t>(len));
   if (auto err = utf8_error(bytes)) return failure("string is not valid utf8: " + *err);
   pos_ += static_cast<std::size_t>(len);
+  return bytes;
+}
+
+CoreResult<std::string> ByteReader::text() {
+  KORRIMEL_TRY(bytes, text_view());
   return std::string(bytes);
 }
 

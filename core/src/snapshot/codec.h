@@ -99,6 +99,8 @@ class ByteReader {
   CoreResult<bool> tag();
   // Three-valued mode stored as u32 0..2.
   CoreResult<std::uint32_t> mode();
+  // text() without the copy: a view into the input.
+  CoreResult<std::string_view> text_view();
   CoreResult<std::string> text();
   CoreResult<std::string_view> raw(std::size_t n) {
     if (n > remaining()) return eof();

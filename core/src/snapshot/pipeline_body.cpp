@@ -216,6 +216,27 @@ CoreResult<std::vector<std::string>> read_string_list(ByteReader& reader) {
   return read_list<std::string>(reader, read_text);
 }
 
+// A list of texts that mostly repeats `like`, a list read before it (the indexes of a pipeline
+// number the same texts): compared while it is read, and shared instead of copied when equal.
+CoreResult<TermTexts> read_term_texts(ByteReader& reader, const TermTexts& like) {
+  KORRIMEL_TRY(count, reader.u64());
+  std::vector<std::string> own;  // filled from the first text that differs from `like`
+  bool same = true;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KORRIMEL_TRY(text, reader.text_view());
+    if (same && i < like.size() && like[i] == text) continue;
+    if (same) {
+      same = false;
+      own.reserve(ByteReader::bounded_reserve<std::string>(count));
+      own.assign(like.begin(), like.begin() + std::ptrdiff_t(i));
+    }
+    own.emplace_back(text);
+  }
+  if (same && count == like.size()) return like;  // a copy shares the list
+  if (same) own.assign(like.begin(), like.begin() + std::ptrdiff_t(count));
+  return TermTexts(std::move(own));
+}
+
 CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
   KORRIMEL_TRY(count, reader.u64());
   // Every id is 4 bytes: a list longer than the input fails before anything is reserved.
@@ -269,21 +290,21 @@ CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view
   return index;
 }
 
-CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader) {
+CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader, const TermTexts& like) {
   InitialismIndex index;
   KORRIMEL_TRY(variants, read_term_id_map(reader));
-  KORRIMEL_TRY(terms, read_string_list(reader));
+  KORRIMEL_TRY(terms, read_term_texts(reader, like));
   index.variants = std::move(variants);
   index.terms = std::move(terms);
   return index;
 }
 
-CoreResult<PhoneticIndex> read_phonetic_index(ByteReader& reader) {
+CoreResult<PhoneticIndex> read_phonetic_index(ByteReader& reader, const TermTexts& like) {
   PhoneticIndex index;
   KORRIMEL_TRY(primary, read_term_id_map(reader));
   KORRIMEL_TRY(alternate, read_term_id_map(reader));
   KORRIMEL_TRY(soundex, read_term_id_map(reader));
-  KORRIMEL_TRY(terms, read_string_list(reader));
+  KORRIMEL_TRY(terms, read_term_texts(reader, like));
   index.metaphone_primary = std::move(primary);
   index.metaphone_alternate = std::move(alternate);
   index.soundex = std::move(soundex);
@@ -296,9 +317,9 @@ CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
   KORRIMEL_TRY(exact, read_term_id_map(reader));
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "alias bk-tree"));
   KORRIMEL_TRY(trigram, read_trigram_index(reader, "alias trigram index"));
-  KORRIMEL_TRY(initialism, read_initialism_index(reader));
+  KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
   KORRIMEL_TRY(value_ids, read_id_list(reader));
-  KORRIMEL_TRY(terms, read_string_list(reader));
+  KORRIMEL_TRY(terms, read_term_texts(reader, trigram.terms));
   index.exact = std::move(exact);
   index.bk_tree = std::move(bk_tree);
   index.trigram = std::move(trigram);
@@ -312,8 +333,8 @@ CoreResult<CompositeIndex> read_composite_index(ByteReader& reader) {
   CompositeIndex index;
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "bk-tree"));
   KORRIMEL_TRY(trigram, read_trigram_index(reader, "trigram index"));
-  KORRIMEL_TRY(phonetic, read_phonetic_index(reader));
-  KORRIMEL_TRY(initialism, read_initialism_index(reader));
+  KORRIMEL_TRY(phonetic, read_phonetic_index(reader, trigram.terms));
+  KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
   KORRIMEL_TRY(aliases, read_alias_index(reader));
   KORRIMEL_TRY(mode, reader.mode());
   index.bk_tree = std::move(bk_tree);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "build/field_resolvers.h"
+#include "build/stop_checked_source.h"
 #include "build/table_profiling.h"
 
 namespace korrimel::catalog {
@@ -29,10 +30,15 @@ CatalogResult<DatasetCatalog> profile_tables(const CatalogSource& source,
 }
 
 CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, CatalogBuildConfig config,
-                                            CatalogBuildDiagnostics& diagnostics) {
-  auto catalog = profile_tables(source, std::move(config));
+                                            CatalogBuildDiagnostics& diagnostics,
+                                            std::stop_token stop) {
+  const StopCheckedSource checked(source, stop);
+  auto catalog = profile_tables(checked, std::move(config));
+  if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   if (!catalog) return std::unexpected(std::move(catalog.error()));
-  auto resolvers = build_field_resolvers(*catalog, source, diagnostics);
+  auto resolvers = build_field_resolvers(*catalog, checked, diagnostics);
+  // A stopped operation may have been absorbed as a failed sample.
+  if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   if (!resolvers) return std::unexpected(std::move(resolvers.error()));
   IndexedCatalog indexed;
   indexed.catalog = std::move(*catalog);
@@ -41,10 +47,10 @@ CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, Catalog
   return indexed;
 }
 
-CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source,
-                                            CatalogBuildConfig config) {
+CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, CatalogBuildConfig config,
+                                            std::stop_token stop) {
   CatalogBuildDiagnostics ignored;
-  return build_catalog(source, std::move(config), ignored);
+  return build_catalog(source, std::move(config), ignored, std::move(stop));
 }
 
 }  // namespace korrimel::catalog

@@ -5,7 +5,13 @@
 // The source is borrowed for the call only and used one operation at a time on the caller's
 // thread; nothing in the result refers to it. The first error ends the build with no partial
 // result; the failures that continue_on_sample_error absorbs never reach the caller as errors.
+//
+// A build given a stop token ends soon after a stop is requested (within one source operation,
+// or within a few thousand rows of a source that stops its walks on the same token) with a
+// Stopped error, whatever the failures it would have absorbed.
 #pragma once
+
+#include <stop_token>
 
 #include "build/build_diagnostics.h"
 #include "korrimel/catalog/error.h"
@@ -17,11 +23,13 @@ namespace korrimel::catalog {
 
 // Every table of `source` in its listed order, then the field resolvers in eligible-field order;
 // format version 1. `config` ends in the catalog record unchanged, alias entries included.
-CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, CatalogBuildConfig config);
+CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, CatalogBuildConfig config,
+                                            std::stop_token stop = {});
 
 // The same build; the source failures the resolver stage dropped are added to `diagnostics`.
 CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, CatalogBuildConfig config,
-                                            CatalogBuildDiagnostics& diagnostics);
+                                            CatalogBuildDiagnostics& diagnostics,
+                                            std::stop_token stop = {});
 
 // The first stage alone: every table profiled, in the source's order, under the name
 // table_columns reports for it; the record holds `config`.

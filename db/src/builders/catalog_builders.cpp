@@ -15,16 +15,19 @@
 namespace korrimel::catalog {
 
 CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
-                                                        CatalogBuildConfig config) {
+                                                        CatalogBuildConfig config,
+                                                        std::stop_token stop) {
   auto pool = open_connection_pool(std::filesystem::path(std::string(path)));
   if (!pool) return std::unexpected(std::move(pool.error()));
-  SqliteCatalogSource source(std::move(*pool));
-  return build_catalog(source, std::move(config));
+  auto source = SqliteCatalogSource::open(std::move(*pool));
+  if (!source) return std::unexpected(std::move(source.error()));
+  return build_catalog(*source, std::move(config), std::move(stop));
 }
 
 CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
                                                      const CsvBuildOptions& options,
-                                                     CatalogBuildConfig config) {
+                                                     CatalogBuildConfig config,
+                                                     std::stop_token stop) {
   auto given = csv_delimiter_argument(options.delimiter);
   if (!given) return std::unexpected(std::move(given.error()));
   // Every pass reads this one descriptor. Failing to open it is the error of the first pass that
@@ -46,17 +49,20 @@ CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
   CsvCatalogSource source(std::move(*file), std::move(table_name), std::move(*headers),
                           std::move(*columns), options.has_headers, *delimiter,
                           exact_distinct_bound(options.exact_distinct_limit));
-  return build_catalog(source, std::move(config));
+  source.stop_walks_on(stop);
+  return build_catalog(source, std::move(config), std::move(stop));
 }
 
 CatalogResult<IndexedCatalog> build_catalog_from_records(RecordsTable records,
                                                          std::string table_name,
                                                          std::uint64_t exact_distinct_limit,
-                                                         CatalogBuildConfig config) {
+                                                         CatalogBuildConfig config,
+                                                         std::stop_token stop) {
   std::vector<RecordColumn> columns = infer_record_columns(records.columns, records.records);
   RecordsCatalogSource source(exact_distinct_bound(exact_distinct_limit), std::move(table_name),
                               std::move(columns), std::move(records.records));
-  return build_catalog(source, std::move(config));
+  source.stop_walks_on(stop);
+  return build_catalog(source, std::move(config), std::move(stop));
 }
 
 }  // namespace korrimel::catalog

@@ -454,8 +454,9 @@ const RecordRules<FE>& rules_of(const FE*) {
   return rules;
 }
 const RecordRules<FS>& rules_of(const FS*) {
-  static const std::string length_text =
-      "struct FieldStats with " + std::to_string(STATS_FIELDS.size()) + " elements";
+  // Never destroyed: a thread may still read JSON while the process exits.
+  static const std::string& length_text = *new std::string(
+      "struct FieldStats with " + std::to_string(STATS_FIELDS.size()) + " elements");
   static const RecordRules<FS> rules{"struct FieldStats", length_text, STATS_FIELDS.size(),
                                      STATS_FIELDS};
   return rules;

@@ -97,7 +97,13 @@ CatalogResult<typename Pending::Answer> CsvCatalogSource::read_ahead(Pending& pe
   std::vector<char> done(kept, 0);
   std::size_t open = kept;
   std::size_t held = 0;
+  StopCheck stop = stop_check();
+  bool stopped = false;
   auto walked = for_each_record(file_, delimiter_, has_headers_, [&](const CsvRecord& record) {
+    if (stop()) {
+      stopped = true;
+      return false;
+    }
     for (std::size_t i = 0; i < kept; ++i) {
       if (done[i]) continue;
       const std::size_t before = tallies[i].held();
@@ -115,6 +121,7 @@ CatalogResult<typename Pending::Answer> CsvCatalogSource::read_ahead(Pending& pe
     }
     return open > 0;
   });
+  if (stopped) return std::unexpected(CatalogError::stopped());
   if (!walked) {
     // An answer complete before the failing record stands, as it would have alone.
     if (!done[0]) return std::unexpected(std::move(walked.error()));

@@ -1,10 +1,12 @@
 #include "source/sqlite_pool.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "korrimel/core/phonetic/soundex.h"
@@ -41,13 +43,42 @@ bool waiting_may_cure(int code) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// SQLite's message for a failure of `db`, with what the system said when the file could not be
+// opened or read, and what a read-only connection cannot do about an interrupted write.
+SqliteFailure describe_failure(sqlite3* db, int code, std::string text) {
+  const int primary = code & 0xff;
+  const int system_error = db ? sqlite3_system_errno(db) : 0;
+  if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && system_error != 0) {
+    text += ": " + os_error_text(system_error);
+  }
+  if (code == SQLITE_READONLY_ROLLBACK) {
+    text +=
+        " (a hot journal left by an interrupted write must be rolled back, which needs write "
+        "access)";
+  }
+  return SqliteFailure{code, std::move(text)};
+}
+
 std::expected<void, SqliteFailure> run_setup(sqlite3* db, const char* sql) {
   char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-  if (rc == SQLITE_OK) return {};
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return {};
   std::string text = error ? error : sqlite3_errmsg(db);
   sqlite3_free(error);
-  return std::unexpected(SqliteFailure{rc, std::move(text)});
+  return std::unexpected(describe_failure(db, sqlite3_extended_errcode(db), std::move(text)));
+}
+
+// SQLite would take a device for a database file: /dev/zero never ends, and the journal of the
+// WAL switch would be written beside /dev/null. Checked once SQLite has opened the file, since
+// only SQLite knows the file a URI names.
+std::optional<std::string> refuse_special_file(sqlite3* db) {
+  const char* file = sqlite3_db_filename(db, "main");
+  struct stat st{};
+  // An in-memory or temporary database has no file name.
+  if (file == nullptr || *file == '\0' || ::stat(file, &st) != 0 || S_ISREG(st.st_mode)) {
+    return std::nullopt;
+  }
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "is a device, not a regular file";
+  return "is not a regular file";
 }
 
 const char* sql_type_name(int type) {
@@ -174,10 +205,11 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
     const Clock::time_point now = Clock::now();
     pool->idle_.push_back({std::move(*first), now, now});
   } else {
-    pool->last_error_ = std::move(first.error().text);
     if (!waiting_may_cure(first.error().code)) {
-      return std::unexpected(CatalogError::connection(pool->timeout_error_text()));
+      return std::unexpected(CatalogError::connection(
+          "cannot open SQLite database '" + pool->display_path_ + "': " + first.error().text));
     }
+    pool->last_error_ = std::move(first.error().text);
   }
   pool->request_connections();
   pool->schedule({Clock::now() + settings.maintenance_interval, JobKind::Maintain, {}});
@@ -186,7 +218,7 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
     pool->threads_.emplace_back([p = pool.get()] { p->run_maintenance_thread(); });
   }
   const bool filled =
-      lock.wait_until(pool->connection_ready_, deadline, [&]() REQUIRES(pool->mutex_) {
+      lock.wait_until(pool->connection_ready_, deadline, [&]() KORRIMEL_REQUIRES(pool->mutex_) {
         return pool->idle_.size() + pool->lent_ >= settings.max_size;
       });
   if (!filled) {
@@ -228,7 +260,10 @@ std::expected<SqliteConnectionHandle, SqliteFailure> SqliteConnectionPool::conne
   SqliteConnectionHandle db(raw);
   if (rc != SQLITE_OK) {
     std::string text = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
-    return std::unexpected(SqliteFailure{rc, text + ": " + display_path_});
+    return std::unexpected(describe_failure(db.get(), rc, std::move(text)));
+  }
+  if (auto refused = refuse_special_file(db.get())) {
+    return std::unexpected(SqliteFailure{SQLITE_CANTOPEN, std::move(*refused)});
   }
   sqlite3_busy_timeout(db.get(), clamp_to_int(settings_.busy_timeout));
   auto setup = read_only ? init_read_only_connection(db.get()) : init_connection(db.get());
@@ -356,9 +391,16 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
 }
 
 void SqliteConnectionPool::give_back(SqliteConnectionHandle db, Clock::time_point born) {
+  // A connection left inside a transaction would lend the next caller an old snapshot or a held
+  // lock: it is closed (after the lock is released) and replaced instead.
+  const bool reusable = sqlite3_get_autocommit(db.get()) != 0;
   {
     core::MutexLock lock(mutex_);
     --lent_;
+    if (!reusable) {
+      request_connections();
+      return;
+    }
     idle_.push_back({std::move(db), born, Clock::now()});
   }
   connection_ready_.notify_one();

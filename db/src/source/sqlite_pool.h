@@ -2,16 +2,17 @@
 //
 // A pool opens up to `max_size` connections to one database file on background maintenance
 // threads, lends them one caller at a time (PooledConnection) and closes them when they grow
-// idle or old. Every connection turns foreign keys on and carries the SQL function cm_soundex.
-// Connections are opened without SQLite's own mutex: the pool guarantees that one thread at a
-// time uses each.
+// idle or old, or when one comes back still inside a transaction. Every connection turns foreign
+// keys on and carries the SQL function cm_soundex. Connections are opened without SQLite's own
+// mutex: the pool guarantees that one thread at a time uses each.
 //
 // The first connection, opened on the caller's thread, decides how all of them reach the file
 // (SqliteAccess): it switches the file to WAL journal mode where it can. A file that cannot be
 // switched (a read-only file, directory or mount, a read-only or immutable URI, another
 // connection's write lock) could still be read, so it is read through read-only connections that
 // leave its journal mode alone. A failure that waiting cannot cure (not a database, a path that
-// cannot be opened) is reported at once; only a locked file is waited for.
+// cannot be opened, a device or pipe) is reported at once as "cannot open SQLite database
+// '{path}': {what happened}"; only a locked file is waited for, and reported as a timeout.
 //
 // The pool is held through a std::shared_ptr; a PooledConnection keeps it alive while lent.
 // Dropping the last handle stops and joins the maintenance threads and closes every connection.
@@ -60,7 +61,8 @@ enum class SqliteAccess {
   ReadOnly,  // opened with SQLITE_READ_ONLY_OPEN_FLAGS; the journal mode is left as it is
 };
 
-// A failed opening or setup of a connection: SQLite's result code and message.
+// A failed opening or setup of a connection: SQLite's extended result code and message, without
+// the path.
 struct SqliteFailure {
   int code = SQLITE_ERROR;
   std::string text;
@@ -78,6 +80,10 @@ struct SqlitePoolSettings {
 };
 
 // One connection per online processor; 4 when the count is zero or could not be read (negative).
+// That size suits readers on every processor, but a catalog build reads its source from one
+// thread, one query at a time: it holds one connection and the others stay idle after open() has
+// filled the pool. Opening a connection only when a check-out finds none idle would save those
+// openings.
 std::size_t pool_size_for_processors(long online_processors);
 
 // The settings every catalog build uses: the defaults above, sized by the online processors.
@@ -114,7 +120,7 @@ class SqliteConnectionPool {
   // Opens the first connection, then starts the maintenance threads and waits until all
   // `settings.max_size` connections are open. `database` is passed to SQLite byte for byte; a
   // path holding a NUL byte is refused at once, and so is a first connection that failed for any
-  // reason but a lock.
+  // reason but a lock (saying why and naming the path).
   static CatalogResult<std::shared_ptr<SqliteConnectionPool>> open(
       const std::filesystem::path& database, const SqlitePoolSettings& settings);
 
@@ -130,7 +136,7 @@ class SqliteConnectionPool {
   // The path as text with invalid UTF-8 replaced; used in messages only.
   const std::string& display_path() const { return display_path_; }
   // Connections open now, idle or lent.
-  std::size_t open_connection_count() const EXCLUDES(mutex_);
+  std::size_t open_connection_count() const KORRIMEL_EXCLUDES(mutex_);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -152,14 +158,14 @@ class SqliteConnectionPool {
 
   std::expected<SqliteConnectionHandle, SqliteFailure> connect(SqliteAccess access) const;
   std::expected<SqliteConnectionHandle, SqliteFailure> connect_first();
-  void run_maintenance_thread() EXCLUDES(mutex_);
-  void run_job(const Job& job) EXCLUDES(mutex_);
-  void open_one(std::chrono::milliseconds retry_delay) EXCLUDES(mutex_);
-  void maintain() EXCLUDES(mutex_);
-  void schedule(Job job) REQUIRES(mutex_);
-  void request_connections() REQUIRES(mutex_);
-  std::string timeout_error_text() const REQUIRES(mutex_);
-  void give_back(SqliteConnectionHandle db, Clock::time_point born) EXCLUDES(mutex_);
+  void run_maintenance_thread() KORRIMEL_EXCLUDES(mutex_);
+  void run_job(const Job& job) KORRIMEL_EXCLUDES(mutex_);
+  void open_one(std::chrono::milliseconds retry_delay) KORRIMEL_EXCLUDES(mutex_);
+  void maintain() KORRIMEL_EXCLUDES(mutex_);
+  void schedule(Job job) KORRIMEL_REQUIRES(mutex_);
+  void request_connections() KORRIMEL_REQUIRES(mutex_);
+  std::string timeout_error_text() const KORRIMEL_REQUIRES(mutex_);
+  void give_back(SqliteConnectionHandle db, Clock::time_point born) KORRIMEL_EXCLUDES(mutex_);
 
   const std::filesystem::path database_;
   const std::string display_path_;
@@ -170,12 +176,14 @@ class SqliteConnectionPool {
   mutable core::Mutex mutex_;
   std::condition_variable connection_ready_;  // a connection was opened or returned
   std::condition_variable work_ready_;        // a maintenance job is due, or the pool stops
-  std::vector<IdleConnection> idle_ GUARDED_BY(mutex_);  // back = most recently returned
-  std::size_t lent_ GUARDED_BY(mutex_) = 0;
-  std::size_t pending_ GUARDED_BY(mutex_) = 0;  // openings scheduled or running, retries included
-  std::string last_error_ GUARDED_BY(mutex_);   // the latest failed opening; empty after a good one
-  std::vector<Job> jobs_ GUARDED_BY(mutex_);    // min-heap on `due`
-  bool stopping_ GUARDED_BY(mutex_) = false;
+  std::vector<IdleConnection> idle_ KORRIMEL_GUARDED_BY(mutex_);  // back = most recently returned
+  std::size_t lent_ KORRIMEL_GUARDED_BY(mutex_) = 0;
+  std::size_t pending_ KORRIMEL_GUARDED_BY(mutex_) =
+      0;  // openings scheduled or running, retries included
+  std::string last_error_
+      KORRIMEL_GUARDED_BY(mutex_);  // the latest failed opening; empty after a good one
+  std::vector<Job> jobs_ KORRIMEL_GUARDED_BY(mutex_);  // min-heap on `due`
+  bool stopping_ KORRIMEL_GUARDED_BY(mutex_) = false;
   // Started by open() and joined by the destructor, both on the thread that owns the pool.
   std::vector<std::thread> threads_;
 };

@@ -149,6 +149,14 @@ StatementResult<std::vector<SqlRow>> run_statement(sqlite3* db, std::string_view
   return rows;
 }
 
+// run_statement with its failure as a Query error.
+CatalogResult<std::vector<SqlRow>> query_on(sqlite3* db, std::string_view sql,
+                                            std::span<const SqlValue> parameters) {
+  auto rows = run_statement(db, sql, parameters);
+  if (!rows) return std::unexpected(CatalogError::query(std::move(rows.error())));
+  return std::move(*rows);
+}
+
 // --- typed reads of PRAGMA rows ---
 
 StatementResult<const SqlValue*> cell_at(const SqlRow& row, std::size_t index) {
@@ -298,9 +306,7 @@ CatalogResult<std::vector<SqlRow>> query_rows(const std::shared_ptr<SqliteConnec
                                               std::span<const SqlValue> parameters) {
   auto connection = acquire_connection(pool);
   if (!connection) return std::unexpected(std::move(connection.error()));
-  auto rows = run_statement(connection->handle(), sql, parameters);
-  if (!rows) return std::unexpected(CatalogError::query(std::move(rows.error())));
-  return std::move(*rows);
+  return query_on(connection->handle(), sql, parameters);
 }
 
 const SqlValue* sql_row_value(const SqlRow& row, std::string_view name) {
@@ -316,13 +322,20 @@ std::int64_t sql_limit(std::size_t limit) {
   return static_cast<std::int64_t>(std::min<std::uint64_t>(limit, LARGEST));
 }
 
+CatalogResult<SqliteCatalogSource> SqliteCatalogSource::open(
+    std::shared_ptr<SqliteConnectionPool> pool) {
+  auto transaction = SqliteReadTransaction::begin(pool);
+  if (!transaction) return std::unexpected(std::move(transaction.error()));
+  return SqliteCatalogSource(std::move(pool), std::move(*transaction));
+}
+
 CatalogResult<std::vector<std::string>> SqliteCatalogSource::list_tables() const {
   // LIKE ignores ASCII case; the escaped underscores match only an underscore.
   static constexpr std::string_view SQL = R"(SELECT name FROM sqlite_master WHERE type = 'table')"
                                           R"( AND name NOT LIKE 'sqlite\_%' ESCAPE '\')"
                                           R"( AND name NOT LIKE '\_korrimel\_%' ESCAPE '\')"
                                           R"( ORDER BY name ASC)";
-  auto rows = query_rows(pool_, SQL, {});
+  auto rows = query_on(transaction_.handle(), SQL, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::vector<std::string> tables;
   for (const SqlRow& row : *rows) {
@@ -334,9 +347,7 @@ CatalogResult<std::vector<std::string>> SqliteCatalogSource::list_tables() const
 }
 
 CatalogResult<TableColumns> SqliteCatalogSource::table_columns(std::string_view table) const {
-  auto connection = acquire_connection(pool_);
-  if (!connection) return std::unexpected(std::move(connection.error()));
-  auto columns = read_table_info(connection->handle(), table);
+  auto columns = read_table_info(transaction_.handle(), table);
   if (!columns) return std::unexpected(CatalogError::schema(std::move(columns.error())));
   return TableColumns(std::string(table), std::move(*columns));
 }
@@ -362,9 +373,7 @@ CatalogResult<std::vector<std::string>> SqliteCatalogSource::primary_key_columns
 
 CatalogResult<std::vector<ForeignKeyInfo>> SqliteCatalogSource::foreign_keys(
     std::string_view table) const {
-  auto connection = acquire_connection(pool_);
-  if (!connection) return std::unexpected(std::move(connection.error()));
-  auto keys = read_foreign_keys(connection->handle(), table);
+  auto keys = read_foreign_keys(transaction_.handle(), table);
   if (!keys) return std::unexpected(CatalogError::schema(std::move(keys.error())));
   return std::move(*keys);
 }
@@ -386,7 +395,7 @@ CatalogResult<std::vector<ValueCount>> SqliteCatalogSource::value_counts(std::st
                           ") <> '' GROUP BY " + text + " ORDER BY " + count_alias + " DESC, " +
                           value_alias + " ASC LIMIT ?";
   const SqlValue parameters[] = {sql_limit(limit)};
-  auto rows = query_rows(pool_, sql, parameters);
+  auto rows = query_on(transaction_.handle(), sql, parameters);
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::vector<ValueCount> counts;
   counts.reserve(rows->size());
@@ -405,7 +414,7 @@ CatalogResult<std::optional<std::uint64_t>> SqliteCatalogSource::distinct_count(
       "SELECT COUNT(DISTINCT " + text + ") AS " + quote_identifier(DISTINCT_COUNT_ALIAS) +
       " FROM " + quote_identifier(table) + " WHERE " + present_not_blob(quote_identifier(column)) +
       " AND trim(" + text + ") <> ''";
-  auto rows = query_rows(pool_, sql, {});
+  auto rows = query_on(transaction_.handle(), sql, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   if (rows->empty()) return std::optional<std::uint64_t>();
   return count_value(rows->front(), DISTINCT_COUNT_ALIAS, 0);
@@ -422,7 +431,7 @@ CatalogResult<std::optional<FieldCounts>> SqliteCatalogSource::field_counts(
       quote_identifier(EMPTY_COUNT_ALIAS) + ", SUM(CASE WHEN " + present_not_blob(quoted) +
       " AND trim(" + text + ") <> '' THEN 1 ELSE 0 END) AS " +
       quote_identifier(NON_EMPTY_COUNT_ALIAS) + " FROM " + quote_identifier(table);
-  auto rows = query_rows(pool_, sql, {});
+  auto rows = query_on(transaction_.handle(), sql, {});
   if (!rows) return std::unexpected(std::move(rows.error()));
   if (rows->empty()) return std::optional<FieldCounts>();
   const SqlRow& row = rows->front();
@@ -455,7 +464,7 @@ CatalogResult<std::vector<AliasPairCount>> SqliteCatalogSource::alias_pairs(
       alias_text + " GROUP BY " + value_text + ", " + alias_text + " ORDER BY " + count_alias +
       " DESC, " + value_alias + " ASC, " + alias_alias + " ASC LIMIT ?";
   const SqlValue parameters[] = {sql_limit(limit)};
-  auto rows = query_rows(pool_, sql, parameters);
+  auto rows = query_on(transaction_.handle(), sql, parameters);
   if (!rows) return std::unexpected(std::move(rows.error()));
   std::vector<AliasPairCount> pairs;
   pairs.reserve(rows->size());

@@ -1,6 +1,7 @@
 // SqliteCatalogSource: the CatalogSource over an SQLite database file, read through a connection
-// pool that it shares ownership of. Each operation takes one pooled connection, runs one
-// statement and gives it back, so operations never nest; one thread at a time uses a source.
+// pool that it shares ownership of. Every operation runs on the one pooled connection of the
+// source's read transaction, so a whole build reads one committed version of the database
+// however writers change it meanwhile; one thread at a time uses a source.
 // Table and column names come from a file that may be hostile: every identifier enters SQL only
 // through quote_identifier and every value is a bound parameter; no SQL here writes anything.
 #pragma once
@@ -16,6 +17,7 @@
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/source/catalog_source.h"
 #include "source/sqlite_pool.h"
+#include "source/sqlite_read_transaction.h"
 
 namespace korrimel::catalog {
 
@@ -54,8 +56,9 @@ std::int64_t sql_limit(std::size_t limit);
 
 class SqliteCatalogSource final : public CatalogSource {
  public:
-  explicit SqliteCatalogSource(std::shared_ptr<SqliteConnectionPool> pool)
-      : pool_(std::move(pool)) {}
+  // Begins the read transaction (SqliteReadTransaction::begin) that the source holds, and its
+  // connection with it, until it is destroyed.
+  static CatalogResult<SqliteCatalogSource> open(std::shared_ptr<SqliteConnectionPool> pool);
 
   const std::shared_ptr<SqliteConnectionPool>& pool() const { return pool_; }
 
@@ -85,7 +88,11 @@ class SqliteCatalogSource final : public CatalogSource {
                                                          std::size_t limit) const override;
 
  private:
+  SqliteCatalogSource(std::shared_ptr<SqliteConnectionPool> pool, SqliteReadTransaction transaction)
+      : pool_(std::move(pool)), transaction_(std::move(transaction)) {}
+
   std::shared_ptr<SqliteConnectionPool> pool_;
+  SqliteReadTransaction transaction_;
 };
 
 }  // namespace korrimel::catalog

@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 
+#include "korrimel/core/parallel/thread_state.h"
+
 namespace korrimel::python {
 namespace {
 thread_local long lock_nesting = 0;
 }
 
-EntryScope::EntryScope() : ok_(lock_nesting >= 0) { ++lock_nesting; }
+EntryScope::EntryScope() : ok_(lock_nesting >= 0) {
+  core::prepare_thread_state();
+  ++lock_nesting;
+}
 EntryScope::~EntryScope() { --lock_nesting; }
 
 PyObject* raise_value_error(std::string_view message) {

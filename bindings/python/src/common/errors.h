@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/gil.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/core/error.h"
 
@@ -26,8 +27,9 @@ PyObject* raise_type_error(std::string_view message);
 PyObject* internal_failure_type();
 void raise_internal_failure(const char* text);
 
-// Counts the interpreter-lock nesting of the calling thread for the length of one entry. The count
-// is how an entry would learn that its thread is inside a section that must not touch the
+// Counts the interpreter-lock nesting of the calling thread for the length of one entry, and
+// makes the thread's runtime state (core/parallel/thread_state.h) before the entry can throw. The
+// count is how an entry would learn that its thread is inside a section that must not touch the
 // interpreter (a negative count); no section of the binding marks one today, as work done without
 // the lock (gil.h) calls no entry, so the check in guarded_call is a guard for such a section, not
 // a path any call takes.
@@ -46,6 +48,9 @@ class EntryScope {
 // Runs one entry's body. A failed allocation, or a size past what a container can hold, means the
 // input is too large for this process, not that an invariant broke: it is MemoryError, which a
 // caller may catch and go on after. Any other C++ exception becomes the internal-failure exception.
+// A foreign exception (one with no exception_ptr) is the forced unwind of the interpreter ending
+// this thread at finalization while Python code the body called waited for the lock: the thread
+// is parked as retake_interpreter_lock does.
 template <typename Body>
 PyObject* guarded_call(Body&& body) noexcept {
   EntryScope scope;
@@ -62,6 +67,7 @@ PyObject* guarded_call(Body&& body) noexcept {
   } catch (const std::exception& e) {
     raise_internal_failure(e.what());
   } catch (...) {
+    if (!std::current_exception()) hang_thread();
     raise_internal_failure(nullptr);
   }
   return nullptr;

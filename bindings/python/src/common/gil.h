@@ -1,32 +1,56 @@
 // Running native work without the interpreter lock, so that other Python threads go on while this
-// one waits on the operating system (a pipe whose writer has not come yet, a slow disk).
+// one waits on the operating system (a pipe whose writer has not come yet, a slow disk) or on the
+// worker pool.
+//
+// The lock is never taken back in a destructor. While the interpreter finalizes, CPython 3.13 ends
+// every other thread that asks for the lock with pthread_exit, a forced unwind: run through our
+// frames, it would call destructors that touch Python objects without the lock and reach noexcept
+// frames, where std::terminate follows. retake_interpreter_lock parks such a thread for ever
+// instead, as newer interpreters do, and the process exits around it.
 #pragma once
 
 #include "common/py_ref.h"
 
+#include <exception>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace korrimel::python {
 
-// Releases the calling thread's interpreter lock for its lifetime and takes it back when destroyed,
-// also when an exception leaves the scope. Nothing may touch a Python object while it lives: work
-// done under it reads and writes C++ values only.
-class InterpreterLockReleased {
- public:
-  InterpreterLockReleased() : state_(PyEval_SaveThread()) {}
-  ~InterpreterLockReleased() { PyEval_RestoreThread(state_); }
-  InterpreterLockReleased(const InterpreterLockReleased&) = delete;
-  InterpreterLockReleased& operator=(const InterpreterLockReleased&) = delete;
+// PyEval_RestoreThread(state), or, when the interpreter is finalizing and ends the thread, never
+// returns.
+void retake_interpreter_lock(PyThreadState* state);
 
- private:
-  PyThreadState* state_;
-};
+// Blocks the calling thread until the process exits; for a thread the interpreter has ended.
+[[noreturn]] void hang_thread();
 
-// Calls `work` without the interpreter lock and returns its result.
+// Calls `work` without the interpreter lock and returns its result; `work` may touch no Python
+// object. An exception `work` throws reaches the caller after the lock is taken back.
 template <typename Work>
 auto without_interpreter_lock(Work&& work) {
-  InterpreterLockReleased released;
-  return std::forward<Work>(work)();
+  using Result = std::invoke_result_t<Work&>;
+  std::exception_ptr failure;
+  PyThreadState* state = PyEval_SaveThread();
+  if constexpr (std::is_void_v<Result>) {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    retake_interpreter_lock(state);
+    if (failure) std::rethrow_exception(failure);
+  } else {
+    std::optional<Result> result;
+    try {
+      result.emplace(work());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    retake_interpreter_lock(state);
+    if (failure) std::rethrow_exception(failure);
+    return std::move(*result);
+  }
 }
 
 }  // namespace korrimel::python

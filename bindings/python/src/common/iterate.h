@@ -20,11 +20,17 @@ inline PyRef iterate(PyObject* iterable, const char* not_iterable) {
   return iterator;
 }
 
+// How many items pass between two looks at pending signals: a list of a million records runs no
+// Python code that would look.
+inline constexpr std::size_t ITEMS_PER_SIGNAL_CHECK = 1024;
+
 // Calls `each(item, index)` for every item left in `iterator`, in order, until one returns false.
-// False with an exception set when `each` or the iterator fails.
+// False with an exception set when `each` or the iterator fails, or a signal handler raises.
 template <typename Each>
 bool for_each_left(PyObject* iterator, Each&& each) {
   for (std::size_t index = 0;; ++index) {
+    if (index % ITEMS_PER_SIGNAL_CHECK == ITEMS_PER_SIGNAL_CHECK - 1 && PyErr_CheckSignals() < 0)
+      return false;
     PyRef item = PyRef::steal(PyIter_Next(iterator));
     if (!item) return !PyErr_Occurred();
     if (!each(item.get(), index)) return false;

@@ -1,13 +1,14 @@
 // The catalog builders: index_sqlite, index_csv and index_records, and the static methods
 // DatasetCatalog.from_sqlite, from_csv and from_records that are the same operations. Each
 // converts its arguments in order, parses the alias entries, then hands everything to the
-// catalog library's builder, which runs without the interpreter lock, and wraps the result.
+// catalog library's builder, which runs without the interpreter lock and stops when a signal
+// handler raises (common/interruptible.h), and wraps the result.
 #include <array>
 #include <string>
 
 #include "common/args.h"
 #include "common/errors.h"
-#include "common/gil.h"
+#include "common/interruptible.h"
 #include "common/iterate.h"
 #include "common/method_table.h"
 #include "common/module_registration.h"
@@ -25,12 +26,6 @@ namespace {
 using catalog::BuilderLimits;
 
 constexpr BuilderLimits LIMITS{};
-constexpr catalog::CsvBuildOptions CSV{};
-constexpr catalog::RecordsBuildOptions RECORDS{};
-// Texts cannot be read from the options at compile time; these are checked against them.
-constexpr const char* CSV_DELIMITER = ",";
-constexpr const char* RECORDS_TABLE_NAME = "records";
-static_assert(CSV.delimiter == CSV_DELIMITER && RECORDS.table_name == RECORDS_TABLE_NAME);
 
 constexpr std::array<Param, 4> sqlite_params{{
     {"path", true},
@@ -41,22 +36,22 @@ constexpr std::array<Param, 4> sqlite_params{{
 constexpr std::array<Param, 10> csv_params{{
     {"path", true},
     keyword("table_name"),
-    keyword("delimiter", shows(CSV_DELIMITER)),
-    keyword("has_headers", shows(CSV.has_headers)),
-    keyword("normalize_headers", shows(CSV.normalize_headers)),
-    keyword("normalize_table_name", shows(CSV.normalize_table_name)),
+    keyword("delimiter", shows(catalog::DEFAULT_CSV_DELIMITER)),
+    keyword("has_headers", shows(catalog::DEFAULT_CSV_HAS_HEADERS)),
+    keyword("normalize_headers", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
+    keyword("normalize_table_name", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
     keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
-    keyword("exact_distinct_limit", shows(CSV.exact_distinct_limit)),
+    keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
 }};
 constexpr std::array<Param, 7> records_params{{
     {"records", true},
-    keyword("table_name", shows(RECORDS_TABLE_NAME)),
-    keyword("normalize_names", shows(RECORDS.normalize_names)),
+    keyword("table_name", shows(catalog::DEFAULT_RECORDS_TABLE_NAME)),
+    keyword("normalize_names", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
     keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
-    keyword("exact_distinct_limit", shows(RECORDS.exact_distinct_limit)),
+    keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
 }};
 
@@ -73,10 +68,13 @@ std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
   return std::move(*config);
 }
 
-PyObject* built_catalog(catalog::CatalogResult<catalog::IndexedCatalog> built,
+// The catalog of an interruptible build, or null with the signal handler's exception or the
+// build's ValueError set.
+PyObject* built_catalog(std::optional<catalog::CatalogResult<catalog::IndexedCatalog>> built,
                         std::optional<std::string> database_path) {
-  if (!built) return catalog_error_to_value_error(built.error());
-  return wrap_dataset_catalog(std::move(*built), std::move(database_path));
+  if (!built) return nullptr;
+  if (!*built) return catalog_error_to_value_error(built->error());
+  return wrap_dataset_catalog(std::move(**built), std::move(database_path));
 }
 
 PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssize_t nargs,
@@ -91,8 +89,9 @@ PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssiz
     return nullptr;
   auto config = build_settings(given[3], limits);
   if (!config) return nullptr;
-  return built_catalog(without_interpreter_lock([&] {
-                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config));
+  return built_catalog(interruptible_build([&](std::stop_token stop) {
+                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config),
+                                                                   std::move(stop));
                        }),
                        path->display);
 }
@@ -117,9 +116,9 @@ PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t
     return nullptr;
   auto config = build_settings(given[9], limits);
   if (!config) return nullptr;
-  return built_catalog(without_interpreter_lock([&] {
-                         return catalog::build_catalog_from_csv(path->bytes, options,
-                                                                std::move(*config));
+  return built_catalog(interruptible_build([&](std::stop_token stop) {
+                         return catalog::build_catalog_from_csv(
+                             path->bytes, options, std::move(*config), std::move(stop));
                        }),
                        path->display);
 }
@@ -184,10 +183,10 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   auto collected = std::move(table).finish();
   if (!collected) return catalog_error_to_value_error(collected.error());
   // The records are texts of their own now: the build touches no Python object.
-  return built_catalog(without_interpreter_lock([&] {
+  return built_catalog(interruptible_build([&](std::stop_token stop) {
                          return catalog::build_catalog_from_records(
                              std::move(*collected), std::move(table_name),
-                             options.exact_distinct_limit, std::move(*config));
+                             options.exact_distinct_limit, std::move(*config), std::move(stop));
                        }),
                        std::nullopt);
 }

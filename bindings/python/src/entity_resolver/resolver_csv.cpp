@@ -12,24 +12,18 @@
 namespace korrimel::python {
 namespace {
 
-constexpr catalog::ResolverCsvSettings CSV{};
-// Texts cannot be read from the settings at compile time; these are checked against them.
-constexpr const char* ALIAS_SEPARATOR = "|";
-constexpr const char* DEFAULT_DELIMITER = ",";
-static_assert(CSV.alias_separator == ALIAS_SEPARATOR && CSV.delimiter == DEFAULT_DELIMITER);
-
-constexpr auto from_csv_params =
-    join_params(std::array<Param, 8>{{
-                    {"path", true},
-                    {"value_column", true},
-                    defaulted("aliases_column"),
-                    defaulted("alias_separator", shows(ALIAS_SEPARATOR)),
-                    defaulted("delimiter", shows(DEFAULT_DELIMITER)),
-                    defaulted("prior_column"),
-                    defaulted("frequency_column"),
-                    keyword("has_headers", shows(CSV.has_headers)),
-                }},
-                BUILD_SETTING_PARAMS);
+constexpr auto from_csv_params = join_params(
+    std::array<Param, 8>{{
+        {"path", true},
+        {"value_column", true},
+        defaulted("aliases_column"),
+        defaulted("alias_separator", shows(catalog::DEFAULT_RESOLVER_CSV_ALIAS_SEPARATOR)),
+        defaulted("delimiter", shows(catalog::DEFAULT_RESOLVER_CSV_DELIMITER)),
+        defaulted("prior_column"),
+        defaulted("frequency_column"),
+        keyword("has_headers", shows(catalog::DEFAULT_RESOLVER_CSV_HAS_HEADERS)),
+    }},
+    BUILD_SETTING_PARAMS);
 constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
 
 }  // namespace

@@ -18,21 +18,16 @@
 namespace korrimel::python {
 namespace {
 
-// Texts cannot be read from the settings at compile time; these are checked against them.
-constexpr const char* VALUE_KEY = "value";
-constexpr const char* ALIASES_KEY = "aliases";
-static_assert(catalog::ResolverRecordsSettings{}.keys.value == VALUE_KEY &&
-              catalog::ResolverRecordsSettings{}.keys.aliases == ALIASES_KEY);
-
-constexpr auto from_records_params = join_params(std::array<Param, 6>{{
-                                                     {"records", true},
-                                                     defaulted("value_key", shows(VALUE_KEY)),
-                                                     defaulted("aliases_key", shows(ALIASES_KEY)),
-                                                     defaulted("alias_separator"),
-                                                     defaulted("prior_key"),
-                                                     defaulted("frequency_key"),
-                                                 }},
-                                                 BUILD_SETTING_PARAMS);
+constexpr auto from_records_params =
+    join_params(std::array<Param, 6>{{
+                    {"records", true},
+                    defaulted("value_key", shows(catalog::DEFAULT_RECORD_VALUE_KEY)),
+                    defaulted("aliases_key", shows(catalog::DEFAULT_RECORD_ALIASES_KEY)),
+                    defaulted("alias_separator"),
+                    defaulted("prior_key"),
+                    defaulted("frequency_key"),
+                }},
+                BUILD_SETTING_PARAMS);
 constexpr Signature from_records_sig{"EntityResolver.from_records()", from_records_params};
 
 std::string record_message(std::size_t index, std::string_view middle, std::string_view key,

@@ -63,7 +63,7 @@ class OnceCell {
  private:
   static void destroy(const T* value) { delete value; }
 
-  void store(std::unique_ptr<T> value) const REQUIRES(mutex_) {
+  void store(std::unique_ptr<T> value) const KORRIMEL_REQUIRES(mutex_) {
     deleter_ = &destroy;
     value_.store(value.release(), std::memory_order_release);
   }

@@ -31,6 +31,8 @@ class CatalogError {
     // A caller's argument, record, named file or given bytes refused. The detail is the whole
     // text, naming what was refused, and is shown without a prefix.
     InvalidArgument = 9,
+    // The caller asked a build to stop (a std::stop_token) before it finished; nothing was made.
+    Stopped = 10,
   };
 
   CatalogError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
@@ -45,6 +47,7 @@ class CatalogError {
   static CatalogError invalid_argument(std::string d) {
     return {Kind::InvalidArgument, std::move(d)};
   }
+  static CatalogError stopped() { return {Kind::Stopped, "build stopped"}; }
   // A core failure becomes a Schema error carrying the core error's display text.
   static CatalogError from_core(const core::CoreError& e) { return schema(e.message()); }
   // An operating-system failure from errno: "<description> (os error N)".

@@ -13,6 +13,7 @@
 #include "korrimel/core/index/bk_tree.h"
 #include "korrimel/core/index/initialism_index.h"
 #include "korrimel/core/index/term_id_map.h"
+#include "korrimel/core/index/term_texts.h"
 #include "korrimel/core/index/trigram.h"
 
 namespace korrimel::core {
@@ -25,7 +26,7 @@ struct AliasIndex {
   TrigramIndex trigram;                  // over the folded aliases
   InitialismIndex initialism;            // over the folded aliases
   std::vector<std::uint32_t> value_ids;  // per position, the id of the owning value
-  std::vector<std::string> terms;        // per position, the folded alias
+  TermTexts terms;                       // per position, the folded alias
 };
 
 // One hit: the folded alias and the id of the value that owns it.

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "korrimel/core/index/term_id_map.h"
+#include "korrimel/core/index/term_texts.h"
 
 namespace korrimel::core {
 
 struct InitialismIndex {
-  TermIdMap variants;              // initialism variant -> term ids, in insertion order
-  std::vector<std::string> terms;  // a text's position is its term id
+  TermIdMap variants;  // initialism variant -> term ids, in insertion order
+  TermTexts terms;     // a text's position is its term id
 };
 
 InitialismIndex new_initialism_index();
@@ -22,6 +23,10 @@ InitialismIndex new_initialism_index();
 // Stores the text under each of its initialism variants; returns the new term id. A text with
 // fewer than two initials is stored under no key.
 std::uint32_t insert_initialism_term(InitialismIndex& index, std::string text);
+
+// insert_initialism_term without storing the text: files `id` under the initialism variants of
+// `text`, for an owner that gives the index its list of texts afterwards.
+void file_initialism_term(InitialismIndex& index, std::uint32_t id, std::string_view text);
 
 // The distinct ids stored under any acronym key of the query, ascending.
 std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,

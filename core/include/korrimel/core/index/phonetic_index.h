@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "korrimel/core/index/term_id_map.h"
+#include "korrimel/core/index/term_texts.h"
 
 namespace korrimel::core {
 
 struct PhoneticIndex {
-  TermIdMap metaphone_primary;     // primary code -> term ids, one per word having it
-  TermIdMap metaphone_alternate;   // alternate code (when it differs from the primary) -> term ids
-  TermIdMap soundex;               // Soundex code -> term ids
-  std::vector<std::string> terms;  // a text's position is its term id
+  TermIdMap metaphone_primary;    // primary code -> term ids, one per word having it
+  TermIdMap metaphone_alternate;  // alternate code (when it differs from the primary) -> term ids
+  TermIdMap soundex;              // Soundex code -> term ids
+  TermTexts terms;                // a text's position is its term id
 };
 
 PhoneticIndex new_phonetic_index();
@@ -25,6 +26,10 @@ PhoneticIndex new_phonetic_index();
 // Stores the text and files its id under the codes of each of its words; returns the new id.
 // A word without ASCII letters has empty codes and is filed nowhere.
 std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text);
+
+// insert_phonetic_term without storing the text: files `id` under the codes of `text`, for an
+// owner that gives the index its list of texts afterwards (one list shared by several indexes).
+void file_phonetic_term(PhoneticIndex& index, std::uint32_t id, std::string_view text);
 
 // Hands every id list filed under a code of a query word to `visit`, as search_phonetic_index
 // gathers them, unsorted and possibly overlapping: for callers that merge ids into sets of their

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "korrimel/core/hash.h"
+#include "korrimel/core/index/term_texts.h"
 
 namespace korrimel::core {
 
@@ -39,7 +40,7 @@ struct TrigramBitmaps {
 };
 
 struct TrigramIndex {
-  std::vector<std::string> terms;     // as inserted (not lowercased); position = term id
+  TermTexts terms;                    // as inserted (not lowercased); position = term id
   std::vector<std::uint64_t> counts;  // distinct trigrams per term; derived, not stored
   HashMap<ByteTrigram, std::vector<std::uint32_t>> postings;  // ascending term ids
   // Built by trigram_rebuild_derived once the terms are in; without them (or after a later

@@ -23,7 +23,7 @@ namespace korrimel::core {
 // This process's generation: the same for every thread, raised in the child by every fork.
 std::uint32_t fork_generation();
 
-class CAPABILITY("mutex") ForkSafeMutex {
+class KORRIMEL_CAPABILITY("mutex") ForkSafeMutex {
  public:
   ForkSafeMutex() = default;
   ForkSafeMutex(const ForkSafeMutex&) = delete;
@@ -31,19 +31,19 @@ class CAPABILITY("mutex") ForkSafeMutex {
 
   // Takes the mutex. True when it was taken over from a thread of a parent process, which may
   // have left the guarded state half-changed.
-  bool lock() ACQUIRE();
-  void unlock() RELEASE();
+  bool lock() KORRIMEL_ACQUIRE();
+  void unlock() KORRIMEL_RELEASE();
 
  private:
   std::atomic<std::uint32_t> holder_{0};  // 0 while free, else the generation it was taken in
 };
 
 // Holds a ForkSafeMutex from construction to destruction.
-class SCOPED_CAPABILITY ForkSafeLock {
+class KORRIMEL_SCOPED_CAPABILITY ForkSafeLock {
  public:
-  explicit ForkSafeLock(ForkSafeMutex& mutex) ACQUIRE(mutex)
+  explicit ForkSafeLock(ForkSafeMutex& mutex) KORRIMEL_ACQUIRE(mutex)
       : mutex_(mutex), taken_over_(mutex.lock()) {}
-  ~ForkSafeLock() RELEASE() { mutex_.unlock(); }
+  ~ForkSafeLock() KORRIMEL_RELEASE() { mutex_.unlock(); }
   ForkSafeLock(const ForkSafeLock&) = delete;
   ForkSafeLock& operator=(const ForkSafeLock&) = delete;
 

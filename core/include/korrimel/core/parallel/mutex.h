@@ -1,13 +1,13 @@
 // Mutex and MutexLock: std::mutex and std::unique_lock with the thread-safety attributes of
 // thread_annotations.h, which libstdc++'s own types lack. Members guarded by a Mutex are declared
-// GUARDED_BY it, and clang then checks every access.
+// KORRIMEL_GUARDED_BY it, and clang then checks every access.
 //
 // A child made by fork() would wait for ever on a Mutex another thread of its parent held, so a
 // Mutex guards only state a child never reaches: the worker pool's (a child starts its own pool)
 // and that of objects living within one call. State that outlives calls takes a ForkSafeMutex.
 //
 // Waiting on a std::condition_variable goes through the MutexLock; a predicate that reads guarded
-// members is a lambda marked REQUIRES(the mutex), since it runs with the lock held.
+// members is a lambda marked KORRIMEL_REQUIRES(the mutex), since it runs with the lock held.
 #pragma once
 
 #include <chrono>
@@ -19,14 +19,14 @@
 
 namespace korrimel::core {
 
-class CAPABILITY("mutex") Mutex {
+class KORRIMEL_CAPABILITY("mutex") Mutex {
  public:
   Mutex() = default;
   Mutex(const Mutex&) = delete;
   Mutex& operator=(const Mutex&) = delete;
 
-  void lock() ACQUIRE() { mutex_.lock(); }
-  void unlock() RELEASE() { mutex_.unlock(); }
+  void lock() KORRIMEL_ACQUIRE() { mutex_.lock(); }
+  void unlock() KORRIMEL_RELEASE() { mutex_.unlock(); }
 
  private:
   friend class MutexLock;
@@ -34,15 +34,15 @@ class CAPABILITY("mutex") Mutex {
 };
 
 // Holds a Mutex from construction to destruction, except between unlock() and lock().
-class SCOPED_CAPABILITY MutexLock {
+class KORRIMEL_SCOPED_CAPABILITY MutexLock {
  public:
-  explicit MutexLock(Mutex& mutex) ACQUIRE(mutex) : lock_(mutex.mutex_) {}
-  ~MutexLock() RELEASE() {}
+  explicit MutexLock(Mutex& mutex) KORRIMEL_ACQUIRE(mutex) : lock_(mutex.mutex_) {}
+  ~MutexLock() KORRIMEL_RELEASE() {}
   MutexLock(const MutexLock&) = delete;
   MutexLock& operator=(const MutexLock&) = delete;
 
-  void unlock() RELEASE() { lock_.unlock(); }
-  void lock() ACQUIRE() { lock_.lock(); }
+  void unlock() KORRIMEL_RELEASE() { lock_.unlock(); }
+  void lock() KORRIMEL_ACQUIRE() { lock_.lock(); }
 
   // As std::condition_variable's members of the same names, with this lock.
   void wait(std::condition_variable& ready) { ready.wait(lock_); }

@@ -67,17 +67,17 @@ class WorkerPool {
   };
   struct RunningJob;
 
-  void run(Job job) EXCLUDES(mutex_);
+  void run(Job job) KORRIMEL_EXCLUDES(mutex_);
   // Claims and runs ranges of `job` until none is left.
   static void take_ranges(RunningJob& job);
-  void work() EXCLUDES(mutex_);
+  void work() KORRIMEL_EXCLUDES(mutex_);
 
   Mutex mutex_;
   std::condition_variable job_posted_;    // a job was queued, or the pool is stopping
   std::condition_variable job_released_;  // a worker let go of a job
   // Jobs with ranges left to claim, oldest first.
-  std::deque<RunningJob*> jobs_ GUARDED_BY(mutex_);
-  bool stopping_ GUARDED_BY(mutex_) = false;
+  std::deque<RunningJob*> jobs_ KORRIMEL_GUARDED_BY(mutex_);
+  bool stopping_ KORRIMEL_GUARDED_BY(mutex_) = false;
   std::vector<std::thread> workers_;
 };
 

@@ -1,8 +1,9 @@
-// An estimate of the heap memory a pipeline holds, in bytes: fixed weights per reserved element of
-// every list, text and map (reserved room, not content), plus fixed amounts per structure. Two
+// An estimate of the heap memory a pipeline holds, in bytes, meant to track what a process holds
+// for it: every heap block of its lists, texts and maps (reserved room, not content) as the
+// allocator lays it out (request plus header, rounded up), plus fixed amounts per structure. Two
 // pipelines with equal content can estimate differently. The value traits count what they hold
-// (ValueTraits::memory_bytes). The estimate reads the pipeline only: it
-// never builds, waits for or forces the build of the variant index, which counts only once built.
+// (ValueTraits::memory_bytes). The estimate reads the pipeline only: it never builds, waits for or
+// forces the build of the variant index or the canonicals table, which count only once built.
 #pragma once
 
 #include <cstdint>

@@ -2,10 +2,14 @@
 // dataset, runs the catalog build with the given settings and returns the IndexedCatalog. Paths
 // are the caller's file-system bytes, opened as given. Errors are the source's or the build's
 // catalog errors, or InvalidArgument errors of the builders' own. Nothing is kept between calls.
+//
+// Each takes a stop token: once a stop is requested the build ends within a few thousand rows or
+// one source operation with a Stopped error, and nothing of it is kept.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -17,19 +21,28 @@ namespace korrimel::catalog {
 
 // A missing database file is created (empty, so the catalog has no tables) and the database is
 // switched to WAL journaling where it can be; one that cannot be written now is read as it is
-// (see SqliteConnectionPool). The connection pool is closed before returning.
+// (see SqliteConnectionPool). The whole build reads one committed version of the database, in
+// one read transaction (see SqliteReadTransaction). The connection pool is closed before
+// returning.
 CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
-                                                        CatalogBuildConfig config);
+                                                        CatalogBuildConfig config,
+                                                        std::stop_token stop = {});
 
 // The bound of exact distinct counting a CSV or records build has unless told otherwise.
 inline constexpr std::uint64_t DEFAULT_EXACT_DISTINCT_LIMIT = 1000000;
+// The options' defaults by name, for callers that show them: an options record holds texts, so
+// not every compiler can make one at compile time.
+inline constexpr const char* DEFAULT_CSV_DELIMITER = ",";
+inline constexpr bool DEFAULT_CSV_HAS_HEADERS = true;
+inline constexpr bool DEFAULT_NORMALIZE_NAMES = false;
+inline constexpr const char* DEFAULT_RECORDS_TABLE_NAME = "records";
 
 struct CsvBuildOptions {
-  std::optional<std::string> table_name;  // absent or blank: the file's stem
-  std::string delimiter = ",";            // one byte, or "auto" to sniff it from the file
-  bool has_headers = true;
-  bool normalize_headers = false;
-  bool normalize_table_name = false;
+  std::optional<std::string> table_name;          // absent or blank: the file's stem
+  std::string delimiter = DEFAULT_CSV_DELIMITER;  // one byte, or "auto" to sniff it from the file
+  bool has_headers = DEFAULT_CSV_HAS_HEADERS;
+  bool normalize_headers = DEFAULT_NORMALIZE_NAMES;
+  bool normalize_table_name = DEFAULT_NORMALIZE_NAMES;
   std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
 };
 
@@ -37,12 +50,13 @@ struct CsvBuildOptions {
 // build; the first failure ends it.
 CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
                                                      const CsvBuildOptions& options,
-                                                     CatalogBuildConfig config);
+                                                     CatalogBuildConfig config,
+                                                     std::stop_token stop = {});
 
 // The settings of a records build besides the records and the build settings.
 struct RecordsBuildOptions {
-  std::string table_name = "records";  // as given: see records_table_name
-  bool normalize_names = false;        // of the column names and the table name
+  std::string table_name = DEFAULT_RECORDS_TABLE_NAME;  // as given: see records_table_name
+  bool normalize_names = DEFAULT_NORMALIZE_NAMES;       // of the column names and the table name
   std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
 };
 
@@ -50,6 +64,7 @@ struct RecordsBuildOptions {
 CatalogResult<IndexedCatalog> build_catalog_from_records(RecordsTable records,
                                                          std::string table_name,
                                                          std::uint64_t exact_distinct_limit,
-                                                         CatalogBuildConfig config);
+                                                         CatalogBuildConfig config,
+                                                         std::stop_token stop = {});
 
 }  // namespace korrimel::catalog

@@ -9,11 +9,17 @@
 
 namespace korrimel::catalog {
 
+// The settings' defaults by name, for callers that show them (see ResolverRecordsSettings). The
+// delimiter is as choose_csv_delimiter takes it ("auto" sniffs).
+inline constexpr const char* DEFAULT_RESOLVER_CSV_ALIAS_SEPARATOR = "|";
+inline constexpr const char* DEFAULT_RESOLVER_CSV_DELIMITER = ",";
+inline constexpr bool DEFAULT_RESOLVER_CSV_HAS_HEADERS = true;
+
 struct ResolverCsvSettings {
   ResolverFieldNames columns;  // checked with check_resolver_field_names("value_column")
-  std::string alias_separator = "|";
-  std::string delimiter = ",";  // as choose_csv_delimiter takes it ("auto" sniffs)
-  bool has_headers = true;
+  std::string alias_separator = DEFAULT_RESOLVER_CSV_ALIAS_SEPARATOR;
+  std::string delimiter = DEFAULT_RESOLVER_CSV_DELIMITER;
+  bool has_headers = DEFAULT_RESOLVER_CSV_HAS_HEADERS;
 };
 
 // Columns are found by exact header text, or by the header trimmed; without headers they are

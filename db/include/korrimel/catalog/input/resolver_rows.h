@@ -33,9 +33,16 @@ struct ResolverFieldNames {
 
 // How a resolver reads caller records (dicts or bare value strings): the keys it looks under,
 // before check_resolver_field_names, and the alias text's separator (none: one alias per text).
+// The default keys by name, for callers that show them: a settings record holds texts, so not
+// every compiler can make one at compile time.
+inline constexpr const char* DEFAULT_RECORD_VALUE_KEY = "value";
+inline constexpr const char* DEFAULT_RECORD_ALIASES_KEY = "aliases";
+
 struct ResolverRecordsSettings {
-  ResolverFieldNames keys{
-      .value = "value", .aliases = "aliases", .prior = std::nullopt, .frequency = std::nullopt};
+  ResolverFieldNames keys{.value = DEFAULT_RECORD_VALUE_KEY,
+                          .aliases = DEFAULT_RECORD_ALIASES_KEY,
+                          .prior = std::nullopt,
+                          .frequency = std::nullopt};
   std::string alias_separator;
 };
 

@@ -60,7 +60,8 @@ class JoinGraph {
 
   // The first of find_paths(start, goal, 1), remembered per pair.
   std::optional<JoinPath> first_path(std::string_view start_table,
-                                     std::string_view goal_table) const EXCLUDES(memo_mutex_);
+                                     std::string_view goal_table) const
+      KORRIMEL_EXCLUDES(memo_mutex_);
 
   // The edge texts of first_path; empty when there is none.
   std::vector<std::string> first_path_text(std::string_view start_table,
@@ -81,7 +82,7 @@ class JoinGraph {
 
   mutable core::ForkSafeMutex memo_mutex_;
   mutable std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<JoinPath>> memo_
-      GUARDED_BY(memo_mutex_);
+      KORRIMEL_GUARDED_BY(memo_mutex_);
 };
 
 // The join paths of one catalog object between tables named as callers write them: both names go

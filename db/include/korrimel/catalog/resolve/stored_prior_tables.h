@@ -36,7 +36,8 @@ class StoredPriorTables {
   // The table of the stored priors in the window. When the window is not remembered and no more
   // can be, the table is built into `spare`, which must then outlive its use.
   const core::PriorTable& table(const std::optional<core::YearWindow>& window,
-                                std::optional<core::PriorTable>& spare) const EXCLUDES(mutex_);
+                                std::optional<core::PriorTable>& spare) const
+      KORRIMEL_EXCLUDES(mutex_);
 
  private:
   // Windows remembered per dated field: a bound on what callers' years can make it hold.
@@ -47,7 +48,7 @@ class StoredPriorTables {
   core::OnceCell<core::PriorTable> undated_;  // the one table when no prior is dated
   mutable core::ForkSafeMutex mutex_;
   mutable std::vector<std::pair<std::optional<core::YearWindow>, std::unique_ptr<core::PriorTable>>>
-      by_window_ GUARDED_BY(mutex_);
+      by_window_ KORRIMEL_GUARDED_BY(mutex_);
 };
 
 }  // namespace korrimel::catalog

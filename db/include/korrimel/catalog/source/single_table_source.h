@@ -10,12 +10,15 @@
 // it returns false or the rows end. The member definitions are instantiated beside each source.
 //
 // Owns its table name, column names and listing and never changes them; one thread at a time.
+// Once the stop token it was given reports a stop, every walk of the rows ends within a few
+// thousand rows with a Stopped error.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +34,8 @@ template <typename Source>
 class SingleTableSource : public CatalogSource {
  public:
   const std::string& table_name() const { return listing_.first; }
+  // The token a build stops the walks by; none (the default) never stops them.
+  void stop_walks_on(std::stop_token stop) { stop_ = std::move(stop); }
 
   // These five read no rows.
   CatalogResult<std::vector<std::string>> list_tables() const final;
@@ -76,6 +81,19 @@ class SingleTableSource : public CatalogSource {
                     std::optional<std::uint64_t> exact_distinct_limit);
 
   const std::vector<std::string>& column_names() const { return column_names_; }
+  // Whether a walk should end now with a Stopped error; asked once per row, it asks the token
+  // once every STOP_CHECK_ROWS rows, the first row included.
+  class StopCheck {
+   public:
+    explicit StopCheck(const std::stop_token& stop) : stop_(stop) {}
+    bool operator()() { return (rows_++ % STOP_CHECK_ROWS) == 0 && stop_.stop_requested(); }
+
+   private:
+    static constexpr std::size_t STOP_CHECK_ROWS = 1024;
+    const std::stop_token& stop_;
+    std::size_t rows_ = 0;
+  };
+  StopCheck stop_check() const { return StopCheck(stop_); }
   std::optional<std::uint64_t> exact_distinct_limit() const { return exact_distinct_limit_; }
 
   // One column's counts by a walk of its cells, at a position column_position gave. A source may
@@ -95,7 +113,17 @@ class SingleTableSource : public CatalogSource {
   CatalogResult<typename Tally::Answer> tally_column(std::size_t position, Tally tally) const;
   template <typename Visit>
   CatalogResult<void> walk(std::span<const std::size_t> positions, Visit&& visit) const {
-    return static_cast<const Source&>(*this).walk_rows(positions, std::forward<Visit>(visit));
+    StopCheck stop = stop_check();
+    bool stopped = false;
+    auto walked = static_cast<const Source&>(*this).walk_rows(positions, [&](RowCells cells) {
+      if (stop()) {
+        stopped = true;
+        return false;
+      }
+      return visit(cells);
+    });
+    if (stopped) return std::unexpected(CatalogError::stopped());
+    return walked;
   }
 
   std::string_view kind_;
@@ -105,6 +133,7 @@ class SingleTableSource : public CatalogSource {
   core::HashMap<std::string, std::size_t> first_position_;
   TableColumns listing_;  // the table name and its columns
   std::optional<std::uint64_t> exact_distinct_limit_;
+  std::stop_token stop_;
 };
 
 }  // namespace korrimel::catalog

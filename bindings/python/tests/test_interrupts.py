@@ -1,0 +1,93 @@
+"""Ctrl-C and the other Python signal handlers reach a long batch or build within about a second:
+the handler's exception is raised from the call, and the process goes on working."""
+import signal
+import subprocess
+import sys
+import time
+
+import pytest
+
+# Runs one call that would take many seconds; prints "ready" just before it, then the handler's
+# exception and the time it arrived, then an answer made after it.
+LONG_CALL = """
+import signal, sys, time
+import korrimel
+from korrimel import EntityResolver
+
+class Stopped(Exception):
+    pass
+
+def stop(signum, frame):
+    raise Stopped()
+
+signal.signal(signal.SIGUSR1, stop)
+shape, path = sys.argv[1], sys.argv[2]
+# Few names, so that one text takes well under a second, also under a sanitizer, and the lazily
+# built indexes are quick; many texts, so that each batch would take many seconds.
+names = [f"Company {i} Holdings" for i in range(2000)]
+if shape == "DatasetCatalog.resolve_many":
+    catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
+                                      for i, n in enumerate(names)])
+    texts = [f"Compny {i % 2000} Holdngs" for i in range(100000)]
+    call = lambda: catalog.resolve_many(texts)
+elif shape == "DatasetCatalog.resolve_anywhere_many":
+    catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
+                                      for i, n in enumerate(names)])
+    texts = [f"we met the people of Compny {i % 2000} Holdngs in City {i % 300} last week"
+             for i in range(30000)]
+    call = lambda: catalog.resolve_anywhere_many(texts)
+elif shape == "EntityResolver.resolve_many":
+    resolver = EntityResolver(names)
+    texts = [f"Compny {i % 2000} Holdngs" for i in range(100000)]
+    call = lambda: resolver.resolve_many(texts)
+elif shape == "index_csv":
+    call = lambda: korrimel.index_csv(path)
+else:
+    records = [{"name": f"Person {i % 50000} Smith", "city": f"City {i % 500}",
+                "code": f"C{i % 9973}"} for i in range(1500000)]
+    call = lambda: korrimel.index_records(records)
+print("ready", flush=True)
+try:
+    call()
+    print("finished")
+except (KeyboardInterrupt, Stopped) as error:
+    print(type(error).__name__, time.time())
+print(EntityResolver(["Acme"]).resolve("acme")[0]["name"])
+"""
+
+
+def write_large_csv(path):
+    """About 80 MB of rows, which index_csv takes several seconds over."""
+    with open(path, "w") as f:
+        f.write("name,city,code,amount\n")
+        f.writelines(f"Person {i % 50000} Smith,City {i % 500},C{i % 9973},{i % 1000}.5\n"
+                     for i in range(2000000))
+
+
+@pytest.mark.parametrize("call, signum, raised", [
+    ("DatasetCatalog.resolve_many", signal.SIGINT, "KeyboardInterrupt"),
+    ("DatasetCatalog.resolve_anywhere_many", signal.SIGINT, "KeyboardInterrupt"),
+    ("DatasetCatalog.resolve_anywhere_many", signal.SIGUSR1, "Stopped"),
+    ("EntityResolver.resolve_many", signal.SIGINT, "KeyboardInterrupt"),
+    ("index_csv", signal.SIGINT, "KeyboardInterrupt"),
+    ("index_csv", signal.SIGUSR1, "Stopped"),
+    ("index_records", signal.SIGINT, "KeyboardInterrupt"),
+])
+def test_signal_interrupts_long_call(tmp_path, call, signum, raised):
+    path = tmp_path / "large.csv"
+    if call == "index_csv":
+        write_large_csv(path)
+    child = subprocess.Popen([sys.executable, "-c", LONG_CALL, call, str(path)],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        assert child.stdout.readline() == "ready\n"
+        time.sleep(0.5)
+        sent = time.time()
+        child.send_signal(signum)
+        out, err = child.communicate(timeout=120)
+    finally:
+        child.kill()
+    lines = out.split("\n")
+    assert (child.returncode, lines[0].split()[0], lines[1:]) == (0, raised, ["Acme", ""]), err
+    # Generous for a loaded machine: uninterrupted, each call takes far longer.
+    assert float(lines[0].split()[1]) - sent < 3.0

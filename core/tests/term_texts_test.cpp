@@ -1,0 +1,95 @@
+#include "korrimel/core/index/term_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pipeline/compact.h"
+#include "pipeline_answers.h"
+#include "snapshot/pipeline_body.h"
+
+namespace korrimel::core {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(TermTexts, AWriteToASharedListLeavesTheOtherHoldersAlone) {
+  TermTexts first(Texts{"alpha", "beta"});
+  TermTexts second = first;
+  ASSERT_TRUE(second.shares_with(first));
+  second.push_back("gamma");
+  EXPECT_FALSE(second.shares_with(first));
+  EXPECT_EQ(first, (Texts{"alpha", "beta"}));
+  EXPECT_EQ(second, (Texts{"alpha", "beta", "gamma"}));
+
+  TermTexts third(Texts{"alpha", "beta"});
+  third.share_if_equal(first);
+  EXPECT_TRUE(third.shares_with(first));
+  third.edit()[0] = "omega";
+  EXPECT_EQ(first, (Texts{"alpha", "beta"}));
+  second.share_if_equal(first);  // different texts: each keeps its own
+  EXPECT_FALSE(second.shares_with(first));
+  EXPECT_FALSE(TermTexts().shares_with(TermTexts()));
+}
+
+MappingPipeline decoded(const MappingPipeline& pipeline) {
+  ByteWriter writer(pipeline_body_encoded_size(pipeline));
+  encode_pipeline_body(pipeline, writer);
+  const std::string bytes = writer.take();
+  ByteReader reader(bytes);
+  auto read = decode_pipeline_body(reader);
+  EXPECT_TRUE(read.has_value());
+  return read ? std::move(*read) : MappingPipeline{};
+}
+
+void expect_one_list_per_text_set(const CompositeIndex& x) {
+  EXPECT_TRUE(x.phonetic.terms.shares_with(x.trigram.terms));
+  EXPECT_TRUE(x.initialism.terms.shares_with(x.trigram.terms));
+  EXPECT_TRUE(x.aliases.trigram.terms.shares_with(x.aliases.terms));
+  EXPECT_TRUE(x.aliases.initialism.terms.shares_with(x.aliases.terms));
+}
+
+// Built and read pipelines hold one list of values and one of aliases; a read pipeline whose
+// lists differ (only a damaged or hand-made snapshot has them) keeps each, so the bytes it writes
+// back and its answers are those of the lists it read.
+TEST(TermTexts, PipelinesHoldOneListOfEachTextSet) {
+  const MappingPipeline built = testing::sample_pipeline();
+  ASSERT_FALSE(built.index.aliases.terms.empty());
+  expect_one_list_per_text_set(built.index);
+  const MappingPipeline read = decoded(built);
+  expect_one_list_per_text_set(read.index);
+  testing::expect_same_answers(built, read, testing::sample_queries());
+}
+
+// A list that differs from the one it would share anywhere (first text, last text, one more, one
+// fewer) is read as it was written and keeps its own texts; the others still share.
+TEST(TermTexts, ListsThatDifferAreReadAsWritten) {
+  const MappingPipeline built = testing::sample_pipeline();
+  const std::vector<std::string> values = built.index.trigram.terms.list();
+  struct Case {
+    const char* name;
+    void (*edit)(std::vector<std::string>&);
+  };
+  const Case cases[] = {
+      {"first text", [](std::vector<std::string>& texts) { texts.front() = "changed"; }},
+      {"last text", [](std::vector<std::string>& texts) { texts.back() += "!"; }},
+      {"one more", [](std::vector<std::string>& texts) { texts.push_back("extra"); }},
+      {"one fewer", [](std::vector<std::string>& texts) { texts.pop_back(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MappingPipeline edited = decoded(built);
+    std::vector<std::string> expected = values;
+    c.edit(expected);
+    edited.index.phonetic.terms = TermTexts(expected);
+    const MappingPipeline read = decoded(edited);
+    EXPECT_EQ(read.index.phonetic.terms, expected);
+    EXPECT_FALSE(read.index.phonetic.terms.shares_with(read.index.trigram.terms));
+    EXPECT_EQ(read.index.trigram.terms, values);
+    EXPECT_TRUE(read.index.initialism.terms.shares_with(read.index.trigram.terms));
+  }
+}
+
+}  // namespace
+}  // namespace korrimel::core
