@@ -24,6 +24,8 @@ std::string_view core_error_prefix(CoreError::Kind kind) {
       return "invalid identifier: ";
     case CoreError::Kind::Io:
       return "io error: ";
+    case CoreError::Kind::Stopped:
+      return "";
   }
   return "";
 }

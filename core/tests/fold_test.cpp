@@ -115,9 +115,11 @@ TEST(CoreErrorTest, DisplayTexts) {
       {CoreError::Kind::Io, "No such file or directory (os error 2)",
        "io error: No such file or directory (os error 2)"},
       {CoreError::Kind::Pipeline, "", "pipeline error: "},
+      {CoreError::Kind::Stopped, "build stopped", "build stopped"},
   };
   for (const auto& c : cases) EXPECT_EQ(CoreError(c.kind, c.detail).message(), c.text);
   EXPECT_EQ(static_cast<int>(CoreError::Kind::Io), 8);
+  EXPECT_EQ(static_cast<int>(CoreError::Kind::Stopped), 9);
 }
 
 TEST(UnicodeTest, TrimAndSplitUseWhiteSpaceProperty) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <string>
 #include <vector>
+
+#include "korrimel/core/snapshot/pipeline_snapshot.h"
 
 namespace korrimel::core {
 namespace {
@@ -31,6 +34,29 @@ TEST(MappingPipeline, BuildersDefaults) {
   EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   EXPECT_EQ(pipeline.weights, MappingWeights{});
   EXPECT_EQ(pipeline.calibration, LogisticCalibration{});
+}
+
+// More values than the build walks between two looks at its stop token, with aliases.
+std::vector<PipelineEntry> many_entries() {
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 10000; ++i)
+    entries.push_back({"Company " + std::to_string(i) + " Holdings", {"CH" + std::to_string(i)}});
+  return entries;
+}
+
+TEST(MappingPipeline, AStoppedTokenEndsTheBuildAndALiveOneChangesNothing) {
+  const PipelineSettings settings = *check_pipeline_settings({});
+  std::stop_source stopped;
+  stopped.request_stop();
+  auto ended = build_mapping_pipeline(many_entries(), settings, stopped.get_token());
+  ASSERT_FALSE(ended);
+  EXPECT_EQ(ended.error(), CoreError::stopped());
+
+  std::stop_source live;
+  auto built = build_mapping_pipeline(many_entries(), settings, live.get_token());
+  ASSERT_TRUE(built) << built.error().message();
+  const MappingPipeline plain = build_mapping_pipeline(many_entries(), settings);
+  EXPECT_EQ(*encode_bare_snapshot(*built), *encode_bare_snapshot(plain));
 }
 
 TEST(MappingPipeline, ValuesFoldingAlikeShareOneKeyAndGetTheirOwnIds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,16 @@ TEST(BuildResolverTest, BuildsOverTheRowsKeepingTheirPriors) {
   EXPECT_EQ(built->pipeline.value_count(), 2u);
   EXPECT_EQ(built->pipeline.query.max_candidates, 7u);
   EXPECT_EQ(built->priors, priors);
+}
+
+TEST(BuildResolverTest, AStoppedBuildEndsWithStoppedNotASchemaError) {
+  ResolverRowsBuilder rows;
+  rows.add_entry("Paris", {});
+  std::stop_source stop;
+  stop.request_stop();
+  auto built = build_resolver(std::move(rows).finish(), {}, stop.get_token());
+  ASSERT_FALSE(built);
+  EXPECT_EQ(built.error().kind(), CatalogError::Kind::Stopped);
 }
 
 TEST(BuildResolverTest, RefusesSettingsInTheirFixedOrder) {

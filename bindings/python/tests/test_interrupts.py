@@ -40,6 +40,9 @@ elif shape == "EntityResolver.resolve_many":
     resolver = EntityResolver(names)
     texts = [f"Compny {i % 2000} Holdngs" for i in range(100000)]
     call = lambda: resolver.resolve_many(texts)
+elif shape == "EntityResolver":
+    values = [f"Person {i} Smith {i % 977}" for i in range(1000000)]
+    call = lambda: EntityResolver(values)
 elif shape == "index_csv":
     call = lambda: korrimel.index_csv(path)
 else:
@@ -69,6 +72,7 @@ def write_large_csv(path):
     ("DatasetCatalog.resolve_anywhere_many", signal.SIGINT, "KeyboardInterrupt"),
     ("DatasetCatalog.resolve_anywhere_many", signal.SIGUSR1, "Stopped"),
     ("EntityResolver.resolve_many", signal.SIGINT, "KeyboardInterrupt"),
+    ("EntityResolver", signal.SIGINT, "KeyboardInterrupt"),
     ("index_csv", signal.SIGINT, "KeyboardInterrupt"),
     ("index_csv", signal.SIGUSR1, "Stopped"),
     ("index_records", signal.SIGINT, "KeyboardInterrupt"),

@@ -1,5 +1,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 
+#include <utility>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,6 +16,16 @@ namespace {
 // that compaction cut) to be worth handing back to the system; smaller ones are not worth the walk
 // over the heap.
 constexpr std::size_t RELEASE_AFTER_VALUES = 65536;
+
+// Values between two looks at the stop token: a large build ends within milliseconds of a stop,
+// and the looks cost nothing measurable.
+constexpr std::size_t STOP_CHECK_VALUES = 4096;
+
+// Whether the value at `position` of a walk is one where the build looks at the token, and the
+// token asks it to stop.
+bool stop_due(std::size_t position, const std::stop_token& stop) {
+  return position % STOP_CHECK_VALUES == 0 && stop.stop_requested();
+}
 
 // Returns the free pages of the heap to the system, so that a process holds what its pipelines
 // hold rather than what their builds once needed.
@@ -41,6 +53,13 @@ const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
 
 MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                        const PipelineSettings& settings) {
+  // An empty token never asks to stop, so the build always completes.
+  return *build_mapping_pipeline(std::move(entries), settings, std::stop_token());
+}
+
+CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> entries,
+                                                   const PipelineSettings& settings,
+                                                   std::stop_token stop) {
   MappingPipeline pipeline;
   pipeline.query = settings.query;
   pipeline.min_raw_score = settings.min_raw_score;
@@ -55,7 +74,9 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   const bool release = entries.size() >= RELEASE_AFTER_VALUES;
   // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
   pipeline.values.reserve(entries.size());
-  for (PipelineEntry& entry : entries) {
+  for (std::size_t position = 0; position < entries.size(); ++position) {
+    if (stop_due(position, stop)) return std::unexpected(CoreError::stopped());
+    PipelineEntry& entry = entries[position];
     std::string folded = fold(entry.value);
     if (folded.empty()) continue;
     auto listed = pipeline.values.find(folded);
@@ -76,7 +97,9 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   index.bk_tree.nodes.reserve(kept.size());
   index.trigram.terms.reserve(kept.size());
   index.trigram.counts.reserve(kept.size());
-  for (KeptEntry& entry : kept) {
+  for (std::size_t position = 0; position < kept.size(); ++position) {
+    if (stop_due(position, stop)) return std::unexpected(CoreError::stopped());
+    KeptEntry& entry = kept[position];
     const std::uint32_t value_id = bk_tree_insert(index.bk_tree, entry.folded);
     trigram_insert(index.trigram, std::move(entry.folded));
     // The phonetic and initialism indexes number the same texts: they take the trigram index's
@@ -89,9 +112,14 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
   index.phonetic.terms = index.trigram.terms;
   index.initialism.terms = index.trigram.terms;
   kept = {};
+  // Each remaining stage walks every value at once; the token is asked between them.
+  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   trigram_rebuild_derived(index.trigram);
+  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   trigram_rebuild_derived(index.aliases.trigram);
+  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   compact_pipeline(pipeline);
+  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   pipeline.value_traits = ValueTraits(index.bk_tree);
   if (release) release_free_heap();
   return pipeline;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <tuple>
 #include <vector>
 
@@ -139,10 +140,10 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
 
 CatalogResult<core::ResolverSnapshot> build_resolver_from_csv(
     std::string_view path, std::string_view display_path, const ResolverCsvSettings& settings,
-    const core::PipelineSettingsInput& pipeline_settings) {
+    const core::PipelineSettingsInput& pipeline_settings, std::stop_token stop) {
   auto rows = read_resolver_csv(path, display_path, settings);
   if (!rows) return std::unexpected(std::move(rows.error()));
-  return build_resolver(std::move(*rows), pipeline_settings);
+  return build_resolver(std::move(*rows), pipeline_settings, std::move(stop));
 }
 
 }  // namespace korrimel::catalog

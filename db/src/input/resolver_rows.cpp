@@ -1,6 +1,8 @@
 #include "korrimel/catalog/input/resolver_rows.h"
 
+#include <stop_token>
 #include <unordered_map>
+#include <utility>
 
 #include "korrimel/catalog/input/alias_text.h"
 #include "korrimel/catalog/input/priors.h"
@@ -75,11 +77,13 @@ std::vector<core::PipelineEntry> pair_values_with_aliases(
 }
 
 CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
-                                                     const core::PipelineSettingsInput& settings) {
+                                                     const core::PipelineSettingsInput& settings,
+                                                     std::stop_token stop) {
   auto checked = core::check_pipeline_settings(settings);
   if (!checked) return refuse_argument(core::setting_error_text(checked.error()));
-  return core::ResolverSnapshot{core::build_mapping_pipeline(std::move(rows.entries), *checked),
-                                std::move(rows.priors)};
+  auto pipeline = core::build_mapping_pipeline(std::move(rows.entries), *checked, std::move(stop));
+  if (!pipeline) return std::unexpected(CatalogError::from_core(pipeline.error()));
+  return core::ResolverSnapshot{std::move(*pipeline), std::move(rows.priors)};
 }
 
 }  // namespace korrimel::catalog

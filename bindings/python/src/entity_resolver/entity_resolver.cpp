@@ -2,13 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/dict_builder.h"
 #include "common/errors.h"
-#include "common/gil.h"
+#include "common/interruptible.h"
 #include "common/snapshot_methods.h"
 #include "entity_resolver/resolver_docs.h"
 #include "korrimel/catalog/input/resolver_rows.h"
@@ -59,13 +60,14 @@ PyObject* resolver_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     core::PipelineSettingsInput options;
     if (!convert_build_settings(given + 2, options)) return nullptr;
 
-    // Built without the interpreter lock: the input is converted already.
-    return wrap_entity_resolver(
-        type, without_interpreter_lock([&] {
+    // Built without the interpreter lock, where a signal handler can stop it: the input is
+    // converted already.
+    return wrap_resolver_build(
+        type, interruptible_build([&](std::stop_token stop) {
           return catalog::build_resolver(
               {catalog::pair_values_with_aliases(std::move(*values), std::move(aliases)),
                std::nullopt},
-              options);
+              options, std::move(stop));
         }));
   });
 }
@@ -194,10 +196,20 @@ PyObject* wrap_entity_resolver(PyTypeObject* type,
   return wrap_payload(type, std::make_unique<core::ResolverSnapshot>(std::move(*built)));
 }
 
+PyObject* wrap_resolver_build(PyTypeObject* type, InterruptibleResolverBuild built) {
+  if (!built) return nullptr;
+  return wrap_entity_resolver(type, std::move(*built));
+}
+
 PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> built) {
   PyTypeObject* type = entity_resolver_type();
   if (type == nullptr) return nullptr;
   return wrap_entity_resolver(type, std::move(built));
+}
+
+PyObject* wrap_resolver_build(InterruptibleResolverBuild built) {
+  if (!built) return nullptr;
+  return wrap_entity_resolver(std::move(*built));
 }
 
 bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "common/args.h"
@@ -27,6 +28,11 @@ PyTypeObject* entity_resolver_type();
 PyObject* wrap_entity_resolver(PyTypeObject* type,
                                catalog::CatalogResult<core::ResolverSnapshot> built);
 PyObject* wrap_entity_resolver(catalog::CatalogResult<core::ResolverSnapshot> built);
+// A build run by interruptible_build: nullopt when a signal handler's exception ended it.
+using InterruptibleResolverBuild = std::optional<catalog::CatalogResult<core::ResolverSnapshot>>;
+// The same for such a build; null with the handler's exception kept when it was interrupted.
+PyObject* wrap_resolver_build(PyTypeObject* type, InterruptibleResolverBuild built);
+PyObject* wrap_resolver_build(InterruptibleResolverBuild built);
 
 // The eight keyword-only build settings, in signature order, shared by the constructor and the
 // builders. `given` points at the first of the eight extracted arguments.

@@ -2,10 +2,11 @@
 // and builds the resolver.
 #include <array>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "common/errors.h"
-#include "common/gil.h"
+#include "common/interruptible.h"
 #include "entity_resolver/entity_resolver.h"
 #include "korrimel/catalog/input/resolver_csv.h"
 
@@ -52,8 +53,9 @@ PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, 
 
     // Read and built without the interpreter lock: opening a pipe waits for its writer, and
     // neither step touches a Python object.
-    return wrap_entity_resolver(without_interpreter_lock([&] {
-      return catalog::build_resolver_from_csv(path->bytes, path->display, settings, options);
+    return wrap_resolver_build(interruptible_build([&](std::stop_token stop) {
+      return catalog::build_resolver_from_csv(path->bytes, path->display, settings, options,
+                                              std::move(stop));
     }));
   });
 }

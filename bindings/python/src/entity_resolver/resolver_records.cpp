@@ -2,12 +2,13 @@
 // the catalog library's row builder, then the library builds the resolver, so a bad record is
 // reported before a bad setting.
 #include <array>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/errors.h"
-#include "common/gil.h"
+#include "common/interruptible.h"
 #include "common/iterate.h"
 #include "common/lookup.h"
 #include "common/values.h"
@@ -188,9 +189,11 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     });
     if (!read) return nullptr;
 
-    // Built without the interpreter lock: every record is converted already.
-    return wrap_entity_resolver(without_interpreter_lock(
-        [&] { return catalog::build_resolver(std::move(rows).finish(), options); }));
+    // Built without the interpreter lock, where a signal handler can stop it: every record is
+    // converted already.
+    return wrap_resolver_build(interruptible_build([&](std::stop_token stop) {
+      return catalog::build_resolver(std::move(rows).finish(), options, std::move(stop));
+    }));
   });
 }
 

@@ -11,9 +11,10 @@ namespace korrimel::core {
 
 class CoreError {
  public:
-  // Kind numbers are part of the interface (0 to 8, in this order). Only Pipeline and
-  // Serialization are produced; the others stay because the kind list and its display texts are
-  // shared with every other user of this error type, so a kind's number never changes.
+  // Kind numbers are part of the interface (0 to 9, in this order). Of the shared kinds only
+  // Pipeline and Serialization are produced, and Stopped by a build asked to stop; the others stay
+  // because the kind list and its display texts are shared with every other user of this error
+  // type, so a kind's number never changes.
   enum class Kind : std::uint8_t {
     Normalization = 0,
     Tokenization = 1,
@@ -24,11 +25,14 @@ class CoreError {
     Serialization = 6,  // detail: the binary codec's own message
     InvalidIdentifier = 7,
     Io = 8,  // detail: the operating system's error text
+    // The caller asked a build to stop (a std::stop_token) before it finished; nothing was made.
+    Stopped = 9,
   };
 
   CoreError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
 
   static CoreError pipeline(std::string detail) { return {Kind::Pipeline, std::move(detail)}; }
+  static CoreError stopped() { return {Kind::Stopped, "build stopped"}; }
   static CoreError serialization(std::string detail) {
     return {Kind::Serialization, std::move(detail)};
   }

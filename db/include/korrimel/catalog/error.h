@@ -48,8 +48,12 @@ class CatalogError {
     return {Kind::InvalidArgument, std::move(d)};
   }
   static CatalogError stopped() { return {Kind::Stopped, "build stopped"}; }
-  // A core failure becomes a Schema error carrying the core error's display text.
-  static CatalogError from_core(const core::CoreError& e) { return schema(e.message()); }
+  // A core failure becomes a Schema error carrying the core error's display text; a stopped core
+  // build stays a stopped build.
+  static CatalogError from_core(const core::CoreError& e) {
+    if (e.kind() == core::CoreError::Kind::Stopped) return stopped();
+    return schema(e.message());
+  }
   // An operating-system failure from errno: "<description> (os error N)".
   static CatalogError from_errno(int error_number);
 

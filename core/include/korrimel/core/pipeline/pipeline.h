@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/config/weights.h"
+#include "korrimel/core/error.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/once_cell.h"
@@ -79,5 +81,11 @@ struct PipelineEntry {
 // calibration get their defaults, both modes their first variant, the variant index stays unbuilt.
 MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                        const PipelineSettings& settings);
+
+// The same build, which looks at `stop` every few thousand values and between its stages and,
+// once asked to stop, ends with a Stopped error and keeps nothing.
+CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> entries,
+                                                   const PipelineSettings& settings,
+                                                   std::stop_token stop);
 
 }  // namespace korrimel::core

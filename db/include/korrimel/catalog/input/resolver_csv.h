@@ -2,6 +2,7 @@
 // the optional delimiter sniff), one entry per row with a non-empty value.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,10 @@ struct ResolverCsvSettings {
 CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string_view display_path,
                                               const ResolverCsvSettings& settings);
 
-// The resolver of EntityResolver.from_csv: the file read, then build_resolver. Runs no caller
-// code, so callers may run it on any thread.
+// The resolver of EntityResolver.from_csv: the file read, then build_resolver, which `stop` may
+// end with a Stopped error. Runs no caller code, so callers may run it on any thread.
 CatalogResult<core::ResolverSnapshot> build_resolver_from_csv(
     std::string_view path, std::string_view display_path, const ResolverCsvSettings& settings,
-    const core::PipelineSettingsInput& pipeline_settings);
+    const core::PipelineSettingsInput& pipeline_settings, std::stop_token stop = {});
 
 }  // namespace korrimel::catalog

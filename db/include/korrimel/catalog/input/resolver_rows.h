@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,8 +82,9 @@ std::vector<core::PipelineEntry> pair_values_with_aliases(
 
 // The settings checked (the first failure in their fixed order), then the pipeline built over the
 // rows' entries, holding the rows' priors. Runs no caller code, so callers may run it on any
-// thread.
+// thread. A build asked to stop through `stop` ends with a Stopped error.
 CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
-                                                     const core::PipelineSettingsInput& settings);
+                                                     const core::PipelineSettingsInput& settings,
+                                                     std::stop_token stop = {});
 
 }  // namespace korrimel::catalog
