@@ -6,6 +6,8 @@ import os
 import subprocess
 import sys
 
+import pytest
+
 import korrimel
 
 SCRIPT = r"""
@@ -45,6 +47,10 @@ print("ok")
 """
 
 
+# GCC 12's AddressSanitizer allocator is not fork-safe: a child forked while a parent thread
+# allocates can wait for ever on the sanitizer's own allocator lock (seen in gdb).
+@pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
+                    reason="the sanitizer's allocator lock can be inherited held across fork")
 def test_a_child_forked_during_a_first_resolve_answers_as_the_parent():
     path = os.path.dirname(os.path.abspath(korrimel.__file__))
     env = dict(os.environ, PYTHONPATH=path)
