@@ -19,9 +19,9 @@ CLASSES = [EntityResolver, DatasetCatalog]
 
 
 def load_stub_writer():
-    spec = importlib.util.spec_from_file_location("write_stub", ROOT / "scripts" / "write-stub.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("write_stub", ROOT / "scripts" / "write-stub.py")
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
