@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "aliases/article_aliases.h"
-#include "aliases/delimiter_aliases.h"
-#include "aliases/inflection_aliases.h"
-#include "aliases/initialism_aliases.h"
-#include "aliases/organization_aliases.h"
-#include "aliases/qualifier_aliases.h"
+#include "aliases/generators/article_aliases.h"
+#include "aliases/generators/delimiter_aliases.h"
+#include "aliases/generators/inflection_aliases.h"
+#include "aliases/generators/initialism_aliases.h"
+#include "aliases/generators/organization_aliases.h"
+#include "aliases/generators/qualifier_aliases.h"
+#include "aliases/generators/spelling_variants.h"
+#include "aliases/generators/status_synonyms.h"
 #include "aliases/sampled_folds.h"
-#include "aliases/spelling_variants.h"
-#include "aliases/status_synonyms.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "aliases/location_abbreviation_aliases.h"
-#include "aliases/location_code_aliases.h"
-#include "aliases/location_demonym_aliases.h"
-#include "aliases/location_prefix_aliases.h"
-#include "aliases/nickname_aliases.h"
-#include "aliases/person_aliases.h"
-#include "aliases/web_domain_aliases.h"
+#include "aliases/generators/location_abbreviation_aliases.h"
+#include "aliases/generators/location_code_aliases.h"
+#include "aliases/generators/location_demonym_aliases.h"
+#include "aliases/generators/location_prefix_aliases.h"
+#include "aliases/generators/nickname_aliases.h"
+#include "aliases/generators/person_aliases.h"
+#include "aliases/generators/web_domain_aliases.h"
 
 namespace {
 

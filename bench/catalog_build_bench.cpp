@@ -26,10 +26,10 @@
 #include <string_view>
 #include <vector>
 
-#include "build/alias_candidates.h"
-#include "build/catalog_alias_assembly.h"
-#include "build/field_aliases.h"
-#include "build/gated_alias_generators.h"
+#include "aliases/mining/alias_candidates.h"
+#include "aliases/mining/catalog_alias_assembly.h"
+#include "aliases/mining/field_aliases.h"
+#include "aliases/mining/gated_alias_generators.h"
 #include "build/table_profiling.h"
 #include "profile/profiling.h"
 #include "source/sqlite_pool.h"

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "build/alias_candidates.h"
+#include "aliases/mining/alias_candidates.h"
 #include "build/catalog_build.h"
 #include "build/field_resolver_build.h"
 #include "build/field_resolvers.h"

@@ -9,9 +9,9 @@
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/similarity/levenshtein.h"
+#include "similarity/feature_metrics.h"
 #include "similarity/jaro_winkler.h"
 #include "similarity/lcs.h"
-#include "similarity/metrics.h"
 
 namespace korrimel::core {
 namespace {

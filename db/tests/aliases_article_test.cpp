@@ -1,4 +1,4 @@
-#include "aliases/article_aliases.h"
+#include "aliases/generators/article_aliases.h"
 
 #include <gtest/gtest.h>
 

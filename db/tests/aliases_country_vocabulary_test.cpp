@@ -1,13 +1,13 @@
-#include "aliases/country_vocabulary.h"
+#include "aliases/vocabulary/country_vocabulary.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 
-#include "aliases/country_code_names.h"
-#include "aliases/country_demonyms.h"
-#include "aliases/country_other_names.h"
+#include "aliases/vocabulary/country_code_names.h"
+#include "aliases/vocabulary/country_demonyms.h"
+#include "aliases/vocabulary/country_other_names.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "aliases/delimiter_aliases.h"
+#include "aliases/generators/delimiter_aliases.h"
 
 #include <gtest/gtest.h>
 

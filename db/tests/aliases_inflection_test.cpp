@@ -1,4 +1,4 @@
-#include "aliases/inflection_aliases.h"
+#include "aliases/generators/inflection_aliases.h"
 
 #include <gtest/gtest.h>
 

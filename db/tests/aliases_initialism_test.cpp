@@ -1,4 +1,4 @@
-#include "aliases/initialism_aliases.h"
+#include "aliases/generators/initialism_aliases.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "aliases/location_abbreviation_aliases.h"
-#include "aliases/location_code_aliases.h"
-#include "aliases/location_demonym_aliases.h"
-#include "aliases/location_prefix_aliases.h"
+#include "aliases/generators/location_abbreviation_aliases.h"
+#include "aliases/generators/location_code_aliases.h"
+#include "aliases/generators/location_demonym_aliases.h"
+#include "aliases/generators/location_prefix_aliases.h"
 #include "aliases_test_support.h"
 #include "korrimel/core/normalize/fold.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "aliases/organization_aliases.h"
-#include "aliases/organization_words.h"
+#include "aliases/generators/organization_aliases.h"
+#include "aliases/generators/organization_words.h"
 #include "aliases_test_support.h"
 
 namespace korrimel::catalog {

@@ -1,8 +1,8 @@
-#include "aliases/person_name.h"
+#include "aliases/generators/person_name.h"
 
 #include <gtest/gtest.h>
 
-#include "aliases/person_aliases.h"
+#include "aliases/generators/person_aliases.h"
 
 namespace korrimel::catalog {
 namespace {

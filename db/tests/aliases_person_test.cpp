@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "aliases/nickname_aliases.h"
-#include "aliases/person_aliases.h"
+#include "aliases/generators/nickname_aliases.h"
+#include "aliases/generators/person_aliases.h"
 #include "aliases_test_support.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "aliases/qualifier_aliases.h"
+#include "aliases/generators/qualifier_aliases.h"
 
 #include <gtest/gtest.h>
 

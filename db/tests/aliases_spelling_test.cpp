@@ -1,4 +1,4 @@
-#include "aliases/spelling_variants.h"
+#include "aliases/generators/spelling_variants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "aliases/state_province_forms.h"
+#include "aliases/vocabulary/state_province_forms.h"
 
 #include <gtest/gtest.h>
 

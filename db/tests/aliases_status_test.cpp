@@ -1,4 +1,4 @@
-#include "aliases/status_synonyms.h"
+#include "aliases/generators/status_synonyms.h"
 
 #include <gtest/gtest.h>
 

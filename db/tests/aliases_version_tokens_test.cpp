@@ -1,4 +1,4 @@
-#include "aliases/version_tokens.h"
+#include "aliases/generators/version_tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "aliases/web_domain_aliases.h"
+#include "aliases/generators/web_domain_aliases.h"
 
 #include <gtest/gtest.h>
 

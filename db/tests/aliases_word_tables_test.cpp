@@ -5,11 +5,11 @@
 #include <set>
 #include <span>
 
-#include "aliases/common_mail_host_domains.h"
-#include "aliases/location_type_words.h"
-#include "aliases/mailbox_host_words.h"
-#include "aliases/nickname_groups.h"
-#include "aliases/surname_stopwords.h"
+#include "aliases/generators/common_mail_host_domains.h"
+#include "aliases/generators/location_type_words.h"
+#include "aliases/generators/mailbox_host_words.h"
+#include "aliases/generators/nickname_groups.h"
+#include "aliases/generators/surname_stopwords.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "build/catalog_alias_assembly.h"
+#include "aliases/mining/catalog_alias_assembly.h"
 #include "build_fixtures.h"
 
 namespace korrimel::catalog {

@@ -12,7 +12,7 @@
 #include "korrimel/core/similarity/levenshtein.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/scalars.h"
-#include "similarity/metrics.h"
+#include "similarity/feature_metrics.h"
 
 namespace korrimel::core {
 

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "build/alias_candidates.h"
+#include "aliases/mining/alias_candidates.h"
 #include "korrimel/catalog/input/priors.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/pipeline.h"

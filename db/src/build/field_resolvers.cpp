@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "aliases/alias_text_checks.h"
-#include "aliases/web_domain_aliases.h"
-#include "build/alias_evidence.h"
-#include "build/alias_partners.h"
-#include "build/cross_field_mining.h"
-#include "build/field_aliases.h"
+#include "aliases/generators/web_domain_aliases.h"
+#include "aliases/mining/alias_evidence.h"
+#include "aliases/mining/alias_partners.h"
+#include "aliases/mining/cross_field_mining.h"
+#include "aliases/mining/field_aliases.h"
 #include "build/field_resolver_build.h"
 #include "profile/field_names.h"
 #include "profile/field_roles.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "build/alias_partners.h"
+#include "aliases/mining/alias_partners.h"
 #include "build/build_diagnostics.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/field_resolver.h"

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "aliases/alias_text_checks.h"
-#include "aliases/web_domain_aliases.h"
-#include "build/alias_partners.h"
-#include "build/catalog_alias_assembly.h"
-#include "build/cross_field_mining.h"
-#include "build/field_aliases.h"
+#include "aliases/generators/web_domain_aliases.h"
+#include "aliases/mining/alias_partners.h"
+#include "aliases/mining/catalog_alias_assembly.h"
+#include "aliases/mining/cross_field_mining.h"
+#include "aliases/mining/field_aliases.h"
 #include "profile/field_roles.h"
 #include "profile/profiling.h"
 
