@@ -1,7 +1,6 @@
 // The twelve similarity features. FeatureScorer prepares everything that depends on the query
-// alone; the free functions build one for their first text, so both give the same numbers.
+// alone, once, and then scores each candidate against it.
 #include "korrimel/core/similarity/feature_scorer.h"
-#include "similarity/feature_metrics.h"
 #include "similarity/jaro_winkler.h"
 
 #include <algorithm>
@@ -13,22 +12,17 @@
 #include "korrimel/core/unicode.h"
 #include "phonetic/double_metaphone.h"
 #include "similarity/details/kernels.h"
+#include "similarity/details/last_token.h"
 #include "similarity/details/normalized_similarity.h"
 #include "similarity/details/scalars.h"
+#include "similarity/details/trigram_windows.h"
 
 namespace korrimel::core {
 namespace {
 
+using detail::last_token;
 using detail::normalized_similarity;
-
-// Windows of three consecutive scalars, packed, in text order (not deduplicated).
-void trigram_windows(std::u32string_view s, std::vector<CharTrigram>& out) {
-  out.clear();
-  if (s.size() < 3) return;
-  out.reserve(s.size() - 2);
-  for (std::size_t i = 0; i + 2 < s.size(); ++i)
-    out.push_back(pack_char_trigram(s[i], s[i + 1], s[i + 2]));
-}
+using detail::trigram_windows;
 
 // Sorted (trigram, count) pairs of a text.
 void count_trigrams(std::u32string_view s, std::vector<CharTrigram>& windows,
@@ -43,22 +37,6 @@ void count_trigrams(std::u32string_view s, std::vector<CharTrigram>& windows,
       counts.emplace_back(g, 1);
     }
   }
-}
-
-std::string_view last_token(std::string_view text) {
-  std::size_t end = text.size();
-  // Walk back over trailing white space, then over the token.
-  auto scalar_before = [&](std::size_t pos, std::size_t& start) {
-    start = pos - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    std::size_t i = start;
-    return next_scalar(text, i);
-  };
-  std::size_t start = 0;
-  while (end > 0 && is_white_space(scalar_before(end, start))) end = start;
-  std::size_t begin = end;
-  while (begin > 0 && !is_white_space(scalar_before(begin, start))) begin = start;
-  return text.substr(begin, end - begin);
 }
 
 // Counts of a candidate's trigrams in an open-addressed table (no sort per candidate). All counts
@@ -102,26 +80,6 @@ CandidateScratch& candidate_scratch() {
 }
 
 }  // namespace
-
-CandidateCodes CandidateCodes::of(std::string_view text) {
-  CandidateCodes codes;
-  auto put = [](auto& to, std::string_view code) {
-    const std::size_t size = std::min(code.size(), to.size());
-    code.copy(to.data(), size);
-    return size;
-  };
-  const std::string_view token = last_token(text);
-  codes.has_token = !token.empty();
-  if (codes.has_token) {
-    const DoubleMetaphoneCode code = encode_double_metaphone(token);
-    put(codes.metaphone_primary, code.primary);
-    put(codes.metaphone_alternate, code.alternate);
-  }
-  put(codes.soundex, core::soundex_code(text));
-  codes.initialism_letters_size =
-      static_cast<std::uint8_t>(put(codes.initialism_letters, initialism_token_letters(text)));
-  return codes;
-}
 
 FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
   detail::decode_scalars(query_, scalars_);
@@ -376,46 +334,6 @@ FeatureBounds partial_feature_bounds(const PartialFeatures& partial) {
 
 FeatureVector similarity_features(std::string_view a, std::string_view b) {
   return FeatureScorer(a).features(b);
-}
-
-double token_overlap_similarity(std::string_view a, std::string_view b) {
-  return FeatureScorer(a).token_overlap(b);
-}
-double trigram_similarity(std::string_view a, std::string_view b) {
-  return FeatureScorer(a).trigram(b);
-}
-double phonetic_similarity(std::string_view a, std::string_view b) {
-  return FeatureScorer(a).phonetic(b);
-}
-double soundex_similarity(std::string_view a, std::string_view b) {
-  return FeatureScorer(a).soundex(b);
-}
-double ngram_cosine_similarity(std::string_view a, std::string_view b) {
-  return FeatureScorer(a).ngram_cosine(b);
-}
-double prefix_suffix_similarity(std::string_view a, std::string_view b) {
-  return FeatureScorer(a).prefix_suffix(b);
-}
-
-namespace {
-std::vector<CharTrigram> windows_of(std::string_view text) {
-  std::u32string scalars;
-  detail::decode_scalars(text, scalars);
-  std::vector<CharTrigram> windows;
-  trigram_windows(scalars, windows);
-  return windows;
-}
-}  // namespace
-
-HashSet<CharTrigram> char_trigram_set(std::string_view text) {
-  const std::vector<CharTrigram> windows = windows_of(text);
-  return HashSet<CharTrigram>(windows.begin(), windows.end());
-}
-
-HashMap<CharTrigram, double> char_trigram_counts(std::string_view text) {
-  HashMap<CharTrigram, double> counts;
-  for (CharTrigram g : windows_of(text)) counts[g] += 1.0;
-  return counts;
 }
 
 }  // namespace korrimel::core
