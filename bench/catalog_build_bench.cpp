@@ -30,6 +30,7 @@
 #include "aliases/mining/catalog_alias_assembly.h"
 #include "aliases/mining/field_aliases.h"
 #include "aliases/mining/gated_alias_generators.h"
+#include "aliases/mining/partner_pair_aliases.h"
 #include "build/table_profiling.h"
 #include "profile/profiling.h"
 #include "source/sqlite_pool.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "aliases/mining/partner_pair_aliases.h"
 #include "build/field_resolvers.h"
-#include "build/table_profiling.h"
 
 namespace korrimel::catalog {
 namespace {

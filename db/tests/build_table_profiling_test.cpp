@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "aliases/mining/catalog_alias_assembly.h"
+#include "aliases/mining/partner_pair_aliases.h"
 #include "build_fixtures.h"
 
 namespace korrimel::catalog {
