@@ -156,8 +156,8 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
   priors.priors = {{entries[1].value, 0.9, std::nullopt, std::nullopt},
                    {entries[2].value, 0.4, std::nullopt, std::nullopt},
                    {entries[5].value, 1.0, std::nullopt, std::nullopt}};
-  priors.raw_score_margin = 2.5;  // wider than the ambiguity gap
-  priors.max_raw_score_boost = 1.5;
+  priors.settings.raw_score_margin = 2.5;  // wider than the ambiguity gap
+  priors.settings.max_raw_score_boost = 1.5;
 
   for (const Scoring& scoring : scorings()) {
     std::optional<LogisticContext> logistic;
@@ -184,7 +184,7 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
       for (int round = 0; round < 4; ++round) {
         const AbstentionGate* gate_in_force = round % 2 == 0 ? &gate : nullptr;
         const std::size_t top_n = std::vector<std::size_t>{1, 2, 5, 40}[rng() % 4];
-        const RankingPriors ranking_priors = round >= 2 ? &priors : nullptr;
+        const PriorsInForce ranking_priors = round >= 2 ? &priors : nullptr;
         std::optional<double> minimum;
         if (rng() % 3 == 0) minimum = 4.0 + double(rng() % 40) / 10.0;
         if (logistic && minimum) minimum = *minimum / 10.0;

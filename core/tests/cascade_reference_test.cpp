@@ -185,7 +185,7 @@ TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
   PriorContext priors;
   priors.priors = {{entries[3].value, 0.8, std::nullopt, std::nullopt},
                    {entries[7].value, 1.0, 2000, 2010}};
-  priors.context_year = 2005;
+  priors.settings.context_year = 2005;
   for (int variant = 0; variant < 3; ++variant) {
     PipelineSettingsInput input;
     if (variant == 1) input.min_raw_score = 9.0;

@@ -17,28 +17,29 @@ ValuePrior prior(std::string value, double score) {
 }
 
 TEST(BuildPriorContextTest, YearsAndSettings) {
-  PriorCallSettings call;
+  PriorSettings call;
   call.context_start_year = 2020;
   call.context_end_year = 2010;
   call.context_year = 1990;
   auto ctx = build_prior_context({prior("a", 1.0)}, call);
   ASSERT_TRUE(ctx);
-  EXPECT_EQ(ctx->context_start_year, 2010);
-  EXPECT_EQ(ctx->context_end_year, 2020);
-  EXPECT_FALSE(ctx->context_year);
+  EXPECT_EQ(ctx->settings.context_start_year, 2010);
+  EXPECT_EQ(ctx->settings.context_end_year, 2020);
+  EXPECT_FALSE(ctx->settings.context_year);
 
-  PriorCallSettings start_only;
+  PriorSettings start_only;
   start_only.context_start_year = 2020;
   ctx = build_prior_context({}, start_only);
   ASSERT_TRUE(ctx);
-  EXPECT_FALSE(ctx->context_start_year || ctx->context_end_year || ctx->context_year);
+  EXPECT_FALSE(ctx->settings.context_start_year || ctx->settings.context_end_year ||
+               ctx->settings.context_year);
 
-  PriorCallSettings single;
+  PriorSettings single;
   single.context_year = 1999;
   single.context_end_year = 2001;
   ctx = build_prior_context({}, single);
-  EXPECT_EQ(ctx->context_year, 1999);
-  EXPECT_FALSE(ctx->context_end_year);
+  EXPECT_EQ(ctx->settings.context_year, 1999);
+  EXPECT_FALSE(ctx->settings.context_end_year);
 }
 
 TEST(BuildPriorContextTest, MarginCheckedBeforeBoost) {
@@ -54,7 +55,7 @@ TEST(BuildPriorContextTest, MarginCheckedBeforeBoost) {
       {0.0, 0.0, nullptr},
   };
   for (const auto& c : cases) {
-    PriorCallSettings call;
+    PriorSettings call;
     call.raw_score_margin = c.margin;
     call.max_raw_score_boost = c.boost;
     auto ctx = build_prior_context({}, call);
@@ -68,7 +69,7 @@ TEST(BuildPriorContextTest, MarginCheckedBeforeBoost) {
 }
 
 TEST(MergePriorContextTest, StoredFirstAndEmptyMergeValidatesNothing) {
-  PriorCallSettings bad;
+  PriorSettings bad;
   bad.raw_score_margin = -1.0;
   auto none = merge_prior_context(nullptr, {}, bad);
   ASSERT_TRUE(none);
@@ -80,7 +81,7 @@ TEST(MergePriorContextTest, StoredFirstAndEmptyMergeValidatesNothing) {
   EXPECT_EQ(fails.error(),
             (SettingError{SettingError::Rule::FiniteNonNegative, "raw_score_margin"}));
 
-  auto merged = merge_prior_context(&*stored, {prior("Paris", 0.9)}, PriorCallSettings{});
+  auto merged = merge_prior_context(&*stored, {prior("Paris", 0.9)}, PriorSettings{});
   ASSERT_TRUE(merged && merged->has_value());
   ASSERT_EQ((*merged)->priors.size(), 2u);
   EXPECT_EQ((*merged)->priors[0].score, 0.2);
@@ -91,9 +92,9 @@ TEST(PriorContextFromPriorsTest, DefaultsAndEmpty) {
   EXPECT_FALSE(prior_context_from_priors({}));
   auto ctx = prior_context_from_priors({prior("a", 0.5)});
   ASSERT_TRUE(ctx);
-  EXPECT_EQ(ctx->raw_score_margin, 0.5);
-  EXPECT_EQ(ctx->max_raw_score_boost, 0.75);
-  EXPECT_FALSE(ctx->context_year);
+  EXPECT_EQ(ctx->settings.raw_score_margin, 0.5);
+  EXPECT_EQ(ctx->settings.max_raw_score_boost, 0.75);
+  EXPECT_FALSE(ctx->settings.context_year);
 }
 
 }  // namespace

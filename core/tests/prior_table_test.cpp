@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "pipeline/ranking.h"
 
 namespace korrimel::core {
@@ -35,9 +36,9 @@ TEST(PriorTable, KeepsTheLastApplicablePositivePriorPerFold) {
   EXPECT_TRUE(PriorTable({}, std::nullopt).empty());
 }
 
-// Prepared priors split a context's list into a leading and a trailing part at every point; the
+// Tabled priors split a context's list into a leading and a trailing part at every point; the
 // ranking must be the one the context itself gives.
-TEST(PriorTable, PreparedPriorsRankLikeTheirContext) {
+TEST(PriorTable, TabledPriorsRankLikeTheirContext) {
   std::mt19937 random(5);
   const std::vector<std::string> names = {"Alpha", "ALPHA", "Beta", "Gamma", "Delta", "beta"};
   const double scores[] = {0.5, 1.0, 1.7, -0.2, 0.0, 0.3, std::numeric_limits<double>::infinity()};
@@ -50,14 +51,14 @@ TEST(PriorTable, PreparedPriorsRankLikeTheirContext) {
                                 dated ? std::optional(2000 + int(random() % 20)) : std::nullopt,
                                 dated ? std::optional(2005 + int(random() % 20)) : std::nullopt});
     }
-    if (random() % 2) context.context_year = 2000 + int(random() % 30);
+    if (random() % 2) context.settings.context_year = 2000 + int(random() % 30);
     if (random() % 3 == 0) {
-      context.context_start_year = 2000 + int(random() % 30);
-      context.context_end_year = 2000 + int(random() % 30);
+      context.settings.context_start_year = 2000 + int(random() % 30);
+      context.settings.context_end_year = 2000 + int(random() % 30);
     }
     const double margins[] = {0.5, 0.0, 3.0, -1.0, std::numeric_limits<double>::quiet_NaN()};
-    context.raw_score_margin = margins[random() % 5];
-    context.max_raw_score_boost = margins[random() % 5] + (random() % 2 ? 0.75 : 0.0);
+    context.settings.raw_score_margin = margins[random() % 5];
+    context.settings.max_raw_score_boost = margins[random() % 5] + (random() % 2 ? 0.75 : 0.0);
     std::vector<ScoredCandidate> list;
     std::vector<std::string> all;
     for (int i = 0, n = 1 + int(random() % 5); i < n; ++i) {
@@ -72,12 +73,12 @@ TEST(PriorTable, PreparedPriorsRankLikeTheirContext) {
     const std::size_t split = random() % (context.priors.size() + 1);
     const std::vector<ValuePrior> head(context.priors.begin(), context.priors.begin() + split);
     const std::vector<ValuePrior> tail(context.priors.begin() + split, context.priors.end());
-    const PriorTable leading(head, year_window(context));
-    const PriorTable trailing(tail, year_window(context));
-    const PreparedPriors prepared{context.raw_score_margin, context.max_raw_score_boost,
-                                  head.empty() ? nullptr : &leading,
-                                  tail.empty() ? nullptr : &trailing};
-    EXPECT_EQ(rank_candidates("q", 3, list, all, true, MappingWeights{}, &prepared), expected)
+    const PriorTable leading(head, year_window(context.settings));
+    const PriorTable trailing(tail, year_window(context.settings));
+    const PriorsInForce tabled(context.settings,
+                               head.empty() ? nullptr : borrowed_prior_table(leading),
+                               tail.empty() ? nullptr : borrowed_prior_table(trailing));
+    EXPECT_EQ(rank_candidates("q", 3, list, all, true, MappingWeights{}, tabled), expected)
         << "round " << round;
   }
 }

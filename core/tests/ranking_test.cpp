@@ -127,9 +127,9 @@ TEST(RankCandidates, PriorYearWindows) {
   for (const WindowCase& c : cases) {
     PriorContext priors;
     priors.priors = {prior("b", 1.0, 2000, 2010)};
-    priors.context_year = c.year;
-    priors.context_start_year = c.start;
-    priors.context_end_year = c.end;
+    priors.settings.context_year = c.year;
+    priors.settings.context_start_year = c.start;
+    priors.settings.context_end_year = c.end;
     const ResolveResponse r = rank({{"a", 10.0}, {"b", 9.9}}, 10, &priors);
     EXPECT_EQ(r.candidates[0].name == "b", c.applies)
         << (c.year ? *c.year : -1) << " " << (c.start ? *c.start : -1);
@@ -143,8 +143,8 @@ TEST(RankCandidates, PriorScoresAndSettingsAreNeutralized) {
   auto boost_of = [](std::vector<ValuePrior> list, double margin = 0.5, double max_boost = 0.75) {
     PriorContext priors;
     priors.priors = std::move(list);
-    priors.raw_score_margin = margin;
-    priors.max_raw_score_boost = max_boost;
+    priors.settings.raw_score_margin = margin;
+    priors.settings.max_raw_score_boost = max_boost;
     const ResolveResponse r = rank({{"a", 10.0}, {"b", 9.9}}, 10, &priors);
     for (const ScoredCandidate& c : r.candidates) {
       if (c.name == "b") return c.prior_boost.value_or(0.0);

@@ -7,9 +7,10 @@ namespace {
 
 TEST(PriorContext, DefaultsOfTheMargins) {
   const PriorContext context;
-  EXPECT_EQ(context.raw_score_margin, 0.5);
-  EXPECT_EQ(context.max_raw_score_boost, 0.75);
-  EXPECT_FALSE(context.context_year || context.context_start_year || context.context_end_year);
+  EXPECT_EQ(context.settings.raw_score_margin, 0.5);
+  EXPECT_EQ(context.settings.max_raw_score_boost, 0.75);
+  EXPECT_FALSE(context.settings.context_year || context.settings.context_start_year ||
+               context.settings.context_end_year);
   const ResolveOptions options;
   EXPECT_EQ(options.top_n, 5u);
   EXPECT_FALSE(options.include_explanations || options.min_raw_score || options.weights ||

@@ -236,7 +236,7 @@ TEST(ResolveCall, MergesTheCallPriorsOnceAndAnswersAsTheEntries) {
       build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
   const PriorContext stored =
       *prior_context_from_priors({{"Paris Texas", 0.3, std::nullopt, std::nullopt}});
-  const CallPriors call_priors{
+  const PriorContext call_priors{
       {{"Paris France", 0.9, 1990, 2000}, {"Widget A12C", 0.5, std::nullopt, std::nullopt}},
       {.context_year = 1995, .raw_score_margin = 1.0}};
   ResolveOptions options{.top_n = 3, .stored_priors = &stored, .call_priors = call_priors};
@@ -267,25 +267,24 @@ TEST(ResolveCall, MergesTheCallPriorsOnceAndAnswersAsTheEntries) {
   EXPECT_EQ(plain->resolve("paris"), resolve_query(pipeline, "paris", stored_only));
 }
 
-// Prepared priors stand for the stored and call priors: every entry and a prepared call answer
-// with them, and the context fields beside them are not merged on top.
-TEST(ResolveCall, PreparedPriorsAreThePriorsInForce) {
+// Priors already in force stand for the stored and call priors: every entry and a prepared call
+// answer with them, and the context fields beside them are not merged on top.
+TEST(ResolveCall, PriorsGivenInForceStandForTheOthers) {
   const MappingPipeline pipeline =
       build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
   const PriorContext stored =
       *prior_context_from_priors({{"Paris Texas", 0.9, std::nullopt, std::nullopt}});
-  const CallPriors call_priors{{{"Paris Texas", 0.1, std::nullopt, std::nullopt}}, {}};
+  const PriorContext call_priors{{{"Paris Texas", 0.1, std::nullopt, std::nullopt}}, {}};
   PriorContext tabled;
   tabled.priors = {{"Paris France", 0.9, 1990, 2000}, {"Widget A12C", 0.5, std::nullopt, {}}};
-  tabled.context_year = 1995;
-  tabled.raw_score_margin = 1.0;
-  const PriorTable table(tabled.priors, year_window(tabled));
-  const PreparedPriors prepared{tabled.raw_score_margin, tabled.max_raw_score_boost, &table,
-                                nullptr};
+  tabled.settings.context_year = 1995;
+  tabled.settings.raw_score_margin = 1.0;
+  const PriorTable table(tabled.priors, year_window(tabled.settings));
+  const PriorsInForce in_force(tabled.settings, borrowed_prior_table(table), nullptr);
   const ResolveOptions expected{.top_n = 3, .stored_priors = &tabled};
-  for (const auto& call : {std::optional<CallPriors>(), std::optional(call_priors)}) {
+  for (const auto& call : {std::optional<PriorContext>(), std::optional(call_priors)}) {
     const ResolveOptions options{
-        .top_n = 3, .stored_priors = &stored, .call_priors = call, .prepared_priors = &prepared};
+        .top_n = 3, .stored_priors = &stored, .call_priors = call, .priors_in_force = &in_force};
     auto prepared_call = ResolveCall::prepare(pipeline, options);
     ASSERT_TRUE(prepared_call);
     bool boosted = false;
@@ -313,7 +312,7 @@ TEST(ResolveCall, InvalidPriorSettingsFailUnlessThereAreNoPriors) {
   const PriorContext stored =
       *prior_context_from_priors({{"Paris", 0.3, std::nullopt, std::nullopt}});
   ResolveOptions options{.stored_priors = &stored,
-                         .call_priors = CallPriors{{}, {.max_raw_score_boost = -1.0}}};
+                         .call_priors = PriorContext{{}, {.max_raw_score_boost = -1.0}}};
   auto failed = ResolveCall::prepare(pipeline, options);
   ASSERT_FALSE(failed);
   EXPECT_EQ(setting_error_text(failed.error()),

@@ -52,9 +52,6 @@ Result reference_resolve(const CatalogResolveIndex& index, std::string_view quer
                          const ResolveContext& context) {
   if (options.top_n == 0) return refuse_argument("top_n must be greater than 0");
   const CallText text(query, context_text);
-  const core::PriorCallSettings settings{options.context_year, options.context_start_year,
-                                         options.context_end_year, options.raw_score_margin,
-                                         options.max_raw_score_boost};
   std::vector<CatalogCandidate> candidates;
   for (std::size_t i :
        select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
@@ -62,7 +59,7 @@ Result reference_resolve(const CatalogResolveIndex& index, std::string_view quer
     const FieldKeys& keys = index.field_keys()[i];
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
-        options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+        options.priors.value_or(std::vector<core::ValuePrior>{}), options.prior_settings);
     if (!priors) return refuse_argument(core::setting_error_text(priors.error()));
     for (core::ScoredCandidate& scored :
          reference_answer(field, query, options, *priors).candidates) {
@@ -205,15 +202,17 @@ CatalogResolveOptions random_options(std::mt19937& random, const std::vector<std
   o.apply_penalties = random() % 2;
   if (random() % 4 == 0) o.min_raw_score = double(random() % 4);
   constexpr double MARGINS[] = {0.5, 0.0, 2.0, 5.0, 1.0, 0.25};
-  if (random() % 2 == 0) o.raw_score_margin = MARGINS[random() % std::size(MARGINS)];
-  if (random() % 4 == 0) o.max_raw_score_boost = MARGINS[random() % std::size(MARGINS)];
+  if (random() % 2 == 0) o.prior_settings.raw_score_margin = MARGINS[random() % std::size(MARGINS)];
+  if (random() % 4 == 0)
+    o.prior_settings.max_raw_score_boost = MARGINS[random() % std::size(MARGINS)];
   // Now and then a setting the prior context refuses.
-  if (random() % 20 == 0) o.raw_score_margin = -1.0;
-  if (random() % 20 == 0) o.max_raw_score_boost = std::numeric_limits<double>::infinity();
-  if (random() % 2) o.context_year = random_year(random);
+  if (random() % 20 == 0) o.prior_settings.raw_score_margin = -1.0;
+  if (random() % 20 == 0)
+    o.prior_settings.max_raw_score_boost = std::numeric_limits<double>::infinity();
+  if (random() % 2) o.prior_settings.context_year = random_year(random);
   if (random() % 3 == 0) {
-    o.context_start_year = random_year(random);
-    o.context_end_year = random_year(random);
+    o.prior_settings.context_start_year = random_year(random);
+    o.prior_settings.context_end_year = random_year(random);
   }
   if (random() % 2 == 0) o.priors = random_priors(random, values, int(random() % 8));
   if (random() % 6 == 0) o.table = random() % 2 ? "Customers" : "products";

@@ -133,21 +133,41 @@ TEST_F(ResolveDriver, ErrorsInOrder) {
   zero.table = "nowhere";
   EXPECT_EQ(catalog_resolve(index_, "x", "x", "x", zero, {}).error().message(),
             "top_n must be greater than 0");
-  // The region field holds stored priors: its prior context checks the margin there, after the
-  // first field has answered.
+  // The region field holds stored priors: a selected field has a prior, so the margin is checked.
   CatalogResolveOptions margin;
-  margin.raw_score_margin = -1.0;
+  margin.prior_settings.raw_score_margin = -1.0;
   EXPECT_EQ(catalog_resolve(index_, "Globex", "Globex", "Globex", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.table = "orders";  // no priors anywhere selected: the margin goes untested
   EXPECT_TRUE(catalog_resolve(index_, "Open", "Open", "Open", margin, {}));
   margin.priors = std::vector<core::ValuePrior>{{"Open", 1.0, std::nullopt, std::nullopt}};
-  margin.max_raw_score_boost = std::nan("");
+  margin.prior_settings.max_raw_score_boost = std::nan("");
   EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
-  margin.raw_score_margin = 0.0;
+  margin.prior_settings.raw_score_margin = 0.0;
   EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error().message(),
             "max_raw_score_boost must be a finite non-negative number");
+}
+
+// The region field stores a prior for North; the call's own prior for the same value counts
+// instead, as the later of one list, unless its score adds nothing: then the stored one stays.
+TEST_F(ResolveDriver, TheCallsPriorOverridesTheStoredOneForItsValue) {
+  const struct {
+    std::optional<double> call_score;
+    double boost;
+  } cases[] = {{std::nullopt, 0.5 * 0.75}, {1.0, 0.75}, {0.2, 0.2 * 0.75}, {0.0, 0.5 * 0.75}};
+  for (const auto& c : cases) {
+    CatalogResolveOptions options;
+    options.field = "region";
+    options.prior_settings.raw_score_margin = 2.0;  // South, the best, lies 0.93 above North
+    if (c.call_score)
+      options.priors = std::vector<core::ValuePrior>{{"NORTH", *c.call_score, std::nullopt, {}}};
+    const std::vector<CatalogCandidate> found = resolve("Nouth", options);
+    ASSERT_EQ(targets(found).size(), 2u);
+    const auto north = std::ranges::find(found, "North", &CatalogCandidate::value);
+    ASSERT_NE(north, found.end());
+    EXPECT_DOUBLE_EQ(north->scored.prior_boost.value_or(0.0), c.boost) << c.call_score.value_or(-1);
+  }
 }
 
 TEST_F(ResolveDriver, AgreementChecksDropCandidates) {
@@ -251,11 +271,9 @@ std::vector<CatalogCandidate> literal_resolve(const CatalogResolveIndex& index,
   for (std::size_t i :
        select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
     const ResolverField& field = index.catalog().resolver_fields()[i];
-    auto prior = core::merge_prior_context(
-        field.prior_context ? &*field.prior_context : nullptr,
-        options.priors.value_or(std::vector<core::ValuePrior>{}),
-        {options.context_year, options.context_start_year, options.context_end_year,
-         options.raw_score_margin, options.max_raw_score_boost});
+    auto prior = core::merge_prior_context(field.prior_context ? &*field.prior_context : nullptr,
+                                           options.priors.value_or(std::vector<core::ValuePrior>{}),
+                                           options.prior_settings);
     EXPECT_TRUE(prior);
     core::ResolveResponse answer =
         core::resolve_query(*field.pipeline, query,
@@ -404,7 +422,7 @@ TEST_F(ResolveDriver, PreparedCallChecksArgumentsInOrder) {
 
 TEST_F(ResolveDriver, ReadPriorsStandForTheArgumentsAndAnEmptyListIsNone) {
   // No stored priors under "orders": a bad margin is tested only when the call has priors.
-  const ResolveArguments margin{.table = "orders", .raw_score_margin = -1.0};
+  const ResolveArguments margin{.table = "orders", .prior_settings = {.raw_score_margin = -1.0}};
   const std::vector<core::ValuePrior> open{{"Open", 1.0, std::nullopt, std::nullopt}};
   const auto read = [](std::vector<core::ValuePrior> priors) -> ReadPriors {
     return [priors] { return CatalogResult<std::optional<std::vector<core::ValuePrior>>>(priors); };

@@ -60,10 +60,10 @@ std::vector<Call> calls() {
       call.anywhere = year % 4 == 1;
       call.options.resolve.top_n = 4;
       if (year % 3 == 0) {
-        call.options.resolve.context_start_year = year - 5;
-        call.options.resolve.context_end_year = year;
+        call.options.resolve.prior_settings.context_start_year = year - 5;
+        call.options.resolve.prior_settings.context_end_year = year;
       } else {
-        call.options.resolve.context_year = year;
+        call.options.resolve.prior_settings.context_year = year;
       }
       call.context.preferred_table_key = tables[(year + i) % std::size(tables)];
       call.context.context_values.push_back(

@@ -65,8 +65,8 @@ TEST(BuildResolverField, CopiesTheProfileFoundByExactNames) {
   EXPECT_EQ(field->pipeline, &record.pipeline);
   ASSERT_TRUE(field->prior_context);
   EXPECT_EQ(field->prior_context->priors, record.priors);
-  EXPECT_EQ(field->prior_context->raw_score_margin, 0.5);
-  EXPECT_EQ(field->prior_context->max_raw_score_boost, 0.75);
+  EXPECT_EQ(field->prior_context->settings.raw_score_margin, 0.5);
+  EXPECT_EQ(field->prior_context->settings.max_raw_score_boost, 0.75);
   EXPECT_EQ(field->value_count, 41u);
 }
 

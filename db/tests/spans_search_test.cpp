@@ -106,16 +106,13 @@ CatalogResult<Candidates> literal_code_suffix(const CatalogResolveIndex& index,
   if (words.empty()) return found;
   const std::vector<std::string_view> context_words(words.begin(), words.end());
   const CallText texts(span, text);
-  const core::PriorCallSettings settings{options.context_year, options.context_start_year,
-                                         options.context_end_year, options.raw_score_margin,
-                                         options.max_raw_score_boost};
   for (std::size_t i :
        select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
     const ResolverField& field = index.catalog().resolver_fields()[i];
     const FieldKeys& keys = index.field_keys()[i];
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
-        options.priors.value_or(std::vector<core::ValuePrior>{}), settings);
+        options.priors.value_or(std::vector<core::ValuePrior>{}), options.prior_settings);
     if (!priors) return refuse_argument(core::setting_error_text(priors.error()));
     core::ResolveResponse answer =
         core::resolve_anchor_token_query(*field.pipeline, span,
@@ -524,7 +521,7 @@ TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {
 
   // The customers field holds priors: a bad margin fails there; filtered out, it is never read.
   SpanSearchOptions margin = options();
-  margin.resolve.raw_score_margin = -1.0;
+  margin.resolve.prior_settings.raw_score_margin = -1.0;
   EXPECT_EQ(catalog_resolve_anywhere(index_, "acme corp", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.resolve.table = "products";
@@ -616,7 +613,7 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     if (pick(5) == 0)
       o.resolve.priors = std::vector<core::ValuePrior>{{"Gadget", 0.9, std::nullopt, std::nullopt}};
     if (pick(8) == 0) o.resolve.include_explanations = true;
-    if (pick(12) == 0) o.resolve.raw_score_margin = -1.0;
+    if (pick(12) == 0) o.resolve.prior_settings.raw_score_margin = -1.0;
     ResolveContext context;
     if (pick(3) == 0) context.preferred_table_key = pick(1) ? "products" : "orders";
     const std::string_view known[] = {"acme", "gadget", "open", "widget pro", "sku 12345"};

@@ -11,7 +11,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/prior_context.h"
-#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 
@@ -27,7 +27,7 @@ struct CallSettings {
   std::optional<LogisticContext> logistic;  // present when the pipeline scores logistically
   std::optional<double> minimum;
   bool explanations = false;
-  RankingPriors priors;
+  PriorsInForce priors;
   const PreparedQuery* prepared_query = nullptr;
 
   const LogisticContext* context() const { return logistic ? &*logistic : nullptr; }
@@ -35,7 +35,8 @@ struct CallSettings {
 
 // `priors` are the priors in force, already merged; the options' own prior fields are not read.
 CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
-                           std::string folded, const ResolveOptions& options, RankingPriors priors);
+                           std::string folded, const ResolveOptions& options,
+                           const PriorsInForce& priors);
 
 // The options without their weights and query settings, so that the pipeline's apply; the priors
 // are left out too (call_settings takes them apart).
@@ -47,36 +48,27 @@ inline ResolveOptions with_pipeline_scoring(const ResolveOptions& options) {
   return own;
 }
 
-// The priors in force given the options and, when the call brings its own, their merge.
-inline RankingPriors priors_in_force(const ResolveOptions& options,
+// The merge of the call's own priors after the stored ones (unchecked), when the call brings
+// priors and none already in force; else none.
+inline std::optional<PriorContext> merged_call_priors(const ResolveOptions& options) {
+  if (!options.call_priors || options.priors_in_force) return std::nullopt;
+  return merge_prior_context_unchecked(options.stored_priors, *options.call_priors);
+}
+
+// The priors in force given the options and, when the call brings its own, their merge, which
+// must outlive the result.
+inline PriorsInForce priors_in_force(const ResolveOptions& options,
                                      const std::optional<PriorContext>& merged) {
-  if (options.prepared_priors) return options.prepared_priors;
+  if (options.priors_in_force) return *options.priors_in_force;
   if (options.call_priors) return merged ? &*merged : nullptr;
   return options.stored_priors;
 }
 
-// The priors a call answers with, merged once (unchecked) when the call brings its own.
-class PriorsInForce {
- public:
-  explicit PriorsInForce(const ResolveOptions& options)
-      : merged_(options.call_priors && !options.prepared_priors
-                    ? merge_prior_context_unchecked(options.stored_priors, *options.call_priors)
-                    : std::nullopt),
-        priors_(priors_in_force(options, merged_)) {}
-  PriorsInForce(const PriorsInForce&) = delete;
-  PriorsInForce& operator=(const PriorsInForce&) = delete;
-  RankingPriors get() const { return priors_; }
-
- private:
-  std::optional<PriorContext> merged_;
-  RankingPriors priors_;
-};
-
 // The cascade and the anchor-token entry given the priors in force.
 ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view query,
-                             const ResolveOptions& options, RankingPriors priors);
+                             const ResolveOptions& options, const PriorsInForce& priors);
 ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
-                                    const ResolveOptions& options, RankingPriors priors);
+                                    const ResolveOptions& options, const PriorsInForce& priors);
 
 // The query side of the value scorer and of the abstention gate, each built on first need (or
 // taken from the call's prepared query) and shared by the later stages of one call.

@@ -125,9 +125,10 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
   CodeTokenLookup lookup = lookup_code_tokens(index, folded, budget, true);
   if (lookup.outcome != CodeTokenLookup::Outcome::Found) return empty_response(query);
 
-  const PriorsInForce priors(options);
-  const CallSettings call = call_settings(pipeline, query, std::move(folded),
-                                          with_pipeline_scoring(options), priors.get());
+  const std::optional<PriorContext> merged = merged_call_priors(options);
+  const CallSettings call =
+      call_settings(pipeline, query, std::move(folded), with_pipeline_scoring(options),
+                    priors_in_force(options, merged));
   StageCandidates scored = score_candidate_values(
       pipeline, call.folded, lookup.candidates, call.minimum, *call.weights, call.context(), true);
   if (scored.candidates.empty()) return empty_response(query);
@@ -136,12 +137,12 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
 
 ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
                                            const ResolveOptions& options) {
-  const PriorsInForce priors(options);
-  return answer_anchor_token(pipeline, query, options, priors.get());
+  const std::optional<PriorContext> merged = merged_call_priors(options);
+  return answer_anchor_token(pipeline, query, options, priors_in_force(options, merged));
 }
 
 ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
-                                    const ResolveOptions& options, RankingPriors priors) {
+                                    const ResolveOptions& options, const PriorsInForce& priors) {
   const std::size_t top_n = options.top_n;
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   const std::string folded = fold(query);

@@ -19,13 +19,13 @@ bool prior_applies(const ValuePrior& prior, const std::optional<YearWindow>& win
 
 }  // namespace
 
-std::optional<YearWindow> year_window(const PriorContext& context) {
-  if (context.context_start_year && context.context_end_year) {
-    const std::int32_t a = *context.context_start_year;
-    const std::int32_t b = *context.context_end_year;
+std::optional<YearWindow> year_window(const PriorSettings& settings) {
+  if (settings.context_start_year && settings.context_end_year) {
+    const std::int32_t a = *settings.context_start_year;
+    const std::int32_t b = *settings.context_end_year;
     return YearWindow{std::min(a, b), std::max(a, b)};
   }
-  if (context.context_year) return YearWindow{*context.context_year, *context.context_year};
+  if (settings.context_year) return YearWindow{*settings.context_year, *settings.context_year};
   return std::nullopt;
 }
 
@@ -49,6 +49,11 @@ PriorTable::PriorTable(const std::vector<ValuePrior>& priors,
 const double* PriorTable::find(std::string_view folded) const {
   const auto found = scores_.find(folded);
   return found == scores_.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<const PriorTable> borrowed_prior_table(const PriorTable& table) {
+  // The aliasing form with an empty owner: points at the table, owns and counts nothing.
+  return std::shared_ptr<const PriorTable>(std::shared_ptr<const PriorTable>(), &table);
 }
 
 }  // namespace korrimel::core

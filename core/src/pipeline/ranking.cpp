@@ -8,6 +8,7 @@
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/scoring/score.h"
 
 namespace korrimel::core {
@@ -20,19 +21,15 @@ constexpr std::size_t SHORT_LIST = 8;
 double non_negative_finite_or_zero(double x) { return std::isfinite(x) && x >= 0.0 ? x : 0.0; }
 
 // How far below the best raw score the priors may raise a candidate (priors in force).
-double prior_margin(const RankingPriors& priors) {
-  const PreparedPriors* prepared = priors.prepared();
-  return non_negative_finite_or_zero(prepared ? prepared->raw_score_margin
-                                              : priors.context()->raw_score_margin);
+double prior_margin(const PriorsInForce& priors) {
+  return non_negative_finite_or_zero(priors.settings().raw_score_margin);
 }
 
 // Raises the candidates near the best raw score by their values' priors; does not reorder. The
 // table of a context is built only once the margin, boost and best score leave work to do.
-void apply_priors(std::vector<ScoredCandidate>& candidates, const RankingPriors& priors) {
-  const PreparedPriors* prepared = priors.prepared();
+void apply_priors(std::vector<ScoredCandidate>& candidates, const PriorsInForce& priors) {
   const double margin = prior_margin(priors);
-  const double boost = non_negative_finite_or_zero(
-      prepared ? prepared->max_raw_score_boost : priors.context()->max_raw_score_boost);
+  const double boost = non_negative_finite_or_zero(priors.settings().max_raw_score_boost);
   if (!(boost > 0.0)) return;
   double best = -INFINITY;
   for (const ScoredCandidate& c : candidates) {
@@ -41,13 +38,10 @@ void apply_priors(std::vector<ScoredCandidate>& candidates, const RankingPriors&
   if (!std::isfinite(best)) return;
 
   std::optional<PriorTable> built;
-  const PriorTable* leading = nullptr;
-  const PriorTable* trailing = nullptr;
-  if (prepared) {
-    leading = prepared->leading;
-    trailing = prepared->trailing;
-  } else {
-    leading = &built.emplace(priors.context()->priors, year_window(*priors.context()));
+  const PriorTable* leading = priors.leading().get();
+  const PriorTable* trailing = priors.trailing().get();
+  if (const PriorContext* context = priors.context()) {
+    leading = &built.emplace(context->priors, year_window(context->settings));
   }
   const auto empty = [](const PriorTable* t) { return t == nullptr || t->empty(); };
   if (empty(leading) && empty(trailing)) return;
@@ -128,14 +122,14 @@ std::optional<ResolveAmbiguity> decide_ambiguity(std::vector<ScoredCandidate>& c
 
 }  // namespace
 
-double ranking_reach(RankingPriors priors) {
+double ranking_reach(const PriorsInForce& priors) {
   return priors.any() ? std::max(AMBIGUITY_GAP, prior_margin(priors)) : AMBIGUITY_GAP;
 }
 
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored, std::vector<std::string> names,
                                 bool include_explanations, const MappingWeights& weights,
-                                RankingPriors priors) {
+                                const PriorsInForce& priors) {
   stable_sort_candidates(scored, [](const ScoredCandidate& a, const ScoredCandidate& b) {
     if (higher_score_first(a.raw_score, b.raw_score)) return true;
     if (higher_score_first(b.raw_score, a.raw_score)) return false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "korrimel/core/config/weights.h"
-#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 
@@ -21,12 +21,12 @@ inline constexpr double CONFIDENCE_EPSILON = 2.220446049250313e-16;
 // How far below the best raw score a candidate still bears on the ranked answer other than as
 // the lowest score: the ambiguity gap, or the priors' margin when priors are in force and it is
 // wider. A candidate further below that is outside the top_n neither moves nor shows.
-double ranking_reach(RankingPriors priors);
+double ranking_reach(const PriorsInForce& priors);
 
-// `names` becomes all_candidates unchanged. `priors` may be none (a null context).
+// `names` becomes all_candidates unchanged. `priors` may be none.
 ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
                                 std::vector<ScoredCandidate> scored, std::vector<std::string> names,
                                 bool include_explanations, const MappingWeights& weights,
-                                RankingPriors priors);
+                                const PriorsInForce& priors);
 
 }  // namespace korrimel::core

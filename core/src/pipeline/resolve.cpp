@@ -70,7 +70,7 @@ bool has_token(std::string_view text) {
 
 CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
                            std::string folded, const ResolveOptions& options,
-                           RankingPriors priors) {
+                           const PriorsInForce& priors) {
   CallSettings call;
   call.query = query;
   call.folded = std::move(folded);
@@ -157,7 +157,7 @@ FeatureVector self_similarity_features(std::string_view text) {
 }
 
 ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view query,
-                             const ResolveOptions& options, RankingPriors priors) {
+                             const ResolveOptions& options, const PriorsInForce& priors) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
@@ -180,8 +180,8 @@ ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view q
 
 ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
                               const ResolveOptions& options) {
-  const PriorsInForce priors(options);
-  return answer_query(pipeline, query, options, priors.get());
+  const std::optional<PriorContext> merged = merged_call_priors(options);
+  return answer_query(pipeline, query, options, priors_in_force(options, merged));
 }
 
 ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
@@ -191,9 +191,10 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
   if (folded.empty()) return empty_response(query);
   auto exact = pipeline.values.find(folded);
   if (exact == pipeline.values.end()) return empty_response(query);
-  const PriorsInForce priors(options);
-  const CallSettings call = call_settings(pipeline, query, std::move(folded),
-                                          with_pipeline_scoring(options), priors.get());
+  const std::optional<PriorContext> merged = merged_call_priors(options);
+  const CallSettings call =
+      call_settings(pipeline, query, std::move(folded), with_pipeline_scoring(options),
+                    priors_in_force(options, merged));
   const FeatureVector features = self_similarity_features(call.folded);
   const double score = linear_score(features, *call.weights, call.context());
   if (call.minimum && score < *call.minimum) return empty_response(query);
@@ -203,7 +204,7 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
 std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipeline& pipeline,
                                                               ResolveOptions options) {
   std::optional<PriorContext> merged;
-  if (options.call_priors && !options.prepared_priors) {
+  if (options.call_priors && !options.priors_in_force) {
     auto checked =
         merge_prior_context(options.stored_priors, std::move(options.call_priors->priors),
                             options.call_priors->settings);
@@ -214,7 +215,7 @@ std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipel
   return ResolveCall(pipeline, std::move(options), std::move(merged));
 }
 
-RankingPriors ResolveCall::priors() const { return priors_in_force(options_, merged_); }
+PriorsInForce ResolveCall::priors() const { return priors_in_force(options_, merged_); }
 
 ResolveResponse ResolveCall::resolve(std::string_view query) const {
   return answer_query(*pipeline_, query, options_, priors());

@@ -1,28 +1,42 @@
 #include "resolve/call_priors.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/pipeline/prior_table.h"
 
 namespace korrimel::catalog {
 
-CatalogCallPriors::CatalogCallPriors(const CatalogResolveOptions& options, bool any_stored)
-    : call_any_(options.priors && !options.priors->empty()) {
-  if (!any_stored && !call_any_) return;  // then the settings go untested
-  settings_ = core::build_prior_context(
-      {}, {options.context_year, options.context_start_year, options.context_end_year,
-           options.raw_score_margin, options.max_raw_score_boost});
-  if (!*settings_) return;
-  window_ = core::year_window(**settings_);
-  if (call_any_) call_table_.emplace(*options.priors, window_);
+CatalogResult<core::PriorsInForce> call_priors_in_force(const CatalogResolveOptions& options,
+                                                        const CatalogResolveIndex& index,
+                                                        std::span<const std::size_t> selected) {
+  const bool call_any = options.priors && !options.priors->empty();
+  const bool any_prior =
+      !selected.empty() && (call_any || std::ranges::any_of(selected, [&](std::size_t i) {
+                              return index.stored_priors(i).any();
+                            }));
+  if (!any_prior) return core::PriorsInForce{};
+  auto checked = core::build_prior_context({}, options.prior_settings);
+  if (!checked) return refuse_argument(core::setting_error_text(checked.error()));
+  const core::PriorSettings& settings = checked->settings;
+  std::shared_ptr<const core::PriorTable> call_table;
+  if (call_any)
+    call_table = std::make_shared<const core::PriorTable>(*options.priors, year_window(settings));
+  return core::PriorsInForce(settings, nullptr, std::move(call_table));
 }
 
-CatalogResult<std::optional<core::PreparedPriors>> CatalogCallPriors::for_field(
-    const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) const {
-  if (!stored.any() && !call_any_) return std::nullopt;
-  if (!*settings_) return refuse_argument(core::setting_error_text(settings_->error()));
-  const core::PriorContext& settings = **settings_;
-  return core::PreparedPriors{settings.raw_score_margin, settings.max_raw_score_boost,
-                              stored.any() ? &stored.table(window_, spare) : nullptr,
-                              call_any_ ? &*call_table_ : nullptr};
+core::PriorsInForce field_priors_in_force(const core::PriorsInForce& call,
+                                          const StoredPriorTables& stored) {
+  if (!call.any() || (!stored.any() && !call.trailing())) return {};
+  const core::PriorSettings& settings = call.settings();
+  // Borrowed, so that the fields' threads copy the call's table without counting references.
+  std::shared_ptr<const core::PriorTable> call_table =
+      call.trailing() ? core::borrowed_prior_table(*call.trailing()) : nullptr;
+  return core::PriorsInForce(settings,
+                             stored.any() ? stored.table(core::year_window(settings)) : nullptr,
+                             std::move(call_table));
 }
 
 }  // namespace korrimel::catalog

@@ -1,39 +1,32 @@
-// CatalogCallPriors: the call's side of every field's prior context. A field's context is its
-// stored priors followed by the call's, with the call's years and margins; a field that has any
-// prior fails with the settings' error. The table of the call's own priors is built once for all
-// fields, and overlays the field's ready table of its stored priors, as the later priors of a list
-// override earlier ones. Everything is derived up front, so the fields' threads only read it;
-// borrows the call's options and owns what it builds.
+// The priors in force of a catalog call, field by field. A field's priors are its stored priors
+// followed by the call's, under the call's years and margins; a call where some selected field has
+// any prior fails with the settings' error. The table of the call's own priors is built once for
+// all fields and overlays each field's ready table of its stored priors, as the later priors of a
+// list override earlier ones. Everything is derived up front, so the fields' threads only read it.
 #pragma once
 
-#include <expected>
-#include <optional>
-#include <string>
+#include <cstddef>
+#include <span>
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/stored_prior_tables.h"
-#include "korrimel/core/pipeline/prior_table.h"
-#include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 
 namespace korrimel::catalog {
 
-class CatalogCallPriors {
- public:
-  // `any_stored`: whether some selected field has stored priors.
-  CatalogCallPriors(const CatalogResolveOptions& options, bool any_stored);
-  CatalogCallPriors(const CatalogCallPriors&) = delete;
-  CatalogCallPriors& operator=(const CatalogCallPriors&) = delete;
+// The call's side of the priors of the `selected` fields: none when no selected field has any
+// prior (stored or the call's), and then the settings go untested; else the checked settings with
+// the table of the call's own priors trailing (none when the call brings none).
+CatalogResult<core::PriorsInForce> call_priors_in_force(const CatalogResolveOptions& options,
+                                                        const CatalogResolveIndex& index,
+                                                        std::span<const std::size_t> selected);
 
-  // No priors for the field, or its prepared priors (borrowing `spare`), or the settings' error.
-  CatalogResult<std::optional<core::PreparedPriors>> for_field(
-      const StoredPriorTables& stored, std::optional<core::PriorTable>& spare) const;
-
- private:
-  bool call_any_;
-  std::optional<std::expected<core::PriorContext, core::SettingError>> settings_;  // with no priors
-  std::optional<core::YearWindow> window_;
-  std::optional<core::PriorTable> call_table_;
-};
+// The field's priors in force given the call's side: none when neither has a prior; else the call's
+// settings, the table of the field's stored priors in the call's window leading and the call's
+// table trailing. Borrows the call's table: `call` must outlive the result.
+core::PriorsInForce field_priors_in_force(const core::PriorsInForce& call,
+                                          const StoredPriorTables& stored);
 
 }  // namespace korrimel::catalog

@@ -9,7 +9,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/parallel/map_in_order.h"
-#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/call_priors.h"
 #include "resolve/call_text.h"
@@ -20,13 +20,13 @@ namespace korrimel::catalog {
 
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
-                                   core::RankingPriors priors, const core::PreparedQuery* shared) {
+                                   const core::PriorsInForce& priors,
+                                   const core::PreparedQuery* shared) {
   const core::ResolveOptions engine{
       .top_n = static_cast<std::size_t>(options.top_n),
       .min_raw_score = options.min_raw_score,
       .include_explanations = options.include_explanations,
-      .stored_priors = priors.context(),
-      .prepared_priors = priors.prepared(),
+      .priors_in_force = &priors,
       .prepared_query = shared,
   };
   switch (mode) {
@@ -51,18 +51,17 @@ std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view qu
 namespace {
 
 // The candidates of one selected field that pass the agreement checks, with their evidence and
-// ranking scores, in the engine's order; or the field's prior settings error.
-CatalogResult<std::vector<CatalogCandidate>> resolve_field(
-    const CatalogResolveIndex& index, std::size_t i, std::string_view query, const CallText& text,
-    const CatalogResolveOptions& options, const ResolveContext& context,
-    const CatalogCallPriors& call_priors, const core::PreparedQuery* shared) {
+// ranking scores, in the engine's order.
+std::vector<CatalogCandidate> resolve_field(const CatalogResolveIndex& index, std::size_t i,
+                                            std::string_view query, const CallText& text,
+                                            const CatalogResolveOptions& options,
+                                            const ResolveContext& context,
+                                            const core::PriorsInForce& call_priors,
+                                            const core::PreparedQuery* shared) {
   const ResolverField& field = index.catalog().resolver_fields()[i];
   const FieldKeys& keys = index.field_keys()[i];
-  std::optional<core::PriorTable> spare;
-  const auto priors = call_priors.for_field(index.stored_priors(i), spare);
-  if (!priors) return std::unexpected(priors.error());
-  core::ResolveResponse answer = field_answer(field, query, options.mode, options,
-                                              *priors ? &**priors : core::RankingPriors{}, shared);
+  const core::PriorsInForce priors = field_priors_in_force(call_priors, index.stored_priors(i));
+  core::ResolveResponse answer = field_answer(field, query, options.mode, options, priors, shared);
   std::vector<CatalogCandidate> candidates;
   std::optional<FieldEvidence> evidence;
   for (core::ScoredCandidate& scored : answer.candidates) {
@@ -174,9 +173,8 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolv
   const std::vector<std::size_t> selected =
       select_resolver_fields(index, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);
-  const CatalogCallPriors call_priors(options, std::ranges::any_of(selected, [&](std::size_t i) {
-                                        return index.stored_priors(i).any();
-                                      }));
+  const auto call_priors = call_priors_in_force(options, index, selected);
+  if (!call_priors) return std::unexpected(call_priors.error());
   // The query side shared by the fields, built before they run in parallel and only read there.
   const auto shared =
       selected.empty()
@@ -184,17 +182,16 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolv
           : shared_query_side(query, options.mode, selected.size(),
                               *index.catalog().resolver_fields()[selected[0]].pipeline);
   // The fields are independent: they run on the worker pool and are merged in selection order,
-  // so the candidates and the first failing field are those of a field-by-field loop.
-  auto by_field = core::map_until_error(
+  // so the candidates are those of a field-by-field loop.
+  auto by_field = core::map_in_order(
       selected.size(), fields_per_task(index, selected, options.mode), [&](std::size_t k) {
-        return resolve_field(index, selected[k], query, text, options, context, call_priors,
+        return resolve_field(index, selected[k], query, text, options, context, *call_priors,
                              shared.get());
       });
   std::vector<CatalogCandidate> candidates;
   for (auto& found : by_field) {
-    if (!found) return std::unexpected(std::move(found.error()));
-    candidates.insert(candidates.end(), std::make_move_iterator(found->begin()),
-                      std::make_move_iterator(found->end()));
+    candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
+                      std::make_move_iterator(found.end()));
   }
   rank_catalog_candidates(candidates, options.top_n, options.apply_penalties);
   return candidates;

@@ -42,15 +42,11 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveInde
 
   CatalogResolveOptions& options = call.options;
   options.min_raw_score = arguments.min_raw_score;
-  options.raw_score_margin = arguments.raw_score_margin;
-  options.max_raw_score_boost = arguments.max_raw_score_boost;
   options.table = arguments.table;
   options.field = arguments.field;
   options.top_n = arguments.top_n;
   options.include_explanations = arguments.include_explanations;
-  options.context_year = arguments.context_year;
-  options.context_start_year = arguments.context_start_year;
-  options.context_end_year = arguments.context_end_year;
+  options.prior_settings = arguments.prior_settings;
   options.priors = std::move(priors);
   options.mode = CatalogResolveMode::Full;
   options.apply_penalties = true;

@@ -21,24 +21,17 @@ SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
       options_(options),
       context_(context),
       selected_(select_resolver_fields(index, options.table, options.field, options.semantic_type)),
-      call_priors_(options, std::ranges::any_of(selected_, [&](std::size_t i) {
-                     return index.stored_priors(i).any();
-                   })) {
+      call_priors_(call_priors_in_force(options, index, selected_)) {
   for (std::size_t i : selected_) {
     SelectedField& field = fields_.emplace_back(i);
-    field.priors = call_priors_.for_field(index.stored_priors(i), field.spare);
+    if (call_priors_) field.priors = field_priors_in_force(*call_priors_, index.stored_priors(i));
   }
 }
 
 std::optional<CatalogError> SpanCall::resolve_error() const {
   if (auto checked = check_top_n(options_.top_n); !checked) return std::move(checked.error());
-  for (const SelectedField& field : fields_)
-    if (!field.priors) return field.priors.error();
+  if (!call_priors_) return call_priors_.error();
   return std::nullopt;
-}
-
-const core::PreparedPriors* SpanCall::priors(const SelectedField& field) const {
-  return *field.priors ? &**field.priors : nullptr;
 }
 
 bool SpanCall::may_match_exactly(const CallText& span) const {
@@ -72,7 +65,7 @@ std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std:
   const SelectedField& selected = fields_[k];
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   core::ResolveResponse answer =
-      field_answer(field, span.matched, mode, options_, priors(selected), shared);
+      field_answer(field, span.matched, mode, options_, selected.priors, shared);
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates)
     if (!contradicts_text(span, field, scored))
@@ -93,7 +86,7 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
   const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
   core::ResolveResponse answer = core::resolve_anchor_token_query(
       *field.pipeline, span.matched,
-      {.top_n = static_cast<std::size_t>(options_.top_n), .prepared_priors = priors(selected)});
+      {.top_n = static_cast<std::size_t>(options_.top_n), .priors_in_force = &selected.priors});
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates) {
     const std::string value_folded = core::fold(scored.name);

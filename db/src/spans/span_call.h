@@ -1,8 +1,9 @@
 // SpanCall: what one search of a longer text derives once and then reads for every span it
-// resolves: the fields that pass the call's filters, each field's priors (prepared up front as
-// catalog_resolve prepares them: a failure is the first field's, whichever span asks) and the
-// evidence that depends only on the field and the whole text (built at a field's first use), and
-// the fields' exact keys test that lets a span skip an exact resolution that cannot find anything.
+// resolves: the fields that pass the call's filters, each field's priors in force (prepared up
+// front as catalog_resolve prepares them, their settings' error the call's, whichever span asks)
+// and the evidence that depends only on the field and the whole text (built at a field's first
+// use), and the fields' exact keys test that lets a span skip an exact resolution that cannot find
+// anything.
 //
 // Borrows the index, the whole text (folded and split once, the context of every span), the
 // options and the resolve context, which must outlive it. Built and dropped by one thread for one
@@ -25,7 +26,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/once_cell.h"
-#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "resolve/call_priors.h"
 #include "resolve/call_text.h"
@@ -50,7 +51,7 @@ class SpanCall {
   const std::vector<std::size_t>& selected() const { return selected_; }
 
   // The error every span resolution of the call fails with, before any field answers: a top_n of
-  // 0, then the prior settings' error of the first selected field that has any prior.
+  // 0, then the prior settings' error when some selected field has any prior.
   std::optional<CatalogError> resolve_error() const;
 
   // What the selected field `k` contributes to catalog_resolve of the span (query and matched
@@ -69,8 +70,7 @@ class SpanCall {
   std::vector<std::string_view> code_suffix_context(const CallText& span) const;
 
   // The anchor-token candidates of the selected field `k` that the span's context words point
-  // at, raised by their code-suffix bonus: unranked. Call only when the field's priors have no
-  // error.
+  // at, raised by their code-suffix bonus: unranked. Call only when resolve_error() is empty.
   std::vector<CatalogCandidate> code_suffix_field(const CallText& span, std::size_t k,
                                                   std::span<const std::string_view> words) const;
 
@@ -81,14 +81,10 @@ class SpanCall {
  private:
   struct SelectedField {
     explicit SelectedField(std::size_t i) : index(i) {}
-    std::size_t index;                      // into the catalog's resolver fields
-    std::optional<core::PriorTable> spare;  // the table of a window its stored priors cannot keep
-    CatalogResult<std::optional<core::PreparedPriors>> priors = std::nullopt;  // may borrow spare
+    std::size_t index;           // into the catalog's resolver fields
+    core::PriorsInForce priors;  // none when the call's priors failed
     core::OnceCell<FieldEvidence> evidence;
   };
-
-  // The field's prepared priors, for a field whose priors have no error.
-  const core::PreparedPriors* priors(const SelectedField& field) const;
   // Evidence, alias evidence, ranking score and the field's figures of a candidate that passed
   // the agreement checks.
   CatalogCandidate record(const SelectedField& field, const CallText& span,
@@ -99,7 +95,7 @@ class SpanCall {
   const CatalogResolveOptions& options_;
   const ResolveContext& context_;
   std::vector<std::size_t> selected_;
-  CatalogCallPriors call_priors_;
+  CatalogResult<core::PriorsInForce> call_priors_;
   std::deque<SelectedField> fields_;  // one per selected field, in the same order; grows in place
 };
 

@@ -49,17 +49,17 @@ bool convert_one(PyObject* o, CatalogParam param, CatalogCallArguments& out) {
     case CatalogParam::MinRawScore:
       return convert(o, name, a.min_raw_score);
     case CatalogParam::ContextYear:
-      return convert(o, name, a.context_year);
+      return convert(o, name, a.prior_settings.context_year);
     case CatalogParam::ContextStartYear:
-      return convert(o, name, a.context_start_year);
+      return convert(o, name, a.prior_settings.context_start_year);
     case CatalogParam::ContextEndYear:
-      return convert(o, name, a.context_end_year);
+      return convert(o, name, a.prior_settings.context_end_year);
     case CatalogParam::Priors:
       return keep(o, out.priors);
     case CatalogParam::RawScoreMargin:
-      return convert(o, name, a.raw_score_margin);
+      return convert(o, name, a.prior_settings.raw_score_margin);
     case CatalogParam::MaxRawScoreBoost:
-      return convert(o, name, a.max_raw_score_boost);
+      return convert(o, name, a.prior_settings.max_raw_score_boost);
     case CatalogParam::PreferredTable:
       return convert(o, name, a.preferred_table);
     case CatalogParam::PreferredField:

@@ -114,9 +114,9 @@ constexpr ParamDefault catalog_param_default(CatalogParam param,
     case CatalogParam::IncludeExplanations:
       return shows(defaults.resolve.include_explanations);
     case CatalogParam::RawScoreMargin:
-      return shows(defaults.resolve.raw_score_margin);
+      return shows(defaults.resolve.prior_settings.raw_score_margin);
     case CatalogParam::MaxRawScoreBoost:
-      return shows(defaults.resolve.max_raw_score_boost);
+      return shows(defaults.resolve.prior_settings.max_raw_score_boost);
     default:
       return {};
   }

@@ -44,7 +44,7 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
   bool takes_priors = false;
   bool priors_required = false;
   PyObject* priors = nullptr;
-  core::PriorCallSettings settings;
+  core::PriorSettings settings;
   for (std::size_t i = 1; i < params.size(); ++i) {
     const std::string_view name = params[i].name;
     PyObject* o = given[i];
@@ -73,7 +73,7 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
     if (!ok) return false;
   }
   if (!takes_priors) return true;
-  core::CallPriors call{{}, settings};
+  core::PriorContext call{{}, settings};
   if (priors_required || !is_absent(priors)) {
     auto parsed = parse_priors(priors);
     if (!parsed) return false;
@@ -144,7 +144,7 @@ PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* con
 
 // The parameters by name, with the defaults the engine's options start from.
 constexpr core::ResolveOptions OPTIONS{};
-constexpr core::PriorCallSettings PRIOR_SETTINGS{};
+constexpr core::PriorSettings PRIOR_SETTINGS{};
 namespace param {
 constexpr Param query{"query", true}, queries{"queries", true},
     top_n = defaulted("top_n", shows(OPTIONS.top_n)),

@@ -15,18 +15,17 @@ namespace korrimel::core {
 
 // Validates the margin, then the boost (finite, not negative), then applies the settings.
 std::expected<PriorContext, SettingError> build_prior_context(std::vector<ValuePrior> priors,
-                                                              const PriorCallSettings& settings);
+                                                              const PriorSettings& settings);
 
 // The stored list (copied) followed by the call's, under the call's settings; an empty merge is no
 // context and validates nothing. `stored` may be null.
 std::expected<std::optional<PriorContext>, SettingError> merge_prior_context(
-    const PriorContext* stored, std::vector<ValuePrior> call_priors,
-    const PriorCallSettings& settings);
+    const PriorContext* stored, std::vector<ValuePrior> call_priors, const PriorSettings& settings);
 
-// The priors a call answers with: without call priors the stored context as stored (`stored` may
-// be null); with them their merge after the stored list, settings unchecked.
+// The stored list followed by the call's, under the call's settings, unchecked; no context for an
+// empty merge. `stored` may be null.
 std::optional<PriorContext> merge_prior_context_unchecked(const PriorContext* stored,
-                                                          const CallPriors& call);
+                                                          const PriorContext& call);
 
 // No context for an empty list; otherwise the list with no years, margin 0.5 and boost 0.75.
 std::optional<PriorContext> prior_context_from_priors(std::vector<ValuePrior> priors);

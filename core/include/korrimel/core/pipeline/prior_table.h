@@ -1,14 +1,12 @@
-// The value priors of a call in the form ranking reads them. A PriorTable is the folded value ->
-// score table of one list of priors in one window of years; PreparedPriors put up to two tables
-// (a list's leading and trailing parts) with the context's margin and boost, so that a caller who
-// asks many times with the same stored priors builds their table once instead of per query (they
-// go in ResolveOptions::prepared_priors); and RankingPriors is what ranking takes: no priors, a
-// PriorContext (its table built when ranking first needs it), or prepared priors. Tables are
-// immutable once built: any number of threads may read one.
+// PriorTable: the folded value -> score table of one list of priors in one window of years, the
+// form ranking reads priors in. A caller who asks many times with the same stored priors builds
+// their table once instead of per query (see priors_in_force.h). Tables are immutable once built:
+// any number of threads may read one.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +26,7 @@ struct YearWindow {
 };
 
 // Both window years give [smaller, larger]; else context_year gives [year, year]; else none.
-std::optional<YearWindow> year_window(const PriorContext& context);
+std::optional<YearWindow> year_window(const PriorSettings& settings);
 
 // Whether any prior carries a validity year, so that its table depends on the window.
 bool has_dated_prior(const std::vector<ValuePrior>& priors);
@@ -50,34 +48,8 @@ class PriorTable {
   HashMap<std::string, double> scores_;
 };
 
-// The priors of a context whose list is not empty, prepared: the table of the list is the
-// leading part's table overlaid by the trailing part's (a trailing prior comes later, so it wins
-// for its fold). Either table may be absent for an empty part. Borrows the tables.
-struct PreparedPriors {
-  // As the context holds them; ranking neutralizes bad ones.
-  double raw_score_margin = DEFAULT_RAW_SCORE_MARGIN;
-  double max_raw_score_boost = DEFAULT_MAX_RAW_SCORE_BOOST;
-  const PriorTable* leading = nullptr;
-  const PriorTable* trailing = nullptr;
-};
-
-// The priors a query is ranked with. Borrows what it points to for the length of the call.
-class RankingPriors {
- public:
-  // Implicit on purpose: a context pointer (null for none) or prepared priors is passed as is.
-  RankingPriors() = default;
-  RankingPriors(std::nullptr_t) {}
-  RankingPriors(const PriorContext* context) : context_(context) {}
-  RankingPriors(const PreparedPriors* prepared) : prepared_(prepared) {}
-
-  const PriorContext* context() const { return context_; }
-  const PreparedPriors* prepared() const { return prepared_; }
-  // Whether ranking has priors to apply: a context with a non-empty list, or prepared priors.
-  bool any() const { return prepared_ != nullptr || (context_ && !context_->priors.empty()); }
-
- private:
-  const PriorContext* context_ = nullptr;
-  const PreparedPriors* prepared_ = nullptr;
-};
+// A table borrowed from whoever keeps it, for as long as it lives: no count is kept, so copies
+// cost what a pointer costs. A table made for one call alone is held by an owning pointer instead.
+std::shared_ptr<const PriorTable> borrowed_prior_table(const PriorTable& table);
 
 }  // namespace korrimel::core

@@ -27,35 +27,31 @@ struct ValuePrior {
   friend bool operator==(const ValuePrior&, const ValuePrior&) = default;
 };
 
-// Priors and their settings for one call.
-struct PriorContext {
-  std::vector<ValuePrior> priors;
-  std::optional<std::int32_t> context_year;
-  std::optional<std::int32_t> context_start_year;
-  std::optional<std::int32_t> context_end_year;
-  double raw_score_margin = DEFAULT_RAW_SCORE_MARGIN;
-  double max_raw_score_boost = DEFAULT_MAX_RAW_SCORE_BOOST;
-
-  friend bool operator==(const PriorContext&, const PriorContext&) = default;
-};
-
-// How a call's own priors apply: the year or window of years they are read in, and the margins.
-struct PriorCallSettings {
+// How priors apply in one call: the year or window of years they are read in, and the margins
+// that bound their boost. The one record of these settings: every layer that carries them (the
+// engine's contexts, the catalog's calls, both Python classes) holds this.
+struct PriorSettings {
   std::optional<std::int32_t> context_year = std::nullopt;
   std::optional<std::int32_t> context_start_year = std::nullopt;
   std::optional<std::int32_t> context_end_year = std::nullopt;
   double raw_score_margin = DEFAULT_RAW_SCORE_MARGIN;
   double max_raw_score_boost = DEFAULT_MAX_RAW_SCORE_BOOST;
+
+  friend bool operator==(const PriorSettings&, const PriorSettings&) = default;
 };
 
-// Priors a caller adds for one call, with their settings.
-struct CallPriors {
-  std::vector<ValuePrior> priors = {};
-  PriorCallSettings settings = {};
+// A list of priors with the settings it is read under: a resolver's stored priors (default
+// settings), a call's own priors with the call's settings as given, or their merge (see
+// prior_context.h), whose years are applied.
+struct PriorContext {
+  std::vector<ValuePrior> priors;
+  PriorSettings settings;
+
+  friend bool operator==(const PriorContext&, const PriorContext&) = default;
 };
 
-struct PreparedPriors;  // prior_table.h
-class PreparedQuery;    // prepared_query.h
+class PriorsInForce;  // priors_in_force.h
+class PreparedQuery;  // prepared_query.h
 
 // Everything one resolve call may set. Present overrides replace the pipeline's settings for this
 // call only.
@@ -69,10 +65,10 @@ struct ResolveOptions {
   const PriorContext* stored_priors = nullptr;
   // Without call priors the call answers with the stored priors as stored; with them, with the
   // stored list followed by the call's, under the call's settings (see prior_context.h).
-  std::optional<CallPriors> call_priors = std::nullopt;
-  // Priors the caller has already tabled (see prior_table.h), borrowed for the call: when present
-  // they are the priors in force and the two fields above are not read.
-  const PreparedPriors* prepared_priors = nullptr;
+  std::optional<PriorContext> call_priors = std::nullopt;
+  // Priors the caller has already put in force (see priors_in_force.h), borrowed for the call: when
+  // present they are the priors ranking reads and the two fields above are not read.
+  const PriorsInForce* priors_in_force = nullptr;
   // The query side made once for several pipelines (prepared_query.h), borrowed for the call;
   // used where its fold is the query's.
   const PreparedQuery* prepared_query = nullptr;

@@ -14,7 +14,7 @@
 
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/prior_context.h"
-#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/similarity/feature_scorer.h"
@@ -46,8 +46,8 @@ ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std:
                                            const ResolveOptions& options = {});
 
 // One resolve call over any number of queries: the options checked and the priors merged once,
-// then each query answered as if asked alone. Borrows the pipeline and the options' stored and
-// prepared priors, which must outlive it; its answers only read, so threads may share it.
+// then each query answered as if asked alone. Borrows the pipeline and the options' stored priors
+// and priors in force, which must outlive it; its answers only read, so threads may share it.
 class ResolveCall {
  public:
   // Fails with the refused setting when the call's prior settings are invalid (see
@@ -65,7 +65,7 @@ class ResolveCall {
   ResolveCall(const MappingPipeline& pipeline, ResolveOptions options,
               std::optional<PriorContext> merged)
       : pipeline_(&pipeline), options_(std::move(options)), merged_(std::move(merged)) {}
-  RankingPriors priors() const;
+  PriorsInForce priors() const;
 
   const MappingPipeline* pipeline_;
   ResolveOptions options_;

@@ -18,7 +18,7 @@
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/prepared_query.h"
-#include "korrimel/core/pipeline/prior_table.h"
+#include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 
 namespace korrimel::catalog {
@@ -33,16 +33,12 @@ enum class CatalogResolveMode : std::uint8_t {
 // The per-call settings of one resolution, beside its three texts and its resolve context.
 struct CatalogResolveOptions {
   std::optional<double> min_raw_score;
-  double raw_score_margin = core::DEFAULT_RAW_SCORE_MARGIN;
-  double max_raw_score_boost = core::DEFAULT_MAX_RAW_SCORE_BOOST;
   std::optional<std::string> table;  // filters, as the caller wrote them
   std::optional<std::string> field;
   std::optional<SemanticType> semantic_type;
   std::uint64_t top_n = 5;
   bool include_explanations = false;
-  std::optional<std::int32_t> context_year;
-  std::optional<std::int32_t> context_start_year;
-  std::optional<std::int32_t> context_end_year;
+  core::PriorSettings prior_settings;                   // of the stored priors and the call's
   std::optional<std::vector<core::ValuePrior>> priors;  // the call's own
   CatalogResolveMode mode = CatalogResolveMode::Full;
   bool apply_penalties = true;
@@ -52,7 +48,7 @@ struct CatalogResolveOptions {
 CatalogResult<void> check_top_n(std::uint64_t top_n);
 
 // The ranked candidates, at most top_n. InvalidArgument errors: check_top_n first, then the prior
-// settings' error at the first selected field that has any prior.
+// settings' error when some selected field has any prior (stored or the call's).
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
                                                              std::string_view query,
                                                              std::string_view matched_text,
@@ -61,11 +57,11 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolv
                                                              const ResolveContext& context);
 
 // What the field's resolver answers for the query in the mode, under the call's settings and the
-// field's priors (a merged prior context or prepared tables; none when empty), with the query side
+// field's priors in force (none when empty), with the query side
 // `shared` by the fields of the call when there is one.
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
-                                   core::RankingPriors priors,
+                                   const core::PriorsInForce& priors,
                                    const core::PreparedQuery* shared = nullptr);
 
 // The query side that the full-mode resolutions of `query` by `field_count` fields share, made

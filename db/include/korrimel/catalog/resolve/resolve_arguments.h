@@ -19,19 +19,16 @@
 
 namespace korrimel::catalog {
 
-// The parameters of `resolve` after `text`, in their order, with their defaults.
+// The parameters of `resolve` after `text`, in their order, with their defaults; the three context
+// years and the two margins are together in `prior_settings`.
 struct ResolveArguments {
   std::optional<std::string> table{};
   std::optional<std::string> field{};
   std::uint64_t top_n = 5;
   bool include_explanations = false;
   std::optional<double> min_raw_score{};
-  std::optional<std::int32_t> context_year{};
-  std::optional<std::int32_t> context_start_year{};
-  std::optional<std::int32_t> context_end_year{};
+  core::PriorSettings prior_settings{};
   std::optional<std::vector<core::ValuePrior>> priors{};  // an empty list counts as none
-  double raw_score_margin = core::DEFAULT_RAW_SCORE_MARGIN;
-  double max_raw_score_boost = core::DEFAULT_MAX_RAW_SCORE_BOOST;
   std::optional<std::string> preferred_table{};
   std::optional<std::string> preferred_field{};
   std::optional<std::string> preferred_semantic_type{};

@@ -33,10 +33,10 @@ class StoredPriorTables {
   // Whether the field has any stored prior.
   bool any() const { return priors_ != nullptr && !priors_->empty(); }
 
-  // The table of the stored priors in the window. When the window is not remembered and no more
-  // can be, the table is built into `spare`, which must then outlive its use.
-  const core::PriorTable& table(const std::optional<core::YearWindow>& window,
-                                std::optional<core::PriorTable>& spare) const
+  // The table of the stored priors in the window: a remembered one, borrowed (this object must
+  // outlive it); or, when the window is not remembered and no more can be, one built for the
+  // caller alone and owned by the pointer.
+  std::shared_ptr<const core::PriorTable> table(const std::optional<core::YearWindow>& window) const
       KORRIMEL_EXCLUDES(mutex_);
 
  private:
