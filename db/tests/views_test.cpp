@@ -178,7 +178,7 @@ TEST(FieldFilter, EachGivenCriterionMustHoldAndTablesPassThroughAnyField) {
 }
 
 TEST(FieldFilter, ATableListingReportsTheTableBeforeTheTypeWord) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables = {table_profile("places", {})};
   const CatalogNames names(catalog);
   struct Case {
@@ -281,7 +281,7 @@ TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroT
   records.push_back(record_with_count("a", "y", 3));
   records.push_back(record_with_count("b", "w", 9));
   ResolverValueCounts counts(records);
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables = {table_profile("a", {zero_total, known}),
                     table_profile("b", {unknown_total, skipped_backed})};
 

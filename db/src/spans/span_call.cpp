@@ -14,19 +14,21 @@
 
 namespace korrimel::catalog {
 
-SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
+SpanCall::SpanCall(const Catalog& catalog, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context)
-    : index_(index),
+    : catalog_(catalog),
+      index_(catalog.resolve_index()),
       text_(text),
       options_(options),
       context_(context),
-      selected_(select_resolver_fields(index, options.table, options.field, options.semantic_type)),
+      selected_(
+          select_resolver_fields(catalog, options.table, options.field, options.semantic_type)),
       call_priors_(options, std::ranges::any_of(selected_, [&](std::size_t i) {
-                     return index.stored_priors(i).any();
+                     return index_.stored_priors(i).any();
                    })) {
   for (std::size_t i : selected_) {
     SelectedField& field = fields_.emplace_back(i);
-    field.priors = call_priors_.for_field(index.stored_priors(i), field.spare);
+    field.priors = call_priors_.for_field(index_.stored_priors(i), field.spare);
   }
 }
 

@@ -176,7 +176,7 @@ void add_known_coverage(DictBuilder& dict, const catalog::KnownCoverage& known) 
       .set(k_known_ratio, py_optional_float(known.ratio()));
 }
 
-PyRef table_dicts(const catalog::DatasetCatalog& catalog, bool include_values,
+PyRef table_dicts(const catalog::CatalogProfile& catalog, bool include_values,
                   const catalog::ResolverValueCounts& counts) {
   return list_of(catalog.tables, [&](const catalog::TableProfile& table) {
     return catalog_table_to_dict(table, true, include_values, counts);

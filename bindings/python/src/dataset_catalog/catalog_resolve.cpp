@@ -17,14 +17,14 @@ struct ResolveFamily {
 
   static constexpr CatalogCallArguments defaults() { return {}; }
   // top_n is checked when a text is resolved, so an empty batch never reports it.
-  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+  static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,
                                               const CatalogCallArguments& arguments,
                                               const catalog::ReadPriors& read_priors) {
-    return catalog::prepare_resolve_call(index, arguments.resolve, read_priors);
+    return catalog::prepare_resolve_call(catalog, arguments.resolve, read_priors);
   }
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
-      const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
-    return catalog::resolve_prepared_text(index, text, call);
+      const catalog::Catalog& catalog, std::string_view text, const Call& call) {
+    return catalog::resolve_prepared_text(catalog, text, call);
   }
   static bool explain(const Call& call) { return call.options.include_explanations; }
 };

@@ -24,15 +24,15 @@ struct AnywhereFamily {
             .max_span_tokens = catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS};
   }
   // The counts come first, so an empty batch reports them too.
-  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+  static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,
                                               const CatalogCallArguments& arguments,
                                               const catalog::ReadPriors& read_priors) {
-    return catalog::prepare_anywhere_call(index, arguments.resolve, arguments.max_span_tokens,
+    return catalog::prepare_anywhere_call(catalog, arguments.resolve, arguments.max_span_tokens,
                                           read_priors);
   }
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
-      const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
-    return catalog::resolve_anywhere_prepared_text(index, text, call);
+      const catalog::Catalog& catalog, std::string_view text, const Call& call) {
+    return catalog::resolve_anywhere_prepared_text(catalog, text, call);
   }
   static bool explain(const Call& call) { return call.options.resolve.include_explanations; }
 };

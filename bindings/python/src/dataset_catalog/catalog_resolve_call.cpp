@@ -102,11 +102,11 @@ catalog::ReadPriors priors_reader(PyObject* priors, bool& raised) {
   };
 }
 
-bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolveIndex& index,
+bool read_catalog_context_values(PyObject* values, const catalog::Catalog& catalog,
                                  catalog::ResolveContext& context) {
   return read_context_values(
       values, [&](std::uint64_t i, catalog::ContextItem item) -> catalog::CatalogResult<void> {
-        auto value = catalog::context_value_from_item(index.names(), i, item);
+        auto value = catalog::context_value_from_item(catalog.resolve_index().names(), i, item);
         if (!value) return std::unexpected(shown_item_error(i, std::move(value.error())));
         context.context_values.push_back(std::move(*value));
         return {};

@@ -24,7 +24,7 @@
 #include "common/errors.h"
 #include "common/gil.h"
 #include "dataset_catalog/catalog_candidate_dicts.h"
-#include "dataset_catalog/catalog_state.h"
+#include "dataset_catalog/catalog_object.h"
 #include "dataset_catalog/dataset_catalog.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
@@ -146,7 +146,7 @@ bool convert_catalog_arguments(PyObject* const* given, std::span<const CatalogPa
 catalog::ReadPriors priors_reader(PyObject* priors, bool& raised);
 
 // Appends the caller's context values to `context`, item by item. False with the exception set.
-bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolveIndex& index,
+bool read_catalog_context_values(PyObject* values, const catalog::Catalog& catalog,
                                  catalog::ResolveContext& context);
 
 // True, or false with the ValueError of the error set.
@@ -162,8 +162,8 @@ enum class ResultShape { CandidateList, Response };
 //   ORDER                   the parameters after the text, in their order
 //   Call                     the prepared call
 //   defaults()               the arguments before conversion
-//   prepare(index, args, r)  the library's checks, the priors read by `r`, as a CatalogResult<Call>
-//   resolve(index, text, c)  the candidates of one text, as a CatalogResult
+//   prepare(catalog, args, r)  the library's checks, the priors read by `r`, as a
+//   CatalogResult<Call> resolve(catalog, text, c)  the candidates of one text, as a CatalogResult
 //   explain(call)            whether the candidates carry explanations
 template <typename Family>
 class CatalogResolveBody {
@@ -181,10 +181,10 @@ class CatalogResolveBody {
     if (!text || !convert_catalog_arguments(given, Family::ORDER, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
-    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    const catalog::Catalog& catalog = *borrowed;
     const std::string_view held = text->view();
     Candidates candidates =
-        without_interpreter_lock([&] { return Family::resolve(index, held, *call); });
+        without_interpreter_lock([&] { return Family::resolve(catalog, held, *call); });
     return to_python(held, candidates, *call, shape).release();
   }
 
@@ -202,13 +202,13 @@ class CatalogResolveBody {
     if (!call) return nullptr;
     // The texts of a slice are resolved on the worker pool. The first failing text raises: the
     // texts after it in a slice may be left unresolved.
-    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
-    const std::size_t grain = catalog::texts_per_task(index);
+    const catalog::Catalog& catalog = *borrowed;
+    const std::size_t grain = catalog::texts_per_task(catalog);
     return list_in_slices(
                texts->size(),
                [&](std::size_t first, std::size_t end) {
                  return core::map_until_error(end - first, grain, [&](std::size_t k) {
-                   return Family::resolve(index, (*texts)[first + k], *call);
+                   return Family::resolve(catalog, (*texts)[first + k], *call);
                  });
                },
                [&](std::size_t i, const Candidates& candidates) {
@@ -225,15 +225,15 @@ class CatalogResolveBody {
   // The checks shared by every text of the call, in their order; none runs a field resolver.
   static std::optional<Call> prepare(const CatalogBorrow& borrowed,
                                      const CatalogCallArguments& converted) {
-    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    const catalog::Catalog& catalog = *borrowed;
     bool priors_raised = false;
-    auto call = Family::prepare(index, converted, priors_reader(converted.priors, priors_raised));
+    auto call = Family::prepare(catalog, converted, priors_reader(converted.priors, priors_raised));
     if (!call) {
       if (!priors_raised) catalog_error_to_value_error(call.error());
       return std::nullopt;
     }
     if (converted.context_values != nullptr &&
-        !read_catalog_context_values(converted.context_values, index, call->context))
+        !read_catalog_context_values(converted.context_values, catalog, call->context))
       return std::nullopt;
     return std::move(*call);
   }

@@ -72,7 +72,7 @@ struct CatalogFigures {
 };
 
 // Over every field of every table.
-CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValueCounts& counts);
+CatalogFigures catalog_figures(const CatalogProfile& catalog, const ResolverValueCounts& counts);
 
 // A figure per semantic type as the views list it: in label order, only the types that have it.
 // Held in place (at most one entry per type), so listing one allocates nothing.
