@@ -227,6 +227,8 @@ TEST(TableFigures, CountsFieldsByKindAndSumsOnlyKnownResolvableTotals) {
   EXPECT_EQ(f.field_count, 5u);
   EXPECT_EQ(f.resolvable_field_count, 4u);
   EXPECT_EQ(f.skipped_field_count(), 1u);
+  EXPECT_EQ(f.table_resolver_field_count(),
+            4u);  // the unbacked one too, not the backed skipped one
   // The field that is not resolvable but has a resolver counts as backed in a table ...
   EXPECT_EQ(f.resolver_backed_field_count, 4u);
   EXPECT_EQ(f.unbacked_resolvable_field_count, 1u);

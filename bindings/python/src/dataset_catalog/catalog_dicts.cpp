@@ -320,7 +320,7 @@ PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fie
   dict.set_str(k_name, table.name)
       .set_int(k_field_count, f.field_count)
       .set_int(k_resolvable_field_count, f.resolvable_field_count)
-      .set_int(k_resolver_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_field_count, f.table_resolver_field_count())
       .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
       .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
       .set_int(k_skipped_field_count, f.skipped_field_count());

@@ -14,14 +14,21 @@ namespace korrimel::python {
 namespace {
 
 struct AnywhereFamily {
-  using P = CatalogParam;
-  static constexpr auto ORDER =
-      catalog_param_order(std::array{P::TopN, P::Table, P::Field, P::MaxSpanTokens});
+  static constexpr std::array FIRST{
+      defaulted("top_n", shows(catalog::RESOLVE_ANYWHERE_TOP_N)), defaulted("table"),
+      defaulted("field"),
+      defaulted("max_span_tokens", shows(catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS))};
   using Call = catalog::PreparedAnywhereCall;
 
   static constexpr CatalogCallArguments defaults() {
     return {.resolve = {.top_n = catalog::RESOLVE_ANYWHERE_TOP_N},
             .max_span_tokens = catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS};
+  }
+  static bool read_first(PyObject* const* given, CatalogCallArguments& out) {
+    return read_or_default(given[0], "top_n", out.resolve.top_n, to_count) &&
+           read_optional_text(given[1], "table", out.resolve.table) &&
+           read_optional_text(given[2], "field", out.resolve.field) &&
+           read_or_default(given[3], "max_span_tokens", out.max_span_tokens, to_count);
   }
   // The counts come first, so an empty batch reports them too.
   static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,
@@ -39,8 +46,8 @@ struct AnywhereFamily {
 
 using Body = CatalogResolveBody<AnywhereFamily>;
 
-constexpr auto text_params = catalog_params<AnywhereFamily>("text");
-constexpr auto texts_params = catalog_params<AnywhereFamily>("texts");
+constexpr auto text_params = catalog_params("text", AnywhereFamily::FIRST);
+constexpr auto texts_params = catalog_params("texts", AnywhereFamily::FIRST);
 constexpr Signature anywhere_sig{"DatasetCatalog.resolve_anywhere()", text_params};
 constexpr Signature anywhere_response_sig{"DatasetCatalog.resolve_anywhere_response()",
                                           text_params};

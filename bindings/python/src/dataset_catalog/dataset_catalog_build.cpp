@@ -166,7 +166,7 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   auto config = build_settings(given[6], limits);
   if (!config) return nullptr;
 
-  if (records == Py_None) return raise_value_error("records must not be None");
+  if (records == Py_None) return catalog_error_to_value_error(catalog::records_missing_error());
   std::string table_name = catalog::records_table_name(options.table_name, options.normalize_names);
   catalog::RecordsTableBuilder table(options.normalize_names);
   const bool read =
