@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "catalog_names.h"
+#include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
@@ -91,8 +91,7 @@ std::vector<Field> synthetic_fields(std::size_t fields, std::size_t count) {
 }
 
 struct Workload {
-  std::unique_ptr<RuntimeCatalog> runtime;
-  std::unique_ptr<CatalogResolveIndex> index;
+  std::optional<Catalog> catalog;
   std::vector<std::string> exact, fuzzy, alias, miss;
 };
 
@@ -158,8 +157,7 @@ Workload make_workload(std::vector<Field> fields, Layout layout, bool priors) {
     catalog.field_resolvers.push_back(std::move(record));
   }
   if (layout == Layout::Dense) catalog.catalog.tables.push_back({"island", {}});
-  w.runtime = std::move(*RuntimeCatalog::assemble(std::move(catalog), std::nullopt));
-  w.index = std::make_unique<CatalogResolveIndex>(*w.runtime);
+  w.catalog.emplace(std::move(*Catalog::assemble(std::move(catalog), std::nullopt)));
   return w;
 }
 
@@ -195,7 +193,7 @@ void engine_only(benchmark::State& state, Kind kind) {
   Workload w = workload_of(state, Layout::OneTable, false);
   const std::vector<std::string>& queries = queries_of(w, kind);
   for (const std::string& q : queries)
-    for (const ResolverField& f : w.runtime->resolver_fields())
+    for (const ResolverField& f : w.catalog->runtime().resolver_fields())
       benchmark::DoNotOptimize(core::resolve_query(*f.pipeline, q, {.top_n = 5}));
   std::vector<double> micros;
   std::size_t answered = 0;
@@ -205,7 +203,7 @@ void engine_only(benchmark::State& state, Kind kind) {
     for (const std::string& q : queries) {
       const auto start = Clock::now();
       bool any = false;
-      for (const ResolverField& f : w.runtime->resolver_fields()) {
+      for (const ResolverField& f : w.catalog->runtime().resolver_fields()) {
         core::ResolveResponse r = core::resolve_query(*f.pipeline, q, {.top_n = 5});
         any = any || !r.candidates.empty();
         benchmark::DoNotOptimize(r);
@@ -222,7 +220,8 @@ void run(benchmark::State& state, Kind kind, bool priors, Context context_kind, 
   const std::vector<std::string>& queries = queries_of(w, kind);
   ResolveContext context;
   if (context_kind == Joined) {
-    context.preferred_table_key = "t" + std::to_string(w.runtime->resolver_fields().size() / 2);
+    context.preferred_table_key =
+        "t" + std::to_string(w.catalog->runtime().resolver_fields().size() / 2);
     context.context_values.push_back({"t0", {}, {}, {}});
   } else if (context_kind == NoPath) {
     context.preferred_table_key = "island";
@@ -233,13 +232,13 @@ void run(benchmark::State& state, Kind kind, bool priors, Context context_kind, 
   std::size_t answered = 0;
   // Warm the lazily built variant indexes so that the first queries are not charged for them.
   for (const std::string& q : queries)
-    benchmark::DoNotOptimize(catalog_resolve(*w.index, q, q, q, options, context));
+    benchmark::DoNotOptimize(catalog_resolve(*w.catalog, q, q, q, options, context));
   for (auto _ : state) {
     micros.clear();
     answered = 0;
     for (const std::string& q : queries) {
       const auto start = Clock::now();
-      auto result = catalog_resolve(*w.index, q, q, q, options, context);
+      auto result = catalog_resolve(*w.catalog, q, q, q, options, context);
       micros.push_back(seconds_since(start) * 1e6);
       answered += result && !result->empty();
       benchmark::DoNotOptimize(result);

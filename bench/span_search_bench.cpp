@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "catalog_names.h"
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
@@ -28,18 +28,17 @@ using namespace korrimel;
 using namespace korrimel::catalog;
 using Clock = std::chrono::steady_clock;
 
-struct Catalog {
-  std::unique_ptr<RuntimeCatalog> runtime;
-  std::unique_ptr<CatalogResolveIndex> index;
+struct BenchCatalog {
+  std::optional<korrimel::catalog::Catalog> catalog;
   std::vector<std::string> values;  // of every field
   std::vector<std::string> fillers;
 };
 
 // One table 'records', typed as index_records profiles it; every name on 4 rows.
-Catalog make_catalog() {
+BenchCatalog make_catalog() {
   IndexedCatalog catalog;
   const core::PipelineSettings settings = *core::check_pipeline_settings({});
-  Catalog out;
+  BenchCatalog out;
   catalog.catalog.tables.push_back({"records", {}});
   for (bench::NameColumn& column : bench::catalog_columns()) {
     FieldProfile field;
@@ -62,14 +61,14 @@ Catalog make_catalog() {
     record.value_count = record.pipeline.value_count();
     catalog.field_resolvers.push_back(std::move(record));
   }
-  out.runtime = std::move(*RuntimeCatalog::assemble(std::move(catalog), std::nullopt));
-  out.index = std::make_unique<CatalogResolveIndex>(*out.runtime);
+  out.catalog.emplace(
+      std::move(*korrimel::catalog::Catalog::assemble(std::move(catalog), std::nullopt)));
   out.fillers = bench::filler_words();
   return out;
 }
 
-const Catalog& shared_catalog() {
-  static const Catalog catalog = make_catalog();
+const BenchCatalog& shared_catalog() {
+  static const BenchCatalog catalog = make_catalog();
   return catalog;
 }
 
@@ -87,7 +86,7 @@ struct Sample {
 // `words` words: ordinary (or request) words, with a value of the catalog at a random place
 // unless Nothing; the value counts for its words, and a text shorter than it is the value alone.
 Sample make_text(std::size_t words, Text kind, bool misspelled, std::mt19937& random) {
-  const Catalog& catalog = shared_catalog();
+  const BenchCatalog& catalog = shared_catalog();
   Sample sample;
   std::vector<std::string> parts;
   std::size_t value_words = 0;
@@ -109,7 +108,7 @@ Sample make_text(std::size_t words, Text kind, bool misspelled, std::mt19937& ra
 void BM_SpanSearch(benchmark::State& state, Text kind) {
   const auto words = static_cast<std::size_t>(state.range(0));
   const auto longest = static_cast<std::uint64_t>(state.range(1));
-  const Catalog& catalog = shared_catalog();
+  const BenchCatalog& catalog = shared_catalog();
   std::mt19937 random(static_cast<unsigned>(words * 10 + longest));
   const std::size_t count = words <= 20 ? 20 : words <= 100 ? 4 : 1;
   std::vector<Sample> samples;
@@ -119,7 +118,8 @@ void BM_SpanSearch(benchmark::State& state, Text kind) {
   options.resolve.top_n = 10;
   options.max_span_tokens = longest;
   // Warm the lazily built indexes of the engine.
-  benchmark::DoNotOptimize(catalog_resolve_anywhere(*catalog.index, samples[0].text, options, {}));
+  benchmark::DoNotOptimize(
+      catalog_resolve_anywhere(*catalog.catalog, samples[0].text, options, {}));
   std::vector<double> millis;
   SpanSearchFigures figures;
   std::size_t answered = 0, found = 0;
@@ -129,7 +129,7 @@ void BM_SpanSearch(benchmark::State& state, Text kind) {
     answered = found = 0;
     for (const Sample& sample : samples) {
       const auto start = Clock::now();
-      auto result = catalog_resolve_anywhere(*catalog.index, sample.text, options, {}, &figures);
+      auto result = catalog_resolve_anywhere(*catalog.catalog, sample.text, options, {}, &figures);
       millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       answered += result && !result->empty();
       found += result && std::ranges::any_of(*result, [&](const CatalogCandidate& c) {

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   };
 
   save(std::string(testing::catalog_with_field({})));
-  save(*write_catalog_json(DatasetCatalog{}));
+  save(*write_catalog_json(CatalogProfile{}));
   save(*write_catalog_json(testing::rich_catalog()));
 
   IndexedCatalog indexed;

@@ -313,7 +313,7 @@ TEST(FieldResolverStage, FieldWithAnEmptySampleGetsNoResolver) {
   const SqliteCatalogSource& sqlite = *opened;
   ScriptedFailureSource counted(sqlite);
 
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   FieldProfile empty;
   empty.table = "t";
   empty.name = "name";

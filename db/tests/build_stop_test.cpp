@@ -44,7 +44,8 @@ std::stop_token stopped_token() {
   return stop.get_token();
 }
 
-void expect_stopped(const CatalogResult<IndexedCatalog>& built) {
+template <typename Built>
+void expect_stopped(const CatalogResult<Built>& built) {
   ASSERT_FALSE(built.has_value());
   EXPECT_EQ(built.error(), CatalogError::stopped());
 }
@@ -52,10 +53,10 @@ void expect_stopped(const CatalogResult<IndexedCatalog>& built) {
 TEST(BuildStop, EveryBuilderGivenAStoppedTokenMakesNothing) {
   const testing::ScratchFile csv(people_csv(50));
   const testing::ScratchDir dir;
-  expect_stopped(
-      build_catalog_from_csv(csv.path(), CsvBuildOptions{}, CatalogBuildConfig{}, stopped_token()));
+  expect_stopped(build_catalog_from_csv(csv.path(), "", CsvBuildOptions{}, CatalogBuildConfig{},
+                                        stopped_token()));
   expect_stopped(build_catalog_from_records(people_records(50), "people", 0, {}, stopped_token()));
-  expect_stopped(build_catalog_from_sqlite((dir / "none.db").string(), {}, stopped_token()));
+  expect_stopped(build_catalog_from_sqlite((dir / "none.db").string(), "", {}, stopped_token()));
 }
 
 // Forwards to a source and requests the stop as its `stop_at`th operation returns, so a test can

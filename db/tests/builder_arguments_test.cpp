@@ -88,6 +88,7 @@ TEST(RecordsTableBuilder, ColumnsInFirstSeenOrderAndCellsPerRecord) {
 }
 
 TEST(RecordMessages, CountRecordsFromZero) {
+  EXPECT_EQ(records_missing_error().message(), "records must not be None");
   EXPECT_EQ(record_not_dict_error(1).message(), "record 1 must be a dict");
   EXPECT_EQ(record_key_error(0, "ValueError: value must not be None").message(),
             "record 0 has invalid column key: ValueError: value must not be None");

@@ -11,7 +11,8 @@
 #include <string_view>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "korrimel/catalog/resolve/resolve_arguments.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "sqlite_fixture.h"
 
 namespace korrimel::catalog {
@@ -34,15 +35,50 @@ RecordsTable people_records() {
   return std::move(table).finish().value();
 }
 
-TEST(CatalogBuilders, RecordsBuildAssemblesIntoACatalogObject) {
+// "table.field=value" of each candidate `catalog` gives for `text`, or the call's error.
+std::vector<std::string> resolved(const Catalog& catalog, std::string_view text,
+                                  const ResolveArguments& arguments = {}) {
+  auto call = prepare_resolve_call(catalog, arguments);
+  if (!call) return {call.error().message()};
+  auto candidates = resolve_prepared_text(catalog, text, *call);
+  if (!candidates) return {candidates.error().message()};
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : *candidates)
+    out.push_back(c.table + "." + c.field + "=" + c.value());
+  return out;
+}
+
+// A caller without any binding builds a catalog from records and resolves against it, and the
+// catalog its snapshot loads into answers the same.
+TEST(CatalogBuilders, RecordsBuildGivesACatalogThatResolvesAndReloads) {
   auto built = build_catalog_from_records(people_records(), "people", 0, CatalogBuildConfig{});
   ASSERT_TRUE(built) << built.error().message();
-  ASSERT_EQ(built->catalog.tables.size(), 1u);
-  EXPECT_EQ(built->catalog.tables[0].name, "people");
-  auto state = RuntimeCatalog::assemble(std::move(*built), std::nullopt);
-  ASSERT_TRUE(state) << state.error().message();
-  EXPECT_EQ((*state)->field_count(), 2u);
-  EXPECT_EQ((*state)->resolver_field_count(), (*state)->indexed_catalog().field_resolvers.size());
+  ASSERT_EQ(built->stored().catalog.tables.size(), 1u);
+  EXPECT_EQ(built->stored().catalog.tables[0].name, "people");
+  EXPECT_EQ(built->runtime().field_count(), 2u);
+  EXPECT_EQ(built->runtime().resolver_field_count(), built->stored().field_resolvers.size());
+  EXPECT_EQ(built->runtime().database_path(), std::nullopt);
+
+  const std::vector<std::string> ada = resolved(*built, "Ada Lovelace");
+  ASSERT_FALSE(ada.empty());
+  EXPECT_EQ(ada[0], "people.name=Ada Lovelace");
+  ResolveArguments in_city;
+  in_city.field = "city";
+  const std::vector<std::string> leeds = resolved(*built, "Leeds", in_city);
+  EXPECT_EQ(leeds, std::vector<std::string>{"people.city=Leeds"});
+
+  auto bytes = encode_catalog_snapshot(built->stored());
+  ASSERT_TRUE(bytes) << bytes.error().message();
+  auto loaded = Catalog::from_snapshot(*bytes);
+  ASSERT_TRUE(loaded) << loaded.error().message();
+  EXPECT_EQ(loaded->stored().catalog, built->stored().catalog);
+  for (std::string_view text : {"Ada Lovelace", "grace hoper", "Leeds", "New York", "nobody"})
+    EXPECT_EQ(resolved(*loaded, text), resolved(*built, text)) << text;
+  EXPECT_EQ(resolved(*loaded, "Leeds", in_city), leeds);
+
+  // A moved catalog keeps resolving: its parts stay where they were.
+  Catalog moved = std::move(*loaded);
+  EXPECT_EQ(resolved(moved, "Ada Lovelace"), ada);
 }
 
 TEST(CatalogBuilders, RecordsAndCsvBuildsShareTheirDefaults) {
@@ -57,27 +93,28 @@ TEST(CatalogBuilders, CsvBuildTakesTheChosenDelimiter) {
   CsvBuildOptions options;
   options.delimiter = " Auto ";
   options.normalize_headers = true;
-  auto built = build_catalog_from_csv(file.path(), options, CatalogBuildConfig{});
+  auto built = build_catalog_from_csv(file.path(), "people.csv", options, CatalogBuildConfig{});
   ASSERT_TRUE(built) << built.error().message();
-  const TableProfile& table = built->catalog.tables.at(0);
+  EXPECT_EQ(built->runtime().database_path(), "people.csv");
+  const TableProfile& table = built->stored().catalog.tables.at(0);
   ASSERT_EQ(table.fields.size(), 2u);
   EXPECT_EQ(table.fields[0].name, "full_name");
   EXPECT_EQ(table.fields[1].name, "home_city");
 
   options.delimiter = ";;";
-  EXPECT_EQ(build_catalog_from_csv(file.path(), options, {}).error().message(),
+  EXPECT_EQ(build_catalog_from_csv(file.path(), "", options, {}).error().message(),
             "delimiter must be exactly one UTF-8 byte");
 }
 
 TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
   const std::string nul("a\0b", 3);
   CsvBuildOptions options;
-  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error().message(),
+  EXPECT_EQ(build_catalog_from_csv(nul, "", options, {}).error().message(),
             "csv error: file name contained an unexpected NUL byte");
   options.delimiter = "auto";
-  EXPECT_EQ(build_catalog_from_csv(nul, options, {}).error().message(),
+  EXPECT_EQ(build_catalog_from_csv(nul, "", options, {}).error().message(),
             "io error: file name contained an unexpected NUL byte");
-  EXPECT_EQ(build_catalog_from_sqlite(nul, {}).error().message(),
+  EXPECT_EQ(build_catalog_from_sqlite(nul, "", {}).error().message(),
             "connection error: file name contained an unexpected NUL byte");
 }
 
@@ -107,7 +144,7 @@ TEST(CatalogBuilders, CsvBuildRefusesAnythingButARegularFile) {
     for (const char* delimiter : {",", "auto"}) {
       CsvBuildOptions options;
       options.delimiter = delimiter;
-      EXPECT_EQ(build_catalog_from_csv(c.path, options, {}).error().message(),
+      EXPECT_EQ(build_catalog_from_csv(c.path, "", options, {}).error().message(),
                 "CSV '" + c.path + "' is " + std::string(c.kind) +
                     "; indexing reads the file more than once and needs a regular file")
           << c.path << " with delimiter '" << delimiter << "'";
@@ -118,9 +155,10 @@ TEST(CatalogBuilders, CsvBuildRefusesAnythingButARegularFile) {
 
 TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
   ScratchDir dir;
-  auto built = build_catalog_from_sqlite((dir / "new.db").string(), {});
+  auto built = build_catalog_from_sqlite((dir / "new.db").string(), "new.db", {});
   ASSERT_TRUE(built) << built.error().message();
-  EXPECT_TRUE(built->catalog.tables.empty());
+  EXPECT_TRUE(built->stored().catalog.tables.empty());
+  EXPECT_EQ(built->runtime().database_path(), "new.db");
   EXPECT_TRUE(std::filesystem::exists(dir / "new.db"));
 
   testing::build_database(dir / "shop.db",
@@ -129,9 +167,9 @@ TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
                           " customer_id INTEGER REFERENCES customers(id));"
                           "INSERT INTO customers VALUES (1, 'Acme Corp'), (2, 'Globex Inc');"
                           "INSERT INTO orders VALUES (1, 1), (2, 2);");
-  built = build_catalog_from_sqlite((dir / "shop.db").string(), {});
+  built = build_catalog_from_sqlite((dir / "shop.db").string(), "shop.db", {});
   ASSERT_TRUE(built) << built.error().message();
-  const FieldProfile& customer_id = built->catalog.tables.at(1).fields.at(1);
+  const FieldProfile& customer_id = built->stored().catalog.tables.at(1).fields.at(1);
   EXPECT_EQ(customer_id.foreign_key_ref, (FieldForeignKeyRef{"customers", "id"}));
 }
 

@@ -108,8 +108,8 @@ inline FieldProfile unsampled_field(std::string table, std::string name) {
 // A catalog that exercises every field of every record: present and absent optionals,
 // aliases with and without years, a foreign key, a tolerated sample error, awkward texts and
 // doubles whose digits are easy to get wrong.
-inline DatasetCatalog rich_catalog() {
-  DatasetCatalog catalog;
+inline CatalogProfile rich_catalog() {
+  CatalogProfile catalog;
 
   FieldProfile country;
   country.table = "countries";

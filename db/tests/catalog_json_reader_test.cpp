@@ -16,13 +16,13 @@ using testing::DEFAULT_CONFIG_JSON;
 using testing::replaced;
 using testing::STATS_JSON;
 
-DatasetCatalog read_ok(std::string_view text) {
+CatalogProfile read_ok(std::string_view text) {
   auto catalog = read_catalog_json(text);
   EXPECT_TRUE(catalog.has_value()) << catalog.error().message();
-  return catalog.value_or(DatasetCatalog{});
+  return catalog.value_or(CatalogProfile{});
 }
 
-std::string write_ok(const DatasetCatalog& catalog) {
+std::string write_ok(const CatalogProfile& catalog) {
   auto json = write_catalog_json(catalog);
   EXPECT_TRUE(json.has_value());
   return json.value_or("");
@@ -30,13 +30,13 @@ std::string write_ok(const DatasetCatalog& catalog) {
 
 TEST(CatalogJsonReaderTest, DefaultSettingsReadBackEqual) {
   const std::string text = R"({"tables":[],"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}";
-  EXPECT_EQ(read_ok(text), DatasetCatalog{});
+  EXPECT_EQ(read_ok(text), CatalogProfile{});
 }
 
 TEST(CatalogJsonReaderTest, EveryRecordSurvivesARoundTrip) {
-  const DatasetCatalog catalog = testing::rich_catalog();
+  const CatalogProfile catalog = testing::rich_catalog();
   const std::string json = write_ok(catalog);
-  const DatasetCatalog back = read_ok(json);
+  const CatalogProfile back = read_ok(json);
   EXPECT_EQ(back, catalog);
   EXPECT_EQ(write_ok(back), json);
   // -0.0 compares equal to 0.0; its sign must survive as well.
@@ -44,7 +44,7 @@ TEST(CatalogJsonReaderTest, EveryRecordSurvivesARoundTrip) {
 }
 
 TEST(CatalogJsonReaderTest, AliasEntriesDoNotComeBack) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.config.alias_entries.push_back({"t", "c", "Value", {"V", "W"}, std::nullopt, 2001});
   EXPECT_TRUE(read_ok(write_ok(catalog)).config.alias_entries.empty());
 }
@@ -67,7 +67,7 @@ TEST(CatalogJsonReaderTest, MissingDefaultedKeysTakeTheirDefaults) {
 }
 
 TEST(CatalogJsonReaderTest, MissingOptionalKeysAndNullsAreAbsent) {
-  const DatasetCatalog catalog = read_ok(catalog_with_field(
+  const CatalogProfile catalog = read_ok(catalog_with_field(
       {{"stats", replaced(replaced(STATS_JSON, R"("total_distinct_values":2,)", ""),
                           R"("max_value_frequency":0.6)", R"("max_value_frequency":null)")},
        {"foreign_key_ref", std::nullopt},
@@ -98,7 +98,7 @@ TEST(CatalogJsonReaderTest, ArrayFormReadsLikeObjectForm) {
   EXPECT_EQ(read_ok(array_form), read_ok(object_form));
 
   // The trailing defaulted and optional elements may be left off.
-  const DatasetCatalog short_form =
+  const CatalogProfile short_form =
       read_ok(R"({"tables":[{"name":"t","fields":[["t","n","TEXT",true,false,false,null,"Code",)"
               R"([true,0.5,["a"]],)" +
               stats_array +
@@ -110,7 +110,7 @@ TEST(CatalogJsonReaderTest, ArrayFormReadsLikeObjectForm) {
 }
 
 TEST(CatalogJsonReaderTest, SemanticTypeAcceptsTheUnitVariantObject) {
-  const DatasetCatalog catalog =
+  const CatalogProfile catalog =
       read_ok(catalog_with_field({{"semantic_type", R"( { "LongText" : null } )"}}));
   EXPECT_EQ(catalog.tables[0].fields[0].semantic_type, SemanticType::LongText);
 }
@@ -120,17 +120,17 @@ TEST(CatalogJsonReaderTest, UnknownKeysAreSkippedWhateverTheirValue) {
       " {\"comment\":{\"a\":[1,-2.5e-3,-0,\"s\\\"\\u00e9\",true,false,null,{}]},\"tables\":[],"
       "\"comment\":1e999,\n\"config\":" +
       std::string(DEFAULT_CONFIG_JSON) + ",\"x\":[[[]]]}\r\n\t";
-  EXPECT_EQ(read_ok(text), DatasetCatalog{});
+  EXPECT_EQ(read_ok(text), CatalogProfile{});
 }
 
 TEST(CatalogJsonReaderTest, EscapedKeysAreComparedUnescaped) {
   const std::string text =
       R"({"tab\u006ces":[],"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}";
-  EXPECT_EQ(read_ok(text), DatasetCatalog{});
+  EXPECT_EQ(read_ok(text), CatalogProfile{});
 }
 
 TEST(CatalogJsonReaderTest, StringEscapesAndSurrogatePairsDecode) {
-  const DatasetCatalog catalog =
+  const CatalogProfile catalog =
       read_ok(catalog_with_field({{"name", R"("\"\\\/\b\f\n\r\t\u0041\u00e9\ud83d\ude00")"}}));
   EXPECT_EQ(catalog.tables[0].fields[0].name, "\"\\/\b\f\n\r\tA\xc3\xa9\xf0\x9f\x98\x80");
 }
@@ -169,7 +169,7 @@ TEST(CatalogJsonReaderTest, EveryFiniteDoubleSurvivesAWriteAndRead) {
     double value = 0.0;
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
-    DatasetCatalog catalog;
+    CatalogProfile catalog;
     catalog.config.max_avg_chars = value;
     const double back = read_ok(write_ok(catalog)).config.max_avg_chars;
     ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << write_ok(catalog);
@@ -223,7 +223,7 @@ TEST(CatalogJsonReaderTest, DeeplyNestedUnknownValueFailsOrPassesCleanly) {
 
   const std::string closed =
       open + std::string(depth, ']') + R"(,"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}";
-  EXPECT_EQ(read_ok(closed), DatasetCatalog{});
+  EXPECT_EQ(read_ok(closed), CatalogProfile{});
 }
 
 TEST(CatalogJsonReaderTest, FailuresGiveTheMessageAndPosition) {

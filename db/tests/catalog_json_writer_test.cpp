@@ -12,14 +12,14 @@ namespace {
 
 using testing::DEFAULT_CONFIG_JSON;
 
-std::string written(const DatasetCatalog& catalog) {
+std::string written(const CatalogProfile& catalog) {
   auto json = write_catalog_json(catalog);
   EXPECT_TRUE(json.has_value()) << json.error().message();
   return json.value_or("");
 }
 
 TEST(CatalogJsonWriterTest, DefaultSettingsWriteTheExactText) {
-  EXPECT_EQ(written(DatasetCatalog{}),
+  EXPECT_EQ(written(CatalogProfile{}),
             R"({"tables":[],"config":)" + std::string(DEFAULT_CONFIG_JSON) + "}");
 }
 
@@ -69,7 +69,7 @@ TEST(CatalogJsonWriterTest, StringsEscapeQuotesBackslashesAndControlBytesOnly) {
 }
 
 TEST(CatalogJsonWriterTest, UnsampledFieldOmitsAbsentKeysAndWritesNulls) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables.push_back({"t", {testing::unsampled_field("t", "id")}});
   const std::string json = written(catalog);
   EXPECT_NE(json.find(R"("foreign_key_ref":null,"semantic_type":"Identifier")"), std::string::npos);
@@ -90,7 +90,7 @@ TEST(CatalogJsonWriterTest, UnsampledFieldOmitsAbsentKeysAndWritesNulls) {
 }
 
 TEST(CatalogJsonWriterTest, AbsentCountsAreNullAndAbsentYearsAreLeftOut) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   FieldProfile field = testing::unsampled_field("t", "code");
   field.stats.total_distinct_values.reset();
   field.coverage.total_distinct_values.reset();
@@ -112,14 +112,14 @@ TEST(CatalogJsonWriterTest, AbsentCountsAreNullAndAbsentYearsAreLeftOut) {
 }
 
 TEST(CatalogJsonWriterTest, CallerAliasEntriesAreNeverWritten) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.config.alias_entries.push_back({"t", "c", "Value", {"V"}, 2000, std::nullopt});
-  EXPECT_EQ(written(catalog), written(DatasetCatalog{}));
+  EXPECT_EQ(written(catalog), written(CatalogProfile{}));
 }
 
 // A plain double written as null could never be read back: writing fails instead.
 TEST(CatalogJsonWriterTest, NonFinitePlainDoubleFailsInsteadOfWritingNull) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables.push_back({"t", {testing::unsampled_field("t", "id")}});
   catalog.tables[0].fields[0].stats.avg_chars = std::numeric_limits<double>::quiet_NaN();
   auto json = write_catalog_json(catalog);
@@ -128,13 +128,13 @@ TEST(CatalogJsonWriterTest, NonFinitePlainDoubleFailsInsteadOfWritingNull) {
   EXPECT_EQ(json.error().message(),
             "json error: cannot write a non-finite number in struct FieldStats field `avg_chars`");
 
-  DatasetCatalog config_catalog;
+  CatalogProfile config_catalog;
   config_catalog.config.max_avg_chars = -std::numeric_limits<double>::infinity();
   ASSERT_FALSE(write_catalog_json(config_catalog).has_value());
 }
 
 TEST(CatalogJsonWriterTest, NonFiniteOptionalDoubleIsWrittenAsNull) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables.push_back({"t", {testing::unsampled_field("t", "id")}});
   catalog.tables[0].fields[0].stats.null_rate = std::numeric_limits<double>::infinity();
   EXPECT_NE(written(catalog).find(R"("null_rate":null)"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "runtime_fixtures.h"
 #include "snapshot/snapshot_file.h"
@@ -49,6 +50,32 @@ TEST_F(CatalogSnapshotFileTest, WrittenFileReadsBackAsTheSameSnapshot) {
   ASSERT_EQ(read->field_resolvers.size(), 1u);
   EXPECT_EQ(read->field_resolvers[0].field, "city");
   EXPECT_EQ(read->field_resolvers[0].value_count, 2u);
+}
+
+// Loading a file gives a Catalog, assembled and indexed, that answers as the one it was saved
+// from; the loader's errors are the reader's and the assembly's.
+TEST_F(CatalogSnapshotFileTest, LoadedFileIsACatalogThatResolvesAsTheSavedOne) {
+  const Catalog saved = testing::assembled_catalog(small_catalog());
+  ASSERT_TRUE(write_catalog_snapshot_file(saved.stored(), path("c.bin"), "c.bin"));
+  auto loaded = Catalog::from_snapshot_file(path("c.bin"), "c.bin");
+  ASSERT_TRUE(loaded) << loaded.error().message();
+  EXPECT_EQ(loaded->runtime().database_path(), std::nullopt);
+  for (const char* text : {"Paris", "lyon", "Pariss", "Rome"}) {
+    const auto want = catalog_resolve(saved, text, text, text, {}, {});
+    const auto got = catalog_resolve(*loaded, text, text, text, {}, {});
+    ASSERT_TRUE(want && got) << text;
+    EXPECT_EQ(*got, *want) << text;
+  }
+  EXPECT_EQ(Catalog::from_snapshot_file(path("missing"), "missing").error().message(),
+            "failed to read resolver snapshot 'missing': No such file or directory (os error 2)");
+
+  // A stored resolver naming no field of the profile: the file reads, the assembly refuses it.
+  IndexedCatalog stray = small_catalog();
+  stray.field_resolvers[0].field = "town";
+  ASSERT_TRUE(write_catalog_snapshot_file(stray, path("stray.bin"), "stray.bin"));
+  EXPECT_EQ(Catalog::from_snapshot_file(path("stray.bin"), "stray.bin").error().message(),
+            "schema error: pipeline error: mapping pipeline snapshot field t.town is not present "
+            "in schema");
 }
 
 TEST_F(CatalogSnapshotFileTest, FailuresNameTheFileAndTheSystemError) {

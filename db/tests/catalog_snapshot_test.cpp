@@ -75,7 +75,7 @@ void expect_same_resolver(const FieldResolverRecord& a, const FieldResolverRecor
               core::resolve_query(b.pipeline, query, {.top_n = 5}));
 }
 
-std::string empty_catalog_json() { return write_catalog_json(DatasetCatalog{}).value(); }
+std::string empty_catalog_json() { return write_catalog_json(CatalogProfile{}).value(); }
 
 std::string decode_error(const Bytes& bytes) {
   auto decoded = decode_catalog_snapshot(bytes);

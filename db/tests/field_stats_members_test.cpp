@@ -47,7 +47,7 @@ TEST(FieldStatsMembersTest, EachRowNamesItsOwnMember) {
   field.table = "t";
   field.name = "f";
   field.stats = stats;
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables.push_back(TableProfile{"t", {field}});
   auto json = write_catalog_json(catalog);
   ASSERT_TRUE(json.has_value()) << json.error().message();

@@ -8,14 +8,14 @@ namespace korrimel::catalog {
 namespace {
 
 TEST(EligibleFieldRefsTest, EmptyWithoutTablesOrResolvableFields) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   EXPECT_TRUE(eligible_field_refs(catalog).empty());
   catalog.tables.push_back({"t", {testing::unsampled_field("t", "id")}});
   EXPECT_TRUE(eligible_field_refs(catalog).empty());
 }
 
 TEST(EligibleFieldRefsTest, ListsTablesInOrderThenFieldsInColumnOrder) {
-  DatasetCatalog catalog = testing::rich_catalog();
+  CatalogProfile catalog = testing::rich_catalog();
   catalog.tables[1].fields[0].eligibility.resolvable = true;  // cities.id, before cities.name
   const auto refs = eligible_field_refs(catalog);
   ASSERT_EQ(refs.size(), 3u);

@@ -57,7 +57,7 @@ TEST(CallerName, LookAlikesAreTheOtherNamesWithTheSameKeyInScopeOrder) {
 // table without look-alikes. Every value field has its own resolver.
 class LookAlikeNames : public ::testing::Test {
  protected:
-  static std::unique_ptr<RuntimeCatalog> make_catalog() {
+  static Catalog make_catalog() {
     FieldProfile foo_bar_code = typed_field("FOO-BAR", "Code", {"Z9"}, ST::Code);
     foo_bar_code.eligibility.resolvable = false;
     foo_bar_code.eligibility.reasons = {"too_few_values"};
@@ -79,27 +79,24 @@ class LookAlikeNames : public ::testing::Test {
         if (field.eligibility.resolvable)
           resolvers.push_back(
               testing::resolver_record(table.name, field.name, {field.value_counts[0].value}));
-    auto runtime = RuntimeCatalog::assemble(
-        testing::indexed_catalog(std::move(tables), std::move(resolvers)), std::nullopt);
-    EXPECT_TRUE(runtime) << runtime.error().message();
-    return std::move(*runtime);
+    return testing::assembled_catalog(
+        testing::indexed_catalog(std::move(tables), std::move(resolvers)));
   }
 
-  LookAlikeNames() : runtime_(make_catalog()), index_(*runtime_) {}
+  LookAlikeNames() : catalog_(make_catalog()) {}
 
   // "table.field" of each selected resolver field.
   std::vector<std::string> selected(std::optional<std::string_view> table,
                                     std::optional<std::string_view> field) const {
     std::vector<std::string> out;
-    for (std::size_t i : select_resolver_fields(index_, table, field, std::nullopt)) {
-      const FieldKeys& keys = index_.field_keys()[i];
+    for (std::size_t i : select_resolver_fields(catalog_, table, field, std::nullopt)) {
+      const FieldKeys& keys = catalog_.resolve_index().field_keys()[i];
       out.push_back(keys.table + "." + keys.field);
     }
     return out;
   }
 
-  std::unique_ptr<RuntimeCatalog> runtime_;
-  CatalogResolveIndex index_;
+  Catalog catalog_;
 };
 
 TEST_F(LookAlikeNames, TargetFiltersPickTheExactNameElseEveryLookAlike) {
@@ -130,7 +127,7 @@ TEST_F(LookAlikeNames, TargetFiltersPickTheExactNameElseEveryLookAlike) {
   CatalogResolveOptions options;
   options.table = "FOO-BAR";
   for (std::string_view text : {"Alpha", "Beta", "Delta"}) {
-    auto answer = catalog_resolve(index_, text, text, text, options, {});
+    auto answer = catalog_resolve(catalog_, text, text, text, options, {});
     ASSERT_TRUE(answer) << answer.error().message();
     for (const CatalogCandidate& candidate : *answer) EXPECT_EQ(candidate.table, "FOO-BAR") << text;
     EXPECT_EQ(answer->size(), text == "Delta" ? 1u : 0u) << text;
@@ -138,7 +135,7 @@ TEST_F(LookAlikeNames, TargetFiltersPickTheExactNameElseEveryLookAlike) {
 }
 
 TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
-  const CatalogNames& names = index_.names();
+  const CatalogNames& names = catalog_.resolve_index().names();
   for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"})
     EXPECT_EQ(names.find_table(table)->name, table);
   EXPECT_EQ(names.find_table("FOO_BAR")->name, "Foo Bar");  // first by key
@@ -170,16 +167,16 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
 }
 
 TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
-  auto context = parse_context_values(index_.names(), "FOO-BAR", std::nullopt, std::nullopt,
-                                      {{.table = "foo_bar", .field = "Name"}});
+  auto context = parse_context_values(catalog_.resolve_index().names(), "FOO-BAR", std::nullopt,
+                                      std::nullopt, {{.table = "foo_bar", .field = "Name"}});
   ASSERT_TRUE(context) << context.error().message();
   std::vector<std::string> preferred, table_matched, field_matched;
-  for (const FieldKeys& keys : index_.field_keys()) {
+  for (const FieldKeys& keys : catalog_.resolve_index().field_keys()) {
     const std::string name = keys.table + "." + keys.field;
-    if (match_preferred_target(*context, index_.joins(), keys).table_match)
+    if (match_preferred_target(*context, catalog_.resolve_index().joins(), keys).table_match)
       preferred.push_back(name);
     const ContextValueEvidence evidence =
-        match_context_targets(context->context_values, index_.joins(), keys);
+        match_context_targets(context->context_values, catalog_.resolve_index().joins(), keys);
     if (evidence.table_matches > 0) table_matched.push_back(name);
     if (evidence.field_matches > 0) field_matched.push_back(name);
   }
@@ -191,18 +188,21 @@ TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
 
   // Joins too start and end at the table of the exact name: plain refers to foo_bar alone.
   for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"}) {
-    auto preferring = parse_context_values(index_.names(), table, std::nullopt, std::nullopt, {});
+    auto preferring = parse_context_values(catalog_.resolve_index().names(), table, std::nullopt,
+                                           std::nullopt, {});
     ASSERT_TRUE(preferring) << preferring.error().message();
-    const FieldKeys& plain_label = index_.field_keys().back();
-    EXPECT_EQ(match_preferred_target(*preferring, index_.joins(), plain_label).join_match,
+    const FieldKeys& plain_label = catalog_.resolve_index().field_keys().back();
+    EXPECT_EQ(match_preferred_target(*preferring, catalog_.resolve_index().joins(), plain_label)
+                  .join_match,
               table == "foo_bar")
         << table;
   }
   const std::vector<ContextValue> from_plain = {
       new_context_value("plain", std::nullopt, std::nullopt, std::nullopt)};
   std::vector<std::string> joined;
-  for (const FieldKeys& keys : index_.field_keys())
-    if (match_context_targets(from_plain, index_.joins(), keys).table_join_matches > 0)
+  for (const FieldKeys& keys : catalog_.resolve_index().field_keys())
+    if (match_context_targets(from_plain, catalog_.resolve_index().joins(), keys)
+            .table_join_matches > 0)
       joined.push_back(keys.table + "." + keys.field);
   EXPECT_EQ(joined, (std::vector<std::string>{"foo_bar.name", "foo_bar.Name"}));
 }

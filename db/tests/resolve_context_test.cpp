@@ -12,7 +12,7 @@ namespace {
 using testing::field_profile;
 using testing::table_profile;
 
-DatasetCatalog sales_catalog() {
+CatalogProfile sales_catalog() {
   FieldProfile region = field_profile("orders", "region", {"North"}, false);
   region.eligibility.reasons = {"too_few_values", "numeric_like"};
   region.semantic_type = SemanticType::Location;
@@ -22,7 +22,7 @@ DatasetCatalog sales_catalog() {
   customer2.semantic_type = SemanticType::Code;
   FieldProfile status = field_profile("orders", "status", {"open"});
   status.semantic_type = SemanticType::Category;
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables = {table_profile("sales", {field_profile("sales", "amount", {"1"}, false)}),
                     table_profile("Orders", {region, customer, status}),
                     table_profile("invoices", {customer2})};
@@ -30,7 +30,7 @@ DatasetCatalog sales_catalog() {
 }
 
 TEST(CheckResolveTarget, MessagesInOrder) {
-  const DatasetCatalog catalog = sales_catalog();
+  const CatalogProfile catalog = sales_catalog();
   const CatalogNames names(catalog);
   struct Case {
     std::optional<std::string_view> table, field;
@@ -90,7 +90,7 @@ TEST(ParseSemanticType, WordsAfterNormalization) {
 }
 
 TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {
-  const DatasetCatalog catalog = sales_catalog();
+  const CatalogProfile catalog = sales_catalog();
   const CatalogNames names(catalog);
   struct Case {
     std::string_view name;
@@ -135,7 +135,7 @@ TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {
 }
 
 TEST(ContextValueFromItem, Errors) {
-  const DatasetCatalog catalog = sales_catalog();
+  const CatalogProfile catalog = sales_catalog();
   const CatalogNames names(catalog);
   using enum ContextItemError::Kind;
   struct Case {
@@ -169,7 +169,7 @@ TEST(ContextValueFromItem, Errors) {
 }
 
 TEST(ParseContextValues, PreferredTargetThenItemsInOrder) {
-  const DatasetCatalog catalog = sales_catalog();
+  const CatalogProfile catalog = sales_catalog();
   const CatalogNames names(catalog);
   const auto context = parse_context_values(names, "Orders", "CUSTOMER", "Entity Name",
                                             {{.table = "invoices"}, {.semantic_type = "code"}});

@@ -47,16 +47,16 @@ core::ResolveResponse reference_answer(const ResolverField& field, std::string_v
   return core::resolve_query(*field.pipeline, query, engine);
 }
 
-Result reference_resolve(const CatalogResolveIndex& index, std::string_view query,
+Result reference_resolve(const Catalog& catalog, std::string_view query,
                          std::string_view context_text, const CatalogResolveOptions& options,
                          const ResolveContext& context) {
   if (options.top_n == 0) return refuse_argument("top_n must be greater than 0");
   const CallText text(query, context_text);
   std::vector<CatalogCandidate> candidates;
   for (std::size_t i :
-       select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
-    const ResolverField& field = index.catalog().resolver_fields()[i];
-    const FieldKeys& keys = index.field_keys()[i];
+       select_resolver_fields(catalog, options.table, options.field, options.semantic_type)) {
+    const ResolverField& field = catalog.runtime().resolver_fields()[i];
+    const FieldKeys& keys = catalog.resolve_index().field_keys()[i];
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), options.prior_settings);
@@ -72,8 +72,9 @@ Result reference_resolve(const CatalogResolveIndex& index, std::string_view quer
           tokens_disagree(text, value, field.semantic_type, field.field, alias))
         continue;
       CatalogCandidate c;
-      c.preferred = match_preferred_target(context, index.joins(), keys);
-      c.context = match_context_targets(context.context_values, index.joins(), keys);
+      c.preferred = match_preferred_target(context, catalog.resolve_index().joins(), keys);
+      c.context =
+          match_context_targets(context.context_values, catalog.resolve_index().joins(), keys);
       add_context_value_matches(c.context, context.context_values, core::fold(value));
       c.query_context = match_query_role_cues(text, keys);
       c.alias_evidence = lookup_alias_evidence(field, value, alias);
@@ -150,8 +151,7 @@ std::vector<core::ValuePrior> random_priors(std::mt19937& random,
 }
 
 struct RandomCatalog {
-  std::unique_ptr<RuntimeCatalog> runtime;
-  std::unique_ptr<CatalogResolveIndex> index;
+  Catalog catalog;
   std::vector<std::string> values;  // of every field
 };
 
@@ -162,7 +162,7 @@ RandomCatalog random_catalog(std::mt19937& random) {
       {"products", "product_name"},   {"products", "sku"},     {"suppliers", "supplier_name"},
       {"warehouses", "site"},
   };
-  RandomCatalog out;
+  std::vector<std::string> values;
   std::vector<FieldResolverRecord> resolvers;
   for (const auto& [table, field] : FIELDS) {
     std::vector<core::PipelineEntry> entries;
@@ -181,15 +181,12 @@ RandomCatalog random_catalog(std::mt19937& random) {
     record.pipeline = core::build_mapping_pipeline(std::move(entries), core::PipelineSettings{});
     record.value_count = record.pipeline.value_count();
     if (random() % 4 != 0) record.priors = random_priors(random, names, 1 + int(random() % 12));
-    out.values.insert(out.values.end(), names.begin(), names.end());
+    values.insert(values.end(), names.begin(), names.end());
     resolvers.push_back(std::move(record));
   }
-  auto runtime = RuntimeCatalog::assemble(
-      testing::indexed_catalog(testing::shop_tables(), std::move(resolvers)), std::nullopt);
-  EXPECT_TRUE(runtime) << runtime.error().message();
-  out.runtime = std::move(*runtime);
-  out.index = std::make_unique<CatalogResolveIndex>(*out.runtime);
-  return out;
+  return {testing::assembled_catalog(
+              testing::indexed_catalog(testing::shop_tables(), std::move(resolvers))),
+          std::move(values)};
 }
 
 CatalogResolveOptions random_options(std::mt19937& random, const std::vector<std::string>& values) {
@@ -240,20 +237,20 @@ std::string describe(const Result& result) {
 TEST(ResolveDriverReference, AgreesWithTheStepByStepDriver) {
   std::mt19937 random(20261214);
   for (int round = 0; round < 100; ++round) {
-    const RandomCatalog catalog = random_catalog(random);
+    const RandomCatalog drawn = random_catalog(random);
     for (int call = 0; call < 30; ++call) {
       std::string query =
-          random() % 2 ? catalog.values[random() % catalog.values.size()] : random_text(random, 4);
+          random() % 2 ? drawn.values[random() % drawn.values.size()] : random_text(random, 4);
       if (random() % 5 == 0 && query.size() > 3) query.erase(query.size() / 2, 1);  // a typo
       const std::string context_text = random() % 4 == 0 ? query + " order" : query;
-      const CatalogResolveOptions options = random_options(random, catalog.values);
+      const CatalogResolveOptions options = random_options(random, drawn.values);
       const ResolveContext context = random_context(random);
       // Twice: answers must not depend on what earlier calls left behind.
       for (int repeat = 0; repeat < 2; ++repeat) {
         const Result expected =
-            reference_resolve(*catalog.index, query, context_text, options, context);
+            reference_resolve(drawn.catalog, query, context_text, options, context);
         const Result got =
-            catalog_resolve(*catalog.index, query, query, context_text, options, context);
+            catalog_resolve(drawn.catalog, query, query, context_text, options, context);
         ASSERT_EQ(got, expected) << "round " << round << " call " << call << " query '" << query
                                  << "'\n got:      " << describe(got)
                                  << "\n expected: " << describe(expected);

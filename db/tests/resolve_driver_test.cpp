@@ -42,7 +42,7 @@ FieldResolverRecord aliased_record(std::string table, std::string field,
 // products.sku, suppliers.supplier_name, warehouses.site, places.city.
 class ResolveDriver : public ::testing::Test {
  protected:
-  static std::unique_ptr<RuntimeCatalog> make_catalog() {
+  static Catalog make_catalog() {
     std::vector<TableProfile> tables = testing::shop_tables();
     tables[0].fields[0].stats.sampled_value_row_count = 4;
     tables.push_back(testing::table_profile(
@@ -64,17 +64,15 @@ class ResolveDriver : public ::testing::Test {
                                        {{"New York", {"NYC", "Big Apple"}}, {"Boston", {}}},
                                        {{"New York", "NYC", "abbreviation", 40, {}, {}},
                                         {"New York", "nyc", "metadata", 3, {}, {}}}));
-    auto runtime = RuntimeCatalog::assemble(
-        testing::indexed_catalog(std::move(tables), std::move(resolvers)), std::nullopt);
-    EXPECT_TRUE(runtime) << runtime.error().message();
-    return std::move(*runtime);
+    return testing::assembled_catalog(
+        testing::indexed_catalog(std::move(tables), std::move(resolvers)));
   }
 
-  ResolveDriver() : runtime_(make_catalog()), index_(*runtime_) {}
+  ResolveDriver() : catalog_(make_catalog()) {}
 
   std::vector<CatalogCandidate> resolve(std::string_view text, CatalogResolveOptions options = {},
                                         const ResolveContext& context = {}) {
-    auto result = catalog_resolve(index_, text, text, text, options, context);
+    auto result = catalog_resolve(catalog_, text, text, text, options, context);
     EXPECT_TRUE(result) << result.error().message();
     return result ? std::move(*result) : std::vector<CatalogCandidate>{};
   }
@@ -85,8 +83,7 @@ class ResolveDriver : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<RuntimeCatalog> runtime_;
-  CatalogResolveIndex index_;
+  Catalog catalog_;
 };
 
 TEST_F(ResolveDriver, ModesAskTheRightEngineEntry) {
@@ -120,7 +117,7 @@ TEST_F(ResolveDriver, FiltersSelectFieldsByNormalizedNames) {
       {"nowhere", std::nullopt, std::nullopt, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(select_resolver_fields(index_, c.table, c.field, c.type), c.fields)
+    EXPECT_EQ(select_resolver_fields(catalog_, c.table, c.field, c.type), c.fields)
         << c.table.value_or("-") << "." << c.field.value_or("-");
   CatalogResolveOptions none;
   none.table = "nowhere";
@@ -131,21 +128,21 @@ TEST_F(ResolveDriver, ErrorsInOrder) {
   CatalogResolveOptions zero;
   zero.top_n = 0;
   zero.table = "nowhere";
-  EXPECT_EQ(catalog_resolve(index_, "x", "x", "x", zero, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, "x", "x", "x", zero, {}).error().message(),
             "top_n must be greater than 0");
   // The region field holds stored priors: a selected field has a prior, so the margin is checked.
   CatalogResolveOptions margin;
   margin.prior_settings.raw_score_margin = -1.0;
-  EXPECT_EQ(catalog_resolve(index_, "Globex", "Globex", "Globex", margin, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, "Globex", "Globex", "Globex", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.table = "orders";  // no priors anywhere selected: the margin goes untested
-  EXPECT_TRUE(catalog_resolve(index_, "Open", "Open", "Open", margin, {}));
+  EXPECT_TRUE(catalog_resolve(catalog_, "Open", "Open", "Open", margin, {}));
   margin.priors = std::vector<core::ValuePrior>{{"Open", 1.0, std::nullopt, std::nullopt}};
   margin.prior_settings.max_raw_score_boost = std::nan("");
-  EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, "Open", "Open", "Open", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.prior_settings.raw_score_margin = 0.0;
-  EXPECT_EQ(catalog_resolve(index_, "Open", "Open", "Open", margin, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, "Open", "Open", "Open", margin, {}).error().message(),
             "max_raw_score_boost must be a finite non-negative number");
 }
 
@@ -230,7 +227,7 @@ TEST_F(ResolveDriver, AliasEvidenceBoost) {
     for (std::uint64_t count : k.counts) evidence.push_back({"NYC", "x", count, {}, {}});
     EXPECT_NEAR(alias_evidence_boost(evidence, k.matched), k.boost, 1e-12) << k.matched;
   }
-  const ResolverField& places = runtime_->resolver_fields()[7];
+  const ResolverField& places = catalog_.runtime().resolver_fields()[7];
   EXPECT_TRUE(lookup_alias_evidence(places, "New York", std::nullopt).empty());
   EXPECT_TRUE(lookup_alias_evidence(places, "New York", "--").empty());
   EXPECT_EQ(lookup_alias_evidence(places, "new  york", "N Y C").size(), 0u);
@@ -262,15 +259,14 @@ TEST_F(ResolveDriver, ContextEvidenceReordersFields) {
 
 // The resolution in full mode as the behaviour is defined: every step asked afresh for each
 // candidate, from the texts as given.
-std::vector<CatalogCandidate> literal_resolve(const CatalogResolveIndex& index,
-                                              std::string_view query, std::string_view matched,
-                                              std::string_view context,
+std::vector<CatalogCandidate> literal_resolve(const Catalog& catalog, std::string_view query,
+                                              std::string_view matched, std::string_view context,
                                               const CatalogResolveOptions& options,
                                               const ResolveContext& resolve_context) {
   std::vector<CatalogCandidate> list;
   for (std::size_t i :
-       select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
-    const ResolverField& field = index.catalog().resolver_fields()[i];
+       select_resolver_fields(catalog, options.table, options.field, options.semantic_type)) {
+    const ResolverField& field = catalog.runtime().resolver_fields()[i];
     auto prior = core::merge_prior_context(field.prior_context ? &*field.prior_context : nullptr,
                                            options.priors.value_or(std::vector<core::ValuePrior>{}),
                                            options.prior_settings);
@@ -293,9 +289,9 @@ std::vector<CatalogCandidate> literal_resolve(const CatalogResolveIndex& index,
       const FieldKeys keys(field.table, field.field, field.semantic_type);
       const CallText text(matched, context);
       CatalogCandidate c;
-      c.preferred = match_preferred_target(resolve_context, index.joins(), keys);
-      c.context = match_context_values(resolve_context.context_values, index.joins(), keys,
-                                       core::fold(value));
+      c.preferred = match_preferred_target(resolve_context, catalog.resolve_index().joins(), keys);
+      c.context = match_context_values(resolve_context.context_values,
+                                       catalog.resolve_index().joins(), keys, core::fold(value));
       c.query_context = match_query_role_cues(text, keys);
       c.alias_evidence = lookup_alias_evidence(field, value, alias);
       c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, matched);
@@ -346,10 +342,10 @@ TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
     CatalogResolveOptions options;
     options.top_n = std::uniform_int_distribution<std::uint64_t>(1, 6)(random);
     options.apply_penalties = random() % 2;
-    const auto found = catalog_resolve(index_, span, span, context, options, resolve_context);
+    const auto found = catalog_resolve(catalog_, span, span, context, options, resolve_context);
     ASSERT_TRUE(found) << found.error().message();
     const std::vector<CatalogCandidate> expected =
-        literal_resolve(index_, span, span, context, options, resolve_context);
+        literal_resolve(catalog_, span, span, context, options, resolve_context);
     ASSERT_EQ(targets(*found), targets(expected)) << round << " " << context;
     compared += expected.size();
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -368,13 +364,13 @@ TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
 }
 
 // The prepared call, then the text resolved with it: what a resolve method does with one text.
-CatalogResult<std::vector<CatalogCandidate>> prepare_and_resolve(const CatalogResolveIndex& index,
+CatalogResult<std::vector<CatalogCandidate>> prepare_and_resolve(const Catalog& catalog,
                                                                  std::string_view text,
                                                                  const ResolveArguments& arguments,
                                                                  const ReadPriors& read_priors) {
-  auto call = prepare_resolve_call(index, arguments, read_priors);
+  auto call = prepare_resolve_call(catalog, arguments, read_priors);
   if (!call) return std::unexpected(std::move(call.error()));
-  return resolve_prepared_text(index, text, *call);
+  return resolve_prepared_text(catalog, text, *call);
 }
 
 TEST_F(ResolveDriver, PreparedCallChecksArgumentsInOrder) {
@@ -409,12 +405,12 @@ TEST_F(ResolveDriver, PreparedCallChecksArgumentsInOrder) {
       {"top_n", {.top_n = 0}, {}, "top_n must be greater than 0"},
   };
   for (const Case& c : cases) {
-    const auto result = prepare_and_resolve(index_, "Globex", c.arguments, c.read_priors);
+    const auto result = prepare_and_resolve(catalog_, "Globex", c.arguments, c.read_priors);
     ASSERT_FALSE(result) << c.name;
     EXPECT_EQ(result.error().message(), c.error) << c.name;
   }
   const auto found = prepare_and_resolve(
-      index_, "Globex",
+      catalog_, "Globex",
       {.top_n = 1, .priors = std::vector<core::ValuePrior>{}, .semantic_type = "name"}, {});
   ASSERT_TRUE(found) << found.error().message();
   EXPECT_EQ(targets(*found), (std::vector<std::string>{"customers.customer_name=Globex"}));
@@ -430,12 +426,12 @@ TEST_F(ResolveDriver, ReadPriorsStandForTheArgumentsAndAnEmptyListIsNone) {
   const std::string refused = "raw_score_margin must be a finite non-negative number";
   ResolveArguments given = margin;
   given.priors = open;
-  EXPECT_EQ(prepare_and_resolve(index_, "Open", given, {}).error().message(), refused);
-  EXPECT_EQ(prepare_and_resolve(index_, "Open", margin, read(open)).error().message(), refused);
+  EXPECT_EQ(prepare_and_resolve(catalog_, "Open", given, {}).error().message(), refused);
+  EXPECT_EQ(prepare_and_resolve(catalog_, "Open", margin, read(open)).error().message(), refused);
   // What the reader returns replaces the arguments' priors, and an empty list counts as none.
-  EXPECT_TRUE(prepare_and_resolve(index_, "Open", given, read({})));
+  EXPECT_TRUE(prepare_and_resolve(catalog_, "Open", given, read({})));
   given.priors = std::vector<core::ValuePrior>{};
-  EXPECT_TRUE(prepare_and_resolve(index_, "Open", given, {}));
+  EXPECT_TRUE(prepare_and_resolve(catalog_, "Open", given, {}));
 }
 
 TEST(CheckMinRawScore, AbsentOrFiniteAndNotNegative) {

@@ -1,6 +1,6 @@
-// Several threads resolving on one index: the prior tables of the year windows and the join paths
-// it remembers are filled by whichever thread asks first, and every answer equals the one a lone
-// thread gets from an index of its own.
+// Several threads resolving on one catalog: the prior tables of the year windows and the join
+// paths its index remembers are filled by whichever thread asks first, and every answer equals the
+// one a lone thread gets from a catalog of its own.
 #include <gtest/gtest.h>
 
 #include <barrier>
@@ -19,7 +19,7 @@ namespace {
 
 // The shop schema (its tables joined by foreign keys) with dated stored priors on the customer
 // names and undated ones on the order statuses.
-std::unique_ptr<RuntimeCatalog> shop_catalog() {
+Catalog shop_catalog() {
   FieldResolverRecord names = testing::resolver_record(
       "customers", "customer_name", {"Acme Corporation", "Acme Holdings", "Globex", "Initech"});
   names.priors = {{"Acme Holdings", 0.9, 1990, 1999},
@@ -33,10 +33,8 @@ std::unique_ptr<RuntimeCatalog> shop_catalog() {
   resolvers.push_back(std::move(statuses));
   resolvers.push_back(testing::resolver_record("products", "product_name", {"Widget", "Gadget"}));
   resolvers.push_back(testing::resolver_record("suppliers", "supplier_name", {"Acme", "Umbrella"}));
-  auto runtime = RuntimeCatalog::assemble(
-      testing::indexed_catalog(testing::shop_tables(), std::move(resolvers)), std::nullopt);
-  EXPECT_TRUE(runtime) << runtime.error().message();
-  return std::move(*runtime);
+  return testing::assembled_catalog(
+      testing::indexed_catalog(testing::shop_tables(), std::move(resolvers)));
 }
 
 // One call of the run: a text with its options and context.
@@ -74,14 +72,14 @@ std::vector<Call> calls() {
   return out;
 }
 
-std::vector<std::vector<CatalogCandidate>> answers(const CatalogResolveIndex& index,
+std::vector<std::vector<CatalogCandidate>> answers(const Catalog& catalog,
                                                    const std::vector<Call>& run) {
   std::vector<std::vector<CatalogCandidate>> out;
   for (const Call& call : run) {
     auto found = call.anywhere
-                     ? catalog_resolve_anywhere(index, call.text, call.options, call.context)
-                     : catalog_resolve(index, call.text, call.text, call.text, call.options.resolve,
-                                       call.context);
+                     ? catalog_resolve_anywhere(catalog, call.text, call.options, call.context)
+                     : catalog_resolve(catalog, call.text, call.text, call.text,
+                                       call.options.resolve, call.context);
     EXPECT_TRUE(found) << found.error().message();
     out.push_back(found ? std::move(*found) : std::vector<CatalogCandidate>{});
   }
@@ -89,10 +87,9 @@ std::vector<std::vector<CatalogCandidate>> answers(const CatalogResolveIndex& in
 }
 
 TEST(ResolveThreads, ThreadsSharingAnIndexAnswerAsALoneThreadDoes) {
-  const auto runtime = shop_catalog();
   const std::vector<Call> run = calls();
   const auto expected = [&] {
-    const CatalogResolveIndex lone(*runtime);
+    const Catalog lone = shop_catalog();
     return answers(lone, run);
   }();
   bool boosted = false;
@@ -101,7 +98,7 @@ TEST(ResolveThreads, ThreadsSharingAnIndexAnswerAsALoneThreadDoes) {
       boosted |= candidate.scored.prior_boost.has_value();
   EXPECT_TRUE(boosted);  // the stored priors take part
 
-  const CatalogResolveIndex shared(*runtime);
+  const Catalog shared = shop_catalog();
   constexpr std::size_t THREADS = 4;
   std::vector<std::vector<std::vector<CatalogCandidate>>> got(THREADS);
   std::barrier start(THREADS);

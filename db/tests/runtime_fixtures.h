@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "korrimel/catalog/models/indexed_catalog.h"
+#include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
 
@@ -49,6 +52,15 @@ inline IndexedCatalog indexed_catalog(std::vector<TableProfile> tables,
   catalog.catalog.tables = std::move(tables);
   catalog.field_resolvers = std::move(resolvers);
   return catalog;
+}
+
+// The catalog of `stored`, assembled and indexed. A failed assembly fails the test and gives the
+// catalog without tables.
+inline Catalog assembled_catalog(IndexedCatalog stored) {
+  auto assembled = Catalog::assemble(std::move(stored), std::nullopt);
+  if (assembled) return std::move(*assembled);
+  ADD_FAILURE() << assembled.error().message();
+  return std::move(*Catalog::assemble(IndexedCatalog{}, std::nullopt));
 }
 
 }  // namespace korrimel::catalog::testing

@@ -16,14 +16,14 @@ core::AliasEvidence evidence(std::string value, std::string alias, std::string k
   return {std::move(value), std::move(alias), std::move(kind), count, std::nullopt, std::nullopt};
 }
 
-DatasetCatalog catalog_with(FieldProfile field) {
-  DatasetCatalog catalog;
+CatalogProfile catalog_with(FieldProfile field) {
+  CatalogProfile catalog;
   catalog.tables.push_back(table_profile(field.table, {field}));
   return catalog;
 }
 
 TEST(BuildResolverField, RecordsWithoutBothNamesYieldNoEntry) {
-  DatasetCatalog catalog = catalog_with(field_profile("t", "f", {"x"}));
+  CatalogProfile catalog = catalog_with(field_profile("t", "f", {"x"}));
   EXPECT_FALSE(build_resolver_field(resolver_record("t", std::nullopt, {"x"}), catalog));
   EXPECT_FALSE(build_resolver_field(resolver_record(std::nullopt, "f", {"x"}), catalog));
   EXPECT_TRUE(build_resolver_field(resolver_record("t", "f", {"x"}), catalog));

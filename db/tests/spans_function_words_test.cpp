@@ -62,7 +62,7 @@ TEST(FunctionWords, SilentUnlessWrittenInCapitalsInAMixedCaseText) {
 // Countries with ISO codes (some of them English function words) and cities.
 class FunctionWordSpans : public ::testing::Test {
  protected:
-  static std::unique_ptr<RuntimeCatalog> make_catalog() {
+  static Catalog make_catalog() {
     using testing::typed_field;
     const std::vector<std::string> codes{"IN", "CA", "IT",  "AE",  "US",
                                          "AD", "TO", "CAN", "ARE", "AND"};
@@ -79,24 +79,21 @@ class FunctionWordSpans : public ::testing::Test {
     resolvers.push_back(testing::resolver_record("countries", "iso_code", codes));
     resolvers.push_back(testing::resolver_record("countries", "country_name", names));
     resolvers.push_back(testing::resolver_record("cities", "city", cities));
-    auto runtime = RuntimeCatalog::assemble(
-        testing::indexed_catalog(std::move(tables), std::move(resolvers)), std::nullopt);
-    EXPECT_TRUE(runtime) << runtime.error().message();
-    return std::move(*runtime);
+    return testing::assembled_catalog(
+        testing::indexed_catalog(std::move(tables), std::move(resolvers)));
   }
 
-  FunctionWordSpans() : runtime_(make_catalog()), index_(*runtime_) {}
+  FunctionWordSpans() : catalog_(make_catalog()) {}
 
   std::vector<CatalogCandidate> search(std::string_view text) {
     SpanSearchOptions options;
     options.resolve.top_n = 10;
-    auto found = catalog_resolve_anywhere(index_, text, options, {});
+    auto found = catalog_resolve_anywhere(catalog_, text, options, {});
     EXPECT_TRUE(found) << found.error().message();
     return found ? std::move(*found) : std::vector<CatalogCandidate>{};
   }
 
-  std::unique_ptr<RuntimeCatalog> runtime_;
-  CatalogResolveIndex index_;
+  Catalog catalog_;
 };
 
 TEST_F(FunctionWordSpans, AFunctionWordNamesNoCodeUnlessWrittenAsOne) {

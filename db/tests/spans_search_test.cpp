@@ -97,8 +97,8 @@ std::vector<SpanGroup> literal_groups(const std::vector<std::string_view>& token
 
 // The code-suffix step as written out from the public operations, field by field, with a fresh
 // prior context and fresh evidence for every field and span.
-CatalogResult<Candidates> literal_code_suffix(const CatalogResolveIndex& index,
-                                              const std::string& span, std::string_view text,
+CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std::string& span,
+                                              std::string_view text,
                                               const CatalogResolveOptions& options,
                                               const ResolveContext& context) {
   Candidates found;
@@ -107,9 +107,9 @@ CatalogResult<Candidates> literal_code_suffix(const CatalogResolveIndex& index,
   const std::vector<std::string_view> context_words(words.begin(), words.end());
   const CallText texts(span, text);
   for (std::size_t i :
-       select_resolver_fields(index, options.table, options.field, options.semantic_type)) {
-    const ResolverField& field = index.catalog().resolver_fields()[i];
-    const FieldKeys& keys = index.field_keys()[i];
+       select_resolver_fields(catalog, options.table, options.field, options.semantic_type)) {
+    const ResolverField& field = catalog.runtime().resolver_fields()[i];
+    const FieldKeys& keys = catalog.resolve_index().field_keys()[i];
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), options.prior_settings);
@@ -136,8 +136,9 @@ CatalogResult<Candidates> literal_code_suffix(const CatalogResolveIndex& index,
       scored.raw_score += *bonus;
       scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
       CatalogCandidate c;
-      c.preferred = match_preferred_target(context, index.joins(), keys);
-      c.context = match_context_values(context.context_values, index.joins(), keys, value_folded);
+      c.preferred = match_preferred_target(context, catalog.resolve_index().joins(), keys);
+      c.context = match_context_values(context.context_values, catalog.resolve_index().joins(),
+                                       keys, value_folded);
       c.query_context = match_query_role_cues(texts, keys);
       c.alias_evidence = lookup_alias_evidence(field, scored.name, alias);
       c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, span);
@@ -189,7 +190,7 @@ std::vector<bool> literal_silent(std::string_view text,
 // The search as written out from the public operations: every span in every mode it reaches,
 // no skipped resolution, a fresh resolution of each span from its texts. A span is tried where it
 // stands on no word of a convincing match found before, and a lone function word is not tried.
-CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::string_view text,
+CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_view text,
                                          const SpanSearchOptions& search,
                                          const ResolveContext& context) {
   const std::string folded = core::fold(text);
@@ -224,7 +225,7 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
         // A resolution's hit that matches its span only in part is not confident.
         const auto run = [&](CatalogResolveMode mode) {
           options.mode = mode;
-          auto got = catalog_resolve(index, span, span, text, options, context);
+          auto got = catalog_resolve(catalog, span, span, text, options, context);
           if (got) cap_partial_match_confidence(*got);
           return got;
         };
@@ -248,7 +249,7 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
           got = run(CatalogResolveMode::Full);
           if (!got) return got;
           if (is_numeric_code(span)) {
-            auto suffix = literal_code_suffix(index, span, text, options, context);
+            auto suffix = literal_code_suffix(catalog, span, text, options, context);
             if (!suffix) return suffix;
             got->insert(got->end(), std::make_move_iterator(suffix->begin()),
                         std::make_move_iterator(suffix->end()));
@@ -267,7 +268,7 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
             span_silent[i] = span_silent[i] && silent[at + i];
         }
         if (!placed) span_silent.assign(span_words.size(), false);
-        drop_touching_hits(*got, span_words, span_silent, schema_words(index));
+        drop_touching_hits(*got, span_words, span_silent, schema_words(catalog.resolve_index()));
         append(*got);
       }
       if (!any) continue;
@@ -291,7 +292,7 @@ CatalogResult<Candidates> literal_search(const CatalogResolveIndex& index, std::
 // with stored priors) and sku_list (sku), each field a resolver in that order.
 class SpanSearch : public ::testing::Test {
  protected:
-  static std::unique_ptr<RuntimeCatalog> make_catalog() {
+  static Catalog make_catalog() {
     using testing::typed_field;
     const std::vector<std::string> skus{"SKU-12345", "SKU-777", "AB-100", "SKU-0042"};
     const std::vector<std::string> products{"Acme Corp", "Widget Pro", "Gadget", "Blue Team"};
@@ -320,13 +321,11 @@ class SpanSearch : public ::testing::Test {
     resolvers.push_back(testing::resolver_record("orders", "status", statuses));
     resolvers.push_back(std::move(customer));
     resolvers.push_back(testing::resolver_record("sku_list", "sku", {"SKU-12345"}));
-    auto runtime = RuntimeCatalog::assemble(
-        testing::indexed_catalog(std::move(tables), std::move(resolvers)), std::nullopt);
-    EXPECT_TRUE(runtime) << runtime.error().message();
-    return std::move(*runtime);
+    return testing::assembled_catalog(
+        testing::indexed_catalog(std::move(tables), std::move(resolvers)));
   }
 
-  SpanSearch() : runtime_(make_catalog()), index_(*runtime_) {}
+  SpanSearch() : catalog_(make_catalog()) {}
 
   static SpanSearchOptions options(std::uint64_t top_n = 10, std::uint64_t max_span_tokens = 6) {
     SpanSearchOptions o;
@@ -337,7 +336,7 @@ class SpanSearch : public ::testing::Test {
 
   Candidates search(std::string_view text, const SpanSearchOptions& o,
                     SpanSearchFigures* figures = nullptr) {
-    auto result = catalog_resolve_anywhere(index_, text, o, {}, figures);
+    auto result = catalog_resolve_anywhere(catalog_, text, o, {}, figures);
     EXPECT_TRUE(result) << result.error().message();
     return result ? std::move(*result) : Candidates{};
   }
@@ -349,7 +348,7 @@ class SpanSearch : public ::testing::Test {
     const ContextText whole(text);
     const SpanSearchOptions searched = options();
     const ResolveContext context;
-    const SpanCall call(index_, whole, searched.resolve, context);
+    const SpanCall call(catalog_, whole, searched.resolve, context);
     EXPECT_FALSE(call.resolve_error());
     const CallText span_text(span, whole);
     const std::vector<std::string_view> words = call.code_suffix_context(span_text);
@@ -360,8 +359,7 @@ class SpanSearch : public ::testing::Test {
     return found;
   }
 
-  std::unique_ptr<RuntimeCatalog> runtime_;
-  CatalogResolveIndex index_;
+  Catalog catalog_;
 };
 
 TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
@@ -390,7 +388,7 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
     if (c.bonus == 0 || got.empty()) continue;
     // The engine's own score, raised by the bonus; the confidence floored by it.
     const CatalogCandidate& best = got.front();
-    for (const ResolverField& field : runtime_->resolver_fields()) {
+    for (const ResolverField& field : catalog_.runtime().resolver_fields()) {
       if (field.table != best.table || field.field != best.field) continue;
       const auto plain = core::resolve_anchor_token_query(*field.pipeline, c.span, {.top_n = 10});
       ASSERT_FALSE(plain.candidates.empty());
@@ -516,16 +514,16 @@ TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {
   // Nothing is resolved without a word or without a span length, so no error either.
   EXPECT_TRUE(search("", options(0)).empty());
   EXPECT_TRUE(search("acme", options(0, 0)).empty());
-  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme", options(0), {}).error().message(),
+  EXPECT_EQ(catalog_resolve_anywhere(catalog_, "acme", options(0), {}).error().message(),
             "top_n must be greater than 0");
 
   // The customers field holds priors: a bad margin fails there; filtered out, it is never read.
   SpanSearchOptions margin = options();
   margin.resolve.prior_settings.raw_score_margin = -1.0;
-  EXPECT_EQ(catalog_resolve_anywhere(index_, "acme corp", margin, {}).error().message(),
+  EXPECT_EQ(catalog_resolve_anywhere(catalog_, "acme corp", margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.resolve.table = "products";
-  EXPECT_TRUE(catalog_resolve_anywhere(index_, "acme corp", margin, {}));
+  EXPECT_TRUE(catalog_resolve_anywhere(catalog_, "acme corp", margin, {}));
 
   // The largest counts a caller may pass are bounded by the text.
   const Candidates wide = search("acme corp", options(UINT64_MAX, UINT64_MAX));
@@ -535,19 +533,19 @@ TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {
   ResolveArguments arguments;
   arguments.top_n = 0;
   arguments.table = "nowhere";
-  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 6).error().message(),
+  EXPECT_EQ(prepare_anywhere_call(catalog_, arguments, 6).error().message(),
             "top_n must be greater than 0");
   arguments.top_n = 3;
-  EXPECT_EQ(prepare_anywhere_call(index_, arguments, 0).error().message(),
+  EXPECT_EQ(prepare_anywhere_call(catalog_, arguments, 0).error().message(),
             "max_span_tokens must be greater than 0");
-  EXPECT_NE(prepare_anywhere_call(index_, arguments, 6).error().message().find("nowhere"),
+  EXPECT_NE(prepare_anywhere_call(catalog_, arguments, 6).error().message().find("nowhere"),
             std::string::npos);
   arguments.table.reset();
-  const auto call = prepare_anywhere_call(index_, arguments, 2);
+  const auto call = prepare_anywhere_call(catalog_, arguments, 2);
   ASSERT_TRUE(call);
   EXPECT_EQ(call->options.max_span_tokens, 2u);
   EXPECT_EQ(call->options.resolve.top_n, 3u);
-  EXPECT_LE(resolve_anywhere_prepared_text(index_, "acme corp east side", *call)->size(), 3u);
+  EXPECT_LE(resolve_anywhere_prepared_text(catalog_, "acme corp east side", *call)->size(), 3u);
 }
 
 TEST_F(SpanSearch, FinalRankingCutsToTopN) {
@@ -624,8 +622,8 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     const std::vector<std::string_view> tokens = core::split_white_space(folded);
     EXPECT_EQ(span_groups(tokens, o.max_span_tokens), literal_groups(tokens, o.max_span_tokens))
         << text;
-    const auto fast = catalog_resolve_anywhere(index_, text, o, context, &figures);
-    const auto slow = literal_search(index_, text, o, context);
+    const auto fast = catalog_resolve_anywhere(catalog_, text, o, context, &figures);
+    const auto slow = literal_search(catalog_, text, o, context);
     answered += fast && !fast->empty();
     ASSERT_EQ(fast.has_value(), slow.has_value()) << text;
     if (!fast) {

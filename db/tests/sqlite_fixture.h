@@ -85,9 +85,9 @@ T ok(CatalogResult<T> result) {
 // The catalog snapshot a build over `path` gives, or the build's error.
 inline std::expected<std::vector<std::uint8_t>, std::string> catalog_bytes(
     const std::string& path) {
-  auto built = build_catalog_from_sqlite(path, CatalogBuildConfig{});
+  auto built = build_catalog_from_sqlite(path, path, CatalogBuildConfig{});
   if (!built) return std::unexpected(built.error().message());
-  auto bytes = encode_catalog_snapshot(*built);
+  auto bytes = encode_catalog_snapshot(built->stored());
   if (!bytes) return std::unexpected(bytes.error().message());
   return std::move(*bytes);
 }

@@ -178,7 +178,7 @@ TEST(FieldFilter, EachGivenCriterionMustHoldAndTablesPassThroughAnyField) {
 }
 
 TEST(FieldFilter, ATableListingReportsTheTableBeforeTheTypeWord) {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables = {table_profile("places", {})};
   const CatalogNames names(catalog);
   struct Case {
@@ -227,6 +227,8 @@ TEST(TableFigures, CountsFieldsByKindAndSumsOnlyKnownResolvableTotals) {
   EXPECT_EQ(f.field_count, 5u);
   EXPECT_EQ(f.resolvable_field_count, 4u);
   EXPECT_EQ(f.skipped_field_count(), 1u);
+  EXPECT_EQ(f.table_resolver_field_count(),
+            4u);  // the unbacked one too, not the backed skipped one
   // The field that is not resolvable but has a resolver counts as backed in a table ...
   EXPECT_EQ(f.resolver_backed_field_count, 4u);
   EXPECT_EQ(f.unbacked_resolvable_field_count, 1u);
@@ -281,7 +283,7 @@ TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroT
   records.push_back(record_with_count("a", "y", 3));
   records.push_back(record_with_count("b", "w", 9));
   ResolverValueCounts counts(records);
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables = {table_profile("a", {zero_total, known}),
                     table_profile("b", {unknown_total, skipped_backed})};
 

@@ -8,11 +8,11 @@
 
 namespace korrimel::catalog {
 
-CatalogResult<DatasetCatalog> profile_tables(const CatalogSource& source,
+CatalogResult<CatalogProfile> profile_tables(const CatalogSource& source,
                                              CatalogBuildConfig config) {
   auto names = source.list_tables();
   if (!names) return std::unexpected(std::move(names.error()));
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   catalog.tables.reserve(names->size());
   for (const std::string& name : *names) {
     auto columns = source.table_columns(name);

@@ -33,7 +33,7 @@ CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, Catalog
 
 // The first stage alone: every table profiled, in the source's order, under the name
 // table_columns reports for it; the record holds `config`.
-CatalogResult<DatasetCatalog> profile_tables(const CatalogSource& source,
+CatalogResult<CatalogProfile> profile_tables(const CatalogSource& source,
                                              CatalogBuildConfig config);
 
 }  // namespace korrimel::catalog

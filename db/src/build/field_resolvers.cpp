@@ -108,14 +108,14 @@ namespace {
 // The partner index of each table a field gathered partner aliases from, made on first use.
 using PartnerIndexes = std::map<const TableProfile*, AliasPartnerIndex>;
 
-const TableProfile* table_of(const DatasetCatalog& catalog, const FieldProfile& working) {
+const TableProfile* table_of(const CatalogProfile& catalog, const FieldProfile& working) {
   const auto table = std::find_if(catalog.tables.begin(), catalog.tables.end(),
                                   [&](const TableProfile& t) { return t.name == working.table; });
   return table == catalog.tables.end() ? nullptr : &*table;
 }
 
 CatalogResult<void> gather_partner_aliases(const CatalogSource& source,
-                                           const DatasetCatalog& catalog, FieldProfile& working,
+                                           const CatalogProfile& catalog, FieldProfile& working,
                                            std::size_t stored_value_count,
                                            const ResolverSampleLimits& limits,
                                            CatalogBuildDiagnostics& diagnostics,
@@ -148,7 +148,7 @@ CatalogResult<void> gather_partner_aliases(const CatalogSource& source,
 }  // namespace
 
 CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
-                                                    const DatasetCatalog& catalog,
+                                                    const CatalogProfile& catalog,
                                                     FieldProfile& working,
                                                     std::size_t stored_value_count,
                                                     const ResolverSampleLimits& limits,
@@ -159,7 +159,7 @@ CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
 }
 
 CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
-    const DatasetCatalog& catalog, const CatalogSource& source,
+    const CatalogProfile& catalog, const CatalogSource& source,
     CatalogBuildDiagnostics& diagnostics) {
   const ResolverSampleLimits limits = resolver_sample_limits(catalog.config);
   std::vector<FieldResolverRecord> resolvers;

@@ -69,7 +69,7 @@ std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& tab
 // partner's column name. A failed alias_pairs query fails the call unless continue_on_sample_error
 // is set; then that partner adds nothing and the failure goes to `diagnostics`.
 CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
-                                                    const DatasetCatalog& catalog,
+                                                    const CatalogProfile& catalog,
                                                     FieldProfile& working,
                                                     std::size_t stored_value_count,
                                                     const ResolverSampleLimits& limits,
@@ -79,7 +79,7 @@ CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
 // order. The first source failure that continue_on_sample_error does not absorb, or a field too
 // large for a resolver, fails the whole stage.
 CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
-    const DatasetCatalog& catalog, const CatalogSource& source,
+    const CatalogProfile& catalog, const CatalogSource& source,
     CatalogBuildDiagnostics& diagnostics);
 
 }  // namespace korrimel::catalog

@@ -62,6 +62,10 @@ CatalogResult<RecordsTable> RecordsTableBuilder::finish() && {
   return std::move(table_);
 }
 
+CatalogError records_missing_error() {
+  return CatalogError::invalid_argument("records must not be None");
+}
+
 CatalogError record_not_dict_error(std::size_t index) {
   return CatalogError::invalid_argument(record_prefix(index) + " must be a dict");
 }

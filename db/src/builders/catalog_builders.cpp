@@ -13,21 +13,31 @@
 #include "source/sqlite_source.h"
 
 namespace korrimel::catalog {
+namespace {
 
-CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
-                                                        CatalogBuildConfig config,
-                                                        std::stop_token stop) {
+// The catalog of a finished build: assembled and indexed on the build's own thread.
+CatalogResult<Catalog> assembled(CatalogResult<IndexedCatalog> built,
+                                 std::optional<std::string> database_path) {
+  if (!built) return std::unexpected(std::move(built.error()));
+  return Catalog::assemble(std::move(*built), std::move(database_path));
+}
+
+}  // namespace
+
+CatalogResult<Catalog> build_catalog_from_sqlite(std::string_view path,
+                                                 std::string_view display_path,
+                                                 CatalogBuildConfig config, std::stop_token stop) {
   auto pool = open_connection_pool(std::filesystem::path(std::string(path)));
   if (!pool) return std::unexpected(std::move(pool.error()));
   auto source = SqliteCatalogSource::open(std::move(*pool));
   if (!source) return std::unexpected(std::move(source.error()));
-  return build_catalog(*source, std::move(config), std::move(stop));
+  return assembled(build_catalog(*source, std::move(config), std::move(stop)),
+                   std::string(display_path));
 }
 
-CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
-                                                     const CsvBuildOptions& options,
-                                                     CatalogBuildConfig config,
-                                                     std::stop_token stop) {
+CatalogResult<Catalog> build_catalog_from_csv(std::string_view path, std::string_view display_path,
+                                              const CsvBuildOptions& options,
+                                              CatalogBuildConfig config, std::stop_token stop) {
   auto given = csv_delimiter_argument(options.delimiter);
   if (!given) return std::unexpected(std::move(given.error()));
   // Every pass reads this one descriptor. Failing to open it is the error of the first pass that
@@ -50,19 +60,18 @@ CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
                           std::move(*columns), options.has_headers, *delimiter,
                           exact_distinct_bound(options.exact_distinct_limit));
   source.stop_walks_on(stop);
-  return build_catalog(source, std::move(config), std::move(stop));
+  return assembled(build_catalog(source, std::move(config), std::move(stop)),
+                   std::string(display_path));
 }
 
-CatalogResult<IndexedCatalog> build_catalog_from_records(RecordsTable records,
-                                                         std::string table_name,
-                                                         std::uint64_t exact_distinct_limit,
-                                                         CatalogBuildConfig config,
-                                                         std::stop_token stop) {
+CatalogResult<Catalog> build_catalog_from_records(RecordsTable records, std::string table_name,
+                                                  std::uint64_t exact_distinct_limit,
+                                                  CatalogBuildConfig config, std::stop_token stop) {
   std::vector<RecordColumn> columns = infer_record_columns(records.columns, records.records);
   RecordsCatalogSource source(exact_distinct_bound(exact_distinct_limit), std::move(table_name),
                               std::move(columns), std::move(records.records));
   source.stop_walks_on(stop);
-  return build_catalog(source, std::move(config), std::move(stop));
+  return assembled(build_catalog(source, std::move(config), std::move(stop)), std::nullopt);
 }
 
 }  // namespace korrimel::catalog

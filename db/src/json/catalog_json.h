@@ -16,10 +16,10 @@ namespace korrimel::catalog {
 
 // The JSON text of `catalog`, byte for byte stable. Fails (kind Json) only when a plain double
 // field holds NaN or an infinity: JSON would have to write null there, which no reader accepts.
-CatalogResult<std::string> write_catalog_json(const DatasetCatalog& catalog);
+CatalogResult<std::string> write_catalog_json(const CatalogProfile& catalog);
 
 // One catalog record from UTF-8 JSON text with nothing but white space around it. Failures are
 // of kind Json. The config comes back without alias entries (they are never written).
-CatalogResult<DatasetCatalog> read_catalog_json(std::string_view text);
+CatalogResult<CatalogProfile> read_catalog_json(std::string_view text);
 
 }  // namespace korrimel::catalog

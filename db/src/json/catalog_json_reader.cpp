@@ -49,7 +49,7 @@ const RecordRules<FieldValueAliases>& rules_of(const FieldValueAliases*);
 const RecordRules<FieldProfile>& rules_of(const FieldProfile*);
 const RecordRules<TableProfile>& rules_of(const TableProfile*);
 const RecordRules<CatalogBuildConfig>& rules_of(const CatalogBuildConfig*);
-const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*);
+const RecordRules<CatalogProfile>& rules_of(const CatalogProfile*);
 
 template <typename R>
 concept Record = requires(const R* r) { rules_of(r); };
@@ -437,9 +437,9 @@ constexpr FieldRule<CC> CONFIG_FIELDS[] = {
     field<&CC::continue_on_sample_error>("continue_on_sample_error", REQ),
 };
 
-constexpr FieldRule<DatasetCatalog> CATALOG_FIELDS[] = {
-    field<&DatasetCatalog::tables>("tables", REQ),
-    field<&DatasetCatalog::config>("config", REQ),
+constexpr FieldRule<CatalogProfile> CATALOG_FIELDS[] = {
+    field<&CatalogProfile::tables>("tables", REQ),
+    field<&CatalogProfile::config>("config", REQ),
 };
 
 const RecordRules<FK>& rules_of(const FK*) {
@@ -498,17 +498,19 @@ const RecordRules<CC>& rules_of(const CC*) {
       "struct CatalogBuildConfig", "struct CatalogBuildConfig with 15 elements", 15, CONFIG_FIELDS};
   return rules;
 }
-const RecordRules<DatasetCatalog>& rules_of(const DatasetCatalog*) {
-  static const RecordRules<DatasetCatalog> rules{
+// The messages name the record as the snapshot format does (doc/catalog_snapshot_format.md), so
+// they stay the same whatever the C++ type is called.
+const RecordRules<CatalogProfile>& rules_of(const CatalogProfile*) {
+  static const RecordRules<CatalogProfile> rules{
       "struct DatasetCatalog", "struct DatasetCatalog with 2 elements", 2, CATALOG_FIELDS};
   return rules;
 }
 
 }  // namespace
 
-CatalogResult<DatasetCatalog> read_catalog_json(std::string_view text) {
+CatalogResult<CatalogProfile> read_catalog_json(std::string_view text) {
   JsonReader reader(text);
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   if (!read_value(reader, catalog, Width::Usize) || !reader.end_of_text()) {
     return std::unexpected(CatalogError::json(reader.error_text()));
   }

@@ -229,7 +229,7 @@ void write(Writer& w, const CatalogBuildConfig& c) {
 
 }  // namespace
 
-CatalogResult<std::string> write_catalog_json(const DatasetCatalog& catalog) {
+CatalogResult<std::string> write_catalog_json(const CatalogProfile& catalog) {
   Writer w;
   w.open();
   w.put_list("tables", catalog.tables, [&](const TableProfile& t) { write(w, t); });

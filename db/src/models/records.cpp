@@ -2,7 +2,7 @@
 
 namespace korrimel::catalog {
 
-std::vector<const FieldProfile*> eligible_field_refs(const DatasetCatalog& catalog) {
+std::vector<const FieldProfile*> eligible_field_refs(const CatalogProfile& catalog) {
   std::vector<const FieldProfile*> refs;
   for (const TableProfile& table : catalog.tables) {
     for (const FieldProfile& field : table.fields) {

@@ -96,7 +96,7 @@ CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandida
   return c;
 }
 
-std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index,
+std::vector<std::size_t> select_resolver_fields(const Catalog& catalog,
                                                 std::optional<std::string_view> table,
                                                 std::optional<std::string_view> field,
                                                 std::optional<SemanticType> semantic_type) {
@@ -107,7 +107,7 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
   const std::optional<CallerName> field_name =
       field ? std::optional(CallerName{field_key, *field}) : std::nullopt;
   std::vector<std::size_t> selected;
-  const std::vector<FieldKeys>& keys = index.field_keys();
+  const std::vector<FieldKeys>& keys = catalog.resolve_index().field_keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (!keys[i].picked_by(table_name, field_name)) continue;
     if (semantic_type && keys[i].semantic_type != *semantic_type) continue;
@@ -116,18 +116,19 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
   return selected;
 }
 
-std::size_t fields_per_task(const CatalogResolveIndex& index, std::span<const std::size_t> selected,
+std::size_t fields_per_task(const Catalog& catalog, std::span<const std::size_t> selected,
                             CatalogResolveMode mode) {
   constexpr std::size_t NO_SPLIT = std::numeric_limits<std::size_t>::max();
   if (mode != CatalogResolveMode::Full || selected.empty()) return NO_SPLIT;
   std::uint64_t values = 0;
-  for (std::size_t i : selected) values += index.catalog().resolver_fields()[i].value_count;
+  for (std::size_t i : selected) values += catalog.runtime().resolver_fields()[i].value_count;
   return core::items_per_task(values / selected.size());
 }
 
-std::size_t texts_per_task(const CatalogResolveIndex& index) {
+std::size_t texts_per_task(const Catalog& catalog) {
   std::uint64_t values = 0;
-  for (const ResolverField& field : index.catalog().resolver_fields()) values += field.value_count;
+  for (const ResolverField& field : catalog.runtime().resolver_fields())
+    values += field.value_count;
   return core::items_per_task(values);
 }
 
@@ -162,16 +163,17 @@ CatalogResult<void> check_top_n(std::uint64_t top_n) {
   return {};
 }
 
-CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
                                                              std::string_view query,
                                                              std::string_view matched_text,
                                                              std::string_view context_text,
                                                              const CatalogResolveOptions& options,
                                                              const ResolveContext& context) {
+  const CatalogResolveIndex& index = catalog.resolve_index();
   if (auto checked = check_top_n(options.top_n); !checked)
     return std::unexpected(std::move(checked.error()));
   const std::vector<std::size_t> selected =
-      select_resolver_fields(index, options.table, options.field, options.semantic_type);
+      select_resolver_fields(catalog, options.table, options.field, options.semantic_type);
   const CallText text(matched_text, context_text);
   const auto call_priors = call_priors_in_force(options, index, selected);
   if (!call_priors) return std::unexpected(call_priors.error());
@@ -184,7 +186,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolv
   // The fields are independent: they run on the worker pool and are merged in selection order,
   // so the candidates are those of a field-by-field loop.
   auto by_field = core::map_in_order(
-      selected.size(), fields_per_task(index, selected, options.mode), [&](std::size_t k) {
+      selected.size(), fields_per_task(catalog, selected, options.mode), [&](std::size_t k) {
         return resolve_field(index, selected[k], query, text, options, context, *call_priors,
                              shared.get());
       });

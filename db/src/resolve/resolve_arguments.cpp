@@ -10,9 +10,10 @@ CatalogResult<void> check_min_raw_score(std::optional<double> min_raw_score) {
   return {};
 }
 
-CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveIndex& index,
+CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
                                                         const ResolveArguments& arguments,
                                                         const ReadPriors& read_priors) {
+  const CatalogResolveIndex& index = catalog.resolve_index();
   if (auto checked = check_min_raw_score(arguments.min_raw_score); !checked)
     return std::unexpected(std::move(checked.error()));
   std::optional<std::vector<core::ValuePrior>> priors;
@@ -54,8 +55,8 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveInde
 }
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(
-    const CatalogResolveIndex& index, std::string_view text, const PreparedResolveCall& call) {
-  return catalog_resolve(index, text, text, text, call.options, call.context);
+    const Catalog& catalog, std::string_view text, const PreparedResolveCall& call) {
+  return catalog_resolve(catalog, text, text, text, call.options, call.context);
 }
 
 }  // namespace korrimel::catalog

@@ -87,7 +87,7 @@ std::optional<CallerName> ResolveContext::preferred_field() const {
   return caller_name(preferred_field_key, preferred_field_spelling);
 }
 
-CatalogNames::CatalogNames(const DatasetCatalog& catalog) {
+CatalogNames::CatalogNames(const CatalogProfile& catalog) {
   std::vector<std::string_view> table_names;
   std::vector<std::string> table_keys;
   for (const TableProfile& table : catalog.tables) {

@@ -19,7 +19,7 @@ std::vector<std::string> words_of(std::string_view text) {
   return out;
 }
 
-const FieldProfile* find_profile(const DatasetCatalog& catalog, const ExactFieldIndex& fields,
+const FieldProfile* find_profile(const CatalogProfile& catalog, const ExactFieldIndex& fields,
                                  std::string_view table, std::string_view field) {
   const auto found = fields.find(table, field);
   if (!found) return nullptr;
@@ -52,7 +52,7 @@ void count_alias_collisions(ResolverField& out) {
 
 }  // namespace
 
-ExactFieldIndex catalog_field_index(const DatasetCatalog& catalog) {
+ExactFieldIndex catalog_field_index(const CatalogProfile& catalog) {
   ExactFieldIndex index;
   for (const TableProfile& table : catalog.tables) {
     index.add_table(table.name);
@@ -62,12 +62,12 @@ ExactFieldIndex catalog_field_index(const DatasetCatalog& catalog) {
 }
 
 std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
-                                                  const DatasetCatalog& catalog) {
+                                                  const CatalogProfile& catalog) {
   return build_resolver_field(record, catalog, catalog_field_index(catalog));
 }
 
 std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
-                                                  const DatasetCatalog& catalog,
+                                                  const CatalogProfile& catalog,
                                                   const ExactFieldIndex& fields) {
   if (!record.table || !record.field) return std::nullopt;
   ResolverField out;

@@ -8,21 +8,21 @@ CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_spa
   return {};
 }
 
-CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const CatalogResolveIndex& index,
+CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog,
                                                           const ResolveArguments& arguments,
                                                           std::uint64_t max_span_tokens,
                                                           const ReadPriors& read_priors) {
   if (auto counts = check_span_counts(arguments.top_n, max_span_tokens); !counts)
     return std::unexpected(std::move(counts.error()));
-  auto prepared = prepare_resolve_call(index, arguments, read_priors);
+  auto prepared = prepare_resolve_call(catalog, arguments, read_priors);
   if (!prepared) return std::unexpected(std::move(prepared.error()));
   return PreparedAnywhereCall{{std::move(prepared->options), max_span_tokens},
                               std::move(prepared->context)};
 }
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
-    const CatalogResolveIndex& index, std::string_view text, const PreparedAnywhereCall& call) {
-  return catalog_resolve_anywhere(index, text, call.options, call.context);
+    const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call) {
+  return catalog_resolve_anywhere(catalog, text, call.options, call.context);
 }
 
 }  // namespace korrimel::catalog

@@ -14,17 +14,19 @@
 
 namespace korrimel::catalog {
 
-SpanCall::SpanCall(const CatalogResolveIndex& index, const ContextText& text,
+SpanCall::SpanCall(const Catalog& catalog, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context)
-    : index_(index),
+    : catalog_(catalog),
+      index_(catalog.resolve_index()),
       text_(text),
       options_(options),
       context_(context),
-      selected_(select_resolver_fields(index, options.table, options.field, options.semantic_type)),
-      call_priors_(call_priors_in_force(options, index, selected_)) {
+      selected_(
+          select_resolver_fields(catalog, options.table, options.field, options.semantic_type)),
+      call_priors_(call_priors_in_force(options, index_, selected_)) {
   for (std::size_t i : selected_) {
     SelectedField& field = fields_.emplace_back(i);
-    if (call_priors_) field.priors = field_priors_in_force(*call_priors_, index.stored_priors(i));
+    if (call_priors_) field.priors = field_priors_in_force(*call_priors_, index_.stored_priors(i));
   }
 }
 

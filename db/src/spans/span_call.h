@@ -5,7 +5,7 @@
 // use), and the fields' exact keys test that lets a span skip an exact resolution that cannot find
 // anything.
 //
-// Borrows the index, the whole text (folded and split once, the context of every span), the
+// Borrows the catalog, the whole text (folded and split once, the context of every span), the
 // options and the resolve context, which must outlive it. Built and dropped by one thread for one
 // call; in between its const members may run on any number of threads at once.
 #pragma once
@@ -22,8 +22,8 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/resolve/candidate.h"
+#include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
@@ -37,14 +37,14 @@ namespace korrimel::catalog {
 
 class SpanCall {
  public:
-  SpanCall(const CatalogResolveIndex& index, const ContextText& text,
-           const CatalogResolveOptions& options, const ResolveContext& context);
+  SpanCall(const Catalog& catalog, const ContextText& text, const CatalogResolveOptions& options,
+           const ResolveContext& context);
   SpanCall(const SpanCall&) = delete;
   SpanCall& operator=(const SpanCall&) = delete;
 
   // The whole input text: the context text of every span.
   const ContextText& text() const { return text_; }
-  const CatalogResolveIndex& index() const { return index_; }
+  const Catalog& catalog() const { return catalog_; }
   std::uint64_t top_n() const { return options_.top_n; }
 
   // The selected fields, in catalog order, as indexes into the catalog's resolver fields.
@@ -90,7 +90,8 @@ class SpanCall {
   CatalogCandidate record(const SelectedField& field, const CallText& span,
                           core::ScoredCandidate scored) const;
 
-  const CatalogResolveIndex& index_;
+  const Catalog& catalog_;
+  const CatalogResolveIndex& index_;  // the catalog's
   const ContextText& text_;
   const CatalogResolveOptions& options_;
   const ResolveContext& context_;

@@ -92,7 +92,7 @@ class GroupSearch {
     std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
     for (const std::size_t s : spans) shared.push_back(call_.shared_query_side(texts_[s], mode));
     std::vector<Candidates> answers = core::map_in_order(
-        (spans.size() + suffix.size()) * width, fields_per_task(call_.index(), fields, mode),
+        (spans.size() + suffix.size()) * width, fields_per_task(call_.catalog(), fields, mode),
         [&](std::size_t item) {
           const std::size_t row = item / width, k = item % width;
           if (row < spans.size())
@@ -131,7 +131,7 @@ class GroupSearch {
 }  // namespace
 
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
-    const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
+    const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures) {
   SpanSearchFigures ignored;
   SpanSearchFigures& counted = figures ? *figures : ignored;
@@ -142,7 +142,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   Candidates found;
   // Some span is resolved exactly when there is a word and a span length.
   if (!tokens.empty() && options.max_span_tokens > 0) {
-    const SpanCall call(index, whole, options.resolve, context);
+    const SpanCall call(catalog, whole, options.resolve, context);
     // Every span's resolutions would fail alike; the first span's would fail first.
     if (std::optional<CatalogError> error = call.resolve_error())
       return std::unexpected(std::move(*error));
@@ -161,7 +161,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     };
     // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
     // silent at every place of the span.
-    const std::unordered_set<std::string> schema = schema_words(index);
+    const std::unordered_set<std::string> schema = schema_words(catalog.resolve_index());
     const auto keep_named = [&](const std::string& span, Candidates& hits) {
       const std::vector<std::string_view> words = core::split_white_space(span);
       const std::vector<std::size_t> places = places_of(tokens, words);

@@ -74,7 +74,7 @@ FieldGroupFigures table_figures(const TableProfile& table, const ResolverValueCo
   return figures;
 }
 
-CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValueCounts& counts) {
+CatalogFigures catalog_figures(const CatalogProfile& catalog, const ResolverValueCounts& counts) {
   CatalogFigures figures;
   for (const TableProfile& table : catalog.tables)
     for (const FieldProfile& field : table.fields)

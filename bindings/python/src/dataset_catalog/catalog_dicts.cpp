@@ -176,7 +176,7 @@ void add_known_coverage(DictBuilder& dict, const catalog::KnownCoverage& known) 
       .set(k_known_ratio, py_optional_float(known.ratio()));
 }
 
-PyRef table_dicts(const catalog::DatasetCatalog& catalog, bool include_values,
+PyRef table_dicts(const catalog::CatalogProfile& catalog, bool include_values,
                   const catalog::ResolverValueCounts& counts) {
   return list_of(catalog.tables, [&](const catalog::TableProfile& table) {
     return catalog_table_to_dict(table, true, include_values, counts);
@@ -320,7 +320,7 @@ PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fie
   dict.set_str(k_name, table.name)
       .set_int(k_field_count, f.field_count)
       .set_int(k_resolvable_field_count, f.resolvable_field_count)
-      .set_int(k_resolver_field_count, f.resolvable_field_count)
+      .set_int(k_resolver_field_count, f.table_resolver_field_count())
       .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
       .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
       .set_int(k_skipped_field_count, f.skipped_field_count());

@@ -87,12 +87,12 @@ struct FilterArguments {
 };
 
 const TableProfile* find_table(const CatalogBorrow& borrowed, std::string_view name) {
-  return borrowed.resolve_index().names().find_table(name);
+  return borrowed->resolve_index().names().find_table(name);
 }
 
 const FieldProfile* find_field(const CatalogBorrow& borrowed, std::string_view table,
                                std::string_view field) {
-  return borrowed.resolve_index().names().find_field(table, field);
+  return borrowed->resolve_index().names().find_field(table, field);
 }
 
 // Appends the field dict of every field of `fields` that passes; false with the error set.
@@ -108,7 +108,7 @@ bool append_field_dicts(PyObject* list, const std::vector<FieldProfile>& fields,
 }
 
 ResolverValueCounts value_counts_of(const CatalogBorrow& borrowed) {
-  return ResolverValueCounts(borrowed->indexed_catalog().field_resolvers);
+  return ResolverValueCounts(borrowed->stored().field_resolvers);
 }
 
 template <typename Body>
@@ -175,7 +175,7 @@ PyObject* catalog_fields(PyObject* self, PyObject* const* args, Py_ssize_t nargs
     const ResolverValueCounts counts = value_counts_of(borrowed);
     PyRef list = PyRef::steal(PyList_New(0));
     if (!list) return PyRef();
-    for (const TableProfile& table : borrowed->indexed_catalog().catalog.tables)
+    for (const TableProfile& table : borrowed->stored().catalog.tables)
       if (!append_field_dicts(list.get(), table.fields, filter.filter, include_values, counts))
         return PyRef();
     return list;
@@ -195,7 +195,7 @@ PyObject* catalog_tables(PyObject* self, PyObject* const* args, Py_ssize_t nargs
     const ResolverValueCounts counts = value_counts_of(borrowed);
     PyRef list = PyRef::steal(PyList_New(0));
     if (!list) return PyRef();
-    for (const TableProfile& table : borrowed->indexed_catalog().catalog.tables) {
+    for (const TableProfile& table : borrowed->stored().catalog.tables) {
       if (!filter.filter.passes(table, counts)) continue;
       PyRef item = catalog_table_to_dict(table, include_fields, include_values, counts);
       if (!item || PyList_Append(list.get(), item.get()) < 0) return PyRef();
@@ -215,7 +215,7 @@ PyObject* catalog_table_fields(PyObject* self, PyObject* const* args, Py_ssize_t
             !filter.convert(given + 2))
           return PyRef();
         const std::optional<std::string_view> type_word = filter.semantic_type_word;
-        auto found = catalog::table_for_field_listing(borrowed.resolve_index().names(), *table,
+        auto found = catalog::table_for_field_listing(borrowed->resolve_index().names(), *table,
                                                       type_word, filter.filter);
         if (!found) {
           catalog_error_to_value_error(found.error());
@@ -232,23 +232,24 @@ PyObject* catalog_table_fields(PyObject* self, PyObject* const* args, Py_ssize_t
 
 PyObject* catalog_eligible_fields(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                   PyObject* kwnames) {
-  return inspect(
-      eligible_fields_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
-        bool include_values = false;
-        if (!read_or_default(given[0], "include_values", include_values, to_flag)) return PyRef();
-        const ResolverValueCounts counts = value_counts_of(borrowed);
-        const auto eligible = catalog::eligible_field_refs(borrowed->indexed_catalog().catalog);
-        return list_of(eligible, [&](const FieldProfile* field) {
-          return catalog_field_to_dict(*field, include_values, counts);
-        });
-      });
+  return inspect(eligible_fields_sig, self, args, nargs, kwnames,
+                 [](auto& borrowed, PyObject** given) {
+                   bool include_values = false;
+                   if (!read_or_default(given[0], "include_values", include_values, to_flag))
+                     return PyRef();
+                   const ResolverValueCounts counts = value_counts_of(borrowed);
+                   const auto eligible = catalog::eligible_field_refs(borrowed->stored().catalog);
+                   return list_of(eligible, [&](const FieldProfile* field) {
+                     return catalog_field_to_dict(*field, include_values, counts);
+                   });
+                 });
 }
 
 PyObject* catalog_summary(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
-    return catalog_summary_dict(*borrowed, std::nullopt).release();
+    return catalog_summary_dict(borrowed->runtime(), std::nullopt).release();
   });
 }
 
@@ -257,7 +258,7 @@ PyObject* catalog_to_dict(PyObject* self, PyObject* const* args, Py_ssize_t narg
   return inspect(to_dict_sig, self, args, nargs, kwnames, [](auto& borrowed, PyObject** given) {
     bool include_values = false;
     if (!read_or_default(given[0], "include_values", include_values, to_flag)) return PyRef();
-    return catalog_summary_dict(*borrowed, include_values);
+    return catalog_summary_dict(borrowed->runtime(), include_values);
   });
 }
 
@@ -342,7 +343,7 @@ PyObject* catalog_field_values_response(PyObject* self, PyObject* const* args, P
                    auto listing = convert_listing(borrowed, given, true);
                    if (!listing) return PyRef();
                    if (listing->field == nullptr) return PyRef::borrow(Py_None);
-                   return field_values_response_dict(borrowed->indexed_catalog(), *listing);
+                   return field_values_response_dict(borrowed->stored(), *listing);
                  });
 }
 

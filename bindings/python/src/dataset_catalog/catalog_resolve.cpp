@@ -11,28 +11,33 @@ namespace korrimel::python {
 namespace {
 
 struct ResolveFamily {
-  using P = CatalogParam;
-  static constexpr auto ORDER = catalog_param_order(std::array{P::Table, P::Field, P::TopN});
+  static constexpr std::array FIRST{defaulted("table"), defaulted("field"),
+                                    defaulted("top_n", shows(catalog::ResolveArguments{}.top_n))};
   using Call = catalog::PreparedResolveCall;
 
   static constexpr CatalogCallArguments defaults() { return {}; }
+  static bool read_first(PyObject* const* given, CatalogCallArguments& out) {
+    return read_optional_text(given[0], "table", out.resolve.table) &&
+           read_optional_text(given[1], "field", out.resolve.field) &&
+           read_or_default(given[2], "top_n", out.resolve.top_n, to_count);
+  }
   // top_n is checked when a text is resolved, so an empty batch never reports it.
-  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+  static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,
                                               const CatalogCallArguments& arguments,
                                               const catalog::ReadPriors& read_priors) {
-    return catalog::prepare_resolve_call(index, arguments.resolve, read_priors);
+    return catalog::prepare_resolve_call(catalog, arguments.resolve, read_priors);
   }
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
-      const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
-    return catalog::resolve_prepared_text(index, text, call);
+      const catalog::Catalog& catalog, std::string_view text, const Call& call) {
+    return catalog::resolve_prepared_text(catalog, text, call);
   }
   static bool explain(const Call& call) { return call.options.include_explanations; }
 };
 
 using Body = CatalogResolveBody<ResolveFamily>;
 
-constexpr auto text_params = catalog_params<ResolveFamily>("text");
-constexpr auto texts_params = catalog_params<ResolveFamily>("texts");
+constexpr auto text_params = catalog_params("text", ResolveFamily::FIRST);
+constexpr auto texts_params = catalog_params("texts", ResolveFamily::FIRST);
 constexpr Signature resolve_sig{"DatasetCatalog.resolve()", text_params};
 constexpr Signature resolve_response_sig{"DatasetCatalog.resolve_response()", text_params};
 constexpr Signature resolve_many_sig{"DatasetCatalog.resolve_many()", texts_params};

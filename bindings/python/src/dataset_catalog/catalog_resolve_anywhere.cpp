@@ -14,33 +14,40 @@ namespace korrimel::python {
 namespace {
 
 struct AnywhereFamily {
-  using P = CatalogParam;
-  static constexpr auto ORDER =
-      catalog_param_order(std::array{P::TopN, P::Table, P::Field, P::MaxSpanTokens});
+  static constexpr std::array FIRST{
+      defaulted("top_n", shows(catalog::RESOLVE_ANYWHERE_TOP_N)), defaulted("table"),
+      defaulted("field"),
+      defaulted("max_span_tokens", shows(catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS))};
   using Call = catalog::PreparedAnywhereCall;
 
   static constexpr CatalogCallArguments defaults() {
     return {.resolve = {.top_n = catalog::RESOLVE_ANYWHERE_TOP_N},
             .max_span_tokens = catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS};
   }
+  static bool read_first(PyObject* const* given, CatalogCallArguments& out) {
+    return read_or_default(given[0], "top_n", out.resolve.top_n, to_count) &&
+           read_optional_text(given[1], "table", out.resolve.table) &&
+           read_optional_text(given[2], "field", out.resolve.field) &&
+           read_or_default(given[3], "max_span_tokens", out.max_span_tokens, to_count);
+  }
   // The counts come first, so an empty batch reports them too.
-  static catalog::CatalogResult<Call> prepare(const catalog::CatalogResolveIndex& index,
+  static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,
                                               const CatalogCallArguments& arguments,
                                               const catalog::ReadPriors& read_priors) {
-    return catalog::prepare_anywhere_call(index, arguments.resolve, arguments.max_span_tokens,
+    return catalog::prepare_anywhere_call(catalog, arguments.resolve, arguments.max_span_tokens,
                                           read_priors);
   }
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
-      const catalog::CatalogResolveIndex& index, std::string_view text, const Call& call) {
-    return catalog::resolve_anywhere_prepared_text(index, text, call);
+      const catalog::Catalog& catalog, std::string_view text, const Call& call) {
+    return catalog::resolve_anywhere_prepared_text(catalog, text, call);
   }
   static bool explain(const Call& call) { return call.options.resolve.include_explanations; }
 };
 
 using Body = CatalogResolveBody<AnywhereFamily>;
 
-constexpr auto text_params = catalog_params<AnywhereFamily>("text");
-constexpr auto texts_params = catalog_params<AnywhereFamily>("texts");
+constexpr auto text_params = catalog_params("text", AnywhereFamily::FIRST);
+constexpr auto texts_params = catalog_params("texts", AnywhereFamily::FIRST);
 constexpr Signature anywhere_sig{"DatasetCatalog.resolve_anywhere()", text_params};
 constexpr Signature anywhere_response_sig{"DatasetCatalog.resolve_anywhere_response()",
                                           text_params};

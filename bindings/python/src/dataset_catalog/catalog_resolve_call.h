@@ -1,5 +1,5 @@
 // The body the resolve and resolve_anywhere families of DatasetCatalog share. A family names its
-// parameters after the text (CatalogParam, in its own order), its prepared call and the library
+// first parameters after the text (the shared ones follow), its prepared call and the library
 // functions that check and resolve it. A body converts every argument in parameter order, has the
 // library run the call's checks once in their fixed order (the family's own first, then minimum raw
 // score, priors, target, type filter and preferred target), reads the context values, then
@@ -24,75 +24,13 @@
 #include "common/errors.h"
 #include "common/gil.h"
 #include "dataset_catalog/catalog_candidate_dicts.h"
-#include "dataset_catalog/catalog_state.h"
+#include "dataset_catalog/catalog_object.h"
 #include "dataset_catalog/dataset_catalog.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 #include "korrimel/core/parallel/map_in_order.h"
 
 namespace korrimel::python {
-
-// A parameter of the resolve families after the text.
-enum class CatalogParam : std::uint8_t {
-  Table,
-  Field,
-  TopN,
-  MaxSpanTokens,  // resolve_anywhere only
-  IncludeExplanations,
-  MinRawScore,
-  ContextYear,
-  ContextStartYear,
-  ContextEndYear,
-  Priors,
-  RawScoreMargin,
-  MaxRawScoreBoost,
-  PreferredTable,
-  PreferredField,
-  PreferredSemanticType,
-  ContextValues,
-  SemanticType,
-};
-
-constexpr const char* catalog_param_name(CatalogParam param) {
-  constexpr const char* names[] = {"table",
-                                   "field",
-                                   "top_n",
-                                   "max_span_tokens",
-                                   "include_explanations",
-                                   "min_raw_score",
-                                   "context_year",
-                                   "context_start_year",
-                                   "context_end_year",
-                                   "priors",
-                                   "raw_score_margin",
-                                   "max_raw_score_boost",
-                                   "preferred_table",
-                                   "preferred_field",
-                                   "preferred_semantic_type",
-                                   "context_values",
-                                   "semantic_type"};
-  return names[static_cast<std::size_t>(param)];
-}
-
-// The parameters both families take after their first ones, in their order.
-inline constexpr std::array CATALOG_PARAMS_FROM_EXPLANATIONS{
-    CatalogParam::IncludeExplanations,   CatalogParam::MinRawScore,
-    CatalogParam::ContextYear,           CatalogParam::ContextStartYear,
-    CatalogParam::ContextEndYear,        CatalogParam::Priors,
-    CatalogParam::RawScoreMargin,        CatalogParam::MaxRawScoreBoost,
-    CatalogParam::PreferredTable,        CatalogParam::PreferredField,
-    CatalogParam::PreferredSemanticType, CatalogParam::ContextValues,
-    CatalogParam::SemanticType};
-
-// A family's parameters after the text: `first`, then CATALOG_PARAMS_FROM_EXPLANATIONS.
-template <std::size_t N>
-constexpr auto catalog_param_order(const std::array<CatalogParam, N>& first) {
-  constexpr std::size_t REST = CATALOG_PARAMS_FROM_EXPLANATIONS.size();
-  std::array<CatalogParam, N + REST> order{};
-  for (std::size_t i = 0; i < N; ++i) order[i] = first[i];
-  for (std::size_t i = 0; i < REST; ++i) order[N + i] = CATALOG_PARAMS_FROM_EXPLANATIONS[i];
-  return order;
-}
 
 // The arguments after the text, converted; priors and context values stay the caller's objects
 // until the checks.
@@ -103,50 +41,45 @@ struct CatalogCallArguments {
   PyObject* context_values = nullptr;  // likewise
 };
 
-// What the signature shows for `param` when the arguments start as `defaults`.
-constexpr ParamDefault catalog_param_default(CatalogParam param,
-                                             const CatalogCallArguments& defaults) {
-  switch (param) {
-    case CatalogParam::TopN:
-      return shows(defaults.resolve.top_n);
-    case CatalogParam::MaxSpanTokens:
-      return shows(defaults.max_span_tokens);
-    case CatalogParam::IncludeExplanations:
-      return shows(defaults.resolve.include_explanations);
-    case CatalogParam::RawScoreMargin:
-      return shows(defaults.resolve.prior_settings.raw_score_margin);
-    case CatalogParam::MaxRawScoreBoost:
-      return shows(defaults.resolve.prior_settings.max_raw_score_boost);
-    default:
-      return {};
-  }
+// The parameters both families take after their first ones, in their order, showing the defaults
+// the arguments start from.
+constexpr std::array<Param, 13> catalog_shared_params() {
+  const catalog::ResolveArguments defaults{};
+  return {{
+      defaulted("include_explanations", shows(defaults.include_explanations)),
+      defaulted("min_raw_score"),
+      defaulted("context_year"),
+      defaulted("context_start_year"),
+      defaulted("context_end_year"),
+      defaulted("priors"),
+      defaulted("raw_score_margin", shows(defaults.prior_settings.raw_score_margin)),
+      defaulted("max_raw_score_boost", shows(defaults.prior_settings.max_raw_score_boost)),
+      defaulted("preferred_table"),
+      defaulted("preferred_field"),
+      defaulted("preferred_semantic_type"),
+      defaulted("context_values"),
+      defaulted("semantic_type"),
+  }};
 }
+inline constexpr std::array<Param, 13> CATALOG_SHARED_PARAMS = catalog_shared_params();
 
-// The parameter list of a method of `Family`: the required text parameter, then the family's
-// order with the defaults its arguments start from.
-template <typename Family>
-constexpr auto catalog_params(const char* text) {
-  constexpr auto& rest = Family::ORDER;
-  const CatalogCallArguments defaults = Family::defaults();
-  std::array<Param, rest.size() + 1> params{};
-  params[0] = {text, true};
-  for (std::size_t i = 0; i < rest.size(); ++i)
-    params[i + 1] = {catalog_param_name(rest[i]), false, false,
-                     catalog_param_default(rest[i], defaults)};
-  return params;
+// Converts the arguments of CATALOG_SHARED_PARAMS, given[0] to given[12], in order; an absent
+// argument keeps the default `out` holds. False with the exception set at the first that fails.
+bool read_shared_catalog_arguments(PyObject* const* given, CatalogCallArguments& out);
+
+// The parameter list of a method of a family: the required text parameter, the family's first
+// parameters, then the shared ones.
+template <std::size_t N>
+constexpr auto catalog_params(const char* text, const std::array<Param, N>& first) {
+  return join_params(std::array{Param{text, true}}, first, CATALOG_SHARED_PARAMS);
 }
-
-// Converts given[1 + i] as the parameter order[i], in order; an absent argument keeps the
-// default `out` holds. False with the exception set at the first that fails.
-bool convert_catalog_arguments(PyObject* const* given, std::span<const CatalogParam> order,
-                               CatalogCallArguments& out);
 
 // What parses the caller's priors when the library's checks reach them; none without priors.
 // After a failure `raised` is true and the exception is set.
 catalog::ReadPriors priors_reader(PyObject* priors, bool& raised);
 
 // Appends the caller's context values to `context`, item by item. False with the exception set.
-bool read_catalog_context_values(PyObject* values, const catalog::CatalogResolveIndex& index,
+bool read_catalog_context_values(PyObject* values, const catalog::Catalog& catalog,
                                  catalog::ResolveContext& context);
 
 // True, or false with the ValueError of the error set.
@@ -159,16 +92,18 @@ bool raise_unless(const catalog::CatalogResult<T>& result) {
 enum class ResultShape { CandidateList, Response };
 
 // What a family provides (see catalog_resolve.cpp and catalog_resolve_anywhere.cpp):
-//   ORDER                   the parameters after the text, in their order
+//   FIRST                   its parameters after the text, before CATALOG_SHARED_PARAMS
+//   read_first(given, out)  converts those, given[0] onwards, in order
 //   Call                     the prepared call
 //   defaults()               the arguments before conversion
-//   prepare(index, args, r)  the library's checks, the priors read by `r`, as a CatalogResult<Call>
-//   resolve(index, text, c)  the candidates of one text, as a CatalogResult
+//   prepare(catalog, args, r)  the library's checks, the priors read by `r`, as a
+//   CatalogResult<Call> resolve(catalog, text, c)  the candidates of one text, as a CatalogResult
 //   explain(call)            whether the candidates carry explanations
 template <typename Family>
 class CatalogResolveBody {
  public:
-  static constexpr std::size_t PARAM_COUNT = Family::ORDER.size() + 1;
+  static constexpr std::size_t PARAM_COUNT =
+      1 + Family::FIRST.size() + CATALOG_SHARED_PARAMS.size();
 
   static PyObject* one(const Signature& sig, ResultShape shape, PyObject* self,
                        PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
@@ -178,13 +113,13 @@ class CatalogResolveBody {
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     auto text = to_text(given[0], "text");
     CatalogCallArguments converted = Family::defaults();
-    if (!text || !convert_catalog_arguments(given, Family::ORDER, converted)) return nullptr;
+    if (!text || !convert(given, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
-    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    const catalog::Catalog& catalog = *borrowed;
     const std::string_view held = text->view();
     Candidates candidates =
-        without_interpreter_lock([&] { return Family::resolve(index, held, *call); });
+        without_interpreter_lock([&] { return Family::resolve(catalog, held, *call); });
     return to_python(held, candidates, *call, shape).release();
   }
 
@@ -197,18 +132,18 @@ class CatalogResolveBody {
     // Each str is held: later Python code (an __index__, the priors) may empty the caller's list.
     auto texts = to_text_views(given[0], "texts");
     CatalogCallArguments converted = Family::defaults();
-    if (!texts || !convert_catalog_arguments(given, Family::ORDER, converted)) return nullptr;
+    if (!texts || !convert(given, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
     // The texts of a slice are resolved on the worker pool. The first failing text raises: the
     // texts after it in a slice may be left unresolved.
-    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
-    const std::size_t grain = catalog::texts_per_task(index);
+    const catalog::Catalog& catalog = *borrowed;
+    const std::size_t grain = catalog::texts_per_task(catalog);
     return list_in_slices(
                texts->size(),
                [&](std::size_t first, std::size_t end) {
                  return core::map_until_error(end - first, grain, [&](std::size_t k) {
-                   return Family::resolve(index, (*texts)[first + k], *call);
+                   return Family::resolve(catalog, (*texts)[first + k], *call);
                  });
                },
                [&](std::size_t i, const Candidates& candidates) {
@@ -222,18 +157,24 @@ class CatalogResolveBody {
   using Candidates = catalog::CatalogResult<std::vector<catalog::CatalogCandidate>>;
   static constexpr const char* CLASS_NAME = "DatasetCatalog";
 
+  // The arguments after the text, in parameter order.
+  static bool convert(PyObject* const* given, CatalogCallArguments& converted) {
+    return Family::read_first(given + 1, converted) &&
+           read_shared_catalog_arguments(given + 1 + Family::FIRST.size(), converted);
+  }
+
   // The checks shared by every text of the call, in their order; none runs a field resolver.
   static std::optional<Call> prepare(const CatalogBorrow& borrowed,
                                      const CatalogCallArguments& converted) {
-    const catalog::CatalogResolveIndex& index = borrowed.resolve_index();
+    const catalog::Catalog& catalog = *borrowed;
     bool priors_raised = false;
-    auto call = Family::prepare(index, converted, priors_reader(converted.priors, priors_raised));
+    auto call = Family::prepare(catalog, converted, priors_reader(converted.priors, priors_raised));
     if (!call) {
       if (!priors_raised) catalog_error_to_value_error(call.error());
       return std::nullopt;
     }
     if (converted.context_values != nullptr &&
-        !read_catalog_context_values(converted.context_values, index, call->context))
+        !read_catalog_context_values(converted.context_values, catalog, call->context))
       return std::nullopt;
     return std::move(*call);
   }

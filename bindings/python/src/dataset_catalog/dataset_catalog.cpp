@@ -26,7 +26,7 @@ PyObject* count_method(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
-    return PyLong_FromUnsignedLongLong(((*borrowed).*Figure)());
+    return PyLong_FromUnsignedLongLong((borrowed->runtime().*Figure)());
   });
 }
 
@@ -34,7 +34,7 @@ PyObject* catalog_database_path(PyObject* self, void*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
-    const auto& path = borrowed->database_path();
+    const auto& path = borrowed->runtime().database_path();
     if (!path) Py_RETURN_NONE;
     return make_str(*path).release();
   });
@@ -143,7 +143,7 @@ PyTypeObject* dataset_catalog_type() {
   };
   PyType_Slot slots[] = {
       {Py_tp_new, reinterpret_cast<void*>(&catalog_new)},
-      {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<CatalogState>)},
+      {Py_tp_dealloc, reinterpret_cast<void*>(&native_dealloc<catalog::Catalog>)},
       {Py_tp_methods, methods.defs()},
       {Py_tp_getset, properties},
       {Py_tp_doc, const_cast<char*>(doc.c_str())},
@@ -155,14 +155,10 @@ PyTypeObject* dataset_catalog_type() {
   return type;
 }
 
-PyObject* wrap_dataset_catalog(catalog::IndexedCatalog indexed,
-                               std::optional<std::string> database_path) {
-  auto state = without_interpreter_lock(
-      [&] { return RuntimeCatalog::assemble(std::move(indexed), std::move(database_path)); });
-  if (!state) return catalog_error_to_value_error(state.error());
+PyObject* wrap_dataset_catalog(catalog::Catalog catalog) {
   PyTypeObject* type = dataset_catalog_type();
   if (type == nullptr) return nullptr;
-  return wrap_payload(type, std::make_unique<CatalogState>(std::move(*state)));
+  return wrap_payload(type, std::make_unique<catalog::Catalog>(std::move(catalog)));
 }
 
 }  // namespace korrimel::python

@@ -70,11 +70,10 @@ std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
 
 // The catalog of an interruptible build, or null with the signal handler's exception or the
 // build's ValueError set.
-PyObject* built_catalog(std::optional<catalog::CatalogResult<catalog::IndexedCatalog>> built,
-                        std::optional<std::string> database_path) {
+PyObject* built_catalog(std::optional<catalog::CatalogResult<catalog::Catalog>> built) {
   if (!built) return nullptr;
   if (!*built) return catalog_error_to_value_error(built->error());
-  return wrap_dataset_catalog(std::move(**built), std::move(database_path));
+  return wrap_dataset_catalog(std::move(**built));
 }
 
 PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssize_t nargs,
@@ -90,10 +89,9 @@ PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssiz
   auto config = build_settings(given[3], limits);
   if (!config) return nullptr;
   return built_catalog(interruptible_build([&](std::stop_token stop) {
-                         return catalog::build_catalog_from_sqlite(path->bytes, std::move(*config),
-                                                                   std::move(stop));
-                       }),
-                       path->display);
+    return catalog::build_catalog_from_sqlite(path->bytes, path->display, std::move(*config),
+                                              std::move(stop));
+  }));
 }
 
 PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t nargs,
@@ -117,10 +115,9 @@ PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t
   auto config = build_settings(given[9], limits);
   if (!config) return nullptr;
   return built_catalog(interruptible_build([&](std::stop_token stop) {
-                         return catalog::build_catalog_from_csv(
-                             path->bytes, options, std::move(*config), std::move(stop));
-                       }),
-                       path->display);
+    return catalog::build_catalog_from_csv(path->bytes, path->display, options, std::move(*config),
+                                           std::move(stop));
+  }));
 }
 
 // One record's keys and cells into the table; null with an exception set on failure.
@@ -169,7 +166,7 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   auto config = build_settings(given[6], limits);
   if (!config) return nullptr;
 
-  if (records == Py_None) return raise_value_error("records must not be None");
+  if (records == Py_None) return catalog_error_to_value_error(catalog::records_missing_error());
   std::string table_name = catalog::records_table_name(options.table_name, options.normalize_names);
   catalog::RecordsTableBuilder table(options.normalize_names);
   const bool read =
@@ -184,11 +181,10 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   if (!collected) return catalog_error_to_value_error(collected.error());
   // The records are texts of their own now: the build touches no Python object.
   return built_catalog(interruptible_build([&](std::stop_token stop) {
-                         return catalog::build_catalog_from_records(
-                             std::move(*collected), std::move(table_name),
-                             options.exact_distinct_limit, std::move(*config), std::move(stop));
-                       }),
-                       std::nullopt);
+    return catalog::build_catalog_from_records(std::move(*collected), std::move(table_name),
+                                               options.exact_distinct_limit, std::move(*config),
+                                               std::move(stop));
+  }));
 }
 
 #define KORRIMEL_BUILDER_ENTRY(entry, body, callable)                                      \

@@ -1,5 +1,5 @@
 // Snapshot methods of DatasetCatalog: the stored catalog as bytes or as a file, and back. The
-// runtime parts are assembled afresh on every read; the database path is never stored.
+// catalog is assembled and indexed afresh on every read; the database path is never stored.
 #include <array>
 #include <span>
 #include <string>
@@ -23,10 +23,10 @@ constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"DatasetCatalog">
 PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
   return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
-    auto indexed = without_interpreter_lock(
-        [&] { return catalog::read_catalog_snapshot_file(path.bytes, path.display); });
-    if (!indexed) return catalog_error_to_value_error(indexed.error());
-    return wrap_dataset_catalog(std::move(*indexed), std::nullopt);
+    auto loaded = without_interpreter_lock(
+        [&] { return catalog::Catalog::from_snapshot_file(path.bytes, path.display); });
+    if (!loaded) return catalog_error_to_value_error(loaded.error());
+    return wrap_dataset_catalog(std::move(*loaded));
   });
 }
 
@@ -36,8 +36,7 @@ PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* co
       sig, self, dataset_catalog_type(), CLASS_NAME, args, nargs, kwnames,
       [](const CatalogBorrow& borrowed, const PathArg& path) -> PyObject* {
         auto written = without_interpreter_lock([&] {
-          return catalog::write_catalog_snapshot_file(borrowed->indexed_catalog(), path.bytes,
-                                                      path.display);
+          return catalog::write_catalog_snapshot_file(borrowed->stored(), path.bytes, path.display);
         });
         if (!written) return catalog_error_to_value_error(written.error());
         Py_RETURN_NONE;
@@ -51,7 +50,7 @@ PyObject* catalog_to_bytes(PyObject* self, PyObject*) {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     auto bytes = without_interpreter_lock(
-        [&] { return catalog::encode_catalog_snapshot(borrowed->indexed_catalog()); });
+        [&] { return catalog::encode_catalog_snapshot(borrowed->stored()); });
     if (!bytes) return catalog_error_to_value_error(bytes.error());
     return PyBytes_FromStringAndSize(reinterpret_cast<const char*>(bytes->data()),
                                      Py_ssize_t(bytes->size()));
@@ -63,12 +62,12 @@ PyObject* catalog_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
   return guarded_call([&] {
     return snapshot_from_bytes(
         sigs.from_bytes, args, nargs, kwnames, [](std::string_view bytes) -> PyObject* {
-          auto indexed = without_interpreter_lock([&] {
-            return catalog::decode_catalog_snapshot(
+          auto loaded = without_interpreter_lock([&] {
+            return catalog::Catalog::from_snapshot(
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
           });
-          if (!indexed) return catalog_error_to_value_error(indexed.error());
-          return wrap_dataset_catalog(std::move(*indexed), std::nullopt);
+          if (!loaded) return catalog_error_to_value_error(loaded.error());
+          return wrap_dataset_catalog(std::move(*loaded));
         });
   });
 }

@@ -1,5 +1,5 @@
-// The resolve family of EntityResolver. Every method reads its arguments into one options record
-// with one parser, hands it to the engine once and converts the responses. Every method only
+// The resolve family of EntityResolver. Every method reads its arguments slot by slot into one
+// options record, hands it to the engine once and converts the responses. Every method only
 // reads the resolver.
 #include <array>
 #include <cstddef>
@@ -25,56 +25,31 @@ constexpr std::size_t MAX_RESOLVE_PARAMS = 10;
 // Without the argument a call gives no explanations, whatever the pipeline holds.
 constexpr bool INCLUDE_EXPLANATIONS = false;
 
-// What a resolve method answers with and how it hands the answers back.
-struct ResolveMethod {
-  Signature signature;  // the first parameter is the query, or the list of queries when `batch`
-  bool batch = false;
-  bool anchor_token = false;    // the anchor-token entry instead of the cascade
-  bool response_dicts = false;  // response dicts instead of candidate lists
-  // The plain batch answers without any priors, not even the resolver's stored ones; every other
-  // method answers with the stored ones, followed by the call's where it takes some.
-  bool stored_priors = true;
-};
-
-// Converts the arguments after the query into `options`, in signature order; the priors are parsed
-// last, once every other argument has converted. A method with a `priors` parameter always brings
-// call priors (maybe none) with its settings.
-bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
-                          core::ResolveOptions& options) {
-  bool takes_priors = false;
-  bool priors_required = false;
-  PyObject* priors = nullptr;
-  core::PriorSettings settings;
-  for (std::size_t i = 1; i < params.size(); ++i) {
-    const std::string_view name = params[i].name;
-    PyObject* o = given[i];
-    bool ok = true;
-    if (name == "top_n") {
-      ok = read_or_default(o, "top_n", options.top_n, to_count);
-    } else if (name == "include_explanations") {
-      ok = read_or_default(o, "include_explanations", options.include_explanations, to_flag);
-    } else if (name == "min_raw_score") {
-      ok = read_unless_none(o, "min_raw_score", options.min_raw_score, to_float);
-    } else if (name == "priors") {
-      takes_priors = true;
-      priors_required = params[i].required;  // then any object, None included, is parsed
-      priors = o;
-    } else if (name == "context_year") {
-      ok = read_optional_year(o, "context_year", settings.context_year);
-    } else if (name == "context_start_year") {
-      ok = read_optional_year(o, "context_start_year", settings.context_start_year);
-    } else if (name == "context_end_year") {
-      ok = read_optional_year(o, "context_end_year", settings.context_end_year);
-    } else if (name == "raw_score_margin") {
-      ok = read_float_or_default(o, "raw_score_margin", settings.raw_score_margin);
-    } else if (name == "max_raw_score_boost") {
-      ok = read_float_or_default(o, "max_raw_score_boost", settings.max_raw_score_boost);
-    }
-    if (!ok) return false;
-  }
-  if (!takes_priors) return true;
+// The readers of the arguments after the query, slot by slot in parameter order. Each leaves an
+// absent argument's default in place and returns false with the exception set when one fails.
+bool read_top_n(PyObject* o, core::ResolveOptions& options) {
+  return read_or_default(o, "top_n", options.top_n, to_count);
+}
+// include_explanations, min_raw_score.
+bool read_explanations_and_floor(PyObject* const* given, core::ResolveOptions& options) {
+  return read_or_default(given[0], "include_explanations", options.include_explanations, to_flag) &&
+         read_unless_none(given[1], "min_raw_score", options.min_raw_score, to_float);
+}
+// The priors' three years and two margins.
+bool read_prior_settings(PyObject* const* given, core::PriorSettings& settings) {
+  return read_optional_year(given[0], "context_year", settings.context_year) &&
+         read_optional_year(given[1], "context_start_year", settings.context_start_year) &&
+         read_optional_year(given[2], "context_end_year", settings.context_end_year) &&
+         read_float_or_default(given[3], "raw_score_margin", settings.raw_score_margin) &&
+         read_float_or_default(given[4], "max_raw_score_boost", settings.max_raw_score_boost);
+}
+// The call's priors, parsed last, once every other argument has converted: a method with a
+// `priors` parameter always brings call priors (maybe none) with its settings. A required
+// parameter parses any object, None included.
+bool read_call_priors(PyObject* priors, bool required, core::PriorSettings settings,
+                      core::ResolveOptions& options) {
   core::PriorContext call{{}, settings};
-  if (priors_required || !is_absent(priors)) {
+  if (required || !is_absent(priors)) {
     auto parsed = parse_priors(priors);
     if (!parsed) return false;
     call.priors = std::move(*parsed);
@@ -82,6 +57,48 @@ bool read_resolve_options(std::span<const Param> params, PyObject* const* given,
   options.call_priors = std::move(call);
   return true;
 }
+
+// query|queries, top_n
+bool read_top_n_only(PyObject* const* given, core::ResolveOptions& options) {
+  return read_top_n(given[1], options);
+}
+// query, top_n, include_explanations, min_raw_score
+bool read_response(PyObject* const* given, core::ResolveOptions& options) {
+  return read_top_n(given[1], options) && read_explanations_and_floor(given + 2, options);
+}
+// queries, top_n, include_explanations, min_raw_score, priors, the prior settings
+bool read_many_response(PyObject* const* given, core::ResolveOptions& options) {
+  core::PriorSettings settings;
+  return read_top_n(given[1], options) && read_explanations_and_floor(given + 2, options) &&
+         read_prior_settings(given + 5, settings) &&
+         read_call_priors(given[4], false, settings, options);
+}
+// query, priors (required), top_n, the prior settings, include_explanations, min_raw_score
+bool read_with_priors(PyObject* const* given, core::ResolveOptions& options) {
+  core::PriorSettings settings;
+  return read_top_n(given[2], options) && read_prior_settings(given + 3, settings) &&
+         read_explanations_and_floor(given + 8, options) &&
+         read_call_priors(given[1], true, settings, options);
+}
+// query, top_n, priors, the prior settings
+bool read_anchor_response(PyObject* const* given, core::ResolveOptions& options) {
+  core::PriorSettings settings;
+  return read_top_n(given[1], options) && read_prior_settings(given + 3, settings) &&
+         read_call_priors(given[2], false, settings, options);
+}
+
+// What a resolve method answers with and how it hands the answers back.
+struct ResolveMethod {
+  Signature signature;  // the first parameter is the query, or the list of queries when `batch`
+  // Converts the arguments after the first into the options, in signature order.
+  bool (*read)(PyObject* const* given, core::ResolveOptions& options) = read_top_n_only;
+  bool batch = false;
+  bool anchor_token = false;    // the anchor-token entry instead of the cascade
+  bool response_dicts = false;  // response dicts instead of candidate lists
+  // The plain batch answers without any priors, not even the resolver's stored ones; every other
+  // method answers with the stored ones, followed by the call's where it takes some.
+  bool stored_priors = true;
+};
 
 PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* const* args,
                       Py_ssize_t nargs, PyObject* kwnames) {
@@ -103,7 +120,7 @@ PyObject* run_resolve(const ResolveMethod& method, PyObject* self, PyObject* con
     core::ResolveOptions options;
     options.include_explanations = INCLUDE_EXPLANATIONS;
     if (method.stored_priors && resolver->priors) options.stored_priors = &*resolver->priors;
-    if (!read_resolve_options(method.signature.params, given.data(), options)) return nullptr;
+    if (!method.read(given.data(), options)) return nullptr;
 
     auto call = core::ResolveCall::prepare(resolver->pipeline, std::move(options));
     if (!call) return raise_value_error(core::setting_error_text(call.error()));
@@ -182,15 +199,20 @@ constexpr std::array<ResolveMethod, RESOLVE_METHOD_COUNT> RESOLVE_METHODS{{
     {.signature = {"EntityResolver.resolve_many()", many_params},
      .batch = true,
      .stored_priors = false},
-    {.signature = {"EntityResolver.resolve_response()", response_params}, .response_dicts = true},
+    {.signature = {"EntityResolver.resolve_response()", response_params},
+     .read = read_response,
+     .response_dicts = true},
     {.signature = {"EntityResolver.resolve_many_response()", many_response_params},
+     .read = read_many_response,
      .batch = true,
      .response_dicts = true},
     {.signature = {"EntityResolver.resolve_with_priors()", with_priors_params},
+     .read = read_with_priors,
      .response_dicts = true},
     {.signature = {"EntityResolver.resolve_anchor_token()", query_top_n_params},
      .anchor_token = true},
     {.signature = {"EntityResolver.resolve_anchor_token_response()", anchor_response_params},
+     .read = read_anchor_response,
      .anchor_token = true,
      .response_dicts = true},
 }};

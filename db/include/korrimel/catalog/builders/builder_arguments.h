@@ -69,6 +69,9 @@ class RecordsTableBuilder {
   core::HashSet<std::string> known_columns_;
 };
 
+// "records must not be None": a records build given no records at all, checked after the build
+// settings and before any record is read.
+CatalogError records_missing_error();
 // "record {i} must be a dict", "record {i} has invalid column key: {failure}".
 CatalogError record_not_dict_error(std::size_t index);
 CatalogError record_key_error(std::size_t index, std::string_view failure);

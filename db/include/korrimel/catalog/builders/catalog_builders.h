@@ -1,6 +1,7 @@
 // The three catalog builders behind the Python entry points: each makes one table source over a
-// dataset, runs the catalog build with the given settings and returns the IndexedCatalog. Paths
-// are the caller's file-system bytes, opened as given. Errors are the source's or the build's
+// dataset, runs the catalog build with the given settings and returns the Catalog, assembled and
+// indexed. Paths are the caller's file-system bytes, opened as given; `display_path` is the
+// same path as text, kept as the catalog's database path. Errors are the source's or the build's
 // catalog errors, or InvalidArgument errors of the builders' own. Nothing is kept between calls.
 //
 // Each takes a stop token: once a stop is requested the build ends within a few thousand rows or
@@ -15,7 +16,7 @@
 
 #include "korrimel/catalog/builders/builder_arguments.h"
 #include "korrimel/catalog/error.h"
-#include "korrimel/catalog/models/indexed_catalog.h"
+#include "korrimel/catalog/resolve/catalog.h"
 
 namespace korrimel::catalog {
 
@@ -24,9 +25,10 @@ namespace korrimel::catalog {
 // (see SqliteConnectionPool). The whole build reads one committed version of the database, in
 // one read transaction (see SqliteReadTransaction). The connection pool is closed before
 // returning.
-CatalogResult<IndexedCatalog> build_catalog_from_sqlite(std::string_view path,
-                                                        CatalogBuildConfig config,
-                                                        std::stop_token stop = {});
+CatalogResult<Catalog> build_catalog_from_sqlite(std::string_view path,
+                                                 std::string_view display_path,
+                                                 CatalogBuildConfig config,
+                                                 std::stop_token stop = {});
 
 // The bound of exact distinct counting a CSV or records build has unless told otherwise.
 inline constexpr std::uint64_t DEFAULT_EXACT_DISTINCT_LIMIT = 1000000;
@@ -48,10 +50,9 @@ struct CsvBuildOptions {
 
 // The delimiter choice, the header names, the column types (from at most 1000 rows), then the
 // build; the first failure ends it.
-CatalogResult<IndexedCatalog> build_catalog_from_csv(std::string_view path,
-                                                     const CsvBuildOptions& options,
-                                                     CatalogBuildConfig config,
-                                                     std::stop_token stop = {});
+CatalogResult<Catalog> build_catalog_from_csv(std::string_view path, std::string_view display_path,
+                                              const CsvBuildOptions& options,
+                                              CatalogBuildConfig config, std::stop_token stop = {});
 
 // The settings of a records build besides the records and the build settings.
 struct RecordsBuildOptions {
@@ -60,11 +61,11 @@ struct RecordsBuildOptions {
   std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
 };
 
-// One table named `table_name` over the records, column types inferred from all of them.
-CatalogResult<IndexedCatalog> build_catalog_from_records(RecordsTable records,
-                                                         std::string table_name,
-                                                         std::uint64_t exact_distinct_limit,
-                                                         CatalogBuildConfig config,
-                                                         std::stop_token stop = {});
+// One table named `table_name` over the records, column types inferred from all of them; no
+// database path.
+CatalogResult<Catalog> build_catalog_from_records(RecordsTable records, std::string table_name,
+                                                  std::uint64_t exact_distinct_limit,
+                                                  CatalogBuildConfig config,
+                                                  std::stop_token stop = {});
 
 }  // namespace korrimel::catalog

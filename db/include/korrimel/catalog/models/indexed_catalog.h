@@ -1,7 +1,7 @@
-// IndexedCatalog: a whole built catalog in storable form, the catalog record plus one stored
-// resolver per resolver-backed field. The catalog build returns it and the Python catalog
-// object owns one; nothing in it changes after it is built or decoded. Move-only, as the
-// resolvers' pipelines are.
+// IndexedCatalog: a whole built catalog in storable form, the catalog profile plus one stored
+// resolver per resolver-backed field: what the catalog build makes and a snapshot holds. A Catalog
+// (resolve/catalog.h) owns one; nothing in it changes after it is built or decoded. Move-only, as
+// the resolvers' pipelines are.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace korrimel::catalog {
 inline constexpr std::uint32_t CATALOG_SNAPSHOT_FORMAT_VERSION = 1;
 
 struct IndexedCatalog {
-  DatasetCatalog catalog;
+  CatalogProfile catalog;
   // In the order the build made them; each names its table and field.
   std::vector<FieldResolverRecord> field_resolvers;
   std::uint32_t format_version = CATALOG_SNAPSHOT_FORMAT_VERSION;

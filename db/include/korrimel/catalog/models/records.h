@@ -174,17 +174,17 @@ struct CatalogBuildConfig {
   friend bool operator==(const CatalogBuildConfig&, const CatalogBuildConfig&) = default;
 };
 
-// The catalog record: every table in source order and the build settings. Distinct from the
-// Python class of the same name, which holds this record and much more.
-struct DatasetCatalog {
+// The catalog's profile: every table in source order, with its fields' profiles, and the build
+// settings. The JSON part of a catalog snapshot, where it is named `DatasetCatalog`.
+struct CatalogProfile {
   std::vector<TableProfile> tables;
   CatalogBuildConfig config;
 
-  friend bool operator==(const DatasetCatalog&, const DatasetCatalog&) = default;
+  friend bool operator==(const CatalogProfile&, const CatalogProfile&) = default;
 };
 
 // Every resolvable field, tables in order and fields in column order. The pointers borrow
 // from `catalog` and live no longer than it.
-std::vector<const FieldProfile*> eligible_field_refs(const DatasetCatalog& catalog);
+std::vector<const FieldProfile*> eligible_field_refs(const CatalogProfile& catalog);
 
 }  // namespace korrimel::catalog

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/prepared_query.h"
@@ -49,7 +49,7 @@ CatalogResult<void> check_top_n(std::uint64_t top_n);
 
 // The ranked candidates, at most top_n. InvalidArgument errors: check_top_n first, then the prior
 // settings' error when some selected field has any prior (stored or the call's).
-CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const CatalogResolveIndex& index,
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
                                                              std::string_view query,
                                                              std::string_view matched_text,
                                                              std::string_view context_text,
@@ -79,7 +79,7 @@ CatalogCandidate field_candidate(const ResolverField& field, core::ScoredCandida
 
 // The resolver fields that pass every given filter (table and field names as CallerName picks
 // them, type), in resolver order, as indexes into the catalog's resolver fields.
-std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index,
+std::vector<std::size_t> select_resolver_fields(const Catalog& catalog,
                                                 std::optional<std::string_view> table,
                                                 std::optional<std::string_view> field,
                                                 std::optional<SemanticType> semantic_type);
@@ -87,11 +87,11 @@ std::vector<std::size_t> select_resolver_fields(const CatalogResolveIndex& index
 // How many of the selected fields one task of the worker pool answers in the mode: enough values
 // for the task to pay for its hand-off to another thread. Exact and code-token answers are
 // lookups, never worth one; the result is then larger than any count.
-std::size_t fields_per_task(const CatalogResolveIndex& index, std::span<const std::size_t> selected,
+std::size_t fields_per_task(const Catalog& catalog, std::span<const std::size_t> selected,
                             CatalogResolveMode mode);
 
 // How many texts of a batch one task of the worker pool resolves against the whole catalog.
-std::size_t texts_per_task(const CatalogResolveIndex& index);
+std::size_t texts_per_task(const Catalog& catalog);
 
 // The field's stored alias evidence for (fold of value, fold of alias); empty for a canonical
 // match or when either fold is empty.

@@ -1,7 +1,7 @@
-// CatalogResolveIndex: what catalog resolution derives once per catalog object instead of once
-// per call: the normalized names of every resolver field (in resolver order), the normalized keys
-// of every table and field of the catalog record, the graph of its foreign keys with its
-// remembered join paths, and the prior tables of every resolver field's stored priors.
+// CatalogResolveIndex: what catalog resolution derives once per Catalog (catalog.h), which owns
+// it, instead of once per call: the normalized names of every resolver field (in resolver order),
+// the normalized keys of every table and field of the catalog record, the graph of its foreign keys
+// with its remembered join paths, and the prior tables of every resolver field's stored priors.
 //
 // Borrows the runtime catalog, which must outlive it and never changes. Read-only after
 // construction apart from the join-path memo and the prior tables, which take their own locks: any

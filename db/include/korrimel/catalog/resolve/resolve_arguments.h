@@ -13,7 +13,6 @@
 
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/pipeline/request.h"
 
@@ -52,12 +51,12 @@ struct PreparedResolveCall {
 
 // The checks shared by every text of a call, in their order, each run once; nothing runs the
 // resolvers yet. Without `read_priors` the priors are those of `arguments`.
-CatalogResult<PreparedResolveCall> prepare_resolve_call(const CatalogResolveIndex& index,
+CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
                                                         const ResolveArguments& arguments,
                                                         const ReadPriors& read_priors = {});
 
 // One text in full mode with penalties on: the text is query, matched text and context text.
-CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(const CatalogResolveIndex& index,
+CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(const Catalog& catalog,
                                                                    std::string_view text,
                                                                    const PreparedResolveCall& call);
 

@@ -68,7 +68,7 @@ struct ContextItem {
 // shareable between threads.
 class CatalogNames {
  public:
-  explicit CatalogNames(const DatasetCatalog& catalog);
+  explicit CatalogNames(const CatalogProfile& catalog);
   CatalogNames(const CatalogNames&) = delete;
   CatalogNames& operator=(const CatalogNames&) = delete;
 

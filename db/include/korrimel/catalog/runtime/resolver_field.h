@@ -57,13 +57,13 @@ struct ResolverField {
 // its table. The alias evidence comes from the record's evidence when it has any, else from the
 // profile's value aliases; the two are never combined.
 std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
-                                                  const DatasetCatalog& catalog);
+                                                  const CatalogProfile& catalog);
 // The same with `fields`, the catalog_field_index of `catalog`, made once for many records.
 std::optional<ResolverField> build_resolver_field(const FieldResolverRecord& record,
-                                                  const DatasetCatalog& catalog,
+                                                  const CatalogProfile& catalog,
                                                   const ExactFieldIndex& fields);
 
 // Every table and field of `catalog`, in order.
-ExactFieldIndex catalog_field_index(const DatasetCatalog& catalog);
+ExactFieldIndex catalog_field_index(const CatalogProfile& catalog);
 
 }  // namespace korrimel::catalog

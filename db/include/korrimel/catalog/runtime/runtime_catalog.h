@@ -1,13 +1,15 @@
-// RuntimeCatalog: the whole state of one catalog object. It owns the stored catalog (the records
-// and stored field resolvers a snapshot holds), the schema recognizer assembled from it, one
-// ResolverField per stored resolver that names its table and field, and the path text of the
-// database or CSV file it was built from.
+// RuntimeCatalog: the assembled part of a Catalog (resolve/catalog.h), the one a Catalog's resolve
+// index is derived from and borrows. It owns the stored catalog (the profile and stored field
+// resolvers a snapshot holds), the schema recognizer assembled from it, one ResolverField per
+// stored resolver that names its table and field, and the path text of the database or CSV file
+// it was built from.
 //
 // Each ResolverField runs the pipeline of its stored record rather than a copy: every answer is
 // the same, and the memory estimate is taken once at assembly, before any query can build a
 // pipeline's lazy variant index, so it reads exactly as it would with separate copies. For that
-// reason the state never moves or changes once assembled; it is handed out behind a unique_ptr
-// and only read afterwards, by any number of threads.
+// reason, and because the resolve index borrows it, the state never moves or changes once
+// assembled; it is handed out behind a unique_ptr and only read afterwards, by any number of
+// threads.
 #pragma once
 
 #include <cstdint>

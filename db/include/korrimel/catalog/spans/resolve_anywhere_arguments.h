@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 #include "korrimel/catalog/spans/span_search.h"
 
@@ -30,12 +29,12 @@ struct PreparedAnywhereCall {
 
 // The count checks, then the resolve call's checks over `arguments` (whose top_n is the call's),
 // each run once.
-CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const CatalogResolveIndex& index,
+CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog,
                                                           const ResolveArguments& arguments,
                                                           std::uint64_t max_span_tokens,
                                                           const ReadPriors& read_priors = {});
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
-    const CatalogResolveIndex& index, std::string_view text, const PreparedAnywhereCall& call);
+    const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call);
 
 }  // namespace korrimel::catalog

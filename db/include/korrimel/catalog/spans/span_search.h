@@ -13,7 +13,6 @@
 
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 
 namespace korrimel::catalog {
@@ -36,7 +35,7 @@ struct SpanSearchFigures {
 // list without resolving anything; otherwise a top_n of 0 and prior settings errors come from the
 // first span's resolutions.
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
-    const CatalogResolveIndex& index, std::string_view text, const SpanSearchOptions& options,
+    const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures = nullptr);
 
 }  // namespace korrimel::catalog

@@ -58,6 +58,9 @@ struct FieldGroupFigures {
   SemanticTypeCounts unbacked_resolvable_semantic_types;
   KnownCoverage known;
 
+  // What a table shows as its resolver field count: its resolvable fields, backed or not. The
+  // catalog shows the count of its stored resolvers instead (RuntimeCatalog).
+  std::uint64_t table_resolver_field_count() const { return resolvable_field_count; }
   std::uint64_t skipped_field_count() const {
     return field_count > resolvable_field_count ? field_count - resolvable_field_count : 0;
   }
@@ -72,7 +75,7 @@ struct CatalogFigures {
 };
 
 // Over every field of every table.
-CatalogFigures catalog_figures(const DatasetCatalog& catalog, const ResolverValueCounts& counts);
+CatalogFigures catalog_figures(const CatalogProfile& catalog, const ResolverValueCounts& counts);
 
 // A figure per semantic type as the views list it: in label order, only the types that have it.
 // Held in place (at most one entry per type), so listing one allocates nothing.

@@ -1,0 +1,59 @@
+// Catalog: one catalog to resolve against, complete when made. It owns the assembled catalog
+// (RuntimeCatalog: the stored profile and field resolvers, the schema recognizer, one
+// ResolverField per stored resolver) and the resolve index derived from it once
+// (CatalogResolveIndex: names, keys, join paths, prior tables). The builders and the snapshot
+// loaders return one; every resolve, span search and value listing takes one.
+//
+// The index borrows the assembled catalog, so both sit on the heap and never move: a Catalog
+// moves by handing its parts over and is never copied. Nothing in it changes once made apart
+// from the index's own locked memos, so any number of threads may read one Catalog at once. A
+// moved-from Catalog may only be destroyed or assigned to.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "korrimel/catalog/error.h"
+#include "korrimel/catalog/models/indexed_catalog.h"
+#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "korrimel/catalog/runtime/runtime_catalog.h"
+
+namespace korrimel::catalog {
+
+class Catalog {
+ public:
+  // Assembles `stored` and derives its resolve index; `database_path` is the text of the source
+  // file, if any. Fails as RuntimeCatalog::assemble does.
+  static CatalogResult<Catalog> assemble(IndexedCatalog stored,
+                                         std::optional<std::string> database_path);
+  // The catalog a snapshot holds (decode_catalog_snapshot, then assemble); no database path, as
+  // a snapshot stores none.
+  static CatalogResult<Catalog> from_snapshot(std::span<const std::uint8_t> bytes);
+  // The same from a snapshot file (read_catalog_snapshot_file).
+  static CatalogResult<Catalog> from_snapshot_file(std::string_view path,
+                                                   std::string_view display_path);
+
+  Catalog(Catalog&& other) noexcept = default;
+  Catalog& operator=(Catalog&& other) noexcept;
+  Catalog(const Catalog&) = delete;
+  Catalog& operator=(const Catalog&) = delete;
+  ~Catalog() = default;
+
+  const RuntimeCatalog& runtime() const { return *runtime_; }
+  // The storable form: what a snapshot of this catalog holds.
+  const IndexedCatalog& stored() const { return runtime_->indexed_catalog(); }
+  const CatalogResolveIndex& resolve_index() const { return *resolve_index_; }
+
+ private:
+  explicit Catalog(std::unique_ptr<const RuntimeCatalog> runtime);
+
+  // Declared in this order so the index, which borrows the runtime part, goes first.
+  std::unique_ptr<const RuntimeCatalog> runtime_;
+  std::unique_ptr<const CatalogResolveIndex> resolve_index_;
+};
+
+}  // namespace korrimel::catalog

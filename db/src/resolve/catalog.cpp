@@ -1,0 +1,42 @@
+#include "korrimel/catalog/resolve/catalog.h"
+
+#include <utility>
+
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
+
+namespace korrimel::catalog {
+
+Catalog::Catalog(std::unique_ptr<const RuntimeCatalog> runtime)
+    : runtime_(std::move(runtime)),
+      resolve_index_(std::make_unique<const CatalogResolveIndex>(*runtime_)) {}
+
+Catalog& Catalog::operator=(Catalog&& other) noexcept {
+  // The old index borrows the old runtime part: it goes first.
+  resolve_index_.reset();
+  runtime_ = std::move(other.runtime_);
+  resolve_index_ = std::move(other.resolve_index_);
+  return *this;
+}
+
+CatalogResult<Catalog> Catalog::assemble(IndexedCatalog stored,
+                                         std::optional<std::string> database_path) {
+  auto runtime = RuntimeCatalog::assemble(std::move(stored), std::move(database_path));
+  if (!runtime) return std::unexpected(std::move(runtime.error()));
+  return Catalog(std::move(*runtime));
+}
+
+CatalogResult<Catalog> Catalog::from_snapshot(std::span<const std::uint8_t> bytes) {
+  auto stored = decode_catalog_snapshot(bytes);
+  if (!stored) return std::unexpected(std::move(stored.error()));
+  return assemble(std::move(*stored), std::nullopt);
+}
+
+CatalogResult<Catalog> Catalog::from_snapshot_file(std::string_view path,
+                                                   std::string_view display_path) {
+  auto stored = read_catalog_snapshot_file(path, display_path);
+  if (!stored) return std::unexpected(std::move(stored.error()));
+  return assemble(std::move(*stored), std::nullopt);
+}
+
+}  // namespace korrimel::catalog
