@@ -103,6 +103,28 @@ class Marker {
   void mark_if_marked(std::uint32_t id, std::uint8_t flag) {
     if (flags_[id] != 0) flags_[id] |= flag;
   }
+  // mark() of every known id of a list. The loop keeps the count and the tables in locals:
+  // through the members, each byte store would make it read them again.
+  void mark_list(const std::vector<std::uint32_t>& ids, std::size_t term_count, std::uint8_t flag) {
+    std::uint8_t* const flags = flags_;
+    std::uint32_t* const touched = touched_;
+    std::size_t count = count_;
+    for (std::uint32_t id : ids) {
+      if (id >= term_count) continue;
+      touched[count] = id;
+      count += flags[id] == 0;
+      flags[id] |= flag;
+    }
+    count_ = count;
+  }
+  // mark_if_marked() of every known id of a list.
+  void mark_list_if_marked(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                           std::uint8_t flag) {
+    std::uint8_t* const flags = flags_;
+    for (std::uint32_t id : ids) {
+      if (id < term_count && flags[id] != 0) flags[id] |= flag;
+    }
+  }
   std::size_t count() const { return count_; }
 
  private:
@@ -277,13 +299,9 @@ void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownId
         }
         return;
       }
-      for (std::uint32_t id : ids) {
-        if (known(id)) marker.mark_if_marked(id, PHONETIC);
-      }
+      marker.mark_list_if_marked(ids, known.term_count, PHONETIC);
     } else {
-      for (std::uint32_t id : ids) {
-        if (known(id)) marker.mark(id, PHONETIC);
-      }
+      marker.mark_list(ids, known.term_count, PHONETIC);
     }
   });
   for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
