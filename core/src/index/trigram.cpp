@@ -284,21 +284,9 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
     std::array<std::uint64_t, 256> admitted = needed.small();
     for (std::uint64_t& share : admitted) share = std::min(share, least_sharing);
     admitted[255] = 0;
-    // While the lists left can bring every size that may qualify to its share, the test would
-    // admit all ids but those of sizes that never qualify, which the checks below drop anyway:
-    // those lists are counted without reading the sizes.
-    std::uint64_t admits_all = 0;
-    for (std::uint64_t share : admitted) {
-      if (share != NeededShare::NEVER) admits_all = std::max(admits_all, share);
-    }
     for (std::size_t i = 0; i < query.counted; ++i) {
-      const std::uint64_t can_reach = lists.size() - i;
-      if (can_reach >= admits_all) {
-        count_list<Count>(*lists[i], term_count, scratch);
-      } else {
-        count_list_admitted<Count>(*lists[i], term_count, small_counts.data(), admitted.data(),
-                                   can_reach, scratch);
-      }
+      count_list_admitted<Count>(*lists[i], term_count, small_counts.data(), admitted.data(),
+                                 lists.size() - i, scratch);
     }
   } else {
     for (std::size_t i = 0; i < query.counted; ++i) {
@@ -308,10 +296,12 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
   const std::uint64_t* const sizes = index.counts.data();
   const std::size_t sized = index.counts.size();
   // The byte-sized counts first: a candidate's size is read at random, and the full counts
-  // take eight times the room.
+  // take eight times the room. (Tables are read through locals: a byte store may alias any
+  // member, which the loops would then read again.)
+  const std::uint8_t* const small_sizes = small_counted ? small_counts.data() : nullptr;
   auto term_size = [&](std::uint32_t id) -> std::uint64_t {
-    if (small_counted && small_counts[id] != 255) [[likely]]
-      return small_counts[id];
+    if (small_sizes != nullptr && small_sizes[id] != 255) [[likely]]
+      return small_sizes[id];
     if (id < sized) [[likely]]
       return sizes[id];
     return byte_trigrams(index.terms[id]).size();
@@ -340,7 +330,7 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
     // ids counted are put in order through the bitmap and the hopeless ones dropped on the way,
     // their counters cleared there; the lease then clears the candidates kept, named in
     // `touched` again.
-    std::vector<std::uint32_t>& touched = scratch.touched;
+    std::uint32_t* const touched = scratch.touched.data();
     std::uint64_t* const words = scratch.id_bits.data();
     const std::size_t counted = scratch.touched_count;
     const std::uint64_t left = lists.size() - query.counted;
@@ -356,7 +346,7 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
     const std::size_t word_count = (term_count + 63) / 64;
     if (counted * 16 < word_count) {
       // Few ids sort faster than a walk over the whole bitmap.
-      std::sort(touched.begin(), touched.begin() + std::ptrdiff_t(counted));
+      std::sort(touched, touched + counted);
       for (std::size_t i = 0; i < counted; ++i) keep_or_clear(touched[i]);
     } else {
       for (std::size_t i = 0; i < counted; ++i) {
@@ -371,7 +361,7 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
     }
     scratch.touched_count = kept;
     scratch.unsettled = false;
-    candidates.assign(touched.begin(), touched.begin() + std::ptrdiff_t(kept));
+    candidates.assign(touched, touched + kept);
   }
 
   if (query.counted < lists.size()) {
