@@ -57,14 +57,19 @@ struct SearchScratch {
     best_alias.resize(count, 0);
   }
   std::span<const std::uint32_t> marked() const { return {touched.data(), touched_count}; }
-  // Each table holds an entry only where its source marked the id.
+  // Each table holds an entry only where its source marked the id. The tables are reached
+  // through locals: a byte store may alias any member, which the loop would then read again.
   void reset() {
+    std::uint8_t* const flag_of = flags.data();
+    std::uint32_t* const distance_of = distance.data();
+    double* const trigram_of = trigram.data();
+    std::uint32_t* const alias_of = best_alias.data();
     for (std::uint32_t id : marked()) {
-      const std::uint8_t flag = flags[id];
-      flags[id] = 0;
-      if (flag & BK_TREE) distance[id] = UINT32_MAX;
-      if (flag & TRIGRAM) trigram[id] = 0.0;
-      if (flag & ALIAS) best_alias[id] = 0;
+      const std::uint8_t flag = flag_of[id];
+      flag_of[id] = 0;
+      if (flag & BK_TREE) distance_of[id] = UINT32_MAX;
+      if (flag & TRIGRAM) trigram_of[id] = 0.0;
+      if (flag & ALIAS) alias_of[id] = 0;
     }
     touched_count = 0;
   }
@@ -353,9 +358,12 @@ OrderKeys collect_keys(const CompositeIndex& index, std::string_view query,
   std::vector<FuzzyOrderKey>& keys = order.keys;
   std::vector<std::uint64_t>& plain = order.plain;
   bool others_first = true;
+  // Read through locals: the pushes store bytes, which may alias the scratch and the index.
+  const std::uint8_t* const flag_of = scratch.flags.data();
+  const CandidateSourceMode mode = index.mode;
   for (std::uint32_t id : scratch.marked()) {
-    const std::uint8_t flags = scratch.flags[id];
-    if (!merged(flags, index.mode)) continue;
+    const std::uint8_t flags = flag_of[id];
+    if (!merged(flags, mode)) continue;
     // Not found by text, so its term is not the query (that would be a BK-tree hit).
     if ((flags & (BK_TREE | TRIGRAM | ALIAS)) == 0) {
       plain.push_back((std::uint64_t(5 - source_count(flags)) << 32) | id);
