@@ -39,6 +39,9 @@ struct SearchScratch {
   std::size_t touched_count = 0;
   std::vector<std::uint64_t> id_bits;  // one bit per term, all clear between uses
   std::vector<std::uint32_t> candidates;
+  // While set, `touched` may not name every counter in use nor `id_bits` be clear: a search
+  // left in that state (by an exception) has both wiped whole.
+  bool unsettled = false;
 
   template <typename Count>
   std::vector<Count>& shared();
@@ -63,6 +66,11 @@ class ScratchLease {
   }
   ~ScratchLease() {
     std::vector<Count>& shared = scratch_.shared<Count>();
+    if (scratch_.unsettled) {
+      std::fill(scratch_.id_bits.begin(), scratch_.id_bits.end(), 0);
+      scratch_.unsettled = false;
+      scratch_.touched_count = shared.size();  // the sweep below
+    }
     // Scattered stores cost more than one sweep once a fair share of all terms was counted.
     if (scratch_.touched_count * 8 > shared.size()) {
       std::fill(shared.begin(), shared.end(), 0);
@@ -268,7 +276,9 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
   const NeededShare needed(nq, minimum);
   const std::uint64_t least_sharing = least_shared != 0 ? least_shared : NeededShare::NEVER;
   const std::vector<std::uint8_t>& small_counts = index.bitmaps.small_counts;
-  if (index.bitmaps.term_count == term_count && small_counts.size() == term_count) {
+  const bool small_counted =
+      index.bitmaps.term_count == term_count && small_counts.size() == term_count;
+  if (small_counted) {
     // The least share to reach either count, by small count; 255 stands for any larger count
     // too, and admits every id.
     std::array<std::uint64_t, 256> admitted = needed.small();
@@ -283,32 +293,78 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
       count_list<Count>(*lists[i], term_count, scratch);
     }
   }
-  // A copy: the lease resets the counters through `touched`.
-  candidates.assign(scratch.touched.begin(),
-                    scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
-  // In id order the sizes read below stream through memory instead of jumping around it.
-  if (query.counted < lists.size()) detail::sort_distinct_ids(candidates, scratch.id_bits);
   const std::uint64_t* const sizes = index.counts.data();
   const std::size_t sized = index.counts.size();
+  // The byte-sized counts first: a candidate's size is read at random, and the full counts
+  // take eight times the room. (Tables are read through locals: a byte store may alias any
+  // member, which the loops would then read again.)
+  const std::uint8_t* const small_sizes = small_counted ? small_counts.data() : nullptr;
   auto term_size = [&](std::uint32_t id) -> std::uint64_t {
+    if (small_sizes != nullptr && small_sizes[id] != 255) [[likely]]
+      return small_sizes[id];
     if (id < sized) [[likely]]
       return sizes[id];
     return byte_trigrams(index.terms[id]).size();
   };
   // Keeps the candidates that, with `left` lists still to read, may reach a result: the
   // similarity, or the share asked for the sharing list.
+  auto qualifies = [&](std::uint32_t id, std::uint64_t left) {
+    const std::uint64_t most = shared[id] + left;
+    return most >= least_sharing || most >= needed(term_size(id));
+  };
   auto keep_qualified = [&](std::vector<std::uint32_t>& ids, std::uint64_t left) {
     std::size_t kept = 0;
     for (std::uint32_t id : ids) {
-      const std::uint64_t most = shared[id] + left;
       ids[kept] = id;
-      kept += most >= least_sharing || most >= needed(term_size(id));
+      kept += qualifies(id, left);
     }
     ids.resize(kept);
   };
 
+  if (query.counted == lists.size()) {
+    // A copy: the lease resets the counters through `touched`.
+    candidates.assign(scratch.touched.begin(),
+                      scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+  } else {
+    // In id order the sizes read below stream through memory instead of jumping around it. The
+    // ids counted are put in order through the bitmap and the hopeless ones dropped on the way,
+    // their counters cleared there; the lease then clears the candidates kept, named in
+    // `touched` again.
+    std::uint32_t* const touched = scratch.touched.data();
+    std::uint64_t* const words = scratch.id_bits.data();
+    const std::size_t counted = scratch.touched_count;
+    const std::uint64_t left = lists.size() - query.counted;
+    std::size_t kept = 0;
+    auto keep_or_clear = [&](std::uint32_t id) {
+      if (qualifies(id, left)) {
+        touched[kept++] = id;
+      } else {
+        shared[id] = 0;
+      }
+    };
+    scratch.unsettled = true;
+    const std::size_t word_count = (term_count + 63) / 64;
+    if (counted * 16 < word_count) {
+      // Few ids sort faster than a walk over the whole bitmap.
+      std::sort(touched, touched + counted);
+      for (std::size_t i = 0; i < counted; ++i) keep_or_clear(touched[i]);
+    } else {
+      for (std::size_t i = 0; i < counted; ++i) {
+        words[touched[i] / 64] |= std::uint64_t(1) << (touched[i] % 64);
+      }
+      for (std::size_t w = 0; w < word_count; ++w) {
+        for (std::uint64_t word = words[w]; word != 0; word &= word - 1) {
+          keep_or_clear(std::uint32_t(w * 64 + std::size_t(std::countr_zero(word))));
+        }
+        words[w] = 0;
+      }
+    }
+    scratch.touched_count = kept;
+    scratch.unsettled = false;
+    candidates.assign(touched, touched + kept);
+  }
+
   if (query.counted < lists.size()) {
-    keep_qualified(candidates, lists.size() - query.counted);
     for (std::size_t i = query.counted; i < query.tested; ++i) {
       const std::vector<std::uint32_t>& ids = *lists[i];
       std::size_t at = 0;

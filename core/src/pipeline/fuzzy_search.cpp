@@ -57,14 +57,19 @@ struct SearchScratch {
     best_alias.resize(count, 0);
   }
   std::span<const std::uint32_t> marked() const { return {touched.data(), touched_count}; }
-  // Each table holds an entry only where its source marked the id.
+  // Each table holds an entry only where its source marked the id. The tables are reached
+  // through locals: a byte store may alias any member, which the loop would then read again.
   void reset() {
+    std::uint8_t* const flag_of = flags.data();
+    std::uint32_t* const distance_of = distance.data();
+    double* const trigram_of = trigram.data();
+    std::uint32_t* const alias_of = best_alias.data();
     for (std::uint32_t id : marked()) {
-      const std::uint8_t flag = flags[id];
-      flags[id] = 0;
-      if (flag & BK_TREE) distance[id] = UINT32_MAX;
-      if (flag & TRIGRAM) trigram[id] = 0.0;
-      if (flag & ALIAS) best_alias[id] = 0;
+      const std::uint8_t flag = flag_of[id];
+      flag_of[id] = 0;
+      if (flag & BK_TREE) distance_of[id] = UINT32_MAX;
+      if (flag & TRIGRAM) trigram_of[id] = 0.0;
+      if (flag & ALIAS) alias_of[id] = 0;
     }
     touched_count = 0;
   }
@@ -102,6 +107,28 @@ class Marker {
   // Adds the flag to an id already marked, and leaves any other id alone (most are: no store).
   void mark_if_marked(std::uint32_t id, std::uint8_t flag) {
     if (flags_[id] != 0) flags_[id] |= flag;
+  }
+  // mark() of every known id of a list. The loop keeps the count and the tables in locals:
+  // through the members, each byte store would make it read them again.
+  void mark_list(const std::vector<std::uint32_t>& ids, std::size_t term_count, std::uint8_t flag) {
+    std::uint8_t* const flags = flags_;
+    std::uint32_t* const touched = touched_;
+    std::size_t count = count_;
+    for (std::uint32_t id : ids) {
+      if (id >= term_count) continue;
+      touched[count] = id;
+      count += flags[id] == 0;
+      flags[id] |= flag;
+    }
+    count_ = count;
+  }
+  // mark_if_marked() of every known id of a list.
+  void mark_list_if_marked(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                           std::uint8_t flag) {
+    std::uint8_t* const flags = flags_;
+    for (std::uint32_t id : ids) {
+      if (id < term_count && flags[id] != 0) flags[id] |= flag;
+    }
   }
   std::size_t count() const { return count_; }
 
@@ -277,13 +304,9 @@ void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownId
         }
         return;
       }
-      for (std::uint32_t id : ids) {
-        if (known(id)) marker.mark_if_marked(id, PHONETIC);
-      }
+      marker.mark_list_if_marked(ids, known.term_count, PHONETIC);
     } else {
-      for (std::uint32_t id : ids) {
-        if (known(id)) marker.mark(id, PHONETIC);
-      }
+      marker.mark_list(ids, known.term_count, PHONETIC);
     }
   });
   for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
@@ -335,9 +358,12 @@ OrderKeys collect_keys(const CompositeIndex& index, std::string_view query,
   std::vector<FuzzyOrderKey>& keys = order.keys;
   std::vector<std::uint64_t>& plain = order.plain;
   bool others_first = true;
+  // Read through locals: the pushes store bytes, which may alias the scratch and the index.
+  const std::uint8_t* const flag_of = scratch.flags.data();
+  const CandidateSourceMode mode = index.mode;
   for (std::uint32_t id : scratch.marked()) {
-    const std::uint8_t flags = scratch.flags[id];
-    if (!merged(flags, index.mode)) continue;
+    const std::uint8_t flags = flag_of[id];
+    if (!merged(flags, mode)) continue;
     // Not found by text, so its term is not the query (that would be a BK-tree hit).
     if ((flags & (BK_TREE | TRIGRAM | ALIAS)) == 0) {
       plain.push_back((std::uint64_t(5 - source_count(flags)) << 32) | id);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pipeline/index_memory.h"
 #include "pipeline/variant_index.h"
 
 namespace korrimel::core {
@@ -115,6 +116,16 @@ std::uint64_t variant_index_bytes(const VariantIndex& index) {
 }
 
 }  // namespace
+
+std::uint64_t bk_tree_memory_bytes(const BkTree& tree) { return bk_tree_bytes(tree); }
+std::uint64_t trigram_memory_bytes(const TrigramIndex& index) { return trigram_bytes(index); }
+std::uint64_t initialism_memory_bytes(const InitialismIndex& index) {
+  return initialism_bytes(index);
+}
+std::uint64_t values_memory_bytes(const ValuesMap& values) { return values_bytes(values); }
+std::uint64_t variant_index_memory_bytes(const VariantIndex& index) {
+  return variant_index_bytes(index);
+}
 
 std::uint64_t term_map_memory_bytes(const PhoneticIndex& index) {
   return 408 + texts_bytes(index.terms) + term_id_map_bytes(index.metaphone_primary) +
