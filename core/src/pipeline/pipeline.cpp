@@ -7,6 +7,7 @@
 #endif
 
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
 
 namespace korrimel::core {
@@ -41,12 +42,17 @@ std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.si
 
 const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
   return canonicals_by_id.get_or_init([&] {
-    auto table = std::make_unique<CanonicalsById>();
-    table->reserve(index.bk_tree.nodes.size());
-    for (const BkTreeNode& node : index.bk_tree.nodes) {
-      auto found = values.find(node.term);
-      table->push_back(found == values.end() ? nullptr : &found->second);
-    }
+    // A lookup per value, which the first fuzzy query waits for: they run on the pool.
+    const std::vector<BkTreeNode>& nodes = index.bk_tree.nodes;
+    auto table = std::make_unique<CanonicalsById>(nodes.size(), nullptr);
+    WorkerPool::process().for_each_range(nodes.size(), 4096,
+                                         [&](std::size_t begin, std::size_t end) {
+                                           for (std::size_t id = begin; id < end; ++id) {
+                                             auto found = values.find(nodes[id].term);
+                                             if (found != values.end())
+                                               (*table)[id] = &found->second;
+                                           }
+                                         });
     return table;
   });
 }

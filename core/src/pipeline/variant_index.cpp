@@ -57,19 +57,48 @@ struct Source {
 std::vector<Source> variant_sources(const CompositeIndex& composite, const ValuesMap& values) {
   std::vector<Source> sources;
   sources.reserve(values.size() + composite.aliases.terms.size());
-  for (const auto& [folded, canonicals] : values) {
-    sources.push_back(Source{&folded, &canonicals, nullptr});
-  }
   if (values.empty()) return sources;
+  // The values in bucket order, each range of buckets walked on the pool: a walk over the map's
+  // nodes is a cache miss per node, and a serial one shows at 100k values. One pass counts the
+  // values of each range, the second lists them in place.
+  constexpr std::size_t BUCKETS_PER_RANGE = 4096;
+  const std::size_t buckets = values.bucket_count();
+  const std::size_t ranges = (buckets + BUCKETS_PER_RANGE - 1) / BUCKETS_PER_RANGE;
+  std::vector<std::size_t> starts(ranges + 1, 0);
+  auto walk = [&](std::size_t range, auto&& visit) {
+    const std::size_t last = std::min(buckets, (range + 1) * BUCKETS_PER_RANGE);
+    for (std::size_t b = range * BUCKETS_PER_RANGE; b < last; ++b) {
+      for (auto it = values.begin(b); it != values.end(b); ++it) visit(*it);
+    }
+  };
+  WorkerPool::process().for_each_range(ranges, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) walk(r, [&](const auto&) { ++starts[r + 1]; });
+  });
+  for (std::size_t r = 0; r < ranges; ++r) starts[r + 1] += starts[r];
+  sources.resize(starts[ranges]);
+  WorkerPool::process().for_each_range(ranges, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) {
+      std::size_t at = starts[r];
+      walk(r, [&](const auto& entry) {
+        sources[at++] = Source{&entry.first, &entry.second, nullptr};
+      });
+    }
+  });
+  // Each alias's value is found on the pool (a lookup each), then listed in alias order.
   const AliasIndex& aliases = composite.aliases;
   const auto& nodes = composite.bk_tree.nodes;
-  for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
-    if (i >= aliases.value_ids.size()) break;
-    const std::uint32_t value_id = aliases.value_ids[i];
-    if (value_id >= nodes.size()) continue;
-    auto listed = values.find(nodes[value_id].term);
-    if (listed == values.end()) continue;
-    sources.push_back(Source{&listed->first, nullptr, &aliases.terms[i]});
+  const std::size_t alias_count = std::min(aliases.terms.size(), aliases.value_ids.size());
+  std::vector<const std::string*> found(alias_count, nullptr);
+  WorkerPool::process().for_each_range(alias_count, 4096, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::uint32_t value_id = aliases.value_ids[i];
+      if (value_id >= nodes.size()) continue;
+      auto listed = values.find(nodes[value_id].term);
+      if (listed != values.end()) found[i] = &listed->first;
+    }
+  });
+  for (std::size_t i = 0; i < alias_count; ++i) {
+    if (found[i] != nullptr) sources.push_back(Source{found[i], nullptr, &aliases.terms[i]});
   }
   return sources;
 }
@@ -245,6 +274,17 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
       *maps[m] = VariantMap::from_sorted_runs(parts, texts, hash_bytes);
     }
   });
+  // The maps hold copies of their keys: the derived keys go, freed on the pool too.
+  WorkerPool::process().for_each_range(chunks.size() + runs.size(), 1,
+                                       [&](std::size_t begin, std::size_t end) {
+                                         for (std::size_t task = begin; task < end; ++task) {
+                                           if (task < chunks.size()) {
+                                             chunks[task] = {};
+                                           } else {
+                                             runs[task - chunks.size()] = {};
+                                           }
+                                         }
+                                       });
   return index;
 }
 
