@@ -2,21 +2,13 @@
 
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
+#include "pipeline/free_heap.h"
 
 namespace korrimel::core {
 namespace {
-
-// A build of this many values frees enough temporaries (the inputs, the folded copies, the room
-// that compaction cut) to be worth handing back to the system; smaller ones are not worth the walk
-// over the heap.
-constexpr std::size_t RELEASE_AFTER_VALUES = 65536;
 
 // Values between two looks at the stop token: a large build ends within milliseconds of a stop,
 // and the looks cost nothing measurable.
@@ -26,14 +18,6 @@ constexpr std::size_t STOP_CHECK_VALUES = 4096;
 // token asks it to stop.
 bool stop_due(std::size_t position, const std::stop_token& stop) {
   return position % STOP_CHECK_VALUES == 0 && stop.stop_requested();
-}
-
-// Returns the free pages of the heap to the system, so that a process holds what its pipelines
-// hold rather than what their builds once needed.
-void release_free_heap() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
 }
 
 }  // namespace

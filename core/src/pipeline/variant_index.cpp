@@ -14,6 +14,7 @@
 #include "normalize/legal_form.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/transliteration.h"
+#include "pipeline/free_heap.h"
 
 namespace korrimel::core {
 
@@ -290,7 +291,12 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
 
 const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline) {
   return pipeline.variant_index.get_or_init([&pipeline] {
-    return std::make_unique<VariantIndex>(build_variant_index(pipeline.index, pipeline.values));
+    auto index =
+        std::make_unique<VariantIndex>(build_variant_index(pipeline.index, pipeline.values));
+    // The derived keys and runs were several times the index, freed on the pool's threads: a
+    // large build hands that room back, or the process keeps holding it.
+    if (index->texts->size() >= RELEASE_AFTER_VALUES) release_free_heap();
+    return index;
   });
 }
 
