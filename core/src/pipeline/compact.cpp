@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/core/parallel/worker_pool.h"
+
 namespace korrimel::core {
 namespace {
 
@@ -43,47 +45,90 @@ void fit(BkTree& tree) {
   tree.chain_tails = {};
 }
 
-void fit(TrigramIndex& index) {
-  fit(index.terms);
+// The text lists are fitted apart (see compact_pipeline).
+void fit_except_terms(TrigramIndex& index) {
   fit_list(index.counts);
   fit_map(index.postings);
   fit_map(index.bitmaps.lists);
   fit_list(index.bitmaps.small_counts);
 }
 
-void fit(InitialismIndex& index) {
-  fit_map(index.variants);
-  fit(index.terms);
-}
-
-void fit(CompositeIndex& index) {
-  fit(index.bk_tree);
-  fit(index.trigram);
-  fit_map(index.phonetic.metaphone_primary);
-  fit_map(index.phonetic.metaphone_alternate);
-  fit_map(index.phonetic.soundex);
-  fit(index.phonetic.terms);
-  fit(index.initialism);
-  AliasIndex& aliases = index.aliases;
-  fit_map(aliases.exact);
-  fit(aliases.bk_tree);
-  fit(aliases.trigram);
-  fit(aliases.initialism);
-  fit_list(aliases.value_ids);
-  fit(aliases.terms);
-}
-
 }  // namespace
 
 void compact_pipeline(MappingPipeline& pipeline) {
-  fit(pipeline.index);
-  fit_map(pipeline.values);
+  CompositeIndex& index = pipeline.index;
+  AliasIndex& aliases = index.aliases;
+  // Each part is a task on the worker pool: the walks over large maps are a cache miss per entry.
+  // Parts share nothing but the text lists, which may be one list for several indexes: one task
+  // fits all of them.
+  enum Part : std::size_t {
+    VALUES,
+    BK_TREE,
+    TRIGRAM,
+    METAPHONE_PRIMARY,
+    METAPHONE_ALTERNATE,
+    SOUNDEX,
+    INITIALISM,
+    ALIAS_EXACT,
+    ALIAS_BK_TREE,
+    ALIAS_TRIGRAM,
+    ALIAS_INITIALISM,
+    TEXTS,
+    PART_COUNT
+  };
+  WorkerPool::process().for_each_range(PART_COUNT, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t part = begin; part < end; ++part) {
+      switch (static_cast<Part>(part)) {
+        case VALUES:
+          fit_map(pipeline.values);
+          break;
+        case BK_TREE:
+          fit(index.bk_tree);
+          break;
+        case TRIGRAM:
+          fit_except_terms(index.trigram);
+          break;
+        case METAPHONE_PRIMARY:
+          fit_map(index.phonetic.metaphone_primary);
+          break;
+        case METAPHONE_ALTERNATE:
+          fit_map(index.phonetic.metaphone_alternate);
+          break;
+        case SOUNDEX:
+          fit_map(index.phonetic.soundex);
+          break;
+        case INITIALISM:
+          fit_map(index.initialism.variants);
+          break;
+        case ALIAS_EXACT:
+          fit_map(aliases.exact);
+          break;
+        case ALIAS_BK_TREE:
+          fit(aliases.bk_tree);
+          break;
+        case ALIAS_TRIGRAM:
+          fit_except_terms(aliases.trigram);
+          break;
+        case ALIAS_INITIALISM:
+          fit_map(aliases.initialism.variants);
+          fit_list(aliases.value_ids);
+          break;
+        case TEXTS:
+          for (TermTexts* texts :
+               {&index.trigram.terms, &index.phonetic.terms, &index.initialism.terms,
+                &aliases.trigram.terms, &aliases.initialism.terms, &aliases.terms}) {
+            fit(*texts);
+          }
+          break;
+        case PART_COUNT:
+          break;
+      }
+    }
+  });
   // The trigram, phonetic and initialism indexes number the same texts (the values, or the
   // aliases): one list serves them all.
-  CompositeIndex& index = pipeline.index;
   index.phonetic.terms.share_if_equal(index.trigram.terms);
   index.initialism.terms.share_if_equal(index.trigram.terms);
-  AliasIndex& aliases = index.aliases;
   aliases.trigram.terms.share_if_equal(aliases.terms);
   aliases.initialism.terms.share_if_equal(aliases.terms);
 }
