@@ -1,5 +1,7 @@
 #include "pipeline/compact.h"
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,69 +63,31 @@ void compact_pipeline(MappingPipeline& pipeline) {
   // Each part is a task on the worker pool: the walks over large maps are a cache miss per entry.
   // Parts share nothing but the text lists, which may be one list for several indexes: one task
   // fits all of them.
-  enum Part : std::size_t {
-    VALUES,
-    BK_TREE,
-    TRIGRAM,
-    METAPHONE_PRIMARY,
-    METAPHONE_ALTERNATE,
-    SOUNDEX,
-    INITIALISM,
-    ALIAS_EXACT,
-    ALIAS_BK_TREE,
-    ALIAS_TRIGRAM,
-    ALIAS_INITIALISM,
-    TEXTS,
-    PART_COUNT
+  const std::array<std::function<void()>, 12> parts = {
+      [&] { fit_map(pipeline.values); },
+      [&] { fit(index.bk_tree); },
+      [&] { fit_except_terms(index.trigram); },
+      [&] { fit_map(index.phonetic.metaphone_primary); },
+      [&] { fit_map(index.phonetic.metaphone_alternate); },
+      [&] { fit_map(index.phonetic.soundex); },
+      [&] { fit_map(index.initialism.variants); },
+      [&] { fit_map(aliases.exact); },
+      [&] { fit(aliases.bk_tree); },
+      [&] { fit_except_terms(aliases.trigram); },
+      [&] {
+        fit_map(aliases.initialism.variants);
+        fit_list(aliases.value_ids);
+      },
+      [&] {
+        for (TermTexts* texts :
+             {&index.trigram.terms, &index.phonetic.terms, &index.initialism.terms,
+              &aliases.trigram.terms, &aliases.initialism.terms, &aliases.terms}) {
+          fit(*texts);
+        }
+      },
   };
-  WorkerPool::process().for_each_range(PART_COUNT, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t part = begin; part < end; ++part) {
-      switch (static_cast<Part>(part)) {
-        case VALUES:
-          fit_map(pipeline.values);
-          break;
-        case BK_TREE:
-          fit(index.bk_tree);
-          break;
-        case TRIGRAM:
-          fit_except_terms(index.trigram);
-          break;
-        case METAPHONE_PRIMARY:
-          fit_map(index.phonetic.metaphone_primary);
-          break;
-        case METAPHONE_ALTERNATE:
-          fit_map(index.phonetic.metaphone_alternate);
-          break;
-        case SOUNDEX:
-          fit_map(index.phonetic.soundex);
-          break;
-        case INITIALISM:
-          fit_map(index.initialism.variants);
-          break;
-        case ALIAS_EXACT:
-          fit_map(aliases.exact);
-          break;
-        case ALIAS_BK_TREE:
-          fit(aliases.bk_tree);
-          break;
-        case ALIAS_TRIGRAM:
-          fit_except_terms(aliases.trigram);
-          break;
-        case ALIAS_INITIALISM:
-          fit_map(aliases.initialism.variants);
-          fit_list(aliases.value_ids);
-          break;
-        case TEXTS:
-          for (TermTexts* texts :
-               {&index.trigram.terms, &index.phonetic.terms, &index.initialism.terms,
-                &aliases.trigram.terms, &aliases.initialism.terms, &aliases.terms}) {
-            fit(*texts);
-          }
-          break;
-        case PART_COUNT:
-          break;
-      }
-    }
+  WorkerPool::process().for_each_range(parts.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t part = begin; part < end; ++part) parts[part]();
   });
   // The trigram, phonetic and initialism indexes number the same texts (the values, or the
   // aliases): one list serves them all.

@@ -1,8 +1,9 @@
 #include "snapshot/pipeline_body.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
@@ -350,46 +351,32 @@ constexpr std::size_t COUNT_SLICE = 4096;
 // The parts of a pipeline derived from what was read and never stored (BK-tree shapes, trigram
 // counts and bitmaps, value traits), computed on the worker pool next to `rest`, the reading of
 // the remaining bytes, which needs none of them: neither touches what the other writes.
-template <typename Rest>
-void derive_while_reading(MappingPipeline& pipeline, Rest&& rest) {
+void derive_while_reading(MappingPipeline& pipeline, const std::function<void()>& rest) {
   CompositeIndex& index = pipeline.index;
-  std::array<TrigramIndex*, 2> trigrams = {&index.trigram, &index.aliases.trigram};
-  std::array<std::size_t, 2> slices{};
-  for (std::size_t t = 0; t < trigrams.size(); ++t) {
-    trigrams[t]->counts.assign(trigrams[t]->terms.size(), 0);
-    slices[t] = (trigrams[t]->terms.size() + COUNT_SLICE - 1) / COUNT_SLICE;
-  }
   // The longest tasks first: reading the rest, then the value traits.
-  enum : std::size_t { REST, TRAITS, SHAPES, ALIAS_SHAPES, FIXED };
-  WorkerPool::process().for_each_range(
-      FIXED + slices[0] + slices[1], 1, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t task = begin; task < end; ++task) {
-          switch (task) {
-            case REST:
-              rest();
-              continue;
-            case TRAITS:
-              pipeline.value_traits = ValueTraits(index.bk_tree);
-              continue;
-            case SHAPES:
-              bk_tree_rebuild_derived(index.bk_tree);
-              continue;
-            case ALIAS_SHAPES:
-              bk_tree_rebuild_derived(index.aliases.bk_tree);
-              continue;
-            default:
-              break;
-          }
-          const std::size_t slice = task - FIXED;
-          TrigramIndex& trigram = *trigrams[slice < slices[0] ? 0 : 1];
-          const std::size_t first = (slice < slices[0] ? slice : slice - slices[0]) * COUNT_SLICE;
-          const std::size_t last = std::min(trigram.terms.size(), first + COUNT_SLICE);
-          for (std::size_t id = first; id < last; ++id) {
-            trigram.counts[id] = std::uint64_t(byte_trigrams(trigram.terms[id]).size());
-          }
+  std::vector<std::function<void()>> tasks = {
+      rest,
+      [&] { pipeline.value_traits = ValueTraits(index.bk_tree); },
+      [&] { bk_tree_rebuild_derived(index.bk_tree); },
+      [&] { bk_tree_rebuild_derived(index.aliases.bk_tree); },
+  };
+  for (TrigramIndex* trigram : {&index.trigram, &index.aliases.trigram}) {
+    trigram->counts.assign(trigram->terms.size(), 0);
+    for (std::size_t first = 0; first < trigram->terms.size(); first += COUNT_SLICE) {
+      tasks.emplace_back([trigram, first] {
+        const std::size_t last = std::min(trigram->terms.size(), first + COUNT_SLICE);
+        for (std::size_t id = first; id < last; ++id) {
+          trigram->counts[id] = byte_trigrams(trigram->terms[id]).size();
         }
       });
-  for (TrigramIndex* trigram : trigrams) trigram_rebuild_derived(*trigram);
+    }
+  }
+  WorkerPool::process().for_each_range(tasks.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t task = begin; task < end; ++task) tasks[task]();
+  });
+  for (TrigramIndex* trigram : {&index.trigram, &index.aliases.trigram}) {
+    trigram_rebuild_derived(*trigram);
+  }
 }
 
 CoreResult<double> read_f64_element(ByteReader& reader) { return reader.f64(); }
