@@ -1,11 +1,7 @@
 #include "pipeline/compact.h"
 
-#include <array>
-#include <functional>
 #include <string>
 #include <vector>
-
-#include "korrimel/core/parallel/worker_pool.h"
 
 namespace korrimel::core {
 namespace {
@@ -47,52 +43,47 @@ void fit(BkTree& tree) {
   tree.chain_tails = {};
 }
 
-// The text lists are fitted apart (see compact_pipeline).
-void fit_except_terms(TrigramIndex& index) {
+void fit(TrigramIndex& index) {
+  fit(index.terms);
   fit_list(index.counts);
   fit_map(index.postings);
   fit_map(index.bitmaps.lists);
   fit_list(index.bitmaps.small_counts);
 }
 
+void fit(InitialismIndex& index) {
+  fit_map(index.variants);
+  fit(index.terms);
+}
+
+void fit(CompositeIndex& index) {
+  fit(index.bk_tree);
+  fit(index.trigram);
+  fit_map(index.phonetic.metaphone_primary);
+  fit_map(index.phonetic.metaphone_alternate);
+  fit_map(index.phonetic.soundex);
+  fit(index.phonetic.terms);
+  fit(index.initialism);
+  AliasIndex& aliases = index.aliases;
+  fit_map(aliases.exact);
+  fit(aliases.bk_tree);
+  fit(aliases.trigram);
+  fit(aliases.initialism);
+  fit_list(aliases.value_ids);
+  fit(aliases.terms);
+}
+
 }  // namespace
 
 void compact_pipeline(MappingPipeline& pipeline) {
-  CompositeIndex& index = pipeline.index;
-  AliasIndex& aliases = index.aliases;
-  // Each part is a task on the worker pool: the walks over large maps are a cache miss per entry.
-  // Parts share nothing but the text lists, which may be one list for several indexes: one task
-  // fits all of them.
-  const std::array<std::function<void()>, 12> parts = {
-      [&] { fit_map(pipeline.values); },
-      [&] { fit(index.bk_tree); },
-      [&] { fit_except_terms(index.trigram); },
-      [&] { fit_map(index.phonetic.metaphone_primary); },
-      [&] { fit_map(index.phonetic.metaphone_alternate); },
-      [&] { fit_map(index.phonetic.soundex); },
-      [&] { fit_map(index.initialism.variants); },
-      [&] { fit_map(aliases.exact); },
-      [&] { fit(aliases.bk_tree); },
-      [&] { fit_except_terms(aliases.trigram); },
-      [&] {
-        fit_map(aliases.initialism.variants);
-        fit_list(aliases.value_ids);
-      },
-      [&] {
-        for (TermTexts* texts :
-             {&index.trigram.terms, &index.phonetic.terms, &index.initialism.terms,
-              &aliases.trigram.terms, &aliases.initialism.terms, &aliases.terms}) {
-          fit(*texts);
-        }
-      },
-  };
-  WorkerPool::process().for_each_range(parts.size(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t part = begin; part < end; ++part) parts[part]();
-  });
+  fit(pipeline.index);
+  fit_map(pipeline.values);
   // The trigram, phonetic and initialism indexes number the same texts (the values, or the
   // aliases): one list serves them all.
+  CompositeIndex& index = pipeline.index;
   index.phonetic.terms.share_if_equal(index.trigram.terms);
   index.initialism.terms.share_if_equal(index.trigram.terms);
+  AliasIndex& aliases = index.aliases;
   aliases.trigram.terms.share_if_equal(aliases.terms);
   aliases.initialism.terms.share_if_equal(aliases.terms);
 }
