@@ -9,7 +9,6 @@
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
 #include "pipeline/clone.h"
-#include "pipeline/variant_index.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {
@@ -87,21 +86,6 @@ class SpareRoom {
       this->texts(texts, "values");
     });
   }
-
-  void variant_index(const VariantIndex& index) {
-    int n = 0;
-    for (const VariantMap* m : variant_maps(index)) {
-      const std::string what = "variant map " + std::to_string(n++);
-      map(*m, what, [&](const std::string& key, const std::vector<Candidate>& candidates) {
-        text(key, what + " key");
-        list(candidates, what + " candidates");
-        for (const Candidate& c : candidates) {
-          text(c.value, what + " value");
-          if (c.alias) text(*c.alias, what + " alias");
-        }
-      });
-    }
-  }
 };
 
 // Enough values, words, shared keys and aliases that every list and map grows a few times.
@@ -126,12 +110,11 @@ std::vector<PipelineEntry> grown_entries() {
   return entries;
 }
 
-TEST(Compact, BuiltPipelineAndVariantIndexHoldNoSpareRoom) {
+TEST(Compact, BuiltPipelineHoldsNoSpareRoom) {
   MappingPipeline pipeline = build_mapping_pipeline(grown_entries(), PipelineSettings{});
   ASSERT_GT(pipeline.index.trigram.postings.size(), 13u);  // past the smallest bucket counts
   SpareRoom room;
   room.pipeline(pipeline);
-  room.variant_index(ensure_variant_index(pipeline));
   EXPECT_EQ(room.found, std::set<std::string>{});
 }
 

@@ -34,7 +34,8 @@ TEST(MemoryEstimate, EmptyPipelineFigures) {
   EXPECT_EQ(term_map_memory_bytes(pipeline.index.phonetic), 408u);
   EXPECT_EQ(alias_index_memory_bytes(pipeline.index.aliases), 624u);
   ensure_variant_index(pipeline);
-  EXPECT_EQ(estimate_pipeline_memory(pipeline), 2361u);
+  // The index object and the one block of its shared, empty text list.
+  EXPECT_EQ(estimate_pipeline_memory(pipeline), 1529u + sizeof(VariantIndex) + 80u);
 }
 
 // Each case adds containers of known room to an empty pipeline and names the bytes they add.
@@ -196,7 +197,7 @@ TEST(MemoryEstimate, VariantIndexCountsOnceBuilt) {
   resolve_query(pipeline, "new york", {.top_n = 5});
   EXPECT_EQ(estimate_pipeline_memory(pipeline), before);
   ensure_variant_index(pipeline);
-  EXPECT_GE(estimate_pipeline_memory(pipeline), before + 832);
+  EXPECT_GE(estimate_pipeline_memory(pipeline), before + sizeof(VariantIndex));
   EXPECT_EQ(estimate_pipeline_memory(pipeline), estimate_pipeline_memory(pipeline));
 }
 

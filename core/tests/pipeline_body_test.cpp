@@ -156,6 +156,30 @@ TEST(PipelineBody, TrigramCountsAreDerivedAgain) {
   EXPECT_EQ(read->index.aliases.trigram.counts, source.index.aliases.trigram.counts);
 }
 
+TEST(PipelineBody, DerivedPartsOfManyTermsMatchTheBuild) {
+  // Past one slice of terms per counting task, for values and aliases alike: every slice is
+  // counted, and the traits, shapes and bitmaps come out as a build makes them.
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 9000; ++i) {
+    std::string value = "Firm " + std::to_string(i * 7919 % 100003) + " Ltd";
+    entries.push_back({value, {"alias " + std::to_string(i) + (i % 2 == 0 ? " abc" : "")}});
+  }
+  const MappingPipeline source = build_mapping_pipeline(std::move(entries), PipelineSettings{});
+  ASSERT_GT(source.index.aliases.trigram.terms.size(), 2 * 4096u);
+  auto read = decode(encode(source));
+  ASSERT_TRUE(read) << read.error().message();
+  for (auto [from, to] : {std::pair{&source.index.trigram, &read->index.trigram},
+                          std::pair{&source.index.aliases.trigram, &read->index.aliases.trigram}}) {
+    EXPECT_EQ(to->counts, from->counts);
+    EXPECT_EQ(to->bitmaps.small_counts, from->bitmaps.small_counts);
+    EXPECT_EQ(to->bitmaps.lists, from->bitmaps.lists);
+  }
+  EXPECT_EQ(read->index.bk_tree.shapes, source.index.bk_tree.shapes);
+  EXPECT_EQ(read->index.aliases.bk_tree.shapes, source.index.aliases.bk_tree.shapes);
+  EXPECT_EQ(read->value_traits.size(), source.value_traits.size());
+  expect_same_pipeline(source, *read);
+}
+
 TEST(PipelineBody, TrigramBitmapsAreDerivedAgain) {
   // Values and aliases that share their first letters: lists long enough for bitmaps.
   auto build = [] {

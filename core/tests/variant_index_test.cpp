@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "korrimel/core/normalize/code_key.h"
+#include "korrimel/core/normalize/embedded_alias.h"
+#include "korrimel/core/normalize/qualifier.h"
+#include "korrimel/core/scoring/code_tokens.h"
+#include "normalize/legal_form.h"
+#include "normalize/punctuation_variants.h"
+#include "normalize/transliteration.h"
 
 namespace korrimel::core {
 namespace {
@@ -35,13 +45,103 @@ std::vector<const VariantMap*> all_maps(const VariantIndex& index) {
 
 void expect_invariants(const VariantIndex& index) {
   for (const VariantMap* map : all_maps(index)) {
-    for (const auto& [key, list] : *map) {
+    for (std::size_t i = 0; i < map->size(); ++i) {
+      const std::string_view key = map->key_at(i);
+      const Candidates list = map->list_at(i).candidates();
       EXPECT_FALSE(list.empty()) << key;
       Candidates copy = list;
       sort_unique_candidates(copy);
-      EXPECT_EQ(copy.size(), list.size()) << "repeated candidate under " << key;
+      EXPECT_EQ(copy, list) << "repeated or unordered candidates under " << key;
+      EXPECT_EQ(map->find(key).candidates(), list) << key;
     }
   }
+}
+
+bool has(const VariantMap& map, std::string_view key, const Candidate& candidate) {
+  const Candidates list = map.find(key).candidates();
+  return std::find(list.begin(), list.end(), candidate) != list.end();
+}
+
+// The index built step by step from the key and variant functions, one ordered set per key.
+using ReferenceMap = std::map<std::string, std::set<Candidate>>;
+
+std::vector<ReferenceMap> reference_index(const MappingPipeline& pipeline) {
+  std::vector<ReferenceMap> maps(VariantIndex::MAP_COUNT);
+  // Map positions in declared order.
+  enum {
+    CODE,
+    TOKENS,
+    APOSTROPHE,
+    PUNCTUATION,
+    AMPERSAND,
+    LEGAL,
+    PARENS,
+    MARKER,
+    TRANSLIT,
+    QUALIFIER,
+    ALNUM,
+    CODE_KEY,
+    DIGITS
+  };
+  auto own_keys = [&](std::string_view text, const Candidate& c) {
+    if (auto k = value_tokens(text)) maps[TOKENS][*k].insert(c);
+    for (const std::string& token : code_like_tokens(text)) {
+      maps[CODE][token].insert(c);
+      if (auto d = canonical_digits(token)) maps[DIGITS][*d].insert(c);
+    }
+    if (auto k = alphanumeric_code_key(text)) maps[ALNUM][*k].insert(c);
+    if (auto k = canonicalize_qualifier_numbers(text)) maps[QUALIFIER][*k].insert(c);
+    if (auto k = code_key(text)) maps[CODE_KEY][*k].insert(c);
+  };
+  for (const auto& [folded, canonicals] : pipeline.values) {
+    own_keys(folded, value_of(folded));
+    for (const std::string& canonical : canonicals) {
+      auto file = [&](int map, const std::string& v) { maps[map][v].insert(filed(folded, v)); };
+      if (auto v = joined_apostrophe_variant(canonical)) file(APOSTROPHE, *v);
+      if (auto v = joined_punctuation_variant(canonical)) file(PUNCTUATION, *v);
+      if (auto v = ampersand_variant(canonical)) file(AMPERSAND, *v);
+      for (const std::string& v : legal_form_variants(canonical)) file(LEGAL, v);
+      for (const std::string& v : parenthetical_variants(canonical)) file(PARENS, v);
+      for (const std::string& v : alias_marker_variants(canonical)) file(MARKER, v);
+      for (const std::string& v : transliteration_variants(canonical)) file(TRANSLIT, v);
+    }
+  }
+  const AliasIndex& aliases = pipeline.index.aliases;
+  for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
+    const std::string& value = pipeline.index.bk_tree.nodes[aliases.value_ids[i]].term;
+    own_keys(aliases.terms[i], filed(value, aliases.terms[i]));
+  }
+  return maps;
+}
+
+void expect_equals_reference(const MappingPipeline& pipeline, const VariantIndex& index) {
+  const std::vector<ReferenceMap> reference = reference_index(pipeline);
+  const std::vector<const VariantMap*> maps = all_maps(index);
+  for (std::size_t m = 0; m < maps.size(); ++m) {
+    SCOPED_TRACE("map " + std::to_string(m));
+    EXPECT_EQ(maps[m]->size(), reference[m].size());
+    for (const auto& [key, candidates] : reference[m]) {
+      EXPECT_EQ(maps[m]->find(key).candidates(), Candidates(candidates.begin(), candidates.end()))
+          << key;
+    }
+  }
+}
+
+// Keys shared across chunks and hash runs (a year shared by hundreds of values, legal forms,
+// aliases equal to their value), repeated texts, values folding alike, and a text for each kind
+// of name variant.
+std::vector<PipelineEntry> varied_entries() {
+  std::vector<PipelineEntry> entries;
+  for (int i = 0; i < 120; ++i) {
+    const std::string name = "firm " + std::to_string(i % 50) + "x 1999 Ltd";
+    entries.push_back({name, {name, "Firm " + std::to_string(i % 7) + " Holdings AB-12"}});
+    entries.push_back({"Ünion Tradïng " + std::to_string(i % 9) + " GmbH", {}});
+  }
+  for (const char* name : {"O'Brien & Sons (Dublin) Ltd", "Smith-Jones a.k.a. SJ Co", "Müller & Co",
+                           "Muller & Co", "Unit No. 0042 Inc", "Alpha/Beta Plc"}) {
+    entries.push_back({name, {}});
+  }
+  return entries;
 }
 
 TEST(VariantIndex, EmptyValuesGiveThirteenEmptyMaps) {
@@ -77,7 +177,7 @@ TEST(VariantIndex, ValueAndAliasKeysStayApart) {
 TEST(VariantIndex, RepeatedTokensAndDigits) {
   const MappingPipeline pipeline = build({{"a12b a12b", {}}, {"Part 00420", {}}, {"ab12", {}}});
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
-  EXPECT_EQ(index.code_token_map.at("a12b").size(), 1u);
+  EXPECT_EQ(index.code_token_map.find("a12b").size(), 1u);
   EXPECT_EQ(sorted(index.canonical_digits_map, "420"), (Candidates{value_of("part 00420")}));
   EXPECT_FALSE(index.canonical_digits_map.contains("12"));
   EXPECT_EQ(sorted(index.code_key_map, "part420"), (Candidates{value_of("part 00420")}));
@@ -100,34 +200,36 @@ TEST(VariantIndex, KeySharedByManyValuesKeepsEveryValueOnce) {
   const MappingPipeline pipeline = build(std::move(entries));
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   // Per value: the value itself, the alias equal to it (filed once), and the 'inc' alias.
-  EXPECT_EQ(index.code_token_map.at("1999").size(), 900u);
+  EXPECT_EQ(index.code_token_map.find("1999").size(), 900u);
   expect_invariants(index);
-  Candidate probe = filed("firm 5x 1999", "firm 5x 1999 inc");
-  EXPECT_TRUE(contains_candidate(probe, index.code_token_map.at("1999")));
-  probe.alias = std::nullopt;
-  EXPECT_TRUE(contains_candidate(probe, index.code_token_map.at("1999")));
+  EXPECT_TRUE(has(index.code_token_map, "1999", filed("firm 5x 1999", "firm 5x 1999 inc")));
+  EXPECT_TRUE(has(index.code_token_map, "1999", value_of("firm 5x 1999")));
 }
 
-TEST(VariantIndex, SplitBuildFilesEveryListAsOneChunkDoes) {
-  // Keys shared across chunks and blocks (a year past the scan limit, legal forms, aliases equal
-  // to their value), repeated texts, and values folding alike: each list must come out with the
-  // same candidates in the same order however the sources are split.
-  std::vector<PipelineEntry> entries;
-  for (int i = 0; i < 120; ++i) {
-    const std::string name = "firm " + std::to_string(i % 50) + "x 1999 Ltd";
-    entries.push_back({name, {name, "Firm " + std::to_string(i % 7) + " Holdings AB-12"}});
-    entries.push_back({"Ünion Tradïng " + std::to_string(i % 9) + " GmbH", {}});
+TEST(VariantIndex, EqualsAStepByStepBuild) {
+  const MappingPipeline pipeline = build(varied_entries());
+  const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
+  expect_equals_reference(pipeline, index);
+  expect_invariants(index);
+  for (const VariantMap* map : all_maps(index)) {
+    EXPECT_FALSE(map->contains("no such key"));
+    if (!map->empty()) {
+      EXPECT_FALSE(map->contains(std::string(map->key_at(0)) + " "));
+    }
   }
-  const MappingPipeline pipeline = build(std::move(entries));
-  const VariantIndex whole =
-      build_variant_index(pipeline.index, pipeline.values, {.sources_per_chunk = 100000});
-  ASSERT_GT(whole.code_token_map.at("1999").size(), 16u);
-  for (const VariantBuildShape shape : {VariantBuildShape{.sources_per_chunk = 1},
-                                        VariantBuildShape{3, 2}, VariantBuildShape{7, 1}}) {
+}
+
+TEST(VariantIndex, SplitBuildEqualsTheOneChunkBuild) {
+  const MappingPipeline pipeline = build(varied_entries());
+  const VariantIndex whole = build_variant_index(pipeline.index, pipeline.values,
+                                                 {.sources_per_chunk = 100000, .hash_runs = 1});
+  ASSERT_GT(whole.code_token_map.find("1999").size(), 16u);
+  for (const VariantBuildShape shape :
+       {VariantBuildShape{.sources_per_chunk = 1}, VariantBuildShape{3, 2},
+        VariantBuildShape{7, 256}, VariantBuildShape{5, 3}}) {
     EXPECT_TRUE(build_variant_index(pipeline.index, pipeline.values, shape) == whole)
-        << shape.sources_per_chunk << " per chunk, " << shape.chunks_per_block << " per block";
+        << shape.sources_per_chunk << " per chunk, " << shape.hash_runs << " hash runs";
   }
-  expect_invariants(whole);
 }
 
 TEST(VariantIndex, EnsureBuildsOnceUnderConcurrentFirstUse) {
@@ -141,7 +243,7 @@ TEST(VariantIndex, EnsureBuildsOnceUnderConcurrentFirstUse) {
   for (std::thread& thread : threads) thread.join();
   for (const VariantIndex* index : seen) EXPECT_EQ(index, seen[0]);
   EXPECT_EQ(&ensure_variant_index(pipeline), seen[0]);
-  EXPECT_EQ(seen[0]->code_token_map.at("2024").size(), 2u);
+  EXPECT_EQ(seen[0]->code_token_map.find("2024").size(), 2u);
 }
 
 }  // namespace

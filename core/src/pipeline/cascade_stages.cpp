@@ -75,12 +75,11 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
     const std::optional<std::string> key = stage.query_key(call.folded);
     if (!key) continue;
     const VariantMap& map = index.*stage.map;
-    const std::vector<Candidate>* stored = find_variant_candidates(map, *key);
-    // Stored lists hold no repeats, so one longer than the budget is passed over uncopied.
-    if (stored == nullptr || stored->size() > budget) continue;
-    std::vector<Candidate> candidates = clone_candidates(*stored);
-    sort_unique_candidates(candidates);
-    if (candidates.empty() || candidates.size() > budget) continue;
+    const VariantList stored = map.find(*key);
+    // Stored lists hold no repeats and come in candidate order, so one longer than the budget is
+    // passed over uncopied and a copy needs no sort.
+    if (stored.empty() || stored.size() > budget) continue;
+    std::vector<Candidate> candidates = stored.candidates();
     StageCandidates scored = stage.scoring_key != nullptr
                                  ? score_by_key(pipeline, call, candidates, stage.scoring_key)
                                  : score_candidate_values(pipeline, scorer.get(), candidates,
@@ -158,11 +157,9 @@ ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string
     candidates = std::move(lookup.candidates);
   } else {
     const std::optional<std::string> digits = canonical_digits(folded);
-    if (!digits || find_variant_candidates(index.canonical_digits_map, *digits) == nullptr) {
-      return empty_response(query);
-    }
+    if (!digits) return empty_response(query);
     candidates = sorted_variant_candidates(index.canonical_digits_map, *digits);
-    if (candidates.size() > budget) return empty_response(query);
+    if (candidates.empty() || candidates.size() > budget) return empty_response(query);
   }
 
   const LogisticContext logistic{pipeline.weights, pipeline.calibration};

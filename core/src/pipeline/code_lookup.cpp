@@ -23,15 +23,13 @@ CodeTokenLookup lookup_code_tokens(const VariantIndex& index, std::string_view q
   std::vector<std::vector<Candidate>> lists;
   lists.reserve(tokens.size());
   for (const std::string& token : tokens) {
-    std::vector<Candidate> list;
-    if (const auto* stored = find_variant_candidates(index.code_token_map, token)) {
-      list = clone_candidates(*stored);
-    }
+    std::vector<Candidate> list = sorted_variant_candidates(index.code_token_map, token);
     if (with_canonical_digits) {
       if (auto digits = canonical_digits(token)) {
-        if (const auto* stored = find_variant_candidates(index.canonical_digits_map, *digits)) {
-          list.insert(list.end(), stored->begin(), stored->end());
-        }
+        std::vector<Candidate> more =
+            sorted_variant_candidates(index.canonical_digits_map, *digits);
+        list.insert(list.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
       }
     }
     sort_unique_candidates(list);
@@ -62,10 +60,9 @@ std::optional<std::vector<Candidate>> lookup_code_key(const VariantIndex& index,
                                                       std::uint64_t budget) {
   const std::optional<std::string> key = code_key(query);
   if (!key) return std::nullopt;
-  if (find_variant_candidates(index.code_key_map, *key) == nullptr) return std::nullopt;
-  std::vector<Candidate> list = sorted_variant_candidates(index.code_key_map, *key);
-  if (list.size() > budget) return std::nullopt;
-  return list;
+  const VariantList stored = index.code_key_map.find(*key);
+  if (stored.empty() || stored.size() > budget) return std::nullopt;
+  return stored.candidates();
 }
 
 }  // namespace korrimel::core

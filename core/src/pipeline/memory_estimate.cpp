@@ -97,21 +97,11 @@ std::uint64_t values_bytes(const ValuesMap& values) {
   return sum;
 }
 
-std::uint64_t variant_map_bytes(const VariantMap& map) {
-  std::uint64_t sum = map_bytes(map);
-  for (const auto& [key, candidates] : map) {
-    sum += text_bytes(key) + list_bytes(candidates);
-    for (const Candidate& candidate : candidates) {
-      sum += text_bytes(candidate.value);
-      if (candidate.alias) sum += text_bytes(*candidate.alias);
-    }
-  }
-  return sum;
-}
-
+// The shared text list counts once, in one block with its control block (make_shared).
 std::uint64_t variant_index_bytes(const VariantIndex& index) {
-  std::uint64_t sum = 832;
-  for (const VariantMap* map : variant_maps(index)) sum += variant_map_bytes(*map);
+  std::uint64_t sum = sizeof(VariantIndex);
+  if (index.texts) sum += block(16 + sizeof(SourceTexts)) + index.texts->memory_bytes();
+  for (const VariantMap* map : variant_maps(index)) sum += map->memory_bytes();
   return sum;
 }
 

@@ -2,20 +2,13 @@
 
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
+#include "pipeline/free_heap.h"
 
 namespace korrimel::core {
 namespace {
-
-// A build of this many values frees enough temporaries (the inputs, the folded copies, the room
-// that compaction cut) to be worth handing back to the system; smaller ones are not worth the walk
-// over the heap.
-constexpr std::size_t RELEASE_AFTER_VALUES = 65536;
 
 // Values between two looks at the stop token: a large build ends within milliseconds of a stop,
 // and the looks cost nothing measurable.
@@ -27,26 +20,23 @@ bool stop_due(std::size_t position, const std::stop_token& stop) {
   return position % STOP_CHECK_VALUES == 0 && stop.stop_requested();
 }
 
-// Returns the free pages of the heap to the system, so that a process holds what its pipelines
-// hold rather than what their builds once needed.
-void release_free_heap() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
 std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.size(); }
 
 const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
   return canonicals_by_id.get_or_init([&] {
-    auto table = std::make_unique<CanonicalsById>();
-    table->reserve(index.bk_tree.nodes.size());
-    for (const BkTreeNode& node : index.bk_tree.nodes) {
-      auto found = values.find(node.term);
-      table->push_back(found == values.end() ? nullptr : &found->second);
-    }
+    // A lookup per value, which the first fuzzy query waits for: they run on the pool.
+    const std::vector<BkTreeNode>& nodes = index.bk_tree.nodes;
+    auto table = std::make_unique<CanonicalsById>(nodes.size(), nullptr);
+    WorkerPool::process().for_each_range(nodes.size(), 4096,
+                                         [&](std::size_t begin, std::size_t end) {
+                                           for (std::size_t id = begin; id < end; ++id) {
+                                             auto found = values.find(nodes[id].term);
+                                             if (found != values.end())
+                                               (*table)[id] = &found->second;
+                                           }
+                                         });
     return table;
   });
 }

@@ -1,9 +1,11 @@
 #include "pipeline/variant_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <deque>
 #include <memory>
-#include <unordered_map>
 
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/embedded_alias.h"
 #include "korrimel/core/normalize/qualifier.h"
@@ -12,6 +14,7 @@
 #include "normalize/legal_form.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/transliteration.h"
+#include "pipeline/free_heap.h"
 
 namespace korrimel::core {
 
@@ -26,47 +29,6 @@ auto maps_of(Index& index) {
       &index.qualifier_map,       &index.alphanumeric_code_map, &index.code_key_map,
       &index.canonical_digits_map};
 }
-
-// Lists up to this length are searched for duplicates by a scan; longer ones (a key shared by
-// many values: a year, a common word pair) get a membership set, so the build stays linear.
-constexpr std::size_t SCAN_LIMIT = 16;
-
-std::uint64_t candidate_hash(std::string_view value, const std::string* alias) {
-  std::uint64_t h = hash_bytes(value);
-  if (alias != nullptr) h = hash_u64(h ^ (hash_bytes(*alias) + 0x9e3779b97f4a7c15ULL));
-  return h;
-}
-
-std::uint64_t candidate_hash(const Candidate& c) {
-  return candidate_hash(c.value, c.alias ? &*c.alias : nullptr);
-}
-
-// One key a source text files a candidate under, found by the first pass of the build. The
-// candidate is (value, alias) for the text's own keys, and (value, text) for a name variant, whose
-// key is the variant itself.
-struct Filing {
-  enum class Kind : std::uint8_t { OwnKey, AliasKey, Variant };
-  std::string text;          // the key
-  const std::string* value;  // the folded value, a key of the pipeline's `values`
-  const std::string* alias;  // AliasKey: the alias text
-  std::uint64_t hash;        // candidate_hash of the candidate
-  Kind kind;
-
-  Candidate candidate() const {
-    switch (kind) {
-      case Kind::OwnKey:
-        return Candidate{*value, std::nullopt};
-      case Kind::AliasKey:
-        return Candidate{*value, *alias};
-      case Kind::Variant:
-        break;
-    }
-    return Candidate{*value, text};
-  }
-};
-
-// The filings of a run of sources, one list per map, each in source order.
-using Filings = std::array<std::vector<Filing>, VariantIndex::MAP_COUNT>;
 
 enum MapSlot : std::uint8_t {
   CODE_TOKEN,
@@ -85,159 +47,161 @@ enum MapSlot : std::uint8_t {
 };
 
 // A value or an alias to file: the folded value it answers with, and the alias when it is one.
+// Its texts get fixed numbers in the shared text list (see `text_ids`).
 struct Source {
   const std::string* folded;
   const std::vector<std::string>* canonicals;  // a value's canonical texts; null for an alias
   const std::string* alias;                    // null for a value
 };
 
-class FilingCollector {
- public:
-  explicit FilingCollector(Filings& out) : out_(out) {}
-
-  void collect(const Source& source) {
-    if (source.alias == nullptr) {
-      add_text_keys(*source.folded, source, candidate_hash(*source.folded, nullptr));
-      for (const std::string& canonical : *source.canonicals) {
-        add_value_variants(*source.folded, canonical);
-      }
-    } else {
-      add_text_keys(*source.alias, source, candidate_hash(*source.folded, source.alias));
-    }
-  }
-
- private:
-  // A key the map takes is kept for good: it gets exact room here, on the pool, like a variant.
-  void add_key(MapSlot map, std::string key, const Source& source, std::uint64_t hash) {
-    if (key.capacity() > key.size()) key.shrink_to_fit();
-    const Filing::Kind kind =
-        source.alias == nullptr ? Filing::Kind::OwnKey : Filing::Kind::AliasKey;
-    out_[map].push_back(Filing{std::move(key), source.folded, source.alias, hash, kind});
-  }
-
-  void add_text_keys(std::string_view text, const Source& source, std::uint64_t hash) {
-    if (auto key = value_tokens(text)) add_key(TOKEN_KEY, std::move(*key), source, hash);
-    for (const std::string& token : code_like_tokens(text)) {
-      add_key(CODE_TOKEN, token, source, hash);
-      if (auto digits = canonical_digits(token)) {
-        add_key(CANONICAL_DIGITS, std::move(*digits), source, hash);
-      }
-    }
-    if (auto key = alphanumeric_code_key(text)) {
-      add_key(ALPHANUMERIC_CODE, std::move(*key), source, hash);
-    }
-    if (auto key = canonicalize_qualifier_numbers(text)) {
-      add_key(QUALIFIER, std::move(*key), source, hash);
-    }
-    if (auto key = code_key(text)) add_key(CODE_KEY, std::move(*key), source, hash);
-  }
-
-  // The variant gets its own exact-size copy: a generator's text may carry spare room, and the
-  // index keeps it for good.
-  void add_variant(MapSlot map, const std::string& folded, const std::string& variant) {
-    out_[map].push_back(Filing{std::string(variant), &folded, nullptr,
-                               candidate_hash(folded, &variant), Filing::Kind::Variant});
-  }
-
-  void add_value_variants(const std::string& folded, std::string_view canonical) {
-    if (auto v = joined_apostrophe_variant(canonical)) add_variant(APOSTROPHE, folded, *v);
-    if (auto v = joined_punctuation_variant(canonical)) add_variant(PUNCTUATION, folded, *v);
-    if (auto v = ampersand_variant(canonical)) add_variant(AMPERSAND, folded, *v);
-    for (const std::string& v : legal_form_variants(canonical)) add_variant(LEGAL_FORM, folded, v);
-    for (const std::string& v : parenthetical_variants(canonical)) {
-      add_variant(PARENTHETICAL, folded, v);
-    }
-    for (const std::string& v : alias_marker_variants(canonical)) {
-      add_variant(ALIAS_MARKER, folded, v);
-    }
-    for (const std::string& v : transliteration_variants(canonical)) {
-      add_variant(TRANSLITERATION, folded, v);
-    }
-  }
-
-  Filings& out_;
-};
-
-// Adds candidates under the keys of one map without repeating one in a list.
-class VariantMapBuilder {
- public:
-  explicit VariantMapBuilder(VariantMap& map) : map_(map) {}
-
-  // Takes the filing's key text for the map when the key is new.
-  void add(Filing& filing) {
-    Candidate candidate = filing.candidate();
-    auto [found, created] = map_.try_emplace(std::move(filing.text));
-    if (created) {
-      found->second.push_back(std::move(candidate));
-      return;
-    }
-    std::vector<Candidate>& list = found->second;
-    if (list.size() < SCAN_LIMIT) {
-      if (!contains_candidate(candidate, list)) append(list, std::move(candidate));
-      return;
-    }
-    auto& members = membership(list);
-    auto [slot, inserted] = members.try_emplace(filing.hash, std::uint32_t(list.size()));
-    // A hash already taken by another candidate (a collision) falls back to the scan.
-    if (!inserted && (list[slot->second] == candidate || contains_candidate(candidate, list))) {
-      return;
-    }
-    append(list, std::move(candidate));
-  }
-
-  // The map is complete: cut the lists that outgrew their room and give the map the fewest
-  // buckets that hold it. Tracking the grown lists spares a walk over every list.
-  void finish() {
-    for (std::vector<Candidate>* list : grown_) list->shrink_to_fit();
-    map_.rehash(0);
-  }
-
- private:
-  using Members = std::unordered_map<std::uint64_t, std::uint32_t>;
-
-  // Lists grow by doubling: one of 1 or 2 candidates is full, from 3 on it may have spare room.
-  void append(std::vector<Candidate>& list, Candidate candidate) {
-    list.push_back(std::move(candidate));
-    if (list.size() == 3) grown_.push_back(&list);
-  }
-
-  // The set of a long list, filled from the list on first need.
-  Members& membership(const std::vector<Candidate>& list) {
-    auto [found, created] = members_.try_emplace(&list);
-    if (created) {
-      for (std::size_t i = 0; i < list.size(); ++i) {
-        found->second.try_emplace(candidate_hash(list[i]), std::uint32_t(i));
-      }
-    }
-    return found->second;
-  }
-
-  VariantMap& map_;
-  // Keyed by list address: lists live in map nodes, which never move.
-  std::unordered_map<const std::vector<Candidate>*, Members> members_;
-  std::vector<std::vector<Candidate>*> grown_;
-};
-
 // Every value of the folded-value map, then every alias whose value is listed there.
 std::vector<Source> variant_sources(const CompositeIndex& composite, const ValuesMap& values) {
   std::vector<Source> sources;
   sources.reserve(values.size() + composite.aliases.terms.size());
-  for (const auto& [folded, canonicals] : values) {
-    sources.push_back(Source{&folded, &canonicals, nullptr});
-  }
   if (values.empty()) return sources;
+  // The values in bucket order, each range of buckets walked on the pool: a walk over the map's
+  // nodes is a cache miss per node, and a serial one shows at 100k values. One pass counts the
+  // values of each range, the second lists them in place.
+  constexpr std::size_t BUCKETS_PER_RANGE = 4096;
+  const std::size_t buckets = values.bucket_count();
+  const std::size_t ranges = (buckets + BUCKETS_PER_RANGE - 1) / BUCKETS_PER_RANGE;
+  std::vector<std::size_t> starts(ranges + 1, 0);
+  auto walk = [&](std::size_t range, auto&& visit) {
+    const std::size_t last = std::min(buckets, (range + 1) * BUCKETS_PER_RANGE);
+    for (std::size_t b = range * BUCKETS_PER_RANGE; b < last; ++b) {
+      for (auto it = values.begin(b); it != values.end(b); ++it) visit(*it);
+    }
+  };
+  WorkerPool::process().for_each_range(ranges, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) walk(r, [&](const auto&) { ++starts[r + 1]; });
+  });
+  for (std::size_t r = 0; r < ranges; ++r) starts[r + 1] += starts[r];
+  sources.resize(starts[ranges]);
+  WorkerPool::process().for_each_range(ranges, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) {
+      std::size_t at = starts[r];
+      walk(r, [&](const auto& entry) {
+        sources[at++] = Source{&entry.first, &entry.second, nullptr};
+      });
+    }
+  });
+  // Each alias's value is found on the pool (a lookup each), then listed in alias order.
   const AliasIndex& aliases = composite.aliases;
   const auto& nodes = composite.bk_tree.nodes;
-  for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
-    if (i >= aliases.value_ids.size()) break;
-    const std::uint32_t value_id = aliases.value_ids[i];
-    if (value_id >= nodes.size()) continue;
-    auto listed = values.find(nodes[value_id].term);
-    if (listed == values.end()) continue;
-    sources.push_back(Source{&listed->first, nullptr, &aliases.terms[i]});
+  const std::size_t alias_count = std::min(aliases.terms.size(), aliases.value_ids.size());
+  std::vector<const std::string*> found(alias_count, nullptr);
+  WorkerPool::process().for_each_range(alias_count, 4096, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::uint32_t value_id = aliases.value_ids[i];
+      if (value_id >= nodes.size()) continue;
+      auto listed = values.find(nodes[value_id].term);
+      if (listed != values.end()) found[i] = &listed->first;
+    }
+  });
+  for (std::size_t i = 0; i < alias_count; ++i) {
+    if (found[i] != nullptr) sources.push_back(Source{found[i], nullptr, &aliases.terms[i]});
   }
   return sources;
 }
+
+// The text list numbers value source i's folded text i; an alias source (the k-th after the
+// `value_count` values) has its alias text and a copy of its folded value next to each other.
+struct TextIds {
+  std::uint32_t value;
+  std::uint32_t alias;  // NO_ALIAS for a value source
+};
+
+TextIds text_ids(std::size_t source, std::size_t value_count) {
+  if (source < value_count) return {std::uint32_t(source), StoredCandidate::NO_ALIAS};
+  const std::size_t first = value_count + 2 * (source - value_count);
+  return {std::uint32_t(first + 1), std::uint32_t(first)};
+}
+
+SourceTexts source_texts(const std::vector<Source>& sources, std::size_t value_count) {
+  SourceTexts texts;
+  std::size_t bytes = 0;
+  for (const Source& source : sources) {
+    bytes += source.folded->size() + (source.alias != nullptr ? source.alias->size() : 0);
+  }
+  texts.reserve(value_count + 2 * (sources.size() - value_count), bytes);
+  for (const Source& source : sources) {
+    if (source.alias != nullptr) texts.add(*source.alias);
+    texts.add(*source.folded);
+  }
+  return texts;
+}
+
+// The filings of a chunk of sources, per map and hash run; keys live in `keys` (a deque, so a
+// key never moves once stored).
+struct ChunkFilings {
+  std::deque<std::string> keys;
+  std::vector<std::vector<KeyedCandidate>> runs;  // [map * run count + run]
+};
+
+class FilingCollector {
+ public:
+  FilingCollector(ChunkFilings& out, std::size_t run_count)
+      : out_(out), run_count_(run_count), run_shift_(64 - std::countr_zero(run_count)) {
+    out_.runs.assign(VariantIndex::MAP_COUNT * run_count, {});
+  }
+
+  void collect(const Source& source, TextIds ids) {
+    if (source.alias == nullptr) {
+      add_text_keys(*source.folded, StoredCandidate{ids.value, StoredCandidate::NO_ALIAS});
+      for (const std::string& canonical : *source.canonicals) {
+        add_value_variants(ids.value, canonical);
+      }
+    } else {
+      add_text_keys(*source.alias, StoredCandidate{ids.value, ids.alias});
+    }
+  }
+
+ private:
+  void add(MapSlot map, std::string key, StoredCandidate candidate) {
+    const std::string& kept = out_.keys.emplace_back(std::move(key));
+    const std::uint64_t hash = hash_bytes(kept);
+    // One run holds the whole hash range: a shift by 64 is not defined.
+    const std::size_t run = run_count_ == 1 ? 0 : std::size_t(hash >> run_shift_);
+    out_.runs[map * run_count_ + run].push_back(KeyedCandidate{hash, kept, candidate});
+  }
+
+  void add_text_keys(std::string_view text, StoredCandidate candidate) {
+    if (auto key = value_tokens(text)) add(TOKEN_KEY, std::move(*key), candidate);
+    for (const std::string& token : code_like_tokens(text)) {
+      add(CODE_TOKEN, token, candidate);
+      if (auto digits = canonical_digits(token)) {
+        add(CANONICAL_DIGITS, std::move(*digits), candidate);
+      }
+    }
+    if (auto key = alphanumeric_code_key(text)) add(ALPHANUMERIC_CODE, std::move(*key), candidate);
+    if (auto key = canonicalize_qualifier_numbers(text)) {
+      add(QUALIFIER, std::move(*key), candidate);
+    }
+    if (auto key = code_key(text)) add(CODE_KEY, std::move(*key), candidate);
+  }
+
+  // A name variant's candidate is filed under the variant itself.
+  void add_value_variants(std::uint32_t value, std::string_view canonical) {
+    const StoredCandidate candidate{value, StoredCandidate::KEY_ALIAS};
+    if (auto v = joined_apostrophe_variant(canonical)) add(APOSTROPHE, std::move(*v), candidate);
+    if (auto v = joined_punctuation_variant(canonical)) add(PUNCTUATION, std::move(*v), candidate);
+    if (auto v = ampersand_variant(canonical)) add(AMPERSAND, std::move(*v), candidate);
+    for (std::string& v : legal_form_variants(canonical)) add(LEGAL_FORM, std::move(v), candidate);
+    for (std::string& v : parenthetical_variants(canonical)) {
+      add(PARENTHETICAL, std::move(v), candidate);
+    }
+    for (std::string& v : alias_marker_variants(canonical)) {
+      add(ALIAS_MARKER, std::move(v), candidate);
+    }
+    for (std::string& v : transliteration_variants(canonical)) {
+      add(TRANSLITERATION, std::move(v), candidate);
+    }
+  }
+
+  ChunkFilings& out_;
+  std::size_t run_count_;
+  int run_shift_;
+};
 
 }  // namespace
 
@@ -249,70 +213,91 @@ std::array<VariantMap*, VariantIndex::MAP_COUNT> variant_maps(VariantIndex& inde
   return maps_of(index);
 }
 
-bool contains_candidate(const Candidate& candidate, const std::vector<Candidate>& list) {
-  return std::find(list.begin(), list.end(), candidate) != list.end();
+bool operator==(const VariantIndex& a, const VariantIndex& b) {
+  const auto maps_a = variant_maps(a);
+  const auto maps_b = variant_maps(b);
+  for (std::size_t i = 0; i < maps_a.size(); ++i) {
+    if (!(*maps_a[i] == *maps_b[i])) return false;
+  }
+  return true;
 }
 
 VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMap& values,
                                  VariantBuildShape shape) {
-  VariantIndex index;
-  // Most names have a sorted-token key and many a legal form: size those maps once.
-  index.token_key_map.reserve(values.size());
-  index.legal_form_map.reserve(values.size());
-  const std::array<VariantMap*, VariantIndex::MAP_COUNT> maps = variant_maps(index);
-  std::vector<VariantMapBuilder> builders;
-  builders.reserve(maps.size());
-  for (VariantMap* map : maps) builders.emplace_back(*map);
-
-  // Deriving the keys is most of the work and independent per source, so it runs on the worker
-  // pool over chunks of sources; filing them runs one map per task, each map taking its keys in
-  // source order, so every list comes out as a one-thread build would make it. Sources go a block
-  // at a time, which bounds the filings held in between: while the maps take one block's keys,
-  // the next block's are derived, as tasks of the same round.
   const std::vector<Source> sources = variant_sources(composite, values);
+  const std::size_t value_count = values.size();
   const std::size_t chunk = std::max<std::size_t>(1, shape.sources_per_chunk);
-  const std::size_t block = chunk * std::max<std::size_t>(1, shape.chunks_per_block);
-  const std::size_t block_count = (sources.size() + block - 1) / block;
-  std::array<std::vector<Filings>, 2> buffers;
-  for (std::size_t round = 0; round <= block_count; ++round) {
-    std::vector<Filings>& fresh = buffers[round % 2];          // block `round`, derived now
-    std::vector<Filings>& derived = buffers[(round + 1) % 2];  // block `round - 1`, filed now
-    const std::size_t first = round * block;
-    const std::size_t last = std::min(sources.size(), first + block);
-    fresh.assign(round < block_count ? (last - first + chunk - 1) / chunk : 0, Filings{});
-    // The map tasks come first: they are the longest of a round.
-    const std::size_t map_tasks = round > 0 ? builders.size() : 0;
-    WorkerPool::process().for_each_range(
-        map_tasks + fresh.size(), 1, [&](std::size_t begin, std::size_t end) {
-          for (std::size_t task = begin; task < end; ++task) {
-            if (task < map_tasks) {
-              for (Filings& filings : derived) {
-                for (Filing& filing : filings[task]) builders[task].add(filing);
-              }
-              continue;
-            }
-            const std::size_t c = task - map_tasks;
-            FilingCollector collector(fresh[c]);
-            const std::size_t from = first + c * chunk;
-            for (std::size_t at = from; at < std::min(last, from + chunk); ++at) {
-              collector.collect(sources[at]);
-            }
-          }
-        });
-  }
-  for (VariantMapBuilder& builder : builders) builder.finish();
+  const std::size_t chunk_count = (sources.size() + chunk - 1) / chunk;
+  const std::size_t run_count = std::bit_ceil(std::clamp<std::size_t>(shape.hash_runs, 1, 256));
+  constexpr std::size_t MAPS = VariantIndex::MAP_COUNT;
+
+  // Deriving the keys is most of the work and independent per source: chunks of sources run on
+  // the pool, next to the one task that lays out the text list. Each chunk files its keys by map
+  // and by hash range, so that each (map, range) run is then sorted as a task of its own; a map
+  // is its runs laid out in range order.
+  auto texts = std::make_shared<SourceTexts>();
+  std::vector<ChunkFilings> chunks(chunk_count);
+  WorkerPool::process().for_each_range(chunk_count + 1, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t task = begin; task < end; ++task) {
+      if (task == chunk_count) {
+        *texts = source_texts(sources, value_count);
+        continue;
+      }
+      FilingCollector collector(chunks[task], run_count);
+      const std::size_t last = std::min(sources.size(), (task + 1) * chunk);
+      for (std::size_t at = task * chunk; at < last; ++at) {
+        collector.collect(sources[at], text_ids(at, value_count));
+      }
+    }
+  });
+
+  std::vector<std::vector<KeyedCandidate>> runs(MAPS * run_count);
+  WorkerPool::process().for_each_range(runs.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t r = begin; r < end; ++r) {
+      std::size_t size = 0;
+      for (const ChunkFilings& c : chunks) size += c.runs[r].size();
+      runs[r].reserve(size);
+      for (ChunkFilings& c : chunks) {
+        runs[r].insert(runs[r].end(), c.runs[r].begin(), c.runs[r].end());
+        std::vector<KeyedCandidate>().swap(c.runs[r]);
+      }
+      VariantMap::sort_filings(runs[r], *texts);
+    }
+  });
+
+  VariantIndex index;
+  index.texts = texts;
+  const std::array<VariantMap*, MAPS> maps = variant_maps(index);
+  WorkerPool::process().for_each_range(MAPS, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t m = begin; m < end; ++m) {
+      std::vector<std::span<const KeyedCandidate>> parts(runs.begin() + m * run_count,
+                                                         runs.begin() + (m + 1) * run_count);
+      *maps[m] = VariantMap::from_sorted_runs(parts, texts, hash_bytes);
+    }
+  });
+  // The maps hold copies of their keys: the derived keys go, freed on the pool too.
+  WorkerPool::process().for_each_range(chunks.size() + runs.size(), 1,
+                                       [&](std::size_t begin, std::size_t end) {
+                                         for (std::size_t task = begin; task < end; ++task) {
+                                           if (task < chunks.size()) {
+                                             chunks[task] = {};
+                                           } else {
+                                             runs[task - chunks.size()] = {};
+                                           }
+                                         }
+                                       });
   return index;
 }
 
 const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline) {
   return pipeline.variant_index.get_or_init([&pipeline] {
-    return std::make_unique<VariantIndex>(build_variant_index(pipeline.index, pipeline.values));
+    auto index =
+        std::make_unique<VariantIndex>(build_variant_index(pipeline.index, pipeline.values));
+    // The derived keys and runs were several times the index, freed on the pool's threads: a
+    // large build hands that room back, or the process keeps holding it.
+    if (index->texts->size() >= RELEASE_AFTER_VALUES) release_free_heap();
+    return index;
   });
-}
-
-const std::vector<Candidate>* find_variant_candidates(const VariantMap& map, std::string_view key) {
-  auto found = map.find(key);
-  return found == map.end() ? nullptr : &found->second;
 }
 
 void sort_unique_candidates(std::vector<Candidate>& candidates) {
@@ -321,11 +306,7 @@ void sort_unique_candidates(std::vector<Candidate>& candidates) {
 }
 
 std::vector<Candidate> sorted_variant_candidates(const VariantMap& map, std::string_view key) {
-  const std::vector<Candidate>* stored = find_variant_candidates(map, key);
-  if (stored == nullptr) return {};
-  std::vector<Candidate> copy = clone_candidates(*stored);
-  sort_unique_candidates(copy);
-  return copy;
+  return map.find(key).candidates();
 }
 
 }  // namespace korrimel::core

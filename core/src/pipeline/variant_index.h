@@ -5,25 +5,23 @@
 //
 // A pipeline builds its index lazily, once, on the first query that gets past the exact stage
 // (`ensure_variant_index`), inside its one-time cell; afterwards the index is read-only and shared
-// by all readers without locks. It is never written to a snapshot. The order of the candidates in
-// a list follows the hash seed: every reader sorts the list it takes.
+// by all readers without locks. It is never written to a snapshot. The maps are flat
+// (`VariantMap`) and share one list of the value and alias texts their candidates name.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/hash.h"
 #include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/pipeline/candidate.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "pipeline/variant_map.h"
 
 namespace korrimel::core {
-
-// Key -> its candidates: never empty, no two equal candidates.
-using VariantMap = HashMap<std::string, std::vector<Candidate>>;
 
 struct VariantIndex {
   VariantMap code_token_map;         // each distinct code-like token of a value or alias
@@ -40,8 +38,11 @@ struct VariantIndex {
   VariantMap code_key_map;           // code key of a value or alias
   VariantMap canonical_digits_map;   // canonical digits of each all-digit code-like token
 
+  std::shared_ptr<const SourceTexts> texts;  // the texts every map's candidates name
+
   static constexpr std::size_t MAP_COUNT = 13;
-  friend bool operator==(const VariantIndex&, const VariantIndex&) = default;
+  // Equal maps (each compares the texts it names); the text lists themselves may be two copies.
+  friend bool operator==(const VariantIndex& a, const VariantIndex& b);
 };
 
 // The thirteen maps in declared order, for passes over all of them.
@@ -49,15 +50,15 @@ std::array<const VariantMap*, VariantIndex::MAP_COUNT> variant_maps(const Varian
 std::array<VariantMap*, VariantIndex::MAP_COUNT> variant_maps(VariantIndex& index);
 
 // How build_variant_index splits its work: sources (values and aliases) per task of the key
-// pass, and chunks per block (the filings held at once). The index does not depend on it.
+// pass, and the runs each map's filings are sorted in, by hash range (a power of two up to 256).
+// The index does not depend on it.
 struct VariantBuildShape {
-  std::size_t sources_per_chunk = 256;
-  std::size_t chunks_per_block = 64;
+  std::size_t sources_per_chunk = 1024;
+  std::size_t hash_runs = 16;
 };
 
 // Each value of the folded-value map under its own keys and each canonical value under its name
-// variants, then each alias under its own keys; the lists follow that order. Runs on the process's
-// worker pool.
+// variants, and each alias under its own keys. Runs on the process's worker pool.
 VariantIndex build_variant_index(const CompositeIndex& index, const ValuesMap& values,
                                  VariantBuildShape shape = {});
 
@@ -65,14 +66,7 @@ VariantIndex build_variant_index(const CompositeIndex& index, const ValuesMap& v
 // build it once; a build that throws leaves the cell empty for the next caller.
 const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline);
 
-// The list holds a candidate with the same value and the same alias (both absent or both equal).
-bool contains_candidate(const Candidate& candidate, const std::vector<Candidate>& list);
-
-// The list stored under `key`, or nullptr.
-const std::vector<Candidate>* find_variant_candidates(const VariantMap& map, std::string_view key);
-
-// A copy of the list under `key` in candidate order without repeated neighbours; empty when the
-// key is absent.
+// A copy of the list under `key` in candidate order; empty when the key is absent.
 std::vector<Candidate> sorted_variant_candidates(const VariantMap& map, std::string_view key);
 
 // Sorts in candidate order (stable) and removes each candidate equal to the one before it.

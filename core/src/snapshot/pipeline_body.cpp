@@ -1,7 +1,11 @@
 #include "snapshot/pipeline_body.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
+#include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
 
 namespace korrimel::core {
@@ -262,9 +266,7 @@ CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
   BkTree tree;
   tree.nodes = std::move(nodes);
   if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
-  // The search's per-node shapes are derived, never stored: rebuild them from what was read.
-  bk_tree_rebuild_derived(tree);
-  return tree;
+  return tree;  // its derived shapes come with the pipeline's other derived parts
 }
 
 CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name) {
@@ -282,12 +284,9 @@ CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view
     }
   }
   TrigramIndex index;
-  index.counts.reserve(term_count);
-  for (const std::string& term : terms) index.counts.push_back(byte_trigrams(term).size());
   index.terms = std::move(terms);
   index.postings = std::move(postings);
-  trigram_rebuild_derived(index);
-  return index;
+  return index;  // counts and bitmaps come with the pipeline's other derived parts
 }
 
 CoreResult<InitialismIndex> read_initialism_index(ByteReader& reader, const TermTexts& like) {
@@ -346,6 +345,40 @@ CoreResult<CompositeIndex> read_composite_index(ByteReader& reader) {
   return index;
 }
 
+// Terms per task when the trigram counts are derived.
+constexpr std::size_t COUNT_SLICE = 4096;
+
+// The parts of a pipeline derived from what was read and never stored (BK-tree shapes, trigram
+// counts and bitmaps, value traits), computed on the worker pool next to `rest`, the reading of
+// the remaining bytes, which needs none of them: neither touches what the other writes.
+void derive_while_reading(MappingPipeline& pipeline, const std::function<void()>& rest) {
+  CompositeIndex& index = pipeline.index;
+  // The longest tasks first: reading the rest, then the value traits.
+  std::vector<std::function<void()>> tasks = {
+      rest,
+      [&] { pipeline.value_traits = ValueTraits(index.bk_tree); },
+      [&] { bk_tree_rebuild_derived(index.bk_tree); },
+      [&] { bk_tree_rebuild_derived(index.aliases.bk_tree); },
+  };
+  for (TrigramIndex* trigram : {&index.trigram, &index.aliases.trigram}) {
+    trigram->counts.assign(trigram->terms.size(), 0);
+    for (std::size_t first = 0; first < trigram->terms.size(); first += COUNT_SLICE) {
+      tasks.emplace_back([trigram, first] {
+        const std::size_t last = std::min(trigram->terms.size(), first + COUNT_SLICE);
+        for (std::size_t id = first; id < last; ++id) {
+          trigram->counts[id] = byte_trigrams(trigram->terms[id]).size();
+        }
+      });
+    }
+  }
+  WorkerPool::process().for_each_range(tasks.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t task = begin; task < end; ++task) tasks[task]();
+  });
+  for (TrigramIndex* trigram : {&index.trigram, &index.aliases.trigram}) {
+    trigram_rebuild_derived(*trigram);
+  }
+}
+
 CoreResult<double> read_f64_element(ByteReader& reader) { return reader.f64(); }
 
 CoreResult<std::optional<double>> read_optional_f64(ByteReader& reader) {
@@ -363,6 +396,37 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
   params.reject_numeric_mismatch = numeric_mismatch;
   params.min_fuzzy_token_similarity = min_similarity;
   return params;
+}
+
+// The values map and the settings after the composite index.
+CoreResult<void> read_values_and_settings(ByteReader& reader, MappingPipeline& pipeline) {
+  KORRIMEL_TRY(values, (read_map<std::string, std::vector<std::string>>(reader, read_text,
+                                                                        read_string_list)));
+  pipeline.values = std::move(values);
+
+  KORRIMEL_TRY(max_edit_distance, reader.u32());
+  KORRIMEL_TRY(min_trigram_similarity, reader.f64());
+  KORRIMEL_TRY(max_candidates, reader.u64());
+  pipeline.query = {max_edit_distance, min_trigram_similarity, max_candidates};
+  KORRIMEL_TRY(mode, reader.mode());
+  pipeline.mode = mode;
+  for (auto field : MAPPING_WEIGHT_FIELDS) {
+    KORRIMEL_TRY(weight, read_f64_element(reader));
+    pipeline.weights.*field = weight;
+  }
+  KORRIMEL_TRY(use_logistic, reader.boolean());
+  pipeline.use_logistic = use_logistic;
+  for (auto field : CALIBRATION_FIELDS) {
+    KORRIMEL_TRY(value, read_f64_element(reader));
+    pipeline.calibration.*field = value;
+  }
+  KORRIMEL_TRY(include_explanations, reader.boolean());
+  pipeline.include_explanations = include_explanations;
+  KORRIMEL_TRY(min_raw_score, read_optional_f64(reader));
+  pipeline.min_raw_score = min_raw_score;
+  KORRIMEL_TRY(abstention, read_abstention_params(reader));
+  pipeline.abstention = abstention;
+  return {};
 }
 
 }  // namespace
@@ -416,36 +480,12 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   MappingPipeline pipeline;
   KORRIMEL_TRY(index, read_composite_index(reader));
   pipeline.index = std::move(index);
-  KORRIMEL_TRY(values, (read_map<std::string, std::vector<std::string>>(reader, read_text,
-                                                                        read_string_list)));
-  pipeline.values = std::move(values);
-
-  KORRIMEL_TRY(max_edit_distance, reader.u32());
-  KORRIMEL_TRY(min_trigram_similarity, reader.f64());
-  KORRIMEL_TRY(max_candidates, reader.u64());
-  pipeline.query = {max_edit_distance, min_trigram_similarity, max_candidates};
-  KORRIMEL_TRY(mode, reader.mode());
-  pipeline.mode = mode;
-  for (auto field : MAPPING_WEIGHT_FIELDS) {
-    KORRIMEL_TRY(weight, read_f64_element(reader));
-    pipeline.weights.*field = weight;
-  }
-  KORRIMEL_TRY(use_logistic, reader.boolean());
-  pipeline.use_logistic = use_logistic;
-  for (auto field : CALIBRATION_FIELDS) {
-    KORRIMEL_TRY(value, read_f64_element(reader));
-    pipeline.calibration.*field = value;
-  }
-  KORRIMEL_TRY(include_explanations, reader.boolean());
-  pipeline.include_explanations = include_explanations;
-  KORRIMEL_TRY(min_raw_score, read_optional_f64(reader));
-  pipeline.min_raw_score = min_raw_score;
-  KORRIMEL_TRY(abstention, read_abstention_params(reader));
-  pipeline.abstention = abstention;
+  CoreResult<void> rest;
+  derive_while_reading(pipeline, [&] { rest = read_values_and_settings(reader, pipeline); });
+  if (!rest) return std::unexpected(rest.error());
   // Lists past the reader's bounded reserve and maps grew by doubling: give that room back, as a
   // build does.
   compact_pipeline(pipeline);
-  pipeline.value_traits = ValueTraits(pipeline.index.bk_tree);
   return pipeline;
 }
 
