@@ -87,12 +87,26 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        }},
       {"phonetic code maps",
        [](MappingPipeline& p) {
-         p.index.phonetic.soundex[heap_text(20)] = {0, 1};
-         p.index.phonetic.metaphone_alternate["K"] = {0};
+         p.index.phonetic.soundex = TermIdMap{{heap_text(20), {0, 1}}};
+         p.index.phonetic.metaphone_alternate = TermIdMap{{"K", {0}}};
+         p.index.phonetic.soundex.pack();
+         p.index.phonetic.metaphone_alternate.pack();
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
-         return buckets(p.index.phonetic.soundex) + 80 + block(21) + block(4 * 2) +
-                buckets(p.index.phonetic.metaphone_alternate) + 80 + block(4);
+       [](const MappingPipeline&) -> std::uint64_t {
+         // Packed: the key bytes (a short one in the string object), the key ends, a table of
+         // eight slots, the id ends and the ids.
+         return block(21) + block(4) + block(4 * 8) + block(4) + block(4 * 2) +  //
+                block(4) + block(4 * 8) + block(4) + block(4);
+       }},
+      {"a map of texts to ids while it is filled",
+       [](MappingPipeline& p) {
+         p.index.phonetic.soundex.append("K", 3);
+         p.index.phonetic.soundex.append("K", 4);
+       },
+       [](const MappingPipeline&) -> std::uint64_t {
+         // Until the map is packed each key has a stretch (three words) of one array, here of
+         // three ids: the first list moved once.
+         return block(4) + block(4 * 8) + block(12) + block(4 * 3);
        }},
       {"initialism terms",
        [](MappingPipeline& p) {
@@ -106,13 +120,14 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.aliases.value_ids.push_back(0);
          p.index.aliases.terms.reserve(1);
          p.index.aliases.terms.push_back(heap_text(18));
-         p.index.aliases.exact[heap_text(18)] = {0};
+         p.index.aliases.exact.assign(heap_text(18), std::vector<std::uint32_t>{0});
+         p.index.aliases.exact.pack();
          p.index.aliases.bk_tree.nodes.reserve(1);
          p.index.aliases.bk_tree.nodes.push_back({"nyc", 0, {}});
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
-         return block(4 * 10) + block(32) + block(19) + buckets(p.index.aliases.exact) + 80 +
-                block(19) + block(4) + block(64);
+       [](const MappingPipeline&) -> std::uint64_t {
+         return block(4 * 10) + block(32) + block(19) + block(19) + block(4) + block(4 * 8) +
+                block(4) + block(4) + block(64);
        }},
       {"empty containers, whatever they reserved",
        [](MappingPipeline& p) {
@@ -155,12 +170,12 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
 // by inserts and after it was cut to its fewest buckets.
 TEST(MemoryEstimate, MapCountsItsBucketsAndNodes) {
   MappingPipeline pipeline = empty_pipeline();
-  TermIdMap& map = pipeline.index.phonetic.soundex;
+  ValuesMap& map = pipeline.values;
   for (int i = 0; i < 300; ++i) {
-    map.emplace(std::to_string(i), std::vector<std::uint32_t>{});  // keys in the string object
+    map.emplace(std::to_string(i), std::vector<std::string>{});  // keys in the string object
     SCOPED_TRACE(i);
     ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());
-    TermIdMap fitted = map;
+    ValuesMap fitted = map;
     fitted.rehash(0);
     std::swap(map, fitted);
     ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());

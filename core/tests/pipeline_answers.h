@@ -88,6 +88,10 @@ void expect_same_map(const Map& a, const Map& b, const char* what) {
   }
 }
 
+inline void expect_same_map(const TermIdMap& a, const TermIdMap& b, const char* what) {
+  EXPECT_EQ(a, b) << what;
+}
+
 inline void expect_same_bits(double a, double b, const char* what) {
   EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << what;
 }

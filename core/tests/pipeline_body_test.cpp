@@ -297,9 +297,10 @@ TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
 TEST(PipelineBody, IdsThatQueriesSkipStayLoadable) {
   MappingPipeline pipeline = sample_pipeline();
   pipeline.index.aliases.value_ids[0] = 1000;
-  pipeline.index.phonetic.soundex.begin()->second.push_back(500);
-  pipeline.index.initialism.variants.begin()->second.push_back(500);
-  pipeline.index.aliases.exact.begin()->second.push_back(500);
+  for (TermIdMap* map : {&pipeline.index.phonetic.soundex, &pipeline.index.initialism.variants,
+                         &pipeline.index.aliases.exact}) {
+    map->append(std::string((*map->begin()).key), 500);
+  }
   pipeline.index.bk_tree.nodes[2].value_id = 12345;
   auto read = decode(encode(pipeline));
   ASSERT_TRUE(read) << read.error().message();

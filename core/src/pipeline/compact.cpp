@@ -32,6 +32,8 @@ void fit_map(Map& map) {
   for (auto& entry : map) fit(entry.second);
 }
 
+void fit(TermIdMap& map) { map.pack(); }
+
 void fit(BkTree& tree) {
   fit_list(tree.nodes);
   fit_list(tree.shapes);
@@ -39,8 +41,9 @@ void fit(BkTree& tree) {
     fit(node.term);
     fit_list(node.children);
   }
-  // Only inserts read the shortcut, and a missing one just means a walk from the root.
-  tree.chain_tails = {};
+  // Only inserts read the shortcut, and a missing one just means a walk from the root. A fresh
+  // map, since assigning `{}` would keep the bucket array.
+  tree.chain_tails = decltype(tree.chain_tails)();
 }
 
 void fit(TrigramIndex& index) {
@@ -52,20 +55,20 @@ void fit(TrigramIndex& index) {
 }
 
 void fit(InitialismIndex& index) {
-  fit_map(index.variants);
+  fit(index.variants);
   fit(index.terms);
 }
 
 void fit(CompositeIndex& index) {
   fit(index.bk_tree);
   fit(index.trigram);
-  fit_map(index.phonetic.metaphone_primary);
-  fit_map(index.phonetic.metaphone_alternate);
-  fit_map(index.phonetic.soundex);
+  fit(index.phonetic.metaphone_primary);
+  fit(index.phonetic.metaphone_alternate);
+  fit(index.phonetic.soundex);
   fit(index.phonetic.terms);
   fit(index.initialism);
   AliasIndex& aliases = index.aliases;
-  fit_map(aliases.exact);
+  fit(aliases.exact);
   fit(aliases.bk_tree);
   fit(aliases.trigram);
   fit(aliases.initialism);

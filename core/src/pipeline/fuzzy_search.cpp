@@ -264,7 +264,7 @@ void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownId
   const std::vector<std::uint32_t>& found = scratch.found;
   // A common word's code can file most of the vocabulary: merge the posting lists straight
   // into the per-id table instead of sorting their union first.
-  visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
+  visit_phonetic_postings(index.phonetic, query, [&](TermIdMap::Ids ids) {
     if (only_found) {
       // A long list in ascending order (as inserts file ids) is searched for the few ids
       // found; any other list is read through.

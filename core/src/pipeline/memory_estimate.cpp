@@ -63,11 +63,7 @@ std::uint64_t counted_twice(const TermTexts& texts,
   return 0;
 }
 
-std::uint64_t term_id_map_bytes(const TermIdMap& map) {
-  std::uint64_t sum = map_bytes(map);
-  for (const auto& [key, ids] : map) sum += text_bytes(key) + list_bytes(ids);
-  return sum;
-}
+std::uint64_t term_id_map_bytes(const TermIdMap& map) { return map.heap_bytes(block); }
 
 std::uint64_t bk_tree_bytes(const BkTree& tree) {
   std::uint64_t sum =

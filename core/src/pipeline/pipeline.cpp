@@ -86,7 +86,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> en
     listed->second.push_back(std::move(entry.value));
     kept.push_back(KeptEntry{std::move(folded), std::move(entry.aliases)});
   }
-  entries = {};
+  entries = std::vector<PipelineEntry>();  // `= {}` would keep the room
 
   CompositeIndex& index = pipeline.index;
   index.trigram = new_trigram_index();
@@ -111,7 +111,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> en
   }
   index.phonetic.terms = index.trigram.terms;
   index.initialism.terms = index.trigram.terms;
-  kept = {};
+  kept = std::vector<KeptEntry>();
   // Each remaining stage walks every value at once; the token is asked between them.
   if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   trigram_rebuild_derived(index.trigram);

@@ -1,5 +1,7 @@
 #include "snapshot/pipeline_body.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "pipeline/compact.h"
@@ -23,7 +25,7 @@ constexpr std::uint64_t FIXED_SETTINGS_SIZE = 182;
 
 // ---- sizes ----
 
-std::uint64_t id_list_size(const std::vector<std::uint32_t>& ids) { return 8 + 4 * ids.size(); }
+std::uint64_t id_list_size(std::span<const std::uint32_t> ids) { return 8 + 4 * ids.size(); }
 
 std::uint64_t string_list_size(const std::vector<std::string>& texts) {
   std::uint64_t size = 8;
@@ -33,7 +35,9 @@ std::uint64_t string_list_size(const std::vector<std::string>& texts) {
 
 std::uint64_t term_id_map_size(const TermIdMap& map) {
   std::uint64_t size = 8;
-  for (const auto& [key, ids] : map) size += text_encoded_size(key) + id_list_size(ids);
+  for (const TermIdMap::Entry entry : map) {
+    size += text_encoded_size(entry.key) + id_list_size(entry.ids);
+  }
   return size;
 }
 
@@ -371,14 +375,30 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
 
 void write_term_id_map(ByteWriter& writer, const TermIdMap& map) {
   writer.u64(map.size());
-  for (const auto* entry : entries_by_key(map)) {
-    writer.text(entry->first);
-    write_id_list(writer, entry->second);
+  std::vector<std::uint32_t> order(map.size());
+  for (std::size_t number = 0; number < order.size(); ++number) {
+    order[number] = static_cast<std::uint32_t>(number);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return map.entry(a).key < map.entry(b).key; });
+  for (std::uint32_t number : order) {
+    const TermIdMap::Entry entry = map.entry(number);
+    writer.text(entry.key);
+    writer.u64(entry.ids.size());
+    for (std::uint32_t id : entry.ids) writer.u32(id);
   }
 }
 
 CoreResult<TermIdMap> read_term_id_map(ByteReader& reader) {
-  return read_map<std::string, std::vector<std::uint32_t>>(reader, read_text, read_id_list);
+  KORRIMEL_TRY(count, reader.u64());
+  TermIdMap map;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KORRIMEL_TRY(key, reader.text_view());
+    KORRIMEL_TRY(ids, read_id_list(reader));
+    map.assign(key, ids);
+  }
+  map.pack();
+  return map;
 }
 
 // ---- the body ----
