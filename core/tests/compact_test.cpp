@@ -49,10 +49,8 @@ class SpareRoom {
   void bk_tree(const BkTree& tree, const std::string& what) {
     list(tree.nodes, what + " nodes");
     list(tree.shapes, what + " shapes");
-    for (const BkTreeNode& node : tree.nodes) {
-      text(node.term, what + " term");
-      list(node.children, what + " children");
-    }
+    texts(tree.terms, what + " terms");
+    for (const BkTreeNode& node : tree.nodes) list(node.children, what + " children");
     if (!tree.chain_tails.empty()) found.insert(what + " build shortcut");
   }
   void trigram(const TrigramIndex& index, const std::string& what) {

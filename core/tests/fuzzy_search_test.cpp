@@ -183,7 +183,7 @@ std::vector<FuzzyCandidate> reference_search(const CompositeIndex& index, std::s
   for (std::uint32_t id : ids) {
     if (id >= index.bk_tree.nodes.size()) continue;
     FuzzyCandidate c;
-    c.term = index.bk_tree.nodes[id].term;
+    c.term = index.bk_tree.terms[id];
     if (best_alias.count(id)) c.alias = best_alias[id].first;
     c.value_id = id;
     c.bk_tree_hit = bk.count(id);

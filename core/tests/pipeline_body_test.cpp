@@ -131,7 +131,10 @@ TEST(PipelineBody, RepeatedChildDistanceKeepsTheLaterPosition) {
     SCOPED_TRACE(listed);
     MappingPipeline pipeline = build_mapping_pipeline({}, PipelineSettings{});
     BkTree& tree = pipeline.index.bk_tree;
-    for (std::uint64_t i = 0; i <= listed; ++i) tree.nodes.push_back({"t", 0, {}});
+    for (std::uint64_t i = 0; i <= listed; ++i) {
+      tree.nodes.push_back({0, {}});
+      tree.terms.push_back("t");
+    }
     const std::uint64_t distinct = listed / 2;
     BkTreeNode expected;
     for (std::uint64_t i = 0; i < listed; ++i) {

@@ -37,10 +37,8 @@ void fit(TermIdMap& map) { map.pack(); }
 void fit(BkTree& tree) {
   fit_list(tree.nodes);
   fit_list(tree.shapes);
-  for (BkTreeNode& node : tree.nodes) {
-    fit(node.term);
-    fit_list(node.children);
-  }
+  fit(tree.terms);
+  for (BkTreeNode& node : tree.nodes) fit_list(node.children);
   // Only inserts read the shortcut, and a missing one just means a walk from the root. A fresh
   // map, since assigning `{}` would keep the bucket array.
   tree.chain_tails = decltype(tree.chain_tails)();
@@ -81,12 +79,14 @@ void fit(CompositeIndex& index) {
 void compact_pipeline(MappingPipeline& pipeline) {
   fit(pipeline.index);
   fit_map(pipeline.values);
-  // The trigram, phonetic and initialism indexes number the same texts (the values, or the
-  // aliases): one list serves them all.
+  // The BK-tree, trigram, phonetic and initialism indexes number the same texts (the values, or
+  // the aliases): one list serves them all.
   CompositeIndex& index = pipeline.index;
-  index.phonetic.terms.share_if_equal(index.trigram.terms);
-  index.initialism.terms.share_if_equal(index.trigram.terms);
+  index.trigram.terms.share_if_equal(index.bk_tree.terms);
+  index.phonetic.terms.share_if_equal(index.bk_tree.terms);
+  index.initialism.terms.share_if_equal(index.bk_tree.terms);
   AliasIndex& aliases = index.aliases;
+  aliases.bk_tree.terms.share_if_equal(aliases.terms);
   aliases.trigram.terms.share_if_equal(aliases.terms);
   aliases.initialism.terms.share_if_equal(aliases.terms);
 }

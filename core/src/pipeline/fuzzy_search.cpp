@@ -389,7 +389,7 @@ std::vector<FuzzyCandidate> build_candidates(const CompositeIndex& index,
         i < cut.keyed ? order.keys[i].value_id : std::uint32_t(order.plain[i - cut.keyed]);
     const std::uint8_t flags = scratch.flags[id];
     FuzzyCandidate candidate;
-    candidate.term = index.bk_tree.nodes[id].term;
+    candidate.term = index.bk_tree.terms[id];
     if (const std::uint32_t slot = scratch.best_alias[id]) {
       candidate.alias = aliases.hits[aliases.best[slot - 1].hit].alias;
     }

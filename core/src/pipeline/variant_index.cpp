@@ -227,12 +227,12 @@ std::vector<Source> variant_sources(const CompositeIndex& composite, const Value
   }
   if (values.empty()) return sources;
   const AliasIndex& aliases = composite.aliases;
-  const auto& nodes = composite.bk_tree.nodes;
+  const TermTexts& terms = composite.bk_tree.terms;
   for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
     if (i >= aliases.value_ids.size()) break;
     const std::uint32_t value_id = aliases.value_ids[i];
-    if (value_id >= nodes.size()) continue;
-    auto listed = values.find(nodes[value_id].term);
+    if (value_id >= terms.size()) continue;
+    auto listed = values.find(terms[value_id]);
     if (listed == values.end()) continue;
     sources.push_back(Source{&listed->first, nullptr, &aliases.terms[i]});
   }

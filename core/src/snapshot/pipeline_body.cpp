@@ -43,8 +43,9 @@ std::uint64_t term_id_map_size(const TermIdMap& map) {
 
 std::uint64_t bk_tree_size(const BkTree& tree) {
   std::uint64_t size = 8;
-  for (const BkTreeNode& node : tree.nodes) {
-    size += text_encoded_size(node.term) + 4 + 8 + 12 * node.children.size();
+  for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
+    size +=
+        text_encoded_size(tree.terms[position]) + 4 + 8 + 12 * tree.nodes[position].children.size();
   }
   return size;
 }
@@ -96,8 +97,9 @@ void write_string_list(ByteWriter& writer, const std::vector<std::string>& texts
 
 void write_bk_tree(ByteWriter& writer, const BkTree& tree) {
   writer.u64(tree.nodes.size());
-  for (const BkTreeNode& node : tree.nodes) {
-    writer.text(node.term);
+  for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
+    const BkTreeNode& node = tree.nodes[position];
+    writer.text(tree.terms[position]);
     writer.u32(node.value_id);
     writer.u64(node.children.size());
     for (const BkTreeChild& entry : node.children) {
@@ -253,28 +255,31 @@ CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
 
 // `name` labels the tree in the failure texts ("bk-tree", "alias bk-tree").
 CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
-  KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [](ByteReader& r) -> CoreResult<BkTreeNode> {
+  std::vector<std::string> terms;
+  KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [&](ByteReader& r) -> CoreResult<BkTreeNode> {
                  BkTreeNode node;
                  KORRIMEL_TRY(term, r.text());
                  KORRIMEL_TRY(value_id, r.u32());
                  KORRIMEL_TRY(children, read_children(r));
-                 node.term = std::move(term);
+                 terms.push_back(std::move(term));
                  node.value_id = value_id;
                  node.children = std::move(children);
                  return node;
                }));
   BkTree tree;
   tree.nodes = std::move(nodes);
+  tree.terms = std::move(terms);
   if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
   // The search's per-node shapes are derived, never stored: rebuild them from what was read.
   bk_tree_rebuild_derived(tree);
   return tree;
 }
 
-CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name) {
+CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name,
+                                            const TermTexts& like) {
   KORRIMEL_TRY(postings, (read_map<ByteTrigram, std::vector<std::uint32_t>>(reader, read_trigram,
                                                                             read_id_list)));
-  KORRIMEL_TRY(terms, read_string_list(reader));
+  KORRIMEL_TRY(terms, read_term_texts(reader, like));
   const std::size_t term_count = terms.size();
   for (const auto& [key, ids] : postings) {
     for (std::uint32_t id : ids) {
@@ -320,7 +325,7 @@ CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
   AliasIndex index;
   KORRIMEL_TRY(exact, read_term_id_map(reader));
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "alias bk-tree"));
-  KORRIMEL_TRY(trigram, read_trigram_index(reader, "alias trigram index"));
+  KORRIMEL_TRY(trigram, read_trigram_index(reader, "alias trigram index", bk_tree.terms));
   KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
   KORRIMEL_TRY(value_ids, read_id_list(reader));
   KORRIMEL_TRY(terms, read_term_texts(reader, trigram.terms));
@@ -336,7 +341,7 @@ CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
 CoreResult<CompositeIndex> read_composite_index(ByteReader& reader) {
   CompositeIndex index;
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "bk-tree"));
-  KORRIMEL_TRY(trigram, read_trigram_index(reader, "trigram index"));
+  KORRIMEL_TRY(trigram, read_trigram_index(reader, "trigram index", bk_tree.terms));
   KORRIMEL_TRY(phonetic, read_phonetic_index(reader, trigram.terms));
   KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
   KORRIMEL_TRY(aliases, read_alias_index(reader));

@@ -1,7 +1,8 @@
 // BkTree: finds every stored text within a Levenshtein distance (over Unicode scalar values) of
 // a query. Node k is the k-th inserted text and carries value id k, so the tree also hands out the
-// value ids of a pipeline. Filled while its owner is built, read-only afterwards; any number of
-// searches may then run on one tree at once.
+// value ids of a pipeline. The texts are kept apart from the nodes, in a list by node position
+// that the indexes numbering the same texts share. Filled while its owner is built, read-only
+// afterwards; any number of searches may then run on one tree at once.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "korrimel/core/hash.h"
+#include "korrimel/core/index/term_texts.h"
 
 namespace korrimel::core {
 
@@ -23,7 +25,6 @@ struct BkTreeChild {
 };
 
 struct BkTreeNode {
-  std::string term;
   std::uint32_t value_id = 0;
   // A map from distance to child position, kept as a small list: a node has few children.
   std::vector<BkTreeChild> children;
@@ -34,9 +35,7 @@ struct BkTreeNode {
   // lets a later entry win).
   void set_child(std::uint32_t distance, std::uint64_t child);
 
-  friend bool operator==(const BkTreeNode& a, const BkTreeNode& b) {
-    return a.term == b.term && a.value_id == b.value_id && a.children == b.children;
-  }
+  friend bool operator==(const BkTreeNode&, const BkTreeNode&) = default;
 };
 
 // Search aid derived from a node, never stored: its term's scalar count (as the distance counts
@@ -54,6 +53,8 @@ struct BkTermShape {
 
 struct BkTree {
   std::vector<BkTreeNode> nodes;
+  // The text of each node, by position: as many as there are nodes.
+  TermTexts terms;
   // One shape per node, kept by bk_tree_insert. Code that fills or edits `nodes` itself (the
   // snapshot reader) calls bk_tree_rebuild_derived afterwards; until then a search that sees
   // fewer shapes than nodes works without them and finds the same pairs, only more slowly.
