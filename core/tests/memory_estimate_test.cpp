@@ -197,11 +197,27 @@ TEST(MemoryEstimate, SharedTextListCountsOnce) {
   const MappingPipeline shared = testing::sample_pipeline();
   ASSERT_TRUE(shared.index.initialism.terms.shares_with(shared.index.trigram.terms));
   ASSERT_TRUE(shared.index.aliases.initialism.terms.shares_with(shared.index.aliases.terms));
-  for (const bool aliases : {false, true}) {
+  ASSERT_TRUE(shared.index.bk_tree.terms.shares_with(shared.index.trigram.terms));
+  ASSERT_TRUE(shared.index.aliases.bk_tree.terms.shares_with(shared.index.aliases.terms));
+  struct Case {
+    const char* name;
+    TermTexts& (*texts)(MappingPipeline&);
+  };
+  const Case cases[] = {
+      {"value texts, initialism",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.initialism.terms; }},
+      {"value texts, bk-tree",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.bk_tree.terms; }},
+      {"alias texts, initialism",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.aliases.initialism.terms; }},
+      {"alias texts, bk-tree",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.aliases.bk_tree.terms; }},
+  };
+  for (const Case& c : cases) {
     MappingPipeline own = testing::sample_pipeline();
-    TermTexts& texts = aliases ? own.index.aliases.initialism.terms : own.index.initialism.terms;
+    TermTexts& texts = c.texts(own);
     texts.edit();  // a copy of its own, sized exactly
-    SCOPED_TRACE(aliases ? "alias texts" : "value texts");
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(estimate_pipeline_memory(own), estimate_pipeline_memory(shared) + list_bytes(texts));
   }
 }
