@@ -157,10 +157,8 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          return buckets(p.values) + 80 + block(32 * 2) + block(31);
        }},
       {"build-time chain shortcut of a tree not yet compacted",
-       [](MappingPipeline& p) { p.index.bk_tree.chain_tails[5] = 0; },
-       [](const MappingPipeline& p) -> std::uint64_t {
-         return buckets(p.index.bk_tree.chain_tails) + block(8 + 16 + 8);
-       }},
+       [](MappingPipeline& p) { p.index.bk_tree.chain_tails.set(5, 0); },
+       [](const MappingPipeline&) -> std::uint64_t { return block(16 * 16); }},
   };
   for (const PartCase& c : cases) {
     SCOPED_TRACE(c.name);

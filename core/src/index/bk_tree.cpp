@@ -38,6 +38,33 @@ BkTermShape shape_of(const std::string& term, std::uint64_t hash,
 
 }  // namespace
 
+BkChainTails::Slot* BkChainTails::slot_of(std::uint64_t hash) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at].used && slots_[at].hash != hash) at = (at + 1) & mask;
+  return &slots_[at];
+}
+
+std::uint32_t* BkChainTails::find(std::uint64_t hash) {
+  if (slots_.empty()) return nullptr;
+  Slot* slot = slot_of(hash);
+  return slot->used ? &slot->node : nullptr;
+}
+
+void BkChainTails::set(std::uint64_t hash, std::uint32_t node, bool keep_first) {
+  if ((used_ + 1) * 4 > slots_.size() * 3) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    for (const Slot& slot : old) {
+      if (slot.used) *slot_of(slot.hash) = slot;
+    }
+  }
+  Slot* slot = slot_of(hash);
+  if (slot->used && keep_first) return;
+  used_ += slot->used ? 0 : 1;
+  *slot = {hash, node, true};
+}
+
 void bk_tree_rebuild_derived(BkTree& tree) {
   tree.shapes.clear();
   tree.shapes.reserve(tree.nodes.size());
@@ -93,16 +120,16 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   };
   if (tree.nodes.empty()) {
     append(std::move(text));
-    tree.chain_tails[key] = id;
+    tree.chain_tails.set(key, id);
     return id;
   }
 
   // A repeated text hangs under key 0 at the end of its chain: jump there directly.
-  if (auto it = tree.chain_tails.find(key); it != tree.chain_tails.end()) {
-    BkTreeNode& tail = tree.nodes[it->second];
-    if (tree.terms[it->second] == text && tail.child_at(0) == nullptr) {
-      link(it->second, 0);
-      it->second = id;
+  if (std::uint32_t* tail_id = tree.chain_tails.find(key)) {
+    BkTreeNode& tail = tree.nodes[*tail_id];
+    if (tree.terms[*tail_id] == text && tail.child_at(0) == nullptr) {
+      link(*tail_id, 0);
+      *tail_id = id;
       append(std::move(text));
       return id;
     }
@@ -122,11 +149,8 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     current = static_cast<std::size_t>(next->child);
   }
   append(std::move(text));
-  if (d == 0) {
-    tree.chain_tails.insert_or_assign(key, id);  // the walk ended a chain of this very text
-  } else {
-    tree.chain_tails.try_emplace(key, id);
-  }
+  // A walk that ended a chain of this very text makes the new node its tail.
+  tree.chain_tails.set(key, id, d != 0);
   return id;
 }
 

@@ -39,9 +39,8 @@ void fit(BkTree& tree) {
   fit_list(tree.shapes);
   fit(tree.terms);
   for (BkTreeNode& node : tree.nodes) fit_list(node.children);
-  // Only inserts read the shortcut, and a missing one just means a walk from the root. A fresh
-  // map, since assigning `{}` would keep the bucket array.
-  tree.chain_tails = decltype(tree.chain_tails)();
+  // Only inserts read the shortcut, and a missing one just means a walk from the root.
+  tree.chain_tails.clear();
 }
 
 void fit(TrigramIndex& index) {

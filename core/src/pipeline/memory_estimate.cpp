@@ -67,7 +67,7 @@ std::uint64_t term_id_map_bytes(const TermIdMap& map) { return map.heap_bytes(bl
 
 std::uint64_t bk_tree_bytes(const BkTree& tree) {
   std::uint64_t sum = list_bytes(tree.nodes) + list_bytes(tree.shapes) +
-                      map_bytes(tree.chain_tails) + texts_bytes(tree.terms.list());
+                      tree.chain_tails.heap_bytes(block) + texts_bytes(tree.terms.list());
   for (const BkTreeNode& node : tree.nodes) sum += list_bytes(node.children);
   return sum;
 }

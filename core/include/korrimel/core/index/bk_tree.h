@@ -51,6 +51,35 @@ struct BkTermShape {
   friend bool operator==(const BkTermShape&, const BkTermShape&) = default;
 };
 
+// Build-time shortcut of a tree: the hash of a text -> the last node of that text's key-0 chain.
+// One flat table of (hash, node) slots rather than a node-based map, so that dropping it after a
+// build frees one block instead of leaving a small hole per text all over the heap.
+class BkChainTails {
+ public:
+  // The node filed under `hash`, or nullptr.
+  std::uint32_t* find(std::uint64_t hash);
+  // Files `node` under `hash`, replacing a node filed before unless `keep_first`.
+  void set(std::uint64_t hash, std::uint32_t node, bool keep_first = false);
+  void clear() { *this = BkChainTails(); }
+  bool empty() const { return used_ == 0; }
+  // The heap bytes of the table, its block counted by `block` (request -> allocated bytes).
+  template <typename Block>
+  std::uint64_t heap_bytes(Block block) const {
+    return slots_.empty() ? 0 : block(sizeof(Slot) * slots_.capacity());
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t node = 0;
+    bool used = false;
+  };
+  Slot* slot_of(std::uint64_t hash);
+
+  std::vector<Slot> slots_;  // a power of two of them, at most three in four used
+  std::size_t used_ = 0;
+};
+
 struct BkTree {
   std::vector<BkTreeNode> nodes;
   // The text of each node, by position: as many as there are nodes.
@@ -62,7 +91,7 @@ struct BkTree {
   // Build-time shortcut, never stored: hash of a text -> last node of that text's key-0 chain.
   // A miss (or a hash that belongs to another text) falls back to the walk from the root, which
   // reaches the same place, so the tree is identical either way.
-  HashMap<std::uint64_t, std::uint32_t> chain_tails;
+  BkChainTails chain_tails;
 
   std::size_t size() const { return nodes.size(); }
   bool empty() const { return nodes.empty(); }
