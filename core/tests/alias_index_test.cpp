@@ -16,7 +16,7 @@ TEST(AliasIndex, FoldsAndFilesAliases) {
   insert_alias(index, 3, "Big Apple");
   EXPECT_EQ(index.terms, (std::vector<std::string>{"big apple"}));
   EXPECT_EQ(index.value_ids, (std::vector<std::uint32_t>{3}));
-  EXPECT_EQ(index.exact.at("big apple"), (std::vector<std::uint32_t>{0}));
+  EXPECT_EQ(index.exact, (TermIdMap{{"big apple", {0}}}));
   EXPECT_EQ(index.bk_tree.nodes.size(), 1u);
   EXPECT_EQ(index.trigram.terms.size(), 1u);
   EXPECT_EQ(index.initialism.terms.size(), 1u);
@@ -35,7 +35,7 @@ TEST(AliasIndex, OnePairPerTextAndValueOrderedByValueThenText) {
   insert_alias(index, 7, "ny");
   insert_alias(index, 2, "ny");
   insert_alias(index, 1, "nyx");
-  EXPECT_EQ(index.exact.at("nyc"), (std::vector<std::uint32_t>{0, 1}));
+  EXPECT_EQ(index.exact, (TermIdMap{{"nyc", {0, 1}}, {"ny", {2, 3, 4}}, {"nyx", {5}}}));
   EXPECT_EQ(search_alias_index(index, "nyc", 0, 1.0), (Hits{{"nyc", 5}}));
   EXPECT_EQ(search_alias_index(index, "ny", 0, 1.0), (Hits{{"ny", 2}, {"ny", 7}, {"ny", 9}}));
   EXPECT_EQ(search_alias_index(index, "ny", 1, 1.0),

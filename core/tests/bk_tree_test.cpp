@@ -81,6 +81,7 @@ TEST(BkTree, ShortcutBuildsTheSameTreeAsTheWalk) {
   }
   ASSERT_EQ(fast.nodes.size(), slow.nodes.size());
   for (std::size_t i = 0; i < fast.nodes.size(); ++i) EXPECT_EQ(fast.nodes[i], slow.nodes[i]) << i;
+  EXPECT_EQ(fast.terms, slow.terms);
 }
 
 TEST(BkTree, FindAgreesWithBruteForce) {
@@ -101,7 +102,7 @@ TEST(BkTree, FindAgreesWithBruteForce) {
   for (std::size_t i = 1; i < tree.nodes.size(); ++i) {
     for (const BkTreeChild& c : tree.nodes[i].children) {
       EXPECT_GT(c.child, i);
-      EXPECT_EQ(c.distance, levenshtein_distance(tree.nodes[i].term, tree.nodes[c.child].term));
+      EXPECT_EQ(c.distance, levenshtein_distance(tree.terms[i], tree.terms[c.child]));
     }
   }
   for (int q = 0; q < 50; ++q) {
@@ -156,6 +157,7 @@ TEST(BkTree, FindWithAndWithoutShapesAgreesWithBruteForce) {
   ASSERT_EQ(built.shapes.size(), built.nodes.size());
   BkTree bare;
   bare.nodes = built.nodes;  // as a snapshot reader fills it
+  bare.terms = built.terms;
   BkTree rebuilt = bare;
   bk_tree_rebuild_derived(rebuilt);
   EXPECT_EQ(rebuilt.shapes, built.shapes);

@@ -63,8 +63,8 @@ TEST(ClonePipeline, CopiesEvolveApart) {
   ensure_variant_index(source);
   EXPECT_EQ(copy.variant_index.get(), nullptr);
   copy.values.begin()->second.push_back("changed");
-  copy.index.bk_tree.nodes[0].term = "changed";
-  EXPECT_NE(source.index.bk_tree.nodes[0].term, "changed");
+  copy.index.bk_tree.terms.edit()[0] = "changed";
+  EXPECT_NE(source.index.bk_tree.terms[0], "changed");
   for (const auto& [key, texts] : source.values) {
     for (const std::string& text : texts) EXPECT_NE(text, "changed");
   }

@@ -39,19 +39,17 @@ class SpareRoom {
     if (fitted.bucket_count() != m.bucket_count()) found.insert(what + " (buckets)");
     for (const auto& [key, value] : m) entry(key, value);
   }
+  static std::uint64_t room_of(std::uint64_t bytes) { return bytes; }
   void id_map(const TermIdMap& m, const std::string& what) {
-    map(m, what, [&](const std::string& key, const std::vector<std::uint32_t>& ids) {
-      text(key, what + " key");
-      list(ids, what + " ids");
-    });
+    TermIdMap packed = m;  // a copy holds no spare room, a packed one no list per key
+    packed.pack();
+    if (m.heap_bytes(room_of) != packed.heap_bytes(room_of)) found.insert(what);
   }
   void bk_tree(const BkTree& tree, const std::string& what) {
     list(tree.nodes, what + " nodes");
     list(tree.shapes, what + " shapes");
-    for (const BkTreeNode& node : tree.nodes) {
-      text(node.term, what + " term");
-      list(node.children, what + " children");
-    }
+    texts(tree.terms, what + " terms");
+    for (const BkTreeNode& node : tree.nodes) list(node.children, what + " children");
     if (!tree.chain_tails.empty()) found.insert(what + " build shortcut");
   }
   void trigram(const TrigramIndex& index, const std::string& what) {
@@ -124,9 +122,13 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
   // Spare room as a build leaves it; the larger bucket arrays also change the iteration order.
   grown.index.bk_tree.nodes.reserve(64);
   grown.index.trigram.postings.reserve(500);
-  grown.index.aliases.exact.reserve(300);
   grown.values.reserve(500);
-  for (auto& [key, ids] : grown.index.initialism.variants) ids.reserve(20);
+  // Filed again, an entry puts its map back in the form it is filled in, a list per key.
+  for (TermIdMap* map : {&grown.index.aliases.exact, &grown.index.initialism.variants}) {
+    const TermIdMap::Entry first = *map->begin();
+    map->assign(std::string(first.key),
+                std::vector<std::uint32_t>(first.ids.begin(), first.ids.end()));
+  }
   for (std::string& term : grown.index.phonetic.terms.edit()) term.reserve(40);
   const std::uint64_t before = estimate_pipeline_memory(grown);
   compact_pipeline(grown);

@@ -183,7 +183,7 @@ std::vector<FuzzyCandidate> reference_search(const CompositeIndex& index, std::s
   for (std::uint32_t id : ids) {
     if (id >= index.bk_tree.nodes.size()) continue;
     FuzzyCandidate c;
-    c.term = index.bk_tree.nodes[id].term;
+    c.term = index.bk_tree.terms[id];
     if (best_alias.count(id)) c.alias = best_alias[id].first;
     c.value_id = id;
     c.bk_tree_hit = bk.count(id);
@@ -258,7 +258,11 @@ TEST(SearchCandidates, AgreesWithTheStepByStepSearch) {
   }
   // Phonetic lists out of id order (a snapshot may carry them so) give the same candidates.
   pipeline.index.mode = CandidateSourceMode::Union;
-  for (auto& [code, ids] : pipeline.index.phonetic.soundex) std::reverse(ids.begin(), ids.end());
+  TermIdMap reversed;
+  for (const TermIdMap::Entry entry : pipeline.index.phonetic.soundex) {
+    reversed.assign(entry.key, std::vector<std::uint32_t>(entry.ids.rbegin(), entry.ids.rend()));
+  }
+  pipeline.index.phonetic.soundex = std::move(reversed);
   for (const std::string& query : queries) {
     ASSERT_EQ(search_candidates(pipeline.index, query, pipeline.query),
               reference_search(pipeline.index, query, pipeline.query))

@@ -15,10 +15,7 @@ TEST(InitialismIndex, FilesTextsUnderTheirVariants) {
   EXPECT_EQ(insert_initialism_term(index, "green valley farms"), 0u);
   EXPECT_EQ(insert_initialism_term(index, "the acme holdings inc"), 1u);
   EXPECT_EQ(insert_initialism_term(index, "bank of commerce"), 2u);
-  EXPECT_EQ(index.variants.size(), 4u);  // gv, gvf, bo, boc
-  EXPECT_EQ(index.variants.at("gv"), Ids{0});
-  EXPECT_EQ(index.variants.at("gvf"), Ids{0});
-  EXPECT_EQ(index.variants.at("boc"), Ids{2});
+  EXPECT_EQ(index.variants, (TermIdMap{{"gv", {0}}, {"gvf", {0}}, {"bo", {2}}, {"boc", {2}}}));
   EXPECT_EQ(index.terms.size(), 3u);
 }
 

@@ -54,14 +54,17 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
       {"bk-tree nodes, terms, children and shapes",
        [](MappingPipeline& p) {
          p.index.bk_tree.nodes.reserve(2);
-         p.index.bk_tree.nodes.push_back({heap_text(40), 0, {}});
-         p.index.bk_tree.nodes.push_back({"abc", 1, {}});
+         p.index.bk_tree.nodes.push_back({0, {}});
+         p.index.bk_tree.nodes.push_back({1, {}});
+         p.index.bk_tree.terms.reserve(2);
+         p.index.bk_tree.terms.push_back(heap_text(40));
+         p.index.bk_tree.terms.push_back("abc");
          p.index.bk_tree.nodes[0].children.reserve(3);
          p.index.bk_tree.nodes[0].children.push_back({2, 1});
          p.index.bk_tree.shapes.resize(2);
        },
        [](const MappingPipeline&) -> std::uint64_t {
-         return block(64 * 2) + block(41) + block(16 * 3) + block(16 * 2);
+         return block(32 * 2) + block(32 * 2) + block(41) + block(16 * 3) + block(16 * 2);
        }},
       {"trigram terms, counts and postings",
        [](MappingPipeline& p) {
@@ -88,12 +91,26 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        }},
       {"phonetic code maps",
        [](MappingPipeline& p) {
-         p.index.phonetic.soundex[heap_text(20)] = {0, 1};
-         p.index.phonetic.metaphone_alternate["K"] = {0};
+         p.index.phonetic.soundex = TermIdMap{{heap_text(20), {0, 1}}};
+         p.index.phonetic.metaphone_alternate = TermIdMap{{"K", {0}}};
+         p.index.phonetic.soundex.pack();
+         p.index.phonetic.metaphone_alternate.pack();
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
-         return buckets(p.index.phonetic.soundex) + 80 + block(21) + block(4 * 2) +
-                buckets(p.index.phonetic.metaphone_alternate) + 80 + block(4);
+       [](const MappingPipeline&) -> std::uint64_t {
+         // Packed: the key bytes (a short one in the string object), the key ends, a table of
+         // eight slots, the id ends and the ids.
+         return block(21) + block(4) + block(4 * 8) + block(4) + block(4 * 2) +  //
+                block(4) + block(4 * 8) + block(4) + block(4);
+       }},
+      {"a map of texts to ids while it is filled",
+       [](MappingPipeline& p) {
+         p.index.phonetic.soundex.append("K", 3);
+         p.index.phonetic.soundex.append("K", 4);
+       },
+       [](const MappingPipeline&) -> std::uint64_t {
+         // Until the map is packed each key has a stretch (three words) of one array, here of
+         // three ids: the first list moved once.
+         return block(4) + block(4 * 8) + block(12) + block(4 * 3);
        }},
       {"initialism terms",
        [](MappingPipeline& p) {
@@ -107,13 +124,15 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.aliases.value_ids.push_back(0);
          p.index.aliases.terms.reserve(1);
          p.index.aliases.terms.push_back(heap_text(18));
-         p.index.aliases.exact[heap_text(18)] = {0};
+         p.index.aliases.exact.assign(heap_text(18), std::vector<std::uint32_t>{0});
+         p.index.aliases.exact.pack();
          p.index.aliases.bk_tree.nodes.reserve(1);
-         p.index.aliases.bk_tree.nodes.push_back({"nyc", 0, {}});
+         p.index.aliases.bk_tree.nodes.push_back({0, {}});
+         p.index.aliases.bk_tree.terms.push_back("nyc");
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
-         return block(4 * 10) + block(32) + block(19) + buckets(p.index.aliases.exact) + 80 +
-                block(19) + block(4) + block(64);
+       [](const MappingPipeline&) -> std::uint64_t {
+         return block(4 * 10) + block(32) + block(19) + block(19) + block(4) + block(4 * 8) +
+                block(4) + block(4) + block(32) + block(32);
        }},
       {"empty containers, whatever they reserved",
        [](MappingPipeline& p) {
@@ -139,10 +158,8 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          return buckets(p.values) + 80 + block(32 * 2) + block(31);
        }},
       {"build-time chain shortcut of a tree not yet compacted",
-       [](MappingPipeline& p) { p.index.bk_tree.chain_tails[5] = 0; },
-       [](const MappingPipeline& p) -> std::uint64_t {
-         return buckets(p.index.bk_tree.chain_tails) + block(8 + 16 + 8);
-       }},
+       [](MappingPipeline& p) { p.index.bk_tree.chain_tails.set(5, 0); },
+       [](const MappingPipeline&) -> std::uint64_t { return block(16 * 16); }},
   };
   for (const PartCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,12 +173,12 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
 // by inserts and after it was cut to its fewest buckets.
 TEST(MemoryEstimate, MapCountsItsBucketsAndNodes) {
   MappingPipeline pipeline = empty_pipeline();
-  TermIdMap& map = pipeline.index.phonetic.soundex;
+  ValuesMap& map = pipeline.values;
   for (int i = 0; i < 300; ++i) {
-    map.emplace(std::to_string(i), std::vector<std::uint32_t>{});  // keys in the string object
+    map.emplace(std::to_string(i), std::vector<std::string>{});  // keys in the string object
     SCOPED_TRACE(i);
     ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());
-    TermIdMap fitted = map;
+    ValuesMap fitted = map;
     fitted.rehash(0);
     std::swap(map, fitted);
     ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());
@@ -179,11 +196,27 @@ TEST(MemoryEstimate, SharedTextListCountsOnce) {
   const MappingPipeline shared = testing::sample_pipeline();
   ASSERT_TRUE(shared.index.initialism.terms.shares_with(shared.index.trigram.terms));
   ASSERT_TRUE(shared.index.aliases.initialism.terms.shares_with(shared.index.aliases.terms));
-  for (const bool aliases : {false, true}) {
+  ASSERT_TRUE(shared.index.bk_tree.terms.shares_with(shared.index.trigram.terms));
+  ASSERT_TRUE(shared.index.aliases.bk_tree.terms.shares_with(shared.index.aliases.terms));
+  struct Case {
+    const char* name;
+    TermTexts& (*texts)(MappingPipeline&);
+  };
+  const Case cases[] = {
+      {"value texts, initialism",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.initialism.terms; }},
+      {"value texts, bk-tree",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.bk_tree.terms; }},
+      {"alias texts, initialism",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.aliases.initialism.terms; }},
+      {"alias texts, bk-tree",
+       [](MappingPipeline& p) -> TermTexts& { return p.index.aliases.bk_tree.terms; }},
+  };
+  for (const Case& c : cases) {
     MappingPipeline own = testing::sample_pipeline();
-    TermTexts& texts = aliases ? own.index.aliases.initialism.terms : own.index.initialism.terms;
+    TermTexts& texts = c.texts(own);
     texts.edit();  // a copy of its own, sized exactly
-    SCOPED_TRACE(aliases ? "alias texts" : "value texts");
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(estimate_pipeline_memory(own), estimate_pipeline_memory(shared) + list_bytes(texts));
   }
 }

@@ -36,7 +36,7 @@ TEST(PhoneticIndex, FindsSoundAlikes) {
 
 TEST(PhoneticIndex, RepeatedWordsAreFiledTwiceButFoundOnce) {
   const PhoneticIndex index = index_of({"smith smith"});
-  EXPECT_EQ(index.soundex.at("S530"), (Ids{0, 0}));
+  EXPECT_EQ(index.soundex, (TermIdMap{{"S530", {0, 0}}}));
   EXPECT_EQ(search_phonetic_index(index, "smith"), Ids{0});
 }
 
@@ -44,7 +44,7 @@ TEST(PhoneticIndex, EachCodeAloneFindsAText) {
   // 'jose' codes JS with alternate HS, 'hose' codes HS; their Soundex codes differ (J200, H200).
   EXPECT_EQ(search_phonetic_index(index_of({"hose"}), "jose"), Ids{0});  // query alternate
   EXPECT_EQ(search_phonetic_index(index_of({"jose"}), "hose"), Ids{0});  // stored alternate
-  EXPECT_EQ(index_of({"jose"}).metaphone_alternate.count("HS"), 1u);
+  EXPECT_TRUE(index_of({"jose"}).metaphone_alternate.contains("HS"));
   // 'sean' and 'shawn' share only their Soundex code S500 (SN against XN).
   EXPECT_EQ(search_phonetic_index(index_of({"shawn"}), "sean"), Ids{0});
 }

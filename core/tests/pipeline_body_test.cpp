@@ -131,7 +131,10 @@ TEST(PipelineBody, RepeatedChildDistanceKeepsTheLaterPosition) {
     SCOPED_TRACE(listed);
     MappingPipeline pipeline = build_mapping_pipeline({}, PipelineSettings{});
     BkTree& tree = pipeline.index.bk_tree;
-    for (std::uint64_t i = 0; i <= listed; ++i) tree.nodes.push_back({"t", 0, {}});
+    for (std::uint64_t i = 0; i <= listed; ++i) {
+      tree.nodes.push_back({0, {}});
+      tree.terms.push_back("t");
+    }
     const std::uint64_t distinct = listed / 2;
     BkTreeNode expected;
     for (std::uint64_t i = 0; i < listed; ++i) {
@@ -321,9 +324,10 @@ TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
 TEST(PipelineBody, IdsThatQueriesSkipStayLoadable) {
   MappingPipeline pipeline = sample_pipeline();
   pipeline.index.aliases.value_ids[0] = 1000;
-  pipeline.index.phonetic.soundex.begin()->second.push_back(500);
-  pipeline.index.initialism.variants.begin()->second.push_back(500);
-  pipeline.index.aliases.exact.begin()->second.push_back(500);
+  for (TermIdMap* map : {&pipeline.index.phonetic.soundex, &pipeline.index.initialism.variants,
+                         &pipeline.index.aliases.exact}) {
+    map->append(std::string((*map->begin()).key), 500);
+  }
   pipeline.index.bk_tree.nodes[2].value_id = 12345;
   auto read = decode(encode(pipeline));
   ASSERT_TRUE(read) << read.error().message();

@@ -193,6 +193,15 @@ void refill_in_another_order(Map& map, std::size_t room) {
   map = std::move(refilled);
 }
 
+// The same for a map of texts to ids, whose order is its filing order.
+void refill_in_another_order(TermIdMap& map, std::size_t) {
+  TermIdMap refilled;
+  for (std::size_t number = map.size(); number-- > 0;) {
+    refilled.assign(map.entry(number).key, map.entry(number).ids);
+  }
+  map = std::move(refilled);
+}
+
 template <typename Map>
 std::vector<typename Map::key_type> keys_in_iteration_order(const Map& map) {
   std::vector<typename Map::key_type> keys;

@@ -77,7 +77,7 @@ TEST(MappingPipeline, EveryIndexHoldsAValueUnderItsId) {
   const Texts folded = {"green valley farms", "rupert", "new york"};
   ASSERT_EQ(index.bk_tree.nodes.size(), folded.size());
   for (std::size_t id = 0; id < folded.size(); ++id) {
-    EXPECT_EQ(index.bk_tree.nodes[id].term, folded[id]);
+    EXPECT_EQ(index.bk_tree.terms[id], folded[id]);
     EXPECT_EQ(index.bk_tree.nodes[id].value_id, id);
     EXPECT_EQ(index.trigram.terms[id], folded[id]);
     EXPECT_EQ(index.phonetic.terms[id], folded[id]);

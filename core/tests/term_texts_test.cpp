@@ -44,6 +44,8 @@ MappingPipeline decoded(const MappingPipeline& pipeline) {
 }
 
 void expect_one_list_per_text_set(const CompositeIndex& x) {
+  EXPECT_TRUE(x.trigram.terms.shares_with(x.bk_tree.terms));
+  EXPECT_TRUE(x.aliases.bk_tree.terms.shares_with(x.aliases.terms));
   EXPECT_TRUE(x.phonetic.terms.shares_with(x.trigram.terms));
   EXPECT_TRUE(x.initialism.terms.shares_with(x.trigram.terms));
   EXPECT_TRUE(x.aliases.trigram.terms.shares_with(x.aliases.terms));
@@ -88,6 +90,30 @@ TEST(TermTexts, ListsThatDifferAreReadAsWritten) {
     EXPECT_FALSE(read.index.phonetic.terms.shares_with(read.index.trigram.terms));
     EXPECT_EQ(read.index.trigram.terms, values);
     EXPECT_TRUE(read.index.initialism.terms.shares_with(read.index.trigram.terms));
+    EXPECT_TRUE(read.index.trigram.terms.shares_with(read.index.bk_tree.terms));
+  }
+  // The trigram list follows the tree's: one that differs from it is kept as read, and the lists
+  // after it share the trigram one.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("trigram, ") + c.name);
+    MappingPipeline edited = decoded(built);
+    std::vector<std::string> expected = values;
+    c.edit(expected);
+    edited.index.trigram.terms = TermTexts(expected);
+    const std::string bytes = [&] {
+      ByteWriter writer(pipeline_body_encoded_size(edited));
+      encode_pipeline_body(edited, writer);
+      return writer.take();
+    }();
+    ByteReader reader(bytes);
+    auto read = decode_pipeline_body(reader);
+    // A list shorter than its postings name is a damaged index, which the reader refuses.
+    const bool fewer = std::string_view(c.name) == "one fewer";
+    ASSERT_EQ(read.has_value(), !fewer);
+    if (fewer) continue;
+    EXPECT_EQ(read->index.trigram.terms, expected);
+    EXPECT_EQ(read->index.bk_tree.terms, values);
+    EXPECT_FALSE(read->index.trigram.terms.shares_with(read->index.bk_tree.terms));
   }
 }
 

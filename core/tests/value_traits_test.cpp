@@ -32,11 +32,12 @@ void expect_traits_of_terms(const MappingPipeline& pipeline) {
   const std::vector<BkTreeNode>& nodes = pipeline.index.bk_tree.nodes;
   ASSERT_EQ(pipeline.value_traits.size(), nodes.size());
   for (std::uint32_t id = 0; id < nodes.size(); ++id) {
-    SCOPED_TRACE(nodes[id].term);
+    SCOPED_TRACE(pipeline.index.bk_tree.terms[id]);
     const CandidateTraits traits = pipeline.value_traits.of(id);
     ASSERT_NE(traits.codes, nullptr);
-    EXPECT_EQ(*traits.codes, CandidateCodes::of(nodes[id].term));
-    const auto places = meaningful_token_places(nodes[id].term, ValueTraits::MAX_TOKENS);
+    EXPECT_EQ(*traits.codes, CandidateCodes::of(pipeline.index.bk_tree.terms[id]));
+    const auto places =
+        meaningful_token_places(pipeline.index.bk_tree.terms[id], ValueTraits::MAX_TOKENS);
     ASSERT_EQ(traits.tokens.has_value(), places.has_value());
     if (places) {
       EXPECT_TRUE(same_tokens(*traits.tokens, *places));

@@ -108,7 +108,7 @@ std::vector<ReferenceMap> reference_index(const MappingPipeline& pipeline) {
   }
   const AliasIndex& aliases = pipeline.index.aliases;
   for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
-    const std::string& value = pipeline.index.bk_tree.nodes[aliases.value_ids[i]].term;
+    const std::string& value = pipeline.index.bk_tree.terms[aliases.value_ids[i]];
     own_keys(aliases.terms[i], filed(value, aliases.terms[i]));
   }
   return maps;

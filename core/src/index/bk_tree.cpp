@@ -38,11 +38,39 @@ BkTermShape shape_of(const std::string& term, std::uint64_t hash,
 
 }  // namespace
 
+BkChainTails::Slot* BkChainTails::slot_of(std::uint64_t hash) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at].used && slots_[at].hash != hash) at = (at + 1) & mask;
+  return &slots_[at];
+}
+
+std::uint32_t* BkChainTails::find(std::uint64_t hash) {
+  if (slots_.empty()) return nullptr;
+  Slot* slot = slot_of(hash);
+  return slot->used ? &slot->node : nullptr;
+}
+
+void BkChainTails::set(std::uint64_t hash, std::uint32_t node, bool keep_first) {
+  if ((used_ + 1) * 4 > slots_.size() * 3) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    for (const Slot& slot : old) {
+      if (slot.used) *slot_of(slot.hash) = slot;
+    }
+  }
+  Slot* slot = slot_of(hash);
+  if (slot->used && keep_first) return;
+  used_ += slot->used ? 0 : 1;
+  *slot = {hash, node, true};
+}
+
 void bk_tree_rebuild_derived(BkTree& tree) {
   tree.shapes.clear();
   tree.shapes.reserve(tree.nodes.size());
-  for (const BkTreeNode& node : tree.nodes) {
-    tree.shapes.push_back(shape_of(node.term, hash_bytes(node.term), node.children));
+  for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
+    const std::string& term = tree.terms[position];
+    tree.shapes.push_back(shape_of(term, hash_bytes(term), tree.nodes[position].children));
   }
 }
 
@@ -52,7 +80,7 @@ bool bk_tree_term_is(const BkTree& tree, std::uint32_t id, std::string_view text
       tree.shapes[id].hash != static_cast<std::uint32_t>(text_hash)) {
     return false;
   }
-  return tree.nodes[id].term == text;
+  return tree.terms[id] == text;
 }
 
 const BkTreeChild* BkTreeNode::child_at(std::uint32_t distance) const {
@@ -79,7 +107,8 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   // by hand never looks covered.
   auto append = [&](std::string&& term) {
     if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term, key, {}));
-    tree.nodes.push_back({std::move(term), id, {}});
+    tree.nodes.push_back({id, {}});
+    tree.terms.push_back(std::move(term));
   };
   // Records the new node under the edge key `edge` of `parent`.
   auto link = [&](std::size_t parent, std::uint32_t edge) {
@@ -91,16 +120,16 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   };
   if (tree.nodes.empty()) {
     append(std::move(text));
-    tree.chain_tails[key] = id;
+    tree.chain_tails.set(key, id);
     return id;
   }
 
   // A repeated text hangs under key 0 at the end of its chain: jump there directly.
-  if (auto it = tree.chain_tails.find(key); it != tree.chain_tails.end()) {
-    BkTreeNode& tail = tree.nodes[it->second];
-    if (tail.term == text && tail.child_at(0) == nullptr) {
-      link(it->second, 0);
-      it->second = id;
+  if (std::uint32_t* tail_id = tree.chain_tails.find(key)) {
+    BkTreeNode& tail = tree.nodes[*tail_id];
+    if (tree.terms[*tail_id] == text && tail.child_at(0) == nullptr) {
+      link(*tail_id, 0);
+      *tail_id = id;
       append(std::move(text));
       return id;
     }
@@ -110,7 +139,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   std::size_t current = 0;
   std::uint32_t d = 0;
   for (;;) {
-    d = static_cast<std::uint32_t>(distance.distance(tree.nodes[current].term));
+    d = static_cast<std::uint32_t>(distance.distance(tree.terms[current]));
     const BkTreeChild* next = tree.nodes[current].child_at(d);
     if (next == nullptr) {
       link(current, d);
@@ -120,11 +149,8 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     current = static_cast<std::size_t>(next->child);
   }
   append(std::move(text));
-  if (d == 0) {
-    tree.chain_tails.insert_or_assign(key, id);  // the walk ended a chain of this very text
-  } else {
-    tree.chain_tails.try_emplace(key, id);
-  }
+  // A walk that ended a chain of this very text makes the new node its tail.
+  tree.chain_tails.set(key, id, d != 0);
   return id;
 }
 
@@ -132,10 +158,13 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
                                                                   std::string_view query,
                                                                   std::uint32_t limit) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
-  if (tree.nodes.empty()) return found;
+  const std::vector<std::string>& terms = tree.terms.list();
+  // A tree is built with one text per node; one filled by hand with fewer is searched as far as
+  // its texts go.
+  const std::size_t count = std::min(tree.nodes.size(), terms.size());
+  if (count == 0) return found;
   const CachedLevenshtein distance(query);
   const std::uint64_t k = limit;
-  const std::size_t count = tree.nodes.size();
   const bool shaped = tree.shapes.size() == count;
   const std::uint64_t query_length = distance.query_length();
   std::vector<std::uint64_t> stack{0};
@@ -155,10 +184,10 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
       if (gap > reach) continue;
       // Read below unless the distance rules the node out: load it while the distance runs.
       if (!node.children.empty()) __builtin_prefetch(node.children.data());
-      d = distance.distance_within(node.term, shape.length, shape.ascii, reach);
+      d = distance.distance_within(terms[position], shape.length, shape.ascii, reach);
       if (d > reach) continue;
     } else {
-      d = distance.distance(node.term);
+      d = distance.distance(terms[position]);
     }
     if (d <= k) found.emplace_back(node.value_id, static_cast<std::uint32_t>(d));
     const std::uint64_t low = d > k ? d - k : 0;
@@ -171,6 +200,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
       // The walk jumps around the node list: start loading what the visit will read first.
       if (shaped) __builtin_prefetch(&tree.shapes[entry.child]);
       __builtin_prefetch(&tree.nodes[entry.child]);
+      __builtin_prefetch(&terms[entry.child]);
       stack.push_back(entry.child);
     }
   }

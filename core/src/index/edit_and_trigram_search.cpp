@@ -93,11 +93,11 @@ TextSearchHits search_edits_and_trigrams(const BkTree& tree, const TrigramIndex&
   const CachedLevenshtein distance(query);
   const bool shaped = tree.shapes.size() == tree.nodes.size();
   for (std::uint32_t id : matches.sharing) {
-    const BkTreeNode& node = tree.nodes[id];
-    const std::size_t d = shaped ? distance.distance_within(node.term, tree.shapes[id].length,
+    const std::string& term = tree.terms[id];
+    const std::size_t d = shaped ? distance.distance_within(term, tree.shapes[id].length,
                                                             tree.shapes[id].ascii, max_edits)
-                                 : distance.distance(node.term);
-    if (d <= max_edits) hits.within_edits.emplace_back(node.value_id, std::uint32_t(d));
+                                 : distance.distance(term);
+    if (d <= max_edits) hits.within_edits.emplace_back(tree.nodes[id].value_id, std::uint32_t(d));
   }
   return hits;
 }

@@ -7,11 +7,10 @@
 namespace korrimel::core {
 namespace {
 
-using PostingVisitor = std::function<void(const std::vector<std::uint32_t>&)>;
+using PostingVisitor = std::function<void(TermIdMap::Ids)>;
 
 void visit_ids(const TermIdMap& map, std::string_view key, const PostingVisitor& visit) {
-  auto found = map.find(key);
-  if (found != map.end()) visit(found->second);
+  if (const auto ids = map.find(key)) visit(*ids);
 }
 
 // A white-space-only text would count as one token, but without ASCII letters it codes to
@@ -40,9 +39,7 @@ void visit_soundex_ids(const PhoneticIndex& index, std::string_view query,
 }
 
 PostingVisitor append_to(std::vector<std::uint32_t>& ids) {
-  return [&ids](const std::vector<std::uint32_t>& list) {
-    ids.insert(ids.end(), list.begin(), list.end());
-  };
+  return [&ids](TermIdMap::Ids list) { ids.insert(ids.end(), list.begin(), list.end()); };
 }
 
 }  // namespace

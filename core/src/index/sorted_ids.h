@@ -6,13 +6,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace korrimel::core::detail {
 
 // The first position at or after `from` whose id is not below `id`, in ascending `ids`:
 // galloping, since the ids looked up ascend and most of a long list lies between two of them.
-inline std::size_t gallop_to(const std::vector<std::uint32_t>& ids, std::size_t from,
+inline std::size_t gallop_to(std::span<const std::uint32_t> ids, std::size_t from,
                              std::uint32_t id) {
   std::size_t step = 1;
   std::size_t high = from;

@@ -111,11 +111,16 @@ std::vector<ByteTrigram> byte_trigrams(std::string_view text) {
 
 std::uint32_t trigram_insert(TrigramIndex& index, std::string text) {
   const auto id = static_cast<std::uint32_t>(index.terms.size());
-  const std::vector<ByteTrigram> keys = byte_trigrams(text);
+  file_trigram_term(index, text);
   index.terms.push_back(std::move(text));
+  return id;
+}
+
+void file_trigram_term(TrigramIndex& index, std::string_view text) {
+  const auto id = static_cast<std::uint32_t>(index.counts.size());
+  const std::vector<ByteTrigram> keys = byte_trigrams(text);
   index.counts.push_back(keys.size());
   for (ByteTrigram key : keys) index.postings[key].push_back(id);
-  return id;
 }
 
 void trigram_rebuild_derived(TrigramIndex& index) {

@@ -32,15 +32,15 @@ void fit_map(Map& map) {
   for (auto& entry : map) fit(entry.second);
 }
 
+void fit(TermIdMap& map) { map.pack(); }
+
 void fit(BkTree& tree) {
   fit_list(tree.nodes);
   fit_list(tree.shapes);
-  for (BkTreeNode& node : tree.nodes) {
-    fit(node.term);
-    fit_list(node.children);
-  }
+  fit(tree.terms);
+  for (BkTreeNode& node : tree.nodes) fit_list(node.children);
   // Only inserts read the shortcut, and a missing one just means a walk from the root.
-  tree.chain_tails = {};
+  tree.chain_tails.clear();
 }
 
 void fit(TrigramIndex& index) {
@@ -52,20 +52,20 @@ void fit(TrigramIndex& index) {
 }
 
 void fit(InitialismIndex& index) {
-  fit_map(index.variants);
+  fit(index.variants);
   fit(index.terms);
 }
 
 void fit(CompositeIndex& index) {
   fit(index.bk_tree);
   fit(index.trigram);
-  fit_map(index.phonetic.metaphone_primary);
-  fit_map(index.phonetic.metaphone_alternate);
-  fit_map(index.phonetic.soundex);
+  fit(index.phonetic.metaphone_primary);
+  fit(index.phonetic.metaphone_alternate);
+  fit(index.phonetic.soundex);
   fit(index.phonetic.terms);
   fit(index.initialism);
   AliasIndex& aliases = index.aliases;
-  fit_map(aliases.exact);
+  fit(aliases.exact);
   fit(aliases.bk_tree);
   fit(aliases.trigram);
   fit(aliases.initialism);
@@ -78,12 +78,14 @@ void fit(CompositeIndex& index) {
 void compact_pipeline(MappingPipeline& pipeline) {
   fit(pipeline.index);
   fit_map(pipeline.values);
-  // The trigram, phonetic and initialism indexes number the same texts (the values, or the
-  // aliases): one list serves them all.
+  // The BK-tree, trigram, phonetic and initialism indexes number the same texts (the values, or
+  // the aliases): one list serves them all.
   CompositeIndex& index = pipeline.index;
-  index.phonetic.terms.share_if_equal(index.trigram.terms);
-  index.initialism.terms.share_if_equal(index.trigram.terms);
+  index.trigram.terms.share_if_equal(index.bk_tree.terms);
+  index.phonetic.terms.share_if_equal(index.bk_tree.terms);
+  index.initialism.terms.share_if_equal(index.bk_tree.terms);
   AliasIndex& aliases = index.aliases;
+  aliases.bk_tree.terms.share_if_equal(aliases.terms);
   aliases.trigram.terms.share_if_equal(aliases.terms);
   aliases.initialism.terms.share_if_equal(aliases.terms);
 }

@@ -110,7 +110,7 @@ class Marker {
   }
   // mark() of every known id of a list. The loop keeps the count and the tables in locals:
   // through the members, each byte store would make it read them again.
-  void mark_list(const std::vector<std::uint32_t>& ids, std::size_t term_count, std::uint8_t flag) {
+  void mark_list(std::span<const std::uint32_t> ids, std::size_t term_count, std::uint8_t flag) {
     std::uint8_t* const flags = flags_;
     std::uint32_t* const touched = touched_;
     std::size_t count = count_;
@@ -123,7 +123,7 @@ class Marker {
     count_ = count;
   }
   // mark_if_marked() of every known id of a list.
-  void mark_list_if_marked(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+  void mark_list_if_marked(std::span<const std::uint32_t> ids, std::size_t term_count,
                            std::uint8_t flag) {
     std::uint8_t* const flags = flags_;
     for (std::uint32_t id : ids) {
@@ -291,7 +291,7 @@ void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownId
   const std::vector<std::uint32_t>& found = scratch.found;
   // A common word's code can file most of the vocabulary: merge the posting lists straight
   // into the per-id table instead of sorting their union first.
-  visit_phonetic_postings(index.phonetic, query, [&](const std::vector<std::uint32_t>& ids) {
+  visit_phonetic_postings(index.phonetic, query, [&](TermIdMap::Ids ids) {
     if (only_found) {
       // A long list in ascending order (as inserts file ids) is searched for the few ids
       // found; any other list is read through.
@@ -415,7 +415,7 @@ std::vector<FuzzyCandidate> build_candidates(const CompositeIndex& index,
         i < cut.keyed ? order.keys[i].value_id : std::uint32_t(order.plain[i - cut.keyed]);
     const std::uint8_t flags = scratch.flags[id];
     FuzzyCandidate candidate;
-    candidate.term = index.bk_tree.nodes[id].term;
+    candidate.term = index.bk_tree.terms[id];
     if (const std::uint32_t slot = scratch.best_alias[id]) {
       candidate.alias = aliases.hits[aliases.best[slot - 1].hit].alias;
     }

@@ -64,17 +64,12 @@ std::uint64_t counted_twice(const TermTexts& texts,
   return 0;
 }
 
-std::uint64_t term_id_map_bytes(const TermIdMap& map) {
-  std::uint64_t sum = map_bytes(map);
-  for (const auto& [key, ids] : map) sum += text_bytes(key) + list_bytes(ids);
-  return sum;
-}
+std::uint64_t term_id_map_bytes(const TermIdMap& map) { return map.heap_bytes(block); }
 
 std::uint64_t bk_tree_bytes(const BkTree& tree) {
-  std::uint64_t sum =
-      list_bytes(tree.nodes) + list_bytes(tree.shapes) + map_bytes(tree.chain_tails);
-  for (const BkTreeNode& node : tree.nodes)
-    sum += text_bytes(node.term) + list_bytes(node.children);
+  std::uint64_t sum = list_bytes(tree.nodes) + list_bytes(tree.shapes) +
+                      tree.chain_tails.heap_bytes(block) + texts_bytes(tree.terms.list());
+  for (const BkTreeNode& node : tree.nodes) sum += list_bytes(node.children);
   return sum;
 }
 
@@ -127,16 +122,20 @@ std::uint64_t alias_index_memory_bytes(const AliasIndex& index) {
   return 624 + bk_tree_bytes(index.bk_tree) + trigram_bytes(index.trigram) +
          initialism_bytes(index.initialism) + list_bytes(index.value_ids) +
          texts_bytes(index.terms) + term_id_map_bytes(index.exact) -
-         counted_twice(index.trigram.terms, {&index.terms}) -
-         counted_twice(index.initialism.terms, {&index.terms, &index.trigram.terms});
+         counted_twice(index.bk_tree.terms, {&index.terms}) -
+         counted_twice(index.trigram.terms, {&index.terms, &index.bk_tree.terms}) -
+         counted_twice(index.initialism.terms,
+                       {&index.terms, &index.bk_tree.terms, &index.trigram.terms});
 }
 
 std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
   return 225 + bk_tree_bytes(index.bk_tree) + trigram_bytes(index.trigram) +
          term_map_memory_bytes(index.phonetic) + initialism_bytes(index.initialism) +
          alias_index_memory_bytes(index.aliases) -
-         counted_twice(index.phonetic.terms, {&index.trigram.terms}) -
-         counted_twice(index.initialism.terms, {&index.trigram.terms, &index.phonetic.terms});
+         counted_twice(index.trigram.terms, {&index.bk_tree.terms}) -
+         counted_twice(index.phonetic.terms, {&index.bk_tree.terms, &index.trigram.terms}) -
+         counted_twice(index.initialism.terms,
+                       {&index.bk_tree.terms, &index.trigram.terms, &index.phonetic.terms});
 }
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {

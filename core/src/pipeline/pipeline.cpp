@@ -27,12 +27,12 @@ std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.si
 const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
   return canonicals_by_id.get_or_init([&] {
     // A lookup per value, which the first fuzzy query waits for: they run on the pool.
-    const std::vector<BkTreeNode>& nodes = index.bk_tree.nodes;
-    auto table = std::make_unique<CanonicalsById>(nodes.size(), nullptr);
-    WorkerPool::process().for_each_range(nodes.size(), 4096,
+    const TermTexts& terms = index.bk_tree.terms;
+    auto table = std::make_unique<CanonicalsById>(terms.size(), nullptr);
+    WorkerPool::process().for_each_range(terms.size(), 4096,
                                          [&](std::size_t begin, std::size_t end) {
                                            for (std::size_t id = begin; id < end; ++id) {
-                                             auto found = values.find(nodes[id].term);
+                                             auto found = values.find(terms[id]);
                                              if (found != values.end())
                                                (*table)[id] = &found->second;
                                            }
@@ -76,7 +76,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> en
     listed->second.push_back(std::move(entry.value));
     kept.push_back(KeptEntry{std::move(folded), std::move(entry.aliases)});
   }
-  entries = {};
+  entries = std::vector<PipelineEntry>();  // `= {}` would keep the room
 
   CompositeIndex& index = pipeline.index;
   index.trigram = new_trigram_index();
@@ -85,23 +85,24 @@ CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> en
   index.aliases = new_alias_index();
   index.mode = CandidateSourceMode::Union;
   index.bk_tree.nodes.reserve(kept.size());
-  index.trigram.terms.reserve(kept.size());
+  index.bk_tree.terms.reserve(kept.size());
   index.trigram.counts.reserve(kept.size());
   for (std::size_t position = 0; position < kept.size(); ++position) {
     if (stop_due(position, stop)) return std::unexpected(CoreError::stopped());
     KeptEntry& entry = kept[position];
-    const std::uint32_t value_id = bk_tree_insert(index.bk_tree, entry.folded);
-    trigram_insert(index.trigram, std::move(entry.folded));
-    // The phonetic and initialism indexes number the same texts: they take the trigram index's
+    const std::uint32_t value_id = bk_tree_insert(index.bk_tree, std::move(entry.folded));
+    // The trigram, phonetic and initialism indexes number the same texts: they take the tree's
     // list when it is complete, rather than copies of their own.
-    const std::string& folded = index.trigram.terms[value_id];
+    const std::string& folded = index.bk_tree.terms[value_id];
+    file_trigram_term(index.trigram, folded);
     file_phonetic_term(index.phonetic, value_id, folded);
     file_initialism_term(index.initialism, value_id, folded);
     for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
   }
-  index.phonetic.terms = index.trigram.terms;
-  index.initialism.terms = index.trigram.terms;
-  kept = {};
+  index.trigram.terms = index.bk_tree.terms;
+  index.phonetic.terms = index.bk_tree.terms;
+  index.initialism.terms = index.bk_tree.terms;
+  kept = std::vector<KeptEntry>();
   // Each remaining stage walks every value at once; the token is asked between them.
   if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   trigram_rebuild_derived(index.trigram);

@@ -7,10 +7,10 @@ static_assert(sizeof(MeaningfulToken) == 6);
 
 ValueTraits::ValueTraits(const BkTree& terms) {
   entries_.reserve(terms.nodes.size());
-  for (const BkTreeNode& node : terms.nodes) {
+  for (const std::string& term : terms.terms) {
     Entry entry;
-    entry.codes = CandidateCodes::of(node.term);
-    if (auto tokens = meaningful_token_places(node.term, MAX_TOKENS)) {
+    entry.codes = CandidateCodes::of(term);
+    if (auto tokens = meaningful_token_places(term, MAX_TOKENS)) {
       entry.token_count = static_cast<std::uint8_t>(tokens->size());
       entry.tokens_begin = static_cast<std::uint32_t>(tokens_.size());
       tokens_.insert(tokens_.end(), tokens->begin(), tokens->end());

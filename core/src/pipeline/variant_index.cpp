@@ -87,14 +87,14 @@ std::vector<Source> variant_sources(const CompositeIndex& composite, const Value
   });
   // Each alias's value is found on the pool (a lookup each), then listed in alias order.
   const AliasIndex& aliases = composite.aliases;
-  const auto& nodes = composite.bk_tree.nodes;
+  const TermTexts& terms = composite.bk_tree.terms;
   const std::size_t alias_count = std::min(aliases.terms.size(), aliases.value_ids.size());
   std::vector<const std::string*> found(alias_count, nullptr);
   WorkerPool::process().for_each_range(alias_count, 4096, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const std::uint32_t value_id = aliases.value_ids[i];
-      if (value_id >= nodes.size()) continue;
-      auto listed = values.find(nodes[value_id].term);
+      if (value_id >= terms.size()) continue;
+      auto listed = values.find(terms[value_id]);
       if (listed != values.end()) found[i] = &listed->first;
     }
   });

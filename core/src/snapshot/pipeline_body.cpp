@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ constexpr std::uint64_t FIXED_SETTINGS_SIZE = 182;
 
 // ---- sizes ----
 
-std::uint64_t id_list_size(const std::vector<std::uint32_t>& ids) { return 8 + 4 * ids.size(); }
+std::uint64_t id_list_size(std::span<const std::uint32_t> ids) { return 8 + 4 * ids.size(); }
 
 std::uint64_t string_list_size(const std::vector<std::string>& texts) {
   std::uint64_t size = 8;
@@ -37,14 +38,17 @@ std::uint64_t string_list_size(const std::vector<std::string>& texts) {
 
 std::uint64_t term_id_map_size(const TermIdMap& map) {
   std::uint64_t size = 8;
-  for (const auto& [key, ids] : map) size += text_encoded_size(key) + id_list_size(ids);
+  for (const TermIdMap::Entry entry : map) {
+    size += text_encoded_size(entry.key) + id_list_size(entry.ids);
+  }
   return size;
 }
 
 std::uint64_t bk_tree_size(const BkTree& tree) {
   std::uint64_t size = 8;
-  for (const BkTreeNode& node : tree.nodes) {
-    size += text_encoded_size(node.term) + 4 + 8 + 12 * node.children.size();
+  for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
+    size +=
+        text_encoded_size(tree.terms[position]) + 4 + 8 + 12 * tree.nodes[position].children.size();
   }
   return size;
 }
@@ -96,8 +100,9 @@ void write_string_list(ByteWriter& writer, const std::vector<std::string>& texts
 
 void write_bk_tree(ByteWriter& writer, const BkTree& tree) {
   writer.u64(tree.nodes.size());
-  for (const BkTreeNode& node : tree.nodes) {
-    writer.text(node.term);
+  for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
+    const BkTreeNode& node = tree.nodes[position];
+    writer.text(tree.terms[position]);
     writer.u32(node.value_id);
     writer.u64(node.children.size());
     for (const BkTreeChild& entry : node.children) {
@@ -253,26 +258,29 @@ CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
 
 // `name` labels the tree in the failure texts ("bk-tree", "alias bk-tree").
 CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
-  KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [](ByteReader& r) -> CoreResult<BkTreeNode> {
+  std::vector<std::string> terms;
+  KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [&](ByteReader& r) -> CoreResult<BkTreeNode> {
                  BkTreeNode node;
                  KORRIMEL_TRY(term, r.text());
                  KORRIMEL_TRY(value_id, r.u32());
                  KORRIMEL_TRY(children, read_children(r));
-                 node.term = std::move(term);
+                 terms.push_back(std::move(term));
                  node.value_id = value_id;
                  node.children = std::move(children);
                  return node;
                }));
   BkTree tree;
   tree.nodes = std::move(nodes);
+  tree.terms = std::move(terms);
   if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
   return tree;  // its derived shapes come with the pipeline's other derived parts
 }
 
-CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name) {
+CoreResult<TrigramIndex> read_trigram_index(ByteReader& reader, std::string_view name,
+                                            const TermTexts& like) {
   KORRIMEL_TRY(postings, (read_map<ByteTrigram, std::vector<std::uint32_t>>(reader, read_trigram,
                                                                             read_id_list)));
-  KORRIMEL_TRY(terms, read_string_list(reader));
+  KORRIMEL_TRY(terms, read_term_texts(reader, like));
   const std::size_t term_count = terms.size();
   for (const auto& [key, ids] : postings) {
     for (std::uint32_t id : ids) {
@@ -315,7 +323,7 @@ CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
   AliasIndex index;
   KORRIMEL_TRY(exact, read_term_id_map(reader));
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "alias bk-tree"));
-  KORRIMEL_TRY(trigram, read_trigram_index(reader, "alias trigram index"));
+  KORRIMEL_TRY(trigram, read_trigram_index(reader, "alias trigram index", bk_tree.terms));
   KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
   KORRIMEL_TRY(value_ids, read_id_list(reader));
   KORRIMEL_TRY(terms, read_term_texts(reader, trigram.terms));
@@ -331,7 +339,7 @@ CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
 CoreResult<CompositeIndex> read_composite_index(ByteReader& reader) {
   CompositeIndex index;
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "bk-tree"));
-  KORRIMEL_TRY(trigram, read_trigram_index(reader, "trigram index"));
+  KORRIMEL_TRY(trigram, read_trigram_index(reader, "trigram index", bk_tree.terms));
   KORRIMEL_TRY(phonetic, read_phonetic_index(reader, trigram.terms));
   KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
   KORRIMEL_TRY(aliases, read_alias_index(reader));
@@ -435,14 +443,30 @@ CoreResult<void> read_values_and_settings(ByteReader& reader, MappingPipeline& p
 
 void write_term_id_map(ByteWriter& writer, const TermIdMap& map) {
   writer.u64(map.size());
-  for (const auto* entry : entries_by_key(map)) {
-    writer.text(entry->first);
-    write_id_list(writer, entry->second);
+  std::vector<std::uint32_t> order(map.size());
+  for (std::size_t number = 0; number < order.size(); ++number) {
+    order[number] = static_cast<std::uint32_t>(number);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return map.entry(a).key < map.entry(b).key; });
+  for (std::uint32_t number : order) {
+    const TermIdMap::Entry entry = map.entry(number);
+    writer.text(entry.key);
+    writer.u64(entry.ids.size());
+    for (std::uint32_t id : entry.ids) writer.u32(id);
   }
 }
 
 CoreResult<TermIdMap> read_term_id_map(ByteReader& reader) {
-  return read_map<std::string, std::vector<std::uint32_t>>(reader, read_text, read_id_list);
+  KORRIMEL_TRY(count, reader.u64());
+  TermIdMap map;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KORRIMEL_TRY(key, reader.text_view());
+    KORRIMEL_TRY(ids, read_id_list(reader));
+    map.assign(key, ids);
+  }
+  map.pack();
+  return map;
 }
 
 // ---- the body ----

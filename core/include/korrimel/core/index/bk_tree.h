@@ -1,7 +1,8 @@
 // BkTree: finds every stored text within a Levenshtein distance (over Unicode scalar values) of
 // a query. Node k is the k-th inserted text and carries value id k, so the tree also hands out the
-// value ids of a pipeline. Filled while its owner is built, read-only afterwards; any number of
-// searches may then run on one tree at once.
+// value ids of a pipeline. The texts are kept apart from the nodes, in a list by node position
+// that the indexes numbering the same texts share. Filled while its owner is built, read-only
+// afterwards; any number of searches may then run on one tree at once.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "korrimel/core/hash.h"
+#include "korrimel/core/index/term_texts.h"
 
 namespace korrimel::core {
 
@@ -23,7 +25,6 @@ struct BkTreeChild {
 };
 
 struct BkTreeNode {
-  std::string term;
   std::uint32_t value_id = 0;
   // A map from distance to child position, kept as a small list: a node has few children.
   std::vector<BkTreeChild> children;
@@ -34,9 +35,7 @@ struct BkTreeNode {
   // lets a later entry win).
   void set_child(std::uint32_t distance, std::uint64_t child);
 
-  friend bool operator==(const BkTreeNode& a, const BkTreeNode& b) {
-    return a.term == b.term && a.value_id == b.value_id && a.children == b.children;
-  }
+  friend bool operator==(const BkTreeNode&, const BkTreeNode&) = default;
 };
 
 // Search aid derived from a node, never stored: its term's scalar count (as the distance counts
@@ -52,8 +51,39 @@ struct BkTermShape {
   friend bool operator==(const BkTermShape&, const BkTermShape&) = default;
 };
 
+// Build-time shortcut of a tree: the hash of a text -> the last node of that text's key-0 chain.
+// One flat table of (hash, node) slots rather than a node-based map, so that dropping it after a
+// build frees one block instead of leaving a small hole per text all over the heap.
+class BkChainTails {
+ public:
+  // The node filed under `hash`, or nullptr.
+  std::uint32_t* find(std::uint64_t hash);
+  // Files `node` under `hash`, replacing a node filed before unless `keep_first`.
+  void set(std::uint64_t hash, std::uint32_t node, bool keep_first = false);
+  void clear() { *this = BkChainTails(); }
+  bool empty() const { return used_ == 0; }
+  // The heap bytes of the table, its block counted by `block` (request -> allocated bytes).
+  template <typename Block>
+  std::uint64_t heap_bytes(Block block) const {
+    return slots_.empty() ? 0 : block(sizeof(Slot) * slots_.capacity());
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t node = 0;
+    bool used = false;
+  };
+  Slot* slot_of(std::uint64_t hash);
+
+  std::vector<Slot> slots_;  // a power of two of them, at most three in four used
+  std::size_t used_ = 0;
+};
+
 struct BkTree {
   std::vector<BkTreeNode> nodes;
+  // The text of each node, by position: as many as there are nodes.
+  TermTexts terms;
   // One shape per node, kept by bk_tree_insert. Code that fills or edits `nodes` itself (the
   // snapshot reader) calls bk_tree_rebuild_derived afterwards; until then a search that sees
   // fewer shapes than nodes works without them and finds the same pairs, only more slowly.
@@ -61,7 +91,7 @@ struct BkTree {
   // Build-time shortcut, never stored: hash of a text -> last node of that text's key-0 chain.
   // A miss (or a hash that belongs to another text) falls back to the walk from the root, which
   // reaches the same place, so the tree is identical either way.
-  HashMap<std::uint64_t, std::uint32_t> chain_tails;
+  BkChainTails chain_tails;
 
   std::size_t size() const { return nodes.size(); }
   bool empty() const { return nodes.empty(); }

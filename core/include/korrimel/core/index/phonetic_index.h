@@ -35,7 +35,7 @@ void file_phonetic_term(PhoneticIndex& index, std::uint32_t id, std::string_view
 // gathers them, unsorted and possibly overlapping: for callers that merge ids into sets of their
 // own and need not pay for sorting a large union.
 void visit_phonetic_postings(const PhoneticIndex& index, std::string_view query,
-                             const std::function<void(const std::vector<std::uint32_t>&)>& visit);
+                             const std::function<void(TermIdMap::Ids)>& visit);
 
 // Ids whose words share a code with a query word, ascending and distinct: either Double Metaphone
 // code of the query looked up in both metaphone maps, and its Soundex code.

@@ -1,8 +1,8 @@
-// TermTexts: the texts of an index by term id. The trigram, phonetic and initialism indexes of a
-// pipeline each number the same texts the same way, so once built (or read) they hold one list
-// between them instead of a copy each: copies of a TermTexts share its list, and a write to a
-// shared list copies it first, so no holder ever sees another's edit. A list is written only while
-// its owner is built, by one thread; reading it from any number of threads is safe.
+// TermTexts: the texts of an index by term id. The BK-tree, trigram, phonetic and initialism
+// indexes of a pipeline each number the same texts the same way, so once built (or read) they hold
+// one list between them instead of a copy each: copies of a TermTexts share its list, and a write
+// to a shared list copies it first, so no holder ever sees another's edit. A list is written only
+// while its owner is built, by one thread; reading it from any number of threads is safe.
 #pragma once
 
 #include <cstddef>

@@ -59,6 +59,10 @@ std::vector<ByteTrigram> byte_trigrams(std::string_view text);
 
 std::uint32_t trigram_insert(TrigramIndex& index, std::string text);
 
+// trigram_insert without storing the text: files the next term id under the trigrams of `text`,
+// for an owner that gives the index its list of texts afterwards.
+void file_trigram_term(TrigramIndex& index, std::string_view text);
+
 // (term id, similarity) for every term sharing a trigram with the query whose similarity is at
 // least `minimum`, in no defined order. A posting id past the term count (only from a damaged
 // snapshot) is skipped. Never throws but for lack of memory.
