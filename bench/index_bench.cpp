@@ -121,7 +121,7 @@ void BM_VariantIndex(benchmark::State& state) {
               [&](const std::string& query) {
                 std::size_t found = 0;
                 for (const VariantMap* map : variant_maps(index)) {
-                  found += find_variant_candidates(*map, query) != nullptr;
+                  found += map->contains(query);
                 }
                 return found;
               });

@@ -24,8 +24,9 @@ void require(bool condition) {
 // A few queries that reach stored texts, so the searches walk the loaded structures.
 std::vector<std::string> queries_for(const MappingPipeline& pipeline) {
   std::vector<std::string> queries = {"", "a", "x100", "new york 42", "9001"};
-  const auto& nodes = pipeline.index.bk_tree.nodes;
-  for (std::size_t i = 0; i < nodes.size() && i < 3; ++i) queries.push_back(nodes[i].term + "x");
+  const auto& terms = pipeline.index.bk_tree.terms;
+  for (std::size_t i = 0; i < terms.size() && i < 3; ++i)
+    queries.push_back(std::string(terms[i]) + "x");
   const auto& aliases = pipeline.index.aliases.terms;
   if (!aliases.empty()) queries.push_back(aliases[0]);
   for (const auto& [folded, texts] : pipeline.values) {
