@@ -65,10 +65,10 @@ void run_pass(benchmark::State& state, const std::vector<std::string>& texts, De
 std::size_t count(const std::optional<std::string>& key) { return key ? 1 : 0; }
 std::size_t count(const std::vector<std::string>& keys) { return keys.size(); }
 
-#define KEY_PASS(NAME, TEXTS, CALL)                                                      \
-  void BM_##NAME(benchmark::State& state) {                                              \
+#define KEY_PASS(NAME, TEXTS, CALL)                                                          \
+  void BM_##NAME(benchmark::State& state) {                                                  \
     run_pass(state, key_texts().TEXTS, [](const std::string& text) { return count(CALL); }); \
-  }                                                                                      \
+  }                                                                                          \
   BENCHMARK(BM_##NAME)->Unit(benchmark::kMillisecond)
 
 KEY_PASS(Fold, canonical, std::optional<std::string>(fold(text)));

@@ -78,7 +78,8 @@ const std::vector<std::string> NAMES{
     "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 (Moscow)",
     "\xD0\x9E\xD0\x9E\xD0\x9E \xD0\xA0\xD0\xBE\xD0\xBC\xD0\xB0\xD1\x88\xD0\xBA\xD0\xB0 Ltd",
     "\xCE\x9F\xCF\x85\xCF\x81\xCE\xB1\xCE\xBD\xCF\x8C\xCF\x82 AE",
-    "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x9B\xBB\xE5\x8A\x9B \xE6\xA0\xAA\xE5\xBC\x8F\xE4\xBC\x9A\xE7\xA4\xBE",
+    "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x9B\xBB\xE5\x8A\x9B "
+    "\xE6\xA0\xAA\xE5\xBC\x8F\xE4\xBC\x9A\xE7\xA4\xBE",
     "\xD8\xB4\xD8\xB1\xD9\x83\xD8\xA9 (Company) Co",
     "\xC7\xBE Ltd",
 };
@@ -101,7 +102,8 @@ TEST(PreparedNameTest, GeneratorsGiveWhatThePlainGeneratorsGive) {
     const PreparedName prepared = prepare_name(name);
     EXPECT_EQ(legal_form_variants(prepared), legal_form_variants(name));
     EXPECT_EQ(alias_marker_variants(prepared), alias_marker_variants(name));
-    EXPECT_EQ(joined_punctuation_variant_given_fold(name, fold(name)), joined_punctuation_variant(name));
+    EXPECT_EQ(joined_punctuation_variant_given_fold(name, fold(name)),
+              joined_punctuation_variant(name));
   }
 }
 

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"iv series", "4 series"}, RewriteCase{"ii level", "2 level"},
         RewriteCase{"one phase", "1 phase"}, RewriteCase{"three version", "3 version"},
         RewriteCase{"classii", "class 2"}, RewriteCase{"gradeii", "grade 2"},
+        RewriteCase{"ii\xC2\xA0type", "2 type"}, RewriteCase{"x-level 3", std::nullopt},
         RewriteCase{"ser tie typ stag clas phas grad leve versio 2", std::nullopt}));
 
 class QualifierNumberPairsTable

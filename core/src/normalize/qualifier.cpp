@@ -63,12 +63,14 @@ const std::array<std::uint32_t, CANONICAL_QUALIFIERS.size()> QUALIFIER_PREFIXES 
 
 // Every qualifier word begins with its canonical form, and a token is only rewritten or paired
 // beside a qualifier word or glued to one: a text that holds no canonical form has nothing to do.
-// This spares the token split and the output for almost every value and query; one pass over the
-// bytes finds any of them.
+// This spares the token split and the output for almost every value and query. Only a token's
+// start matters, and a token starts the text or follows white space, whose last byte is never an
+// ASCII letter: one pass looks at the bytes that start a word.
 bool may_hold_qualifier(std::string_view text) {
   if (text.size() < PREFIX_BYTES) return false;
   for (std::size_t i = 0; i + PREFIX_BYTES <= text.size(); ++i) {
     if (!QUALIFIER_FIRST_BYTES[static_cast<unsigned char>(text[i])]) continue;
+    if (i > 0 && is_ascii_alpha(text[i - 1])) continue;
     const std::uint32_t prefix = prefix_of(text.data() + i);
     for (std::size_t w = 0; w < QUALIFIER_PREFIXES.size(); ++w) {
       if (prefix == QUALIFIER_PREFIXES[w] && text.substr(i).starts_with(CANONICAL_QUALIFIERS[w]))

@@ -11,6 +11,7 @@
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/parallel/worker_pool.h"
 #include "korrimel/core/scoring/code_tokens.h"
+#include "korrimel/core/unicode.h"
 #include "normalize/legal_form.h"
 #include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
@@ -190,15 +191,26 @@ class FilingCollector {
     out_.runs[map * run_count_ + run].push_back(KeyedCandidate{hash, kept, candidate});
   }
 
+  // The text's ASCII digits settle most keys at once: a sorted-token key has none, a code-like
+  // token has two or more, an alphanumeric code key three or more, a code key a run of four.
   void add_text_keys(std::string_view text, StoredCandidate candidate) {
-    if (auto key = value_tokens(text)) add(TOKEN_KEY, *key, candidate);
-    for (const std::string& token : code_like_tokens(text)) {
-      add(CODE_TOKEN, token, candidate);
-      if (auto digits = canonical_digits(token)) add(CANONICAL_DIGITS, *digits, candidate);
+    const auto digits = std::size_t(std::count_if(text.begin(), text.end(), is_ascii_digit));
+    if (digits == 0) {
+      if (auto key = value_tokens(text)) add(TOKEN_KEY, *key, candidate);
     }
-    if (auto key = alphanumeric_code_key(text)) add(ALPHANUMERIC_CODE, *key, candidate);
+    if (digits >= 2) {
+      for (const std::string& token : code_like_tokens(text)) {
+        add(CODE_TOKEN, token, candidate);
+        if (auto canonical = canonical_digits(token)) add(CANONICAL_DIGITS, *canonical, candidate);
+      }
+    }
+    if (digits >= 3) {
+      if (auto key = alphanumeric_code_key(text)) add(ALPHANUMERIC_CODE, *key, candidate);
+    }
     if (auto key = canonicalize_qualifier_numbers(text)) add(QUALIFIER, *key, candidate);
-    if (auto key = code_key(text)) add(CODE_KEY, *key, candidate);
+    if (digits >= 4) {
+      if (auto key = code_key(text)) add(CODE_KEY, *key, candidate);
+    }
   }
 
   // A name variant's candidate is filed under the variant itself. The name's fold and rewrites
