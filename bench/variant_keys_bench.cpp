@@ -16,6 +16,7 @@
 #include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/transliteration.h"
+#include "pipeline/free_heap.h"
 #include "resolve_vocabulary.h"
 
 namespace {
@@ -96,5 +97,26 @@ void BM_BuildVariantIndex(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildVariantIndex)->Unit(benchmark::kMillisecond);
+
+// As a pipeline's first query does it: the build, then the heap its derived keys took handed back
+// while the index is kept. The counters split the time between the two; each build after the
+// first starts on memory handed back, as a fresh process does.
+void BM_BuildVariantIndexAndReleaseHeap(benchmark::State& state) {
+  const MappingPipeline& pipeline = unindexed_pipeline();
+  double build_ms = 0;
+  double release_ms = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
+    build_ms += seconds_since(start) * 1e3;
+    start = Clock::now();
+    release_free_heap();
+    release_ms += seconds_since(start) * 1e3;
+    benchmark::DoNotOptimize(index);
+  }
+  state.counters["build_ms"] = build_ms / double(state.iterations());
+  state.counters["release_ms"] = release_ms / double(state.iterations());
+}
+BENCHMARK(BM_BuildVariantIndexAndReleaseHeap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
