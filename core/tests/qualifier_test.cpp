@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"typesii", "type 2"},    // a glued one always comes out canonical
         RewriteCase{"", std::nullopt}, RewriteCase{"   ", std::nullopt},
         // With a qualifier before it the next token is not consulted; the glued split is.
-        RewriteCase{"type tier2 grade", "type tier 2 grade"}, RewriteCase{"type\tiv", "type 4"}));
+        RewriteCase{"type tier2 grade", "type tier 2 grade"}, RewriteCase{"type\tiv", "type 4"},
+        // Each canonical word found at either end of the text, and near misses of them.
+        RewriteCase{"iv series", "4 series"}, RewriteCase{"ii level", "2 level"},
+        RewriteCase{"one phase", "1 phase"}, RewriteCase{"three version", "3 version"},
+        RewriteCase{"classii", "class 2"}, RewriteCase{"gradeii", "grade 2"},
+        RewriteCase{"ii\xC2\xA0type", "2 type"}, RewriteCase{"x-level 3", std::nullopt},
+        RewriteCase{"ser tie typ stag clas phas grad leve versio 2", std::nullopt}));
 
 class QualifierNumberPairsTable
     : public ::testing::TestWithParam<std::pair<const char*, std::vector<QualifierNumberPair>>> {};

@@ -5,6 +5,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "normalize/legal_form.h"
+#include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/variant_words.h"
 
@@ -97,6 +98,47 @@ std::size_t marker_length_at(const Words& words, std::size_t i) {
   return 0;
 }
 
+// The bytes a marker's first word starts with.
+constexpr std::array<bool, 256> MARKER_FIRST_BYTES = [] {
+  std::array<bool, 256> bytes{};
+  for (std::string_view word : MARKER_FIRST_WORDS)
+    bytes[static_cast<unsigned char>(word[0])] = true;
+  return bytes;
+}();
+
+// Whether a folded text (words apart by single spaces) has three words or more and a word that
+// starts some marker: every other text has no marker variants, and needs no word list.
+bool may_hold_marker(std::string_view folded) {
+  std::size_t words = 0;
+  bool first_word = false;
+  std::size_t start = 0;
+  while (start < folded.size()) {
+    std::size_t end = folded.find(' ', start);
+    if (end == std::string_view::npos) end = folded.size();
+    ++words;
+    const std::string_view word = folded.substr(start, end - start);
+    if (!first_word && !word.empty() && MARKER_FIRST_BYTES[static_cast<unsigned char>(word[0])])
+      first_word = std::find(MARKER_FIRST_WORDS.begin(), MARKER_FIRST_WORDS.end(), word) !=
+                   MARKER_FIRST_WORDS.end();
+    start = end + 1;
+  }
+  return words >= 3 && first_word;
+}
+
+std::vector<std::string> alias_marker_variants_of_fold(const std::string& folded_input) {
+  const Words words = split_white_space(folded_input);
+  if (words.size() < 3) return {};
+  VariantSet set;
+  // Every marker occurrence splits the whole word list again, markers inside markers included.
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::size_t length = marker_length_at(words, i);
+    if (length == 0) continue;
+    alias_marker_side_variants(words, 0, i, folded_input, set);
+    alias_marker_side_variants(words, i + length, words.size(), folded_input, set);
+  }
+  return std::move(set).take_sorted(folded_input);
+}
+
 }  // namespace
 
 bool is_company_filler_word(std::string_view word) { return contains(COMPANY_FILLER_WORDS, word); }
@@ -112,18 +154,12 @@ bool is_meaningful_variant(std::string_view text) {
 }
 
 std::vector<std::string> alias_marker_variants(std::string_view text) {
-  const std::string folded_input = fold(text);
-  const Words words = split_white_space(folded_input);
-  if (words.size() < 3) return {};
-  VariantSet set;
-  // Every marker occurrence splits the whole word list again, markers inside markers included.
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::size_t length = marker_length_at(words, i);
-    if (length == 0) continue;
-    alias_marker_side_variants(words, 0, i, folded_input, set);
-    alias_marker_side_variants(words, i + length, words.size(), folded_input, set);
-  }
-  return std::move(set).take_sorted(folded_input);
+  return alias_marker_variants_of_fold(fold(text));
+}
+
+std::vector<std::string> alias_marker_variants(const PreparedName& name) {
+  if (!may_hold_marker(name.folded)) return {};
+  return alias_marker_variants_of_fold(name.folded);
 }
 
 std::optional<std::vector<std::string>> parenthetical_parts(std::string_view text) {

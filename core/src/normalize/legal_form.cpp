@@ -5,6 +5,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/variant_words.h"
 
@@ -53,7 +54,15 @@ void emit_token_variant(const Words& words, std::size_t from, std::size_t to,
                         const std::vector<std::string_view>& form_words, std::string_view folded,
                         VariantSet& set) {
   if (from >= to) return;
-  std::string variant = variant_words::join_words(words, from, to);
+  // The words are views into one folded text, whose words are apart by single spaces: the stem
+  // words joined are the bytes from the first to the end of the last.
+  const char* const stem_begin = words[from].data();
+  const std::string_view stem(stem_begin, words[to - 1].data() + words[to - 1].size() - stem_begin);
+  std::size_t size = stem.size();
+  for (std::string_view form : form_words) size += 1 + form.size();
+  std::string variant;
+  variant.reserve(size);
+  variant += stem;
   for (std::string_view form : form_words) {
     variant.push_back(' ');
     variant += form;
@@ -87,23 +96,70 @@ void expand_legal_form_product(const std::vector<std::size_t>& matched, ProductC
 }
 
 // The longest form (the earliest among equally long ones) that the words before `end` end in.
+// The forms in ascending order grouped by the first byte of their last word, and where each
+// byte's forms start: a word is compared with the few forms whose last word starts like it.
+struct FormsByLastByte {
+  std::array<std::uint8_t, LEGAL_FORM_GROUPS.size()> forms{};
+  std::array<std::uint8_t, 257> starts{};
+};
+
+constexpr FormsByLastByte FORMS_BY_LAST_BYTE = [] {
+  FormsByLastByte table;
+  std::size_t next = 0;
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    table.starts[byte] = static_cast<std::uint8_t>(next);
+    for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f)
+      if (static_cast<unsigned char>(FORM_LAST_WORDS[f][0]) == byte)
+        table.forms[next++] = static_cast<std::uint8_t>(f);
+  }
+  table.starts[256] = static_cast<std::uint8_t>(next);
+  return table;
+}();
+
+// The forms whose last word is `word`, each of them in ascending order, by calling visit(f).
+template <typename Visit>
+void for_each_form_ending_in(std::string_view word, Visit&& visit) {
+  if (word.empty()) return;
+  const auto byte = static_cast<unsigned char>(word[0]);
+  for (std::size_t i = FORMS_BY_LAST_BYTE.starts[byte]; i < FORMS_BY_LAST_BYTE.starts[byte + 1];
+       ++i) {
+    const std::size_t f = FORMS_BY_LAST_BYTE.forms[i];
+    if (FORM_LAST_WORDS[f] == word) visit(f);
+  }
+}
+
 std::optional<std::size_t> longest_trailing_form(const Words& words, std::size_t end) {
   std::optional<std::size_t> best;
   std::size_t best_length = 0;
-  for (std::size_t f = 0; f < LEGAL_FORM_GROUPS.size(); ++f) {
-    if (words[end - 1] != FORM_LAST_WORDS[f]) continue;
+  for_each_form_ending_in(words[end - 1], [&](std::size_t f) {
     const std::size_t length = FORM_WORD_COUNTS[f];
-    if (length > end || length <= best_length) continue;
-    if (!variant_words::words_match_phrase(words, end - length, LEGAL_FORM_GROUPS[f].words))
-      continue;
+    if (length > end || length <= best_length) return;
+    if (!variant_words::words_match_phrase(words, end - length, LEGAL_FORM_GROUPS[f].words)) return;
     best = f;
     best_length = length;
-  }
+  });
   return best;
 }
 
+// The words of a folded text, which are apart by single spaces.
+Words folded_words(std::string_view folded) {
+  Words words;
+  if (folded.empty()) return words;
+  words.reserve(static_cast<std::size_t>(std::count(folded.begin(), folded.end(), ' ')) + 1);
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = folded.find(' ', start);
+    if (end == std::string_view::npos) break;
+    words.push_back(folded.substr(start, end - start));
+    start = end + 1;
+  }
+  words.push_back(folded.substr(start));
+  return words;
+}
+
+// `folded` is a folded text: the fold of a name, or of a rewrite of it.
 void legal_form_group_variants(std::string_view folded, VariantSet& set) {
-  const Words words = split_white_space(folded);
+  const Words words = folded_words(folded);
   std::size_t end = words.size();
   std::vector<std::size_t> matched;
   while (end > 0) {
@@ -116,6 +172,17 @@ void legal_form_group_variants(std::string_view folded, VariantSet& set) {
   std::reverse(matched.begin(), matched.end());
   ProductContext context{words, end, folded, set};
   expand_legal_form_product(matched, context);
+}
+
+// Whether the last word of a folded text (words apart by single spaces) is the last word of some
+// form: a text whose last word is none has no trailing form, and needs no word list.
+bool may_end_in_form(std::string_view folded) {
+  const std::size_t last_space = folded.rfind(' ');
+  const std::string_view last =
+      last_space == std::string_view::npos ? folded : folded.substr(last_space + 1);
+  bool found = false;
+  for_each_form_ending_in(last, [&found](std::size_t) { found = true; });
+  return found;
 }
 
 // The text without White_Space at its end. Trailing ASCII white space goes at once; only a
@@ -198,6 +265,16 @@ std::vector<std::string> legal_form_variants(std::string_view name) {
        {joined_apostrophe_variant(name), joined_punctuation_variant(name), ampersand_variant(name)})
     if (variant) legal_form_group_variants(*variant, set);
   return std::move(set).take_sorted(folded);
+}
+
+std::vector<std::string> legal_form_variants(const PreparedName& name) {
+  VariantSet set;
+  // The fold and the rewrites are folded texts, which the quick reject reads.
+  if (may_end_in_form(name.folded)) legal_form_group_variants(name.folded, set);
+  punctuated_legal_form_variants(name.name, name.folded, set);
+  for (const auto* variant : {&name.joined_apostrophe, &name.joined_punctuation, &name.ampersand})
+    if (*variant && may_end_in_form(**variant)) legal_form_group_variants(**variant, set);
+  return std::move(set).take_sorted(name.folded);
 }
 
 }  // namespace korrimel::core

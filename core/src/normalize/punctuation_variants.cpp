@@ -83,6 +83,15 @@ std::optional<std::string> joined_punctuation_variant(std::string_view text) {
   return non_empty_fold(*joined);
 }
 
+std::optional<std::string> joined_punctuation_variant_given_fold(std::string_view text,
+                                                                 std::string_view folded) {
+  if (!may_hold_member(text, PUNCTUATION_LEAD_BYTES)) return std::nullopt;
+  if (alphanumeric_code_key(folded) || code_key(folded)) return std::nullopt;
+  const auto joined = join_between_alphanumerics(text, JOINED_PUNCTUATION_CHARS);
+  if (!joined) return std::nullopt;
+  return non_empty_fold(*joined);
+}
+
 std::optional<std::string> ampersand_variant(std::string_view text) {
   if (text.find('&') == std::string_view::npos) return std::nullopt;
   std::string spelled;

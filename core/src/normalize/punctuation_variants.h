@@ -27,6 +27,10 @@ std::optional<std::string> joined_apostrophe_variant(std::string_view text);
 // code-like texts are matched through their keys instead.
 std::optional<std::string> joined_punctuation_variant(std::string_view text);
 
+// joined_punctuation_variant for a caller that holds `folded`, the fold of `text`, already.
+std::optional<std::string> joined_punctuation_variant_given_fold(std::string_view text,
+                                                                 std::string_view folded);
+
 // The fold of the text with every '&' written as ' and '; none without an '&'.
 std::optional<std::string> ampersand_variant(std::string_view text);
 

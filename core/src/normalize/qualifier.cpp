@@ -1,6 +1,8 @@
 #include "korrimel/core/normalize/qualifier.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/unicode.h"
@@ -24,12 +26,57 @@ std::optional<std::size_t> find_word(const std::array<std::string_view, N>& tabl
   return std::nullopt;
 }
 
+// The canonical qualifier words, and the bytes any of them starts with.
+constexpr auto CANONICAL_QUALIFIERS = [] {
+  std::array<std::string_view, 9> words{};
+  std::size_t n = 0;
+  for (const auto& row : QUALIFIER_WORDS)
+    if (row.word == row.canonical) words[n++] = row.word;
+  return words;
+}();
+static_assert(std::ranges::all_of(CANONICAL_QUALIFIERS,
+                                  [](std::string_view word) { return word.size() >= 4; }),
+              "one entry per canonical qualifier word, each of four bytes or more");
+
+constexpr auto QUALIFIER_FIRST_BYTES = [] {
+  std::array<bool, 256> bytes{};
+  for (std::string_view word : CANONICAL_QUALIFIERS)
+    bytes[static_cast<unsigned char>(word[0])] = true;
+  return bytes;
+}();
+
+// Every canonical word has four bytes or more; their first four, read as one number.
+constexpr std::size_t PREFIX_BYTES = 4;
+
+std::uint32_t prefix_of(const char* bytes) {
+  std::uint32_t prefix;
+  std::memcpy(&prefix, bytes, PREFIX_BYTES);
+  return prefix;
+}
+
+const std::array<std::uint32_t, CANONICAL_QUALIFIERS.size()> QUALIFIER_PREFIXES = [] {
+  std::array<std::uint32_t, CANONICAL_QUALIFIERS.size()> prefixes{};
+  for (std::size_t w = 0; w < prefixes.size(); ++w)
+    prefixes[w] = prefix_of(CANONICAL_QUALIFIERS[w].data());
+  return prefixes;
+}();
+
 // Every qualifier word begins with its canonical form, and a token is only rewritten or paired
 // beside a qualifier word or glued to one: a text that holds no canonical form has nothing to do.
-// This spares the token split and the output for almost every value and query.
+// This spares the token split and the output for almost every value and query. Only a token's
+// start matters, and a token starts the text or follows white space, whose last byte is never an
+// ASCII letter: one pass looks at the bytes that start a word.
 bool may_hold_qualifier(std::string_view text) {
-  for (const auto& row : QUALIFIER_WORDS)
-    if (row.word == row.canonical && text.find(row.word) != std::string_view::npos) return true;
+  if (text.size() < PREFIX_BYTES) return false;
+  for (std::size_t i = 0; i + PREFIX_BYTES <= text.size(); ++i) {
+    if (!QUALIFIER_FIRST_BYTES[static_cast<unsigned char>(text[i])]) continue;
+    if (i > 0 && is_ascii_alpha(text[i - 1])) continue;
+    const std::uint32_t prefix = prefix_of(text.data() + i);
+    for (std::size_t w = 0; w < QUALIFIER_PREFIXES.size(); ++w) {
+      if (prefix == QUALIFIER_PREFIXES[w] && text.substr(i).starts_with(CANONICAL_QUALIFIERS[w]))
+        return true;
+    }
+  }
   return false;
 }
 

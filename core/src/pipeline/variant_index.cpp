@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
+#include <cstring>
 #include <memory>
 
 #include "korrimel/core/hash.h"
@@ -11,7 +11,9 @@
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/parallel/worker_pool.h"
 #include "korrimel/core/scoring/code_tokens.h"
+#include "korrimel/core/unicode.h"
 #include "normalize/legal_form.h"
+#include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/transliteration.h"
 #include "pipeline/free_heap.h"
@@ -131,10 +133,34 @@ SourceTexts source_texts(const std::vector<Source>& sources, std::size_t value_c
   return texts;
 }
 
-// The filings of a chunk of sources, per map and hash run; keys live in `keys` (a deque, so a
-// key never moves once stored).
+// The bytes of a chunk's derived keys, copied into large blocks: one allocation per block rather
+// than per key, and a stored key never moves.
+class KeyArena {
+ public:
+  std::string_view store(std::string_view key) {
+    if (key.size() > room_) {
+      const std::size_t size = std::max(BLOCK_BYTES, key.size());
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+      next_ = blocks_.back().get();
+      room_ = size;
+    }
+    if (!key.empty()) std::memcpy(next_, key.data(), key.size());
+    const std::string_view stored(next_, key.size());
+    next_ += key.size();
+    room_ -= key.size();
+    return stored;
+  }
+
+ private:
+  static constexpr std::size_t BLOCK_BYTES = std::size_t(64) << 10;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* next_ = nullptr;
+  std::size_t room_ = 0;
+};
+
+// The filings of a chunk of sources, per map and hash run; their keys live in `keys`.
 struct ChunkFilings {
-  std::deque<std::string> keys;
+  KeyArena keys;
   std::vector<std::vector<KeyedCandidate>> runs;  // [map * run count + run]
 };
 
@@ -157,44 +183,51 @@ class FilingCollector {
   }
 
  private:
-  void add(MapSlot map, std::string key, StoredCandidate candidate) {
-    const std::string& kept = out_.keys.emplace_back(std::move(key));
+  void add(MapSlot map, std::string_view key, StoredCandidate candidate) {
+    const std::string_view kept = out_.keys.store(key);
     const std::uint64_t hash = hash_bytes(kept);
     // One run holds the whole hash range: a shift by 64 is not defined.
     const std::size_t run = run_count_ == 1 ? 0 : std::size_t(hash >> run_shift_);
     out_.runs[map * run_count_ + run].push_back(KeyedCandidate{hash, kept, candidate});
   }
 
+  // The text's ASCII digits settle most keys at once: a sorted-token key has none, a code-like
+  // token has two or more, an alphanumeric code key three or more, a code key a run of four.
   void add_text_keys(std::string_view text, StoredCandidate candidate) {
-    if (auto key = value_tokens(text)) add(TOKEN_KEY, std::move(*key), candidate);
-    for (const std::string& token : code_like_tokens(text)) {
-      add(CODE_TOKEN, token, candidate);
-      if (auto digits = canonical_digits(token)) {
-        add(CANONICAL_DIGITS, std::move(*digits), candidate);
+    const auto digits = std::size_t(std::count_if(text.begin(), text.end(), is_ascii_digit));
+    if (digits == 0) {
+      if (auto key = value_tokens(text)) add(TOKEN_KEY, *key, candidate);
+    }
+    if (digits >= 2) {
+      for (const std::string& token : code_like_tokens(text)) {
+        add(CODE_TOKEN, token, candidate);
+        if (auto canonical = canonical_digits(token)) add(CANONICAL_DIGITS, *canonical, candidate);
       }
     }
-    if (auto key = alphanumeric_code_key(text)) add(ALPHANUMERIC_CODE, std::move(*key), candidate);
-    if (auto key = canonicalize_qualifier_numbers(text)) {
-      add(QUALIFIER, std::move(*key), candidate);
+    if (digits >= 3) {
+      if (auto key = alphanumeric_code_key(text)) add(ALPHANUMERIC_CODE, *key, candidate);
     }
-    if (auto key = code_key(text)) add(CODE_KEY, std::move(*key), candidate);
+    if (auto key = canonicalize_qualifier_numbers(text)) add(QUALIFIER, *key, candidate);
+    if (digits >= 4) {
+      if (auto key = code_key(text)) add(CODE_KEY, *key, candidate);
+    }
   }
 
-  // A name variant's candidate is filed under the variant itself.
+  // A name variant's candidate is filed under the variant itself. The name's fold and rewrites
+  // are made once for all the generators that start from them.
   void add_value_variants(std::uint32_t value, std::string_view canonical) {
     const StoredCandidate candidate{value, StoredCandidate::KEY_ALIAS};
-    if (auto v = joined_apostrophe_variant(canonical)) add(APOSTROPHE, std::move(*v), candidate);
-    if (auto v = joined_punctuation_variant(canonical)) add(PUNCTUATION, std::move(*v), candidate);
-    if (auto v = ampersand_variant(canonical)) add(AMPERSAND, std::move(*v), candidate);
-    for (std::string& v : legal_form_variants(canonical)) add(LEGAL_FORM, std::move(v), candidate);
-    for (std::string& v : parenthetical_variants(canonical)) {
-      add(PARENTHETICAL, std::move(v), candidate);
+    const PreparedName name = prepare_name(canonical);
+    if (name.joined_apostrophe) add(APOSTROPHE, *name.joined_apostrophe, candidate);
+    if (name.joined_punctuation) add(PUNCTUATION, *name.joined_punctuation, candidate);
+    if (name.ampersand) add(AMPERSAND, *name.ampersand, candidate);
+    for (const std::string& v : legal_form_variants(name)) add(LEGAL_FORM, v, candidate);
+    for (const std::string& v : parenthetical_variants(canonical)) {
+      add(PARENTHETICAL, v, candidate);
     }
-    for (std::string& v : alias_marker_variants(canonical)) {
-      add(ALIAS_MARKER, std::move(v), candidate);
-    }
-    for (std::string& v : transliteration_variants(canonical)) {
-      add(TRANSLITERATION, std::move(v), candidate);
+    for (const std::string& v : alias_marker_variants(name)) add(ALIAS_MARKER, v, candidate);
+    for (const std::string& v : transliteration_variants(canonical)) {
+      add(TRANSLITERATION, v, candidate);
     }
   }
 
