@@ -148,6 +148,16 @@ void trigram_rebuild_derived(TrigramIndex& index) {
 
 namespace {
 
+// How many ids ahead the counting loops ask for a posting list: the lists of a large index come
+// from main memory, and the processor's own prefetching left the counting waiting on them.
+constexpr std::size_t LIST_PREFETCH = 256;
+
+// Asks for the id LIST_PREFETCH places past `at` of a list of `size` ids (the last one near the
+// end of the list).
+inline void prefetch_ahead(const std::uint32_t* data, std::size_t at, std::size_t size) {
+  __builtin_prefetch(data + std::min(at + LIST_PREFETCH, size - 1));
+}
+
 // Adds one to the count of every id of the list.
 template <typename Count>
 void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
@@ -156,7 +166,11 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
   Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
-  for (std::uint32_t id : ids) {
+  const std::uint32_t* const data = ids.data();
+  const std::size_t size = ids.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    prefetch_ahead(data, at, size);
+    const std::uint32_t id = data[at];
     if (id >= term_count) continue;  // only a damaged snapshot holds one
     touched[count] = id;
     count += shared[id]++ == 0;
@@ -177,7 +191,11 @@ void count_list_admitted(const std::vector<std::uint32_t>& ids, std::size_t term
   Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
-  for (std::uint32_t id : ids) {
+  const std::uint32_t* const data = ids.data();
+  const std::size_t size = ids.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    prefetch_ahead(data, at, size);
+    const std::uint32_t id = data[at];
     if (id >= term_count) continue;  // only a damaged snapshot holds one
     const Count before = shared[id];
     const bool counted = (before != 0) | (admitted[small_counts[id]] <= can_reach);
