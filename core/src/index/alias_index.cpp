@@ -10,10 +10,7 @@ namespace korrimel::core {
 AliasIndex new_alias_index() { return AliasIndex{}; }
 
 void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view alias) {
-  insert_folded_alias(index, value_id, fold(alias));
-}
-
-void insert_folded_alias(AliasIndex& index, std::uint32_t value_id, std::string folded) {
+  std::string folded = fold(alias);
   if (folded.empty()) return;
   const auto position = static_cast<std::uint32_t>(index.terms.size());
   append_term_id(index.exact, folded, position);

@@ -54,32 +54,15 @@ std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text) {
 }
 
 void file_phonetic_term(PhoneticIndex& index, std::uint32_t id, std::string_view text) {
-  for_each_phonetic_code(text, [&](PhoneticMap map, std::string_view code) {
-    switch (map) {
-      case PhoneticMap::MetaphonePrimary:
-        append_term_id(index.metaphone_primary, code, id);
-        break;
-      case PhoneticMap::MetaphoneAlternate:
-        append_term_id(index.metaphone_alternate, code, id);
-        break;
-      case PhoneticMap::Soundex:
-        append_term_id(index.soundex, code, id);
-        break;
-    }
-  });
-}
-
-void for_each_phonetic_code(std::string_view text,
-                            const std::function<void(PhoneticMap, std::string_view)>& visit) {
-  for_each_white_space_word(text, [&](std::string_view word) {
+  for (std::string_view word : split_white_space(text)) {
     const DoubleMetaphoneCode code = encode_double_metaphone(word);
-    if (!code.primary.empty()) visit(PhoneticMap::MetaphonePrimary, code.primary);
+    if (!code.primary.empty()) append_term_id(index.metaphone_primary, code.primary, id);
     if (!code.alternate.empty() && code.alternate != code.primary) {
-      visit(PhoneticMap::MetaphoneAlternate, code.alternate);
+      append_term_id(index.metaphone_alternate, code.alternate, id);
     }
     const std::string soundex = soundex_code(word);
-    if (!soundex.empty()) visit(PhoneticMap::Soundex, soundex);
-  });
+    if (!soundex.empty()) append_term_id(index.soundex, soundex, id);
+  }
 }
 
 std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,

@@ -117,11 +117,8 @@ std::uint32_t trigram_insert(TrigramIndex& index, std::string text) {
 }
 
 void file_trigram_term(TrigramIndex& index, std::string_view text) {
-  file_trigram_keys(index, byte_trigrams(text));
-}
-
-void file_trigram_keys(TrigramIndex& index, std::span<const ByteTrigram> keys) {
   const auto id = static_cast<std::uint32_t>(index.counts.size());
+  const std::vector<ByteTrigram> keys = byte_trigrams(text);
   index.counts.push_back(keys.size());
   for (ByteTrigram key : keys) index.postings[key].push_back(id);
 }

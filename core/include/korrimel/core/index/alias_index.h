@@ -41,8 +41,6 @@ AliasIndex new_alias_index();
 
 // Folds the alias and files it for the value; an alias whose fold is empty is dropped.
 void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view alias);
-// insert_alias for an alias already folded (a builder folds them apart, off the index's thread).
-void insert_folded_alias(AliasIndex& index, std::uint32_t value_id, std::string folded);
 
 // Every (alias, value id) pair found by the exact map, the BK-tree within `max_distance`, the
 // trigram index at `min_similarity` or the initialism index, ordered by value id and then alias

@@ -31,15 +31,6 @@ std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text);
 // owner that gives the index its list of texts afterwards (one list shared by several indexes).
 void file_phonetic_term(PhoneticIndex& index, std::uint32_t id, std::string_view text);
 
-// The maps of a PhoneticIndex, for the codes that go into each.
-enum class PhoneticMap : std::uint8_t { MetaphonePrimary, MetaphoneAlternate, Soundex };
-
-// Calls visit(map, code) for each code file_phonetic_term files `text` under, in its order: word
-// by word, the primary Double Metaphone code, the alternate when it differs, the Soundex code;
-// empty codes are left out. A builder computes them apart from the filing, off the index's thread.
-void for_each_phonetic_code(std::string_view text,
-                            const std::function<void(PhoneticMap, std::string_view)>& visit);
-
 // Hands every id list filed under a code of a query word to `visit`, as search_phonetic_index
 // gathers them, unsorted and possibly overlapping: for callers that merge ids into sets of their
 // own and need not pay for sorting a large union.

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,10 +62,6 @@ std::uint32_t trigram_insert(TrigramIndex& index, std::string text);
 // trigram_insert without storing the text: files the next term id under the trigrams of `text`,
 // for an owner that gives the index its list of texts afterwards.
 void file_trigram_term(TrigramIndex& index, std::string_view text);
-
-// file_trigram_term for a term whose byte_trigrams are already known (a builder computes them
-// apart from the filing, off the index's thread).
-void file_trigram_keys(TrigramIndex& index, std::span<const ByteTrigram> keys);
 
 // (term id, similarity) for every term sharing a trigram with the query whose similarity is at
 // least `minimum`, in no defined order. A posting id past the term count (only from a damaged
