@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/core/parallel/worker_pool.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "pipeline/pipeline_build.h"
 
 namespace korrimel::core {
 namespace {
@@ -57,6 +59,26 @@ TEST(MappingPipeline, AStoppedTokenEndsTheBuildAndALiveOneChangesNothing) {
   ASSERT_TRUE(built) << built.error().message();
   const MappingPipeline plain = build_mapping_pipeline(many_entries(), settings);
   EXPECT_EQ(*encode_bare_snapshot(*built), *encode_bare_snapshot(plain));
+}
+
+// The build splits its work over the pool's threads; what it builds may not depend on how many.
+TEST(MappingPipeline, EveryPoolSizeBuildsTheSameBytes) {
+  std::vector<PipelineEntry> entries = many_entries();
+  // Repeats, values folding to nothing, and aliases folding alike or to nothing.
+  entries.push_back({"Company 17 Holdings", {"CH17", "ch17", "!!"}});
+  entries.push_back({"", {"ghost"}});
+  entries.push_back({"Ünïcödé Straße", {"Strasse"}});
+  const PipelineSettings settings = *check_pipeline_settings({});
+  WorkerPool alone(1);
+  const auto expected = build_mapping_pipeline_on(alone, entries, settings, {});
+  ASSERT_TRUE(expected) << expected.error().message();
+  const auto expected_bytes = *encode_bare_snapshot(*expected);
+  for (std::size_t threads : {2, 3, 8}) {
+    WorkerPool pool(threads);
+    const auto built = build_mapping_pipeline_on(pool, entries, settings, {});
+    ASSERT_TRUE(built) << built.error().message();
+    EXPECT_EQ(*encode_bare_snapshot(*built), expected_bytes) << threads << " threads";
+  }
 }
 
 TEST(MappingPipeline, ValuesFoldingAlikeShareOneKeyAndGetTheirOwnIds) {

@@ -139,6 +139,14 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   std::size_t current = 0;
   std::uint32_t d = 0;
   for (;;) {
+    // The walk goes on to one of the children, known once the distance is: start loading where
+    // their texts are held while it runs.
+    for (const BkTreeChild& entry : tree.nodes[current].children) {
+      if (entry.child < tree.nodes.size()) {
+        __builtin_prefetch(&tree.terms[entry.child]);
+        __builtin_prefetch(&tree.nodes[entry.child]);
+      }
+    }
     d = static_cast<std::uint32_t>(distance.distance(tree.terms[current]));
     const BkTreeChild* next = tree.nodes[current].child_at(d);
     if (next == nullptr) {

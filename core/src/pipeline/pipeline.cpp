@@ -1,11 +1,16 @@
 #include "korrimel/core/pipeline/pipeline.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <string_view>
 #include <utility>
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
 #include "pipeline/free_heap.h"
+#include "pipeline/pipeline_build.h"
 
 namespace korrimel::core {
 namespace {
@@ -19,6 +24,37 @@ constexpr std::size_t STOP_CHECK_VALUES = 4096;
 bool stop_due(std::size_t position, const std::stop_token& stop) {
   return position % STOP_CHECK_VALUES == 0 && stop.stop_requested();
 }
+
+// Texts back to back in one string, a few large blocks instead of one per text.
+struct PackedTexts {
+  std::string bytes;
+  std::vector<std::uint32_t> ends;
+
+  void push_back(std::string_view text) {
+    bytes += text;
+    ends.push_back(static_cast<std::uint32_t>(bytes.size()));
+  }
+  std::string_view operator[](std::size_t at) const {
+    const std::uint32_t begin = at == 0 ? 0 : ends[at - 1];
+    return std::string_view(bytes).substr(begin, ends[at] - begin);
+  }
+};
+
+// The values the build handles as one piece on the pool: as many as it walks between two looks at
+// the stop token.
+constexpr std::size_t CHUNK_VALUES = STOP_CHECK_VALUES;
+
+std::size_t chunk_count(std::size_t values) { return (values + CHUNK_VALUES - 1) / CHUNK_VALUES; }
+
+struct KeptEntry {
+  std::string folded;     // moved into the BK-tree while the rest is derived from `text`
+  std::string_view text;  // the same fold, in the fold stage's lists
+  std::vector<std::string> aliases;
+};
+
+// The parts of a build that run beside the BK-tree once the values are folded, each filling its
+// own structures in value order.
+enum class BuildTask : std::uint8_t { Values, Traits, Trigram, Phonetic, Initialism, Aliases };
 
 }  // namespace
 
@@ -50,33 +86,51 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
 CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                                    const PipelineSettings& settings,
                                                    std::stop_token stop) {
+  return build_mapping_pipeline_on(WorkerPool::process(), std::move(entries), settings,
+                                   std::move(stop));
+}
+
+CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
+                                                      std::vector<PipelineEntry> entries,
+                                                      const PipelineSettings& settings,
+                                                      std::stop_token stop) {
   MappingPipeline pipeline;
   pipeline.query = settings.query;
   pipeline.min_raw_score = settings.min_raw_score;
   pipeline.abstention = settings.abstention;
-
-  struct KeptEntry {
-    std::string folded;
-    std::vector<std::string> aliases;
+  const bool release = entries.size() >= RELEASE_AFTER_VALUES;
+  // Set by the first chunk or task that sees the token asking to stop; the others then end too.
+  std::atomic<bool> stopped = false;
+  auto stop_now = [&] {
+    if (stopped.load(std::memory_order_relaxed)) return true;
+    if (!stop.stop_requested()) return false;
+    stopped.store(true, std::memory_order_relaxed);
+    return true;
   };
+
+  // Folds on the pool into packed lists, from which the calling thread copies the texts it keeps:
+  // a few blocks per chunk on the workers rather than one per text.
+  std::vector<PackedTexts> folds(chunk_count(entries.size()));
+  pool.for_each_range(folds.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t chunk = begin; chunk < end && !stop_now(); ++chunk) {
+      const std::size_t first = chunk * CHUNK_VALUES;
+      const std::size_t last = std::min(first + CHUNK_VALUES, entries.size());
+      for (std::size_t position = first; position < last; ++position) {
+        folds[chunk].push_back(fold(entries[position].value));
+      }
+    }
+  });
+  if (stopped) return std::unexpected(CoreError::stopped());
+
+  // Kept values in input order: a value id is a position here.
   std::vector<KeptEntry> kept;
   kept.reserve(entries.size());
-  const bool release = entries.size() >= RELEASE_AFTER_VALUES;
-  // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
-  pipeline.values.reserve(entries.size());
   for (std::size_t position = 0; position < entries.size(); ++position) {
     if (stop_due(position, stop)) return std::unexpected(CoreError::stopped());
-    PipelineEntry& entry = entries[position];
-    std::string folded = fold(entry.value);
-    if (folded.empty()) continue;
-    auto listed = pipeline.values.find(folded);
-    if (listed == pipeline.values.end()) {
-      listed = pipeline.values.emplace(folded, std::vector<std::string>{}).first;
-    }
-    listed->second.push_back(std::move(entry.value));
-    kept.push_back(KeptEntry{std::move(folded), std::move(entry.aliases)});
+    const std::string_view text = folds[position / CHUNK_VALUES][position % CHUNK_VALUES];
+    if (text.empty()) continue;
+    kept.push_back(KeptEntry{std::string(text), text, std::move(entries[position].aliases)});
   }
-  entries = std::vector<PipelineEntry>();  // `= {}` would keep the room
 
   CompositeIndex& index = pipeline.index;
   index.trigram = new_trigram_index();
@@ -87,22 +141,89 @@ CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> en
   index.bk_tree.nodes.reserve(kept.size());
   index.bk_tree.terms.reserve(kept.size());
   index.trigram.counts.reserve(kept.size());
-  for (std::size_t position = 0; position < kept.size(); ++position) {
-    if (stop_due(position, stop)) return std::unexpected(CoreError::stopped());
-    KeptEntry& entry = kept[position];
-    const std::uint32_t value_id = bk_tree_insert(index.bk_tree, std::move(entry.folded));
-    // The trigram, phonetic and initialism indexes number the same texts: they take the tree's
-    // list when it is complete, rather than copies of their own.
-    const std::string& folded = index.bk_tree.terms[value_id];
-    file_trigram_term(index.trigram, folded);
-    file_phonetic_term(index.phonetic, value_id, folded);
-    file_initialism_term(index.initialism, value_id, folded);
-    for (const std::string& alias : entry.aliases) insert_alias(index.aliases, value_id, alias);
-  }
+  // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
+  pipeline.values.reserve(entries.size());
+
+  // Each structure is filled by one thread in value order, so it gets the same lists in the same
+  // order as one thread filling them all. The BK-tree, whose inserts walk the tree built so far,
+  // sets the pace; the other structures are filled meanwhile.
+  ValueTraits traits;
+  auto run = [&](BuildTask task) {
+    if (task == BuildTask::Values) {
+      for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (position % STOP_CHECK_VALUES == 0 && stop_now()) return;
+        const std::string_view folded = folds[position / CHUNK_VALUES][position % CHUNK_VALUES];
+        if (folded.empty()) continue;
+        auto listed = pipeline.values.find(folded);
+        if (listed == pipeline.values.end()) {
+          listed = pipeline.values.emplace(std::string(folded), std::vector<std::string>{}).first;
+        }
+        listed->second.push_back(std::move(entries[position].value));
+      }
+      return;
+    }
+    if (task == BuildTask::Traits) {
+      std::vector<std::string_view> texts;
+      texts.reserve(kept.size());
+      for (const KeptEntry& entry : kept) texts.push_back(entry.text);
+      traits = ValueTraits(texts);
+      return;
+    }
+    for (std::size_t position = 0; position < kept.size(); ++position) {
+      if (position % STOP_CHECK_VALUES == 0 && stop_now()) return;
+      const auto value_id = static_cast<std::uint32_t>(position);
+      const KeptEntry& entry = kept[position];
+      switch (task) {
+        case BuildTask::Trigram:
+          file_trigram_term(index.trigram, entry.text);
+          break;
+        case BuildTask::Phonetic:
+          file_phonetic_term(index.phonetic, value_id, entry.text);
+          break;
+        case BuildTask::Initialism:
+          file_initialism_term(index.initialism, value_id, entry.text);
+          break;
+        case BuildTask::Aliases:
+          for (const std::string& alias : entry.aliases) {
+            insert_alias(index.aliases, value_id, alias);
+          }
+          break;
+        case BuildTask::Values:
+        case BuildTask::Traits:
+          break;
+      }
+    }
+  };
+  // The BK-tree is one item; the other structures come in three groups of about equal time, each
+  // shorter than the tree. Few groups, because a thread filling a structure leaves it in its own
+  // heap arena, and release_free_heap cannot hand back the freed top of a worker's arena: six
+  // groups held about a tenth more memory after a 100k build than three.
+  static constexpr std::array<std::array<BuildTask, 2>, 3> GROUPS = {{
+      {BuildTask::Trigram, BuildTask::Initialism},
+      {BuildTask::Phonetic, BuildTask::Values},
+      {BuildTask::Aliases, BuildTask::Traits},
+  }};
+  pool.for_each_range(1 + GROUPS.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t item = begin; item < end; ++item) {
+      if (item == 0) {
+        for (std::size_t value_id = 0; value_id < kept.size(); ++value_id) {
+          if (value_id % STOP_CHECK_VALUES == 0 && stop_now()) break;
+          bk_tree_insert(index.bk_tree, std::move(kept[value_id].folded));
+        }
+        continue;
+      }
+      for (BuildTask task : GROUPS[item - 1]) run(task);
+    }
+  });
+  if (stopped) return std::unexpected(CoreError::stopped());
+  entries = std::vector<PipelineEntry>();  // `= {}` would keep the room
+  kept = std::vector<KeptEntry>();
+  folds = std::vector<PackedTexts>();
+  // The trigram, phonetic and initialism indexes number the same texts: they take the tree's
+  // list when it is complete, rather than copies of their own.
   index.trigram.terms = index.bk_tree.terms;
   index.phonetic.terms = index.bk_tree.terms;
   index.initialism.terms = index.bk_tree.terms;
-  kept = std::vector<KeptEntry>();
   // Each remaining stage walks every value at once; the token is asked between them.
   if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   trigram_rebuild_derived(index.trigram);
@@ -110,8 +231,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> en
   trigram_rebuild_derived(index.aliases.trigram);
   if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   compact_pipeline(pipeline);
-  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
-  pipeline.value_traits = ValueTraits(index.bk_tree);
+  pipeline.value_traits = std::move(traits);
   if (release) release_free_heap();
   return pipeline;
 }

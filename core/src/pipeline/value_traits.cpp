@@ -5,9 +5,14 @@ namespace korrimel::core {
 static_assert(sizeof(CandidateCodes) == 26);
 static_assert(sizeof(MeaningfulToken) == 6);
 
-ValueTraits::ValueTraits(const BkTree& terms) {
-  entries_.reserve(terms.nodes.size());
-  for (const std::string& term : terms.terms) {
+ValueTraits::ValueTraits(const BkTree& terms) { derive(terms.terms); }
+
+ValueTraits::ValueTraits(std::span<const std::string_view> texts) { derive(texts); }
+
+template <typename Texts>
+void ValueTraits::derive(const Texts& texts) {
+  entries_.reserve(texts.size());
+  for (std::string_view term : texts) {
     Entry entry;
     entry.codes = CandidateCodes::of(term);
     if (auto tokens = meaningful_token_places(term, MAX_TOKENS)) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "korrimel/core/index/bk_tree.h"
@@ -32,6 +33,9 @@ class ValueTraits {
 
   ValueTraits() = default;
   explicit ValueTraits(const BkTree& terms);
+  // The traits of `texts`, text i being the term of value id i (a builder's, before its BK-tree
+  // holds them).
+  explicit ValueTraits(std::span<const std::string_view> texts);
 
   CandidateTraits of(std::uint32_t value_id) const;
   std::size_t size() const { return entries_.size(); }
@@ -44,6 +48,9 @@ class ValueTraits {
     std::uint8_t token_count = NO_TOKENS;
     std::uint32_t tokens_begin = 0;
   };
+
+  template <typename Texts>
+  void derive(const Texts& texts);
 
   std::vector<Entry> entries_;
   std::vector<MeaningfulToken> tokens_;

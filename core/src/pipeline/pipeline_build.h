@@ -1,0 +1,18 @@
+// The pipeline build on a given worker pool: the public builders run it on the process's pool.
+// Whatever the pool's size, the pipeline comes out the same, byte for byte.
+#pragma once
+
+#include <stop_token>
+#include <vector>
+
+#include "korrimel/core/parallel/worker_pool.h"
+#include "korrimel/core/pipeline/pipeline.h"
+
+namespace korrimel::core {
+
+CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
+                                                      std::vector<PipelineEntry> entries,
+                                                      const PipelineSettings& settings,
+                                                      std::stop_token stop);
+
+}  // namespace korrimel::core
