@@ -241,6 +241,11 @@ ChildOutcome run_unprivileged(const std::function<bool()>& check) {
 }
 
 TEST(SqlitePoolTest, ReadOnlyFileAndDirectoryAreReadAsTheyAre) {
+#if defined(__SANITIZE_THREAD__)
+  // The child builds on a pool of its own after the parent's pool threads ran; ThreadSanitizer
+  // mistakes the child's new threads for the parent's ("dup thread with used id").
+  GTEST_SKIP() << "ThreadSanitizer cannot follow threads started in a forked child";
+#endif
   ScratchDir dir;
   build_database(dir / "copy.db", SHOP_SCRIPT);
   const auto expected = catalog_bytes((dir / "copy.db").native());
