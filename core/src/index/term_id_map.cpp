@@ -43,6 +43,10 @@ std::size_t TermIdMap::number_of(std::string_view key, std::uint64_t hash) const
   }
 }
 
+std::size_t TermIdMap::number_of(std::string_view key) const {
+  return number_of(key, hash_bytes(key));
+}
+
 std::optional<TermIdMap::Ids> TermIdMap::find(std::string_view key) const {
   const std::size_t number = number_of(key, hash_bytes(key));
   if (number == size()) return std::nullopt;

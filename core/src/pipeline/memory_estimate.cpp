@@ -86,11 +86,7 @@ std::uint64_t initialism_bytes(const InitialismIndex& index) {
   return texts_bytes(index.terms) + term_id_map_bytes(index.variants);
 }
 
-std::uint64_t values_bytes(const ValuesMap& values) {
-  std::uint64_t sum = map_bytes(values);
-  for (const auto& [key, texts] : values) sum += text_bytes(key) + texts_bytes(texts);
-  return sum;
-}
+std::uint64_t values_bytes(const ValuesMap& values) { return values.heap_bytes(block); }
 
 // The shared text list counts once, in one block with its control block (make_shared).
 std::uint64_t variant_index_bytes(const VariantIndex& index) {

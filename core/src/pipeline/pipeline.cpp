@@ -28,13 +28,13 @@ const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
   return canonicals_by_id.get_or_init([&] {
     // A lookup per value, which the first fuzzy query waits for: they run on the pool.
     const TermTexts& terms = index.bk_tree.terms;
-    auto table = std::make_unique<CanonicalsById>(terms.size(), nullptr);
+    auto table = std::make_unique<CanonicalsById>(terms.size(), NOT_LISTED);
     WorkerPool::process().for_each_range(terms.size(), 4096,
                                          [&](std::size_t begin, std::size_t end) {
                                            for (std::size_t id = begin; id < end; ++id) {
-                                             auto found = values.find(terms[id]);
-                                             if (found != values.end())
-                                               (*table)[id] = &found->second;
+                                             const std::size_t number = values.number_of(terms[id]);
+                                             if (number != values.size())
+                                               (*table)[id] = static_cast<std::uint32_t>(number);
                                            }
                                          });
     return table;
@@ -63,17 +63,15 @@ CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> en
   kept.reserve(entries.size());
   const bool release = entries.size() >= RELEASE_AFTER_VALUES;
   // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
-  pipeline.values.reserve(entries.size());
+  std::size_t value_bytes = 0;
+  for (const PipelineEntry& entry : entries) value_bytes += entry.value.size();
+  pipeline.values.reserve(entries.size(), value_bytes);
   for (std::size_t position = 0; position < entries.size(); ++position) {
     if (stop_due(position, stop)) return std::unexpected(CoreError::stopped());
     PipelineEntry& entry = entries[position];
     std::string folded = fold(entry.value);
     if (folded.empty()) continue;
-    auto listed = pipeline.values.find(folded);
-    if (listed == pipeline.values.end()) {
-      listed = pipeline.values.emplace(folded, std::vector<std::string>{}).first;
-    }
-    listed->second.push_back(std::move(entry.value));
+    pipeline.values.add(folded, entry.value);
     kept.push_back(KeptEntry{std::move(folded), std::move(entry.aliases)});
   }
   entries = std::vector<PipelineEntry>();  // `= {}` would keep the room

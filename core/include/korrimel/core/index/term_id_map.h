@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "korrimel/core/index/numbered_iterator.h"
+
 namespace korrimel::core {
 
 class TermIdMap {
@@ -52,34 +54,15 @@ class TermIdMap {
   bool contains(std::string_view key) const { return find(key).has_value(); }
   // The ids of `key`; empty when it is absent.
   Ids ids_of(std::string_view key) const { return find(key).value_or(Ids{}); }
+  // The entry number of `key`, or size() when it is absent.
+  std::size_t number_of(std::string_view key) const;
 
   // Keys, in the order they were first filed.
   std::size_t size() const { return key_ends_.size(); }
   bool empty() const { return key_ends_.empty(); }
   Entry entry(std::size_t number) const { return {key_of(number), ids_at(number)}; }
 
-  class Iterator {
-   public:
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    Iterator() = default;
-    Iterator(const TermIdMap* map, std::size_t number) : map_(map), number_(number) {}
-    Entry operator*() const { return map_->entry(number_); }
-    Iterator& operator++() {
-      ++number_;
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++number_;
-      return before;
-    }
-    friend bool operator==(const Iterator&, const Iterator&) = default;
-
-   private:
-    const TermIdMap* map_ = nullptr;
-    std::size_t number_ = 0;
-  };
+  using Iterator = NumberedIterator<TermIdMap, Entry, &TermIdMap::entry>;
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
 
