@@ -210,6 +210,7 @@ void refill_in_another_order(ValuesMap& map, std::size_t) {
     const std::vector<std::string> canonicals(entry.canonicals.begin(), entry.canonicals.end());
     refilled.assign(entry.folded, canonicals);
   }
+  refilled.pack();
   map = std::move(refilled);
 }
 

@@ -68,7 +68,6 @@ void fit(CompositeIndex& index) {
 
 void compact_pipeline(MappingPipeline& pipeline) {
   fit(pipeline.index);
-  pipeline.values.pack();
   // The BK-tree, trigram, phonetic and initialism indexes number the same texts (the values, or
   // the aliases): one list serves them all.
   CompositeIndex& index = pipeline.index;
@@ -79,6 +78,8 @@ void compact_pipeline(MappingPipeline& pipeline) {
   aliases.bk_tree.terms.share_if_equal(aliases.terms);
   aliases.trigram.terms.share_if_equal(aliases.terms);
   aliases.initialism.terms.share_if_equal(aliases.terms);
+  pipeline.values.pack();
+  pipeline.values.share_keys(index.bk_tree.terms);
 }
 
 }  // namespace korrimel::core

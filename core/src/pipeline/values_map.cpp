@@ -4,14 +4,16 @@
 #include <limits>
 #include <stdexcept>
 
+#include "korrimel/core/hash.h"
+#include "korrimel/core/parallel/worker_pool.h"
+
 namespace korrimel::core {
 namespace {
 
 // Offsets are 32-bit: past that many bytes or values the map is out of room, like an allocation.
-std::uint32_t offset(std::size_t value) {
-  if (value > std::numeric_limits<std::uint32_t>::max()) {
-    throw std::length_error("values map: more than 4 GiB of canonical values");
-  }
+std::uint32_t offset(std::size_t value,
+                     std::size_t limit = std::numeric_limits<std::uint32_t>::max()) {
+  if (value > limit) throw std::length_error("values map: more than 4 GiB of values");
   return static_cast<std::uint32_t>(value);
 }
 
@@ -31,39 +33,197 @@ ValuesMap::ValuesMap(
   pack();
 }
 
-std::uint32_t ValuesMap::store(std::string_view canonical) {
-  const std::uint32_t number = offset(text_ends_.size());
+std::string_view ValuesMap::key_of(std::size_t number) const {
+  const std::uint32_t key = keys_[number];
+  if ((key & OWN_KEY) == 0) return terms_[key];
+  const std::size_t own = key & ~OWN_KEY;
+  const std::size_t begin = own == 0 ? 0 : own_key_ends_[own - 1];
+  return std::string_view(own_keys_).substr(begin, own_key_ends_[own] - begin);
+}
+
+std::size_t ValuesMap::number_of(std::string_view key, std::uint64_t hash) const {
+  if (table_.empty()) return size();
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t held = table_[slot];
+    if (held == FREE) return size();
+    if (key_of(held - 1) == key) return held - 1;
+  }
+}
+
+std::size_t ValuesMap::number_of(std::string_view folded) const {
+  return number_of(folded, hash_bytes(folded));
+}
+
+ValuesMap::Entry ValuesMap::entry(std::size_t number) const {
+  const std::uint32_t begin = number == 0 ? 0 : list_ends_[number - 1];
+  return {key_of(number), CanonicalTexts(*this, begin, list_ends_[number] - begin)};
+}
+
+std::optional<CanonicalTexts> ValuesMap::find(std::string_view folded) const {
+  const std::size_t number = number_of(folded);
+  if (number == size()) return std::nullopt;
+  return entry(number).canonicals;
+}
+
+void ValuesMap::grow_table() {
+  std::vector<std::uint32_t> table(table_.empty() ? 8 : table_.size() * 2, FREE);
+  const std::size_t mask = table.size() - 1;
+  for (std::size_t number = 0; number < size(); ++number) {
+    std::size_t slot = hash_bytes(key_of(number)) & mask;
+    while (table[slot] != FREE) slot = (slot + 1) & mask;
+    table[slot] = static_cast<std::uint32_t>(number + 1);
+  }
+  table_ = std::move(table);
+}
+
+void ValuesMap::unpack() {
+  if (!packed_) return;
+  text_entries_.resize(text_ends_.size());
+  list_starts_.resize(size());
+  for (std::size_t number = 0; number < size(); ++number) {
+    const std::uint32_t begin = number == 0 ? 0 : list_ends_[number - 1];
+    list_starts_[number] = begin;
+    std::fill(text_entries_.begin() + begin, text_entries_.begin() + list_ends_[number],
+              static_cast<std::uint32_t>(number));
+  }
+  list_ends_ = std::vector<std::uint32_t>();
+  packed_ = false;
+}
+
+std::size_t ValuesMap::file_key(std::string_view key) {
+  unpack();
+  const std::uint64_t hash = hash_bytes(key);
+  if (const std::size_t number = number_of(key, hash); number != size()) return number;
+  add_key(key, hash);
+  list_starts_.push_back(offset(text_ends_.size()));
+  return size() - 1;
+}
+
+void ValuesMap::add_key(std::string_view key, std::uint64_t hash) {
+  // At most three slots in four taken: probes stay short.
+  if ((size() + 1) * 4 > table_.size() * 3) grow_table();
+  const std::size_t mask = table_.size() - 1;
+  std::size_t slot = hash & mask;
+  while (table_[slot] != FREE) slot = (slot + 1) & mask;
+  own_keys_.append(key);
+  own_key_ends_.push_back(offset(own_keys_.size()));
+  keys_.push_back(OWN_KEY | offset(own_key_ends_.size() - 1, OWN_KEY - 1));
+  table_[slot] = offset(size());
+}
+
+void ValuesMap::store(std::string_view canonical, std::size_t number) {
   texts_.append(canonical);
   text_ends_.push_back(offset(texts_.size()));
-  return number;
+  text_entries_.push_back(static_cast<std::uint32_t>(number));
 }
 
 void ValuesMap::add(std::string_view folded, std::string_view canonical) {
-  lists_.append(folded, store(canonical));
+  store(canonical, file_key(folded));
 }
 
 void ValuesMap::assign(std::string_view folded, std::span<const std::string> canonicals) {
-  std::vector<std::uint32_t> numbers;
-  numbers.reserve(canonicals.size());
-  for (const std::string& canonical : canonicals) numbers.push_back(store(canonical));
-  lists_.assign(folded, numbers);
+  const std::uint64_t hash = hash_bytes(folded);
+  if (packed_ && number_of(folded, hash) == size()) {
+    // A new folded value of a packed map (as a reader fills one) goes straight to the packed
+    // lists: no copy of the texts is laid out again.
+    add_key(folded, hash);
+    for (const std::string& canonical : canonicals) {
+      texts_.append(canonical);
+      text_ends_.push_back(offset(texts_.size()));
+    }
+    list_ends_.push_back(offset(text_ends_.size()));
+    return;
+  }
+  const std::size_t number = file_key(folded);
+  list_starts_[number] = offset(text_ends_.size());
+  for (const std::string& canonical : canonicals) store(canonical, number);
 }
 
 void ValuesMap::reserve(std::size_t values, std::size_t bytes) {
   texts_.reserve(bytes);
   text_ends_.reserve(values);
+  text_entries_.reserve(values);
 }
 
 void ValuesMap::pack() {
-  lists_.pack();
+  if (!packed_) {
+    // Each entry's texts together, in the order they came: a stable counting sort by entry.
+    auto kept = [&](std::size_t text) { return text >= list_starts_[text_entries_[text]]; };
+    list_ends_.assign(size(), 0);
+    for (std::size_t text = 0; text < text_entries_.size(); ++text) {
+      if (kept(text)) ++list_ends_[text_entries_[text]];
+    }
+    std::vector<std::uint32_t> next(size());
+    std::uint32_t end = 0;
+    for (std::size_t number = 0; number < size(); ++number) {
+      next[number] = end;
+      end += list_ends_[number];
+      list_ends_[number] = end;
+    }
+    std::vector<std::uint32_t> order(end);
+    for (std::size_t text = 0; text < text_entries_.size(); ++text) {
+      if (kept(text)) {
+        order[next[text_entries_[text]]++] = static_cast<std::uint32_t>(text);
+      }
+    }
+    std::string texts;
+    std::vector<std::uint32_t> text_ends;
+    text_ends.reserve(order.size());
+    std::size_t bytes = 0;
+    for (const std::uint32_t text : order) bytes += this->text(text).size();
+    texts.reserve(bytes);
+    for (const std::uint32_t text : order) {
+      texts.append(this->text(text));
+      text_ends.push_back(offset(texts.size()));
+    }
+    texts_ = std::move(texts);
+    text_ends_ = std::move(text_ends);
+    text_entries_ = std::vector<std::uint32_t>();
+    list_starts_ = std::vector<std::uint32_t>();
+    packed_ = true;
+  }
+  table_.shrink_to_fit();
+  keys_.shrink_to_fit();
+  own_keys_.shrink_to_fit();
+  own_key_ends_.shrink_to_fit();
   texts_.shrink_to_fit();
   text_ends_.shrink_to_fit();
+  list_ends_.shrink_to_fit();
 }
 
-std::optional<CanonicalTexts> ValuesMap::find(std::string_view folded) const {
-  const std::optional<TermIdMap::Ids> numbers = lists_.find(folded);
-  if (!numbers) return std::nullopt;
-  return CanonicalTexts(*this, *numbers);
+void ValuesMap::share_keys(const TermTexts& terms) {
+  if (terms_.shares_with(terms) || terms.size() >= OWN_KEY) return;
+  // Each term's entry, looked up on the pool; the first id of a text names its entry.
+  constexpr std::uint32_t NONE = UINT32_MAX;
+  std::vector<std::uint32_t> entry_of(terms.size(), NONE);
+  WorkerPool::process().for_each_range(terms.size(), 4096, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t id = begin; id < end; ++id) {
+      const std::size_t number = number_of(terms[id]);
+      if (number != size()) entry_of[id] = offset(number);
+    }
+  });
+  std::vector<std::uint32_t> keys(size(), NONE);
+  for (std::size_t id = terms.size(); id-- > 0;) {
+    if (entry_of[id] != NONE) keys[entry_of[id]] = static_cast<std::uint32_t>(id);
+  }
+  entry_of = std::vector<std::uint32_t>();
+  // The keys the list lacks stay the map's own, numbered afresh.
+  std::string own_keys;
+  std::vector<std::uint32_t> own_key_ends;
+  for (std::size_t number = 0; number < size(); ++number) {
+    if (keys[number] != NONE) continue;
+    own_keys.append(key_of(number));
+    own_key_ends.push_back(offset(own_keys.size()));
+    keys[number] = OWN_KEY | offset(own_key_ends.size() - 1, OWN_KEY - 1);
+  }
+  keys_ = std::move(keys);
+  // A swap, not a move: a short string moved in would keep the old buffer.
+  own_keys_.swap(own_keys);
+  own_keys_.shrink_to_fit();
+  own_key_ends_ = std::move(own_key_ends);
+  own_key_ends_.shrink_to_fit();
+  terms_ = terms;
 }
 
 bool operator==(const ValuesMap& a, const ValuesMap& b) {
