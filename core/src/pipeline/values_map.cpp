@@ -42,13 +42,7 @@ std::string_view ValuesMap::key_of(std::size_t number) const {
 }
 
 std::size_t ValuesMap::number_of(std::string_view key, std::uint64_t hash) const {
-  if (table_.empty()) return size();
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t held = table_[slot];
-    if (held == FREE) return size();
-    if (key_of(held - 1) == key) return held - 1;
-  }
+  return table_.find(key, hash, size(), [this](std::size_t number) { return key_of(number); });
 }
 
 std::size_t ValuesMap::number_of(std::string_view folded) const {
@@ -64,17 +58,6 @@ std::optional<CanonicalTexts> ValuesMap::find(std::string_view folded) const {
   const std::size_t number = number_of(folded);
   if (number == size()) return std::nullopt;
   return entry(number).canonicals;
-}
-
-void ValuesMap::grow_table() {
-  std::vector<std::uint32_t> table(table_.empty() ? 8 : table_.size() * 2, FREE);
-  const std::size_t mask = table.size() - 1;
-  for (std::size_t number = 0; number < size(); ++number) {
-    std::size_t slot = hash_bytes(key_of(number)) & mask;
-    while (table[slot] != FREE) slot = (slot + 1) & mask;
-    table[slot] = static_cast<std::uint32_t>(number + 1);
-  }
-  table_ = std::move(table);
 }
 
 void ValuesMap::unpack() {
@@ -101,15 +84,11 @@ std::size_t ValuesMap::file_key(std::string_view key) {
 }
 
 void ValuesMap::add_key(std::string_view key, std::uint64_t hash) {
-  // At most three slots in four taken: probes stay short.
-  if ((size() + 1) * 4 > table_.size() * 3) grow_table();
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hash & mask;
-  while (table_[slot] != FREE) slot = (slot + 1) & mask;
+  table_.insert(offset(size() + 1) - 1, hash,
+                [this](std::size_t number) { return key_of(number); });
   own_keys_.append(key);
   own_key_ends_.push_back(offset(own_keys_.size()));
   keys_.push_back(OWN_KEY | offset(own_key_ends_.size() - 1, OWN_KEY - 1));
-  table_[slot] = offset(size());
 }
 
 void ValuesMap::store(std::string_view canonical, std::size_t number) {

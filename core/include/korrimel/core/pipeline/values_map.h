@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "korrimel/core/index/entry_table.h"
 #include "korrimel/core/index/numbered_iterator.h"
 #include "korrimel/core/index/term_texts.h"
 
@@ -112,8 +113,9 @@ class ValuesMap {
     auto text = [&](const std::string& s) -> std::uint64_t {
       return s.capacity() > 15 ? block(s.capacity() + 1) : 0;
     };
-    return list(table_) + list(keys_) + text(own_keys_) + list(own_key_ends_) + text(texts_) +
-           list(text_ends_) + list(list_ends_) + list(text_entries_) + list(list_starts_);
+    return table_.heap_bytes(block) + list(keys_) + text(own_keys_) + list(own_key_ends_) +
+           text(texts_) + list(text_ends_) + list(list_ends_) + list(text_entries_) +
+           list(list_starts_);
   }
 
   // Equal folded values with equal lists, whatever order they were filed in.
@@ -121,7 +123,6 @@ class ValuesMap {
   friend std::ostream& operator<<(std::ostream& out, const ValuesMap& map);
 
  private:
-  static constexpr std::uint32_t FREE = 0;            // table slots hold entry number + 1
   static constexpr std::uint32_t OWN_KEY = 1u << 31;  // a key held in `own_keys_`, not a term id
 
   std::string_view key_of(std::size_t number) const;
@@ -130,13 +131,12 @@ class ValuesMap {
   std::size_t file_key(std::string_view key);
   // Files a key known to be absent, as the map's own text, without a list.
   void add_key(std::string_view key, std::uint64_t hash);
-  void grow_table();
   void unpack();
   // Stores `canonical` at the end of the text store, under entry `number`.
   void store(std::string_view canonical, std::size_t number);
 
-  std::vector<std::uint32_t> table_;  // open addressing, a power of two of slots
-  std::vector<std::uint32_t> keys_;   // per entry: a term id in `terms_`, or OWN_KEY | own number
+  EntryTable table_;
+  std::vector<std::uint32_t> keys_;  // per entry: a term id in `terms_`, or OWN_KEY | own number
   TermTexts terms_;
   std::string own_keys_;                     // keys not named by term id, back to back
   std::vector<std::uint32_t> own_key_ends_;  // per own key, where it ends in `own_keys_`
