@@ -8,6 +8,7 @@
 
 #include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
+#include "pipeline/free_heap.h"
 
 namespace korrimel::core {
 namespace {
@@ -526,6 +527,9 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   // Lists past the reader's bounded reserve and maps grew by doubling: give that room back, as a
   // build does.
   compact_pipeline(pipeline);
+  // The read's temporaries (the lists as read, the values map's own keys) lie between what the
+  // pipeline keeps: a large read hands that room back, as a build does.
+  if (pipeline.value_count() >= RELEASE_AFTER_VALUES) release_free_heap();
   return pipeline;
 }
 
