@@ -18,8 +18,7 @@ class EntryTable {
  public:
   // The entry whose key_of(number) equals `key` (`hash` is hash_bytes(key)), or `none`.
   template <typename KeyOf>
-  std::size_t find(std::string_view key, std::uint64_t hash, std::size_t none,
-                   KeyOf key_of) const {
+  std::size_t find(std::string_view key, std::uint64_t hash, std::size_t none, KeyOf key_of) const {
     if (slots_.empty()) return none;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
