@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "korrimel/core/hash.h"
-#include "korrimel/core/parallel/worker_pool.h"
 
 namespace korrimel::core {
 namespace {
@@ -173,20 +172,19 @@ void ValuesMap::pack() {
 
 void ValuesMap::share_keys(const TermTexts& terms) {
   if (terms_.shares_with(terms) || terms.size() >= OWN_KEY) return;
-  // Each term's entry, looked up on the pool; the first id of a text names its entry.
+  // On the calling thread, as compaction runs. The first id of a text names its entry. A build
+  // files its folded values in the order they first come among the terms, so the first entry not
+  // yet named is tried before a lookup.
   constexpr std::uint32_t NONE = UINT32_MAX;
-  std::vector<std::uint32_t> entry_of(terms.size(), NONE);
-  WorkerPool::process().for_each_range(terms.size(), 4096, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t id = begin; id < end; ++id) {
-      const std::size_t number = number_of(terms[id]);
-      if (number != size()) entry_of[id] = offset(number);
-    }
-  });
   std::vector<std::uint32_t> keys(size(), NONE);
-  for (std::size_t id = terms.size(); id-- > 0;) {
-    if (entry_of[id] != NONE) keys[entry_of[id]] = static_cast<std::uint32_t>(id);
+  std::size_t next = 0;
+  for (std::size_t id = 0; id < terms.size(); ++id) {
+    const std::string& term = terms[id];
+    const std::size_t number = next < size() && key_of(next) == term ? next : number_of(term);
+    if (number == size() || keys[number] != NONE) continue;
+    keys[number] = static_cast<std::uint32_t>(id);
+    while (next < size() && keys[next] != NONE) ++next;
   }
-  entry_of = std::vector<std::uint32_t>();
   // The keys the list lacks stay the map's own, numbered afresh.
   std::string own_keys;
   std::vector<std::uint32_t> own_key_ends;
