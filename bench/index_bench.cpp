@@ -130,7 +130,7 @@ void BM_VariantIndex(benchmark::State& state) {
 void BM_ValuesMap(benchmark::State& state) {
   const ValuesMap& values = pipeline(VALUES).values;
   run_lookups(state, exact_queries(), values_memory_bytes(values),
-              [&](const std::string& query) { return values.find(query) != values.end(); });
+              [&](const std::string& query) { return values.contains(query); });
 }
 
 BENCHMARK(BM_Trigram);

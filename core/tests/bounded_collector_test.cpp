@@ -146,9 +146,9 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
   const MappingPipeline pipeline = build_mapping_pipeline(entries, *check_pipeline_settings({}));
   const CanonicalsById& canonicals = pipeline.canonicals_of_ids();
   std::vector<std::string> terms(canonicals.size());  // the folded value of each id
-  for (const auto& [folded, names] : pipeline.values) {
-    for (std::size_t id = 0; id < canonicals.size(); ++id) {
-      if (canonicals[id] == &names) terms[id] = folded;
+  for (std::size_t id = 0; id < canonicals.size(); ++id) {
+    if (canonicals[id] != MappingPipeline::NOT_LISTED) {
+      terms[id] = pipeline.values.entry(canonicals[id]).folded;
     }
   }
 
@@ -193,9 +193,10 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
         BoundedCollector bounded(pipeline.values, scorer, gate_in_force, minimum,
                                  {top_n, ranking_reach(ranking_priors)});
         for (const FuzzyCandidate& c : found) {
-          collect_value_match(full, scorer, canonicals[c.value_id], c.term, c.alias, minimum,
-                              gate_in_force);
-          bounded.add(canonicals[c.value_id], c.term, c.alias);
+          const std::optional<CanonicalTexts> names =
+              pipeline.canonicals_of_id(canonicals, c.value_id);
+          collect_value_match(full, scorer, names, c.term, c.alias, minimum, gate_in_force);
+          bounded.add(names, c.term, c.alias);
         }
         auto rank = [&](StageCandidates stage) {
           return rank_candidates(query, top_n, std::move(stage.candidates),

@@ -146,7 +146,7 @@ TEST(CollectValueMatch, AgreesWithScoringThenTheGate) {
       const ValueMatch m = score_value_with_aliases(query, value, alias_text, MappingWeights{});
       if (passes_abstention(query, m.matched_text, m.features, m.matched_alias.has_value(),
                             pipeline.abstention)) {
-        for (const std::string& name : names) {
+        for (const std::string_view name : names) {
           ScoredCandidate c;
           c.name = name;
           c.raw_score = m.score;

@@ -31,12 +31,12 @@ std::optional<std::string> alnum_key(std::string_view t) { return alphanumeric_c
 std::optional<std::string> code_key_of(std::string_view t) { return code_key(t); }
 
 // One ScoredCandidate per canonical value, each name once in the names list.
-void add_names(StageCandidates& s, const std::vector<std::string>& names, double score,
+void add_names(StageCandidates& s, const CanonicalTexts& names, double score,
                const FeatureVector& features, const std::optional<std::string>& alias) {
-  for (const std::string& name : names) {
+  for (const std::string_view name : names) {
     if (std::find(s.all_candidates.begin(), s.all_candidates.end(), name) ==
         s.all_candidates.end()) {
-      s.all_candidates.push_back(name);
+      s.all_candidates.emplace_back(name);
     }
     ScoredCandidate c;
     c.name = name;
@@ -62,12 +62,12 @@ ResolveResponse reference_resolve(const MappingPipeline& p, std::string_view que
                            p.include_explanations, w, priors);
   };
 
-  if (auto found = p.values.find(f); found != p.values.end()) {
+  if (const auto found = p.values.find(f)) {
     const FeatureVector features = similarity_features(f, f);
     const double score = linear_score(features, w, ctx);
     if (!minimum || score >= *minimum) {
       StageCandidates s;
-      add_names(s, found->second, score, features, std::nullopt);
+      add_names(s, *found, score, features, std::nullopt);
       return rank(std::move(s));
     }
   }
@@ -116,8 +116,8 @@ ResolveResponse reference_resolve(const MappingPipeline& p, std::string_view que
 
   StageCandidates s;
   for (const FuzzyCandidate& fc : search_candidates(p.index, f, p.query)) {
-    auto found = p.values.find(fc.term);
-    if (found == p.values.end()) continue;
+    const auto found = p.values.find(fc.term);
+    if (!found) continue;
     std::optional<std::string_view> alias;
     if (fc.alias) alias = *fc.alias;
     const ValueMatch m = score_value_with_aliases(f, fc.term, alias, w, ctx);
@@ -126,7 +126,7 @@ ResolveResponse reference_resolve(const MappingPipeline& p, std::string_view que
                            p.abstention)) {
       continue;
     }
-    add_names(s, found->second, m.score, m.features, m.matched_alias);
+    add_names(s, *found, m.score, m.features, m.matched_alias);
   }
   return rank(std::move(s));
 }

@@ -62,11 +62,11 @@ TEST(ClonePipeline, CopiesEvolveApart) {
   MappingPipeline copy = clone_mapping_pipeline(source);
   ensure_variant_index(source);
   EXPECT_EQ(copy.variant_index.get(), nullptr);
-  copy.values.begin()->second.push_back("changed");
+  copy.values.add(std::string((*copy.values.begin()).folded), "changed");
   copy.index.bk_tree.terms.edit()[0] = "changed";
   EXPECT_NE(source.index.bk_tree.terms[0], "changed");
   for (const auto& [key, texts] : source.values) {
-    for (const std::string& text : texts) EXPECT_NE(text, "changed");
+    for (const std::string_view text : texts) EXPECT_NE(text, "changed");
   }
   // The source still answers as before.
   const MappingPipeline fresh = sample_pipeline();

@@ -79,10 +79,9 @@ class SpareRoom {
     initialism(a.initialism, "alias initialism");
     list(a.value_ids, "alias value ids");
     texts(a.terms, "alias terms");
-    map(p.values, "values", [&](const std::string& key, const std::vector<std::string>& texts) {
-      text(key, "values key");
-      this->texts(texts, "values");
-    });
+    ValuesMap packed = p.values;
+    packed.pack();
+    if (p.values.heap_bytes(room_of) != packed.heap_bytes(room_of)) found.insert("values");
   }
 };
 
@@ -122,7 +121,7 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
   // Spare room as a build leaves it; the larger bucket arrays also change the iteration order.
   grown.index.bk_tree.nodes.reserve(64);
   grown.index.trigram.postings.reserve(500);
-  grown.values.reserve(500);
+  grown.values.reserve(500, 5000);
   // Filed again, an entry puts its map back in the form it is filled in, a list per key.
   for (TermIdMap* map : {&grown.index.aliases.exact, &grown.index.initialism.variants}) {
     const TermIdMap::Entry first = *map->begin();

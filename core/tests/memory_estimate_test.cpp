@@ -139,7 +139,7 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.bk_tree.nodes.reserve(8);
          p.index.trigram.counts.reserve(8);
          p.index.trigram.postings.reserve(64);
-         p.values.reserve(100);
+         p.values.reserve(100, 0);
          std::string emptied = heap_text(40);
          emptied.clear();
          p.index.phonetic.terms.push_back(std::move(emptied));
@@ -149,13 +149,12 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        }},
       {"values map",
        [](MappingPipeline& p) {
-         std::vector<std::string> texts;
-         texts.reserve(2);
-         texts.push_back(heap_text(30));
-         p.values.emplace("k", std::move(texts));
+         p.values.add("k", heap_text(30));
+         p.values.pack();
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
-         return buckets(p.values) + 80 + block(32 * 2) + block(31);
+       [](const MappingPipeline&) -> std::uint64_t {
+         // Its key's end, table, list end and list; the text and the text's end.
+         return block(4) + block(4 * 8) + block(4) + block(4) + block(31) + block(4);
        }},
       {"build-time chain shortcut of a tree not yet compacted",
        [](MappingPipeline& p) { p.index.bk_tree.chain_tails.set(5, 0); },
@@ -173,15 +172,15 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
 // by inserts and after it was cut to its fewest buckets.
 TEST(MemoryEstimate, MapCountsItsBucketsAndNodes) {
   MappingPipeline pipeline = empty_pipeline();
-  ValuesMap& map = pipeline.values;
-  for (int i = 0; i < 300; ++i) {
-    map.emplace(std::to_string(i), std::vector<std::string>{});  // keys in the string object
+  auto& map = pipeline.index.trigram.postings;
+  for (std::uint32_t i = 0; i < 300; ++i) {
+    map.emplace(i, std::vector<std::uint32_t>{});
     SCOPED_TRACE(i);
-    ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());
-    ValuesMap fitted = map;
+    ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 64 * map.size());
+    auto fitted = map;
     fitted.rehash(0);
     std::swap(map, fitted);
-    ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 80 * map.size());
+    ASSERT_EQ(estimate_pipeline_memory(pipeline), 1529 + buckets(map) + 64 * map.size());
     std::swap(map, fitted);
   }
 }

@@ -88,6 +88,10 @@ void expect_same_map(const Map& a, const Map& b, const char* what) {
   }
 }
 
+inline void expect_same_map(const ValuesMap& a, const ValuesMap& b, const char* what) {
+  EXPECT_EQ(a, b) << what;
+}
+
 inline void expect_same_map(const TermIdMap& a, const TermIdMap& b, const char* what) {
   EXPECT_EQ(a, b) << what;
 }

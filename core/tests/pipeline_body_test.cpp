@@ -121,7 +121,7 @@ TEST(PipelineBody, RepeatedKeysKeepTheLaterEntry) {
   auto read = decode(damaged);
   ASSERT_TRUE(read) << read.error().message();
   ASSERT_EQ(read->values.size(), 1u);
-  EXPECT_EQ(read->values.at("x"), std::vector<std::string>{"B"});
+  EXPECT_EQ(*read->values.find("x"), std::vector<std::string>{"B"});
 }
 
 TEST(PipelineBody, RepeatedChildDistanceKeepsTheLaterPosition) {

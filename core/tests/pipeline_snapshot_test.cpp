@@ -202,6 +202,24 @@ void refill_in_another_order(TermIdMap& map, std::size_t) {
   map = std::move(refilled);
 }
 
+// The same for the values map, whose order is its filing order too.
+void refill_in_another_order(ValuesMap& map, std::size_t) {
+  ValuesMap refilled;
+  for (std::size_t number = map.size(); number-- > 0;) {
+    const ValuesMap::Entry entry = map.entry(number);
+    const std::vector<std::string> canonicals(entry.canonicals.begin(), entry.canonicals.end());
+    refilled.assign(entry.folded, canonicals);
+  }
+  refilled.pack();
+  map = std::move(refilled);
+}
+
+std::vector<std::string> keys_in_iteration_order(const ValuesMap& map) {
+  std::vector<std::string> keys;
+  for (const ValuesMap::Entry entry : map) keys.emplace_back(entry.folded);
+  return keys;
+}
+
 template <typename Map>
 std::vector<typename Map::key_type> keys_in_iteration_order(const Map& map) {
   std::vector<typename Map::key_type> keys;

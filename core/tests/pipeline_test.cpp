@@ -85,7 +85,7 @@ TEST(MappingPipeline, ValuesFoldingAlikeShareOneKeyAndGetTheirOwnIds) {
   const MappingPipeline pipeline =
       build({{"Paris", {}}, {"", {"ghost"}}, {"!!!", {"x"}}, {"paris", {}}, {"Paris", {}}});
   ASSERT_EQ(pipeline.values.size(), 1u);
-  EXPECT_EQ(pipeline.values.at("paris"), (Texts{"Paris", "paris", "Paris"}));
+  EXPECT_EQ(*pipeline.values.find("paris"), (Texts{"Paris", "paris", "Paris"}));
   EXPECT_EQ(pipeline.value_count(), 3u);
   // The aliases of the dropped entries went with them.
   EXPECT_TRUE(pipeline.index.aliases.terms.empty());

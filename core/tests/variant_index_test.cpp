@@ -93,9 +93,10 @@ std::vector<ReferenceMap> reference_index(const MappingPipeline& pipeline) {
     if (auto k = canonicalize_qualifier_numbers(text)) maps[QUALIFIER][*k].insert(c);
     if (auto k = code_key(text)) maps[CODE_KEY][*k].insert(c);
   };
-  for (const auto& [folded, canonicals] : pipeline.values) {
+  for (const auto& [folded_view, canonicals] : pipeline.values) {
+    const std::string folded(folded_view);
     own_keys(folded, value_of(folded));
-    for (const std::string& canonical : canonicals) {
+    for (const std::string_view canonical : canonicals) {
       auto file = [&](int map, const std::string& v) { maps[map][v].insert(filed(folded, v)); };
       if (auto v = joined_apostrophe_variant(canonical)) file(APOSTROPHE, *v);
       if (auto v = joined_punctuation_variant(canonical)) file(PUNCTUATION, *v);

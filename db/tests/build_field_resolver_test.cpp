@@ -141,7 +141,7 @@ TEST(FieldResolverBuild, RecordNamesTheFieldAndCountsIndexedValues) {
   EXPECT_EQ(record.value_count, 2u);
   EXPECT_EQ(record.pipeline.index.bk_tree.nodes.size(), 2u);
   ASSERT_EQ(record.pipeline.values.size(), 1u);
-  EXPECT_EQ(record.pipeline.values.at("acme"), (std::vector<std::string>{"Acme", "ACME"}));
+  EXPECT_EQ(*record.pipeline.values.find("acme"), (std::vector<std::string>{"Acme", "ACME"}));
   EXPECT_EQ(record.alias_evidence, given);  // stored unchanged, unusable items included
   // Both nodes of "acme" carry the alias under their own id.
   EXPECT_EQ(record.pipeline.index.aliases.value_ids, (std::vector<std::uint32_t>{0, 1}));

@@ -34,30 +34,17 @@ TermIdMap::Ids TermIdMap::ids_at(std::size_t number) const {
 }
 
 std::size_t TermIdMap::number_of(std::string_view key, std::uint64_t hash) const {
-  if (table_.empty()) return size();
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t held = table_[slot];
-    if (held == FREE) return size();
-    if (key_of(held - 1) == key) return held - 1;
-  }
+  return table_.find(key, hash, size(), [this](std::size_t number) { return key_of(number); });
+}
+
+std::size_t TermIdMap::number_of(std::string_view key) const {
+  return number_of(key, hash_bytes(key));
 }
 
 std::optional<TermIdMap::Ids> TermIdMap::find(std::string_view key) const {
   const std::size_t number = number_of(key, hash_bytes(key));
   if (number == size()) return std::nullopt;
   return ids_at(number);
-}
-
-void TermIdMap::grow_table() {
-  std::vector<std::uint32_t> table(table_.empty() ? 8 : table_.size() * 2, FREE);
-  const std::size_t mask = table.size() - 1;
-  for (std::size_t number = 0; number < size(); ++number) {
-    std::size_t slot = hash_bytes(key_of(number)) & mask;
-    while (table[slot] != FREE) slot = (slot + 1) & mask;
-    table[slot] = static_cast<std::uint32_t>(number + 1);
-  }
-  table_ = std::move(table);
 }
 
 void TermIdMap::unpack() {
@@ -97,15 +84,10 @@ std::size_t TermIdMap::file_key(std::string_view key) {
 }
 
 void TermIdMap::add_key(std::string_view key, std::uint64_t hash) {
-  // At most three slots in four taken: probes stay short.
-  if ((size() + 1) * 4 > table_.size() * 3) grow_table();
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hash & mask;
-  while (table_[slot] != FREE) slot = (slot + 1) & mask;
-  const std::size_t number = size();
+  table_.insert(offset(size() + 1) - 1, hash,
+                [this](std::size_t number) { return key_of(number); });
   keys_.append(key);
   key_ends_.push_back(offset(keys_.size()));
-  table_[slot] = offset(number + 1);
 }
 
 void TermIdMap::append(std::string_view key, std::uint32_t id) {

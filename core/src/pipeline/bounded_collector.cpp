@@ -13,9 +13,9 @@ BoundedCollector::BoundedCollector(const ValuesMap& values, const QueryScorer& s
                                    RankingCut cut)
     : collector_(values), scorer_(scorer), gate_(gate), minimum_(minimum), cut_(cut) {}
 
-void BoundedCollector::add(const std::vector<std::string>* canonicals, std::string_view value,
+void BoundedCollector::add(const std::optional<CanonicalTexts>& canonicals, std::string_view value,
                            const std::optional<std::string>& alias, const CandidateTraits& traits) {
-  if (canonicals == nullptr) return;
+  if (!canonicals) return;
   if (alias) {
     collect_value_match(collector_, scorer_, canonicals, value, alias, minimum_, gate_);
     return;
@@ -37,7 +37,7 @@ void BoundedCollector::add(const std::vector<std::string>* canonicals, std::stri
   collector_.add(*canonicals, std::nullopt, bounds->lower, partial.features);
 }
 
-void BoundedCollector::add_exact(const std::vector<std::string>& canonicals, std::string_view value,
+void BoundedCollector::add_exact(const CanonicalTexts& canonicals, std::string_view value,
                                  const PartialFeatures& partial) {
   const FeatureVector features = scorer_.complete(value, partial);
   const double score = scorer_.score(features);

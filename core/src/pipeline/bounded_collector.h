@@ -39,7 +39,7 @@ class BoundedCollector {
   // As collect_value_match(collector, scorer, canonicals, value, alias, minimum, gate). A
   // candidate with an alias is scored at once (which text reports it depends on both scores).
   // `traits` are those of the value (ValueTraits::of its id) or none.
-  void add(const std::vector<std::string>* canonicals, std::string_view value,
+  void add(const std::optional<CanonicalTexts>& canonicals, std::string_view value,
            const std::optional<std::string>& alias, const CandidateTraits& traits = {});
   StageCandidates take();
 
@@ -52,7 +52,7 @@ class BoundedCollector {
     ScoreBounds bounds;
   };
   void settle(Pending& pending);
-  void add_exact(const std::vector<std::string>& canonicals, std::string_view value,
+  void add_exact(const CanonicalTexts& canonicals, std::string_view value,
                  const PartialFeatures& partial);
 
   StageCollector collector_;

@@ -196,16 +196,14 @@ ValueMatch score_value_with_aliases(std::string_view query, std::string_view val
   return QueryScorer(query, weights, context).match(value, alias);
 }
 
-const std::vector<std::string>* StageCollector::canonical_values(std::string_view folded) const {
-  auto found = values_.find(folded);
-  return found == values_.end() ? nullptr : &found->second;
+std::optional<CanonicalTexts> StageCollector::canonical_values(std::string_view folded) const {
+  return values_.find(folded);
 }
 
-void StageCollector::add(const std::vector<std::string>& canonicals,
-                         const std::optional<std::string>& alias, double score,
-                         const FeatureVector& features) {
-  for (const std::string& name : canonicals) {
-    if (seen_.insert(name).second) stage_.all_candidates.push_back(name);
+void StageCollector::add(const CanonicalTexts& canonicals, const std::optional<std::string>& alias,
+                         double score, const FeatureVector& features) {
+  for (const std::string_view name : canonicals) {
+    if (seen_.insert(name).second) stage_.all_candidates.emplace_back(name);
     ScoredCandidate scored;
     scored.name = name;
     scored.raw_score = score;
@@ -223,10 +221,10 @@ void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
 }
 
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
-                         const std::vector<std::string>* canonicals, std::string_view value,
+                         const std::optional<CanonicalTexts>& canonicals, std::string_view value,
                          const std::optional<std::string>& alias, std::optional<double> minimum,
                          const AbstentionGate* gate) {
-  if (canonicals == nullptr) return;
+  if (!canonicals) return;
   std::optional<std::string_view> alias_text;
   if (alias) alias_text = *alias;
   // The gate reads only the reported text and its exact and initialism features, so it is asked
@@ -273,8 +271,8 @@ StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::strin
   StageCollector collector(pipeline.values);
   std::optional<FeatureScorer> scorer;
   for (const Candidate& candidate : candidates) {
-    const std::vector<std::string>* canonicals = collector.canonical_values(candidate.value);
-    if (canonicals == nullptr) continue;
+    const std::optional<CanonicalTexts> canonicals = collector.canonical_values(candidate.value);
+    if (!canonicals) continue;
     const std::optional<std::string> candidate_key =
         key(candidate.alias ? std::string_view(*candidate.alias) : candidate.value);
     if (!candidate_key) continue;
@@ -290,7 +288,7 @@ StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::strin
 std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
   std::vector<std::string> names;
   for (const auto& [folded, canonicals] : pipeline.values) {
-    names.insert(names.end(), canonicals.begin(), canonicals.end());
+    for (const std::string_view name : canonicals) names.emplace_back(name);
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -6,18 +6,9 @@
 namespace korrimel::core {
 namespace {
 
-void fit(std::string& text) {
-  if (text.capacity() > text.size()) text.shrink_to_fit();
-}
-
 template <typename T>
 void fit_list(std::vector<T>& list) {
   if (list.capacity() > list.size()) list.shrink_to_fit();
-}
-
-void fit(std::vector<std::string>& texts) {
-  fit_list(texts);
-  for (std::string& text : texts) fit(text);
 }
 
 void fit(TermTexts& texts) { texts.shrink_to_fit(); }
@@ -77,7 +68,6 @@ void fit(CompositeIndex& index) {
 
 void compact_pipeline(MappingPipeline& pipeline) {
   fit(pipeline.index);
-  fit_map(pipeline.values);
   // The BK-tree, trigram, phonetic and initialism indexes number the same texts (the values, or
   // the aliases): one list serves them all.
   CompositeIndex& index = pipeline.index;
@@ -88,6 +78,8 @@ void compact_pipeline(MappingPipeline& pipeline) {
   aliases.bk_tree.terms.share_if_equal(aliases.terms);
   aliases.trigram.terms.share_if_equal(aliases.terms);
   aliases.initialism.terms.share_if_equal(aliases.terms);
+  pipeline.values.pack();
+  pipeline.values.share_keys(index.bk_tree.terms);
 }
 
 }  // namespace korrimel::core

@@ -86,10 +86,14 @@ std::uint64_t initialism_bytes(const InitialismIndex& index) {
   return texts_bytes(index.terms) + term_id_map_bytes(index.variants);
 }
 
-std::uint64_t values_bytes(const ValuesMap& values) {
-  std::uint64_t sum = map_bytes(values);
-  for (const auto& [key, texts] : values) sum += text_bytes(key) + texts_bytes(texts);
-  return sum;
+// The list naming the folded values is one the indexes hold; a list of its own counts again.
+std::uint64_t values_bytes(const ValuesMap& values, const CompositeIndex& index) {
+  const TermTexts& keys = values.key_texts();
+  for (const TermTexts* held : {&index.bk_tree.terms, &index.trigram.terms, &index.phonetic.terms,
+                                &index.initialism.terms}) {
+    if (keys.shares_with(*held)) return values.heap_bytes(block);
+  }
+  return values.heap_bytes(block) + texts_bytes(keys.list());
 }
 
 // The shared text list counts once, in one block with its control block (make_shared).
@@ -107,7 +111,7 @@ std::uint64_t trigram_memory_bytes(const TrigramIndex& index) { return trigram_b
 std::uint64_t initialism_memory_bytes(const InitialismIndex& index) {
   return initialism_bytes(index);
 }
-std::uint64_t values_memory_bytes(const ValuesMap& values) { return values_bytes(values); }
+std::uint64_t values_memory_bytes(const ValuesMap& values) { return values.heap_bytes(block); }
 std::uint64_t variant_index_memory_bytes(const VariantIndex& index) {
   return variant_index_bytes(index);
 }
@@ -139,8 +143,9 @@ std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
 }
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
-  std::uint64_t sum = composite_index_memory_bytes(pipeline.index) + values_bytes(pipeline.values) +
-                      272 + pipeline.value_traits.memory_bytes();
+  std::uint64_t sum = composite_index_memory_bytes(pipeline.index) +
+                      values_bytes(pipeline.values, pipeline.index) + 272 +
+                      pipeline.value_traits.memory_bytes();
   // get() never waits: a table or index still being built counts as not built.
   if (const CanonicalsById* table = pipeline.canonicals_by_id.get()) sum += list_bytes(*table);
   if (const VariantIndex* built = pipeline.variant_index.get()) sum += variant_index_bytes(*built);

@@ -64,13 +64,13 @@ const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
   return canonicals_by_id.get_or_init([&] {
     // A lookup per value, which the first fuzzy query waits for: they run on the pool.
     const TermTexts& terms = index.bk_tree.terms;
-    auto table = std::make_unique<CanonicalsById>(terms.size(), nullptr);
+    auto table = std::make_unique<CanonicalsById>(terms.size(), NOT_LISTED);
     WorkerPool::process().for_each_range(terms.size(), 4096,
                                          [&](std::size_t begin, std::size_t end) {
                                            for (std::size_t id = begin; id < end; ++id) {
-                                             auto found = values.find(terms[id]);
-                                             if (found != values.end())
-                                               (*table)[id] = &found->second;
+                                             const std::size_t number = values.number_of(terms[id]);
+                                             if (number != values.size())
+                                               (*table)[id] = static_cast<std::uint32_t>(number);
                                            }
                                          });
     return table;
@@ -142,7 +142,9 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
   index.bk_tree.terms.reserve(kept.size());
   index.trigram.counts.reserve(kept.size());
   // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
-  pipeline.values.reserve(entries.size());
+  std::size_t value_bytes = 0;
+  for (const PipelineEntry& entry : entries) value_bytes += entry.value.size();
+  pipeline.values.reserve(entries.size(), value_bytes);
 
   // Each structure is filled by one thread in value order, so it gets the same lists in the same
   // order as one thread filling them all. The BK-tree, whose inserts walk the tree built so far,
@@ -154,11 +156,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
         if (position % STOP_CHECK_VALUES == 0 && stop_now()) return;
         const std::string_view folded = folds[position / CHUNK_VALUES][position % CHUNK_VALUES];
         if (folded.empty()) continue;
-        auto listed = pipeline.values.find(folded);
-        if (listed == pipeline.values.end()) {
-          listed = pipeline.values.emplace(std::string(folded), std::vector<std::string>{}).first;
-        }
-        listed->second.push_back(std::move(entries[position].value));
+        pipeline.values.add(folded, entries[position].value);
       }
       return;
     }

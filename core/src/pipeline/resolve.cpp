@@ -88,7 +88,7 @@ CallSettings call_settings(const MappingPipeline& pipeline, std::string_view que
 namespace {
 
 // Every canonical value of the folded query, sharing the score of the query against itself.
-StageCandidates exact_stage(const ValuesMap& values, const std::vector<std::string>& canonicals,
+StageCandidates exact_stage(const ValuesMap& values, const CanonicalTexts& canonicals,
                             const FeatureVector& features, double score) {
   // A long list (one text given many times) takes the hashed name set.
   if (canonicals.size() > 8) {
@@ -98,10 +98,10 @@ StageCandidates exact_stage(const ValuesMap& values, const std::vector<std::stri
   }
   StageCandidates stage;
   stage.candidates.reserve(canonicals.size());
-  for (const std::string& name : canonicals) {
+  for (const std::string_view name : canonicals) {
     if (std::find(stage.all_candidates.begin(), stage.all_candidates.end(), name) ==
         stage.all_candidates.end()) {
-      stage.all_candidates.push_back(name);
+      stage.all_candidates.emplace_back(name);
     }
     ScoredCandidate scored;
     scored.name = name;
@@ -122,8 +122,8 @@ ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings&
                              RankingCut{call.top_n, ranking_reach(call.priors)});
   const CanonicalsById& canonicals = pipeline.canonicals_of_ids();
   for (const FuzzyCandidate& candidate : found) {
-    collector.add(canonicals[candidate.value_id], candidate.term, candidate.alias,
-                  pipeline.value_traits.of(candidate.value_id));
+    collector.add(pipeline.canonicals_of_id(canonicals, candidate.value_id), candidate.term,
+                  candidate.alias, pipeline.value_traits.of(candidate.value_id));
   }
   return rank_stage(call, collector.take());
 }
@@ -163,11 +163,11 @@ ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view q
   if (folded.empty()) return empty_response(query);
   const CallSettings call = call_settings(pipeline, query, std::move(folded), options, priors);
 
-  if (auto exact = pipeline.values.find(call.folded); exact != pipeline.values.end()) {
+  if (const auto exact = pipeline.values.find(call.folded)) {
     const FeatureVector features = self_similarity_features(call.folded);
     const double score = linear_score(features, *call.weights, call.context());
     if (!call.minimum || score >= *call.minimum) {
-      return rank_stage(call, exact_stage(pipeline.values, exact->second, features, score));
+      return rank_stage(call, exact_stage(pipeline.values, *exact, features, score));
     }
   }
 
@@ -189,8 +189,8 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
   if (folded.empty()) return empty_response(query);
-  auto exact = pipeline.values.find(folded);
-  if (exact == pipeline.values.end()) return empty_response(query);
+  const std::optional<CanonicalTexts> exact = pipeline.values.find(folded);
+  if (!exact) return empty_response(query);
   const std::optional<PriorContext> merged = merged_call_priors(options);
   const CallSettings call =
       call_settings(pipeline, query, std::move(folded), with_pipeline_scoring(options),
@@ -198,7 +198,7 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
   const FeatureVector features = self_similarity_features(call.folded);
   const double score = linear_score(features, *call.weights, call.context());
   if (call.minimum && score < *call.minimum) return empty_response(query);
-  return rank_stage(call, exact_stage(pipeline.values, exact->second, features, score));
+  return rank_stage(call, exact_stage(pipeline.values, *exact, features, score));
 }
 
 std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipeline& pipeline,

@@ -51,9 +51,9 @@ enum MapSlot : std::uint8_t {
 // A value or an alias to file: the folded value it answers with, and the alias when it is one.
 // Its texts get fixed numbers in the shared text list (see `text_ids`).
 struct Source {
-  const std::string* folded;
-  const std::vector<std::string>* canonicals;  // a value's canonical texts; null for an alias
-  const std::string* alias;                    // null for a value
+  std::string_view folded;
+  CanonicalTexts canonicals;  // a value's canonical texts; none for an alias
+  const std::string* alias;   // null for a value
 };
 
 // Every value of the folded-value map, then every alias whose value is listed there.
@@ -61,47 +61,24 @@ std::vector<Source> variant_sources(const CompositeIndex& composite, const Value
   std::vector<Source> sources;
   sources.reserve(values.size() + composite.aliases.terms.size());
   if (values.empty()) return sources;
-  // The values in bucket order, each range of buckets walked on the pool: a walk over the map's
-  // nodes is a cache miss per node, and a serial one shows at 100k values. One pass counts the
-  // values of each range, the second lists them in place.
-  constexpr std::size_t BUCKETS_PER_RANGE = 4096;
-  const std::size_t buckets = values.bucket_count();
-  const std::size_t ranges = (buckets + BUCKETS_PER_RANGE - 1) / BUCKETS_PER_RANGE;
-  std::vector<std::size_t> starts(ranges + 1, 0);
-  auto walk = [&](std::size_t range, auto&& visit) {
-    const std::size_t last = std::min(buckets, (range + 1) * BUCKETS_PER_RANGE);
-    for (std::size_t b = range * BUCKETS_PER_RANGE; b < last; ++b) {
-      for (auto it = values.begin(b); it != values.end(b); ++it) visit(*it);
-    }
-  };
-  WorkerPool::process().for_each_range(ranges, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t r = begin; r < end; ++r) walk(r, [&](const auto&) { ++starts[r + 1]; });
-  });
-  for (std::size_t r = 0; r < ranges; ++r) starts[r + 1] += starts[r];
-  sources.resize(starts[ranges]);
-  WorkerPool::process().for_each_range(ranges, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t r = begin; r < end; ++r) {
-      std::size_t at = starts[r];
-      walk(r, [&](const auto& entry) {
-        sources[at++] = Source{&entry.first, &entry.second, nullptr};
-      });
-    }
-  });
+  for (const ValuesMap::Entry entry : values) {
+    sources.push_back(Source{entry.folded, entry.canonicals, nullptr});
+  }
   // Each alias's value is found on the pool (a lookup each), then listed in alias order.
   const AliasIndex& aliases = composite.aliases;
   const TermTexts& terms = composite.bk_tree.terms;
   const std::size_t alias_count = std::min(aliases.terms.size(), aliases.value_ids.size());
-  std::vector<const std::string*> found(alias_count, nullptr);
+  std::vector<std::optional<std::string_view>> found(alias_count);
   WorkerPool::process().for_each_range(alias_count, 4096, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const std::uint32_t value_id = aliases.value_ids[i];
       if (value_id >= terms.size()) continue;
-      auto listed = values.find(terms[value_id]);
-      if (listed != values.end()) found[i] = &listed->first;
+      const std::size_t number = values.number_of(terms[value_id]);
+      if (number != values.size()) found[i] = values.entry(number).folded;
     }
   });
   for (std::size_t i = 0; i < alias_count; ++i) {
-    if (found[i] != nullptr) sources.push_back(Source{found[i], nullptr, &aliases.terms[i]});
+    if (found[i]) sources.push_back(Source{*found[i], {}, &aliases.terms[i]});
   }
   return sources;
 }
@@ -123,12 +100,12 @@ SourceTexts source_texts(const std::vector<Source>& sources, std::size_t value_c
   SourceTexts texts;
   std::size_t bytes = 0;
   for (const Source& source : sources) {
-    bytes += source.folded->size() + (source.alias != nullptr ? source.alias->size() : 0);
+    bytes += source.folded.size() + (source.alias != nullptr ? source.alias->size() : 0);
   }
   texts.reserve(value_count + 2 * (sources.size() - value_count), bytes);
   for (const Source& source : sources) {
     if (source.alias != nullptr) texts.add(*source.alias);
-    texts.add(*source.folded);
+    texts.add(source.folded);
   }
   return texts;
 }
@@ -173,8 +150,8 @@ class FilingCollector {
 
   void collect(const Source& source, TextIds ids) {
     if (source.alias == nullptr) {
-      add_text_keys(*source.folded, StoredCandidate{ids.value, StoredCandidate::NO_ALIAS});
-      for (const std::string& canonical : *source.canonicals) {
+      add_text_keys(source.folded, StoredCandidate{ids.value, StoredCandidate::NO_ALIAS});
+      for (const std::string_view canonical : source.canonicals) {
         add_value_variants(ids.value, canonical);
       }
     } else {

@@ -8,6 +8,7 @@
 
 #include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
+#include "pipeline/free_heap.h"
 
 namespace korrimel::core {
 namespace {
@@ -82,11 +83,22 @@ std::uint64_t composite_index_size(const CompositeIndex& index) {
 
 std::uint64_t values_size(const ValuesMap& values) {
   std::uint64_t size = 8;
-  for (const auto& [key, texts] : values) size += text_encoded_size(key) + string_list_size(texts);
+  for (const auto& [folded, canonicals] : values) {
+    size += text_encoded_size(folded) + 8;
+    for (const std::string_view canonical : canonicals) size += text_encoded_size(canonical);
+  }
   return size;
 }
 
 // ---- writers ----
+
+// The folded values in key order, as the writer lays them out.
+std::vector<ValuesMap::Entry> entries_by_folded_value(const ValuesMap& values) {
+  std::vector<ValuesMap::Entry> entries(values.begin(), values.end());
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.folded < b.folded; });
+  return entries;
+}
 
 void write_id_list(ByteWriter& writer, const std::vector<std::uint32_t>& ids) {
   writer.u64(ids.size());
@@ -408,9 +420,13 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
 
 // The values map and the settings after the composite index.
 CoreResult<void> read_values_and_settings(ByteReader& reader, MappingPipeline& pipeline) {
-  KORRIMEL_TRY(values, (read_map<std::string, std::vector<std::string>>(reader, read_text,
-                                                                        read_string_list)));
-  pipeline.values = std::move(values);
+  KORRIMEL_TRY(count, reader.u64());
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KORRIMEL_TRY(folded, reader.text_view());
+    KORRIMEL_TRY(canonicals, read_string_list(reader));
+    pipeline.values.assign(folded, canonicals);
+  }
+  pipeline.values.pack();
 
   KORRIMEL_TRY(max_edit_distance, reader.u32());
   KORRIMEL_TRY(min_trigram_similarity, reader.f64());
@@ -480,9 +496,10 @@ void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
   write_composite_index(writer, pipeline.index);
 
   writer.u64(pipeline.values.size());
-  for (const auto* entry : entries_by_key(pipeline.values)) {
-    writer.text(entry->first);
-    write_string_list(writer, entry->second);
+  for (const ValuesMap::Entry& entry : entries_by_folded_value(pipeline.values)) {
+    writer.text(entry.folded);
+    writer.u64(entry.canonicals.size());
+    for (const std::string_view canonical : entry.canonicals) writer.text(canonical);
   }
 
   writer.u32(pipeline.query.max_edit_distance);
@@ -510,6 +527,9 @@ CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
   // Lists past the reader's bounded reserve and maps grew by doubling: give that room back, as a
   // build does.
   compact_pipeline(pipeline);
+  // The read's temporaries (the lists as read, the values map's own keys) lie between what the
+  // pipeline keeps: a large read hands that room back, as a build does.
+  if (pipeline.value_count() >= RELEASE_AFTER_VALUES) release_free_heap();
   return pipeline;
 }
 

@@ -23,6 +23,9 @@
 #include <utility>
 #include <vector>
 
+#include "korrimel/core/index/entry_table.h"
+#include "korrimel/core/index/numbered_iterator.h"
+
 namespace korrimel::core {
 
 class TermIdMap {
@@ -52,34 +55,15 @@ class TermIdMap {
   bool contains(std::string_view key) const { return find(key).has_value(); }
   // The ids of `key`; empty when it is absent.
   Ids ids_of(std::string_view key) const { return find(key).value_or(Ids{}); }
+  // The entry number of `key`, or size() when it is absent.
+  std::size_t number_of(std::string_view key) const;
 
   // Keys, in the order they were first filed.
   std::size_t size() const { return key_ends_.size(); }
   bool empty() const { return key_ends_.empty(); }
   Entry entry(std::size_t number) const { return {key_of(number), ids_at(number)}; }
 
-  class Iterator {
-   public:
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    Iterator() = default;
-    Iterator(const TermIdMap* map, std::size_t number) : map_(map), number_(number) {}
-    Entry operator*() const { return map_->entry(number_); }
-    Iterator& operator++() {
-      ++number_;
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++number_;
-      return before;
-    }
-    friend bool operator==(const Iterator&, const Iterator&) = default;
-
-   private:
-    const TermIdMap* map_ = nullptr;
-    std::size_t number_ = 0;
-  };
+  using Iterator = NumberedIterator<TermIdMap, Entry, &TermIdMap::entry>;
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
 
@@ -92,8 +76,6 @@ class TermIdMap {
   friend std::ostream& operator<<(std::ostream& out, const TermIdMap& map);
 
  private:
-  static constexpr std::uint32_t FREE = 0;  // table slots hold entry number + 1
-
   std::string_view key_of(std::size_t number) const {
     const std::size_t begin = number == 0 ? 0 : key_ends_[number - 1];
     return std::string_view(keys_).substr(begin, key_ends_[number] - begin);
@@ -105,14 +87,13 @@ class TermIdMap {
   std::size_t file_key(std::string_view key);
   // Files a key known to be absent, without a list.
   void add_key(std::string_view key, std::uint64_t hash);
-  void grow_table();
   void unpack();
   // Room for one more id at the end of the list of entry `number`.
   void make_room(std::size_t number, std::size_t size);
 
   std::string keys_;                     // every key, back to back
   std::vector<std::uint32_t> key_ends_;  // per entry, where its key ends in `keys_`
-  std::vector<std::uint32_t> table_;     // open addressing, a power of two of slots
+  EntryTable table_;
   // Packed lists: per entry the end of its ids in `ids_`. Empty while the map is filled.
   std::vector<std::uint32_t> id_ends_;
   std::vector<std::uint32_t> ids_;
@@ -133,8 +114,8 @@ std::uint64_t TermIdMap::heap_bytes(Block block) const {
     return v.empty() ? 0 : block(sizeof(v[0]) * v.capacity());
   };
   std::uint64_t sum = keys_.capacity() > 15 ? block(keys_.capacity() + 1) : 0;
-  return sum + list(key_ends_) + list(table_) + list(id_ends_) + list(ids_) + list(open_) +
-         list(open_ids_);
+  return sum + list(key_ends_) + table_.heap_bytes(block) + list(id_ends_) + list(ids_) +
+         list(open_) + list(open_ids_);
 }
 
 // Appends id to the list of key, creating the list when the key is new.

@@ -104,11 +104,11 @@ class StageCollector {
  public:
   explicit StageCollector(const ValuesMap& values) : values_(values) {}
 
-  // The canonical values listed under a folded value, or nullptr.
-  const std::vector<std::string>* canonical_values(std::string_view folded) const;
+  // The canonical values listed under a folded value, or nothing.
+  std::optional<CanonicalTexts> canonical_values(std::string_view folded) const;
   // One ScoredCandidate per canonical value, each new name once in the names list.
-  void add(const std::vector<std::string>& canonicals, const std::optional<std::string>& alias,
-           double score, const FeatureVector& features);
+  void add(const CanonicalTexts& canonicals, const std::optional<std::string>& alias, double score,
+           const FeatureVector& features);
   StageCandidates take() { return std::move(stage_); }
   // The candidates added so far, in order, for a caller that settles their scores later.
   std::vector<ScoredCandidate>& candidates() { return stage_.candidates; }
@@ -125,9 +125,9 @@ class StageCollector {
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          std::string_view value, const std::optional<std::string>& alias,
                          std::optional<double> minimum, const AbstentionGate* gate);
-// The same for a value whose canonical values the caller already looked up (null: not listed).
+// The same for a value whose canonical values the caller already looked up (none: not listed).
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
-                         const std::vector<std::string>* canonicals, std::string_view value,
+                         const std::optional<CanonicalTexts>& canonicals, std::string_view value,
                          const std::optional<std::string>& alias, std::optional<double> minimum,
                          const AbstentionGate* gate);
 

@@ -22,6 +22,7 @@
 #include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/value_traits.h"
+#include "korrimel/core/pipeline/values_map.h"
 
 namespace korrimel::core {
 
@@ -29,14 +30,9 @@ namespace korrimel::core {
 // builder.
 struct VariantIndex;
 
-// Folded value -> every canonical value (the text as the builder received it) that folds to it,
-// in input order; a text given twice is listed twice.
-using ValuesMap = HashMap<std::string, std::vector<std::string>>;
-
-// Value id -> the list under its folded value in `values` (null where the value's text is not
-// listed there): what the fuzzy stage reads for each candidate, by id instead of by text. It
-// points into `values`, which no one changes once the pipeline is built.
-using CanonicalsById = std::vector<const std::vector<std::string>*>;
+// Value id -> the entry number of its folded value in `values` (NOT_LISTED where the value's text
+// is not listed there): what the fuzzy stage reads for each candidate, by id instead of by text.
+using CanonicalsById = std::vector<std::uint32_t>;
 
 // Fields in the order the snapshot body stores them.
 struct MappingPipeline {
@@ -64,8 +60,15 @@ struct MappingPipeline {
 
   // The number of indexed values (kept entries, repeats included): the BK-tree node count.
   std::size_t value_count() const;
+  static constexpr std::uint32_t NOT_LISTED = UINT32_MAX;
   // `canonicals_by_id`, built first when its cell is empty.
   const CanonicalsById& canonicals_of_ids() const;
+  // The canonical values of value `id` as `table` (canonicals_of_ids()) finds them.
+  std::optional<CanonicalTexts> canonicals_of_id(const CanonicalsById& table,
+                                                 std::uint32_t id) const {
+    if (table[id] == NOT_LISTED) return std::nullopt;
+    return values.entry(table[id]).canonicals;
+  }
 };
 
 // One input value with its alias texts, as a builder received them.

@@ -1,0 +1,158 @@
+// ValuesMap: folded value -> every canonical value (the text as the builder received it) that
+// folds to it, in input order; a text given twice is listed twice.
+//
+// A vocabulary lists about one canonical value per folded value, so the map is flat rather than
+// node-based: an open-addressing table of entry numbers, and the canonical values back to back in
+// one string, each entry's after one another. The folded values are the texts the BK-tree numbers,
+// so once `share_keys` has met that list an entry names its folded value by term id rather than
+// holding a copy; a folded value the list lacks (only a snapshot can list one) keeps its own.
+// Lookups hand out views into the map, valid while it lives unchanged. Reading from any number of
+// threads is safe; writing is for one thread, while the owner is built or read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "korrimel/core/index/entry_table.h"
+#include "korrimel/core/index/numbered_iterator.h"
+#include "korrimel/core/index/term_texts.h"
+
+namespace korrimel::core {
+
+class ValuesMap;
+
+// The canonical values listed under one folded value, as views into its map.
+class CanonicalTexts {
+ public:
+  CanonicalTexts() = default;
+  CanonicalTexts(const ValuesMap& map, std::uint32_t first, std::uint32_t count)
+      : map_(&map), first_(first), count_(count) {}
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string_view operator[](std::size_t at) const;
+  using Iterator = NumberedIterator < CanonicalTexts, std::string_view,
+        &CanonicalTexts::operator[]>;
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+
+  // Equal texts in the same order.
+  friend bool operator==(const CanonicalTexts& a, const CanonicalTexts& b);
+  friend bool operator==(const CanonicalTexts& a, const std::vector<std::string>& b);
+
+ private:
+  const ValuesMap* map_ = nullptr;
+  std::uint32_t first_ = 0;  // the number of its first text in the map
+  std::uint32_t count_ = 0;
+};
+
+class ValuesMap {
+ public:
+  // One folded value with its canonical values, as iteration hands them out.
+  struct Entry {
+    std::string_view folded;
+    CanonicalTexts canonicals;
+  };
+
+  ValuesMap() = default;
+  // Entries in order, a repeated folded value keeping the later list; for fixtures.
+  ValuesMap(std::initializer_list<std::pair<std::string_view, std::vector<std::string>>> entries);
+
+  // Lists `canonical` last under `folded`, filing the folded value when it is new.
+  void add(std::string_view folded, std::string_view canonical);
+  // Replaces the list of `folded` by `canonicals` (a snapshot reader lets a later entry win).
+  void assign(std::string_view folded, std::span<const std::string> canonicals);
+  // Room for `values` canonical values of `bytes` bytes in all.
+  void reserve(std::size_t values, std::size_t bytes);
+  // Lays each entry's texts out together and cuts the spare room of every part; the form a built
+  // or read pipeline keeps. Filling a packed map unpacks it first.
+  void pack();
+  // Names every folded value found in `terms` by its (first) term id there, dropping the map's
+  // own copy; the map keeps a share of the list.
+  void share_keys(const TermTexts& terms);
+  // The list the folded values are named in (empty before share_keys).
+  const TermTexts& key_texts() const { return terms_; }
+
+  // The canonical values of `folded`, or nothing when it is not listed (a folded value read from
+  // a snapshot may list none).
+  std::optional<CanonicalTexts> find(std::string_view folded) const;
+  bool contains(std::string_view folded) const { return number_of(folded) != size(); }
+  // The entry number of `folded`, or size() when it is not listed.
+  std::size_t number_of(std::string_view folded) const;
+
+  // Folded values, in the order they were first filed.
+  std::size_t size() const { return keys_.size(); }
+  bool empty() const { return keys_.empty(); }
+  Entry entry(std::size_t number) const;
+
+  using Iterator = NumberedIterator<ValuesMap, Entry, &ValuesMap::entry>;
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+
+  // The canonical value numbered `number` (CanonicalTexts reads through it).
+  std::string_view text(std::uint32_t number) const {
+    const std::size_t begin = number == 0 ? 0 : text_ends_[number - 1];
+    return std::string_view(texts_).substr(begin, text_ends_[number] - begin);
+  }
+
+  // The heap bytes the map holds, each block counted by `block` (request -> allocated bytes); the
+  // list of `key_texts` is not counted (its owner counts it).
+  template <typename Block>
+  std::uint64_t heap_bytes(Block block) const {
+    auto list = [&](const auto& v) -> std::uint64_t {
+      return v.empty() ? 0 : block(sizeof(v[0]) * v.capacity());
+    };
+    auto text = [&](const std::string& s) -> std::uint64_t {
+      return s.capacity() > 15 ? block(s.capacity() + 1) : 0;
+    };
+    return table_.heap_bytes(block) + list(keys_) + text(own_keys_) + list(own_key_ends_) +
+           text(texts_) + list(text_ends_) + list(list_ends_) + list(text_entries_) +
+           list(list_starts_);
+  }
+
+  // Equal folded values with equal lists, whatever order they were filed in.
+  friend bool operator==(const ValuesMap& a, const ValuesMap& b);
+  friend std::ostream& operator<<(std::ostream& out, const ValuesMap& map);
+
+ private:
+  static constexpr std::uint32_t OWN_KEY = 1u << 31;  // a key held in `own_keys_`, not a term id
+
+  std::string_view key_of(std::size_t number) const;
+  std::size_t number_of(std::string_view key, std::uint64_t hash) const;
+  // The entry number of `key`, filed new when absent; unpacks the map.
+  std::size_t file_key(std::string_view key);
+  // Files a key known to be absent, as the map's own text, without a list.
+  void add_key(std::string_view key, std::uint64_t hash);
+  void unpack();
+  // Stores `canonical` at the end of the text store, under entry `number`.
+  void store(std::string_view canonical, std::size_t number);
+
+  EntryTable table_;
+  std::vector<std::uint32_t> keys_;  // per entry: a term id in `terms_`, or OWN_KEY | own number
+  TermTexts terms_;
+  std::string own_keys_;                     // keys not named by term id, back to back
+  std::vector<std::uint32_t> own_key_ends_;  // per own key, where it ends in `own_keys_`
+  std::string texts_;                        // every canonical value, back to back
+  std::vector<std::uint32_t> text_ends_;     // per text, where it ends in `texts_`
+  // Packed: per entry the end of its texts, which follow one another in entry order.
+  std::vector<std::uint32_t> list_ends_;
+  // While filled: per text its entry, texts in the order they came; per entry the first text of
+  // its current list, so that an assign drops the texts of the entry that came before.
+  std::vector<std::uint32_t> text_entries_;
+  std::vector<std::uint32_t> list_starts_;
+  bool packed_ = true;
+};
+
+inline std::string_view CanonicalTexts::operator[](std::size_t at) const {
+  return map_->text(static_cast<std::uint32_t>(first_ + at));
+}
+
+}  // namespace korrimel::core

@@ -1,0 +1,112 @@
+#include "korrimel/core/pipeline/values_map.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korrimel::core {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The map's content as a model of it: folded values in filing order with their lists.
+using Model = std::vector<std::pair<std::string, Texts>>;
+
+Model content(const ValuesMap& map) {
+  Model model;
+  for (const ValuesMap::Entry entry : map) {
+    model.emplace_back(std::string(entry.folded),
+                       Texts(entry.canonicals.begin(), entry.canonicals.end()));
+  }
+  return model;
+}
+
+Texts* listed(Model& model, const std::string& folded) {
+  for (auto& [key, texts] : model) {
+    if (key == folded) return &texts;
+  }
+  return nullptr;
+}
+
+// Adds, assigns over earlier lists and packs between them, in random order, against a model: each
+// list keeps its texts in the order they came, an assign drops only its own folded value's texts
+// (others filed between stay), and every folded value keeps the place it was first filed at.
+TEST(ValuesMap, FillsAndPacksAsAListPerFoldedValue) {
+  std::mt19937 rng(37);
+  for (int round = 0; round < 20; ++round) {
+    ValuesMap map;
+    Model model;
+    for (int step = 0; step < 300; ++step) {
+      // Keys sharing prefixes, and the empty key, so that probes pass over similar keys.
+      const std::string folded = std::string(rng() % 3, 'k') + std::to_string(rng() % 40);
+      const std::string text = "Text " + std::to_string(step);
+      Texts* texts = listed(model, folded);
+      if (texts == nullptr) texts = &model.emplace_back(folded, Texts{}).second;
+      switch (rng() % 5) {
+        case 0: {
+          const Texts given(rng() % 3, text);
+          map.assign(folded, given);
+          *texts = given;
+          break;
+        }
+        case 1:
+          map.pack();
+          [[fallthrough]];
+        default:
+          map.add(folded, text);
+          texts->push_back(text);
+      }
+    }
+    map.pack();
+    ASSERT_EQ(content(map), model) << round;
+    for (const auto& [folded, texts] : model) {
+      const std::optional<CanonicalTexts> found = map.find(folded);
+      ASSERT_TRUE(found.has_value()) << folded;
+      EXPECT_EQ(*found, texts);
+      EXPECT_EQ(map.entry(map.number_of(folded)).folded, folded);
+    }
+    EXPECT_FALSE(map.find("absent").has_value());
+    EXPECT_EQ(map.number_of("absent"), map.size());
+  }
+}
+
+// Shared keys name the list's texts by id; a folded value the list lacks keeps its own text. The
+// content and the lookups stay as they were, also once the list's holder edits its copy, and the
+// map no longer holds the shared keys' bytes.
+TEST(ValuesMap, SharedKeysAnswerAsOwnKeysDid) {
+  ValuesMap map{{"acme corp", {"ACME Corp", "Acme Corp"}},
+                {"only in the snapshot map", {"Only"}},
+                {"beta industries", {"Beta Industries"}},
+                {"empty list", {}}};
+  const Model before = content(map);
+  const auto bytes = [](std::uint64_t request) { return request; };
+  const std::uint64_t own_bytes = map.heap_bytes(bytes);
+  TermTexts terms(Texts{"beta industries", "acme corp", "empty list", "acme corp", "other"});
+  map.share_keys(terms);
+  EXPECT_TRUE(map.key_texts().shares_with(terms));
+  EXPECT_EQ(content(map), before);
+  EXPECT_LT(map.heap_bytes(bytes), own_bytes);
+
+  terms.edit()[1] = "changed";  // the holder's copy; the map keeps the list it shared
+  EXPECT_EQ(content(map), before);
+  EXPECT_EQ(*map.find("acme corp"), (Texts{"ACME Corp", "Acme Corp"}));
+  EXPECT_FALSE(map.find("changed").has_value());
+
+  // Shared again with another list, filled again and copied, it answers alike.
+  map.share_keys(TermTexts(Texts{"only in the snapshot map"}));
+  EXPECT_EQ(content(map), before);
+  map.add("acme corp", "Acme");
+  map.add("new value", "New Value");
+  map.pack();
+  const ValuesMap copy = map;
+  EXPECT_EQ(*copy.find("acme corp"), (Texts{"ACME Corp", "Acme Corp", "Acme"}));
+  EXPECT_EQ(*copy.find("new value"), Texts{"New Value"});
+  EXPECT_EQ(*copy.find("only in the snapshot map"), Texts{"Only"});
+  EXPECT_TRUE(copy.find("empty list")->empty());
+}
+
+}  // namespace
+}  // namespace korrimel::core
