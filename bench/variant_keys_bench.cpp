@@ -43,8 +43,8 @@ const KeyTexts& key_texts() {
     const MappingPipeline& pipeline = unindexed_pipeline();
     KeyTexts t;
     for (const auto& [folded, canonicals] : pipeline.values) {
-      t.own.push_back(folded);
-      t.canonical.insert(t.canonical.end(), canonicals.begin(), canonicals.end());
+      t.own.emplace_back(folded);
+      for (std::string_view canonical : canonicals) t.canonical.emplace_back(canonical);
     }
     for (const std::string& alias : pipeline.index.aliases.terms) t.own.push_back(alias);
     return t;

@@ -30,7 +30,7 @@ std::vector<std::string> queries_for(const MappingPipeline& pipeline) {
   const auto& aliases = pipeline.index.aliases.terms;
   if (!aliases.empty()) queries.push_back(aliases[0]);
   for (const auto& [folded, texts] : pipeline.values) {
-    queries.push_back(folded);
+    queries.emplace_back(folded);
     break;
   }
   return queries;
