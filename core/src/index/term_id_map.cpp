@@ -55,8 +55,8 @@ void TermIdMap::unpack() {
     open_[number] = {begin, id_ends_[number] - begin, id_ends_[number] - begin};
   }
   open_ids_ = std::move(ids_);
-  ids_ = std::vector<std::uint32_t>();
-  id_ends_ = std::vector<std::uint32_t>();
+  ids_ = MappedVector<std::uint32_t>();
+  id_ends_ = MappedVector<std::uint32_t>();
   packed_ = false;
 }
 
@@ -129,8 +129,8 @@ void TermIdMap::pack() {
       ids_.insert(ids_.end(), begin, begin + stretch.size);
       id_ends_.push_back(offset(ids_.size()));
     }
-    open_ = std::vector<Stretch>();
-    open_ids_ = std::vector<std::uint32_t>();
+    open_ = MappedVector<Stretch>();
+    open_ids_ = MappedVector<std::uint32_t>();
     packed_ = true;
   }
   keys_.shrink_to_fit();

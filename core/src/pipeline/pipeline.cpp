@@ -109,8 +109,20 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
   };
 
   // Folds on the pool into packed lists, from which the calling thread copies the texts it keeps:
-  // a few blocks per chunk on the workers rather than one per text.
+  // a few blocks per chunk on the workers rather than one per text. The calling thread sizes them
+  // (a fold is seldom longer than its value): a block a worker allocates and the build later frees
+  // stays in that worker's heap arena, which release_free_heap cannot shrink.
   std::vector<PackedTexts> folds(chunk_count(entries.size()));
+  for (std::size_t chunk = 0; chunk < folds.size(); ++chunk) {
+    const std::size_t first = chunk * CHUNK_VALUES;
+    const std::size_t last = std::min(first + CHUNK_VALUES, entries.size());
+    std::size_t bytes = 0;
+    for (std::size_t position = first; position < last; ++position) {
+      bytes += entries[position].value.size();
+    }
+    folds[chunk].bytes.reserve(bytes);
+    folds[chunk].ends.reserve(last - first);
+  }
   pool.for_each_range(folds.size(), 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t chunk = begin; chunk < end && !stop_now(); ++chunk) {
       const std::size_t first = chunk * CHUNK_VALUES;
@@ -148,7 +160,12 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
 
   // Each structure is filled by one thread in value order, so it gets the same lists in the same
   // order as one thread filling them all. The BK-tree, whose inserts walk the tree built so far,
-  // sets the pace; the other structures are filled meanwhile.
+  // sets the pace; the other structures are filled meanwhile. What a worker only reads, such as
+  // the list of kept texts the value traits are derived from, is made here: a list a worker made
+  // and the build then freed would stay in the worker's heap arena.
+  std::vector<std::string_view> texts;
+  texts.reserve(kept.size());
+  for (const KeptEntry& entry : kept) texts.push_back(entry.text);
   ValueTraits traits;
   auto run = [&](BuildTask task) {
     if (task == BuildTask::Values) {
@@ -161,9 +178,6 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
       return;
     }
     if (task == BuildTask::Traits) {
-      std::vector<std::string_view> texts;
-      texts.reserve(kept.size());
-      for (const KeptEntry& entry : kept) texts.push_back(entry.text);
       traits = ValueTraits(texts);
       return;
     }
@@ -216,6 +230,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
   if (stopped) return std::unexpected(CoreError::stopped());
   entries = std::vector<PipelineEntry>();  // `= {}` would keep the room
   kept = std::vector<KeptEntry>();
+  texts = std::vector<std::string_view>();
   folds = std::vector<PackedTexts>();
   // The trigram, phonetic and initialism indexes number the same texts: they take the tree's
   // list when it is complete, rather than copies of their own.

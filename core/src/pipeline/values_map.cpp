@@ -69,7 +69,7 @@ void ValuesMap::unpack() {
     std::fill(text_entries_.begin() + begin, text_entries_.begin() + list_ends_[number],
               static_cast<std::uint32_t>(number));
   }
-  list_ends_ = std::vector<std::uint32_t>();
+  list_ends_ = MappedVector<std::uint32_t>();
   packed_ = false;
 }
 
@@ -145,8 +145,8 @@ void ValuesMap::pack() {
         order[next[text_entries_[text]]++] = static_cast<std::uint32_t>(text);
       }
     }
-    std::string texts;
-    std::vector<std::uint32_t> text_ends;
+    MappedString texts;
+    MappedVector<std::uint32_t> text_ends;
     text_ends.reserve(order.size());
     std::size_t bytes = 0;
     for (const std::uint32_t text : order) bytes += this->text(text).size();
@@ -157,8 +157,8 @@ void ValuesMap::pack() {
     }
     texts_ = std::move(texts);
     text_ends_ = std::move(text_ends);
-    text_entries_ = std::vector<std::uint32_t>();
-    list_starts_ = std::vector<std::uint32_t>();
+    text_entries_ = MappedVector<std::uint32_t>();
+    list_starts_ = MappedVector<std::uint32_t>();
     packed_ = true;
   }
   table_.shrink_to_fit();
@@ -176,7 +176,7 @@ void ValuesMap::share_keys(const TermTexts& terms) {
   // files its folded values in the order they first come among the terms, so the first entry not
   // yet named is tried before a lookup.
   constexpr std::uint32_t NONE = UINT32_MAX;
-  std::vector<std::uint32_t> keys(size(), NONE);
+  MappedVector<std::uint32_t> keys(size(), NONE);
   std::size_t next = 0;
   for (std::size_t id = 0; id < terms.size(); ++id) {
     const std::string& term = terms[id];
@@ -186,8 +186,8 @@ void ValuesMap::share_keys(const TermTexts& terms) {
     while (next < size() && keys[next] != NONE) ++next;
   }
   // The keys the list lacks stay the map's own, numbered afresh.
-  std::string own_keys;
-  std::vector<std::uint32_t> own_key_ends;
+  MappedString own_keys;
+  MappedVector<std::uint32_t> own_key_ends;
   for (std::size_t number = 0; number < size(); ++number) {
     if (keys[number] != NONE) continue;
     own_keys.append(key_of(number));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "korrimel/core/hash.h"
+#include "korrimel/core/memory/mapped_allocator.h"
 
 namespace korrimel::core {
 
@@ -33,7 +34,7 @@ class EntryTable {
   template <typename KeyOf>
   void insert(std::uint32_t number, std::uint64_t hash, KeyOf key_of) {
     if ((std::size_t(number) + 1) * 4 > slots_.size() * 3) {
-      std::vector<std::uint32_t> slots(slots_.empty() ? 8 : slots_.size() * 2, FREE);
+      MappedVector<std::uint32_t> slots(slots_.empty() ? 8 : slots_.size() * 2, FREE);
       for (std::uint32_t filed = 0; filed < number; ++filed) {
         place(slots, hash_bytes(key_of(filed)), filed);
       }
@@ -47,20 +48,21 @@ class EntryTable {
   // The heap bytes of the table, its block counted by `block` (request -> allocated bytes).
   template <typename Block>
   std::uint64_t heap_bytes(Block block) const {
-    return slots_.empty() ? 0 : block(sizeof(std::uint32_t) * slots_.capacity());
+    return slots_.empty() ? 0
+                          : mapped_block_bytes(sizeof(std::uint32_t) * slots_.capacity(), block);
   }
 
  private:
   static constexpr std::uint32_t FREE = 0;  // slots hold entry number + 1
 
-  static void place(std::vector<std::uint32_t>& slots, std::uint64_t hash, std::uint32_t number) {
+  static void place(MappedVector<std::uint32_t>& slots, std::uint64_t hash, std::uint32_t number) {
     const std::size_t mask = slots.size() - 1;
     std::size_t slot = hash & mask;
     while (slots[slot] != FREE) slot = (slot + 1) & mask;
     slots[slot] = number + 1;
   }
 
-  std::vector<std::uint32_t> slots_;
+  MappedVector<std::uint32_t> slots_;
 };
 
 }  // namespace korrimel::core

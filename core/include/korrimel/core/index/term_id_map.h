@@ -25,6 +25,7 @@
 
 #include "korrimel/core/index/entry_table.h"
 #include "korrimel/core/index/numbered_iterator.h"
+#include "korrimel/core/memory/mapped_allocator.h"
 
 namespace korrimel::core {
 
@@ -91,29 +92,29 @@ class TermIdMap {
   // Room for one more id at the end of the list of entry `number`.
   void make_room(std::size_t number, std::size_t size);
 
-  std::string keys_;                     // every key, back to back
-  std::vector<std::uint32_t> key_ends_;  // per entry, where its key ends in `keys_`
+  MappedString keys_;                     // every key, back to back
+  MappedVector<std::uint32_t> key_ends_;  // per entry, where its key ends in `keys_`
   EntryTable table_;
   // Packed lists: per entry the end of its ids in `ids_`. Empty while the map is filled.
-  std::vector<std::uint32_t> id_ends_;
-  std::vector<std::uint32_t> ids_;
+  MappedVector<std::uint32_t> id_ends_;
+  MappedVector<std::uint32_t> ids_;
   // While the map is filled: per entry its stretch of `open_ids_`.
   struct Stretch {
     std::uint32_t begin = 0;
     std::uint32_t size = 0;
     std::uint32_t room = 0;
   };
-  std::vector<Stretch> open_;
-  std::vector<std::uint32_t> open_ids_;
+  MappedVector<Stretch> open_;
+  MappedVector<std::uint32_t> open_ids_;
   bool packed_ = false;
 };
 
 template <typename Block>
 std::uint64_t TermIdMap::heap_bytes(Block block) const {
   auto list = [&](const auto& v) -> std::uint64_t {
-    return v.empty() ? 0 : block(sizeof(v[0]) * v.capacity());
+    return v.empty() ? 0 : mapped_block_bytes(sizeof(v[0]) * v.capacity(), block);
   };
-  std::uint64_t sum = keys_.capacity() > 15 ? block(keys_.capacity() + 1) : 0;
+  std::uint64_t sum = keys_.capacity() > 15 ? mapped_block_bytes(keys_.capacity() + 1, block) : 0;
   return sum + list(key_ends_) + table_.heap_bytes(block) + list(id_ends_) + list(ids_) +
          list(open_) + list(open_ids_);
 }

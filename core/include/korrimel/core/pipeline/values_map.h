@@ -24,6 +24,7 @@
 #include "korrimel/core/index/entry_table.h"
 #include "korrimel/core/index/numbered_iterator.h"
 #include "korrimel/core/index/term_texts.h"
+#include "korrimel/core/memory/mapped_allocator.h"
 
 namespace korrimel::core {
 
@@ -108,10 +109,10 @@ class ValuesMap {
   template <typename Block>
   std::uint64_t heap_bytes(Block block) const {
     auto list = [&](const auto& v) -> std::uint64_t {
-      return v.empty() ? 0 : block(sizeof(v[0]) * v.capacity());
+      return v.empty() ? 0 : mapped_block_bytes(sizeof(v[0]) * v.capacity(), block);
     };
-    auto text = [&](const std::string& s) -> std::uint64_t {
-      return s.capacity() > 15 ? block(s.capacity() + 1) : 0;
+    auto text = [&](const MappedString& s) -> std::uint64_t {
+      return s.capacity() > 15 ? mapped_block_bytes(s.capacity() + 1, block) : 0;
     };
     return table_.heap_bytes(block) + list(keys_) + text(own_keys_) + list(own_key_ends_) +
            text(texts_) + list(text_ends_) + list(list_ends_) + list(text_entries_) +
@@ -136,18 +137,18 @@ class ValuesMap {
   void store(std::string_view canonical, std::size_t number);
 
   EntryTable table_;
-  std::vector<std::uint32_t> keys_;  // per entry: a term id in `terms_`, or OWN_KEY | own number
+  MappedVector<std::uint32_t> keys_;  // per entry: a term id in `terms_`, or OWN_KEY | own number
   TermTexts terms_;
-  std::string own_keys_;                     // keys not named by term id, back to back
-  std::vector<std::uint32_t> own_key_ends_;  // per own key, where it ends in `own_keys_`
-  std::string texts_;                        // every canonical value, back to back
-  std::vector<std::uint32_t> text_ends_;     // per text, where it ends in `texts_`
+  MappedString own_keys_;                     // keys not named by term id, back to back
+  MappedVector<std::uint32_t> own_key_ends_;  // per own key, where it ends in `own_keys_`
+  MappedString texts_;                        // every canonical value, back to back
+  MappedVector<std::uint32_t> text_ends_;     // per text, where it ends in `texts_`
   // Packed: per entry the end of its texts, which follow one another in entry order.
-  std::vector<std::uint32_t> list_ends_;
+  MappedVector<std::uint32_t> list_ends_;
   // While filled: per text its entry, texts in the order they came; per entry the first text of
   // its current list, so that an assign drops the texts of the entry that came before.
-  std::vector<std::uint32_t> text_entries_;
-  std::vector<std::uint32_t> list_starts_;
+  MappedVector<std::uint32_t> text_entries_;
+  MappedVector<std::uint32_t> list_starts_;
   bool packed_ = true;
 };
 
