@@ -297,9 +297,9 @@ CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
                  if (auto read = read_children(r, tree.children, wide); !read) {
                    return std::unexpected(read.error());
                  }
-                 // Positions in the child array are 32-bit too; 2^32 children take 48 GiB.
+                 // Positions in the child array are 32-bit too (so many children take 48 GiB).
                  if (tree.children.size() > WIDE_CHILD) {
-                   return structure_error(name, "has more children than it can hold");
+                   return structure_error(name, "has more than 4294967295 children");
                  }
                  terms.push_back(std::move(term));
                  node.value_id = value_id;
