@@ -34,11 +34,11 @@ class SmallTree : public ::testing::Test {
 
 TEST_F(SmallTree, InsertHandsOutIdsAndKeysChildrenByDistance) {
   EXPECT_EQ(ids_, (std::vector<std::uint32_t>{0, 1, 2, 3}));
-  ASSERT_NE(tree_.nodes[0].child_at(1), nullptr);
-  EXPECT_EQ(tree_.nodes[0].child_at(1)->child, 1u);
-  EXPECT_EQ(tree_.nodes[0].child_at(3)->child, 3u);
-  ASSERT_NE(tree_.nodes[1].child_at(2), nullptr);  // 'cats' under 'cut'
-  EXPECT_EQ(tree_.nodes[1].child_at(2)->child, 2u);
+  ASSERT_NE(tree_.child_at(0, 1), nullptr);
+  EXPECT_EQ(tree_.child_at(0, 1)->child, 1u);
+  EXPECT_EQ(tree_.child_at(0, 3)->child, 3u);
+  ASSERT_NE(tree_.child_at(1, 2), nullptr);  // 'cats' under 'cut'
+  EXPECT_EQ(tree_.child_at(1, 2)->child, 2u);
   for (std::uint32_t k = 0; k < 4; ++k) EXPECT_EQ(tree_.nodes[k].value_id, k);
 }
 
@@ -59,9 +59,9 @@ TEST(BkTree, EmptyTree) {
 TEST(BkTree, RepeatedTextsFormOneChainUnderKeyZero) {
   BkTree tree;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(bk_tree_insert(tree, "abc"), std::uint32_t(i));
-  EXPECT_EQ(tree.nodes[0].child_at(0)->child, 1u);
-  EXPECT_EQ(tree.nodes[1].child_at(0)->child, 2u);
-  EXPECT_TRUE(tree.nodes[2].children.empty());
+  EXPECT_EQ(tree.child_at(0, 0)->child, 1u);
+  EXPECT_EQ(tree.child_at(1, 0)->child, 2u);
+  EXPECT_TRUE(tree.children_of(2).empty());
   EXPECT_EQ(find_set(tree, "abc", 0), (Hits{{0, 0}, {1, 0}, {2, 0}}));
 }
 
@@ -79,9 +79,7 @@ TEST(BkTree, ShortcutBuildsTheSameTreeAsTheWalk) {
     slow.chain_tails.clear();  // forces the walk every time
     bk_tree_insert(slow, w);
   }
-  ASSERT_EQ(fast.nodes.size(), slow.nodes.size());
-  for (std::size_t i = 0; i < fast.nodes.size(); ++i) EXPECT_EQ(fast.nodes[i], slow.nodes[i]) << i;
-  EXPECT_EQ(fast.terms, slow.terms);
+  EXPECT_TRUE(fast == slow);
 }
 
 TEST(BkTree, FindAgreesWithBruteForce) {
@@ -100,7 +98,7 @@ TEST(BkTree, FindAgreesWithBruteForce) {
     bk_tree_insert(tree, terms.back());
   }
   for (std::size_t i = 1; i < tree.nodes.size(); ++i) {
-    for (const BkTreeChild& c : tree.nodes[i].children) {
+    for (const BkTreeChild& c : tree.children_of(i)) {
       EXPECT_GT(c.child, i);
       EXPECT_EQ(c.distance, levenshtein_distance(tree.terms[i], tree.terms[c.child]));
     }
@@ -123,13 +121,13 @@ TEST(BkTree, FindAgreesWithBruteForce) {
 TEST(BkTree, DamagedLinksAreNotFollowed) {
   BkTree past_end;
   bk_tree_insert(past_end, "abc");
-  past_end.nodes[0].set_child(1, 7);
+  bk_tree_link(past_end, 0, 1, 7);
   EXPECT_EQ(find_set(past_end, "abd", 1), (Hits{{0, 1}}));
 
   BkTree cycle;
   bk_tree_insert(cycle, "abc");
   bk_tree_insert(cycle, "abd");
-  cycle.nodes[1].set_child(1, 0);  // a cycle 0 -> 1 -> 0
+  bk_tree_link(cycle, 1, 1, 0);  // a cycle 0 -> 1 -> 0
   EXPECT_EQ(find_set(cycle, "abc", 2), (Hits{{0, 0}, {1, 1}}));
   // Building is not a query: an insert into such a list still stops loudly.
   cycle.chain_tails.clear();
@@ -157,6 +155,7 @@ TEST(BkTree, FindWithAndWithoutShapesAgreesWithBruteForce) {
   ASSERT_EQ(built.shapes.size(), built.nodes.size());
   BkTree bare;
   bare.nodes = built.nodes;  // as a snapshot reader fills it
+  bare.children = built.children;
   bare.terms = built.terms;
   BkTree rebuilt = bare;
   bk_tree_rebuild_derived(rebuilt);
@@ -175,12 +174,98 @@ TEST(BkTree, FindWithAndWithoutShapesAgreesWithBruteForce) {
   }
 }
 
-TEST(BkTree, SetChildReplacesTheSameKey) {
-  BkTreeNode node;
-  node.set_child(2, 5);
-  node.set_child(2, 9);
-  ASSERT_EQ(node.children.size(), 1u);
-  EXPECT_EQ(node.child_at(2)->child, 9u);
+// The children of each node as a plain tree of per-node lists builds them: the order they were
+// linked in, whatever stretch moves, in-place growth or packing happened on the way.
+using Links = std::vector<std::vector<BkTreeChild>>;
+
+Links plain_links(const std::vector<std::string>& terms) {
+  Links links;
+  for (std::uint32_t id = 0; id < terms.size(); ++id) {
+    links.emplace_back();
+    if (id == 0) continue;
+    std::size_t at = 0;
+    for (;;) {
+      const auto d = static_cast<std::uint32_t>(levenshtein_distance(terms[at], terms[id]));
+      auto next = std::ranges::find(links[at], d, &BkTreeChild::distance);
+      if (next == links[at].end()) {
+        links[at].push_back({d, id});
+        break;
+      }
+      at = next->child;
+    }
+  }
+  return links;
+}
+
+Links links_of(const BkTree& tree) {
+  Links links;
+  for (std::size_t node = 0; node < tree.nodes.size(); ++node) {
+    links.emplace_back(tree.children_of(node).begin(), tree.children_of(node).end());
+  }
+  return links;
+}
+
+TEST(BkTree, LinkReplacesTheSameKeyAndAppendsANewOne) {
+  BkTree tree;
+  for (std::uint32_t id = 0; id < 4; ++id) bk_tree_insert(tree, std::string(10 * (id + 1), 'x'));
+  ASSERT_EQ(links_of(tree)[0].size(), 3u);
+  bk_tree_pack(tree);
+  bk_tree_link(tree, 0, 90, 1);  // a packed tree opens to take a new key
+  bk_tree_link(tree, 0, 10, 3);
+  bk_tree_link(tree, 1, 4, 2);
+  EXPECT_EQ(links_of(tree), (Links{{{10, 3}, {20, 2}, {30, 3}, {90, 1}}, {{4, 2}}, {}, {}}));
+}
+
+// Texts of many lengths under one root, inserted in turns with their near neighbours, so that
+// the root and many inner nodes outgrow their stretches while others are filled between.
+std::vector<std::string> spread_terms(std::size_t count) {
+  std::mt19937 rng(5);
+  std::vector<std::string> terms;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string s(1 + rng() % 24, 'a');
+    for (char& c : s) c = char('a' + rng() % 4);
+    terms.push_back(std::move(s));
+  }
+  return terms;
+}
+
+TEST(BkTree, ChildrenKeepTheirLinkOrderThroughStretchMovesAndPacking) {
+  const std::vector<std::string> terms = spread_terms(3000);
+  const Links expected = plain_links(terms);
+  ASSERT_GT(expected[0].size(), 8u);  // the root outgrew its stretch a few times
+
+  struct FillCase {
+    const char* name;
+    std::size_t reserved;      // bk_tree_reserve beforehand, 0 for none
+    std::size_t packed_after;  // packs once after this many inserts, 0 for never
+  };
+  const FillCase cases[] = {
+      {"grown from empty", 0, 0},
+      {"reserved for all", terms.size(), 0},
+      {"reserved too small", 10, 0},
+      {"packed halfway, then filled on", 0, terms.size() / 2},
+  };
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    BkTree tree;
+    if (c.reserved != 0) bk_tree_reserve(tree, c.reserved);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      if (c.packed_after != 0 && i == c.packed_after) bk_tree_pack(tree);
+      EXPECT_EQ(bk_tree_insert(tree, terms[i]), i);
+    }
+    EXPECT_EQ(links_of(tree), expected);
+    const BkTree open = tree;
+    bk_tree_pack(tree);
+    EXPECT_EQ(tree.children.size(), terms.size() - 1);  // every node but the root, once
+    EXPECT_EQ(links_of(tree), expected);
+    EXPECT_TRUE(tree == open);
+    for (std::size_t q = 0; q < 40; ++q) {
+      const std::string& query = terms[q * 71 % terms.size()];
+      for (std::uint32_t limit : {0u, 2u, 5u}) {
+        EXPECT_EQ(find_set(tree, query, limit), find_set(open, query, limit)) << query;
+      }
+    }
+  }
 }
 
 }  // namespace

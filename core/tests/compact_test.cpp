@@ -49,7 +49,10 @@ class SpareRoom {
     list(tree.nodes, what + " nodes");
     list(tree.shapes, what + " shapes");
     texts(tree.terms, what + " terms");
-    for (const BkTreeNode& node : tree.nodes) list(node.children, what + " children");
+    list(tree.children, what + " children");
+    std::size_t linked = 0;
+    for (const BkTreeNode& node : tree.nodes) linked += node.child_count;
+    if (linked != tree.children.size()) found.insert(what + " children (room between nodes)");
     if (!tree.chain_tails.empty()) found.insert(what + " build shortcut");
   }
   void trigram(const TrigramIndex& index, const std::string& what) {
@@ -120,6 +123,13 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
   MappingPipeline grown = clone_mapping_pipeline(built);
   // Spare room as a build leaves it; the larger bucket arrays also change the iteration order.
   grown.index.bk_tree.nodes.reserve(64);
+  // Trees filled again hold their children in stretches with room, as a build leaves them.
+  for (BkTree* tree : {&grown.index.bk_tree, &grown.index.aliases.bk_tree}) {
+    BkTree open;
+    for (const std::string& term : tree->terms) bk_tree_insert(open, term);
+    ASSERT_GT(open.children.size(), open.nodes.size());
+    *tree = std::move(open);
+  }
   grown.index.trigram.postings.reserve(500);
   grown.values.reserve(500, 5000);
   // Filed again, an entry puts its map back in the form it is filled in, a list per key.

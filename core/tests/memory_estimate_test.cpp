@@ -54,17 +54,18 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
       {"bk-tree nodes, terms, children and shapes",
        [](MappingPipeline& p) {
          p.index.bk_tree.nodes.reserve(2);
-         p.index.bk_tree.nodes.push_back({0, {}});
-         p.index.bk_tree.nodes.push_back({1, {}});
+         p.index.bk_tree.nodes.push_back({.value_id = 0, .first_child = 0, .child_count = 1});
+         p.index.bk_tree.nodes.push_back({.value_id = 1});
          p.index.bk_tree.terms.reserve(2);
          p.index.bk_tree.terms.push_back(heap_text(40));
          p.index.bk_tree.terms.push_back("abc");
-         p.index.bk_tree.nodes[0].children.reserve(3);
-         p.index.bk_tree.nodes[0].children.push_back({2, 1});
+         p.index.bk_tree.children.reserve(3);
+         p.index.bk_tree.children.push_back({2, 1});
          p.index.bk_tree.shapes.resize(2);
        },
        [](const MappingPipeline&) -> std::uint64_t {
-         return block(32 * 2) + block(32 * 2) + block(41) + block(16 * 3) + block(16 * 2);
+         // One array of children for all nodes, counted with its room.
+         return block(12 * 2) + block(32 * 2) + block(41) + block(8 * 3) + block(16 * 2);
        }},
       {"trigram terms, counts and postings",
        [](MappingPipeline& p) {
@@ -127,12 +128,12 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.aliases.exact.assign(heap_text(18), std::vector<std::uint32_t>{0});
          p.index.aliases.exact.pack();
          p.index.aliases.bk_tree.nodes.reserve(1);
-         p.index.aliases.bk_tree.nodes.push_back({0, {}});
+         p.index.aliases.bk_tree.nodes.push_back({.value_id = 0});
          p.index.aliases.bk_tree.terms.push_back("nyc");
        },
        [](const MappingPipeline&) -> std::uint64_t {
          return block(4 * 10) + block(32) + block(19) + block(19) + block(4) + block(4 * 8) +
-                block(4) + block(4) + block(32) + block(32);
+                block(4) + block(4) + block(12) + block(32);
        }},
       {"empty containers, whatever they reserved",
        [](MappingPipeline& p) {

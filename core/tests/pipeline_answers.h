@@ -113,8 +113,7 @@ inline void expect_same_initialism(const InitialismIndex& a, const InitialismInd
 
 // Every stored part and setting, floating-point values bit for bit.
 inline void expect_same_pipeline(const MappingPipeline& a, const MappingPipeline& b) {
-  EXPECT_EQ(a.index.bk_tree.nodes, b.index.bk_tree.nodes);
-  EXPECT_EQ(a.index.bk_tree.terms, b.index.bk_tree.terms);
+  EXPECT_TRUE(a.index.bk_tree == b.index.bk_tree) << "bk-tree";
   expect_same_trigram(a.index.trigram, b.index.trigram);
   EXPECT_EQ(a.index.phonetic.terms, b.index.phonetic.terms);
   expect_same_map(a.index.phonetic.metaphone_primary, b.index.phonetic.metaphone_primary,
@@ -126,8 +125,7 @@ inline void expect_same_pipeline(const MappingPipeline& a, const MappingPipeline
   const AliasIndex& x = a.index.aliases;
   const AliasIndex& y = b.index.aliases;
   expect_same_map(x.exact, y.exact, "alias exact");
-  EXPECT_EQ(x.bk_tree.nodes, y.bk_tree.nodes);
-  EXPECT_EQ(x.bk_tree.terms, y.bk_tree.terms);
+  EXPECT_TRUE(x.bk_tree == y.bk_tree) << "alias bk-tree";
   expect_same_trigram(x.trigram, y.trigram);
   expect_same_initialism(x.initialism, y.initialism);
   EXPECT_EQ(x.value_ids, y.value_ids);

@@ -127,24 +127,30 @@ TEST(PipelineBody, RepeatedKeysKeepTheLaterEntry) {
 TEST(PipelineBody, RepeatedChildDistanceKeepsTheLaterPosition) {
   // A short list (replaced in place) and a long one (looked up): in both, a distance keeps its
   // first place in the list and its last child position.
-  for (std::uint64_t listed : {4u, 40u}) {
+  for (std::uint32_t listed : {4u, 40u}) {
     SCOPED_TRACE(listed);
     MappingPipeline pipeline = build_mapping_pipeline({}, PipelineSettings{});
     BkTree& tree = pipeline.index.bk_tree;
-    for (std::uint64_t i = 0; i <= listed; ++i) {
-      tree.nodes.push_back({0, {}});
-      tree.terms.push_back("t");
+    BkTree expected;
+    for (std::uint32_t i = 0; i <= listed; ++i) {
+      for (BkTree* filled : {&tree, &expected}) {
+        filled->nodes.push_back({.value_id = 0});
+        filled->terms.push_back("t");
+      }
     }
-    const std::uint64_t distinct = listed / 2;
-    BkTreeNode expected;
-    for (std::uint64_t i = 0; i < listed; ++i) {
-      const auto distance = static_cast<std::uint32_t>(i % distinct);
-      tree.nodes[0].children.push_back({distance, i + 1});
-      expected.set_child(distance, i + 1);
+    // Written by hand: a link would replace a repeated distance before it reaches the bytes.
+    const std::uint32_t distinct = listed / 2;
+    for (std::uint32_t i = 0; i < listed; ++i) {
+      const std::uint32_t distance = i % distinct;
+      tree.children.push_back({distance, i + 1});
+      bk_tree_link(expected, 0, distance, i + 1);
     }
+    tree.nodes[0].child_count = listed;
+    tree.children_packed = true;
     auto read = decode(encode(pipeline));
     ASSERT_TRUE(read) << read.error().message();
-    EXPECT_EQ(read->index.bk_tree.nodes[0].children, expected.children);
+    EXPECT_TRUE(std::ranges::equal(read->index.bk_tree.children_of(0), expected.children_of(0)));
+    EXPECT_TRUE(read->index.bk_tree == expected);
   }
 }
 
@@ -287,24 +293,23 @@ struct StructureCase {
 TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
   const StructureCase cases[] = {
       {"child past the node count",
-       [](MappingPipeline& p) { p.index.bk_tree.nodes[1].children.push_back({9, 40}); },
+       [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 1, 9, 40); },
        "serialization error: bk-tree child position 40 of node 1 is not below the node count 11"},
       {"child before its parent",
-       [](MappingPipeline& p) { p.index.bk_tree.nodes[3].children.push_back({9, 2}); },
+       [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 3, 9, 2); },
        "serialization error: bk-tree child position 2 of node 3 is not after its parent (node "
        "count 11)"},
-      {"node its own child",
-       [](MappingPipeline& p) { p.index.bk_tree.nodes[4].children.push_back({9, 4}); },
+      {"node its own child", [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 4, 9, 4); },
        "serialization error: bk-tree child position 4 of node 4 is not after its parent (node "
        "count 11)"},
       {"node with two parents",
-       [](MappingPipeline& p) { p.index.bk_tree.nodes[0].children.push_back({99, 10}); },
+       [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 0, 99, 10); },
        "serialization error: bk-tree node 10 has more than one parent (node count 11)"},
       {"trigram posting past the terms",
        [](MappingPipeline& p) { p.index.trigram.postings.begin()->second.push_back(11); },
        "serialization error: trigram index posting id 11 is not below the term count 11"},
       {"alias bk-tree child past the node count",
-       [](MappingPipeline& p) { p.index.aliases.bk_tree.nodes[0].children.push_back({77, 16}); },
+       [](MappingPipeline& p) { bk_tree_link(p.index.aliases.bk_tree, 0, 77, 16); },
        "serialization error: alias bk-tree child position 16 of node 0 is not below the node "
        "count 15"},
       {"alias trigram posting past the terms",
@@ -318,6 +323,56 @@ TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
     ASSERT_EQ(pipeline.index.aliases.terms.size(), 15u);
     c.damage(pipeline);
     EXPECT_EQ(error_text(decode(encode(pipeline))), c.error);
+  }
+}
+
+TEST(PipelineBody, ChildPositionPastThirtyTwoBitsFailsToLoadNamedAsStored) {
+  // Positions are stored in 64 bits and held in 32: one that does not fit is named as stored,
+  // whether it is the last child read under its distance or one a later entry replaced.
+  constexpr std::uint64_t MARK = 0xABCDEF12;  // a child position no other bytes hold
+  struct WideCase {
+    const char* name;
+    bool replaced;
+    const char* error;
+  };
+  const WideCase cases[] = {
+      {"kept", false,
+       "serialization error: bk-tree child position 7177367314 of node 1 is not below the node "
+       "count 11"},
+      {"replaced by a later entry", true,
+       "serialization error: bk-tree child position 4294967295 of node 1 is not below the node "
+       "count 11"},
+  };
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MappingPipeline pipeline = sample_pipeline();
+    BkTree& tree = pipeline.index.bk_tree;
+    // Node 1 gets two children under one distance, the marked one first when it is replaced.
+    // The later one is then the largest 32-bit position, which is held as it is.
+    const std::uint32_t first = c.replaced ? std::uint32_t(MARK) : 40;
+    const std::uint32_t second =
+        c.replaced ? std::numeric_limits<std::uint32_t>::max() : std::uint32_t(MARK);
+    bk_tree_pack(tree);
+    std::vector<BkTreeChild> children;
+    for (std::size_t node = 0; node < tree.nodes.size(); ++node) {
+      const auto listed = tree.children_of(node);
+      tree.nodes[node].first_child = std::uint32_t(children.size());
+      children.insert(children.end(), listed.begin(), listed.end());
+      if (node == 1) {
+        children.push_back({900, first});
+        children.push_back({900, second});
+        tree.nodes[node].child_count += 2;
+      }
+    }
+    tree.children = std::move(children);
+    std::string bytes = encode(pipeline);
+    std::string mark(8, '\0');
+    for (int i = 0; i < 8; ++i) mark[i] = char((MARK >> (8 * i)) & 0xFF);
+    const std::size_t at = bytes.find(mark);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(mark, at + 1), std::string::npos);
+    bytes[at + 4] = 1;  // the position becomes MARK + 2^32
+    EXPECT_EQ(error_text(decode(bytes)), c.error);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "korrimel/core/index/bk_tree.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <stdexcept>
 
 #include "korrimel/core/similarity/levenshtein.h"
@@ -25,7 +27,7 @@ void check_child(std::uint64_t child, std::uint64_t parent, std::size_t count) {
 }
 
 BkTermShape shape_of(const std::string& term, std::uint64_t hash,
-                     const std::vector<BkTreeChild>& children) {
+                     std::span<const BkTreeChild> children) {
   BkTermShape shape;
   shape.length = static_cast<std::uint32_t>(detail::decoded_length(term));
   shape.ascii = is_ascii(term);
@@ -36,7 +38,73 @@ BkTermShape shape_of(const std::string& term, std::uint64_t hash,
   return shape;
 }
 
+// The slots bk_tree_reserve sets aside per node for the open stretches. With rooms doubling from
+// one, the n - 1 children of a tree, their rooms and the stretches they left behind fill at most
+// about 4n slots; company names fill 2.1n from 20 thousand to a million values.
+constexpr std::size_t ROOM_PER_NODE = 3;
+
+// The room of a stretch of `count` children while the tree is open.
+std::size_t room_for(std::size_t count) { return count == 0 ? 0 : std::bit_ceil(count); }
+
+// Lays every stretch of `tree` out anew in node order, each with room for `room(child count)`.
+template <typename Room>
+void lay_out(BkTree& tree, Room room) {
+  std::size_t total = 0;
+  for (const BkTreeNode& node : tree.nodes) total += room(node.child_count);
+  if (total > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("bk-tree children");
+  std::vector<BkTreeChild> laid;
+  laid.reserve(total);
+  for (BkTreeNode& node : tree.nodes) {
+    const auto first = static_cast<std::uint32_t>(laid.size());
+    const auto stretch = tree.children.begin() + node.first_child;
+    laid.insert(laid.end(), stretch, stretch + node.child_count);
+    laid.resize(first + room(node.child_count));
+    node.first_child = first;
+  }
+  tree.children = std::move(laid);
+}
+
+// Appends `edge` to the stretch of `parent`, which holds no child under its key.
+void append_child(BkTree& tree, std::size_t parent, BkTreeChild edge) {
+  if (tree.children_packed) {
+    lay_out(tree, room_for);
+    tree.children_packed = false;
+  }
+  BkTreeNode& node = tree.nodes[parent];
+  std::vector<BkTreeChild>& slots = tree.children;
+  const std::uint32_t size = node.child_count;
+  // A stretch is full when its size reaches its room, a power of two.
+  if (size == 0 || std::has_single_bit(size)) {
+    const std::size_t end = std::size_t(node.first_child) + size;
+    const bool last = size != 0 && end == slots.size();
+    const std::size_t first = last ? node.first_child : slots.size();
+    const std::size_t room = size == 0 ? 1 : 2 * std::size_t(size);
+    if (first + room > std::numeric_limits<std::uint32_t>::max()) {
+      throw std::length_error("bk-tree children");
+    }
+    slots.resize(first + room);
+    if (!last) {
+      std::copy_n(slots.begin() + node.first_child, size, slots.begin() + std::ptrdiff_t(first));
+      node.first_child = static_cast<std::uint32_t>(first);
+    }
+  }
+  slots[std::size_t(node.first_child) + size] = edge;
+  ++node.child_count;
+}
+
 }  // namespace
+
+void BkChainTails::reserve(std::size_t count) {
+  std::size_t size = 16;
+  while (count * 4 > size * 3) size *= 2;
+  if (size <= slots_.size()) return;
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(size, Slot{});
+  for (const Slot& slot : old) {
+    if (slot.used) *slot_of(slot.hash) = slot;
+  }
+}
 
 BkChainTails::Slot* BkChainTails::slot_of(std::uint64_t hash) {
   const std::size_t mask = slots_.size() - 1;
@@ -52,13 +120,7 @@ std::uint32_t* BkChainTails::find(std::uint64_t hash) {
 }
 
 void BkChainTails::set(std::uint64_t hash, std::uint32_t node, bool keep_first) {
-  if ((used_ + 1) * 4 > slots_.size() * 3) {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
-    for (const Slot& slot : old) {
-      if (slot.used) *slot_of(slot.hash) = slot;
-    }
-  }
+  if ((used_ + 1) * 4 > slots_.size() * 3) reserve(used_ + 1);
   Slot* slot = slot_of(hash);
   if (slot->used && keep_first) return;
   used_ += slot->used ? 0 : 1;
@@ -70,7 +132,7 @@ void bk_tree_rebuild_derived(BkTree& tree) {
   tree.shapes.reserve(tree.nodes.size());
   for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
     const std::string& term = tree.terms[position];
-    tree.shapes.push_back(shape_of(term, hash_bytes(term), tree.nodes[position].children));
+    tree.shapes.push_back(shape_of(term, hash_bytes(term), tree.children_of(position)));
   }
 }
 
@@ -83,21 +145,43 @@ bool bk_tree_term_is(const BkTree& tree, std::uint32_t id, std::string_view text
   return tree.terms[id] == text;
 }
 
-const BkTreeChild* BkTreeNode::child_at(std::uint32_t distance) const {
-  for (const BkTreeChild& entry : children) {
+const BkTreeChild* BkTree::child_at(std::size_t position, std::uint32_t distance) const {
+  for (const BkTreeChild& entry : children_of(position)) {
     if (entry.distance == distance) return &entry;
   }
   return nullptr;
 }
 
-void BkTreeNode::set_child(std::uint32_t distance, std::uint64_t child) {
-  for (BkTreeChild& entry : children) {
-    if (entry.distance == distance) {
-      entry.child = child;
-      return;
-    }
+bool operator==(const BkTree& a, const BkTree& b) {
+  if (a.nodes.size() != b.nodes.size() || a.terms != b.terms) return false;
+  for (std::size_t position = 0; position < a.nodes.size(); ++position) {
+    if (a.nodes[position].value_id != b.nodes[position].value_id) return false;
+    if (!std::ranges::equal(a.children_of(position), b.children_of(position))) return false;
   }
-  children.push_back({distance, child});
+  return true;
+}
+
+void bk_tree_reserve(BkTree& tree, std::size_t count) {
+  tree.nodes.reserve(count);
+  tree.terms.reserve(count);
+  tree.shapes.reserve(count);
+  tree.children.reserve(count * ROOM_PER_NODE);
+  tree.chain_tails.reserve(count);
+}
+
+void bk_tree_link(BkTree& tree, std::size_t parent, std::uint32_t distance, std::uint32_t child) {
+  if (const BkTreeChild* entry = tree.child_at(parent, distance)) {
+    tree.children[std::size_t(entry - tree.children.data())].child = child;
+    return;
+  }
+  append_child(tree, parent, {distance, child});
+}
+
+void bk_tree_pack(BkTree& tree) {
+  if (!tree.children_packed || tree.children.capacity() != tree.children.size()) {
+    lay_out(tree, [](std::size_t count) { return count; });
+    tree.children_packed = true;
+  }
 }
 
 std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
@@ -107,12 +191,12 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   // by hand never looks covered.
   auto append = [&](std::string&& term) {
     if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term, key, {}));
-    tree.nodes.push_back({id, {}});
+    tree.nodes.push_back({.value_id = id});
     tree.terms.push_back(std::move(term));
   };
   // Records the new node under the edge key `edge` of `parent`.
   auto link = [&](std::size_t parent, std::uint32_t edge) {
-    tree.nodes[parent].children.push_back({edge, id});
+    append_child(tree, parent, {edge, id});
     if (tree.shapes.size() == tree.nodes.size()) {
       std::uint32_t& max_key = tree.shapes[parent].max_child_key;
       max_key = std::max(max_key, edge);
@@ -126,8 +210,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
 
   // A repeated text hangs under key 0 at the end of its chain: jump there directly.
   if (std::uint32_t* tail_id = tree.chain_tails.find(key)) {
-    BkTreeNode& tail = tree.nodes[*tail_id];
-    if (tree.terms[*tail_id] == text && tail.child_at(0) == nullptr) {
+    if (tree.terms[*tail_id] == text && tree.child_at(*tail_id, 0) == nullptr) {
       link(*tail_id, 0);
       *tail_id = id;
       append(std::move(text));
@@ -141,14 +224,14 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
   for (;;) {
     // The walk goes on to one of the children, known once the distance is: start loading where
     // their texts are held while it runs.
-    for (const BkTreeChild& entry : tree.nodes[current].children) {
+    for (const BkTreeChild& entry : tree.children_of(current)) {
       if (entry.child < tree.nodes.size()) {
         __builtin_prefetch(&tree.terms[entry.child]);
         __builtin_prefetch(&tree.nodes[entry.child]);
       }
     }
     d = static_cast<std::uint32_t>(distance.distance(tree.terms[current]));
-    const BkTreeChild* next = tree.nodes[current].child_at(d);
+    const BkTreeChild* next = tree.child_at(current, d);
     if (next == nullptr) {
       link(current, d);
       break;
@@ -175,6 +258,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
   const std::uint64_t k = limit;
   const bool shaped = tree.shapes.size() == count;
   const std::uint64_t query_length = distance.query_length();
+  const BkTreeChild* children = tree.children.data();
   std::vector<std::uint64_t> stack{0};
   while (!stack.empty()) {
     const std::uint64_t position = stack.back();
@@ -191,7 +275,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
           shape.length > query_length ? shape.length - query_length : query_length - shape.length;
       if (gap > reach) continue;
       // Read below unless the distance rules the node out: load it while the distance runs.
-      if (!node.children.empty()) __builtin_prefetch(node.children.data());
+      if (node.child_count != 0) __builtin_prefetch(children + node.first_child);
       d = distance.distance_within(terms[position], shape.length, shape.ascii, reach);
       if (d > reach) continue;
     } else {
@@ -200,7 +284,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
     if (d <= k) found.emplace_back(node.value_id, static_cast<std::uint32_t>(d));
     const std::uint64_t low = d > k ? d - k : 0;
     const std::uint64_t high = d + k;  // 64-bit: no wrap-around for any 32-bit limit
-    for (const BkTreeChild& entry : node.children) {
+    for (const BkTreeChild& entry : std::span(children + node.first_child, node.child_count)) {
       if (entry.distance < low || entry.distance > high) continue;
       // Inserts only link a node to a later one below the node count. A damaged snapshot may
       // break either rule; following such a link would read outside the list or loop forever.

@@ -29,7 +29,7 @@ void fit(BkTree& tree) {
   fit_list(tree.nodes);
   fit_list(tree.shapes);
   fit(tree.terms);
-  for (BkTreeNode& node : tree.nodes) fit_list(node.children);
+  bk_tree_pack(tree);
   // Only inserts read the shortcut, and a missing one just means a walk from the root.
   tree.chain_tails.clear();
 }

@@ -67,10 +67,8 @@ std::uint64_t counted_twice(const TermTexts& texts,
 std::uint64_t term_id_map_bytes(const TermIdMap& map) { return map.heap_bytes(block); }
 
 std::uint64_t bk_tree_bytes(const BkTree& tree) {
-  std::uint64_t sum = list_bytes(tree.nodes) + list_bytes(tree.shapes) +
-                      tree.chain_tails.heap_bytes(block) + texts_bytes(tree.terms.list());
-  for (const BkTreeNode& node : tree.nodes) sum += list_bytes(node.children);
-  return sum;
+  return list_bytes(tree.nodes) + list_bytes(tree.children) + list_bytes(tree.shapes) +
+         tree.chain_tails.heap_bytes(block) + texts_bytes(tree.terms.list());
 }
 
 std::uint64_t trigram_bytes(const TrigramIndex& index) {

@@ -150,8 +150,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
   index.initialism = new_initialism_index();
   index.aliases = new_alias_index();
   index.mode = CandidateSourceMode::Union;
-  index.bk_tree.nodes.reserve(kept.size());
-  index.bk_tree.terms.reserve(kept.size());
+  bk_tree_reserve(index.bk_tree, kept.size());
   index.trigram.counts.reserve(kept.size());
   // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
   std::size_t value_bytes = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -48,8 +49,7 @@ std::uint64_t term_id_map_size(const TermIdMap& map) {
 std::uint64_t bk_tree_size(const BkTree& tree) {
   std::uint64_t size = 8;
   for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
-    size +=
-        text_encoded_size(tree.terms[position]) + 4 + 8 + 12 * tree.nodes[position].children.size();
+    size += text_encoded_size(tree.terms[position]) + 4 + 8 + 12 * tree.nodes[position].child_count;
   }
   return size;
 }
@@ -116,8 +116,8 @@ void write_bk_tree(ByteWriter& writer, const BkTree& tree) {
     const BkTreeNode& node = tree.nodes[position];
     writer.text(tree.terms[position]);
     writer.u32(node.value_id);
-    writer.u64(node.children.size());
-    for (const BkTreeChild& entry : node.children) {
+    writer.u64(node.child_count);
+    for (const BkTreeChild& entry : tree.children_of(position)) {
       writer.u32(entry.distance);
       writer.u64(entry.child);
     }
@@ -174,29 +174,39 @@ CoreResult<ByteTrigram> read_trigram(ByteReader& reader) {
                      static_cast<unsigned char>(bytes[2]));
 }
 
-// A node lists each distance once. Short lists use the node's own replace-in-place; a long
-// (crafted) list goes through a lookup so reading stays linear.
-CoreResult<std::vector<BkTreeChild>> read_children(ByteReader& reader) {
+// Child positions as stored are 64-bit, held in 32 bits: one that does not fit is past any node
+// count, held as WIDE_CHILD with its stored value kept by its place in the child array, so that
+// the check names it as stored.
+constexpr std::uint32_t WIDE_CHILD = std::numeric_limits<std::uint32_t>::max();
+using WideChildren = HashMap<std::size_t, std::uint64_t>;
+
+// Appends the children of one node to `children`. A node lists each distance once: a repeated
+// one replaces the child read before. Short lists are searched in place; a long (crafted) list
+// goes through a lookup so reading stays linear.
+CoreResult<void> read_children(ByteReader& reader, std::vector<BkTreeChild>& children,
+                               WideChildren& wide) {
   constexpr std::uint64_t LINEAR_LIMIT = 16;
   KORRIMEL_TRY(count, reader.u64());
-  BkTreeNode scratch;
-  scratch.children.reserve(ByteReader::bounded_reserve<BkTreeChild>(count));
+  const std::size_t first = children.size();
   HashMap<std::uint32_t, std::size_t> slots;
   for (std::uint64_t i = 0; i < count; ++i) {
     KORRIMEL_TRY(distance, reader.u32());
     KORRIMEL_TRY(child, reader.u64());
+    std::size_t at = children.size();
     if (count <= LINEAR_LIMIT) {
-      scratch.set_child(distance, child);
-      continue;
-    }
-    auto [slot, fresh] = slots.try_emplace(distance, scratch.children.size());
-    if (fresh) {
-      scratch.children.push_back({distance, child});
+      for (std::size_t k = first; k < children.size(); ++k) {
+        if (children[k].distance == distance) at = k;
+      }
     } else {
-      scratch.children[slot->second].child = child;
+      at = slots.try_emplace(distance, at).first->second;
     }
+    if (at == children.size()) children.push_back({distance, 0});
+    // WIDE_CHILD itself goes to the lookup too, so that it always names the last child read.
+    const bool fits = child < WIDE_CHILD;
+    children[at].child = fits ? static_cast<std::uint32_t>(child) : WIDE_CHILD;
+    if (!fits) wide.insert_or_assign(at, child);
   }
-  return std::move(scratch.children);
+  return {};
 }
 
 std::unexpected<CoreError> structure_error(std::string_view name, std::string detail) {
@@ -205,16 +215,22 @@ std::unexpected<CoreError> structure_error(std::string_view name, std::string de
 
 // Every child comes after its parent and has no other parent: a search then visits each node
 // at most once and never leaves the node list.
-CoreResult<void> check_bk_tree(const BkTree& tree, std::string_view name) {
+CoreResult<void> check_bk_tree(const BkTree& tree, const WideChildren& wide,
+                               std::string_view name) {
   const std::size_t count = tree.nodes.size();
   std::vector<bool> has_parent(count, false);
   for (std::size_t parent = 0; parent < count; ++parent) {
-    for (const BkTreeChild& entry : tree.nodes[parent].children) {
+    const BkTreeNode& node = tree.nodes[parent];
+    for (std::size_t at = node.first_child; at < node.first_child + node.child_count; ++at) {
+      const BkTreeChild& entry = tree.children[at];
+      std::uint64_t stored = entry.child;
+      if (entry.child == WIDE_CHILD) {
+        if (auto found = wide.find(at); found != wide.end()) stored = found->second;
+      }
       auto where = [&] {
-        return "child position " + std::to_string(entry.child) + " of node " +
-               std::to_string(parent);
+        return "child position " + std::to_string(stored) + " of node " + std::to_string(parent);
       };
-      if (entry.child >= count) {
+      if (stored >= count) {
         return structure_error(name,
                                where() + " is not below the node count " + std::to_string(count));
       }
@@ -270,21 +286,33 @@ CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
 
 // `name` labels the tree in the failure texts ("bk-tree", "alias bk-tree").
 CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
+  BkTree tree;
+  WideChildren wide;
   std::vector<std::string> terms;
   KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [&](ByteReader& r) -> CoreResult<BkTreeNode> {
                  BkTreeNode node;
                  KORRIMEL_TRY(term, r.text());
                  KORRIMEL_TRY(value_id, r.u32());
-                 KORRIMEL_TRY(children, read_children(r));
+                 const std::size_t first = tree.children.size();
+                 if (auto read = read_children(r, tree.children, wide); !read) {
+                   return std::unexpected(read.error());
+                 }
+                 // Positions in the child array are 32-bit too (so many children take 48 GiB).
+                 if (tree.children.size() > WIDE_CHILD) {
+                   return structure_error(name, "has more than 4294967295 children");
+                 }
                  terms.push_back(std::move(term));
                  node.value_id = value_id;
-                 node.children = std::move(children);
+                 node.first_child = static_cast<std::uint32_t>(first);
+                 node.child_count = static_cast<std::uint32_t>(tree.children.size() - first);
                  return node;
                }));
-  BkTree tree;
   tree.nodes = std::move(nodes);
+  tree.children_packed = true;
   tree.terms = std::move(terms);
-  if (auto checked = check_bk_tree(tree, name); !checked) return std::unexpected(checked.error());
+  if (auto checked = check_bk_tree(tree, wide, name); !checked) {
+    return std::unexpected(checked.error());
+  }
   return tree;  // its derived shapes come with the pipeline's other derived parts
 }
 

@@ -5,7 +5,9 @@
 // afterwards; any number of searches may then run on one tree at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,23 +21,16 @@ namespace korrimel::core {
 // One child edge: the edit distance from the parent's term, and the child's position.
 struct BkTreeChild {
   std::uint32_t distance;
-  std::uint64_t child;
+  std::uint32_t child;
 
   friend bool operator==(const BkTreeChild&, const BkTreeChild&) = default;
 };
 
+// A node: its value id, and where its children lie in the tree's child array (see BkTree).
 struct BkTreeNode {
   std::uint32_t value_id = 0;
-  // A map from distance to child position, kept as a small list: a node has few children.
-  std::vector<BkTreeChild> children;
-
-  // The child under `distance`, or nullptr.
-  const BkTreeChild* child_at(std::uint32_t distance) const;
-  // Records `child` under `distance`, replacing an entry with the same key (the snapshot reader
-  // lets a later entry win).
-  void set_child(std::uint32_t distance, std::uint64_t child);
-
-  friend bool operator==(const BkTreeNode&, const BkTreeNode&) = default;
+  std::uint32_t first_child = 0;
+  std::uint32_t child_count = 0;
 };
 
 // Search aid derived from a node, never stored: its term's scalar count (as the distance counts
@@ -61,6 +56,8 @@ class BkChainTails {
   // Files `node` under `hash`, replacing a node filed before unless `keep_first`.
   void set(std::uint64_t hash, std::uint32_t node, bool keep_first = false);
   void clear() { *this = BkChainTails(); }
+  // Room for `count` texts without growing: filling it then allocates nothing.
+  void reserve(std::size_t count);
   bool empty() const { return used_ == 0; }
   // The heap bytes of the table, its block counted by `block` (request -> allocated bytes).
   template <typename Block>
@@ -80,8 +77,16 @@ class BkChainTails {
   std::size_t used_ = 0;
 };
 
+// The children of all nodes share one array, a node's own side by side in insertion order (its
+// stretch). While the tree is filled a stretch has room for a power of two of them; a full one
+// moves to the end of the array with twice the room, so that filling allocates a few large
+// blocks rather than one per node. bk_tree_pack lays the stretches end to end in node order, the
+// form a built or read tree keeps; a link added to a packed tree opens it again first.
 struct BkTree {
   std::vector<BkTreeNode> nodes;
+  std::vector<BkTreeChild> children;
+  // Whether `children` holds the stretches end to end with no room between them.
+  bool children_packed = false;
   // The text of each node, by position: as many as there are nodes.
   TermTexts terms;
   // One shape per node, kept by bk_tree_insert. Code that fills or edits `nodes` itself (the
@@ -95,7 +100,31 @@ struct BkTree {
 
   std::size_t size() const { return nodes.size(); }
   bool empty() const { return nodes.empty(); }
+  // The children of node `position`, in the order they were linked.
+  std::span<const BkTreeChild> children_of(std::size_t position) const {
+    const BkTreeNode& node = nodes[position];
+    return {children.data() + node.first_child, node.child_count};
+  }
+  // The child of node `position` under `distance`, or nullptr.
+  const BkTreeChild* child_at(std::size_t position, std::uint32_t distance) const;
+
+  // Same value ids, children (in order) and texts; the layout of `children` and the derived
+  // parts do not count.
+  friend bool operator==(const BkTree& a, const BkTree& b);
 };
+
+// Sizes the tree for `count` nodes, so that inserting them grows no list (unless their children
+// spread unusually wide). A build that fills the tree on a worker calls it on the calling thread
+// first: the blocks then come from that thread's heap, and packing later frees nothing the worker
+// allocated, which the allocator could not give back.
+void bk_tree_reserve(BkTree& tree, std::size_t count);
+
+// Records `child` under `distance` of node `parent`, replacing a child with the same key (the
+// snapshot reader lets a later entry win); a new key comes after the node's other children.
+void bk_tree_link(BkTree& tree, std::size_t parent, std::uint32_t distance, std::uint32_t child);
+
+// Lays the children out end to end in node order and cuts the spare room; answers stay the same.
+void bk_tree_pack(BkTree& tree);
 
 // Appends one node holding `text` and returns its id (the node count before the call).
 std::uint32_t bk_tree_insert(BkTree& tree, std::string text);
