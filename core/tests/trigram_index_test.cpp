@@ -235,10 +235,10 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
 }
 
 // Thousands of names of random words, whose queries (names, typos of names, single words) share
-// trigrams with a few terms or with many: the candidates are put in order by sorting when few,
-// through a bitmap when more, and by a sweep over the counters when a fair share of all terms,
-// and each search leaves the scratch clean for the next, on the same thread, against the plain
-// count. Some names run past 255 trigrams, more than a term's small count holds.
+// trigrams with a few terms or with many: the candidates are put in order by sorting when few and
+// through a bitmap when more, and only those that qualify are named while counting when the
+// lists counted are long; each search leaves the scratch clean for the next, on the same thread,
+// against the plain count. Some names run past 255 trigrams, more than a term's small count holds.
 TEST(TrigramMatches, FewAndManyCandidatesSameAsThePlainCount) {
   // Words of 26 letters share few trigrams; words of 5 share most of theirs with many terms.
   for (int letters : {26, 5}) {

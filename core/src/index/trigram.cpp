@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <type_traits>
 
 #include "index/sorted_ids.h"
@@ -44,8 +43,8 @@ struct SearchScratch {
   // While set, `touched` may not name every counter in use nor `id_bits` be clear: a search
   // left in that state (by an exception) has both wiped whole.
   bool unsettled = false;
-  // Set when the counting does not name what it counts in `touched`: the counters are then
-  // wiped whole.
+  // Set when `touched` does not name every counter in use (a count naming only the ids that
+  // qualify): the counters of the index's terms are then wiped whole.
   bool untracked = false;
 
   template <typename Count>
@@ -76,12 +75,12 @@ class ScratchLease {
       scratch_.unsettled = false;
       scratch_.touched_count = shared.size();  // the sweep below
     }
-    // Scattered stores cost more than one sweep once a fair share of all terms was counted.
     if (scratch_.untracked) {
       // Only the counters of this index's terms are ever counted.
       scratch_.untracked = false;
       std::fill(shared.begin(), shared.begin() + std::ptrdiff_t(terms_), 0);
     } else if (scratch_.touched_count * 8 > shared.size()) {
+      // Scattered stores cost more than one sweep once a fair share of all terms was counted.
       std::fill(shared.begin(), shared.end(), 0);
     } else {
       for (std::size_t i = 0; i < scratch_.touched_count; ++i) shared[scratch_.touched[i]] = 0;
@@ -168,9 +167,8 @@ inline void prefetch_ahead(const std::uint32_t* data, std::size_t at, std::size_
   __builtin_prefetch(data + std::min(at + LIST_PREFETCH, size - 1));
 }
 
-// Adds one to the count of every id of the list. With `Track`, an id counted for the first time
-// is appended to `touched`; without, the counters are read back by a sweep.
-template <typename Count, bool Track>
+// Adds one to the count of every id of the list.
+template <typename Count>
 void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
                 SearchScratch& scratch) {
   // Plain pointers and a branch-free append keep the hot loop in registers.
@@ -183,12 +181,8 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
     prefetch_ahead(data, at, size);
     const std::uint32_t id = data[at];
     if (id >= term_count) continue;  // only a damaged snapshot holds one
-    if constexpr (Track) {
-      touched[count] = id;
-      count += shared[id]++ == 0;
-    } else {
-      ++shared[id];
-    }
+    touched[count] = id;
+    count += shared[id]++ == 0;
   }
   scratch.touched_count = count;
 }
@@ -199,7 +193,7 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
 // so it is never counted; the others are counted in full. Every id of the list reads its small
 // count and both tests are made, so that the loop keeps no branch: the branching form,
 // unpredictable, cost more than the ids it passed over.
-template <typename Count, bool Track>
+template <typename Count>
 void count_list_admitted(const std::vector<std::uint32_t>& ids, std::size_t term_count,
                          const std::uint8_t* small_counts, const std::uint64_t* admitted,
                          std::uint64_t can_reach, SearchScratch& scratch) {
@@ -214,11 +208,40 @@ void count_list_admitted(const std::vector<std::uint32_t>& ids, std::size_t term
     if (id >= term_count) continue;  // only a damaged snapshot holds one
     const Count before = shared[id];
     const bool counted = (before != 0) | (admitted[small_counts[id]] <= can_reach);
-    if constexpr (Track) {
-      touched[count] = id;
-      count += (before == 0) & counted;
-    }
+    touched[count] = id;
+    count += (before == 0) & counted;
     shared[id] = static_cast<Count>(before + counted);
+  }
+  scratch.touched_count = count;
+}
+
+// count_list_admitted (or, without `Admit`, count_list) on byte counters that names in `touched`
+// each id at the moment its count reaches qualify_at[its small count]: the count from which,
+// with the lists left after the counted ones, it may still reach a result. A count grows by one
+// at a time, so each id that gets there is named once; the others, most of the ids counted,
+// are never named.
+template <bool Admit>
+void count_list_qualifying(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                           const std::uint8_t* small_counts, const std::uint64_t* admitted,
+                           const std::uint16_t* qualify_at, std::uint64_t can_reach,
+                           SearchScratch& scratch) {
+  std::uint8_t* const shared = scratch.shared_small.data();
+  std::uint32_t* const touched = scratch.touched.data();
+  std::size_t count = scratch.touched_count;
+  const std::uint32_t* const data = ids.data();
+  const std::size_t size = ids.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    prefetch_ahead(data, at, size);
+    const std::uint32_t id = data[at];
+    if (id >= term_count) continue;  // only a damaged snapshot holds one
+    const std::uint8_t small = small_counts[id];
+    const std::uint8_t before = shared[id];
+    bool counted = true;
+    if constexpr (Admit) counted = (before != 0) | (admitted[small] <= can_reach);
+    const auto after = static_cast<std::uint8_t>(before + counted);
+    shared[id] = after;
+    touched[count] = id;
+    count += after == qualify_at[small];  // at least 1: an id not counted stays unnamed
   }
   scratch.touched_count = count;
 }
@@ -300,63 +323,29 @@ struct QueryLists {
   std::vector<const std::uint64_t*> bitmaps;  // of lists[tested, end), in that order
 };
 
-// When the lists counted hold at least one id per SWEEP_SHARE terms, the counted ids are read
-// back by a sweep over all counters (a byte each, eight at a time) rather than named as they
-// are counted.
-constexpr std::size_t SWEEP_SHARE = 8;
+// When the lists counted hold at least one id per QUALIFYING_SHARE terms, only the ids that
+// qualify are named (see count_list_qualifying) and the counters are wiped whole afterwards.
+constexpr std::size_t QUALIFYING_SHARE = 8;
 
-// Counts the first query.counted lists. With `admitted` (the terms' small counts known), an id
-// not counted yet must be admitted (see count_list_admitted); a list read while every id would
-// be admitted is counted without reading the small counts.
-template <typename Count, bool Track>
-void count_first_lists(const TrigramIndex& index, const QueryLists& query,
-                       const std::array<std::uint64_t, 256>* admitted, SearchScratch& scratch) {
-  const std::vector<const std::vector<std::uint32_t>*>& lists = query.lists;
-  const std::size_t term_count = index.terms.size();
+// The least share to reach either the similarity or the sharing list, by small count; 255
+// stands for any larger count too, and admits every id.
+using Admitted = std::array<std::uint64_t, 256>;
+
+// Counts the first query.counted lists through `count_list(i, can_reach)` or, past the lists
+// read while every id would be admitted, `count_admitted(i, can_reach)`.
+template <typename CountList, typename CountAdmitted>
+void count_first_lists(const QueryLists& query, const Admitted* admitted, CountList count_list,
+                       CountAdmitted count_admitted) {
   const std::uint64_t admits_all =
       admitted != nullptr ? *std::max_element(admitted->begin(), admitted->end()) : 0;
-  const std::uint8_t* const small_counts = index.bitmaps.small_counts.data();
   for (std::size_t i = 0; i < query.counted; ++i) {
-    const std::uint64_t can_reach = lists.size() - i;
+    const std::uint64_t can_reach = query.lists.size() - i;
     if (can_reach >= admits_all) {
-      count_list<Count, Track>(*lists[i], term_count, scratch);
+      count_list(i, can_reach);
     } else {
-      count_list_admitted<Count, Track>(*lists[i], term_count, small_counts, admitted->data(),
-                                        can_reach, scratch);
+      count_admitted(i, can_reach);
     }
   }
-}
-
-// Sweeps the byte counters of the first `term_count` terms in id order and writes to `out`
-// every id counted whose count plus `left` reaches admitted[its small count]. Returns how many
-// it wrote. Eight counters are read at a time; most words of a sparse stretch are all zero.
-std::size_t sweep_counted(const std::uint8_t* counters, std::size_t term_count,
-                          const std::uint8_t* small_counts, const std::uint64_t* admitted,
-                          std::uint64_t left, std::uint32_t* out) {
-  std::size_t kept = 0;
-  auto keep = [&](std::size_t id, std::uint64_t count) {
-    out[kept] = std::uint32_t(id);
-    kept += count + left >= admitted[small_counts[id]];
-  };
-  std::size_t base = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t LOW = 0x7f7f7f7f7f7f7f7fULL;
-    constexpr std::uint64_t HIGH = 0x8080808080808080ULL;
-    for (; base + 8 <= term_count; base += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, counters + base, 8);
-      if (word == 0) continue;
-      // The high bit of each byte, set where the byte is not zero (no carry crosses a byte).
-      for (std::uint64_t set = (((word & LOW) + LOW) | word) & HIGH; set != 0; set &= set - 1) {
-        const int bit = std::countr_zero(set) - 7;  // the low bit of that byte
-        keep(base + std::size_t(bit / 8), (word >> bit) & 0xff);
-      }
-    }
-  }
-  for (; base < term_count; ++base) {
-    if (counters[base] != 0) keep(base, counters[base]);
-  }
-  return kept;
 }
 
 // Counts the first lists in full, then follows the candidates through the others (see
@@ -377,23 +366,41 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
   const std::vector<std::uint8_t>& small_counts = index.bitmaps.small_counts;
   const bool small_counted =
       index.bitmaps.term_count == term_count && small_counts.size() == term_count;
-  // The least share to reach either count, by small count; 255 stands for any larger count
-  // too, and admits every id.
-  std::array<std::uint64_t, 256> admitted = needed.small();
+  Admitted admitted = needed.small();
   for (std::uint64_t& share : admitted) share = std::min(share, least_sharing);
   admitted[255] = 0;
-  // Many ids counted are found faster by a sweep over the counters, which also yields them in
-  // id order, than by naming each as it is first counted and putting the names in order.
+  const std::uint8_t* const small = small_counts.data();
   std::size_t ids_read = 0;
   for (std::size_t i = 0; i < query.counted; ++i) ids_read += lists[i]->size();
-  const bool swept =
-      std::is_same_v<Count, std::uint8_t> && small_counted && ids_read * SWEEP_SHARE >= term_count;
-  scratch.untracked = swept;
-  const std::array<std::uint64_t, 256>* const admission = small_counted ? &admitted : nullptr;
-  if (swept) {
-    count_first_lists<Count, false>(index, query, admission, scratch);
+  const bool qualifying = std::is_same_v<Count, std::uint8_t> && small_counted &&
+                          ids_read * QUALIFYING_SHARE >= term_count;
+  scratch.untracked = qualifying;
+  if (qualifying) {
+    // Kept once its count and the lists left after the counted ones reach its admitted share.
+    const std::uint64_t left = lists.size() - query.counted;
+    std::array<std::uint16_t, 256> qualify_at;
+    for (std::size_t c = 0; c < qualify_at.size(); ++c) {
+      const std::uint64_t share = admitted[c];
+      qualify_at[c] = share <= left ? 1 : std::uint16_t(std::min<std::uint64_t>(share - left, 256));
+    }
+    count_first_lists(
+        query, &admitted,
+        [&](std::size_t i, std::uint64_t can_reach) {
+          count_list_qualifying<false>(*lists[i], term_count, small, admitted.data(),
+                                       qualify_at.data(), can_reach, scratch);
+        },
+        [&](std::size_t i, std::uint64_t can_reach) {
+          count_list_qualifying<true>(*lists[i], term_count, small, admitted.data(),
+                                      qualify_at.data(), can_reach, scratch);
+        });
   } else {
-    count_first_lists<Count, true>(index, query, admission, scratch);
+    count_first_lists(
+        query, small_counted ? &admitted : nullptr,
+        [&](std::size_t i, std::uint64_t) { count_list<Count>(*lists[i], term_count, scratch); },
+        [&](std::size_t i, std::uint64_t can_reach) {
+          count_list_admitted<Count>(*lists[i], term_count, small, admitted.data(), can_reach,
+                                     scratch);
+        });
   }
   const std::uint64_t* const sizes = index.counts.data();
   const std::size_t sized = index.counts.size();
@@ -423,13 +430,12 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
     ids.resize(kept);
   };
 
-  if (swept) {
-    // Counters left nonzero are wiped by the lease's sweep; `touched` only holds the kept ids.
-    // A term of 255 trigrams or more is kept here and judged on its full count later.
-    std::uint32_t* const kept = scratch.touched.data();
-    candidates.assign(
-        kept, kept + sweep_counted(scratch.shared_small.data(), term_count, small_counts.data(),
-                                   admitted.data(), lists.size() - query.counted, kept));
+  if (qualifying) {
+    // Counters left nonzero are wiped by the lease; `touched` names only the kept ids.
+    candidates.assign(scratch.touched.begin(),
+                      scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+    scratch.touched_count = 0;
+    detail::sort_distinct_ids(candidates, scratch.id_bits);
   } else if (query.counted == lists.size()) {
     // A copy: the lease resets the counters through `touched`.
     candidates.assign(scratch.touched.begin(),
