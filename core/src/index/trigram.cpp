@@ -167,6 +167,20 @@ inline void prefetch_ahead(const std::uint32_t* data, std::size_t at, std::size_
   __builtin_prefetch(data + std::min(at + LIST_PREFETCH, size - 1));
 }
 
+// Calls visit(id) for every id of the list below `term_count` (only a damaged snapshot holds
+// another), asking for the list ahead of the reads.
+template <typename Visit>
+inline void for_each_known_id(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                              Visit visit) {
+  const std::uint32_t* const data = ids.data();
+  const std::size_t size = ids.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    prefetch_ahead(data, at, size);
+    const std::uint32_t id = data[at];
+    if (id < term_count) visit(id);
+  }
+}
+
 // Adds one to the count of every id of the list.
 template <typename Count>
 void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
@@ -175,15 +189,10 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
   Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
-  const std::uint32_t* const data = ids.data();
-  const std::size_t size = ids.size();
-  for (std::size_t at = 0; at < size; ++at) {
-    prefetch_ahead(data, at, size);
-    const std::uint32_t id = data[at];
-    if (id >= term_count) continue;  // only a damaged snapshot holds one
+  for_each_known_id(ids, term_count, [&](std::uint32_t id) {
     touched[count] = id;
     count += shared[id]++ == 0;
-  }
+  });
   scratch.touched_count = count;
 }
 
@@ -200,18 +209,13 @@ void count_list_admitted(const std::vector<std::uint32_t>& ids, std::size_t term
   Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
-  const std::uint32_t* const data = ids.data();
-  const std::size_t size = ids.size();
-  for (std::size_t at = 0; at < size; ++at) {
-    prefetch_ahead(data, at, size);
-    const std::uint32_t id = data[at];
-    if (id >= term_count) continue;  // only a damaged snapshot holds one
+  for_each_known_id(ids, term_count, [&](std::uint32_t id) {
     const Count before = shared[id];
     const bool counted = (before != 0) | (admitted[small_counts[id]] <= can_reach);
     touched[count] = id;
     count += (before == 0) & counted;
     shared[id] = static_cast<Count>(before + counted);
-  }
+  });
   scratch.touched_count = count;
 }
 
@@ -228,12 +232,7 @@ void count_list_qualifying(const std::vector<std::uint32_t>& ids, std::size_t te
   std::uint8_t* const shared = scratch.shared_small.data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
-  const std::uint32_t* const data = ids.data();
-  const std::size_t size = ids.size();
-  for (std::size_t at = 0; at < size; ++at) {
-    prefetch_ahead(data, at, size);
-    const std::uint32_t id = data[at];
-    if (id >= term_count) continue;  // only a damaged snapshot holds one
+  for_each_known_id(ids, term_count, [&](std::uint32_t id) {
     const std::uint8_t small = small_counts[id];
     const std::uint8_t before = shared[id];
     bool counted = true;
@@ -242,7 +241,7 @@ void count_list_qualifying(const std::vector<std::uint32_t>& ids, std::size_t te
     shared[id] = after;
     touched[count] = id;
     count += after == qualify_at[small];  // at least 1: an id not counted stays unnamed
-  }
+  });
   scratch.touched_count = count;
 }
 
