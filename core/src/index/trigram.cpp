@@ -161,23 +161,21 @@ namespace {
 // from main memory, and the processor's own prefetching left the counting waiting on them.
 constexpr std::size_t LIST_PREFETCH = 256;
 
-// Asks for the id LIST_PREFETCH places past `at` of a list of `size` ids (the last one near the
-// end of the list).
-inline void prefetch_ahead(const std::uint32_t* data, std::size_t at, std::size_t size) {
-  __builtin_prefetch(data + std::min(at + LIST_PREFETCH, size - 1));
-}
-
 // Calls visit(id) for every id of the list below `term_count` (only a damaged snapshot holds
-// another), asking for the list ahead of the reads.
+// another), asking for the id LIST_PREFETCH places ahead of each one read.
 template <typename Visit>
 inline void for_each_known_id(const std::vector<std::uint32_t>& ids, std::size_t term_count,
                               Visit visit) {
   const std::uint32_t* const data = ids.data();
   const std::size_t size = ids.size();
-  for (std::size_t at = 0; at < size; ++at) {
-    prefetch_ahead(data, at, size);
-    const std::uint32_t id = data[at];
-    if (id < term_count) visit(id);
+  const std::size_t ahead = size > LIST_PREFETCH ? size - LIST_PREFETCH : 0;
+  std::size_t at = 0;
+  for (; at < ahead; ++at) {
+    __builtin_prefetch(data + at + LIST_PREFETCH);
+    if (data[at] < term_count) visit(data[at]);
+  }
+  for (; at < size; ++at) {
+    if (data[at] < term_count) visit(data[at]);
   }
 }
 
