@@ -17,7 +17,8 @@
 namespace korrimel::core {
 
 struct FuzzyCandidate {
-  std::string term;                  // the folded value with this id
+  // The folded value with this id: a view into the index's texts, valid while the index is.
+  std::string_view term;
   std::optional<std::string> alias;  // the best alias hit of this value, if any
   std::uint32_t value_id = 0;
   bool bk_tree_hit = false;
