@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -30,6 +31,18 @@ enum SourceFlag : std::uint8_t {
 int compare_greater_first(double a, double b) {
   if (a != a || b != b || a == b) return 0;
   return a > b ? -1 : 1;
+}
+
+// candidate_order on the keys before the hit count: -1 when a goes first, 1 when b does, 0 when
+// they leave it to the hit count and the id.
+int compare_before_hits(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
+  if (a.term_is_query != b.term_is_query) return a.term_is_query ? -1 : 1;
+  if (a.alias_is_query != b.alias_is_query) return a.alias_is_query ? -1 : 1;
+  if (a.alias_hit != b.alias_hit) return a.alias_hit ? -1 : 1;
+  if (int c = compare_greater_first(a.alias_similarity, b.alias_similarity)) return c;
+  if (int c = compare_greater_first(a.trigram_similarity, b.trigram_similarity)) return c;
+  if (a.edit_distance != b.edit_distance) return a.edit_distance < b.edit_distance ? -1 : 1;
+  return 0;
 }
 
 // Per-id tables of one search, in arrays indexed by value id. Kept per thread and reused, so a
@@ -415,6 +428,16 @@ void find_in_lists(std::span<const std::uint32_t> ids, std::span<const TermIdMap
   }
 }
 
+// Adds the phonetic flag to the marked ids among `ids` (ascending, distinct) that the ascending
+// `lists` hold, and the initialism flag to every marked id among `initialisms`.
+void add_code_flags(std::span<const std::uint32_t> ids, std::span<const TermIdMap::Ids> lists,
+                    std::span<const std::uint32_t> initialisms, KnownIds known, Marker& marker) {
+  find_in_lists(ids, lists, [&](std::size_t i) { marker.mark_if_marked(ids[i], PHONETIC); });
+  for (std::uint32_t id : initialisms) {
+    if (known(id)) marker.mark_if_marked(id, INITIALISM);
+  }
+}
+
 // The plain ids (see collect_keys) come after every other candidate, more sources first, then
 // by id: both the phonetic and the initialism search before one of them. So when the ids found
 // by text fall short of the cut, only the first `need` plain ids are wanted, and ascending
@@ -432,11 +455,7 @@ std::vector<std::uint64_t> mark_first_code_hits(std::span<const TermIdMap::Ids> 
                        scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
   detail::sort_distinct_ids(scratch.found, scratch.id_bits);
   Marker marker(scratch);
-  const std::vector<std::uint32_t>& found = scratch.found;
-  find_in_lists(found, lists, [&](std::size_t i) { marker.mark_if_marked(found[i], PHONETIC); });
-  for (std::uint32_t id : initialisms) {
-    if (known(id)) marker.mark_if_marked(id, INITIALISM);
-  }
+  add_code_flags(scratch.found, lists, initialisms, known, marker);
 
   std::vector<std::uint64_t> plain;
   if (need == 0) return plain;
@@ -532,25 +551,54 @@ std::vector<FuzzyCandidate> build_candidates(const CompositeIndex& index,
   return candidates;
 }
 
-// The keys of the ids found by text with their code flags, and the plain ids that can make the
-// cut, for a Union search whose ids found by text fall short of it. Nothing when the phonetic
-// lists are not all ascending, or when some key does not go before the plain pattern (then
-// every plain id takes part in one sort): no code hits are marked then.
-std::optional<OrderKeys> first_candidates(const CompositeIndex& index, std::string_view query,
-                                          const QueryParams& params, KnownIds known,
-                                          SearchScratch& scratch, const AliasChoices& aliases) {
+// Drops the keys that cannot make a cut of `cut` whatever their hit counts: those going after
+// the cut's last on the keys before the hit count have at least `cut` keys before them.
+void keep_contending(std::vector<FuzzyOrderKey>& keys, std::uint64_t cut) {
+  // A similarity that is not a number orders nothing consistently: every key then stays.
+  const bool ordered = std::none_of(keys.begin(), keys.end(), [](const FuzzyOrderKey& key) {
+    return std::isnan(key.alias_similarity) || std::isnan(key.trigram_similarity);
+  });
+  if (cut == 0 || keys.size() <= cut || !ordered) return;
+  const auto before = [](const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
+    return compare_before_hits(a, b) < 0;
+  };
+  const auto last = keys.begin() + std::ptrdiff_t(cut - 1);
+  std::nth_element(keys.begin(), last, keys.end(), before);
+  const FuzzyOrderKey cut_last = *last;
+  std::erase_if(keys, [&](const FuzzyOrderKey& key) { return before(cut_last, key); });
+}
+
+// The keys and plain ids of a Union search that can make the cut, with their code flags, the
+// code hits read only as far as they can matter. Every id marked so far was found by text and
+// has a key; the code flags only add to hit counts. When those ids fill the cut (`only_found`),
+// only the keys that can make it are given code flags; otherwise each key is, and the plain ids
+// that can make it are taken from the starts of the code lists. Nothing, with no code hits
+// marked, when the phonetic lists are not all ascending or some key does not go before the
+// plain pattern (then every plain id takes part in one sort).
+std::optional<OrderKeys> union_keys(const CompositeIndex& index, std::string_view query,
+                                    const QueryParams& params, KnownIds known, bool only_found,
+                                    SearchScratch& scratch, const AliasChoices& aliases) {
   const std::optional<std::vector<TermIdMap::Ids>> lists =
       ascending_phonetic_lists(index.phonetic, query);
   if (!lists) return std::nullopt;
-  // Each key without its hit count, which only the code flags change.
   OrderKeys order = collect_keys(index, query, scratch, aliases);
   if (!order.others_first) return std::nullopt;
   const std::vector<std::uint32_t> initialisms = search_initialism_index(index.initialism, query);
-  const std::size_t keyed = order.keys.size();
-  const std::size_t need =
-      std::size_t(params.max_candidates - std::min<std::uint64_t>(params.max_candidates, keyed));
-  order.plain = mark_first_code_hits(*lists, initialisms, known, need, scratch);
-  for (FuzzyOrderKey& key : order.keys) {
+  std::vector<FuzzyOrderKey>& keys = order.keys;
+  if (only_found) {
+    keep_contending(keys, params.max_candidates);
+    std::vector<std::uint32_t>& ids = scratch.found;
+    ids.clear();
+    for (const FuzzyOrderKey& key : keys) ids.push_back(key.value_id);
+    detail::sort_distinct_ids(ids, scratch.id_bits);
+    Marker marker(scratch);
+    add_code_flags(ids, *lists, initialisms, known, marker);
+  } else {
+    const std::size_t need = std::size_t(
+        params.max_candidates - std::min<std::uint64_t>(params.max_candidates, keys.size()));
+    order.plain = mark_first_code_hits(*lists, initialisms, known, need, scratch);
+  }
+  for (FuzzyOrderKey& key : keys) {
     key.hit_count = std::uint8_t(source_count(scratch.flags[key.value_id]));
   }
   return order;
@@ -559,12 +607,7 @@ std::optional<OrderKeys> first_candidates(const CompositeIndex& index, std::stri
 }  // namespace
 
 bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
-  if (a.term_is_query != b.term_is_query) return a.term_is_query;
-  if (a.alias_is_query != b.alias_is_query) return a.alias_is_query;
-  if (a.alias_hit != b.alias_hit) return a.alias_hit;
-  if (int c = compare_greater_first(a.alias_similarity, b.alias_similarity)) return c < 0;
-  if (int c = compare_greater_first(a.trigram_similarity, b.trigram_similarity)) return c < 0;
-  if (a.edit_distance != b.edit_distance) return a.edit_distance < b.edit_distance;
+  if (int c = compare_before_hits(a, b)) return c < 0;
   if (a.hit_count != b.hit_count) return a.hit_count > b.hit_count;
   return a.value_id < b.value_id;
 }
@@ -585,11 +628,14 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
   // already found: the ids they alone find could not make the list.
   const bool only_found =
       index.mode != CandidateSourceMode::Union || found_by_text >= params.max_candidates;
-  std::optional<OrderKeys> first;
-  if (!only_found) first = first_candidates(index, query, params, known, scratch, aliases);
-  if (!first) mark_code_hits(index, query, known, only_found, scratch);
+  std::optional<OrderKeys> read_ahead;
+  if (index.mode == CandidateSourceMode::Union) {
+    read_ahead = union_keys(index, query, params, known, only_found, scratch, aliases);
+  }
+  if (!read_ahead) mark_code_hits(index, query, known, only_found, scratch);
 
-  OrderKeys order = first ? std::move(*first) : collect_keys(index, query, scratch, aliases);
+  OrderKeys order =
+      read_ahead ? std::move(*read_ahead) : collect_keys(index, query, scratch, aliases);
   const Cut cut = select_first(order, params.max_candidates);
   return build_candidates(index, scratch, aliases, order, cut);
 }
