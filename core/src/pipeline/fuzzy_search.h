@@ -17,8 +17,7 @@
 namespace korrimel::core {
 
 struct FuzzyCandidate {
-  // The folded value with this id: a view into the index's texts, valid while the index is.
-  std::string_view term;
+  std::string term;                  // the folded value with this id
   std::optional<std::string> alias;  // the best alias hit of this value, if any
   std::uint32_t value_id = 0;
   bool bk_tree_hit = false;
