@@ -80,5 +80,28 @@ TEST(TermIdMap, KeepsFilingOrderAndLetsALaterListWin) {
   EXPECT_NE(map, (TermIdMap{{"a", {1}}, {"b", {9}}}));
 }
 
+// Lists filed in id order stay known as ascending through packing and copying; one id filed
+// below the last of its list, or one list assigned out of order, makes the map not ascending.
+TEST(TermIdMap, KnowsWhetherEveryListAscends) {
+  TermIdMap map;
+  map.append("a", 1);
+  map.append("a", 1);
+  map.append("b", 0);
+  map.append("a", 4);
+  map.assign("c", Ids{2, 3, 3});
+  EXPECT_TRUE(map.ascending());
+  map.pack();
+  EXPECT_TRUE(TermIdMap(map).ascending());
+  TermIdMap appended = map;
+  appended.append("b", 5);
+  EXPECT_TRUE(appended.ascending());
+  appended.append("a", 3);
+  EXPECT_FALSE(appended.ascending());
+  TermIdMap assigned = map;
+  assigned.assign("d", Ids{7, 6});
+  EXPECT_FALSE(assigned.ascending());
+  EXPECT_FALSE((TermIdMap{{"a", {1, 2}}, {"b", {2, 1}}}).ascending());
+}
+
 }  // namespace
 }  // namespace korrimel::core

@@ -236,41 +236,46 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
 
 // Thousands of names of random words, whose queries (names, typos of names, single words) share
 // trigrams with a few terms or with many: the candidates are put in order by sorting when few and
-// through a bitmap when many, and each search leaves the scratch clean for the next, on the
-// same thread, against the plain count.
+// through a bitmap when more, and only those that qualify are named while counting when the
+// lists counted are long; each search leaves the scratch clean for the next, on the same thread,
+// against the plain count. Some names run past 255 trigrams, more than a term's small count holds.
 TEST(TrigramMatches, FewAndManyCandidatesSameAsThePlainCount) {
-  std::mt19937 rng(41);
-  auto word = [&] {
-    std::string w;
-    for (int n = 3 + int(rng() % 5); n > 0; --n) w += char('a' + rng() % 26);
-    return w;
-  };
-  std::vector<std::string> words;
-  for (int i = 0; i < 300; ++i) words.push_back(word());
-  TrigramIndex index;
-  std::vector<std::vector<ByteTrigram>> term_sets;
-  std::vector<std::string> terms;
-  for (int i = 0; i < 6000; ++i) {
-    std::string name = words[rng() % words.size()];
-    for (int n = 1 + int(rng() % 3); n > 0; --n) name += " " + word();
-    terms.push_back(name);
-    term_sets.push_back(byte_trigrams(name));
-    trigram_insert(index, name);
-  }
-  trigram_rebuild_derived(index);
-  for (int q = 0; q < 90; ++q) {
-    std::string query = terms[rng() % terms.size()];
-    if (q % 3 == 1) query[1 + rng() % (query.size() - 2)] = char('a' + rng() % 26);
-    if (q % 3 == 2) query = words[rng() % words.size()];
-    const std::vector<ByteTrigram> qs = byte_trigrams(query);
-    const std::vector<PlainShare> shares = plain_shares(term_sets, qs);
-    for (double minimum : {0.1, 0.3, 0.6}) {
-      for (std::uint64_t floor : {std::uint64_t(0), std::uint64_t(qs.size() / 2)}) {
-        const TrigramMatches plain = plain_matches(shares, qs.size(), minimum, floor);
-        TrigramMatches found = trigram_matches(index, qs, minimum, floor);
-        std::sort(found.sharing.begin(), found.sharing.end());
-        ASSERT_EQ(by_id(found.similar), plain.similar) << query << " minimum " << minimum;
-        ASSERT_EQ(found.sharing, plain.sharing) << query << " floor " << floor;
+  // Words of 26 letters share few trigrams; words of 5 share most of theirs with many terms.
+  for (int letters : {26, 5}) {
+    std::mt19937 rng(41);
+    auto word = [&] {
+      std::string w;
+      for (int n = 3 + int(rng() % 5); n > 0; --n) w += char('a' + rng() % letters);
+      return w;
+    };
+    std::vector<std::string> words;
+    for (int i = 0; i < 300; ++i) words.push_back(word());
+    TrigramIndex index;
+    std::vector<std::vector<ByteTrigram>> term_sets;
+    std::vector<std::string> terms;
+    for (int i = 0; i < 6000; ++i) {
+      std::string name = words[rng() % words.size()];
+      for (int n = i % 500 == 0 ? 60 : 1 + int(rng() % 3); n > 0; --n) name += " " + word();
+      terms.push_back(name);
+      term_sets.push_back(byte_trigrams(name));
+      trigram_insert(index, name);
+    }
+    trigram_rebuild_derived(index);
+    for (int q = 0; q < 90; ++q) {
+      std::string query = terms[rng() % terms.size()];
+      if (q % 3 == 1) query[1 + rng() % (query.size() - 2)] = char('a' + rng() % 26);
+      if (q % 3 == 2) query = words[rng() % words.size()];
+      const std::vector<ByteTrigram> qs = byte_trigrams(query);
+      const std::vector<PlainShare> shares = plain_shares(term_sets, qs);
+      for (double minimum : {0.1, 0.3, 0.6}) {
+        for (std::uint64_t floor : {std::uint64_t(0), std::uint64_t(qs.size() / 2)}) {
+          const TrigramMatches plain = plain_matches(shares, qs.size(), minimum, floor);
+          TrigramMatches found = trigram_matches(index, qs, minimum, floor);
+          std::sort(found.sharing.begin(), found.sharing.end());
+          ASSERT_EQ(by_id(found.similar), plain.similar)
+              << query << " minimum " << minimum << " letters " << letters;
+          ASSERT_EQ(found.sharing, plain.sharing) << query << " floor " << floor;
+        }
       }
     }
   }

@@ -94,11 +94,13 @@ void TermIdMap::append(std::string_view key, std::uint32_t id) {
   const std::size_t number = file_key(key);
   Stretch& stretch = open_[number];
   make_room(number, std::size_t(stretch.size) + 1);
+  if (stretch.size != 0 && open_ids_[stretch.begin + stretch.size - 1] > id) ascending_ = false;
   open_ids_[stretch.begin + stretch.size++] = id;
 }
 
 void TermIdMap::assign(std::string_view key, Ids ids) {
   const std::vector<std::uint32_t> copy(ids.begin(), ids.end());  // `ids` may be the map's own
+  if (!std::is_sorted(copy.begin(), copy.end())) ascending_ = false;
   const std::uint64_t hash = hash_bytes(key);
   if ((packed_ || empty()) && number_of(key, hash) == size()) {
     // A new key of a packed map (as a reader fills one) goes straight to the packed lists.

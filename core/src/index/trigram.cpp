@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 #include "index/sorted_ids.h"
 #include "korrimel/core/unicode.h"
@@ -42,6 +43,9 @@ struct SearchScratch {
   // While set, `touched` may not name every counter in use nor `id_bits` be clear: a search
   // left in that state (by an exception) has both wiped whole.
   bool unsettled = false;
+  // Set when `touched` does not name every counter in use (a count naming only the ids that
+  // qualify): the counters of the index's terms are then wiped whole.
+  bool untracked = false;
 
   template <typename Count>
   std::vector<Count>& shared();
@@ -58,7 +62,7 @@ std::vector<std::uint32_t>& SearchScratch::shared() {
 template <typename Count>
 class ScratchLease {
  public:
-  explicit ScratchLease(std::size_t terms) : scratch_(instance()) {
+  explicit ScratchLease(std::size_t terms) : scratch_(instance()), terms_(terms) {
     std::vector<Count>& shared = scratch_.shared<Count>();
     if (shared.size() < terms) shared.resize(terms, 0);
     if (scratch_.touched.size() < terms + 1) scratch_.touched.resize(terms + 1);
@@ -71,8 +75,12 @@ class ScratchLease {
       scratch_.unsettled = false;
       scratch_.touched_count = shared.size();  // the sweep below
     }
-    // Scattered stores cost more than one sweep once a fair share of all terms was counted.
-    if (scratch_.touched_count * 8 > shared.size()) {
+    if (scratch_.untracked) {
+      // Only the counters of this index's terms are ever counted.
+      scratch_.untracked = false;
+      std::fill(shared.begin(), shared.begin() + std::ptrdiff_t(terms_), 0);
+    } else if (scratch_.touched_count * 8 > shared.size()) {
+      // Scattered stores cost more than one sweep once a fair share of all terms was counted.
       std::fill(shared.begin(), shared.end(), 0);
     } else {
       for (std::size_t i = 0; i < scratch_.touched_count; ++i) shared[scratch_.touched[i]] = 0;
@@ -89,6 +97,7 @@ class ScratchLease {
     return scratch;
   }
   SearchScratch& scratch_;
+  std::size_t terms_;
 };
 
 }  // namespace
@@ -152,10 +161,22 @@ namespace {
 // from main memory, and the processor's own prefetching left the counting waiting on them.
 constexpr std::size_t LIST_PREFETCH = 256;
 
-// Asks for the id LIST_PREFETCH places past `at` of a list of `size` ids (the last one near the
-// end of the list).
-inline void prefetch_ahead(const std::uint32_t* data, std::size_t at, std::size_t size) {
-  __builtin_prefetch(data + std::min(at + LIST_PREFETCH, size - 1));
+// Calls visit(id) for every id of the list below `term_count` (only a damaged snapshot holds
+// another), asking for the id LIST_PREFETCH places ahead of each one read.
+template <typename Visit>
+inline void for_each_known_id(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                              Visit visit) {
+  const std::uint32_t* const data = ids.data();
+  const std::size_t size = ids.size();
+  const std::size_t ahead = size > LIST_PREFETCH ? size - LIST_PREFETCH : 0;
+  std::size_t at = 0;
+  for (; at < ahead; ++at) {
+    __builtin_prefetch(data + at + LIST_PREFETCH);
+    if (data[at] < term_count) visit(data[at]);
+  }
+  for (; at < size; ++at) {
+    if (data[at] < term_count) visit(data[at]);
+  }
 }
 
 // Adds one to the count of every id of the list.
@@ -166,15 +187,10 @@ void count_list(const std::vector<std::uint32_t>& ids, std::size_t term_count,
   Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
-  const std::uint32_t* const data = ids.data();
-  const std::size_t size = ids.size();
-  for (std::size_t at = 0; at < size; ++at) {
-    prefetch_ahead(data, at, size);
-    const std::uint32_t id = data[at];
-    if (id >= term_count) continue;  // only a damaged snapshot holds one
+  for_each_known_id(ids, term_count, [&](std::uint32_t id) {
     touched[count] = id;
     count += shared[id]++ == 0;
-  }
+  });
   scratch.touched_count = count;
 }
 
@@ -191,18 +207,39 @@ void count_list_admitted(const std::vector<std::uint32_t>& ids, std::size_t term
   Count* const shared = scratch.shared<Count>().data();
   std::uint32_t* const touched = scratch.touched.data();
   std::size_t count = scratch.touched_count;
-  const std::uint32_t* const data = ids.data();
-  const std::size_t size = ids.size();
-  for (std::size_t at = 0; at < size; ++at) {
-    prefetch_ahead(data, at, size);
-    const std::uint32_t id = data[at];
-    if (id >= term_count) continue;  // only a damaged snapshot holds one
+  for_each_known_id(ids, term_count, [&](std::uint32_t id) {
     const Count before = shared[id];
     const bool counted = (before != 0) | (admitted[small_counts[id]] <= can_reach);
     touched[count] = id;
     count += (before == 0) & counted;
     shared[id] = static_cast<Count>(before + counted);
-  }
+  });
+  scratch.touched_count = count;
+}
+
+// count_list_admitted (or, without `Admit`, count_list) on byte counters that names in `touched`
+// each id at the moment its count reaches qualify_at[its small count]: the count from which,
+// with the lists left after the counted ones, it may still reach a result. A count grows by one
+// at a time, so each id that gets there is named once; the others, most of the ids counted,
+// are never named.
+template <bool Admit>
+void count_list_qualifying(const std::vector<std::uint32_t>& ids, std::size_t term_count,
+                           const std::uint8_t* small_counts, const std::uint64_t* admitted,
+                           const std::uint16_t* qualify_at, std::uint64_t can_reach,
+                           SearchScratch& scratch) {
+  std::uint8_t* const shared = scratch.shared_small.data();
+  std::uint32_t* const touched = scratch.touched.data();
+  std::size_t count = scratch.touched_count;
+  for_each_known_id(ids, term_count, [&](std::uint32_t id) {
+    const std::uint8_t small = small_counts[id];
+    const std::uint8_t before = shared[id];
+    bool counted = true;
+    if constexpr (Admit) counted = (before != 0) | (admitted[small] <= can_reach);
+    const auto after = static_cast<std::uint8_t>(before + counted);
+    shared[id] = after;
+    touched[count] = id;
+    count += after == qualify_at[small];  // at least 1: an id not counted stays unnamed
+  });
   scratch.touched_count = count;
 }
 
@@ -283,6 +320,31 @@ struct QueryLists {
   std::vector<const std::uint64_t*> bitmaps;  // of lists[tested, end), in that order
 };
 
+// When the lists counted hold at least one id per QUALIFYING_SHARE terms, only the ids that
+// qualify are named (see count_list_qualifying) and the counters are wiped whole afterwards.
+constexpr std::size_t QUALIFYING_SHARE = 8;
+
+// The least share to reach either the similarity or the sharing list, by small count; 255
+// stands for any larger count too, and admits every id.
+using Admitted = std::array<std::uint64_t, 256>;
+
+// Counts the first query.counted lists through `count_list(i, can_reach)` or, past the lists
+// read while every id would be admitted, `count_admitted(i, can_reach)`.
+template <typename CountList, typename CountAdmitted>
+void count_first_lists(const QueryLists& query, const Admitted* admitted, CountList count_list,
+                       CountAdmitted count_admitted) {
+  const std::uint64_t admits_all =
+      admitted != nullptr ? *std::max_element(admitted->begin(), admitted->end()) : 0;
+  for (std::size_t i = 0; i < query.counted; ++i) {
+    const std::uint64_t can_reach = query.lists.size() - i;
+    if (can_reach >= admits_all) {
+      count_list(i, can_reach);
+    } else {
+      count_admitted(i, can_reach);
+    }
+  }
+}
+
 // Counts the first lists in full, then follows the candidates through the others (see
 // trigram_matches), with counters of type Count.
 template <typename Count>
@@ -301,20 +363,41 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
   const std::vector<std::uint8_t>& small_counts = index.bitmaps.small_counts;
   const bool small_counted =
       index.bitmaps.term_count == term_count && small_counts.size() == term_count;
-  if (small_counted) {
-    // The least share to reach either count, by small count; 255 stands for any larger count
-    // too, and admits every id.
-    std::array<std::uint64_t, 256> admitted = needed.small();
-    for (std::uint64_t& share : admitted) share = std::min(share, least_sharing);
-    admitted[255] = 0;
-    for (std::size_t i = 0; i < query.counted; ++i) {
-      count_list_admitted<Count>(*lists[i], term_count, small_counts.data(), admitted.data(),
-                                 lists.size() - i, scratch);
+  Admitted admitted = needed.small();
+  for (std::uint64_t& share : admitted) share = std::min(share, least_sharing);
+  admitted[255] = 0;
+  const std::uint8_t* const small = small_counts.data();
+  std::size_t ids_read = 0;
+  for (std::size_t i = 0; i < query.counted; ++i) ids_read += lists[i]->size();
+  const bool qualifying = std::is_same_v<Count, std::uint8_t> && small_counted &&
+                          ids_read * QUALIFYING_SHARE >= term_count;
+  scratch.untracked = qualifying;
+  if (qualifying) {
+    // Kept once its count and the lists left after the counted ones reach its admitted share.
+    const std::uint64_t left = lists.size() - query.counted;
+    std::array<std::uint16_t, 256> qualify_at;
+    for (std::size_t c = 0; c < qualify_at.size(); ++c) {
+      const std::uint64_t share = admitted[c];
+      qualify_at[c] = share <= left ? 1 : std::uint16_t(std::min<std::uint64_t>(share - left, 256));
     }
+    count_first_lists(
+        query, &admitted,
+        [&](std::size_t i, std::uint64_t can_reach) {
+          count_list_qualifying<false>(*lists[i], term_count, small, admitted.data(),
+                                       qualify_at.data(), can_reach, scratch);
+        },
+        [&](std::size_t i, std::uint64_t can_reach) {
+          count_list_qualifying<true>(*lists[i], term_count, small, admitted.data(),
+                                      qualify_at.data(), can_reach, scratch);
+        });
   } else {
-    for (std::size_t i = 0; i < query.counted; ++i) {
-      count_list<Count>(*lists[i], term_count, scratch);
-    }
+    count_first_lists(
+        query, small_counted ? &admitted : nullptr,
+        [&](std::size_t i, std::uint64_t) { count_list<Count>(*lists[i], term_count, scratch); },
+        [&](std::size_t i, std::uint64_t can_reach) {
+          count_list_admitted<Count>(*lists[i], term_count, small, admitted.data(), can_reach,
+                                     scratch);
+        });
   }
   const std::uint64_t* const sizes = index.counts.data();
   const std::size_t sized = index.counts.size();
@@ -344,7 +427,13 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
     ids.resize(kept);
   };
 
-  if (query.counted == lists.size()) {
+  if (qualifying) {
+    // Counters left nonzero are wiped by the lease; `touched` names only the kept ids.
+    candidates.assign(scratch.touched.begin(),
+                      scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+    scratch.touched_count = 0;
+    detail::sort_distinct_ids(candidates, scratch.id_bits);
+  } else if (query.counted == lists.size()) {
     // A copy: the lease resets the counters through `touched`.
     candidates.assign(scratch.touched.begin(),
                       scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -30,6 +31,18 @@ enum SourceFlag : std::uint8_t {
 int compare_greater_first(double a, double b) {
   if (a != a || b != b || a == b) return 0;
   return a > b ? -1 : 1;
+}
+
+// candidate_order on the keys before the hit count: -1 when a goes first, 1 when b does, 0 when
+// they leave it to the hit count and the id.
+int compare_before_hits(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
+  if (a.term_is_query != b.term_is_query) return a.term_is_query ? -1 : 1;
+  if (a.alias_is_query != b.alias_is_query) return a.alias_is_query ? -1 : 1;
+  if (a.alias_hit != b.alias_hit) return a.alias_hit ? -1 : 1;
+  if (int c = compare_greater_first(a.alias_similarity, b.alias_similarity)) return c;
+  if (int c = compare_greater_first(a.trigram_similarity, b.trigram_similarity)) return c;
+  if (a.edit_distance != b.edit_distance) return a.edit_distance < b.edit_distance ? -1 : 1;
+  return 0;
 }
 
 // Per-id tables of one search, in arrays indexed by value id. Kept per thread and reused, so a
@@ -279,6 +292,13 @@ std::size_t mark_alias_hits(const CompositeIndex& index, std::string_view query,
   return marker.count() - before;
 }
 
+// Whether every phonetic posting list holds its ids in ascending order, as filing in id order
+// leaves them (a snapshot could carry them otherwise).
+bool phonetic_ascending(const PhoneticIndex& phonetic) {
+  return phonetic.metaphone_primary.ascending() && phonetic.metaphone_alternate.ascending() &&
+         phonetic.soundex.ascending();
+}
+
 // Marks the phonetic and initialism hits; with `only_found`, only on ids already marked.
 void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownIds known,
                     bool only_found, SearchScratch& scratch) {
@@ -289,13 +309,15 @@ void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownId
   }
   Marker marker(scratch);
   const std::vector<std::uint32_t>& found = scratch.found;
+  const PhoneticIndex& phonetic = index.phonetic;
+  const bool ascending = phonetic_ascending(phonetic);
   // A common word's code can file most of the vocabulary: merge the posting lists straight
   // into the per-id table instead of sorting their union first.
-  visit_phonetic_postings(index.phonetic, query, [&](TermIdMap::Ids ids) {
+  visit_phonetic_postings(phonetic, query, [&](TermIdMap::Ids ids) {
     if (only_found) {
       // A long list in ascending order (as inserts file ids) is searched for the few ids
       // found; any other list is read through.
-      if (ids.size() > 2 * found.size() && std::is_sorted(ids.begin(), ids.end())) {
+      if (ids.size() > 2 * found.size() && ascending) {
         std::size_t at = 0;
         for (std::uint32_t id : found) {
           at = detail::gallop_to(ids, at, id);
@@ -324,6 +346,7 @@ void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownId
 struct OrderKeys {
   std::vector<FuzzyOrderKey> keys;
   std::vector<std::uint64_t> plain;
+  bool others_first = true;  // every key goes before the plain pattern
 };
 
 // A common word's codes make most candidates "plain": found only by the phonetic or
@@ -357,7 +380,7 @@ OrderKeys collect_keys(const CompositeIndex& index, std::string_view query,
   OrderKeys order;
   std::vector<FuzzyOrderKey>& keys = order.keys;
   std::vector<std::uint64_t>& plain = order.plain;
-  bool others_first = true;
+  bool& others_first = order.others_first;
   // Read through locals: the pushes store bytes, which may alias the scratch and the index.
   const std::uint8_t* const flag_of = scratch.flags.data();
   const CandidateSourceMode mode = index.mode;
@@ -377,6 +400,104 @@ OrderKeys collect_keys(const CompositeIndex& index, std::string_view query,
     plain.clear();
   }
   return order;
+}
+
+// The phonetic posting lists of the query, when every list of the index is in ascending order.
+std::optional<std::vector<TermIdMap::Ids>> ascending_phonetic_lists(const PhoneticIndex& phonetic,
+                                                                    std::string_view query) {
+  if (!phonetic_ascending(phonetic)) return std::nullopt;
+  std::vector<TermIdMap::Ids> lists;
+  visit_phonetic_postings(phonetic, query, [&](TermIdMap::Ids ids) {
+    if (!ids.empty()) lists.push_back(ids);
+  });
+  return lists;
+}
+
+// Calls found(i) for each position i of the ascending distinct `ids` whose id is in one of the
+// ascending `lists`, galloping through each list.
+template <typename Found>
+void find_in_lists(std::span<const std::uint32_t> ids, std::span<const TermIdMap::Ids> lists,
+                   Found found) {
+  for (const TermIdMap::Ids list : lists) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      at = detail::gallop_to(list, at, ids[i]);
+      if (at == list.size()) break;
+      if (list[at] == ids[i]) found(i);
+    }
+  }
+}
+
+// Adds the phonetic flag to the marked ids among `ids` (ascending, distinct) that the ascending
+// `lists` hold, and the initialism flag to every marked id among `initialisms`.
+void add_code_flags(std::span<const std::uint32_t> ids, std::span<const TermIdMap::Ids> lists,
+                    std::span<const std::uint32_t> initialisms, KnownIds known, Marker& marker) {
+  find_in_lists(ids, lists, [&](std::size_t i) { marker.mark_if_marked(ids[i], PHONETIC); });
+  for (std::uint32_t id : initialisms) {
+    if (known(id)) marker.mark_if_marked(id, INITIALISM);
+  }
+}
+
+// The plain ids (see collect_keys) come after every other candidate, more sources first, then
+// by id: both the phonetic and the initialism search before one of them. So when the ids found
+// by text fall short of the cut, only the first `need` plain ids are wanted, and ascending
+// phonetic lists give them by a merge of their starts: a common word's code files much of the
+// vocabulary, and marking all of it cost more than the rest of the search.
+//
+// Adds the code flags to the ids already marked, marks the first `need` plain ids and returns
+// them packed as collect_keys packs them, in candidate order. `lists` are the phonetic lists
+// (ascending), `initialisms` the initialism hits (ascending, distinct).
+std::vector<std::uint64_t> mark_first_code_hits(std::span<const TermIdMap::Ids> lists,
+                                                std::span<const std::uint32_t> initialisms,
+                                                KnownIds known, std::size_t need,
+                                                SearchScratch& scratch) {
+  scratch.found.assign(scratch.touched.begin(),
+                       scratch.touched.begin() + std::ptrdiff_t(scratch.touched_count));
+  detail::sort_distinct_ids(scratch.found, scratch.id_bits);
+  Marker marker(scratch);
+  add_code_flags(scratch.found, lists, initialisms, known, marker);
+
+  std::vector<std::uint64_t> plain;
+  if (need == 0) return plain;
+  const std::uint8_t* const flags = scratch.flags.data();
+  // Found by both searches: hit count 2.
+  std::vector<std::uint8_t> in_phonetic(initialisms.size(), 0);
+  find_in_lists(initialisms, lists, [&](std::size_t i) { in_phonetic[i] = 1; });
+  for (std::size_t i = 0; i < initialisms.size() && plain.size() < need; ++i) {
+    const std::uint32_t id = initialisms[i];
+    if (!in_phonetic[i] || !known(id) || flags[id] != 0) continue;
+    marker.mark(id, PHONETIC | INITIALISM);
+    plain.push_back((std::uint64_t(5 - 2) << 32) | id);
+  }
+  // Found by one: the least ids of all the lists, those marked by now passed over.
+  std::vector<std::size_t> at(lists.size(), 0);
+  std::size_t initialism_at = 0;
+  while (plain.size() < need) {
+    bool any = false;
+    std::uint32_t next = UINT32_MAX;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      if (at[i] == lists[i].size()) continue;
+      any = true;
+      next = std::min(next, lists[i][at[i]]);
+    }
+    if (initialism_at < initialisms.size()) {
+      any = true;
+      next = std::min(next, initialisms[initialism_at]);
+    }
+    if (!any) break;
+    bool phonetic = false;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      while (at[i] < lists[i].size() && lists[i][at[i]] == next) {
+        ++at[i];
+        phonetic = true;
+      }
+    }
+    if (initialism_at < initialisms.size() && initialisms[initialism_at] == next) ++initialism_at;
+    if (!known(next) || flags[next] != 0) continue;
+    marker.mark(next, phonetic ? PHONETIC : INITIALISM);
+    plain.push_back((std::uint64_t(5 - 1) << 32) | next);
+  }
+  return plain;
 }
 
 // How many of the keys and how many of the plain ids make the cut, the keyed ones first.
@@ -430,15 +551,63 @@ std::vector<FuzzyCandidate> build_candidates(const CompositeIndex& index,
   return candidates;
 }
 
+// Drops the keys that cannot make a cut of `cut` whatever their hit counts: those going after
+// the cut's last on the keys before the hit count have at least `cut` keys before them.
+void keep_contending(std::vector<FuzzyOrderKey>& keys, std::uint64_t cut) {
+  // A similarity that is not a number orders nothing consistently: every key then stays.
+  const bool ordered = std::none_of(keys.begin(), keys.end(), [](const FuzzyOrderKey& key) {
+    return std::isnan(key.alias_similarity) || std::isnan(key.trigram_similarity);
+  });
+  if (cut == 0 || keys.size() <= cut || !ordered) return;
+  const auto before = [](const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
+    return compare_before_hits(a, b) < 0;
+  };
+  const auto last = keys.begin() + std::ptrdiff_t(cut - 1);
+  std::nth_element(keys.begin(), last, keys.end(), before);
+  const FuzzyOrderKey cut_last = *last;
+  std::erase_if(keys, [&](const FuzzyOrderKey& key) { return before(cut_last, key); });
+}
+
+// The keys and plain ids of a Union search that can make the cut, with their code flags, the
+// code hits read only as far as they can matter. Every id marked so far was found by text and
+// has a key; the code flags only add to hit counts. When those ids fill the cut (`only_found`),
+// only the keys that can make it are given code flags; otherwise each key is, and the plain ids
+// that can make it are taken from the starts of the code lists. Nothing, with no code hits
+// marked, when the phonetic lists are not all ascending or some key does not go before the
+// plain pattern (then every plain id takes part in one sort).
+std::optional<OrderKeys> union_keys(const CompositeIndex& index, std::string_view query,
+                                    const QueryParams& params, KnownIds known, bool only_found,
+                                    SearchScratch& scratch, const AliasChoices& aliases) {
+  const std::optional<std::vector<TermIdMap::Ids>> lists =
+      ascending_phonetic_lists(index.phonetic, query);
+  if (!lists) return std::nullopt;
+  OrderKeys order = collect_keys(index, query, scratch, aliases);
+  if (!order.others_first) return std::nullopt;
+  const std::vector<std::uint32_t> initialisms = search_initialism_index(index.initialism, query);
+  std::vector<FuzzyOrderKey>& keys = order.keys;
+  if (only_found) {
+    keep_contending(keys, params.max_candidates);
+    std::vector<std::uint32_t>& ids = scratch.found;
+    ids.clear();
+    for (const FuzzyOrderKey& key : keys) ids.push_back(key.value_id);
+    detail::sort_distinct_ids(ids, scratch.id_bits);
+    Marker marker(scratch);
+    add_code_flags(ids, *lists, initialisms, known, marker);
+  } else {
+    const std::size_t need = std::size_t(
+        params.max_candidates - std::min<std::uint64_t>(params.max_candidates, keys.size()));
+    order.plain = mark_first_code_hits(*lists, initialisms, known, need, scratch);
+  }
+  for (FuzzyOrderKey& key : keys) {
+    key.hit_count = std::uint8_t(source_count(scratch.flags[key.value_id]));
+  }
+  return order;
+}
+
 }  // namespace
 
 bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
-  if (a.term_is_query != b.term_is_query) return a.term_is_query;
-  if (a.alias_is_query != b.alias_is_query) return a.alias_is_query;
-  if (a.alias_hit != b.alias_hit) return a.alias_hit;
-  if (int c = compare_greater_first(a.alias_similarity, b.alias_similarity)) return c < 0;
-  if (int c = compare_greater_first(a.trigram_similarity, b.trigram_similarity)) return c < 0;
-  if (a.edit_distance != b.edit_distance) return a.edit_distance < b.edit_distance;
+  if (int c = compare_before_hits(a, b)) return c < 0;
   if (a.hit_count != b.hit_count) return a.hit_count > b.hit_count;
   return a.value_id < b.value_id;
 }
@@ -459,9 +628,14 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
   // already found: the ids they alone find could not make the list.
   const bool only_found =
       index.mode != CandidateSourceMode::Union || found_by_text >= params.max_candidates;
-  mark_code_hits(index, query, known, only_found, scratch);
+  std::optional<OrderKeys> read_ahead;
+  if (index.mode == CandidateSourceMode::Union) {
+    read_ahead = union_keys(index, query, params, known, only_found, scratch, aliases);
+  }
+  if (!read_ahead) mark_code_hits(index, query, known, only_found, scratch);
 
-  OrderKeys order = collect_keys(index, query, scratch, aliases);
+  OrderKeys order =
+      read_ahead ? std::move(*read_ahead) : collect_keys(index, query, scratch, aliases);
   const Cut cut = select_first(order, params.max_candidates);
   return build_candidates(index, scratch, aliases, order, cut);
 }

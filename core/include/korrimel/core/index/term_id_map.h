@@ -59,6 +59,10 @@ class TermIdMap {
   // The entry number of `key`, or size() when it is absent.
   std::size_t number_of(std::string_view key) const;
 
+  // Whether every list has its ids in non-decreasing order, as filing in id order leaves them;
+  // false once any filing broke that order, even if that list was replaced since.
+  bool ascending() const { return ascending_; }
+
   // Keys, in the order they were first filed.
   std::size_t size() const { return key_ends_.size(); }
   bool empty() const { return key_ends_.empty(); }
@@ -107,6 +111,7 @@ class TermIdMap {
   MappedVector<Stretch> open_;
   MappedVector<std::uint32_t> open_ids_;
   bool packed_ = false;
+  bool ascending_ = true;
 };
 
 template <typename Block>
