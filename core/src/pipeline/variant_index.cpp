@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/code_key.h"
@@ -56,32 +57,52 @@ struct Source {
   const std::string* alias;   // null for a value
 };
 
-// Every value of the folded-value map, then every alias whose value is listed there.
-std::vector<Source> variant_sources(const CompositeIndex& composite, const ValuesMap& values) {
-  std::vector<Source> sources;
-  sources.reserve(values.size() + composite.aliases.terms.size());
-  if (values.empty()) return sources;
-  for (const ValuesMap::Entry entry : values) {
-    sources.push_back(Source{entry.folded, entry.canonicals, nullptr});
-  }
-  // Each alias's value is found on the pool (a lookup each), then listed in alias order.
-  const AliasIndex& aliases = composite.aliases;
-  const TermTexts& terms = composite.bk_tree.terms;
-  const std::size_t alias_count = std::min(aliases.terms.size(), aliases.value_ids.size());
-  std::vector<std::optional<std::string_view>> found(alias_count);
-  WorkerPool::process().for_each_range(alias_count, 4096, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      const std::uint32_t value_id = aliases.value_ids[i];
-      if (value_id >= terms.size()) continue;
-      const std::size_t number = values.number_of(terms[value_id]);
-      if (number != values.size()) found[i] = values.entry(number).folded;
+// Every value of the folded-value map (source i is entry i), then every alias whose value is
+// listed there, in alias order. Nothing when no value is listed.
+class Sources {
+ public:
+  Sources(const CompositeIndex& composite, const ValuesMap& values)
+      : values_(values), aliases_(composite.aliases) {
+    if (values.empty()) return;
+    // Each alias's value is found on the pool (a lookup each), then listed in alias order.
+    const TermTexts& terms = composite.bk_tree.terms;
+    const std::size_t alias_count = std::min(aliases_.terms.size(), aliases_.value_ids.size());
+    std::vector<std::uint32_t> entry_of(alias_count);
+    WorkerPool::process().for_each_range(
+        alias_count, 4096, [&](std::size_t begin, std::size_t end) {
+          for (std::size_t i = begin; i < end; ++i) {
+            const std::uint32_t value_id = aliases_.value_ids[i];
+            entry_of[i] = value_id < terms.size() ? std::uint32_t(values.number_of(terms[value_id]))
+                                                  : std::uint32_t(values.size());
+          }
+        });
+    for (std::size_t i = 0; i < alias_count; ++i) {
+      if (entry_of[i] != values.size()) listed_.push_back({std::uint32_t(i), entry_of[i]});
     }
-  });
-  for (std::size_t i = 0; i < alias_count; ++i) {
-    if (found[i]) sources.push_back(Source{*found[i], {}, &aliases.terms[i]});
   }
-  return sources;
-}
+
+  std::size_t size() const { return values_.empty() ? 0 : values_.size() + listed_.size(); }
+  std::size_t value_count() const { return values_.size(); }
+
+  Source operator[](std::size_t at) const {
+    if (at < values_.size()) {
+      const ValuesMap::Entry entry = values_.entry(at);
+      return Source{entry.folded, entry.canonicals, nullptr};
+    }
+    const ListedAlias& listed = listed_[at - values_.size()];
+    return Source{values_.entry(listed.entry).folded, {}, &aliases_.terms[listed.alias]};
+  }
+
+ private:
+  struct ListedAlias {
+    std::uint32_t alias;  // in the alias index
+    std::uint32_t entry;  // its value's entry in the values map
+  };
+
+  const ValuesMap& values_;
+  const AliasIndex& aliases_;
+  std::vector<ListedAlias> listed_;
+};
 
 // The text list numbers value source i's folded text i; an alias source (the k-th after the
 // `value_count` values) has its alias text and a copy of its folded value next to each other.
@@ -96,14 +117,16 @@ TextIds text_ids(std::size_t source, std::size_t value_count) {
   return {std::uint32_t(first + 1), std::uint32_t(first)};
 }
 
-SourceTexts source_texts(const std::vector<Source>& sources, std::size_t value_count) {
+SourceTexts source_texts(const Sources& sources) {
   SourceTexts texts;
   std::size_t bytes = 0;
-  for (const Source& source : sources) {
+  for (std::size_t at = 0; at < sources.size(); ++at) {
+    const Source source = sources[at];
     bytes += source.folded.size() + (source.alias != nullptr ? source.alias->size() : 0);
   }
-  texts.reserve(value_count + 2 * (sources.size() - value_count), bytes);
-  for (const Source& source : sources) {
+  texts.reserve(2 * sources.size() - sources.value_count(), bytes);
+  for (std::size_t at = 0; at < sources.size(); ++at) {
+    const Source source = sources[at];
     if (source.alias != nullptr) texts.add(*source.alias);
     texts.add(source.folded);
   }
@@ -135,17 +158,40 @@ class KeyArena {
   std::size_t room_ = 0;
 };
 
-// The filings of a chunk of sources, per map and hash run; their keys live in `keys`.
+// The filings of a chunk of sources in the order they were derived, each with its map; their
+// keys live in `keys`. `counts` has the filings per bucket (map * run count + run).
 struct ChunkFilings {
   KeyArena keys;
-  std::vector<std::vector<KeyedCandidate>> runs;  // [map * run count + run]
+  std::vector<KeyedCandidate> filings;
+  std::vector<std::uint8_t> maps;
+  std::vector<std::uint32_t> counts;
+};
+
+// A filing's bucket: its map, and the run of its hash range (the hash's top bits).
+class Buckets {
+ public:
+  explicit Buckets(std::size_t run_count)
+      : run_count_(run_count), run_shift_(64 - std::countr_zero(run_count)) {}
+  std::size_t run_count() const { return run_count_; }
+  std::size_t count() const { return VariantIndex::MAP_COUNT * run_count_; }
+  std::size_t of(std::size_t map, std::uint64_t hash) const {
+    // One run holds the whole hash range: a shift by 64 is not defined.
+    return map * run_count_ + (run_count_ == 1 ? 0 : std::size_t(hash >> run_shift_));
+  }
+
+ private:
+  std::size_t run_count_;
+  int run_shift_;
 };
 
 class FilingCollector {
  public:
-  FilingCollector(ChunkFilings& out, std::size_t run_count)
-      : out_(out), run_count_(run_count), run_shift_(64 - std::countr_zero(run_count)) {
-    out_.runs.assign(VariantIndex::MAP_COUNT * run_count, {});
+  FilingCollector(ChunkFilings& out, Buckets buckets, std::size_t sources)
+      : out_(out), buckets_(buckets) {
+    out_.counts.assign(buckets.count(), 0);
+    // About two and a half filings per source in a vocabulary of company names.
+    out_.filings.reserve(3 * sources);
+    out_.maps.reserve(3 * sources);
   }
 
   void collect(const Source& source, TextIds ids) {
@@ -163,9 +209,9 @@ class FilingCollector {
   void add(MapSlot map, std::string_view key, StoredCandidate candidate) {
     const std::string_view kept = out_.keys.store(key);
     const std::uint64_t hash = hash_bytes(kept);
-    // One run holds the whole hash range: a shift by 64 is not defined.
-    const std::size_t run = run_count_ == 1 ? 0 : std::size_t(hash >> run_shift_);
-    out_.runs[map * run_count_ + run].push_back(KeyedCandidate{hash, kept, candidate});
+    out_.filings.push_back(KeyedCandidate{hash, kept, candidate});
+    out_.maps.push_back(map);
+    ++out_.counts[buckets_.of(map, hash)];
   }
 
   // The text's ASCII digits settle most keys at once: a sorted-token key has none, a code-like
@@ -209,8 +255,54 @@ class FilingCollector {
   }
 
   ChunkFilings& out_;
-  std::size_t run_count_;
-  int run_shift_;
+  Buckets buckets_;
+};
+
+// Every chunk's filings placed by bucket in one array, each bucket's filings together and in
+// chunk order. Filled in parallel, a chunk per task, straight into place: the storage is left
+// unwritten until then.
+class BucketedFilings {
+ public:
+  BucketedFilings(const std::vector<ChunkFilings>& chunks, const Buckets& buckets)
+      : buckets_(buckets),
+        starts_(buckets.count() + 1, 0),
+        chunk_starts_(chunks.size(), std::vector<std::size_t>(buckets.count())) {
+    std::size_t at = 0;
+    for (std::size_t b = 0; b < buckets.count(); ++b) {
+      starts_[b] = at;
+      for (std::size_t c = 0; c < chunks.size(); ++c) {
+        chunk_starts_[c][b] = at;
+        at += chunks[c].counts[b];
+      }
+    }
+    starts_.back() = at;
+    filings_ = std::allocator<KeyedCandidate>().allocate(size());
+  }
+  ~BucketedFilings() { std::allocator<KeyedCandidate>().deallocate(filings_, size()); }
+  BucketedFilings(const BucketedFilings&) = delete;
+  BucketedFilings& operator=(const BucketedFilings&) = delete;
+
+  std::size_t size() const { return starts_.back(); }
+
+  // Places chunk `c`'s filings; each chunk writes its own slots.
+  void place(std::size_t c, const ChunkFilings& chunk) {
+    std::vector<std::size_t>& next = chunk_starts_[c];
+    for (std::size_t i = 0; i < chunk.filings.size(); ++i) {
+      const KeyedCandidate& filing = chunk.filings[i];
+      std::construct_at(filings_ + next[buckets_.of(chunk.maps[i], filing.hash)]++, filing);
+    }
+    std::vector<std::size_t>().swap(next);
+  }
+
+  std::span<KeyedCandidate> bucket(std::size_t b) {
+    return std::span(filings_ + starts_[b], starts_[b + 1] - starts_[b]);
+  }
+
+ private:
+  Buckets buckets_;
+  std::vector<std::size_t> starts_;                     // per bucket, and the end
+  std::vector<std::vector<std::size_t>> chunk_starts_;  // per chunk, its next slot per bucket
+  KeyedCandidate* filings_;
 };
 
 }  // namespace
@@ -234,68 +326,82 @@ bool operator==(const VariantIndex& a, const VariantIndex& b) {
 
 VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMap& values,
                                  VariantBuildShape shape) {
-  const std::vector<Source> sources = variant_sources(composite, values);
-  const std::size_t value_count = values.size();
+  WorkerPool& pool = WorkerPool::process();
+  const Sources sources(composite, values);
+  const std::size_t value_count = sources.value_count();
   const std::size_t chunk = std::max<std::size_t>(1, shape.sources_per_chunk);
   const std::size_t chunk_count = (sources.size() + chunk - 1) / chunk;
-  const std::size_t run_count = std::bit_ceil(std::clamp<std::size_t>(shape.hash_runs, 1, 256));
+  const Buckets buckets(std::bit_ceil(std::clamp<std::size_t>(shape.hash_runs, 1, 256)));
+  const std::size_t run_count = buckets.run_count();
   constexpr std::size_t MAPS = VariantIndex::MAP_COUNT;
 
   // Deriving the keys is most of the work and independent per source: chunks of sources run on
-  // the pool, next to the one task that lays out the text list. Each chunk files its keys by map
-  // and by hash range, so that each (map, range) run is then sorted as a task of its own; a map
-  // is its runs laid out in range order.
+  // the pool, after the one task that lays out the text list (first, so that it ends beside
+  // them). Each chunk counts its filings by map and hash range (a bucket), so that every filing
+  // then goes straight to its place among its bucket's, and each bucket is sorted and written
+  // into its map as a task of its own.
   auto texts = std::make_shared<SourceTexts>();
   std::vector<ChunkFilings> chunks(chunk_count);
-  WorkerPool::process().for_each_range(chunk_count + 1, 1, [&](std::size_t begin, std::size_t end) {
+  pool.for_each_range(chunk_count + 1, 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t task = begin; task < end; ++task) {
-      if (task == chunk_count) {
-        *texts = source_texts(sources, value_count);
+      if (task == 0) {
+        *texts = source_texts(sources);
         continue;
       }
-      FilingCollector collector(chunks[task], run_count);
-      const std::size_t last = std::min(sources.size(), (task + 1) * chunk);
-      for (std::size_t at = task * chunk; at < last; ++at) {
+      const std::size_t first = (task - 1) * chunk;
+      const std::size_t last = std::min(sources.size(), first + chunk);
+      FilingCollector collector(chunks[task - 1], buckets, last - first);
+      for (std::size_t at = first; at < last; ++at) {
         collector.collect(sources[at], text_ids(at, value_count));
       }
     }
   });
 
-  std::vector<std::vector<KeyedCandidate>> runs(MAPS * run_count);
-  WorkerPool::process().for_each_range(runs.size(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t r = begin; r < end; ++r) {
-      std::size_t size = 0;
-      for (const ChunkFilings& c : chunks) size += c.runs[r].size();
-      runs[r].reserve(size);
-      for (ChunkFilings& c : chunks) {
-        runs[r].insert(runs[r].end(), c.runs[r].begin(), c.runs[r].end());
-        std::vector<KeyedCandidate>().swap(c.runs[r]);
-      }
-      VariantMap::sort_filings(runs[r], *texts);
+  BucketedFilings filings(chunks, buckets);
+  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      filings.place(c, chunks[c]);
+      std::vector<KeyedCandidate>().swap(chunks[c].filings);
+      std::vector<std::uint8_t>().swap(chunks[c].maps);
     }
   });
 
+  std::vector<RunShape> shapes(buckets.count());
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      VariantMap::sort_filings(filings.bucket(b), *texts);
+      shapes[b] = VariantMap::measure_run(filings.bucket(b), *texts);
+    }
+  });
+
+  // Each map has room for its buckets, which are then written side by side in range order.
   VariantIndex index;
   index.texts = texts;
   const std::array<VariantMap*, MAPS> maps = variant_maps(index);
-  WorkerPool::process().for_each_range(MAPS, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t m = begin; m < end; ++m) {
-      std::vector<std::span<const KeyedCandidate>> parts(runs.begin() + m * run_count,
-                                                         runs.begin() + (m + 1) * run_count);
-      *maps[m] = VariantMap::from_sorted_runs(parts, texts, hash_bytes);
+  std::vector<RunShape> starts(buckets.count());
+  for (std::size_t m = 0; m < MAPS; ++m) {
+    RunShape at;
+    for (std::size_t r = 0; r < run_count; ++r) {
+      starts[m * run_count + r] = at;
+      at += shapes[m * run_count + r];
+    }
+    *maps[m] = VariantMap::with_room(at, texts, hash_bytes);
+  }
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b)
+      maps[b / run_count]->write_run(filings.bucket(b), starts[b]);
+  });
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      VariantMap& map = *maps[b / run_count];
+      const std::size_t parts = std::min(run_count, map.directory_cells());
+      if (b % run_count < parts) map.fill_directory(b % run_count, parts);
     }
   });
   // The maps hold copies of their keys: the derived keys go, freed on the pool too.
-  WorkerPool::process().for_each_range(chunks.size() + runs.size(), 1,
-                                       [&](std::size_t begin, std::size_t end) {
-                                         for (std::size_t task = begin; task < end; ++task) {
-                                           if (task < chunks.size()) {
-                                             chunks[task] = {};
-                                           } else {
-                                             runs[task - chunks.size()] = {};
-                                           }
-                                         }
-                                       });
+  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) chunks[c] = {};
+  });
   return index;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <compare>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace korrimel::core {
@@ -77,67 +79,119 @@ void VariantMap::sort_filings(std::span<KeyedCandidate> filings, const SourceTex
 
 VariantMap VariantMap::from_sorted_runs(std::span<const std::span<const KeyedCandidate>> runs,
                                         std::shared_ptr<const SourceTexts> texts, KeyHash hash) {
-  VariantMap map;
-  std::size_t filings = 0;
-  std::size_t key_bytes = 0;
+  std::vector<RunShape> shapes;
+  RunShape total;
   for (std::span<const KeyedCandidate> run : runs) {
-    filings += run.size();
-    for (const KeyedCandidate& filing : run) key_bytes += filing.key.size();
+    shapes.push_back(measure_run(run, *texts));
+    total += shapes.back();
   }
-  map.candidates_.reserve(filings);
-  map.entries_.reserve(filings);
-  map.keys_.reserve(key_bytes);
-  for (std::span<const KeyedCandidate> run : runs) {
-    const KeyedCandidate* previous = nullptr;
-    for (const KeyedCandidate& filing : run) {
-      if (previous != nullptr && previous->hash == filing.hash && previous->key == filing.key) {
-        if (compare_candidates(previous->candidate, filing.candidate, filing.key, *texts) != 0) {
-          map.candidates_.push_back(filing.candidate);
-        }
-      } else {
-        map.entries_.push_back(Entry{filing.hash, map.keys_.size(),
-                                     std::uint32_t(filing.key.size()),
-                                     std::uint32_t(map.candidates_.size())});
-        map.keys_.append(filing.key);
-        map.candidates_.push_back(filing.candidate);
-      }
-      previous = &filing;
-    }
+  VariantMap map = with_room(total, std::move(texts), hash);
+  RunShape at;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    map.write_run(runs[r], at);
+    at += shapes[r];
   }
-  map.keys_.shrink_to_fit();
-  map.entries_.shrink_to_fit();
-  map.candidates_.shrink_to_fit();
-  map.texts_ = std::move(texts);
-  map.hash_ = hash;
-  map.fill_slots();
+  map.fill_directory(0, 1);
   return map;
 }
 
-// At most half the slots are taken, so a probe for an absent key ends soon.
-void VariantMap::fill_slots() {
-  if (entries_.empty()) return;
-  slots_.assign(std::bit_ceil(entries_.size() * 2), 0);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    std::size_t slot = entries_[i].hash & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = std::uint32_t(i + 1);
+namespace {
+
+// Calls visit(filing, new_key) for each filing of a sorted run that the map keeps: the first
+// filing of each key, and each later one whose candidate differs from the one before it.
+template <typename Visit>
+void for_each_kept(std::span<const KeyedCandidate> run, const SourceTexts& texts, Visit&& visit) {
+  const KeyedCandidate* previous = nullptr;
+  for (const KeyedCandidate& filing : run) {
+    if (previous != nullptr && previous->hash == filing.hash && previous->key == filing.key) {
+      if (compare_candidates(previous->candidate, filing.candidate, filing.key, texts) != 0) {
+        visit(filing, false);
+      }
+    } else {
+      visit(filing, true);
+    }
+    previous = &filing;
   }
 }
 
+}  // namespace
+
+RunShape VariantMap::measure_run(std::span<const KeyedCandidate> run, const SourceTexts& texts) {
+  RunShape shape;
+  for_each_kept(run, texts, [&shape](const KeyedCandidate& filing, bool new_key) {
+    ++shape.candidates;
+    if (!new_key) return;
+    ++shape.entries;
+    shape.key_bytes += filing.key.size();
+  });
+  return shape;
+}
+
+VariantMap VariantMap::with_room(RunShape total, std::shared_ptr<const SourceTexts> texts,
+                                 KeyHash hash) {
+  // Entries name keys and candidates by 32-bit positions.
+  if (total.key_bytes > UINT32_MAX || total.candidates > UINT32_MAX) {
+    throw std::length_error("variant map too large");
+  }
+  VariantMap map;
+  map.texts_ = std::move(texts);
+  map.hash_ = hash;
+  if (total.entries == 0) return map;
+  map.keys_.resize(total.key_bytes);
+  map.entries_.resize(total.entries);
+  map.candidates_.resize(total.candidates);
+  const std::size_t cells = std::bit_ceil(std::max<std::size_t>(2, total.entries));
+  map.directory_.resize(cells + 1);
+  map.directory_shift_ = 64 - std::countr_zero(cells);
+  return map;
+}
+
+void VariantMap::write_run(std::span<const KeyedCandidate> run, RunShape at) {
+  Entry* entry = entries_.data() + at.entries;
+  char* key = keys_.data() + at.key_bytes;
+  StoredCandidate* candidate = candidates_.data() + at.candidates;
+  for_each_kept(run, *texts_, [&](const KeyedCandidate& filing, bool new_key) {
+    if (new_key) {
+      *entry++ = Entry{filing.hash, std::uint32_t(key - keys_.data()),
+                       std::uint32_t(candidate - candidates_.data())};
+      if (!filing.key.empty()) std::memcpy(key, filing.key.data(), filing.key.size());
+      key += filing.key.size();
+    }
+    *candidate++ = filing.candidate;
+  });
+}
+
+void VariantMap::fill_directory(std::size_t part, std::size_t parts) {
+  const std::size_t cells = directory_cells();
+  if (cells == 0) return;
+  const std::size_t begin = part * cells / parts;
+  const std::size_t end = (part + 1) * cells / parts;
+  // The first entry at or past cell `begin`, then one walk over the part's entries.
+  std::size_t i =
+      std::size_t(std::partition_point(entries_.begin(), entries_.end(),
+                                       [&](const Entry& e) { return cell_of(e.hash) < begin; }) -
+                  entries_.begin());
+  for (std::size_t cell = begin; cell < end; ++cell) {
+    while (i < entries_.size() && cell_of(entries_[i].hash) < cell) ++i;
+    directory_[cell] = std::uint32_t(i);
+  }
+  if (end == cells) directory_[cells] = std::uint32_t(entries_.size());
+}
+
 VariantList VariantMap::find(std::string_view key) const {
-  if (slots_.empty()) return {};
+  if (entries_.empty()) return {};
   const std::uint64_t h = hash_(key);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = h & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    const std::size_t i = slots_[slot] - 1;
+  const std::size_t cell = cell_of(h);
+  for (std::size_t i = directory_[cell]; i < directory_[cell + 1]; ++i) {
+    if (entries_[i].hash > h) break;
     if (entries_[i].hash == h && key_at(i) == key) return list_at(i);
   }
   return {};
 }
 
 std::string_view VariantMap::key_at(std::size_t i) const {
-  return std::string_view(keys_).substr(entries_[i].key_begin, entries_[i].key_size);
+  const std::size_t end = i + 1 < entries_.size() ? entries_[i + 1].key_begin : keys_.size();
+  return std::string_view(keys_.data() + entries_[i].key_begin, end - entries_[i].key_begin);
 }
 
 VariantList VariantMap::list_at(std::size_t i) const {
@@ -147,14 +201,14 @@ VariantList VariantMap::list_at(std::size_t i) const {
 }
 
 std::uint64_t VariantMap::memory_bytes() const {
-  return (keys_.empty() ? 0 : keys_.capacity() + 1) + sizeof(Entry) * entries_.capacity() +
+  return keys_.capacity() + sizeof(Entry) * entries_.capacity() +
          sizeof(StoredCandidate) * candidates_.capacity() +
-         sizeof(std::uint32_t) * slots_.capacity();
+         sizeof(std::uint32_t) * directory_.capacity();
 }
 
 bool operator==(const VariantMap& a, const VariantMap& b) {
   if (a.keys_ != b.keys_ || a.entries_ != b.entries_ || a.candidates_ != b.candidates_ ||
-      a.slots_ != b.slots_ || a.hash_ != b.hash_) {
+      a.directory_ != b.directory_ || a.hash_ != b.hash_) {
     return false;
   }
   if (a.texts_ == b.texts_) return true;
