@@ -103,10 +103,14 @@ TEST(VariantMap, MadeInPartsEqualsMadeAtOnce) {
   const auto shared = texts();
   std::vector<std::string> keys;
   for (int k = 0; k < 700; ++k) keys.push_back("key " + std::to_string(k));
+  // Each key with two candidates, one of them filed twice, given out of order.
   std::vector<KeyedCandidate> filings;
   for (const std::string& key : keys) {
-    filings.push_back({hash_bytes(key), key, {std::uint32_t(key.size() % 4), NONE}});
+    const std::uint32_t value = std::uint32_t(key.size() % 4);
+    filings.push_back({hash_bytes(key), key, {3 - value, KEY}});
+    filings.push_back({hash_bytes(key), key, {value, NONE}});
   }
+  for (const std::string& key : keys) filings.push_back({hash_bytes(key), key, {0, KEY}});
   for (const std::size_t run_count : {1u, 4u, 64u, 4096u}) {
     std::vector<std::vector<KeyedCandidate>> runs(run_count);
     const int shift = 64 - std::countr_zero(run_count);
@@ -139,7 +143,14 @@ TEST(VariantMap, MadeInPartsEqualsMadeAtOnce) {
       const std::size_t cut = std::min(parts, map.directory_cells());
       for (std::size_t part = cut; part-- > 0;) map.fill_directory(part, cut);
       EXPECT_TRUE(map == whole);
-      for (const std::string& key : keys) EXPECT_EQ(map.find(key).size(), 1u) << key;
+      for (const std::string& key : keys) {
+        const std::uint32_t value = std::uint32_t(key.size() % 4);
+        Candidates expected = {
+            {VALUES[value], std::nullopt}, {VALUES[3 - value], key}, {VALUES[0], key}};
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(map.find(key).candidates(), expected) << key;
+      }
       EXPECT_TRUE(map.find("key 700").empty());
     }
   }

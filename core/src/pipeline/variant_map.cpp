@@ -65,7 +65,7 @@ std::vector<Candidate> VariantList::candidates() const {
 }
 
 void VariantMap::sort_filings(std::span<KeyedCandidate> filings, const SourceTexts& texts) {
-  std::sort(filings.begin(), filings.end(), [&](const KeyedCandidate& a, const KeyedCandidate& b) {
+  const auto less = [&](const KeyedCandidate& a, const KeyedCandidate& b) {
     if (a.hash != b.hash) return a.hash < b.hash;
     if (a.key != b.key) return a.key < b.key;
     if (auto order = compare_candidates(a.candidate, b.candidate, a.key, texts); order != 0) {
@@ -74,7 +74,39 @@ void VariantMap::sort_filings(std::span<KeyedCandidate> filings, const SourceTex
     // Equal texts under different numbers: the lower numbers first, so the kept one is fixed.
     return std::pair(a.candidate.value, a.candidate.alias) <
            std::pair(b.candidate.value, b.candidate.alias);
-  });
+  };
+  constexpr std::size_t FEW = 64;
+  std::uint64_t low = UINT64_MAX;
+  std::uint64_t high = 0;
+  for (const KeyedCandidate& filing : filings) {
+    low = std::min(low, filing.hash);
+    high = std::max(high, filing.hash);
+  }
+  const int spread = std::bit_width(low ^ high);  // the hash bits that differ among the filings
+  if (filings.size() < FEW || spread == 0) {
+    std::sort(filings.begin(), filings.end(), less);
+    return;
+  }
+  // Hashes are spread evenly: one counting pass on their highest differing bits leaves groups of
+  // a filing or two, each then sorted in the full order.
+  const int digit_bits = std::min(spread, int(std::bit_width(filings.size())));
+  const int shift = spread - digit_bits;
+  const std::size_t digit_mask = (std::size_t(1) << digit_bits) - 1;
+  const auto digit = [&](const KeyedCandidate& f) {
+    return std::size_t(f.hash >> shift) & digit_mask;
+  };
+  std::vector<std::uint32_t> starts((std::size_t(1) << digit_bits) + 1, 0);
+  for (const KeyedCandidate& filing : filings) ++starts[digit(filing) + 1];
+  for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+  std::vector<KeyedCandidate> spread_out(filings.size());
+  std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+  for (const KeyedCandidate& filing : filings) spread_out[next[digit(filing)]++] = filing;
+  std::copy(spread_out.begin(), spread_out.end(), filings.begin());
+  for (std::size_t d = 0; d + 1 < starts.size(); ++d) {
+    if (starts[d + 1] - starts[d] > 1) {
+      std::sort(filings.begin() + starts[d], filings.begin() + starts[d + 1], less);
+    }
+  }
 }
 
 VariantMap VariantMap::from_sorted_runs(std::span<const std::span<const KeyedCandidate>> runs,
