@@ -13,14 +13,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "korrimel/core/pipeline/candidate.h"
+#include "pipeline/uninitialized_vector.h"
 
 namespace korrimel::core {
 
@@ -78,31 +77,6 @@ struct RunShape {
     return *this;
   }
 };
-
-// A vector element type's storage left as it is on resize: the parts of a large map are written
-// once each, by several threads, so zero-filling them first on one thread would touch every page
-// twice.
-template <typename T>
-struct UninitializedAllocator : std::allocator<T> {
-  template <typename U>
-  struct rebind {
-    using other = UninitializedAllocator<U>;
-  };
-  UninitializedAllocator() = default;
-  template <typename U>
-  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}  // NOLINT: as allocators do
-  template <typename U>
-  void construct(U* at) noexcept {
-    ::new (static_cast<void*>(at)) U;
-  }
-  template <typename U, typename... Args>
-  void construct(U* at, Args&&... args) {
-    std::construct_at(at, std::forward<Args>(args)...);
-  }
-};
-
-template <typename T>
-using UninitializedVector = std::vector<T, UninitializedAllocator<T>>;
 
 // The candidates of one key, read in place. Empty for an absent key.
 class VariantList {
