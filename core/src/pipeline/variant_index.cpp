@@ -1,10 +1,14 @@
 #include "pipeline/variant_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/code_key.h"
@@ -50,85 +54,70 @@ enum MapSlot : std::uint8_t {
 };
 
 // A value or an alias to file: the folded value it answers with, and the alias when it is one.
-// Its texts get fixed numbers in the shared text list (see `text_ids`).
+// The shared text list numbers value source i's folded text i, and alias source i's alias text i
+// (the aliases follow the values); a candidate names its folded value by the value's number.
 struct Source {
   std::string_view folded;
   CanonicalTexts canonicals;  // a value's canonical texts; none for an alias
   const std::string* alias;   // null for a value
+  StoredCandidate own;        // the candidate filed under the source's own keys
 };
 
-// Every value of the folded-value map (source i is entry i), then every alias whose value is
-// listed there, in alias order. Nothing when no value is listed.
+// Every value of the folded-value map (source i is entry i), then every alias; an alias whose
+// value is not listed there files nothing. Nothing at all when no value is listed.
 class Sources {
  public:
   Sources(const CompositeIndex& composite, const ValuesMap& values)
-      : values_(values), aliases_(composite.aliases) {
-    if (values.empty()) return;
-    // Each alias's value is found on the pool (a lookup each), then listed in alias order.
-    const TermTexts& terms = composite.bk_tree.terms;
-    const std::size_t alias_count = std::min(aliases_.terms.size(), aliases_.value_ids.size());
-    std::vector<std::uint32_t> entry_of(alias_count);
-    WorkerPool::process().for_each_range(
-        alias_count, 4096, [&](std::size_t begin, std::size_t end) {
-          for (std::size_t i = begin; i < end; ++i) {
-            const std::uint32_t value_id = aliases_.value_ids[i];
-            entry_of[i] = value_id < terms.size() ? std::uint32_t(values.number_of(terms[value_id]))
-                                                  : std::uint32_t(values.size());
-          }
-        });
-    for (std::size_t i = 0; i < alias_count; ++i) {
-      if (entry_of[i] != values.size()) listed_.push_back({std::uint32_t(i), entry_of[i]});
-    }
-  }
+      : values_(values),
+        aliases_(composite.aliases),
+        terms_(composite.bk_tree.terms),
+        alias_count_(values.empty() ? 0
+                                    : std::min(aliases_.terms.size(), aliases_.value_ids.size())) {}
 
-  std::size_t size() const { return values_.empty() ? 0 : values_.size() + listed_.size(); }
+  std::size_t size() const { return values_.size() + alias_count_; }
   std::size_t value_count() const { return values_.size(); }
+  std::size_t alias_count() const { return alias_count_; }
+  const std::string& alias_text(std::size_t alias) const { return aliases_.terms[alias]; }
 
-  Source operator[](std::size_t at) const {
+  // Source `at`; none for an alias whose value is not listed. An alias's value is found by a
+  // lookup, on the thread that files the alias.
+  std::optional<Source> operator[](std::size_t at) const {
     if (at < values_.size()) {
       const ValuesMap::Entry entry = values_.entry(at);
-      return Source{entry.folded, entry.canonicals, nullptr};
+      return Source{entry.folded, entry.canonicals, nullptr,
+                    StoredCandidate{std::uint32_t(at), StoredCandidate::NO_ALIAS}};
     }
-    const ListedAlias& listed = listed_[at - values_.size()];
-    return Source{values_.entry(listed.entry).folded, {}, &aliases_.terms[listed.alias]};
+    const std::size_t alias = at - values_.size();
+    const std::uint32_t value_id = aliases_.value_ids[alias];
+    if (value_id >= terms_.size()) return std::nullopt;
+    const std::size_t number = values_.number_of(terms_[value_id]);
+    if (number == values_.size()) return std::nullopt;
+    return Source{values_.entry(number).folded,
+                  {},
+                  &aliases_.terms[alias],
+                  StoredCandidate{std::uint32_t(number), std::uint32_t(at)}};
   }
 
  private:
-  struct ListedAlias {
-    std::uint32_t alias;  // in the alias index
-    std::uint32_t entry;  // its value's entry in the values map
-  };
-
   const ValuesMap& values_;
   const AliasIndex& aliases_;
-  std::vector<ListedAlias> listed_;
+  const TermTexts& terms_;
+  std::size_t alias_count_;
 };
-
-// The text list numbers value source i's folded text i; an alias source (the k-th after the
-// `value_count` values) has its alias text and a copy of its folded value next to each other.
-struct TextIds {
-  std::uint32_t value;
-  std::uint32_t alias;  // NO_ALIAS for a value source
-};
-
-TextIds text_ids(std::size_t source, std::size_t value_count) {
-  if (source < value_count) return {std::uint32_t(source), StoredCandidate::NO_ALIAS};
-  const std::size_t first = value_count + 2 * (source - value_count);
-  return {std::uint32_t(first + 1), std::uint32_t(first)};
-}
 
 SourceTexts source_texts(const Sources& sources) {
-  SourceTexts texts;
   std::size_t bytes = 0;
-  for (std::size_t at = 0; at < sources.size(); ++at) {
-    const Source source = sources[at];
-    bytes += source.folded.size() + (source.alias != nullptr ? source.alias->size() : 0);
+  for (std::size_t at = 0; at < sources.value_count(); ++at) {
+    bytes += sources[at]->folded.size();
   }
-  texts.reserve(2 * sources.size() - sources.value_count(), bytes);
-  for (std::size_t at = 0; at < sources.size(); ++at) {
-    const Source source = sources[at];
-    if (source.alias != nullptr) texts.add(*source.alias);
-    texts.add(source.folded);
+  for (std::size_t alias = 0; alias < sources.alias_count(); ++alias) {
+    bytes += sources.alias_text(alias).size();
+  }
+  SourceTexts texts;
+  texts.reserve(sources.size(), bytes);
+  for (std::size_t at = 0; at < sources.value_count(); ++at) texts.add(sources[at]->folded);
+  for (std::size_t alias = 0; alias < sources.alias_count(); ++alias) {
+    texts.add(sources.alias_text(alias));
   }
   return texts;
 }
@@ -194,14 +183,14 @@ class FilingCollector {
     out_.maps.reserve(3 * sources);
   }
 
-  void collect(const Source& source, TextIds ids) {
+  void collect(const Source& source) {
     if (source.alias == nullptr) {
-      add_text_keys(source.folded, StoredCandidate{ids.value, StoredCandidate::NO_ALIAS});
+      add_text_keys(source.folded, source.own);
       for (const std::string_view canonical : source.canonicals) {
-        add_value_variants(ids.value, canonical);
+        add_value_variants(source.own.value, canonical);
       }
     } else {
-      add_text_keys(*source.alias, StoredCandidate{ids.value, ids.alias});
+      add_text_keys(*source.alias, source.own);
     }
   }
 
@@ -328,7 +317,6 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
                                  VariantBuildShape shape) {
   WorkerPool& pool = WorkerPool::process();
   const Sources sources(composite, values);
-  const std::size_t value_count = sources.value_count();
   const std::size_t chunk = std::max<std::size_t>(1, shape.sources_per_chunk);
   const std::size_t chunk_count = (sources.size() + chunk - 1) / chunk;
   const Buckets buckets(std::bit_ceil(std::clamp<std::size_t>(shape.hash_runs, 1, 256)));
@@ -352,7 +340,7 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
       const std::size_t last = std::min(sources.size(), first + chunk);
       FilingCollector collector(chunks[task - 1], buckets, last - first);
       for (std::size_t at = first; at < last; ++at) {
-        collector.collect(sources[at], text_ids(at, value_count));
+        if (const std::optional<Source> source = sources[at]) collector.collect(*source);
       }
     }
   });
