@@ -76,8 +76,11 @@ class Sources {
 
   std::size_t size() const { return values_.size() + alias_count_; }
   std::size_t value_count() const { return values_.size(); }
-  std::size_t alias_count() const { return alias_count_; }
-  const std::string& alias_text(std::size_t alias) const { return aliases_.terms[alias]; }
+  // The text source `at` has in the shared list: a value's folded text, an alias's own text.
+  std::string_view text(std::size_t at) const {
+    return at < values_.size() ? values_.entry(at).folded
+                               : std::string_view(aliases_.terms[at - values_.size()]);
+  }
 
   // Source `at`; none for an alias whose value is not listed. An alias's value is found by a
   // lookup, on the thread that files the alias.
@@ -105,23 +108,6 @@ class Sources {
   std::size_t alias_count_;
 };
 
-SourceTexts source_texts(const Sources& sources) {
-  std::size_t bytes = 0;
-  for (std::size_t at = 0; at < sources.value_count(); ++at) {
-    bytes += sources[at]->folded.size();
-  }
-  for (std::size_t alias = 0; alias < sources.alias_count(); ++alias) {
-    bytes += sources.alias_text(alias).size();
-  }
-  SourceTexts texts;
-  texts.reserve(sources.size(), bytes);
-  for (std::size_t at = 0; at < sources.value_count(); ++at) texts.add(sources[at]->folded);
-  for (std::size_t alias = 0; alias < sources.alias_count(); ++alias) {
-    texts.add(sources.alias_text(alias));
-  }
-  return texts;
-}
-
 // The bytes of a chunk's derived keys, copied into large blocks: one allocation per block rather
 // than per key, and a stored key never moves.
 class KeyArena {
@@ -148,12 +134,15 @@ class KeyArena {
 };
 
 // The filings of a chunk of sources in the order they were derived, each with its map; their
-// keys live in `keys`. `counts` has the filings per bucket (map * run count + run).
+// keys live in `keys`. `counts` has the filings per bucket (map * run count + run). The texts of
+// the chunk's sources, back to back, wait in `texts` for their place in the shared list.
 struct ChunkFilings {
   KeyArena keys;
   std::vector<KeyedCandidate> filings;
   std::vector<std::uint8_t> maps;
   std::vector<std::uint32_t> counts;
+  std::string texts;
+  std::vector<std::uint32_t> text_ends;  // per source, where its text ends in `texts`
 };
 
 // A filing's bucket: its map, and the run of its hash range (the hash's top bits).
@@ -324,31 +313,39 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
   constexpr std::size_t MAPS = VariantIndex::MAP_COUNT;
 
   // Deriving the keys is most of the work and independent per source: chunks of sources run on
-  // the pool, after the one task that lays out the text list (first, so that it ends beside
-  // them). Each chunk counts its filings by map and hash range (a bucket), so that every filing
-  // then goes straight to its place among its bucket's, and each bucket is sorted and written
-  // into its map as a task of its own.
-  auto texts = std::make_shared<SourceTexts>();
+  // the pool. Each chunk also copies its sources' texts, which it reads anyway (a loaded values
+  // map lists them in text order, so they lie scattered), and counts its filings by map and hash
+  // range (a bucket). Then every text and every filing goes straight to its place, and each
+  // bucket is sorted and written into its map as a task of its own.
   std::vector<ChunkFilings> chunks(chunk_count);
-  pool.for_each_range(chunk_count + 1, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t task = begin; task < end; ++task) {
-      if (task == 0) {
-        *texts = source_texts(sources);
-        continue;
-      }
-      const std::size_t first = (task - 1) * chunk;
+  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      const std::size_t first = c * chunk;
       const std::size_t last = std::min(sources.size(), first + chunk);
-      FilingCollector collector(chunks[task - 1], buckets, last - first);
+      ChunkFilings& out = chunks[c];
+      FilingCollector collector(out, buckets, last - first);
+      out.text_ends.reserve(last - first);
       for (std::size_t at = first; at < last; ++at) {
+        out.texts += sources.text(at);
+        out.text_ends.push_back(std::uint32_t(out.texts.size()));
         if (const std::optional<Source> source = sources[at]) collector.collect(*source);
       }
     }
   });
 
+  auto texts = std::make_shared<SourceTexts>();
+  std::vector<std::size_t> text_starts(chunk_count + 1, 0);
+  for (std::size_t c = 0; c < chunk_count; ++c) {
+    text_starts[c + 1] = text_starts[c] + chunks[c].texts.size();
+  }
+  texts->resize(sources.size(), text_starts.back());
   BucketedFilings filings(chunks, buckets);
   pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t c = begin; c < end; ++c) {
+      texts->place_piece(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
       filings.place(c, chunks[c]);
+      std::string().swap(chunks[c].texts);
+      std::vector<std::uint32_t>().swap(chunks[c].text_ends);
       std::vector<KeyedCandidate>().swap(chunks[c].filings);
       std::vector<std::uint8_t>().swap(chunks[c].maps);
     }
