@@ -113,12 +113,7 @@ class Sources {
 class KeyArena {
  public:
   std::string_view store(std::string_view key) {
-    if (key.size() > room_) {
-      const std::size_t size = std::max(BLOCK_BYTES, key.size());
-      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-      next_ = blocks_.back().get();
-      room_ = size;
-    }
+    if (key.size() > room_) add_block(key.size());
     if (!key.empty()) std::memcpy(next_, key.data(), key.size());
     const std::string_view stored(next_, key.size());
     next_ += key.size();
@@ -126,8 +121,21 @@ class KeyArena {
     return stored;
   }
 
+  // The first block, taken before any key comes.
+  void reserve() {
+    if (blocks_.empty()) add_block(0);
+  }
+
  private:
   static constexpr std::size_t BLOCK_BYTES = std::size_t(64) << 10;
+
+  void add_block(std::size_t at_least) {
+    const std::size_t size = std::max(BLOCK_BYTES, at_least);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    next_ = blocks_.back().get();
+    room_ = size;
+  }
+
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* next_ = nullptr;
   std::size_t room_ = 0;
@@ -143,6 +151,18 @@ struct ChunkFilings {
   std::vector<std::uint32_t> counts;
   std::string texts;
   std::vector<std::uint32_t> text_ends;  // per source, where its text ends in `texts`
+
+  // Room for about what `sources` sources of company names file, taken on the calling thread
+  // before the chunk is filled on the pool: its heap is the one the release after a large build
+  // hands back whole, where a worker's heap would keep the room it grew by.
+  void reserve(std::size_t sources, std::size_t buckets) {
+    keys.reserve();
+    filings.reserve(3 * sources);
+    maps.reserve(3 * sources);
+    counts.assign(buckets, 0);
+    texts.reserve(32 * sources);
+    text_ends.reserve(sources);
+  }
 };
 
 // A filing's bucket: its map, and the run of its hash range (the hash's top bits).
@@ -164,13 +184,8 @@ class Buckets {
 
 class FilingCollector {
  public:
-  FilingCollector(ChunkFilings& out, Buckets buckets, std::size_t sources)
-      : out_(out), buckets_(buckets) {
-    out_.counts.assign(buckets.count(), 0);
-    // About two and a half filings per source in a vocabulary of company names.
-    out_.filings.reserve(3 * sources);
-    out_.maps.reserve(3 * sources);
-  }
+  // `out` has room for its sources' filings and a count per bucket.
+  FilingCollector(ChunkFilings& out, Buckets buckets) : out_(out), buckets_(buckets) {}
 
   void collect(const Source& source) {
     if (source.alias == nullptr) {
@@ -318,13 +333,15 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
   // range (a bucket). Then every text and every filing goes straight to its place, and each
   // bucket is sorted and written into its map as a task of its own.
   std::vector<ChunkFilings> chunks(chunk_count);
+  for (std::size_t c = 0; c < chunk_count; ++c) {
+    chunks[c].reserve(std::min(chunk, sources.size() - c * chunk), buckets.count());
+  }
   pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t c = begin; c < end; ++c) {
       const std::size_t first = c * chunk;
       const std::size_t last = std::min(sources.size(), first + chunk);
       ChunkFilings& out = chunks[c];
-      FilingCollector collector(out, buckets, last - first);
-      out.text_ends.reserve(last - first);
+      FilingCollector collector(out, buckets);
       for (std::size_t at = first; at < last; ++at) {
         out.texts += sources.text(at);
         out.text_ends.push_back(std::uint32_t(out.texts.size()));

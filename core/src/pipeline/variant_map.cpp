@@ -1,6 +1,7 @@
 #include "pipeline/variant_map.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <compare>
 #include <cstring>
@@ -98,22 +99,31 @@ void VariantMap::sort_filings(std::span<KeyedCandidate> filings, const SourceTex
     std::sort(filings.begin(), filings.end(), less);
     return;
   }
-  // Hashes are spread evenly: one counting pass on their highest differing bits leaves groups of
-  // a filing or two, each then sorted in the full order.
-  const int digit_bits = std::min(spread, int(std::bit_width(filings.size())));
+  // Hashes are spread evenly: one pass on their highest differing bits, moving each filing into
+  // its group in place, leaves groups of a filing or two, each then sorted in the full order. In
+  // place, with the counts on the stack: a worker's heap would keep any room taken here.
+  constexpr int MAX_DIGIT_BITS = 11;
+  const int digit_bits = std::min({spread, int(std::bit_width(filings.size())), MAX_DIGIT_BITS});
   const int shift = spread - digit_bits;
-  const std::size_t digit_mask = (std::size_t(1) << digit_bits) - 1;
+  const std::size_t digits = std::size_t(1) << digit_bits;
   const auto digit = [&](const KeyedCandidate& f) {
-    return std::size_t(f.hash >> shift) & digit_mask;
+    return std::size_t(f.hash >> shift) & (digits - 1);
   };
-  std::vector<std::uint32_t> starts((std::size_t(1) << digit_bits) + 1, 0);
+  std::array<std::uint32_t, (std::size_t(1) << MAX_DIGIT_BITS) + 1> starts{};
   for (const KeyedCandidate& filing : filings) ++starts[digit(filing) + 1];
-  for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
-  std::vector<KeyedCandidate> spread_out(filings.size());
-  std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-  for (const KeyedCandidate& filing : filings) spread_out[next[digit(filing)]++] = filing;
-  std::copy(spread_out.begin(), spread_out.end(), filings.begin());
-  for (std::size_t d = 0; d + 1 < starts.size(); ++d) {
+  for (std::size_t d = 1; d <= digits; ++d) starts[d] += starts[d - 1];
+  std::array<std::uint32_t, std::size_t(1) << MAX_DIGIT_BITS> next{};
+  std::copy(starts.begin(), starts.begin() + std::ptrdiff_t(digits), next.begin());
+  for (std::size_t d = 0; d < digits; ++d) {
+    while (next[d] < starts[d + 1]) {
+      KeyedCandidate moving = filings[next[d]];
+      for (std::size_t to = digit(moving); to != d; to = digit(moving)) {
+        std::swap(moving, filings[next[to]++]);
+      }
+      filings[next[d]++] = moving;
+    }
+  }
+  for (std::size_t d = 0; d < digits; ++d) {
     if (starts[d + 1] - starts[d] > 1) {
       std::sort(filings.begin() + starts[d], filings.begin() + starts[d + 1], less);
     }
