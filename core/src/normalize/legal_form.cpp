@@ -74,12 +74,9 @@ void emit_token_variant(const Words& words, std::size_t from, std::size_t to,
 // after the full stem and after the stem without a leading "the". An odometer rather than a
 // recursion: a degenerate name matches as many groups as it has legal-form words.
 void expand_legal_form_product(const std::vector<std::size_t>& matched, ProductContext& context) {
-  // Lists kept from one name to the next: most names have one legal form and no list to grow.
-  thread_local std::vector<std::size_t> form_of;
-  thread_local std::vector<std::string_view> chosen;
-  form_of.resize(matched.size());
-  chosen.resize(matched.size());
+  std::vector<std::size_t> form_of(matched.size());
   for (std::size_t d = 0; d < matched.size(); ++d) form_of[d] = GROUP_STARTS[matched[d]];
+  std::vector<std::string_view> chosen(matched.size());
   for (std::size_t combination = 0; combination < LEGAL_FORM_COMBINATION_LIMIT; ++combination) {
     for (std::size_t d = 0; d < matched.size(); ++d)
       chosen[d] = LEGAL_FORM_GROUPS[form_of[d]].words;
@@ -144,10 +141,11 @@ std::optional<std::size_t> longest_trailing_form(const Words& words, std::size_t
   return best;
 }
 
-// The words of a folded text, which are apart by single spaces, into `words`.
-void split_folded_words(std::string_view folded, Words& words) {
-  words.clear();
-  if (folded.empty()) return;
+// The words of a folded text, which are apart by single spaces.
+Words folded_words(std::string_view folded) {
+  Words words;
+  if (folded.empty()) return words;
+  words.reserve(static_cast<std::size_t>(std::count(folded.begin(), folded.end(), ' ')) + 1);
   std::size_t start = 0;
   while (true) {
     const std::size_t end = folded.find(' ', start);
@@ -156,16 +154,14 @@ void split_folded_words(std::string_view folded, Words& words) {
     start = end + 1;
   }
   words.push_back(folded.substr(start));
+  return words;
 }
 
 // `folded` is a folded text: the fold of a name, or of a rewrite of it.
 void legal_form_group_variants(std::string_view folded, VariantSet& set) {
-  // Lists kept from one text to the next on each thread; a call never nests in another.
-  thread_local Words words;
-  thread_local std::vector<std::size_t> matched;
-  split_folded_words(folded, words);
-  matched.clear();
+  const Words words = folded_words(folded);
   std::size_t end = words.size();
+  std::vector<std::size_t> matched;
   while (end > 0) {
     const auto form = longest_trailing_form(words, end);
     if (!form) break;
