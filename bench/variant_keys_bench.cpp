@@ -99,23 +99,16 @@ KEY_PASS(Parenthetical, canonical, parenthetical_variants(text));
 KEY_PASS(AliasMarkers, canonical, alias_marker_variants(text));
 KEY_PASS(Transliteration, canonical, transliteration_variants(text));
 
-void BM_BuildVariantIndex(benchmark::State& state) {
-  const MappingPipeline& pipeline = unindexed_pipeline();
+// The whole build, of the pipeline as built or as read back.
+void BM_BuildVariantIndex(benchmark::State& state, const MappingPipeline& (*made)()) {
+  const MappingPipeline& pipeline = made();
   for (auto _ : state) {
     VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
     benchmark::DoNotOptimize(index);
   }
 }
-BENCHMARK(BM_BuildVariantIndex)->Unit(benchmark::kMillisecond);
-
-void BM_BuildVariantIndexLoaded(benchmark::State& state) {
-  const MappingPipeline& pipeline = loaded_pipeline();
-  for (auto _ : state) {
-    VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
-    benchmark::DoNotOptimize(index);
-  }
-}
-BENCHMARK(BM_BuildVariantIndexLoaded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildVariantIndex, built, &unindexed_pipeline)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildVariantIndex, loaded, &loaded_pipeline)->Unit(benchmark::kMillisecond);
 
 // As a pipeline's first query does it: the build, then the heap its derived keys took handed back
 // while the index is kept. The counters split the time between the two; each build after the
