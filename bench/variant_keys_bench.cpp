@@ -1,7 +1,8 @@
 // Milliseconds to derive the variant index's keys of the 100k synthetic company names, one key
 // function at a time over every value (its folded text or its canonical texts) and alias, on one
-// thread; and the whole variant index build. Run with KORRIMEL_NUM_THREADS=1 for the one-thread
-// build figure.
+// thread; and the whole variant index build, of the pipeline as built and as read back from its
+// snapshot (which lists its values in text order). Run with KORRIMEL_NUM_THREADS=1 for the
+// one-thread build figures.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/scoring/code_tokens.h"
+#include "korrimel/core/snapshot/resolver_snapshot.h"
 #include "normalize/legal_form.h"
 #include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
@@ -35,6 +37,14 @@ struct KeyTexts {
 const MappingPipeline& unindexed_pipeline() {
   static const MappingPipeline pipeline =
       build_mapping_pipeline(vocabulary(VALUES).entries, *check_pipeline_settings({}));
+  return pipeline;
+}
+
+const MappingPipeline& loaded_pipeline() {
+  static const MappingPipeline pipeline = [] {
+    const std::string bytes = *encode_resolver_snapshot(unindexed_pipeline(), nullptr);
+    return std::move(decode_resolver_snapshot(bytes)->pipeline);
+  }();
   return pipeline;
 }
 
@@ -89,14 +99,16 @@ KEY_PASS(Parenthetical, canonical, parenthetical_variants(text));
 KEY_PASS(AliasMarkers, canonical, alias_marker_variants(text));
 KEY_PASS(Transliteration, canonical, transliteration_variants(text));
 
-void BM_BuildVariantIndex(benchmark::State& state) {
-  const MappingPipeline& pipeline = unindexed_pipeline();
+// The whole build, of the pipeline as built or as read back.
+void BM_BuildVariantIndex(benchmark::State& state, const MappingPipeline& (*made)()) {
+  const MappingPipeline& pipeline = made();
   for (auto _ : state) {
     VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
     benchmark::DoNotOptimize(index);
   }
 }
-BENCHMARK(BM_BuildVariantIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildVariantIndex, built, &unindexed_pipeline)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildVariantIndex, loaded, &loaded_pipeline)->Unit(benchmark::kMillisecond);
 
 // As a pipeline's first query does it: the build, then the heap its derived keys took handed back
 // while the index is kept. The counters split the time between the two; each build after the

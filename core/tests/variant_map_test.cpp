@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <span>
 #include <string>
@@ -94,6 +96,64 @@ TEST(VariantMap, RunsLaidOutInOrderMakeOneMap) {
   EXPECT_EQ(map.find("b").candidates(), (Candidates{{"beta", std::nullopt}}));
   EXPECT_EQ(map.find("c").candidates(), (Candidates{{"gamma", std::nullopt}}));
   EXPECT_TRUE(VariantMap().find("a").empty());
+}
+
+TEST(VariantMap, MadeInPartsEqualsMadeAtOnce) {
+  // Keys over the whole hash range, split by the hash's top bits into runs; some runs empty.
+  const auto shared = texts();
+  std::vector<std::string> keys;
+  for (int k = 0; k < 700; ++k) keys.push_back("key " + std::to_string(k));
+  // Each key with two candidates, one of them filed twice, given out of order.
+  std::vector<KeyedCandidate> filings;
+  for (const std::string& key : keys) {
+    const std::uint32_t value = std::uint32_t(key.size() % 4);
+    filings.push_back({hash_bytes(key), key, {3 - value, KEY}});
+    filings.push_back({hash_bytes(key), key, {value, NONE}});
+  }
+  for (const std::string& key : keys) filings.push_back({hash_bytes(key), key, {0, KEY}});
+  for (const std::size_t run_count : {1u, 4u, 64u, 4096u}) {
+    std::vector<std::vector<KeyedCandidate>> runs(run_count);
+    const int shift = 64 - std::countr_zero(run_count);
+    for (const KeyedCandidate& filing : filings) {
+      runs[run_count == 1 ? 0 : filing.hash >> shift].push_back(filing);
+    }
+    std::vector<std::span<const KeyedCandidate>> views;
+    for (std::vector<KeyedCandidate>& run : runs) {
+      VariantMap::sort_filings(run, *shared);
+      views.emplace_back(run);
+    }
+    const VariantMap whole = VariantMap::from_sorted_runs(views, shared, hash_bytes);
+    ASSERT_EQ(whole.size(), keys.size());
+    for (const std::size_t parts : {1u, 3u, 16u, 1024u}) {
+      SCOPED_TRACE(std::to_string(run_count) + " runs, " + std::to_string(parts) + " parts");
+      std::vector<RunShape> shapes;
+      RunShape total;
+      for (std::span<const KeyedCandidate> run : views) {
+        shapes.push_back(VariantMap::measure_run(run, *shared));
+        total += shapes.back();
+      }
+      VariantMap map = VariantMap::with_room(total, shared, hash_bytes);
+      // Written last run first, as threads may finish in any order.
+      std::vector<RunShape> starts(views.size());
+      for (std::size_t r = 1; r < views.size(); ++r) {
+        starts[r] = starts[r - 1];
+        starts[r] += shapes[r - 1];
+      }
+      for (std::size_t r = views.size(); r-- > 0;) map.write_run(views[r], starts[r]);
+      const std::size_t cut = std::min(parts, map.directory_cells());
+      for (std::size_t part = cut; part-- > 0;) map.fill_directory(part, cut);
+      EXPECT_TRUE(map == whole);
+      for (const std::string& key : keys) {
+        const std::uint32_t value = std::uint32_t(key.size() % 4);
+        Candidates expected = {
+            {VALUES[value], std::nullopt}, {VALUES[3 - value], key}, {VALUES[0], key}};
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(map.find(key).candidates(), expected) << key;
+      }
+      EXPECT_TRUE(map.find("key 700").empty());
+    }
+  }
 }
 
 }  // namespace

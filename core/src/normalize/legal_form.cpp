@@ -232,9 +232,21 @@ std::optional<std::size_t> punctuated_form_start(std::string_view trimmed,
   return std::nullopt;
 }
 
+// Every punctuated form holds a '.' or a '/' among its last three bytes, which case does not
+// change: a name without one there ends in none of them.
+constexpr std::size_t MARK_WINDOW = 3;
+constexpr bool has_mark_near_end(std::string_view text) {
+  const std::size_t from = text.size() > MARK_WINDOW ? text.size() - MARK_WINDOW : 0;
+  return text.find_first_of("./", from) != std::string_view::npos;
+}
+static_assert(std::ranges::all_of(PUNCTUATED_LEGAL_FORMS, [](const PunctuatedLegalForm& row) {
+  return std::ranges::all_of(row.raw_forms, has_mark_near_end);
+}));
+
 void punctuated_legal_form_variants(std::string_view name, std::string_view folded,
                                     VariantSet& set) {
   const std::string_view trimmed = trim_end_white_space(name);
+  if (!has_mark_near_end(trimmed)) return;
   for (const auto& row : PUNCTUATED_LEGAL_FORMS) {
     const auto start = punctuated_form_start(trimmed, row);
     if (!start) continue;

@@ -45,6 +45,12 @@ constexpr auto QUALIFIER_FIRST_BYTES = [] {
   return bytes;
 }();
 
+constexpr auto ASCII_LETTER_BYTES = [] {
+  std::array<bool, 256> bytes{};
+  for (std::size_t b = 0; b < 128; ++b) bytes[b] = is_ascii_alpha(static_cast<char>(b));
+  return bytes;
+}();
+
 // Every canonical word has four bytes or more; their first four, read as one number.
 constexpr std::size_t PREFIX_BYTES = 4;
 
@@ -68,9 +74,14 @@ const std::array<std::uint32_t, CANONICAL_QUALIFIERS.size()> QUALIFIER_PREFIXES 
 // ASCII letter: one pass looks at the bytes that start a word.
 bool may_hold_qualifier(std::string_view text) {
   if (text.size() < PREFIX_BYTES) return false;
+  // Whether a byte may start a qualifier word where it stands, read without a branch per byte:
+  // most bytes follow a letter or cannot start one.
+  bool after_letter = false;
   for (std::size_t i = 0; i + PREFIX_BYTES <= text.size(); ++i) {
-    if (!QUALIFIER_FIRST_BYTES[static_cast<unsigned char>(text[i])]) continue;
-    if (i > 0 && is_ascii_alpha(text[i - 1])) continue;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool may_start = QUALIFIER_FIRST_BYTES[byte] & !after_letter;
+    after_letter = ASCII_LETTER_BYTES[byte];
+    if (!may_start) continue;
     const std::uint32_t prefix = prefix_of(text.data() + i);
     for (std::size_t w = 0; w < QUALIFIER_PREFIXES.size(); ++w) {
       if (prefix == QUALIFIER_PREFIXES[w] && text.substr(i).starts_with(CANONICAL_QUALIFIERS[w]))

@@ -1,9 +1,14 @@
 #include "pipeline/variant_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/code_key.h"
@@ -49,78 +54,66 @@ enum MapSlot : std::uint8_t {
 };
 
 // A value or an alias to file: the folded value it answers with, and the alias when it is one.
-// Its texts get fixed numbers in the shared text list (see `text_ids`).
+// The shared text list numbers value source i's folded text i, and alias source i's alias text i
+// (the aliases follow the values); a candidate names its folded value by the value's number.
 struct Source {
   std::string_view folded;
   CanonicalTexts canonicals;  // a value's canonical texts; none for an alias
   const std::string* alias;   // null for a value
+  StoredCandidate own;        // the candidate filed under the source's own keys
 };
 
-// Every value of the folded-value map, then every alias whose value is listed there.
-std::vector<Source> variant_sources(const CompositeIndex& composite, const ValuesMap& values) {
-  std::vector<Source> sources;
-  sources.reserve(values.size() + composite.aliases.terms.size());
-  if (values.empty()) return sources;
-  for (const ValuesMap::Entry entry : values) {
-    sources.push_back(Source{entry.folded, entry.canonicals, nullptr});
+// Every value of the folded-value map (source i is entry i), then every alias; an alias whose
+// value is not listed there files nothing. Nothing at all when no value is listed.
+class Sources {
+ public:
+  Sources(const CompositeIndex& composite, const ValuesMap& values)
+      : values_(values),
+        aliases_(composite.aliases),
+        terms_(composite.bk_tree.terms),
+        alias_count_(values.empty() ? 0
+                                    : std::min(aliases_.terms.size(), aliases_.value_ids.size())) {}
+
+  std::size_t size() const { return values_.size() + alias_count_; }
+  std::size_t value_count() const { return values_.size(); }
+  // The text source `at` has in the shared list: a value's folded text, an alias's own text.
+  std::string_view text(std::size_t at) const {
+    return at < values_.size() ? values_.entry(at).folded
+                               : std::string_view(aliases_.terms[at - values_.size()]);
   }
-  // Each alias's value is found on the pool (a lookup each), then listed in alias order.
-  const AliasIndex& aliases = composite.aliases;
-  const TermTexts& terms = composite.bk_tree.terms;
-  const std::size_t alias_count = std::min(aliases.terms.size(), aliases.value_ids.size());
-  std::vector<std::optional<std::string_view>> found(alias_count);
-  WorkerPool::process().for_each_range(alias_count, 4096, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      const std::uint32_t value_id = aliases.value_ids[i];
-      if (value_id >= terms.size()) continue;
-      const std::size_t number = values.number_of(terms[value_id]);
-      if (number != values.size()) found[i] = values.entry(number).folded;
+
+  // Source `at`; none for an alias whose value is not listed. An alias's value is found by a
+  // lookup, on the thread that files the alias.
+  std::optional<Source> operator[](std::size_t at) const {
+    if (at < values_.size()) {
+      const ValuesMap::Entry entry = values_.entry(at);
+      return Source{entry.folded, entry.canonicals, nullptr,
+                    StoredCandidate{std::uint32_t(at), StoredCandidate::NO_ALIAS}};
     }
-  });
-  for (std::size_t i = 0; i < alias_count; ++i) {
-    if (found[i]) sources.push_back(Source{*found[i], {}, &aliases.terms[i]});
+    const std::size_t alias = at - values_.size();
+    const std::uint32_t value_id = aliases_.value_ids[alias];
+    if (value_id >= terms_.size()) return std::nullopt;
+    const std::size_t number = values_.number_of(terms_[value_id]);
+    if (number == values_.size()) return std::nullopt;
+    return Source{values_.entry(number).folded,
+                  {},
+                  &aliases_.terms[alias],
+                  StoredCandidate{std::uint32_t(number), std::uint32_t(at)}};
   }
-  return sources;
-}
 
-// The text list numbers value source i's folded text i; an alias source (the k-th after the
-// `value_count` values) has its alias text and a copy of its folded value next to each other.
-struct TextIds {
-  std::uint32_t value;
-  std::uint32_t alias;  // NO_ALIAS for a value source
+ private:
+  const ValuesMap& values_;
+  const AliasIndex& aliases_;
+  const TermTexts& terms_;
+  std::size_t alias_count_;
 };
-
-TextIds text_ids(std::size_t source, std::size_t value_count) {
-  if (source < value_count) return {std::uint32_t(source), StoredCandidate::NO_ALIAS};
-  const std::size_t first = value_count + 2 * (source - value_count);
-  return {std::uint32_t(first + 1), std::uint32_t(first)};
-}
-
-SourceTexts source_texts(const std::vector<Source>& sources, std::size_t value_count) {
-  SourceTexts texts;
-  std::size_t bytes = 0;
-  for (const Source& source : sources) {
-    bytes += source.folded.size() + (source.alias != nullptr ? source.alias->size() : 0);
-  }
-  texts.reserve(value_count + 2 * (sources.size() - value_count), bytes);
-  for (const Source& source : sources) {
-    if (source.alias != nullptr) texts.add(*source.alias);
-    texts.add(source.folded);
-  }
-  return texts;
-}
 
 // The bytes of a chunk's derived keys, copied into large blocks: one allocation per block rather
 // than per key, and a stored key never moves.
 class KeyArena {
  public:
   std::string_view store(std::string_view key) {
-    if (key.size() > room_) {
-      const std::size_t size = std::max(BLOCK_BYTES, key.size());
-      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-      next_ = blocks_.back().get();
-      room_ = size;
-    }
+    if (key.size() > room_) add_block(key.size());
     if (!key.empty()) std::memcpy(next_, key.data(), key.size());
     const std::string_view stored(next_, key.size());
     next_ += key.size();
@@ -128,34 +121,80 @@ class KeyArena {
     return stored;
   }
 
+  // The first block, taken before any key comes.
+  void reserve() {
+    if (blocks_.empty()) add_block(0);
+  }
+
  private:
   static constexpr std::size_t BLOCK_BYTES = std::size_t(64) << 10;
+
+  void add_block(std::size_t at_least) {
+    const std::size_t size = std::max(BLOCK_BYTES, at_least);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    next_ = blocks_.back().get();
+    room_ = size;
+  }
+
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* next_ = nullptr;
   std::size_t room_ = 0;
 };
 
-// The filings of a chunk of sources, per map and hash run; their keys live in `keys`.
+// The filings of a chunk of sources in the order they were derived, each with its map; their
+// keys live in `keys`. `counts` has the filings per bucket (map * run count + run). The texts of
+// the chunk's sources, back to back, wait in `texts` for their place in the shared list.
 struct ChunkFilings {
   KeyArena keys;
-  std::vector<std::vector<KeyedCandidate>> runs;  // [map * run count + run]
+  std::vector<KeyedCandidate> filings;
+  std::vector<std::uint8_t> maps;
+  std::vector<std::uint32_t> counts;
+  std::string texts;
+  std::vector<std::uint32_t> text_ends;  // per source, where its text ends in `texts`
+
+  // Room for about what `sources` sources of company names file, taken on the calling thread
+  // before the chunk is filled on the pool: its heap is the one the release after a large build
+  // hands back whole, where a worker's heap would keep the room it grew by.
+  void reserve(std::size_t sources, std::size_t buckets) {
+    keys.reserve();
+    filings.reserve(3 * sources);
+    maps.reserve(3 * sources);
+    counts.assign(buckets, 0);
+    texts.reserve(32 * sources);
+    text_ends.reserve(sources);
+  }
+};
+
+// A filing's bucket: its map, and the run of its hash range (the hash's top bits).
+class Buckets {
+ public:
+  explicit Buckets(std::size_t run_count)
+      : run_count_(run_count), run_shift_(64 - std::countr_zero(run_count)) {}
+  std::size_t run_count() const { return run_count_; }
+  std::size_t count() const { return VariantIndex::MAP_COUNT * run_count_; }
+  std::size_t of(std::size_t map, std::uint64_t hash) const {
+    // One run holds the whole hash range: a shift by 64 is not defined.
+    return map * run_count_ + (run_count_ == 1 ? 0 : std::size_t(hash >> run_shift_));
+  }
+
+ private:
+  std::size_t run_count_;
+  int run_shift_;
 };
 
 class FilingCollector {
  public:
-  FilingCollector(ChunkFilings& out, std::size_t run_count)
-      : out_(out), run_count_(run_count), run_shift_(64 - std::countr_zero(run_count)) {
-    out_.runs.assign(VariantIndex::MAP_COUNT * run_count, {});
-  }
+  // `out` has room for its sources' filings and a count per bucket.
+  FilingCollector(ChunkFilings& out, Buckets buckets) : out_(out), buckets_(buckets) {}
 
-  void collect(const Source& source, TextIds ids) {
+  void collect(const Source& source) {
     if (source.alias == nullptr) {
-      add_text_keys(source.folded, StoredCandidate{ids.value, StoredCandidate::NO_ALIAS});
+      add_text_keys(source.folded, source.own);
       for (const std::string_view canonical : source.canonicals) {
-        add_value_variants(ids.value, canonical);
+        add_value_variants(source.own.value, canonical);
       }
     } else {
-      add_text_keys(*source.alias, StoredCandidate{ids.value, ids.alias});
+      add_text_keys(*source.alias, source.own);
     }
   }
 
@@ -163,9 +202,9 @@ class FilingCollector {
   void add(MapSlot map, std::string_view key, StoredCandidate candidate) {
     const std::string_view kept = out_.keys.store(key);
     const std::uint64_t hash = hash_bytes(kept);
-    // One run holds the whole hash range: a shift by 64 is not defined.
-    const std::size_t run = run_count_ == 1 ? 0 : std::size_t(hash >> run_shift_);
-    out_.runs[map * run_count_ + run].push_back(KeyedCandidate{hash, kept, candidate});
+    out_.filings.push_back(KeyedCandidate{hash, kept, candidate});
+    out_.maps.push_back(map);
+    ++out_.counts[buckets_.of(map, hash)];
   }
 
   // The text's ASCII digits settle most keys at once: a sorted-token key has none, a code-like
@@ -209,8 +248,54 @@ class FilingCollector {
   }
 
   ChunkFilings& out_;
-  std::size_t run_count_;
-  int run_shift_;
+  Buckets buckets_;
+};
+
+// Every chunk's filings placed by bucket in one array, each bucket's filings together and in
+// chunk order. Filled in parallel, a chunk per task, straight into place: the storage is left
+// unwritten until then.
+class BucketedFilings {
+ public:
+  BucketedFilings(const std::vector<ChunkFilings>& chunks, const Buckets& buckets)
+      : buckets_(buckets),
+        starts_(buckets.count() + 1, 0),
+        chunk_starts_(chunks.size(), std::vector<std::size_t>(buckets.count())) {
+    std::size_t at = 0;
+    for (std::size_t b = 0; b < buckets.count(); ++b) {
+      starts_[b] = at;
+      for (std::size_t c = 0; c < chunks.size(); ++c) {
+        chunk_starts_[c][b] = at;
+        at += chunks[c].counts[b];
+      }
+    }
+    starts_.back() = at;
+    filings_ = std::allocator<KeyedCandidate>().allocate(size());
+  }
+  ~BucketedFilings() { std::allocator<KeyedCandidate>().deallocate(filings_, size()); }
+  BucketedFilings(const BucketedFilings&) = delete;
+  BucketedFilings& operator=(const BucketedFilings&) = delete;
+
+  std::size_t size() const { return starts_.back(); }
+
+  // Places chunk `c`'s filings; each chunk writes its own slots.
+  void place(std::size_t c, const ChunkFilings& chunk) {
+    std::vector<std::size_t>& next = chunk_starts_[c];
+    for (std::size_t i = 0; i < chunk.filings.size(); ++i) {
+      const KeyedCandidate& filing = chunk.filings[i];
+      std::construct_at(filings_ + next[buckets_.of(chunk.maps[i], filing.hash)]++, filing);
+    }
+    std::vector<std::size_t>().swap(next);
+  }
+
+  std::span<KeyedCandidate> bucket(std::size_t b) {
+    return std::span(filings_ + starts_[b], starts_[b + 1] - starts_[b]);
+  }
+
+ private:
+  Buckets buckets_;
+  std::vector<std::size_t> starts_;                     // per bucket, and the end
+  std::vector<std::vector<std::size_t>> chunk_starts_;  // per chunk, its next slot per bucket
+  KeyedCandidate* filings_;
 };
 
 }  // namespace
@@ -234,68 +319,91 @@ bool operator==(const VariantIndex& a, const VariantIndex& b) {
 
 VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMap& values,
                                  VariantBuildShape shape) {
-  const std::vector<Source> sources = variant_sources(composite, values);
-  const std::size_t value_count = values.size();
+  WorkerPool& pool = WorkerPool::process();
+  const Sources sources(composite, values);
   const std::size_t chunk = std::max<std::size_t>(1, shape.sources_per_chunk);
   const std::size_t chunk_count = (sources.size() + chunk - 1) / chunk;
-  const std::size_t run_count = std::bit_ceil(std::clamp<std::size_t>(shape.hash_runs, 1, 256));
+  const Buckets buckets(std::bit_ceil(std::clamp<std::size_t>(shape.hash_runs, 1, 256)));
+  const std::size_t run_count = buckets.run_count();
   constexpr std::size_t MAPS = VariantIndex::MAP_COUNT;
 
   // Deriving the keys is most of the work and independent per source: chunks of sources run on
-  // the pool, next to the one task that lays out the text list. Each chunk files its keys by map
-  // and by hash range, so that each (map, range) run is then sorted as a task of its own; a map
-  // is its runs laid out in range order.
-  auto texts = std::make_shared<SourceTexts>();
+  // the pool. Each chunk also copies its sources' texts, which it reads anyway (a loaded values
+  // map lists them in text order, so they lie scattered), and counts its filings by map and hash
+  // range (a bucket). Then every text and every filing goes straight to its place, and each
+  // bucket is sorted and written into its map as a task of its own.
   std::vector<ChunkFilings> chunks(chunk_count);
-  WorkerPool::process().for_each_range(chunk_count + 1, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t task = begin; task < end; ++task) {
-      if (task == chunk_count) {
-        *texts = source_texts(sources, value_count);
-        continue;
-      }
-      FilingCollector collector(chunks[task], run_count);
-      const std::size_t last = std::min(sources.size(), (task + 1) * chunk);
-      for (std::size_t at = task * chunk; at < last; ++at) {
-        collector.collect(sources[at], text_ids(at, value_count));
+  for (std::size_t c = 0; c < chunk_count; ++c) {
+    chunks[c].reserve(std::min(chunk, sources.size() - c * chunk), buckets.count());
+  }
+  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      const std::size_t first = c * chunk;
+      const std::size_t last = std::min(sources.size(), first + chunk);
+      ChunkFilings& out = chunks[c];
+      FilingCollector collector(out, buckets);
+      for (std::size_t at = first; at < last; ++at) {
+        out.texts += sources.text(at);
+        out.text_ends.push_back(std::uint32_t(out.texts.size()));
+        if (const std::optional<Source> source = sources[at]) collector.collect(*source);
       }
     }
   });
 
-  std::vector<std::vector<KeyedCandidate>> runs(MAPS * run_count);
-  WorkerPool::process().for_each_range(runs.size(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t r = begin; r < end; ++r) {
-      std::size_t size = 0;
-      for (const ChunkFilings& c : chunks) size += c.runs[r].size();
-      runs[r].reserve(size);
-      for (ChunkFilings& c : chunks) {
-        runs[r].insert(runs[r].end(), c.runs[r].begin(), c.runs[r].end());
-        std::vector<KeyedCandidate>().swap(c.runs[r]);
-      }
-      VariantMap::sort_filings(runs[r], *texts);
+  auto texts = std::make_shared<SourceTexts>();
+  std::vector<std::size_t> text_starts(chunk_count + 1, 0);
+  for (std::size_t c = 0; c < chunk_count; ++c) {
+    text_starts[c + 1] = text_starts[c] + chunks[c].texts.size();
+  }
+  texts->resize(sources.size(), text_starts.back());
+  BucketedFilings filings(chunks, buckets);
+  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      texts->place_piece(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
+      filings.place(c, chunks[c]);
+      std::string().swap(chunks[c].texts);
+      std::vector<std::uint32_t>().swap(chunks[c].text_ends);
+      std::vector<KeyedCandidate>().swap(chunks[c].filings);
+      std::vector<std::uint8_t>().swap(chunks[c].maps);
     }
   });
 
+  std::vector<RunShape> shapes(buckets.count());
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      VariantMap::sort_filings(filings.bucket(b), *texts);
+      shapes[b] = VariantMap::measure_run(filings.bucket(b), *texts);
+    }
+  });
+
+  // Each map has room for its buckets, which are then written side by side in range order.
   VariantIndex index;
   index.texts = texts;
   const std::array<VariantMap*, MAPS> maps = variant_maps(index);
-  WorkerPool::process().for_each_range(MAPS, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t m = begin; m < end; ++m) {
-      std::vector<std::span<const KeyedCandidate>> parts(runs.begin() + m * run_count,
-                                                         runs.begin() + (m + 1) * run_count);
-      *maps[m] = VariantMap::from_sorted_runs(parts, texts, hash_bytes);
+  std::vector<RunShape> starts(buckets.count());
+  for (std::size_t m = 0; m < MAPS; ++m) {
+    RunShape at;
+    for (std::size_t r = 0; r < run_count; ++r) {
+      starts[m * run_count + r] = at;
+      at += shapes[m * run_count + r];
+    }
+    *maps[m] = VariantMap::with_room(at, texts, hash_bytes);
+  }
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b)
+      maps[b / run_count]->write_run(filings.bucket(b), starts[b]);
+  });
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      VariantMap& map = *maps[b / run_count];
+      const std::size_t parts = std::min(run_count, map.directory_cells());
+      if (b % run_count < parts) map.fill_directory(b % run_count, parts);
     }
   });
   // The maps hold copies of their keys: the derived keys go, freed on the pool too.
-  WorkerPool::process().for_each_range(chunks.size() + runs.size(), 1,
-                                       [&](std::size_t begin, std::size_t end) {
-                                         for (std::size_t task = begin; task < end; ++task) {
-                                           if (task < chunks.size()) {
-                                             chunks[task] = {};
-                                           } else {
-                                             runs[task - chunks.size()] = {};
-                                           }
-                                         }
-                                       });
+  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) chunks[c] = {};
+  });
   return index;
 }
 

@@ -1,8 +1,11 @@
 #include "pipeline/variant_map.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <compare>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace korrimel::core {
@@ -29,7 +32,7 @@ std::strong_ordering compare_candidates(const StoredCandidate& a, const StoredCa
 }  // namespace
 
 std::uint32_t SourceTexts::add(std::string_view text) {
-  bytes_.append(text);
+  bytes_.insert(bytes_.end(), text.begin(), text.end());
   ends_.push_back(bytes_.size());
   return std::uint32_t(ends_.size() - 1);
 }
@@ -45,7 +48,18 @@ void SourceTexts::shrink_to_fit() {
 }
 
 std::uint64_t SourceTexts::memory_bytes() const {
-  return (bytes_.empty() ? 0 : bytes_.capacity() + 1) + sizeof(std::size_t) * ends_.capacity();
+  return bytes_.capacity() + sizeof(std::size_t) * ends_.capacity();
+}
+
+void SourceTexts::resize(std::size_t texts, std::size_t bytes) {
+  ends_.resize(texts);
+  bytes_.resize(bytes);
+}
+
+void SourceTexts::place_piece(std::size_t first, std::size_t at, std::string_view bytes,
+                              std::span<const std::uint32_t> ends) {
+  if (!bytes.empty()) std::memcpy(bytes_.data() + at, bytes.data(), bytes.size());
+  for (std::size_t i = 0; i < ends.size(); ++i) ends_[first + i] = at + ends[i];
 }
 
 Candidate VariantList::operator[](std::size_t i) const {
@@ -63,7 +77,7 @@ std::vector<Candidate> VariantList::candidates() const {
 }
 
 void VariantMap::sort_filings(std::span<KeyedCandidate> filings, const SourceTexts& texts) {
-  std::sort(filings.begin(), filings.end(), [&](const KeyedCandidate& a, const KeyedCandidate& b) {
+  const auto less = [&](const KeyedCandidate& a, const KeyedCandidate& b) {
     if (a.hash != b.hash) return a.hash < b.hash;
     if (a.key != b.key) return a.key < b.key;
     if (auto order = compare_candidates(a.candidate, b.candidate, a.key, texts); order != 0) {
@@ -72,72 +86,165 @@ void VariantMap::sort_filings(std::span<KeyedCandidate> filings, const SourceTex
     // Equal texts under different numbers: the lower numbers first, so the kept one is fixed.
     return std::pair(a.candidate.value, a.candidate.alias) <
            std::pair(b.candidate.value, b.candidate.alias);
-  });
+  };
+  constexpr std::size_t FEW = 64;
+  std::uint64_t low = UINT64_MAX;
+  std::uint64_t high = 0;
+  for (const KeyedCandidate& filing : filings) {
+    low = std::min(low, filing.hash);
+    high = std::max(high, filing.hash);
+  }
+  const int spread = std::bit_width(low ^ high);  // the hash bits that differ among the filings
+  if (filings.size() < FEW || spread == 0) {
+    std::sort(filings.begin(), filings.end(), less);
+    return;
+  }
+  // Hashes are spread evenly: one pass on their highest differing bits, moving each filing into
+  // its group in place, leaves groups of a filing or two, each then sorted in the full order. In
+  // place, with the counts on the stack: a worker's heap would keep any room taken here.
+  constexpr int MAX_DIGIT_BITS = 11;
+  const int digit_bits = std::min({spread, int(std::bit_width(filings.size())), MAX_DIGIT_BITS});
+  const int shift = spread - digit_bits;
+  const std::size_t digits = std::size_t(1) << digit_bits;
+  const auto digit = [&](const KeyedCandidate& f) {
+    return std::size_t(f.hash >> shift) & (digits - 1);
+  };
+  std::array<std::uint32_t, (std::size_t(1) << MAX_DIGIT_BITS) + 1> starts{};
+  for (const KeyedCandidate& filing : filings) ++starts[digit(filing) + 1];
+  for (std::size_t d = 1; d <= digits; ++d) starts[d] += starts[d - 1];
+  std::array<std::uint32_t, std::size_t(1) << MAX_DIGIT_BITS> next{};
+  std::copy(starts.begin(), starts.begin() + std::ptrdiff_t(digits), next.begin());
+  for (std::size_t d = 0; d < digits; ++d) {
+    while (next[d] < starts[d + 1]) {
+      KeyedCandidate moving = filings[next[d]];
+      for (std::size_t to = digit(moving); to != d; to = digit(moving)) {
+        std::swap(moving, filings[next[to]++]);
+      }
+      filings[next[d]++] = moving;
+    }
+  }
+  for (std::size_t d = 0; d < digits; ++d) {
+    if (starts[d + 1] - starts[d] > 1) {
+      std::sort(filings.begin() + starts[d], filings.begin() + starts[d + 1], less);
+    }
+  }
 }
 
 VariantMap VariantMap::from_sorted_runs(std::span<const std::span<const KeyedCandidate>> runs,
                                         std::shared_ptr<const SourceTexts> texts, KeyHash hash) {
-  VariantMap map;
-  std::size_t filings = 0;
-  std::size_t key_bytes = 0;
+  std::vector<RunShape> shapes;
+  RunShape total;
   for (std::span<const KeyedCandidate> run : runs) {
-    filings += run.size();
-    for (const KeyedCandidate& filing : run) key_bytes += filing.key.size();
+    shapes.push_back(measure_run(run, *texts));
+    total += shapes.back();
   }
-  map.candidates_.reserve(filings);
-  map.entries_.reserve(filings);
-  map.keys_.reserve(key_bytes);
-  for (std::span<const KeyedCandidate> run : runs) {
-    const KeyedCandidate* previous = nullptr;
-    for (const KeyedCandidate& filing : run) {
-      if (previous != nullptr && previous->hash == filing.hash && previous->key == filing.key) {
-        if (compare_candidates(previous->candidate, filing.candidate, filing.key, *texts) != 0) {
-          map.candidates_.push_back(filing.candidate);
-        }
-      } else {
-        map.entries_.push_back(Entry{filing.hash, map.keys_.size(),
-                                     std::uint32_t(filing.key.size()),
-                                     std::uint32_t(map.candidates_.size())});
-        map.keys_.append(filing.key);
-        map.candidates_.push_back(filing.candidate);
-      }
-      previous = &filing;
-    }
+  VariantMap map = with_room(total, std::move(texts), hash);
+  RunShape at;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    map.write_run(runs[r], at);
+    at += shapes[r];
   }
-  map.keys_.shrink_to_fit();
-  map.entries_.shrink_to_fit();
-  map.candidates_.shrink_to_fit();
-  map.texts_ = std::move(texts);
-  map.hash_ = hash;
-  map.fill_slots();
+  map.fill_directory(0, 1);
   return map;
 }
 
-// At most half the slots are taken, so a probe for an absent key ends soon.
-void VariantMap::fill_slots() {
-  if (entries_.empty()) return;
-  slots_.assign(std::bit_ceil(entries_.size() * 2), 0);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    std::size_t slot = entries_[i].hash & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = std::uint32_t(i + 1);
+namespace {
+
+// Calls visit(filing, new_key) for each filing of a sorted run that the map keeps: the first
+// filing of each key, and each later one whose candidate differs from the one before it.
+template <typename Visit>
+void for_each_kept(std::span<const KeyedCandidate> run, const SourceTexts& texts, Visit&& visit) {
+  const KeyedCandidate* previous = nullptr;
+  for (const KeyedCandidate& filing : run) {
+    if (previous != nullptr && previous->hash == filing.hash && previous->key == filing.key) {
+      if (compare_candidates(previous->candidate, filing.candidate, filing.key, texts) != 0) {
+        visit(filing, false);
+      }
+    } else {
+      visit(filing, true);
+    }
+    previous = &filing;
   }
 }
 
+}  // namespace
+
+RunShape VariantMap::measure_run(std::span<const KeyedCandidate> run, const SourceTexts& texts) {
+  RunShape shape;
+  for_each_kept(run, texts, [&shape](const KeyedCandidate& filing, bool new_key) {
+    ++shape.candidates;
+    if (!new_key) return;
+    ++shape.entries;
+    shape.key_bytes += filing.key.size();
+  });
+  return shape;
+}
+
+VariantMap VariantMap::with_room(RunShape total, std::shared_ptr<const SourceTexts> texts,
+                                 KeyHash hash) {
+  // Entries name keys and candidates by 32-bit positions.
+  if (total.key_bytes > UINT32_MAX || total.candidates > UINT32_MAX) {
+    throw std::length_error("variant map too large");
+  }
+  VariantMap map;
+  map.texts_ = std::move(texts);
+  map.hash_ = hash;
+  if (total.entries == 0) return map;
+  map.keys_.resize(total.key_bytes);
+  map.entries_.resize(total.entries);
+  map.candidates_.resize(total.candidates);
+  const std::size_t cells = std::bit_ceil(std::max<std::size_t>(2, total.entries));
+  map.directory_.resize(cells + 1);
+  map.directory_shift_ = 64 - std::countr_zero(cells);
+  return map;
+}
+
+void VariantMap::write_run(std::span<const KeyedCandidate> run, RunShape at) {
+  Entry* entry = entries_.data() + at.entries;
+  char* key = keys_.data() + at.key_bytes;
+  StoredCandidate* candidate = candidates_.data() + at.candidates;
+  for_each_kept(run, *texts_, [&](const KeyedCandidate& filing, bool new_key) {
+    if (new_key) {
+      *entry++ = Entry{filing.hash, std::uint32_t(key - keys_.data()),
+                       std::uint32_t(candidate - candidates_.data())};
+      if (!filing.key.empty()) std::memcpy(key, filing.key.data(), filing.key.size());
+      key += filing.key.size();
+    }
+    *candidate++ = filing.candidate;
+  });
+}
+
+void VariantMap::fill_directory(std::size_t part, std::size_t parts) {
+  const std::size_t cells = directory_cells();
+  if (cells == 0) return;
+  const std::size_t begin = part * cells / parts;
+  const std::size_t end = (part + 1) * cells / parts;
+  // The first entry at or past cell `begin`, then one walk over the part's entries.
+  std::size_t i =
+      std::size_t(std::partition_point(entries_.begin(), entries_.end(),
+                                       [&](const Entry& e) { return cell_of(e.hash) < begin; }) -
+                  entries_.begin());
+  for (std::size_t cell = begin; cell < end; ++cell) {
+    while (i < entries_.size() && cell_of(entries_[i].hash) < cell) ++i;
+    directory_[cell] = std::uint32_t(i);
+  }
+  if (end == cells) directory_[cells] = std::uint32_t(entries_.size());
+}
+
 VariantList VariantMap::find(std::string_view key) const {
-  if (slots_.empty()) return {};
+  if (entries_.empty()) return {};
   const std::uint64_t h = hash_(key);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = h & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    const std::size_t i = slots_[slot] - 1;
+  const std::size_t cell = cell_of(h);
+  for (std::size_t i = directory_[cell]; i < directory_[cell + 1]; ++i) {
+    if (entries_[i].hash > h) break;
     if (entries_[i].hash == h && key_at(i) == key) return list_at(i);
   }
   return {};
 }
 
 std::string_view VariantMap::key_at(std::size_t i) const {
-  return std::string_view(keys_).substr(entries_[i].key_begin, entries_[i].key_size);
+  const std::size_t end = i + 1 < entries_.size() ? entries_[i + 1].key_begin : keys_.size();
+  return std::string_view(keys_.data() + entries_[i].key_begin, end - entries_[i].key_begin);
 }
 
 VariantList VariantMap::list_at(std::size_t i) const {
@@ -147,14 +254,14 @@ VariantList VariantMap::list_at(std::size_t i) const {
 }
 
 std::uint64_t VariantMap::memory_bytes() const {
-  return (keys_.empty() ? 0 : keys_.capacity() + 1) + sizeof(Entry) * entries_.capacity() +
+  return keys_.capacity() + sizeof(Entry) * entries_.capacity() +
          sizeof(StoredCandidate) * candidates_.capacity() +
-         sizeof(std::uint32_t) * slots_.capacity();
+         sizeof(std::uint32_t) * directory_.capacity();
 }
 
 bool operator==(const VariantMap& a, const VariantMap& b) {
   if (a.keys_ != b.keys_ || a.entries_ != b.entries_ || a.candidates_ != b.candidates_ ||
-      a.slots_ != b.slots_ || a.hash_ != b.hash_) {
+      a.directory_ != b.directory_ || a.hash_ != b.hash_) {
     return false;
   }
   if (a.texts_ == b.texts_) return true;

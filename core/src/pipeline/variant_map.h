@@ -1,8 +1,9 @@
 // VariantMap: a read-only map from a key text to the lookup candidates filed under it, laid out
-// flat: the distinct keys in one byte arena, one entry per key holding its hash and the range of
-// its candidates in one contiguous array, and an open-addressing table of entry numbers. A
-// candidate is two numbers into the text list the maps of one index share (`SourceTexts`), so a
-// key's list costs 8 bytes per candidate instead of two owned strings.
+// flat: the distinct keys back to back in one byte array, one entry per key (its hash, where its
+// key starts, where its candidates start) in hash order, one contiguous candidate array, and a
+// directory that gives, for each value of the hash's top bits, the first entry whose hash has them
+// or higher ones. A candidate is two numbers into the text list the maps of one index share
+// (`SourceTexts`), so a key's list costs 8 bytes per candidate instead of two owned strings.
 //
 // Lists are never empty, hold no two equal candidates and come in candidate order. A map never
 // changes once made; it may be copied (copies share the text list, which is read-only) and read
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/candidate.h"
+#include "pipeline/uninitialized_vector.h"
 
 namespace korrimel::core {
 
@@ -26,20 +28,27 @@ class SourceTexts {
  public:
   std::uint32_t add(std::string_view text);
   std::string_view operator[](std::uint32_t id) const {
-    return std::string_view(bytes_).substr(ends_[id] - length(id), length(id));
+    return std::string_view(bytes_.data() + ends_[id] - length(id), length(id));
   }
   std::size_t size() const { return ends_.size(); }
   void reserve(std::size_t texts, std::size_t bytes);
   void shrink_to_fit();
   std::uint64_t memory_bytes() const;
 
+  // Room for `texts` texts of `bytes` bytes in all, filled piece by piece: a piece is texts
+  // `first`, `first` + 1, ... given back to back in `bytes`, text i of them ending at `ends[i]`
+  // there, and starting at byte `at` of the list. Pieces may be placed by several threads at once.
+  void resize(std::size_t texts, std::size_t bytes);
+  void place_piece(std::size_t first, std::size_t at, std::string_view bytes,
+                   std::span<const std::uint32_t> ends);
+
   friend bool operator==(const SourceTexts&, const SourceTexts&) = default;
 
  private:
   std::size_t length(std::uint32_t id) const { return ends_[id] - (id == 0 ? 0 : ends_[id - 1]); }
 
-  std::string bytes_;
-  std::vector<std::size_t> ends_;  // text i ends at ends_[i]
+  UninitializedVector<char> bytes_;
+  UninitializedVector<std::size_t> ends_;  // text i ends at ends_[i]
 };
 
 // A candidate as stored: its folded value and the text it was filed under, by number.
@@ -60,6 +69,21 @@ struct KeyedCandidate {
 };
 
 using KeyHash = std::uint64_t (*)(std::string_view);
+
+// What a sorted run of filings adds to a map (distinct keys, kept candidates, key bytes); summed
+// over the runs before one, where that run's part of the map starts.
+struct RunShape {
+  std::size_t entries = 0;
+  std::size_t candidates = 0;
+  std::size_t key_bytes = 0;
+
+  RunShape& operator+=(const RunShape& other) {
+    entries += other.entries;
+    candidates += other.candidates;
+    key_bytes += other.key_bytes;
+    return *this;
+  }
+};
 
 // The candidates of one key, read in place. Empty for an absent key.
 class VariantList {
@@ -94,6 +118,17 @@ class VariantMap {
   // Sorts filings by hash, then key, then candidate order.
   static void sort_filings(std::span<KeyedCandidate> filings, const SourceTexts& texts);
 
+  // The same map made in parts, which may run on several threads at once: each run measured,
+  // a map with room for their sum, each run written at the sum of the runs before it, then each
+  // part of the directory filled once every run is written.
+  static RunShape measure_run(std::span<const KeyedCandidate> run, const SourceTexts& texts);
+  static VariantMap with_room(RunShape total, std::shared_ptr<const SourceTexts> texts,
+                              KeyHash hash);
+  void write_run(std::span<const KeyedCandidate> run, RunShape at);
+  // Fills part `part` of `parts` (at most directory_cells()) of the directory.
+  void fill_directory(std::size_t part, std::size_t parts);
+  std::size_t directory_cells() const { return directory_.empty() ? 0 : directory_.size() - 1; }
+
   VariantList find(std::string_view key) const;
   bool contains(std::string_view key) const { return !find(key).empty(); }
 
@@ -108,21 +143,24 @@ class VariantMap {
   friend bool operator==(const VariantMap& a, const VariantMap& b);
 
  private:
+  // A key ends where the next begins, and so does a list.
   struct Entry {
     std::uint64_t hash;
-    std::size_t key_begin;  // in keys_
-    std::uint32_t key_size;
-    std::uint32_t first;  // in candidates_; a key's list ends where the next begins
+    std::uint32_t key_begin;  // in keys_
+    std::uint32_t first;      // in candidates_
 
     friend bool operator==(const Entry&, const Entry&) = default;
   };
 
-  void fill_slots();
+  std::size_t cell_of(std::uint64_t hash) const { return std::size_t(hash >> directory_shift_); }
 
-  std::string keys_;
-  std::vector<Entry> entries_;
-  std::vector<StoredCandidate> candidates_;
-  std::vector<std::uint32_t> slots_;  // entry number + 1; 0 is an empty slot
+  UninitializedVector<char> keys_;
+  UninitializedVector<Entry> entries_;
+  UninitializedVector<StoredCandidate> candidates_;
+  // Per value of the hash's top bits (a power of two of them, about one per entry), the first
+  // entry whose hash has them or higher; one more cell holds the entry count.
+  UninitializedVector<std::uint32_t> directory_;
+  int directory_shift_ = 63;
   std::shared_ptr<const SourceTexts> texts_;
   KeyHash hash_ = nullptr;
 };
