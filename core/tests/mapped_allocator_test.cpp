@@ -31,8 +31,9 @@ TEST(MappedAllocator, ListKeepsItsContentsAcrossTheThreshold) {
 }
 
 TEST(MappedAllocator, TextOfEverySizeRoundTrips) {
-  for (const std::size_t size : {std::size_t(0), std::size_t(15), std::size_t(16),
-                                 MAPPED_BLOCK_BYTES - 1, MAPPED_BLOCK_BYTES, 3 * MAPPED_BLOCK_BYTES}) {
+  for (const std::size_t size :
+       {std::size_t(0), std::size_t(15), std::size_t(16), MAPPED_BLOCK_BYTES - 1,
+        MAPPED_BLOCK_BYTES, 3 * MAPPED_BLOCK_BYTES}) {
     MappedString text(size, 'x');
     text.append("end");
     ASSERT_EQ(text.size(), size + 3);
