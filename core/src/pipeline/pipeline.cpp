@@ -113,6 +113,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
   // (a fold is seldom longer than its value): a block a worker allocates and the build later frees
   // stays in that worker's heap arena, which release_free_heap cannot shrink.
   std::vector<PackedTexts> folds(chunk_count(entries.size()));
+  std::size_t value_bytes = 0;
   for (std::size_t chunk = 0; chunk < folds.size(); ++chunk) {
     const std::size_t first = chunk * CHUNK_VALUES;
     const std::size_t last = std::min(first + CHUNK_VALUES, entries.size());
@@ -122,6 +123,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
     }
     folds[chunk].bytes.reserve(bytes);
     folds[chunk].ends.reserve(last - first);
+    value_bytes += bytes;
   }
   pool.for_each_range(folds.size(), 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t chunk = begin; chunk < end && !stop_now(); ++chunk) {
@@ -153,8 +155,6 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
   bk_tree_reserve(index.bk_tree, kept.size());
   index.trigram.counts.reserve(kept.size());
   // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
-  std::size_t value_bytes = 0;
-  for (const PipelineEntry& entry : entries) value_bytes += entry.value.size();
   pipeline.values.reserve(entries.size(), value_bytes);
 
   // Each structure is filled by one thread in value order, so it gets the same lists in the same
