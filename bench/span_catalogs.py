@@ -274,8 +274,9 @@ def education(rng):
     for i, (name, code, level, kind, city) in enumerate(named):
         district = by_code[code]
         size = {"Elementary": (250, 700), "Middle": (400, 1100), "K-8": (300, 900)}.get(level, (600, 4000))
-        schools.append((i + 1, name, f"{fixed.randint(10, 56):02}{fixed.randint(0, 99999):05}{i:05}", district[0],
-                        city, district[4], level, kind, person(fixed), rng.randint(*size), fixed.choice(held.SCHOOL_RATINGS)))
+        nces_id = f"{fixed.randint(10, 56):02}{fixed.randint(0, 99999):05}{i:05}"
+        schools.append((i + 1, name, nces_id, district[0], city, district[4], level, kind, person(fixed),
+                        rng.randint(*size), fixed.choice(held.SCHOOL_RATINGS)))
     grades = {"Elementary": range(0, 6), "Middle": range(6, 9), "K-8": range(0, 9), "K-12": range(0, 13),
               "High": range(9, 13)}
     teachers = []
@@ -324,7 +325,8 @@ def real_estate(rng):
     neighborhoods = [(i + 1, name, city, zip_code) for i, (name, city, zip_code) in enumerate(NEIGHBORHOODS)]
     hood = {(n[1], n[2]): n for n in neighborhoods}
     agencies = [(i + 1, name, person(fixed), fixed.choice(sorted(held.CITY_STATES)),
-                 f"({fixed.randint(200, 999)}) 555-{fixed.randint(1000, 9999)}") for i, name in enumerate(held.AGENCIES)]
+                 f"({fixed.randint(200, 999)}) 555-{fixed.randint(1000, 9999)}")
+                for i, name in enumerate(held.AGENCIES)]
     buildings = []
     for i, (name, neighborhood, city, floors) in enumerate(BUILDINGS):
         buildings.append((i + 1, name, hood[(neighborhood, city)][0], city, fixed.randint(1, 999),
@@ -345,7 +347,9 @@ def real_estate(rng):
         building = rng.choice(buildings) if rng.random() < 0.3 else None
         if building:
             neighborhood = neighborhoods[building[2] - 1]
-            number, street, unit, kind = building[4], building[5], f"Unit {rng.randint(2, building[6])}{rng.choice('ABCDEF')}", rng.choice(["CONDO", "CONDO", "COOP", "LOFT"])
+            number, street = building[4], building[5]
+            unit = f"Unit {rng.randint(2, building[6])}{rng.choice('ABCDEF')}"
+            kind = rng.choice(["CONDO", "CONDO", "COOP", "LOFT"])
             built = building[7]
         else:
             neighborhood = rng.choice(neighborhoods)
@@ -458,8 +462,9 @@ def restaurants(rng):
                        rng.randint(12, 240), round(rng.uniform(2.5, 5.0), 1), rng.randint(1950, 2024)))
         items = held.MENUS[cuisine]
         for item in fixed.sample(items, max(3, len(items) * 3 // 4)):
+            meat = any(word in item for word in ("Chicken", "Beef", "Pork", "Lamb"))
             menu.append((len(menu) + 1, i + 1, item, held.MENU_CATEGORIES.get(item, "Main"),
-                         rng.randint(3, 60) + 0.99, int(not any(w in item for w in ("Chicken", "Beef", "Pork", "Lamb")))))
+                         rng.randint(3, 60) + 0.99, int(not meat)))
     inspectors = [person(rng) for _ in range(24)]
     inspections = []
     for i in range(1600):

@@ -312,7 +312,8 @@ CODE_SLOTS = {"alpha2", "alpha3", "state_code", "currency_code", "sku", "dept_co
 KINDS = ("typo", "partial", "code", "quantity")
 # A number written as a quantity, in the questions that carry no tags.
 QUANTITY = re.compile(r"\b(?:over|under|above|below|more than|less than|fewer than|at least|top|between)\s+\d"
-                      r"|\b\d[\d,.]*\s*(?:k|m|%|million|dollars|miles|bed|bedrooms?|years?|days?|floors|seats|people)\b")
+                      r"|\b\d[\d,.]*\s*(?:k|m|%|million|dollars|miles|bed|bedrooms?|years?|days?|floors|seats"
+                      r"|people)\b")
 
 
 @dataclass

@@ -226,7 +226,8 @@ HEADLINE = [("found", "found"), ("top hit right", "top hit right"),
             ("number phrases: share of found kept", "number phrases"),
             ("found, a value misspelt", "found, kind typo"),
             ("found, partial names and aliases", "found, kind partial"),
-            ("found, codes and abbreviations", "found, kind code"), ("found, beside a quantity", "found, kind quantity"),
+            ("found, codes and abbreviations", "found, kind code"),
+            ("found, beside a quantity", "found, kind quantity"),
             ("no-value with a quantity, hit >= 0.9", "no-value confident, quantity"), ("p50 latency", "p50")]
 STYLES = ["as written", "lower case", "capitals", "typo", "code in lower case", "hand-written"]
 
@@ -265,8 +266,9 @@ def report_scope(results, title, names):
         print(f"{label:40}" + "".join(f"{cell(*scoped[m], key):>{width}}" for m in matchers))
 
 
-def report_catalogs(results, groups):
-    """The headline figures of every catalog and group, one table per matcher."""
+def report_catalogs(results, groups, total=None):
+    """The headline figures of every catalog and group, and of `total`'s catalogs together, one
+    table per matcher."""
     columns = [("found", "found"), ("top", "top hit right"), ("wrong3", "wrong in first 3"),
                ("noval.9", "no-value confident"), ("conf ok", "confident hits right"),
                ("numbers", "number phrases"), ("typo", "found, kind typo"), ("partial", "found, kind partial"),
@@ -278,8 +280,11 @@ def report_catalogs(results, groups):
                 if name in per_catalog:
                     cells = [cell(*merged(per_catalog, [name]), key, counts=False) for _, key in columns]
                     print(f"  {name:14}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in cells))
-            cells = [cell(*merged(per_catalog, names), key, counts=False) for _, key in columns]
-            print(f"{title:16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in cells))
+            print(f"{title:16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in
+                                          (cell(*merged(per_catalog, names), key, counts=False) for _, key in columns)))
+        if total:
+            print(f"{'all':16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in
+                                          (cell(*merged(per_catalog, total), key, counts=False) for _, key in columns)))
 
 
 def show_misses(per_catalog):
@@ -349,7 +354,7 @@ def main():
                               f"{len(chosen) - values} none, {hand} hand-written", names)
     if "travel" in catalogs:
         print(f"\n(travel also runs {len(probes)} multi-value probes)")
-    report_catalogs(results, groups + ([("all", args.catalogs)] if len(groups) > 1 else []))
+    report_catalogs(results, groups, args.catalogs if len(groups) > 1 else None)
     if args.show_misses:
         show_misses(results[args.show_misses])
 
