@@ -1,6 +1,8 @@
 """The questions of span_questions.py: hand-written phrasings per catalog whose {slots} a seeded draw
 fills with catalog values, hand-written questions that name no value, and the questions of
-span_questions_hand.txt, written out in full with their gold values.
+span_questions_hand.txt (the tuned four catalogs) and span_questions_hand_heldout.txt (the held-out
+four), written out in full with their gold values. The held-out catalogs' phrasings are in
+span_question_set_heldout.py.
 
 A slot's gold item is the value it was filled with, as (table, field, value); any other field of the
 same catalog that stores the same text (a city named Singapore beside the country) is an equally
@@ -12,6 +14,7 @@ import re
 from dataclasses import dataclass
 from pathlib import Path
 
+import span_question_set_heldout as heldout
 from span_catalogs import fold
 
 TEMPLATES = {
@@ -276,7 +279,10 @@ how many different aircraft types do we fly
 """,
 }
 
-HAND_WRITTEN = Path(__file__).resolve().parent / "span_questions_hand.txt"
+TEMPLATES.update(heldout.TEMPLATES)
+NO_VALUE.update(heldout.NO_VALUE)
+HERE = Path(__file__).resolve().parent
+HAND_WRITTEN = [HERE / "span_questions_hand.txt", HERE / "span_questions_hand_heldout.txt"]
 # Names people use that no catalog column stores: the value they mean.
 COUNTRY_ALIASES = {"UK": "United Kingdom", "Britain": "United Kingdom", "UAE": "United Arab Emirates",
                    "America": "United States", "Holland": "Netherlands", "Czechia": "Czech Republic",
@@ -297,10 +303,17 @@ AIRPORT_SHORT = {"Heathrow Airport": "Heathrow", "Gatwick Airport": "Gatwick", "
                  "Suvarnabhumi Airport": "Suvarnabhumi", "Ben Gurion Airport": "Ben Gurion",
                  "Stockholm Arlanda Airport": "Arlanda"}
 # Slots filled with a short name or alias that no column stores as such.
-SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"}
+SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"} | heldout.SHORT_SLOTS
 # Slots filled with codes: they keep their letters when a question gets a typo.
 CODE_SLOTS = {"alpha2", "alpha3", "state_code", "currency_code", "sku", "dept_code", "airport_code",
-              "airline_code"}
+              "airline_code"} | heldout.CODE_SLOTS
+# The kinds of mention a question can be tagged with: a value misspelt, a partial name, short name
+# or alias no column stores, a code or abbreviation, a number written as a quantity ("over 70").
+KINDS = ("typo", "partial", "code", "quantity")
+# A number written as a quantity, in the questions that carry no tags.
+QUANTITY = re.compile(r"\b(?:over|under|above|below|more than|less than|fewer than|at least|top|between)\s+\d"
+                      r"|\b\d[\d,.]*\s*(?:k|m|%|million|dollars|miles|bed|bedrooms?|years?|days?|floors|seats"
+                      r"|people)\b")
 
 
 @dataclass
@@ -312,44 +325,55 @@ class Question:
     gold: list
     style: str  # "as written", "lower case", "capitals", "typo", "code in lower case" or "hand-written"
     slots: tuple = ()  # the kinds of value it names: "country", "airline_short" ...
+    tags: frozenset = frozenset()  # of KINDS, for a hand-written question
+
+    @property
+    def kinds(self):
+        """Of KINDS: the tags of a hand-written question, or what the style, the slots and the text
+        say of the others."""
+        if self.style == "hand-written":
+            return set(self.tags)
+        found = {"quantity"} if QUANTITY.search(self.text.lower()) else set()
+        found |= {"typo"} if self.style == "typo" else set()
+        found |= {"partial"} if set(self.slots) & SHORT_SLOTS else set()
+        found |= {"code"} if set(self.slots) & CODE_SLOTS else set()
+        return found
 
 
 def slots(catalog):
-    """{slot: [(mention, (table, field, value))]} of one catalog."""
-    def column(table, name, exclude=()):
-        return [(v, (table, name, v)) for v in sorted(set(catalog.column(table, name))) if v not in exclude]
-
+    """{slot: [(mention, gold)]} of one catalog; gold is a (table, field, value) triple, or a tuple of
+    them when the mention names several values (a person's first and last name)."""
+    if catalog.name in heldout.SLOTS:
+        return heldout.SLOTS[catalog.name](catalog)
+    m = catalog.mentions
     if catalog.name == "geography":
         cities = set(catalog.column("countries", "capital"))
-        return {"country": column("countries", "name"), "alpha2": column("countries", "alpha2"),
-                "alpha3": column("countries", "alpha3"), "city": column("cities", "name", exclude=cities),
-                "capital": column("countries", "capital"), "continent": column("countries", "continent"),
+        return {"country": m("countries", "name"), "alpha2": m("countries", "alpha2"),
+                "alpha3": m("countries", "alpha3"), "city": m("cities", "name", exclude=cities),
+                "capital": m("countries", "capital"), "continent": m("countries", "continent"),
                 "country_alias": [(a, ("countries", "name", v)) for a, v in sorted(COUNTRY_ALIASES.items())]}
     if catalog.name == "retail":
-        return {"state": column("states", "name"), "state_code": column("states", "code"),
-                "currency": column("currencies", "name"), "currency_code": column("currencies", "code"),
-                "company": column("customers", "company_name"), "segment": column("customers", "segment"),
-                "tier": column("customers", "tier"), "uscity": column("customers", "city"),
-                "product": column("products", "name"), "category": column("products", "category"),
-                "sku": column("products", "sku"), "status": column("orders", "status"),
-                "ship_mode": column("orders", "ship_mode"), "payment": column("orders", "payment_method"),
-                "region": column("states", "region")}
+        return {"state": m("states", "name"), "state_code": m("states", "code"),
+                "currency": m("currencies", "name"), "currency_code": m("currencies", "code"),
+                "company": m("customers", "company_name"), "segment": m("customers", "segment"),
+                "tier": m("customers", "tier"), "uscity": m("customers", "city"),
+                "product": m("products", "name"), "category": m("products", "category"),
+                "sku": m("products", "sku"), "status": m("orders", "status"),
+                "ship_mode": m("orders", "ship_mode"), "payment": m("orders", "payment_method"),
+                "region": m("states", "region")}
     if catalog.name == "hr":
-        return {"department": column("departments", "name"), "dept_code": column("departments", "code"),
-                "office": column("offices", "city"), "office_country": column("offices", "country"),
-                "office_region": column("offices", "region"), "title": column("job_titles", "title"),
-                "first": column("employees", "first_name"), "last": column("employees", "last_name"),
-                "person": sorted({(f"{first} {last}", ("person", first, last)) for first, last in
-                                  zip(catalog.column("employees", "first_name"),
-                                      catalog.column("employees", "last_name"))}),
-                "employment": column("employees", "employment_type")}
-    return {"airport_code": column("airports", "iata"), "airport": column("airports", "name"),
+        return {"department": m("departments", "name"), "dept_code": m("departments", "code"),
+                "office": m("offices", "city"), "office_country": m("offices", "country"),
+                "office_region": m("offices", "region"), "title": m("job_titles", "title"),
+                "first": m("employees", "first_name"), "last": m("employees", "last_name"),
+                "person": catalog.people("employees"), "employment": m("employees", "employment_type")}
+    return {"airport_code": m("airports", "iata"), "airport": m("airports", "name"),
             "airport_short": [(s, ("airports", "name", v)) for v, s in sorted(AIRPORT_SHORT.items())],
-            "city": column("airports", "city"), "airline": column("airlines", "name"),
+            "city": m("airports", "city"), "airline": m("airlines", "name"),
             "airline_short": [(s, ("airlines", "name", v)) for v, s in sorted(AIRLINE_SHORT.items())],
-            "airline_code": column("airlines", "iata"),
-            "alliance": column("airlines", "alliance", exclude={"None"}), "status": column("flights", "status"),
-            "aircraft": column("flights", "aircraft"), "country": column("airports", "country")}
+            "airline_code": m("airlines", "iata"),
+            "alliance": m("airlines", "alliance", exclude={"None"}), "status": m("flights", "status"),
+            "aircraft": m("flights", "aircraft"), "country": m("airports", "country")}
 
 
 def typo(mention, rng):
@@ -418,11 +442,7 @@ class QuestionMaker:
             style = "code in lower case"
         gold = []
         for slot, mention, triple in picked.values():
-            if slot == "person":
-                gold.append(self.gold_item(("employees", "first_name", triple[1])))
-                gold.append(self.gold_item(("employees", "last_name", triple[2])))
-            else:
-                gold.append(self.gold_item(triple))
+            gold += [self.gold_item(t) for t in triple] if isinstance(triple[0], tuple) else [self.gold_item(triple)]
         text = template.format(**{n: mention for n, (_, mention, _) in picked.items()})
         if style == "lower case":
             text = text.lower()
@@ -436,22 +456,29 @@ def draw_style(rng):
     return "lower case" if roll < 0.28 else "capitals" if roll < 0.31 else "typo" if roll < 0.47 else "as written"
 
 
-def hand_written(catalogs, path=HAND_WRITTEN):
-    """The questions of the hand-written file; a gold value no catalog holds is an error."""
+def hand_written(catalogs, paths=HAND_WRITTEN):
+    """The questions of the hand-written files whose catalog is among `catalogs`; a gold value the
+    catalog does not hold, or an unknown tag, is an error."""
     makers = {name: QuestionMaker(catalog) for name, catalog in catalogs.items()}
     out = []
-    for number, line in enumerate(path.read_text().splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        name, text, gold_text = (part.strip() for part in line.split("|"))
-        gold = []
-        for value in filter(None, (v.strip() for v in gold_text.split(";"))):
-            path_text, _, value = value.partition("=")
-            triple = (*path_text.split("."), value)
-            if triple not in makers[name].same_text.get(fold(value), []):
-                raise ValueError(f"{path.name}:{number}: {name} holds no {path_text}={value!r}")
-            gold.append(makers[name].gold_item(triple))
-        out.append(Question(name, text, gold, "hand-written"))
+    for path in paths:
+        for number, line in enumerate(path.read_text().splitlines(), 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            name, text, gold_text, *tag_text = (part.strip() for part in line.split("|"))
+            if name not in makers:
+                continue
+            tags = frozenset(filter(None, (t.strip() for t in "".join(tag_text).split(","))))
+            if tags - set(KINDS):
+                raise ValueError(f"{path.name}:{number}: unknown tags {sorted(tags - set(KINDS))}")
+            gold = []
+            for value in filter(None, (v.strip() for v in gold_text.split(";"))):
+                path_text, _, value = value.partition("=")
+                triple = (*path_text.split("."), value)
+                if triple not in makers[name].same_text.get(fold(value), []):
+                    raise ValueError(f"{path.name}:{number}: {name} holds no {path_text}={value!r}")
+                gold.append(makers[name].gold_item(triple))
+            out.append(Question(name, text, gold, "hand-written", tags=tags))
     return out
 
 

@@ -1,7 +1,13 @@
 """Values named in questions as people type them: DatasetCatalog.resolve_anywhere beside a RapidFuzz
-span matcher, on four SQLite catalogs (span_catalogs.py: geography, retail, hr, travel) and 300+
-questions (span_question_set.py and span_questions_hand.txt: mixed case, all lower case, a typo in a
-value, one to four values or none), each with its gold (table, field, value) set.
+span matcher, on eight SQLite catalogs (span_catalogs.py) and 1100+ questions (span_question_set.py,
+span_question_set_heldout.py and the hand-written span_questions_hand*.txt: mixed case, all lower
+case, a typo in a value, partial names, codes, one to four values or none), each with its gold
+(table, field, value) set.
+
+The catalogs come in two groups, reported apart and together:
+- tuned: geography, retail, hr, travel, the catalogs resolve_anywhere was tuned on;
+- held-out: education, real_estate, automotive, restaurants, whose questions and gold were written
+  before resolve_anywhere was run on them: a check on kinds of catalog it was not tuned for.
 
 Matchers, side by side on the same questions:
 - resolve_anywhere with default arguments, on catalogs built by korrimel.index_sqlite;
@@ -12,21 +18,26 @@ Matchers, side by side on the same questions:
 
 A hit is right when its (table, field, value) is in the question's gold set or names the same
 entity (the identifying fields of one row and the columns that refer to them, span_catalogs.py).
-Figures per matcher:
+Figures per matcher, per group of catalogs and per catalog:
 - found: value questions whose every gold value (or its entity) is among the hits;
 - top hit right: value questions whose first hit is right;
 - wrong in first 3: hits among the first 3 that are not right, per question (every question);
 - no-value confident: questions naming no value that get a hit with confidence >= 0.9;
 - confident hits right: hits with confidence >= 0.9 that are right;
+- number phrases kept: found when " over 100k", " in the 2nd quarter" or " in the last 24h" is
+  appended to every value question, as a share of the plain found;
+- found by kind of mention: a value misspelt, a partial name or alias no column stores, a code or
+  abbreviation, a value beside a number written as a quantity ("over 70", "top 10"); and the
+  no-value questions with such a quantity that get a hit >= 0.9;
 - p50 latency of one question;
-- number probe: found when " over 100k", " in the 2nd quarter" or " in the last 24h" is appended to
-  every value question, and the share of the plain found it keeps;
-- multi-value probe: "{airline} flights to {city}" and "flights to {city}", share whose city is found.
+- multi-value probe (travel): "{airline} flights to {city}" and "flights to {city}", share whose
+  city is found.
 
 Run (`make bench-venv` makes bench/.venv with rapidfuzz):
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_questions.py
 Options: --seed N (catalog rows and questions), --per-template N (questions per phrasing),
---probes N (questions of the multi-value probe), --catalog-dir DIR (keep the SQLite files),
+--probes N (questions of the multi-value probe), --catalogs LIST (comma-separated catalog names or
+the groups held-out and tuned; all eight by default), --catalog-dir DIR (keep the SQLite files),
 --show-misses [MATCHER] (every question a matcher gets wrong, with its first hits and what went
 wrong; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain, korrimel by default)."""
 import argparse
@@ -143,92 +154,162 @@ def grade(question, match, grader, tally, latencies):
     confident = [r for hit, r in zip(hits, right) if hit["confidence"] >= CONFIDENT]
     tally.add("confident hits right", sum(confident), len(confident))
     problems = [f"{wrong3} wrong in first 3"] if wrong3 else []
+    kinds = question.kinds
     if not question.gold:
         tally.add("no-value confident", bool(confident))
+        if "quantity" in kinds:
+            tally.add("no-value confident, quantity", bool(confident))
         return hits, right, problems + (["confident hit"] if confident else [])
     found = grader.found(hits, question.gold)
     top = bool(right) and right[0]
     tally.add("found", found)
     tally.add("top hit right", top)
-    for kind, counts in [(question.style, True), (question.catalog, True),
-                         ("two or more values", len(question.gold) > 1),
-                         ("naming a code", bool(set(question.slots) & span_question_set.CODE_SLOTS)),
-                         ("short names and aliases", bool(set(question.slots) & span_question_set.SHORT_SLOTS))]:
-        if counts:
-            tally.add(f"found, {kind}", found)
+    tally.add(f"found, {question.style}", found)
+    tally.add(f"found, {question.catalog}", found)
+    if len(question.gold) > 1:
+        tally.add("found, two or more values", found)
+    for kind in kinds:
+        tally.add(f"found, kind {kind}", found)
     problems += ([] if found else ["not found"]) + ([] if top or not hits else ["top hit wrong"])
     lost = []
     for phrase in NUMBER_PHRASES:
         kept = grader.found(match(question.text + phrase), question.gold)
         tally.add(f"found +'{phrase.strip()}'", kept)
+        tally.add("number phrases", kept)
         lost += [phrase.strip()] if found and not kept else []
     return hits, right, problems + ([f"lost with {' / '.join(lost)} appended"] if lost else [])
 
 
 def evaluate(matchers, graders, questions, probes):
-    """{matcher: (Tally, latencies, misses)}; a miss is (question, hits, right, problems)."""
+    """{matcher: {catalog: (Tally, latencies, misses)}}; a miss is (question, hits, right, problems)."""
     results = {}
     for name, match_in in matchers.items():
-        tally, latencies, misses = Tally(), [], []
+        per_catalog = {}
         for question in questions:
+            tally, latencies, misses = per_catalog.setdefault(question.catalog, (Tally(), [], []))
             hits, right, problems = grade(question, match_in[question.catalog], graders[question.catalog], tally,
                                           latencies)
             if problems:
                 misses.append((question, hits, right, problems))
-        grader, match = graders["travel"], match_in["travel"]
-        for with_airline, alone in probes:
-            for label, question in (("airline flights to city", with_airline), ("flights to city", alone)):
-                hits = match(question.text)
-                found = grader.found(hits, question.gold)
-                tally.add(label, found)
-                if not found:
-                    misses.append((question, hits, [grader.right(hit, question.gold) for hit in hits],
-                                   ["city not found"]))
-        results[name] = (tally, latencies, misses)
+        if probes:
+            grader, match = graders["travel"], match_in["travel"]
+            tally, _, misses = per_catalog.setdefault("travel", (Tally(), [], []))
+            for with_airline, alone in probes:
+                for label, question in (("airline flights to city", with_airline), ("flights to city", alone)):
+                    hits = match(question.text)
+                    found = grader.found(hits, question.gold)
+                    tally.add(label, found)
+                    if not found:
+                        misses.append((question, hits, [grader.right(hit, question.gold) for hit in hits],
+                                       ["city not found"]))
+        results[name] = per_catalog
     return results
 
 
-def report(results):
-    names = list(results)
-    rows = [("found", "found"), ("top hit right", "top hit right"), ("wrong in first 3 (per question)", None),
+def merged(per_catalog, names):
+    """(Tally, latencies) of several catalogs together."""
+    tally, latencies = Tally(), []
+    for name in names:
+        if name in per_catalog:
+            part, times, _ = per_catalog[name]
+            for key, (good, total) in part.counts.items():
+                tally.add(key, good, total)
+            latencies += times
+    return tally, latencies
+
+
+# The figures of every scope: (label, tally key); a key of None is computed in cell().
+HEADLINE = [("found", "found"), ("top hit right", "top hit right"),
+            ("wrong in first 3 (per question)", "wrong in first 3"),
             ("no-value questions with a hit >= 0.9", "no-value confident"),
-            ("hits >= 0.9 that are right", "confident hits right"), ("p50 latency", None)]
-    styles = ["as written", "lower case", "capitals", "typo", "code in lower case", "hand-written"]
-    rows += [(f"  found, {s}", f"found, {s}") for s in styles]
-    rows += [(f"  found, {c}", f"found, {c}") for c in span_catalogs.NAMES]
-    rows += [("  found, two or more values", "found, two or more values"),
-             ("  found, naming a code", "found, naming a code"),
-             ("  found, short names and aliases", "found, short names and aliases")]
-    rows += [(f"found +'{p.strip()}' (kept)", f"found +'{p.strip()}'") for p in NUMBER_PHRASES]
-    rows += [("'{airline} flights to {city}': city", "airline flights to city"),
-             ("'flights to {city}': city", "flights to city")]
-    width = 28
-    print(f"{'':40}" + "".join(f"{n:>{width}}" for n in names))
+            ("hits >= 0.9 that are right", "confident hits right"),
+            ("number phrases: share of found kept", "number phrases"),
+            ("found, a value misspelt", "found, kind typo"),
+            ("found, partial names and aliases", "found, kind partial"),
+            ("found, codes and abbreviations", "found, kind code"),
+            ("found, beside a quantity", "found, kind quantity"),
+            ("no-value with a quantity, hit >= 0.9", "no-value confident, quantity"), ("p50 latency", "p50")]
+STYLES = ["as written", "lower case", "capitals", "typo", "code in lower case", "hand-written"]
+
+
+def cell(tally, latencies, key, counts=True):
+    if key == "p50":
+        return f"{1000 * statistics.median(latencies):.2f} ms" if latencies else "-"
+    if key == "wrong in first 3":
+        good, total = tally.counts.get(key, (0, 0))
+        return f"{good / total:.2f}" if total else "-"
+    if key == "number phrases" or key.startswith("found +"):
+        plain = tally.ratio("found")
+        kept = f"{100 * tally.ratio(key) / plain:.1f}%" if plain else "-"
+        return f"{tally.share(key)} kept {kept}" if key.startswith("found +") else kept
+    if not counts:
+        good, total = tally.counts.get(key, (0, 0))
+        return f"{100 * good / total:.1f}%" if total else "-"
+    return tally.share(key)
+
+
+def report_scope(results, title, names):
+    """Every figure of a group of catalogs, one column per matcher."""
+    matchers = list(results)
+    scoped = {m: merged(results[m], names) for m in matchers}
+    rows = list(HEADLINE)
+    rows += [(f"  found, {s}", f"found, {s}") for s in STYLES]
+    rows += [(f"  found, {c}", f"found, {c}") for c in names]
+    rows += [("  found, two or more values", "found, two or more values")]
+    rows += [(f"  found +'{p.strip()}'", f"found +'{p.strip()}'") for p in NUMBER_PHRASES]
+    if "travel" in names and any(scoped[m][0].counts.get("flights to city") for m in matchers):
+        rows += [("  '{airline} flights to {city}': city", "airline flights to city"),
+                 ("  'flights to {city}': city", "flights to city")]
+    width = 30
+    print(f"\n== {title}\n{'':40}" + "".join(f"{m:>{width}}" for m in matchers))
     for label, key in rows:
-        cells = []
-        for name in names:
-            tally, latencies, _ = results[name]
-            if label.startswith("wrong"):
-                good, total = tally.counts["wrong in first 3"]
-                cells.append(f"{good / total:.2f}")
-            elif label == "p50 latency":
-                cells.append(f"{1000 * statistics.median(latencies):.2f} ms")
-            elif label.startswith("found +"):
-                kept = tally.ratio(key) / tally.ratio("found") if tally.ratio("found") else 0.0
-                cells.append(f"{tally.share(key)} {100 * kept:3.0f}%")
-            else:
-                cells.append(tally.share(key))
-        print(f"{label:40}" + "".join(f"{c:>{width}}" for c in cells))
+        print(f"{label:40}" + "".join(f"{cell(*scoped[m], key):>{width}}" for m in matchers))
 
 
-def show_misses(misses):
-    for question, hits, right, problems in misses:
-        gold = "; ".join(" | ".join(f"{t}.{f}={v}" for t, f, v in item[:2]) for item in question.gold) or "(none)"
-        print(f"\n[{question.catalog}, {question.style}] {question.text}\n  {', '.join(problems)}; gold: {gold}")
-        for at, hit in enumerate(hits[:3]):
-            mark = "ok " if at < len(right) and right[at] else "-- "
-            print(f"  {mark}{hit['confidence']:.2f} {hit['table']}.{hit['field']}={hit['value']!r}"
-                  f" <- {hit.get('matched_text', '')!r}")
+def report_catalogs(results, groups, total=None):
+    """The headline figures of every catalog and group, and of `total`'s catalogs together, one
+    table per matcher."""
+    columns = [("found", "found"), ("top", "top hit right"), ("wrong3", "wrong in first 3"),
+               ("noval.9", "no-value confident"), ("conf ok", "confident hits right"),
+               ("numbers", "number phrases"), ("typo", "found, kind typo"), ("partial", "found, kind partial"),
+               ("codes", "found, kind code"), ("quant", "found, kind quantity"), ("p50", "p50")]
+    for matcher, per_catalog in results.items():
+        print(f"\n== per catalog: {matcher}\n{'':16}" + "".join(f"{c:>9}" for c, _ in columns))
+        for title, names in groups:
+            for name in names:
+                if name in per_catalog:
+                    cells = [cell(*merged(per_catalog, [name]), key, counts=False) for _, key in columns]
+                    print(f"  {name:14}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in cells))
+            print(f"{title:16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in
+                                          (cell(*merged(per_catalog, names), key, counts=False) for _, key in columns)))
+        if total:
+            print(f"{'all':16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in
+                                          (cell(*merged(per_catalog, total), key, counts=False) for _, key in columns)))
+
+
+def show_misses(per_catalog):
+    for _, _, misses in per_catalog.values():
+        for question, hits, right, problems in misses:
+            gold = "; ".join(" | ".join(f"{t}.{f}={v}" for t, f, v in item[:2]) for item in question.gold) or "(none)"
+            print(f"\n[{question.catalog}, {question.style}] {question.text}\n  {', '.join(problems)}; gold: {gold}")
+            for at, hit in enumerate(hits[:3]):
+                mark = "ok " if at < len(right) and right[at] else "-- "
+                print(f"  {mark}{hit['confidence']:.2f} {hit['table']}.{hit['field']}={hit['value']!r}"
+                      f" <- {hit.get('matched_text', '')!r}")
+
+
+def selected(text):
+    """The catalog names of a --catalogs argument, in report order."""
+    groups = {"held-out": span_catalogs.HELD_OUT, "tuned": span_catalogs.TUNED, "all": span_catalogs.NAMES}
+    names = set()
+    for part in filter(None, (p.strip() for p in text.split(","))):
+        if part not in groups and part not in span_catalogs.NAMES:
+            raise argparse.ArgumentTypeError(f"unknown catalog {part!r}: one of {', '.join(span_catalogs.NAMES)}, "
+                                             f"held-out, tuned or all")
+        names.update(groups.get(part, [part]))
+    if not names:
+        raise argparse.ArgumentTypeError("no catalog named")
+    return [n for n in span_catalogs.HELD_OUT + span_catalogs.TUNED if n in names]
 
 
 def main():
@@ -236,14 +317,20 @@ def main():
     parser.add_argument("--seed", type=int, default=35)
     parser.add_argument("--per-template", type=int, default=2)
     parser.add_argument("--probes", type=int, default=200, help="questions of the multi-value probe")
+    parser.add_argument("--catalogs", type=selected, default=selected("all"),
+                        help="comma-separated catalog names, or held-out, tuned or all (the default)")
     parser.add_argument("--catalog-dir")
     parser.add_argument("--show-misses", nargs="?", const="korrimel",
                         choices=["korrimel", "rapidfuzz", "rapidfuzz-plain"])
     args = parser.parse_args()
 
-    catalogs = span_catalogs.catalogs(args.seed)
-    questions = span_question_set.questions(catalogs, args.seed, args.per_template)
-    probes = span_question_set.city_probes(catalogs["travel"], args.seed, args.probes)
+    # Every catalog's questions are drawn, in one order, whichever are run: a catalog's questions
+    # do not depend on which others are selected.
+    every = span_catalogs.catalogs(args.seed)
+    questions = [q for q in span_question_set.questions(every, args.seed, args.per_template)
+                 if q.catalog in args.catalogs]
+    catalogs = {name: every[name] for name in args.catalogs}
+    probes = span_question_set.city_probes(every["travel"], args.seed, args.probes) if "travel" in catalogs else []
     with tempfile.TemporaryDirectory() as scratch:
         paths = span_catalogs.write_all(catalogs, args.catalog_dir or scratch)
         indexed = {name: korrimel.index_sqlite(str(path)) for name, path in paths.items()}
@@ -254,14 +341,22 @@ def main():
         }
         graders = {name: Grader(c) for name, c in catalogs.items()}
         results = evaluate(matchers, graders, questions, probes)
-    value_questions = sum(1 for q in questions if q.gold)
-    print(f"{len(questions)} questions ({value_questions} naming values, {len(questions) - value_questions} none), "
-          f"{len(probes)} multi-value probes, seed {args.seed}")
-    print("korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans <= 6 words, "
-          "with a stop-word list; rapidfuzz-plain: without it\n")
-    report(results)
+    print(f"seed {args.seed}; korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans "
+          f"<= 6 words, with a stop-word list; rapidfuzz-plain: without it")
+    groups = [(title, [n for n in names if n in catalogs]) for title, names in
+              (("held-out four", span_catalogs.HELD_OUT), ("tuned four", span_catalogs.TUNED))]
+    groups = [(title, names) for title, names in groups if names]
+    for title, names in groups + ([("all catalogs", args.catalogs)] if len(groups) > 1 else []):
+        chosen = [q for q in questions if q.catalog in names]
+        values = sum(1 for q in chosen if q.gold)
+        hand = sum(1 for q in chosen if q.style == "hand-written")
+        report_scope(results, f"{title} ({', '.join(names)}): {len(chosen)} questions, {values} naming values, "
+                              f"{len(chosen) - values} none, {hand} hand-written", names)
+    if "travel" in catalogs:
+        print(f"\n(travel also runs {len(probes)} multi-value probes)")
+    report_catalogs(results, groups, args.catalogs if len(groups) > 1 else None)
     if args.show_misses:
-        show_misses(results[args.show_misses][2])
+        show_misses(results[args.show_misses])
 
 
 if __name__ == "__main__":
