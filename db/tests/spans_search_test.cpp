@@ -32,6 +32,7 @@
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
+#include "spans/ordinary_word_spans.h"
 #include "spans/span_call.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
@@ -189,7 +190,8 @@ std::vector<bool> literal_silent(std::string_view text,
 
 // The search as written out from the public operations: every span in every mode it reaches,
 // no skipped resolution, a fresh resolution of each span from its texts. A span is tried where it
-// stands on no word of a convincing match found before, and a lone function word is not tried.
+// stands on no word of a convincing match found before, and a lone function word is not tried;
+// what a span finds past the reach of its ordinary words goes, or waits as a guess.
 CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_view text,
                                          const SpanSearchOptions& search,
                                          const ResolveContext& context) {
@@ -201,6 +203,8 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
                  std::make_move_iterator(more.end()));
   };
   const std::vector<bool> silent = literal_silent(text, tokens);
+  const OrdinaryWordSpans ordinary(text, tokens);
+  Candidates guesses;
   std::vector<bool> covered(tokens.size(), false);
   const auto tried = [&](const std::string& span) {
     const std::vector<std::string_view> words = core::split_white_space(span);
@@ -269,6 +273,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         }
         if (!placed) span_silent.assign(span_words.size(), false);
         drop_touching_hits(*got, span_words, span_silent, schema_words(catalog.resolve_index()));
+        ordinary.keep_within_reach(span, *got, guesses);
         append(*got);
       }
       if (!any) continue;
@@ -285,6 +290,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   }
   drop_hits_on_exactly_named_words(found);
   rank_catalog_candidates(found, search.resolve.top_n, true);
+  append_guesses(found, std::move(guesses), search.resolve.top_n);
   return found;
 }
 

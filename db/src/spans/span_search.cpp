@@ -19,6 +19,7 @@
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
+#include "spans/ordinary_word_spans.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
 
@@ -140,6 +141,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   const ContextText whole(text);
   const std::vector<std::string_view>& tokens = whole.words;
   Candidates found;
+  Candidates guesses;  // on ordinary words, ranked after every other hit
   // Some span is resolved exactly when there is a word and a span length.
   if (!tokens.empty() && options.max_span_tokens > 0) {
     const SpanCall call(catalog, whole, options.resolve, context);
@@ -149,6 +151,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // A function word alone names no value; the words of a convincing match are not searched
     // again, so shorter spans inside it cannot crowd it out, while the other words still are.
     const std::vector<bool> silent = silent_function_words(text, tokens);
+    const OrdinaryWordSpans ordinary(text, tokens);
     std::vector<bool> covered(tokens.size(), false);
     const auto searched = [&](const std::string& span, std::size_t word_count) {
       const std::vector<std::string_view> words = core::split_white_space(span);
@@ -180,6 +183,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       std::vector<Candidates> by_span = GroupSearch(call, group, counted).run();
       for (std::size_t s = 0; s < by_span.size(); ++s) {
         keep_named(group.spans[s], by_span[s]);
+        ordinary.keep_within_reach(group.spans[s], by_span[s], guesses);
         append(found, std::move(by_span[s]));
       }
       rank_catalog_candidates(found, top_n, false);
@@ -196,6 +200,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   }
   drop_hits_on_exactly_named_words(found);
   rank_catalog_candidates(found, top_n, true);
+  append_guesses(found, std::move(guesses), top_n);
   return found;
 }
 

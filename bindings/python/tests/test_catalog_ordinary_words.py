@@ -1,0 +1,76 @@
+"""Ordinary English words in a question are those words, not misspelt or shortened names: 'data' is
+not the town 'Datia' nor 'sales' the city 'Salem', while a name written as one ('Delta',
+'Heathrow') and a value that is an ordinary word ('Sales') are still found."""
+import sqlite3
+
+import pytest
+
+from korrimel import index_sqlite
+
+GUESS = 0.5
+
+
+@pytest.fixture(scope="module")
+def catalog(tmp_path_factory):
+    path = tmp_path_factory.mktemp("ordinary_words") / "words.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE cities (id INTEGER PRIMARY KEY, city TEXT);
+        CREATE TABLE departments (id INTEGER PRIMARY KEY, department_name TEXT);
+        CREATE TABLE airlines (id INTEGER PRIMARY KEY, airline_name TEXT);
+        CREATE TABLE airports (id INTEGER PRIMARY KEY, airport_name TEXT);
+        CREATE TABLE films (id INTEGER PRIMARY KEY, title TEXT);
+    """)
+    db.executemany("INSERT INTO cities (city) VALUES (?)",
+                   [("Datia",), ("Salem",), ("Sumber",), ("Boston",), ("Liverpool",)])
+    db.executemany("INSERT INTO departments (department_name) VALUES (?)",
+                   [("Sales",), ("Engineering",), ("Data Science",)])
+    db.executemany("INSERT INTO airlines (airline_name) VALUES (?)",
+                   [("Delta Air Lines",), ("United Airlines",)])
+    db.executemany("INSERT INTO airports (airport_name) VALUES (?)",
+                   [("London Heathrow Airport",), ("Logan International Airport",)])
+    db.executemany("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Toy Story",)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def by_value(found):
+    return {c["value"]: c for c in found}
+
+
+@pytest.mark.parametrize(("text", "named", "absent"), [
+    ("show me the data for Boston", {"Boston"}, {"Datia", "Data Science", "Showgirls"}),
+    ("total sales in Boston", {"Sales", "Boston"}, {"Salem"}),
+    ("what number of orders belong to Boston", {"Boston"}, {"Sumber"}),
+    ("live music in Boston", {"Boston"}, {"Liverpool"}),
+])
+def test_a_word_in_small_letters_beside_names_finds_only_what_it_names(catalog, text, named, absent):
+    found = by_value(catalog.resolve_anywhere(text))
+    assert named <= set(found)
+    assert all(found[v]["confidence"] == 1.0 for v in named)
+    assert not absent & set(found)
+
+
+def test_in_small_letters_only_the_other_hits_are_guesses_after_the_exact_ones(catalog):
+    found = catalog.resolve_anywhere("show me the data for boston")
+    assert found[0]["value"] == "Boston" and found[0]["confidence"] == 1.0
+    guesses = [c for c in found if c["value"] in {"Datia", "Showgirls"}]
+    assert guesses and all(c["confidence"] <= GUESS for c in guesses)
+    scores = [c["ranking_score"] for c in found]
+    assert scores == sorted(scores, reverse=True)
+    assert not catalog.resolve_anywhere_response("show me the data for boston")["ambiguous"]
+
+
+@pytest.mark.parametrize(("text", "value", "word"), [
+    ("cheapest Delta flights from Boston", "Delta Air Lines", "delta"),
+    ("flights to Heathrow", "London Heathrow Airport", "heathrow"),
+    ("flights to heathrow from Boston", "London Heathrow Airport", "heathrow"),
+    ("headcount of the Sales department", "Sales", "sales"),
+    ("headcount of the sales department in Boston", "Sales", "sales"),
+])
+def test_names_and_values_that_are_ordinary_words_are_still_found(catalog, text, value, word):
+    found = by_value(catalog.resolve_anywhere(text))
+    assert value in found
+    alone = by_value(catalog.resolve_anywhere(word))
+    assert found[value]["confidence"] == alone[value]["confidence"] > GUESS

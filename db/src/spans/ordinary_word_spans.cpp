@@ -1,0 +1,160 @@
+#include "spans/ordinary_word_spans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/context_text.h"
+#include "spans/singular_form.h"
+#include "spans/span_hit_rules.h"
+#include "spans/written_words.h"
+#include "text/english_words.h"
+
+namespace korrimel::catalog {
+namespace {
+
+bool has_capital(std::string_view word) {
+  for (std::size_t i = 0; i < word.size();)
+    if (core::is_uppercase(core::next_scalar(word, i))) return true;
+  return false;
+}
+
+// 'I' and its contractions are written with a capital whatever the writer's habit.
+bool capital_by_rule(std::string_view word) {
+  return word == "I" || word.starts_with("I'") || word.starts_with("I\u2019");
+}
+
+}  // namespace
+
+std::vector<WordReach> ordinary_word_reach(std::string_view text,
+                                           std::span<const std::string_view> tokens) {
+  std::vector<WordReach> reach(tokens.size(), WordReach::Full);
+  if (tokens.size() < 2) return reach;
+  const std::vector<WrittenToken> written = written_tokens(text, tokens);
+  const bool small_letters = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+  // The writer marks names with capitals: some word that opens no sentence has one.
+  const bool capitals_mark_names =
+      small_letters && std::ranges::any_of(written, [](const WrittenToken& w) {
+        return !w.opens_sentence && has_capital(w.word) && !capital_by_rule(w.word);
+      });
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!is_english_word(tokens[i])) continue;
+    if (written.empty()) {
+      reach[i] = WordReach::Guess;
+    } else if (has_capital(written[i].word)) {
+      const bool made_a_name = small_letters && !written[i].opens_sentence;
+      reach[i] = made_a_name ? WordReach::Full : WordReach::Guess;
+    } else {
+      reach[i] = capitals_mark_names ? WordReach::Named : WordReach::Guess;
+    }
+  }
+  return reach;
+}
+
+bool names_as_written(const CatalogCandidate& hit) {
+  if (names_exactly(hit)) return true;
+  const std::optional<std::string> singular = singular_form(hit.matched_text);
+  if (!singular) return false;
+  return core::fold(hit.value()) == *singular ||
+         (hit.scored.matched_alias && core::fold(*hit.scored.matched_alias) == *singular);
+}
+
+OrdinaryWordSpans::OrdinaryWordSpans(std::string_view text,
+                                     std::span<const std::string_view> tokens)
+    : tokens_(tokens),
+      reach_(ordinary_word_reach(text, tokens)),
+      limits_any_(std::ranges::any_of(reach_, [](WordReach r) { return r != WordReach::Full; })) {}
+
+std::vector<WordReach> OrdinaryWordSpans::reach(std::span<const std::string_view> words) const {
+  std::vector<WordReach> widest(words.size(), WordReach::Full);
+  bool placed = false;
+  for (const std::size_t place : places_of(tokens_, words)) {
+    for (std::size_t i = 0; i < words.size(); ++i)
+      widest[i] = placed ? std::max(widest[i], reach_[place + i]) : reach_[place + i];
+    placed = true;
+  }
+  return widest;
+}
+
+WordReach OrdinaryWordSpans::hit_reach(std::span<const std::string_view> words,
+                                       const std::vector<WordReach>& reach,
+                                       const CatalogCandidate& hit) {
+  if (names_as_written(hit)) return WordReach::Full;
+  if (words.size() == 1) return reach.front();
+  if (matches_word_for_word(hit)) return WordReach::Full;
+  const std::string named =
+      core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+  const std::vector<std::string_view> named_words = article_free_tokens(named);
+  std::optional<WordReach> widest;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (std::ranges::any_of(named_words,
+                            [&](std::string_view w) { return tokens_near_match(words[i], w); }))
+      widest = std::max(widest.value_or(reach[i]), reach[i]);
+  return widest.value_or(WordReach::Full);
+}
+
+void OrdinaryWordSpans::keep_within_reach(std::string_view span,
+                                          std::vector<CatalogCandidate>& hits,
+                                          std::vector<CatalogCandidate>& guesses) const {
+  if (!limits_any_ || hits.empty()) return;
+  const std::vector<std::string_view> words = core::split_white_space(span);
+  const std::vector<WordReach> reach = this->reach(words);
+  if (std::ranges::all_of(reach, [](WordReach r) { return r == WordReach::Full; })) return;
+  std::vector<CatalogCandidate> kept;
+  for (CatalogCandidate& hit : hits) {
+    switch (hit_reach(words, reach, hit)) {
+      case WordReach::Full:
+        kept.push_back(std::move(hit));
+        break;
+      case WordReach::Guess:
+        hit.scored.confidence = std::min(hit.scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE);
+        guesses.push_back(std::move(hit));
+        break;
+      case WordReach::Named:
+        break;
+    }
+  }
+  hits = std::move(kept);
+}
+
+void append_guesses(std::vector<CatalogCandidate>& ranked, std::vector<CatalogCandidate> guesses,
+                    std::uint64_t top_n) {
+  if (guesses.empty()) return;
+  rank_catalog_candidates(guesses, top_n, true);
+  std::unordered_set<std::string_view> named;
+  for (const CatalogCandidate& c : ranked)
+    if (names_exactly(c))
+      core::for_each_white_space_word(c.matched_text, [&](std::string_view w) { named.insert(w); });
+  std::erase_if(guesses, [&](const CatalogCandidate& guess) {
+    bool all_named = true;
+    core::for_each_white_space_word(guess.matched_text, [&](std::string_view w) {
+      all_named = all_named && named.contains(w);
+    });
+    return all_named || std::ranges::any_of(ranked, [&](const CatalogCandidate& c) {
+             return c.table == guess.table && c.field == guess.field && c.value() == guess.value();
+           });
+  });
+  if (guesses.empty()) return;
+  if (!ranked.empty()) {
+    // Tested as the ambiguity test computes it, so that no rounding leaves a guess in the margin.
+    double ceiling = ranked.back().ranking_score - CATALOG_AMBIGUITY_MARGIN;
+    while (ranked.back().ranking_score - ceiling <= CATALOG_AMBIGUITY_MARGIN)
+      ceiling = std::nextafter(ceiling, -std::numeric_limits<double>::infinity());
+    const double lowered = std::max(0.0, guesses.front().ranking_score - ceiling);
+    for (CatalogCandidate& guess : guesses)
+      guess.ranking_score = std::min(guess.ranking_score - lowered, ceiling);
+  }
+  ranked.insert(ranked.end(), std::make_move_iterator(guesses.begin()),
+                std::make_move_iterator(guesses.end()));
+  if (ranked.size() > top_n) ranked.resize(top_n);
+}
+
+}  // namespace korrimel::catalog

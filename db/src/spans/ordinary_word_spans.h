@@ -1,0 +1,74 @@
+// Spans resting on ordinary English words ('data', 'sales', 'show'): in a sentence such a word is
+// that word, not a misspelt or shortened name ('Datia', 'Salem', 'Showgirls'), alone or beside
+// other words ('show me the data'). How far it reaches past the values it names depends on how it
+// is written:
+// - with a capital inside a text with small letters, not only opening a sentence ('cheapest Delta
+//   flights', 'near Heathrow'): as any other span, since the writer made it a name;
+// - in small letters inside a text that writes some other word with a capital: only the values it
+//   names as written (the value or an alias, or its plural: 'sales' for 'Sales', 'dramas' for
+//   'Drama');
+// - where the case says nothing (a text all in small letters or all in capitals, or a capital
+//   that only opens a sentence): its other hits are guesses, at a confidence of at most
+//   ORDINARY_WORD_GUESS_CONFIDENCE and ranked after every other hit.
+// A text of that one word alone is taken as it stands. Pure.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+
+namespace korrimel::catalog {
+
+// The confidence a guess on an ordinary word is given at most.
+inline constexpr double ORDINARY_WORD_GUESS_CONFIDENCE = 0.5;
+
+enum class WordReach {
+  Named,  // only the values the word names as written
+  Guess,  // its other hits are guesses
+  Full,   // searched as any span
+};
+
+// One reach per token (the words of the folded text), read from the text as written; a token that
+// cannot be traced to its written word is read as a guess.
+std::vector<WordReach> ordinary_word_reach(std::string_view text,
+                                           std::span<const std::string_view> tokens);
+
+// The value or an alias it was matched through, folded, is the matched text or its singular.
+bool names_as_written(const CatalogCandidate& hit);
+
+// The spans of a text, each word of a span with the widest reach it has at any place the span
+// stands (a span that stands nowhere is searched as any span).
+class OrdinaryWordSpans {
+ public:
+  // Borrows the tokens, which must outlive it.
+  OrdinaryWordSpans(std::string_view text, std::span<const std::string_view> tokens);
+
+  // Keeps of the hits of a span what the reach of its words allows. A hit of a one-word span
+  // rests on that word; a hit of a longer span that does not match it word for word rests on the
+  // words that meet the value's words, and one that meets none is kept. A hit it names as written
+  // is kept whatever the reach. Resting on words of reach Named only, a hit goes; on words of
+  // reach Guess or Named only, it moves, its confidence capped, to the end of `guesses`.
+  void keep_within_reach(std::string_view span, std::vector<CatalogCandidate>& hits,
+                         std::vector<CatalogCandidate>& guesses) const;
+
+ private:
+  std::vector<WordReach> reach(std::span<const std::string_view> words) const;
+  static WordReach hit_reach(std::span<const std::string_view> words,
+                             const std::vector<WordReach>& reach, const CatalogCandidate& hit);
+
+  std::span<const std::string_view> tokens_;
+  std::vector<WordReach> reach_;
+  bool limits_any_;  // some token has less than the full reach
+};
+
+// Appends the guesses to the hits (ranked, cut to `top_n`, exactly named words already dropped):
+// ranked among themselves, without those whose words exact hits all name or on a value already
+// found, their ranking scores lowered alike where needed to stay more than the ambiguity margin
+// below the last hit's, and the list cut to `top_n` again.
+void append_guesses(std::vector<CatalogCandidate>& ranked, std::vector<CatalogCandidate> guesses,
+                    std::uint64_t top_n);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/catalog/spans/span_search.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "resolve_evidence_fixture.h"
+#include "spans/ordinary_word_spans.h"
+#include "spans/written_words.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using ST = SemanticType;
+using Candidates = std::vector<CatalogCandidate>;
+
+TEST(WrittenWords, EachTokenKeepsTheWordItWasFoldedFrom) {
+  // Folded: sales ok rock n roll at joe s now.
+  const std::string_view text = "Sales? ok. Rock-n-Roll at \"Joe's.\" Now";
+  const std::string folded = core::fold(text);
+  const std::vector<std::string_view> tokens = core::split_white_space(folded);
+  std::vector<std::string> seen;
+  for (const WrittenToken& w : written_tokens(text, tokens))
+    seen.push_back(std::string(w.word) + (w.opens_sentence ? " ^" : ""));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"Sales? ^", "ok. ^", "Rock-n-Roll ^", "Rock-n-Roll ^",
+                                      "Rock-n-Roll ^", "at", "\"Joe's.\"", "\"Joe's.\"", "Now ^"}));
+  // Tokens that do not come from the text trace to nothing.
+  const std::vector<std::string_view> other{"sales", "data"};
+  EXPECT_TRUE(written_tokens("sales figures", other).empty());
+  EXPECT_TRUE(written_tokens("sales", other).empty());
+  EXPECT_TRUE(written_tokens("sales data more", other).empty());
+}
+
+TEST(OrdinaryWords, TheReachOfAWordFollowsHowItIsWritten) {
+  using enum WordReach;
+  struct Case {
+    std::string_view text;
+    std::vector<WordReach> reach;  // per token
+  };
+  const Case cases[] = {
+      // Boston is written with a capital: a word in small letters is the word it spells.
+      {"show me the data for Boston", {Named, Named, Named, Named, Named, Full}},
+      {"cheapest Delta flights", {Named, Full, Named}},
+      {"flights on DELTA from boston", {Named, Named, Full, Named, Full}},
+      // A capital that opens a sentence says nothing of a name, nor of the other words.
+      {"Delta flights to Boston", {Guess, Named, Named, Full}},
+      {"Show me the data", {Guess, Guess, Guess, Guess}},
+      {"Done. Show data for Boston", {Guess, Guess, Named, Named, Full}},
+      // 'I' is written with a capital by rule.
+      {"I need the data", {Full, Guess, Guess, Guess}},
+      // Small letters only, or capitals only: the case says nothing.
+      {"show me the data for boston", {Guess, Guess, Guess, Guess, Guess, Full}},
+      {"SHOW ME THE DATA FOR BOSTON", {Guess, Guess, Guess, Guess, Guess, Full}},
+      // A text of one word is taken as it stands.
+      {"data", {Full}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    EXPECT_EQ(ordinary_word_reach(c.text, tokens), c.reach) << c.text;
+  }
+  // A token that cannot be traced to its written word is read as a guess.
+  const std::vector<std::string_view> untraced{"sales", "boston"};
+  EXPECT_EQ(ordinary_word_reach("Sales in Boston", untraced), (std::vector{Guess, Full}));
+}
+
+CatalogCandidate hit(std::string value, std::string matched, double ranking_score,
+                     std::optional<std::string> alias = {}) {
+  CatalogCandidate c;
+  c.table = "t";
+  c.field = "f";
+  c.scored.name = std::move(value);
+  c.scored.matched_alias = std::move(alias);
+  c.scored.confidence = 0.5;
+  c.scored.raw_score = ranking_score;
+  c.ranking_score = ranking_score;
+  c.matched_text = std::move(matched);
+  return c;
+}
+
+std::vector<std::string> listed(const Candidates& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits) out.push_back(c.value() + " @" + c.matched_text);
+  return out;
+}
+
+TEST(OrdinaryWords, NamedAsWrittenMeansTheValueTheAliasOrTheirPlural) {
+  EXPECT_TRUE(names_as_written(hit("Sales", "sales", 1)));
+  EXPECT_TRUE(names_as_written(hit("Drama", "dramas", 1)));
+  EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "delta", 1, "Delta")));
+  EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "deltas", 1, "Delta")));
+  EXPECT_FALSE(names_as_written(hit("Salem", "sales", 1)));
+  EXPECT_FALSE(names_as_written(hit("Data Science", "data", 1)));
+  EXPECT_FALSE(names_as_written(hit("Country", "count", 1)));
+}
+
+TEST(OrdinaryWords, GuessesComeAfterEveryHitAndOutsideTheirAmbiguityMargin) {
+  // The hits as the final ranking leaves them, the exact one last with a low score.
+  Candidates ranked{hit("Salem Heights", "salem heights", 6.0), hit("Boston", "boston", 3.0)};
+  Candidates guesses{hit("Datia", "data", 4.8), hit("Showgirls", "show", 9.0),
+                     hit("Boston", "bostn", 2.0),     // a value already found
+                     hit("Bostonia", "boston", 1.0),  // a word an exact hit names
+                     hit("Boston Salem Line", "salem heights boston", 1.0)};  // all named
+  append_guesses(ranked, std::move(guesses), 10);
+  EXPECT_EQ(listed(ranked),
+            (std::vector<std::string>{"Salem Heights @salem heights", "Boston @boston",
+                                      "Showgirls @show", "Datia @data"}));
+  // Lowered alike, below the last hit by more than the margin, so the order is the scores'.
+  EXPECT_GT(3.0 - ranked[2].ranking_score, CATALOG_AMBIGUITY_MARGIN);
+  EXPECT_DOUBLE_EQ(ranked[2].ranking_score - ranked[3].ranking_score, 9.0 - 4.8);
+  // The cut to top_n holds, and guesses alone keep their scores.
+  Candidates full{hit("Boston", "boston", 3.0)};
+  append_guesses(full, {hit("Datia", "data", 4.8)}, 1);
+  EXPECT_EQ(listed(full), (std::vector<std::string>{"Boston @boston"}));
+  Candidates none;
+  append_guesses(none, {hit("Datia", "data", 4.8), hit("Showgirls", "show", 9.0)}, 10);
+  EXPECT_EQ(listed(none), (std::vector<std::string>{"Showgirls @show", "Datia @data"}));
+  EXPECT_EQ(none[0].ranking_score, 9.0);
+}
+
+// Places, departments, airlines, airports, films and genres; some values are ordinary words or
+// resemble them.
+class OrdinaryWordSpanSearch : public ::testing::Test {
+ protected:
+  static Catalog make_catalog() {
+    using testing::typed_field;
+    const std::vector<std::string> cities{"Datia", "Salem", "Sumber", "Boston", "Liverpool"};
+    const std::vector<std::string> departments{"Sales", "Engineering", "Data Science"};
+    const std::vector<std::string> airlines{"Delta Air Lines", "United Airlines"};
+    const std::vector<std::string> airports{"London Heathrow Airport", "Logan Airport"};
+    const std::vector<std::string> films{"Showgirls", "Toy Story"};
+    const std::vector<std::string> genres{"Drama", "Comedy"};
+    std::vector<TableProfile> tables{
+        testing::table_profile("cities", {typed_field("cities", "city", cities, ST::Location)}),
+        testing::table_profile("departments", {typed_field("departments", "department_name",
+                                                           departments, ST::Category)}),
+        testing::table_profile("airlines",
+                               {typed_field("airlines", "airline_name", airlines, ST::EntityName)}),
+        testing::table_profile("airports",
+                               {typed_field("airports", "airport_name", airports, ST::Location)}),
+        testing::table_profile("films", {typed_field("films", "title", films, ST::EntityName),
+                                         typed_field("films", "genre", genres, ST::Category)}),
+    };
+    std::vector<FieldResolverRecord> resolvers;
+    resolvers.push_back(testing::resolver_record("cities", "city", cities));
+    resolvers.push_back(testing::resolver_record("departments", "department_name", departments));
+    resolvers.push_back(testing::resolver_record("airlines", "airline_name", airlines));
+    resolvers.push_back(testing::resolver_record("airports", "airport_name", airports));
+    resolvers.push_back(testing::resolver_record("films", "title", films));
+    resolvers.push_back(testing::resolver_record("films", "genre", genres));
+    return testing::assembled_catalog(
+        testing::indexed_catalog(std::move(tables), std::move(resolvers)));
+  }
+
+  OrdinaryWordSpanSearch() : catalog_(make_catalog()) {}
+
+  Candidates search(std::string_view text) {
+    SpanSearchOptions options;
+    options.resolve.top_n = 10;
+    auto found = catalog_resolve_anywhere(catalog_, text, options, {});
+    EXPECT_TRUE(found) << found.error().message();
+    return found ? std::move(*found) : Candidates{};
+  }
+
+  static const CatalogCandidate* find(const Candidates& found, std::string_view value) {
+    const auto it =
+        std::ranges::find_if(found, [&](const CatalogCandidate& c) { return c.value() == value; });
+    return it == found.end() ? nullptr : &*it;
+  }
+
+  Catalog catalog_;
+};
+
+TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string_view> exact;    // found, confident
+    std::vector<std::string_view> guessed;  // found at most at the guess confidence, after them
+    std::vector<std::string_view> absent;
+  };
+  const Case cases[] = {
+      // Written in small letters where names have capitals: only what the words name.
+      {"show me the data for Boston", {"Boston"}, {}, {"Datia", "Data Science", "Showgirls"}},
+      {"total sales in Boston", {"Sales", "Boston"}, {}, {"Salem"}},
+      {"what number of orders belong to Boston", {"Boston"}, {}, {"Sumber"}},
+      {"live music in Boston", {"Boston"}, {}, {"Liverpool"}},
+      // A value that is an ordinary word, and a plural of one, are still named.
+      {"headcount of the sales department in Boston", {"Sales"}, {}, {"Salem"}},
+      {"how many dramas from Boston", {"Drama", "Boston"}, {}, {}},
+      // Small letters only: the other hits stay, as guesses.
+      {"show me the data for boston", {"Boston"}, {"Datia", "Showgirls"}, {}},
+      {"total sales in boston", {"Sales", "Boston"}, {}, {"Salem"}},
+      // Opening the sentence, a capital says nothing either.
+      {"Delta flights to Boston", {"Boston"}, {"Delta Air Lines"}, {}},
+  };
+  for (const Case& c : cases) {
+    const Candidates found = search(c.text);
+    std::size_t last_exact = 0;
+    for (std::string_view value : c.exact) {
+      const CatalogCandidate* x = find(found, value);
+      ASSERT_TRUE(x) << c.text << " lacks " << value;
+      EXPECT_GE(x->scored.confidence, 0.9) << c.text << ": " << value;
+      last_exact = std::max(last_exact, static_cast<std::size_t>(x - found.data()));
+    }
+    for (std::string_view value : c.guessed) {
+      const CatalogCandidate* x = find(found, value);
+      ASSERT_TRUE(x) << c.text << " lacks " << value;
+      EXPECT_LE(x->scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE) << c.text << ": " << value;
+      EXPECT_GT(static_cast<std::size_t>(x - found.data()), last_exact) << c.text << ": " << value;
+    }
+    for (std::string_view value : c.absent)
+      EXPECT_FALSE(find(found, value)) << c.text << ": " << value;
+  }
+}
+
+TEST_F(OrdinaryWordSpanSearch, AWordWrittenAsANameIsSearchedAsAnyOther) {
+  // Each word as a name inside a mixed-case text finds what it finds alone, confidence and all.
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"cheapest Delta flights", "delta"},
+      {"flights to Heathrow please", "heathrow"},
+      {"who sells in Salem", "salem"},
+      {"the Data team", "data"},
+  };
+  for (const auto& [text, word] : cases) {
+    const Candidates alone = search(word);
+    ASSERT_FALSE(alone.empty()) << word;
+    const Candidates found = search(text);
+    for (const CatalogCandidate& expected : alone) {
+      const auto it = std::ranges::find_if(found, [&](const CatalogCandidate& c) {
+        return c.value() == expected.value() && c.matched_text == word;
+      });
+      ASSERT_NE(it, found.end()) << text << " lacks " << expected.value();
+      EXPECT_EQ(it->scored.confidence, expected.scored.confidence) << text;
+    }
+  }
+  // 'heathrow' is no English word: found in part even in small letters.
+  const Candidates found = search("flights to heathrow from Boston");
+  const CatalogCandidate* heathrow = find(found, "London Heathrow Airport");
+  ASSERT_TRUE(heathrow);
+  EXPECT_GT(heathrow->scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE);
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
