@@ -193,7 +193,7 @@ void BM_CatalogAliasAssembly(benchmark::State& state) {
     state.PauseTiming();
     std::vector<FieldProfile> fields = paired;
     state.ResumeTiming();
-    assemble_catalog_aliases(fields, config);
+    assemble_catalog_aliases(fields, config, SchemaWords{});
     benchmark::DoNotOptimize(fields);
   }
   report_per_value(state, distinct);

@@ -54,5 +54,13 @@ TEST(RefersToIntegerKeyTest, DeclaredOrNamedReferencesToAnIntegerKey) {
   EXPECT_FALSE(refers_to_integer_key(column("physician_id", "INTEGER"), keys, {}));
 }
 
+TEST(CatalogSchemaTest, ItsWordsAreThoseOfEveryTableAndColumn) {
+  const CatalogSchema schema({{"albums", {column("album_title", "TEXT")}, {}},
+                              {"artists", {column("artist_name", "TEXT")}, {}}});
+  for (const char* held : {"album", "albums", "title", "artist", "artists", "name"})
+    EXPECT_TRUE(schema.words.holds(held)) << held;
+  EXPECT_FALSE(schema.words.holds("thriller"));
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -23,7 +23,7 @@ CatalogResult<TableProfile> profile_table(const CatalogSource& source, const Tab
   if (auto paired = add_partner_pair_aliases(source, table.name, profile.fields, config); !paired) {
     return std::unexpected(std::move(paired.error()));
   }
-  assemble_catalog_aliases(profile.fields, config);
+  assemble_catalog_aliases(profile.fields, config, catalog.words);
   return profile;
 }
 

@@ -12,10 +12,11 @@
 namespace korrimel::catalog {
 
 // Profiles the table `table` (its name as table_columns reported it, its columns and foreign
-// keys) of the catalog `catalog`, whose tables decide which columns refer to integer keys. Fails
-// with the first source error that profiling or a pair query does not absorb; with
-// config.continue_on_sample_error a failed pair query becomes the value field's reason
-// "alias_sample_error:{partner column}:{error}" and the other pairs still run.
+// keys) of the catalog `catalog`, whose tables decide which columns refer to integer keys and
+// whose words no derived alias may be. Fails with the first source error that profiling or a
+// pair query does not absorb; with config.continue_on_sample_error a failed pair query becomes
+// the value field's reason "alias_sample_error:{partner column}:{error}" and the other pairs
+// still run.
 CatalogResult<TableProfile> profile_table(const CatalogSource& source, const TableSchema& table,
                                           const CatalogSchema& catalog,
                                           const CatalogBuildConfig& config);

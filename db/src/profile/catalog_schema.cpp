@@ -61,6 +61,13 @@ const TableSchema* table_named_by_id(std::string_view column_name,
 
 }  // namespace
 
+CatalogSchema::CatalogSchema(std::vector<TableSchema> tables_in) : tables(std::move(tables_in)) {
+  for (const TableSchema& table : tables) {
+    words.add_name(table.name);
+    for (const ColumnInfo& column : table.columns) words.add_name(column.name);
+  }
+}
+
 bool refers_to_integer_key(const ColumnInfo& column, std::span<const ForeignKeyInfo> foreign_keys,
                            std::span<const TableSchema> catalog) {
   if (column.is_primary_key || !is_integer_column(column)) return false;

@@ -1,6 +1,7 @@
 // What the catalog build reads of every table before it profiles any: the names, columns and
-// foreign keys the source reports. Some verdicts on one column need the other tables: whether it
-// refers to another table's integer key.
+// foreign keys the source reports, and the words they name. Some verdicts on one column need the
+// other tables: whether it refers to another table's integer key, and which words of an alias
+// name the schema rather than a value.
 #pragma once
 
 #include <span>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "korrimel/catalog/source/catalog_source.h"
+#include "profile/schema_words.h"
 
 namespace korrimel::catalog {
 
@@ -18,7 +20,10 @@ struct TableSchema {
 };
 
 struct CatalogSchema {
+  explicit CatalogSchema(std::vector<TableSchema> tables);
+
   std::vector<TableSchema> tables;  // in the source's order
+  SchemaWords words;                // of every table name and column name
 };
 
 // Whether `column`, of a table with the foreign keys `foreign_keys`, holds references to an
