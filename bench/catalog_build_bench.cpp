@@ -145,7 +145,7 @@ std::vector<FieldProfile> profile_columns(const SqliteCatalogSource& source,
   if (!columns) std::abort();
   std::vector<FieldProfile> fields;
   for (ColumnInfo& column : columns->second) {
-    auto field = profile_field(source, "companies", std::move(column), {}, config);
+    auto field = profile_field(source, "companies", std::move(column), {}, {}, config);
     if (!field) std::abort();
     fields.push_back(std::move(*field));
   }
@@ -193,7 +193,7 @@ void BM_CatalogAliasAssembly(benchmark::State& state) {
     state.PauseTiming();
     std::vector<FieldProfile> fields = paired;
     state.ResumeTiming();
-    assemble_catalog_aliases(fields, config);
+    assemble_catalog_aliases(fields, config, SchemaWords{});
     benchmark::DoNotOptimize(fields);
   }
   report_per_value(state, distinct);
@@ -205,7 +205,8 @@ void BM_ProfileTable(benchmark::State& state) {
   const CatalogBuildConfig config = config_for(distinct);
   for (auto _ : state) {
     auto columns = source.table_columns("companies");
-    auto table = profile_table(source, "companies", std::move(columns->second), {}, config);
+    const CatalogSchema catalog({{"companies", std::move(columns->second), {}}});
+    auto table = profile_table(source, catalog.tables.front(), catalog, config);
     if (!table) std::abort();
     benchmark::DoNotOptimize(table);
   }

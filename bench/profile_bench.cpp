@@ -108,7 +108,7 @@ bool profile_table(benchmark::State& state, const CatalogSource& source, std::st
     return false;
   }
   for (ColumnInfo& column : columns->second) {
-    auto profile = profile_field(source, columns->first, std::move(column), *keys, config);
+    auto profile = profile_field(source, columns->first, std::move(column), *keys, {}, config);
     if (!profile) {
       state.SkipWithError(profile.error().message().c_str());
       return false;

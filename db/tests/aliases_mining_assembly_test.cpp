@@ -30,7 +30,7 @@ TEST(CatalogAliasAssemblyTest, LocationListsKeepTheOrderOfFirstRecording) {
                {{"Saint Louis", 2}, {"Germany", 0}, {"California", 3}}),
       field_of("old_place", SemanticType::Location, {{"Germany", 4}}, false),
   };
-  assemble_catalog_aliases(fields, CatalogBuildConfig{});
+  assemble_catalog_aliases(fields, CatalogBuildConfig{}, SchemaWords{});
   // Demonyms are recorded before name abbreviations, so Germany's entry comes first although
   // Saint Louis is sampled first; the exonyms and abbreviations come last, with the value's count
   // (at least 1), and "Calif" merges into "Calif.".
@@ -79,7 +79,7 @@ TEST(CatalogAliasAssemblyTest, EachTypeGetsOnlyItsKinds) {
   };
   for (Case& c : cases) {
     std::vector<FieldProfile> fields = {c.field};
-    assemble_catalog_aliases(fields, CatalogBuildConfig{});
+    assemble_catalog_aliases(fields, CatalogBuildConfig{}, SchemaWords{});
     std::set<std::string> kinds;
     for (const FieldValueAliases& entry : fields[0].value_aliases) {
       for (const FieldAlias& alias : entry.aliases) kinds.insert(alias.source_field);

@@ -64,7 +64,7 @@ std::vector<PartnerPair> pairs_by_every_pair(const std::vector<FieldProfile>& fi
   for (std::size_t v = 0; v < fields.size(); ++v) {
     if (!fields[v].eligibility.resolvable || !takes_part(fields[v])) continue;
     for (std::size_t p = 0; p < fields.size(); ++p) {
-      if (p != v && takes_part(fields[p]) && is_alias_partner(fields[v], fields[p], config))
+      if (p != v && takes_part(fields[p]) && is_alias_partner(fields, fields[v], fields[p], config))
         pairs.push_back({v, p});
     }
   }
@@ -84,12 +84,13 @@ TEST(AliasPartnerIndexTest, FindsExactlyThePartnersThatTestingEveryPairFinds) {
     for (const FieldProfile& value_field : fields) {
       std::vector<std::size_t> expected;
       for (std::size_t p = 0; p < fields.size(); ++p)
-        if (is_alias_partner(value_field, fields[p], config)) expected.push_back(p);
+        if (is_alias_partner(fields, value_field, fields[p], config)) expected.push_back(p);
       ASSERT_EQ(index.partners_of(value_field), expected) << value_field.name;
 
       std::vector<const FieldProfile*> resolver_side;
       for (const FieldProfile& partner : table.fields)
-        if (partner.name != value_field.name && is_alias_partner(value_field, partner, config))
+        if (partner.name != value_field.name &&
+            is_alias_partner(fields, value_field, partner, config))
           resolver_side.push_back(&partner);
       ASSERT_EQ(resolver_alias_partners(table, value_field, config), resolver_side);
     }
@@ -107,59 +108,156 @@ FieldProfile typed(std::string name, SemanticType type) {
   return field;
 }
 
+// A resolvable field of table `table`; EntityName fields hold person-like values, so that every
+// one of them is an entity-name field whatever its name.
+FieldProfile column(std::string table, std::string name, SemanticType type) {
+  FieldProfile field = typed(std::move(name), type);
+  field.table = std::move(table);
+  field.eligibility.resolvable = true;
+  field.stats.sampled_distinct_values = 20;
+  field.stats.person_like_ratio = 1.0;
+  return field;
+}
+
+TEST(CodeSubjectColumnTest, ACodeNamesTheEntityTheRowsAreAbout) {
+  using ST = SemanticType;
+  struct Case {
+    std::vector<FieldProfile> fields;  // the code column last
+    std::string subject;               // empty: none
+  };
+  const auto table = [](std::string name, std::vector<std::pair<std::string, ST>> columns) {
+    std::vector<FieldProfile> fields;
+    for (auto& [field, type] : columns) fields.push_back(column(name, field, type));
+    return fields;
+  };
+  const Case cases[] = {
+      // The first name column: the chief executive only stands beside the company.
+      {table("companies",
+             {{"name", ST::EntityName}, {"ceo", ST::EntityName}, {"ticker", ST::Code}}),
+       "name"},
+      {table("customers", {{"company_name", ST::EntityName},
+                           {"contact_name", ST::EntityName},
+                           {"currency_code", ST::Code}}),
+       "company_name"},
+      // The name column of the code's own role words, then of the table's.
+      {table("orders", {{"customer_name", ST::EntityName},
+                        {"product_name", ST::EntityName},
+                        {"product_sku", ST::Code}}),
+       "product_name"},
+      {table("airports", {{"city_name", ST::EntityName},
+                          {"airport_name", ST::EntityName},
+                          {"iata_code", ST::Code}}),
+       "airport_name"},
+      {table("categories", {{"category_name", ST::Category}, {"code", ST::Code}}), ""},
+  };
+  const CatalogBuildConfig config;
+  for (const Case& c : cases) {
+    const FieldProfile& code = c.fields.back();
+    const FieldProfile* subject = code_subject_column(c.fields, code, config);
+    EXPECT_EQ(subject == nullptr ? "" : subject->name, c.subject) << code.table;
+    // The code lends its values to its subject column and to no other name column.
+    for (const FieldProfile& field : c.fields) {
+      if (field.semantic_type != ST::EntityName) continue;
+      EXPECT_EQ(is_alias_partner(c.fields, field, code, config), field.name == c.subject)
+          << code.table << "." << field.name;
+    }
+  }
+}
+
 std::vector<std::string> row_texts(const std::vector<AliasPairCount>& rows) {
   std::vector<std::string> out;
   for (const AliasPairCount& row : rows) out.push_back(row.value + "|" + row.alias);
   return out;
 }
 
-TEST(IdentifyingPairRowsTest, ACodeSharedBySeveralNamesLendsAndTakesNoAlias) {
+// `names` rows of a name beside a code of its own: "Name 0" beside "C0", and so on.
+std::vector<AliasPairCount> one_code_each(std::size_t names) {
+  std::vector<AliasPairCount> rows;
+  for (std::size_t i = 0; i < names; ++i)
+    rows.push_back({"Name " + std::to_string(i), "C" + std::to_string(i), 1 + i % 3});
+  return rows;
+}
+
+std::vector<AliasPairCount> plus(std::vector<AliasPairCount> rows,
+                                 const std::vector<AliasPairCount>& more) {
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
+// The code column's view of the same rows.
+std::vector<AliasPairCount> swapped(const std::vector<AliasPairCount>& rows) {
+  std::vector<AliasPairCount> out;
+  for (const AliasPairCount& row : rows) out.push_back({row.alias, row.value, row.count});
+  return out;
+}
+
+TEST(IdentifyingPairRowsTest, ACodeColumnLendsOnlyWhenItIdentifiesTheNames) {
   using ST = SemanticType;
   const FieldProfile name = typed("customer_name", ST::EntityName);
-  const FieldProfile state = typed("state_code", ST::Code);
-  const FieldProfile ticker = typed("ticker", ST::Code);
+  const FieldProfile code = typed("ticker", ST::Code);
   const FieldProfile aka = typed("aka_name", ST::EntityName);
-  // Customers beside their state: IN holds two names (one written twice, in two cases), CO one.
-  const std::vector<AliasPairCount> by_name = {{"Hoosier Hardware", "IN", 4},
-                                               {"Indy Tools", "IN", 2},
-                                               {"Acme", "CO", 3},
-                                               {"ACME", "co", 1},
-                                               {"Boulder Bikes", "CO; UT", 1}};
-  // The state column's view of the same rows.
-  std::vector<AliasPairCount> by_code;
-  for (const AliasPairCount& row : by_name) by_code.push_back({row.alias, row.value, row.count});
+  const FieldProfile state = typed("state_code", ST::Code);
+  const std::vector<AliasPairCount> twenty = one_code_each(20);
+  // 2 of 22 pairs share their code: 'in' names two customers, so neither; 'co' names one
+  // however written.
+  const std::vector<AliasPairCount> shared_code =
+      plus(twenty, {{"Hoosier Hardware", "IN", 4}, {"Indy Tools", "IN", 2}});
+  const std::vector<AliasPairCount> cased = plus(twenty, {{"Acme", "CO", 3}, {"ACME", "co", 1}});
+  // 2 of 22 pairs share their name: a company with two share classes.
+  const std::vector<AliasPairCount> two_tickers =
+      plus(twenty, {{"Globex", "GLX", 1}, {"Globex", "GBX", 1}});
+  // A currency column: 30 customers use a code no other uses (JPY among them), 99 share 5.
+  std::vector<AliasPairCount> currencies = one_code_each(30);
+  currencies.push_back({"Tanaka Trading", "JPY", 1});
+  for (std::size_t i = 0; i < 99; ++i)
+    currencies.push_back({"Customer " + std::to_string(i), "S" + std::to_string(i % 5), 1});
+  // Airports beside their city: ten cities with one airport, five with two.
+  std::vector<AliasPairCount> airports = one_code_each(10);
+  for (std::size_t i = 0; i < 5; ++i) {
+    airports.push_back({"City " + std::to_string(i), "A" + std::to_string(i), 1});
+    airports.push_back({"City " + std::to_string(i), "B" + std::to_string(i), 1});
+  }
+  const auto texts_but = [](const std::vector<AliasPairCount>& rows, std::size_t last) {
+    std::vector<std::string> texts = row_texts(rows);
+    texts.resize(texts.size() - last);
+    return texts;
+  };
   struct Case {
+    const char* what;
     const FieldProfile* value_field;
     const FieldProfile* partner;
     std::vector<AliasPairCount> rows;
     std::vector<std::string> kept;
   };
   const Case cases[] = {
-      // 'in' names two customers, so neither; 'co' and 'ut' each name one, however written,
-      // until Boulder Bikes shares 'co' too.
-      {&name, &state, by_name, {}},
-      {&name,
+      {"one to one", &name, &code, twenty, row_texts(twenty)},
+      {"one to one, code side", &code, &name, swapped(twenty), row_texts(swapped(twenty))},
+      {"a shared code names none", &name, &code, shared_code, texts_but(shared_code, 2)},
+      {"and none names it", &code, &name, swapped(shared_code), texts_but(swapped(shared_code), 2)},
+      {"a code written in two cases", &name, &code, cased, row_texts(cased)},
+      {"a name with two codes", &name, &code, two_tickers, row_texts(two_tickers)},
+      {"most codes of one customer, the column of many", &name, &code, currencies, {}},
+      {"the same, code side", &code, &name, swapped(currencies), {}},
+      {"names of several codes", &code, &name, swapped(airports), {}},
+      {"a small sample with a shared code",
+       &name,
        &state,
-       {by_name[0], by_name[2], by_name[3]},
-       {"Hoosier Hardware|IN", "Acme|CO", "ACME|co"}},
-      {&state, &name, by_code, {}},
-      {&state, &name, {by_code[1], by_code[2], by_code[4]}, {"IN|Indy Tools"}},
-      {&state, &name, {by_code[0], by_code[1]}, {}},
-      // A ticker and its company name each other, one name with two tickers too.
-      {&name,
-       &ticker,
-       {{"Acme", "ACM", 2}, {"Globex", "GLX", 1}, {"Globex", "GBX", 1}},
-       {"Acme|ACM", "Globex|GLX", "Globex|GBX"}},
+       {{"Hoosier Hardware", "IN", 4}, {"Indy Tools", "IN", 2}, {"Acme", "CO", 3}},
+       {}},
+      {"a cell of two codes", &state, &name,
+       swapped(plus(twenty, {{"Boulder Bikes", "CO; UT", 1}})),
+       row_texts(swapped(plus(twenty, {{"Boulder Bikes", "CO; UT", 1}})))},
       // Pairs without a code column, or of two code columns, keep every row.
-      {&name,
+      {"no code column",
+       &name,
        &aka,
        {{"Acme", "Acme Co", 1}, {"Globex", "Acme Co", 1}},
        {"Acme|Acme Co", "Globex|Acme Co"}},
-      {&state, &ticker, by_code, row_texts(by_code)},
+      {"two code columns", &state, &code, swapped(shared_code), row_texts(swapped(shared_code))},
   };
   for (const Case& c : cases)
     EXPECT_EQ(row_texts(identifying_pair_rows(*c.value_field, *c.partner, c.rows)), c.kept)
-        << c.value_field->name << " <- " << c.partner->name << " " << c.rows.size();
+        << c.what;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "build/field_resolvers.h"
 #include "build_test_sources.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "source/sqlite_source.h"
 #include "sqlite_fixture.h"
@@ -301,6 +303,96 @@ TEST_F(SqliteCatalogBuild, SnapshotBytesDoNotDependOnTheProcess) {
   ASSERT_TRUE(own.has_value());
   EXPECT_EQ(child.size(), own->size());
   EXPECT_TRUE(child == *own);
+}
+
+// Companies with a ticker and a chief executive, customers beside a contact and a currency (one
+// customer alone uses JPY, the rest share two codes), an album named like its table, and
+// admissions that refer to physicians by their integer key.
+std::string subject_and_schema_database() {
+  static constexpr std::array<const char*, 12> FIRST = {
+      "Ann", "Ben", "Cora", "Dan", "Eve", "Finn", "Gail", "Hugo", "Iris", "Jack", "Kate", "Liam"};
+  static constexpr std::array<const char*, 4> LAST = {"Moreau", "Novak", "Okafor", "Price"};
+  std::string sql = R"(
+    BEGIN;
+    CREATE TABLE companies (ticker TEXT, name TEXT, ceo TEXT);
+    INSERT INTO companies VALUES ('AAPL', 'Apple Inc.', 'Tim Cook'),
+                                 ('LOW', 'Lowe''s Companies, Inc.', 'Marvin Ellison');
+    CREATE TABLE customers (company_name TEXT, contact_name TEXT, currency_code TEXT);
+    INSERT INTO customers VALUES ('Tanaka Trading', 'Rose Muller', 'JPY');
+    CREATE TABLE albums (title TEXT, artist TEXT);
+    INSERT INTO albums VALUES ('The Album', 'ABBA'), ('Thriller', 'Michael Jackson'),
+                              ('Rumours', 'Fleetwood Mac');
+    CREATE TABLE physicians (id INTEGER PRIMARY KEY, full_name TEXT);
+    CREATE TABLE admissions (id INTEGER PRIMARY KEY, patient_id INTEGER, physician_id INTEGER,
+                             medication TEXT);
+  )";
+  for (int i = 0; i < 24; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string person = std::string(FIRST[i % 12]) + " " + LAST[i / 12 + i % 2];
+    sql += "INSERT INTO companies VALUES ('T" + n + "', 'Firm " + n + " Ltd', '" + person + "');";
+    sql += "INSERT INTO customers VALUES ('Buyer " + n + " Ltd', '" + person + "', '" +
+           (i % 2 == 0 ? "USD" : "EUR") + "');";
+    sql += "INSERT INTO physicians (full_name) VALUES ('Dr " + person + "');";
+    for (int visit = 0; visit < 3; ++visit)
+      sql += "INSERT INTO admissions (patient_id, physician_id, medication) VALUES (" +
+             std::to_string(i * 3 + visit) + ", " + std::to_string(1 + (i + visit) % 24) + ", '" +
+             (visit == 0   ? "Metformin"
+              : visit == 1 ? "Insulin"
+                           : "Aspirin") +
+             "');";
+  }
+  return sql + "COMMIT;";
+}
+
+TEST_F(SqliteCatalogBuild, DerivedAliasesNameTheRowsSubjectAndNoSchemaWord) {
+  testing::build_database(path_, subject_and_schema_database());
+  source_ = testing::open_sqlite_source(path_);
+  ASSERT_TRUE(source_);
+  const IndexedCatalog built = ok(build_catalog(*source_, CatalogBuildConfig{}));
+
+  // Every alias of a value, persisted and in its field's resolver: "value: alias [source]".
+  const auto aliases_of = [&](std::string_view table, std::string_view name) {
+    std::set<std::string> out;
+    for (const FieldValueAliases& entry : field(built, table, name).value_aliases)
+      for (const FieldAlias& alias : entry.aliases)
+        out.insert(entry.value + ": " + core::fold(alias.alias) + " [" + alias.source_field + "]");
+    if (const FieldResolverRecord* record = resolver(built, name); record != nullptr)
+      for (const core::AliasEvidence& e : record->alias_evidence)
+        if (record->table == table)
+          out.insert(e.value + ": " + core::fold(e.alias) + " [" + e.source_field + "]");
+    return out;
+  };
+  const auto from = [](const std::set<std::string>& aliases, std::string_view source) {
+    return std::ranges::count_if(aliases, [&](const std::string& alias) {
+      return alias.ends_with("[" + std::string(source) + "]");
+    });
+  };
+
+  // The ticker names the company the rows are about, not its chief executive.
+  EXPECT_TRUE(aliases_of("companies", "name").contains("Apple Inc.: aapl [ticker]"));
+  EXPECT_EQ(from(aliases_of("companies", "ceo"), "ticker"), 0);
+  // The currency column does not identify customers, although one of them alone uses JPY.
+  EXPECT_EQ(from(aliases_of("customers", "company_name"), "currency_code"), 0);
+  EXPECT_EQ(from(aliases_of("customers", "contact_name"), "currency_code"), 0);
+  EXPECT_EQ(from(aliases_of("customers", "currency_code"), "company_name"), 0);
+
+  // No derived alias is a word of the schema, whatever derived it.
+  for (const TableProfile& table : built.catalog.tables) {
+    for (const FieldProfile& f : table.fields) {
+      for (const std::string& alias : aliases_of(table.name, f.name)) {
+        const std::string folded = alias.substr(alias.find(": ") + 2);
+        for (const char* word : {"companies", "company", "album", "albums"})
+          EXPECT_FALSE(folded.starts_with(std::string(word) + " [")) << alias;
+      }
+    }
+  }
+  EXPECT_TRUE(aliases_of("albums", "title").empty());
+
+  // physician_id refers to the physicians' integer key, as patient_id refers to patients'.
+  const FieldProfile& physician = field(built, "admissions", "physician_id");
+  EXPECT_EQ(physician.semantic_type, SemanticType::Identifier);
+  EXPECT_FALSE(physician.eligibility.resolvable);
+  EXPECT_EQ(resolver(built, "physician_id"), nullptr);
 }
 
 TEST(FieldResolverStage, FieldWithAnEmptySampleGetsNoResolver) {

@@ -35,10 +35,19 @@ testing::TableRows companies() {
   return table;
 }
 
+// The table profiled as the one table of its catalog.
+CatalogResult<TableProfile> profile_alone(const CatalogSource& source, std::string name,
+                                          std::vector<ColumnInfo> columns,
+                                          std::vector<ForeignKeyInfo> keys,
+                                          const CatalogBuildConfig& config) {
+  const CatalogSchema catalog({{std::move(name), std::move(columns), std::move(keys)}});
+  return profile_table(source, catalog.tables.front(), catalog, config);
+}
+
 TableProfile profile(const CatalogSource& source, const CatalogBuildConfig& config = {}) {
   auto [name, columns] = ok(source.table_columns(ok(source.list_tables()).at(0)));
   auto keys = ok(source.foreign_keys(name));
-  return ok(profile_table(source, name, std::move(columns), std::move(keys), config));
+  return ok(profile_alone(source, name, std::move(columns), std::move(keys), config));
 }
 
 FieldProfile& field(TableProfile& table, std::string_view name) {
@@ -215,7 +224,7 @@ TEST(TableProfilingTest, FailingPairBecomesAReasonAndTheOthersStillRun) {
   CatalogBuildConfig strict;
   strict.continue_on_sample_error = false;
   auto [name, columns] = ok(failing.table_columns("companies"));
-  const auto result = profile_table(failing, name, std::move(columns), {}, strict);
+  const auto result = profile_alone(failing, name, std::move(columns), {}, strict);
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error(), CatalogError::query("no such column: aka_name"));
 }
@@ -227,14 +236,14 @@ TEST(TableProfilingTest, ColumnFailuresEndTheTableOnlyWhenNotTolerated) {
 
   CatalogBuildConfig strict;
   strict.continue_on_sample_error = false;
-  const auto failed = profile_table(failing, name, columns, {}, strict);
+  const auto failed = profile_alone(failing, name, columns, {}, strict);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error(), CatalogError::query("census failed: aka_name"));
 
-  const TableProfile tolerated = ok(profile_table(failing, name, columns, {}, {}));
+  const TableProfile tolerated = ok(profile_alone(failing, name, columns, {}, {}));
   EXPECT_EQ(tolerated.fields.size(), 5u);
 
-  const TableProfile empty = ok(profile_table(failing, "nothing", {}, {}, {}));
+  const TableProfile empty = ok(profile_alone(failing, "nothing", {}, {}, {}));
   EXPECT_EQ(empty.name, "nothing");
   EXPECT_TRUE(empty.fields.empty());
 }

@@ -54,5 +54,12 @@ TEST(GenericWordsTest, MembershipAcrossLists) {
   }
 }
 
+TEST(GenericWordsTest, SchemaNounsAreSingularOnly) {
+  for (auto w : GENERIC_SCHEMA_NOUNS) EXPECT_TRUE(is_generic_schema_noun(w)) << w;
+  EXPECT_TRUE(is_generic_schema_noun("organization"));
+  EXPECT_FALSE(is_generic_schema_noun("types"));
+  EXPECT_FALSE(is_generic_schema_noun("Type"));
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

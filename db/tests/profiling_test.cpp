@@ -104,7 +104,7 @@ ColumnInfo text_column(std::string name, std::string type = "TEXT") {
 FieldProfile profile_of(const CatalogSource& source, ColumnInfo column,
                         const CatalogBuildConfig& config = {},
                         std::span<const ForeignKeyInfo> keys = {}) {
-  return ok(profile_field(source, "t", std::move(column), keys, config));
+  return ok(profile_field(source, "t", std::move(column), keys, {}, config));
 }
 
 // Every double of the statistics is finite, and every ratio lies in [0, 1].
@@ -313,7 +313,7 @@ TEST(ProfileFieldTest, FailuresAreToleratedOnlyUnderContinueOnSampleError) {
   expect_finite(p.stats, "sample error");
 
   config.continue_on_sample_error = false;
-  const auto failed = profile_field(source, "t", text_column("customer_name"), {}, config);
+  const auto failed = profile_field(source, "t", text_column("customer_name"), {}, {}, config);
   ASSERT_FALSE(failed.has_value());
   EXPECT_EQ(failed.error(), CatalogError::query("no such column: customer_name"));
 
@@ -328,7 +328,7 @@ TEST(ProfileFieldTest, FailuresAreToleratedOnlyUnderContinueOnSampleError) {
   EXPECT_EQ(q.sample_error, std::nullopt);
   EXPECT_EQ(q.stats.sampled_distinct_values, 1u);
   config.continue_on_sample_error = false;
-  EXPECT_EQ(profile_field(no_census, "t", text_column("holder"), {}, config).error(),
+  EXPECT_EQ(profile_field(no_census, "t", text_column("holder"), {}, {}, config).error(),
             CatalogError::query("disk I/O error"));
   EXPECT_EQ(no_census.values_asked, 1);  // the failed census ends the call before sampling
 }

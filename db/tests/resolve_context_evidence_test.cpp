@@ -340,10 +340,7 @@ TEST(QueryRoleCues, MatchTheRulesAskedOneByOne) {
   }
 }
 
-TEST(ContextWords, GenericNounsAndIgnoredWords) {
-  EXPECT_TRUE(is_generic_schema_noun("type"));
-  EXPECT_TRUE(is_generic_schema_noun("organization"));
-  EXPECT_FALSE(is_generic_schema_noun("types"));
+TEST(ContextWords, IgnoredWords) {
   EXPECT_TRUE(is_ignored_query_word("unknown"));
   EXPECT_FALSE(is_ignored_query_word("fake"));
 }

@@ -19,7 +19,7 @@ FieldStats sampled(std::uint64_t d) {
 
 struct TypeCase {
   const char* name;
-  bool is_primary_key;
+  ColumnKey key;
   std::string_view lt;
   std::string_view ln;
   std::function<void(FieldStats&)> shape;
@@ -43,72 +43,79 @@ TEST(ClassifySemanticTypeTest, TheFirstRuleThatHoldsWins) {
     };
   };
   const TypeCase cases[] = {
-      {"primary key, even named like a flag", true, "integer", "is_active", none,
+      {"primary key, even named like a flag", ColumnKey::Primary, "integer", "is_active", none,
        SemanticType::Identifier},
-      {"boolean name", false, "integer", "is_active", none, SemanticType::Boolean},
-      {"boolean type", false, "boolean", "shipped", none, SemanticType::Boolean},
-      {"Y and N values", false, "text", "flag", flag_like(1.0, 2), SemanticType::Boolean},
-      {"three boolean-like totals", false, "text", "flag", flag_like(1.0, 3),
+      {"integer reference named like a code", ColumnKey::IntegerReference, "integer",
+       "physician_id", two_values, SemanticType::Identifier},
+      {"the same name without a reference", ColumnKey::None, "integer", "physician_id", two_values,
+       SemanticType::Code},
+      {"boolean name", ColumnKey::None, "integer", "is_active", none, SemanticType::Boolean},
+      {"boolean type", ColumnKey::None, "boolean", "shipped", none, SemanticType::Boolean},
+      {"Y and N values", ColumnKey::None, "text", "flag", flag_like(1.0, 2), SemanticType::Boolean},
+      {"three boolean-like totals", ColumnKey::None, "text", "flag", flag_like(1.0, 3),
        SemanticType::Category},
-      {"boolean values with total unknown", false, "text", "flag",
+      {"boolean values with total unknown", ColumnKey::None, "text", "flag",
        [&](FieldStats& s) {
          flag_like(1.0, 2)(s);
          s.total_distinct_values.reset();
        },
        SemanticType::Category},
-      {"temporal name, never sampled", false, "integer", "year", none, SemanticType::Temporal},
-      {"temporal type", false, "datetime", "placed", none, SemanticType::Temporal},
-      {"identifier name", false, "text", "customer_id", two_values, SemanticType::Identifier},
-      {"identifier values at the threshold", false, "text", "handle",
+      {"temporal name, never sampled", ColumnKey::None, "integer", "year", none,
+       SemanticType::Temporal},
+      {"temporal type", ColumnKey::None, "datetime", "placed", none, SemanticType::Temporal},
+      {"identifier name", ColumnKey::None, "text", "customer_id", two_values,
+       SemanticType::Identifier},
+      {"identifier values at the threshold", ColumnKey::None, "text", "handle",
        ratio_of(2, &FieldStats::identifier_like_ratio, 0.8), SemanticType::Identifier},
-      {"identifier values below the threshold", false, "text", "handle",
+      {"identifier values below the threshold", ColumnKey::None, "text", "handle",
        ratio_of(2, &FieldStats::identifier_like_ratio, 0.79), SemanticType::Category},
-      {"code name", false, "text", "zip_code", two_values, SemanticType::Code},
-      {"code name before category name", false, "text", "state_code", two_values,
+      {"code name", ColumnKey::None, "text", "zip_code", two_values, SemanticType::Code},
+      {"code name before category name", ColumnKey::None, "text", "state_code", two_values,
        SemanticType::Code},
-      {"all values temporal", false, "text", "shipped",
+      {"all values temporal", ColumnKey::None, "text", "shipped",
        ratio_of(2, &FieldStats::temporal_like_ratio, 1.0), SemanticType::Temporal},
-      {"one temporal value is not enough", false, "text", "shipped",
+      {"one temporal value is not enough", ColumnKey::None, "text", "shipped",
        ratio_of(1, &FieldStats::temporal_like_ratio, 1.0), SemanticType::Category},
-      {"all values numeric", false, "text", "reading",
+      {"all values numeric", ColumnKey::None, "text", "reading",
        ratio_of(2, &FieldStats::numeric_like_ratio, 1.0), SemanticType::Numeric},
-      {"location name", false, "text", "city", two_values, SemanticType::Location},
-      {"code-shaped values, one is enough", false, "text", "stage",
+      {"location name", ColumnKey::None, "text", "city", two_values, SemanticType::Location},
+      {"code-shaped values, one is enough", ColumnKey::None, "text", "stage",
        ratio_of(1, &FieldStats::code_like_ratio, 1.0), SemanticType::Code},
-      {"numeric type", false, "real", "price", none, SemanticType::Numeric},
-      {"integer amount", false, "integer", "amount", none, SemanticType::Numeric},
-      {"location values", false, "text", "place",
+      {"numeric type", ColumnKey::None, "real", "price", none, SemanticType::Numeric},
+      {"integer amount", ColumnKey::None, "integer", "amount", none, SemanticType::Numeric},
+      {"location values", ColumnKey::None, "text", "place",
        ratio_of(2, &FieldStats::location_like_ratio, 0.8), SemanticType::Location},
-      {"long-text name", false, "text", "description", two_values, SemanticType::LongText},
-      {"long values", false, "text", "remark", ratio_of(1, &FieldStats::avg_chars, 80.5),
+      {"long-text name", ColumnKey::None, "text", "description", two_values,
        SemanticType::LongText},
-      {"values at the length limit", false, "text", "remark",
+      {"long values", ColumnKey::None, "text", "remark", ratio_of(1, &FieldStats::avg_chars, 80.5),
+       SemanticType::LongText},
+      {"values at the length limit", ColumnKey::None, "text", "remark",
        ratio_of(1, &FieldStats::avg_chars, 80.0), SemanticType::Category},
-      {"many words", false, "text", "remark", ratio_of(1, &FieldStats::avg_tokens, 8.5),
+      {"many words", ColumnKey::None, "text", "remark", ratio_of(1, &FieldStats::avg_tokens, 8.5),
        SemanticType::LongText},
-      {"category name without values", false, "blob", "category", none, SemanticType::Category},
-      {"entity name with one value", false, "text", "customer_name",
-       ratio_of(1, &FieldStats::entity_like_ratio, 1.0), SemanticType::EntityName},
-      {"nothing sampled", false, "blob", "payload", none, SemanticType::Unknown},
-      {"entity values", false, "text", "holder", ratio_of(2, &FieldStats::entity_like_ratio, 0.6),
-       SemanticType::EntityName},
-      {"person values", false, "text", "holder", ratio_of(2, &FieldStats::person_like_ratio, 0.8),
-       SemanticType::EntityName},
-      {"named-thing values", false, "text", "holder",
-       ratio_of(2, &FieldStats::named_thing_like_ratio, 0.75), SemanticType::EntityName},
-      {"one entity value is not enough", false, "text", "holder",
-       ratio_of(1, &FieldStats::entity_like_ratio, 1.0), SemanticType::Category},
-      {"small closed set", false, "text", "holder", [](FieldStats& s) { s = sampled(64); },
+      {"category name without values", ColumnKey::None, "blob", "category", none,
        SemanticType::Category},
-      {"open set", false, "text", "holder", [](FieldStats& s) { s = sampled(65); },
+      {"entity name with one value", ColumnKey::None, "text", "customer_name",
+       ratio_of(1, &FieldStats::entity_like_ratio, 1.0), SemanticType::EntityName},
+      {"nothing sampled", ColumnKey::None, "blob", "payload", none, SemanticType::Unknown},
+      {"entity values", ColumnKey::None, "text", "holder",
+       ratio_of(2, &FieldStats::entity_like_ratio, 0.6), SemanticType::EntityName},
+      {"person values", ColumnKey::None, "text", "holder",
+       ratio_of(2, &FieldStats::person_like_ratio, 0.8), SemanticType::EntityName},
+      {"named-thing values", ColumnKey::None, "text", "holder",
+       ratio_of(2, &FieldStats::named_thing_like_ratio, 0.75), SemanticType::EntityName},
+      {"one entity value is not enough", ColumnKey::None, "text", "holder",
+       ratio_of(1, &FieldStats::entity_like_ratio, 1.0), SemanticType::Category},
+      {"small closed set", ColumnKey::None, "text", "holder",
+       [](FieldStats& s) { s = sampled(64); }, SemanticType::Category},
+      {"open set", ColumnKey::None, "text", "holder", [](FieldStats& s) { s = sampled(65); },
        SemanticType::EntityName},
   };
   const CatalogBuildConfig config;
   for (const auto& c : cases) {
     FieldStats stats;
     c.shape(stats);
-    EXPECT_EQ(classify_semantic_type(c.is_primary_key, c.lt, c.ln, stats, config), c.expected)
-        << c.name;
+    EXPECT_EQ(classify_semantic_type(c.key, c.lt, c.ln, stats, config), c.expected) << c.name;
   }
 }
 

@@ -92,7 +92,7 @@ std::vector<FieldProfile> profile_table(const CatalogSource& source, std::string
   const auto keys = ok(source.foreign_keys(name));
   std::vector<FieldProfile> profiles;
   for (ColumnInfo& column : columns)
-    profiles.push_back(ok(profile_field(source, name, std::move(column), keys, config)));
+    profiles.push_back(ok(profile_field(source, name, std::move(column), keys, {}, config)));
   return profiles;
 }
 
@@ -275,7 +275,7 @@ TEST_F(SourceProfilesTest, AFailingSqliteValueQueryBecomesASampleError) {
   // A column the table does not have: both the census and the value query fail.
   const ColumnInfo missing{"vendor_name", "TEXT", std::nullopt, true, false};
   CatalogBuildConfig config;
-  const FieldProfile p = ok(profile_field(*sqlite_, "orders", missing, {}, config));
+  const FieldProfile p = ok(profile_field(*sqlite_, "orders", missing, {}, {}, config));
   ASSERT_TRUE(p.sample_error.has_value());
   EXPECT_TRUE(p.sample_error->starts_with("query error: ")) << *p.sample_error;
   EXPECT_EQ(p.eligibility.reasons, std::vector<std::string>{"sample_error:" + *p.sample_error});
@@ -284,7 +284,7 @@ TEST_F(SourceProfilesTest, AFailingSqliteValueQueryBecomesASampleError) {
   EXPECT_EQ(p.stats.row_count, std::nullopt);
 
   config.continue_on_sample_error = false;
-  const auto failed = profile_field(*sqlite_, "orders", missing, {}, config);
+  const auto failed = profile_field(*sqlite_, "orders", missing, {}, {}, config);
   ASSERT_FALSE(failed.has_value());
   EXPECT_EQ(failed.error().kind(), CatalogError::Kind::Query);
 }

@@ -7,7 +7,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "spans/code_suffix.h"
-#include "spans/singular_form.h"
+#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -49,4 +49,7 @@ inline constexpr std::array<std::string_view, 17> ALL = {
     LOCATION_ABBREVIATION,
 };
 
+// Not a kind: the source field of the caller's own alias entries, which no rule derived.
+inline constexpr std::string_view CALLER_ENTRY = "metadata";
+
 }  // namespace korrimel::catalog::alias_kind

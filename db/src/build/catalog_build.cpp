@@ -12,16 +12,22 @@ CatalogResult<CatalogProfile> profile_tables(const CatalogSource& source,
                                              CatalogBuildConfig config) {
   auto names = source.list_tables();
   if (!names) return std::unexpected(std::move(names.error()));
-  CatalogProfile catalog;
-  catalog.tables.reserve(names->size());
+  // Every table's columns and keys first: a column's type and its aliases depend on the others.
+  std::vector<TableSchema> schemas;
+  schemas.reserve(names->size());
   for (const std::string& name : *names) {
     auto columns = source.table_columns(name);
     if (!columns) return std::unexpected(std::move(columns.error()));
     auto& [reported_name, column_list] = *columns;
     auto foreign_keys = source.foreign_keys(reported_name);
     if (!foreign_keys) return std::unexpected(std::move(foreign_keys.error()));
-    auto table = profile_table(source, reported_name, std::move(column_list),
-                               std::move(*foreign_keys), config);
+    schemas.push_back({std::move(reported_name), std::move(column_list), std::move(*foreign_keys)});
+  }
+  const CatalogSchema schema(std::move(schemas));
+  CatalogProfile catalog;
+  catalog.tables.reserve(schema.tables.size());
+  for (const TableSchema& table_schema : schema.tables) {
+    auto table = profile_table(source, table_schema, schema, config);
     if (!table) return std::unexpected(std::move(table.error()));
     catalog.tables.push_back(std::move(*table));
   }

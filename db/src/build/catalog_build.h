@@ -32,7 +32,8 @@ CatalogResult<IndexedCatalog> build_catalog(const CatalogSource& source, Catalog
                                             std::stop_token stop = {});
 
 // The first stage alone: every table profiled, in the source's order, under the name
-// table_columns reports for it; the record holds `config`.
+// table_columns reports for it; the record holds `config`. Every table's columns and foreign
+// keys are read before the first table is profiled.
 CatalogResult<CatalogProfile> profile_tables(const CatalogSource& source,
                                              CatalogBuildConfig config);
 

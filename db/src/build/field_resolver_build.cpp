@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "aliases/mining/alias_candidates.h"
+#include "aliases/schema_word_aliases.h"
 #include "korrimel/catalog/input/priors.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/pipeline.h"
@@ -162,8 +163,11 @@ CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
 }
 
 CatalogResult<FieldResolverRecord> build_field_resolver(const FieldProfile& field,
-                                                        std::span<const ValueCount> values) {
-  return build_field_resolver_with_evidence(field, values, build_alias_candidates(field, values));
+                                                        std::span<const ValueCount> values,
+                                                        const SchemaWords& words) {
+  std::vector<core::AliasEvidence> evidence = build_alias_candidates(field, values);
+  drop_schema_word_evidence(evidence, words);
+  return build_field_resolver_with_evidence(field, values, std::move(evidence));
 }
 
 }  // namespace korrimel::catalog

@@ -17,6 +17,7 @@
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "profile/schema_words.h"
 
 namespace korrimel::catalog {
 
@@ -40,9 +41,11 @@ CatalogResult<FieldResolverRecord> build_field_resolver_with_evidence(
     std::vector<core::AliasEvidence> evidence);
 
 // The field resolver of `field` over `values`, with the alias evidence build_alias_candidates
-// gathers for them. The build driver passes its working copy of the field and that copy's values.
+// gathers for them less the derived aliases that `words` holds. The build driver passes its
+// working copy of the field, that copy's values and the words of the catalog's schema.
 CatalogResult<FieldResolverRecord> build_field_resolver(const FieldProfile& field,
-                                                        std::span<const ValueCount> values);
+                                                        std::span<const ValueCount> values,
+                                                        const SchemaWords& words);
 
 // A clear error naming the field when `indexed_values` exceeds MAX_FIELD_RESOLVER_VALUES.
 CatalogResult<void> check_field_resolver_size(const FieldProfile& field,

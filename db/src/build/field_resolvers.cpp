@@ -162,6 +162,7 @@ CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
     const CatalogProfile& catalog, const CatalogSource& source,
     CatalogBuildDiagnostics& diagnostics) {
   const ResolverSampleLimits limits = resolver_sample_limits(catalog.config);
+  const SchemaWords words = catalog_schema_words(catalog);
   std::vector<FieldResolverRecord> resolvers;
   PartnerIndexes partner_indexes;
   for (const FieldProfile* field : eligible_field_refs(catalog)) {
@@ -176,7 +177,7 @@ CatalogResult<std::vector<FieldResolverRecord>> build_field_resolvers(
                                            limits, diagnostics, partner_indexes);
     if (!gathered) return std::unexpected(std::move(gathered.error()));
 
-    auto record = build_field_resolver(working, working.value_counts);
+    auto record = build_field_resolver(working, working.value_counts, words);
     if (!record) return std::unexpected(std::move(record.error()));
     resolvers.push_back(std::move(*record));
   }

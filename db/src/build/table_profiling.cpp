@@ -9,21 +9,21 @@
 
 namespace korrimel::catalog {
 
-CatalogResult<TableProfile> profile_table(const CatalogSource& source, std::string_view table,
-                                          std::vector<ColumnInfo> columns,
-                                          std::vector<ForeignKeyInfo> foreign_keys,
+CatalogResult<TableProfile> profile_table(const CatalogSource& source, const TableSchema& table,
+                                          const CatalogSchema& catalog,
                                           const CatalogBuildConfig& config) {
-  TableProfile profile{std::string(table), {}};
-  profile.fields.reserve(columns.size());
-  for (ColumnInfo& column : columns) {
-    auto field = profile_field(source, table, std::move(column), foreign_keys, config);
+  TableProfile profile{table.name, {}};
+  profile.fields.reserve(table.columns.size());
+  for (const ColumnInfo& column : table.columns) {
+    auto field =
+        profile_field(source, table.name, column, table.foreign_keys, catalog.tables, config);
     if (!field) return std::unexpected(std::move(field.error()));
     profile.fields.push_back(std::move(*field));
   }
-  if (auto paired = add_partner_pair_aliases(source, table, profile.fields, config); !paired) {
+  if (auto paired = add_partner_pair_aliases(source, table.name, profile.fields, config); !paired) {
     return std::unexpected(std::move(paired.error()));
   }
-  assemble_catalog_aliases(profile.fields, config);
+  assemble_catalog_aliases(profile.fields, config, catalog.words);
   return profile;
 }
 

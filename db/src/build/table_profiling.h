@@ -4,22 +4,21 @@
 // assembly runs over the fields. Runs on the caller's thread, one source operation at a time.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/source/catalog_source.h"
+#include "profile/catalog_schema.h"
 
 namespace korrimel::catalog {
 
-// Profiles the table `table` (the name table_columns reported) with its columns and foreign keys.
-// Fails with the first source error that profiling or a pair query does not absorb; with
-// config.continue_on_sample_error a failed pair query becomes the value field's reason
-// "alias_sample_error:{partner column}:{error}" and the other pairs still run.
-CatalogResult<TableProfile> profile_table(const CatalogSource& source, std::string_view table,
-                                          std::vector<ColumnInfo> columns,
-                                          std::vector<ForeignKeyInfo> foreign_keys,
+// Profiles the table `table` (its name as table_columns reported it, its columns and foreign
+// keys) of the catalog `catalog`, whose tables decide which columns refer to integer keys and
+// whose words no derived alias may be. Fails with the first source error that profiling or a
+// pair query does not absorb; with config.continue_on_sample_error a failed pair query becomes
+// the value field's reason "alias_sample_error:{partner column}:{error}" and the other pairs
+// still run.
+CatalogResult<TableProfile> profile_table(const CatalogSource& source, const TableSchema& table,
+                                          const CatalogSchema& catalog,
                                           const CatalogBuildConfig& config);
 
 }  // namespace korrimel::catalog

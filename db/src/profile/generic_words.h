@@ -58,6 +58,18 @@ inline constexpr std::array<std::string_view, 13> STATUS_QUALIFIER_WORDS = {
     "deprecated",
 };
 
+// Words that name a kind of thing rather than a thing; never plurals.
+inline constexpr std::array<std::string_view, 52> GENERIC_SCHEMA_NOUNS = {
+    "org",       "sku",       "away",         "city",     "code",     "fund",     "home",
+    "host",      "item",      "plan",         "site",     "team",     "type",     "buyer",
+    "class",     "owner",     "state",        "venue",    "client",   "clinic",   "issuer",
+    "market",    "module",    "region",       "sector",   "seller",   "status",   "symbol",
+    "ticker",    "vendor",    "account",      "company",  "country",  "package",  "patient",
+    "product",   "service",   "visitor",      "assignee", "business", "category", "customer",
+    "facility",  "industry",  "location",     "merchant", "opponent", "province", "supplier",
+    "portfolio", "procedure", "organization",
+};
+
 bool is_stopword(std::string_view word);
 bool is_generic_category_word(std::string_view word);
 bool is_generic_organization_word(std::string_view word);
@@ -65,5 +77,7 @@ bool is_generic_organization_word(std::string_view word);
 bool is_generic_word(std::string_view word);
 // A generic word, or a status qualifier.
 bool is_generic_or_qualifier_word(std::string_view word);
+// One of GENERIC_SCHEMA_NOUNS (team, vendor, category ...); plurals are not.
+bool is_generic_schema_noun(std::string_view word);
 
 }  // namespace korrimel::catalog

@@ -209,6 +209,7 @@ FieldStats field_stats(const ValueSample& sample, const std::optional<FieldCount
 CatalogResult<FieldProfile> profile_field(const CatalogSource& source, std::string_view table,
                                           ColumnInfo column,
                                           std::span<const ForeignKeyInfo> foreign_keys,
+                                          std::span<const TableSchema> catalog,
                                           const CatalogBuildConfig& config) {
   const auto key = std::find_if(foreign_keys.begin(), foreign_keys.end(),
                                 [&](const ForeignKeyInfo& fk) { return fk.column == column.name; });
@@ -239,8 +240,11 @@ CatalogResult<FieldProfile> profile_field(const CatalogSource& source, std::stri
   const SampleTally tally = tally_sample(sample.values);
   FieldProfile profile;
   profile.stats = field_stats(sample, counts, tally, config);
-  profile.semantic_type =
-      classify_semantic_type(column.is_primary_key, lt, ln, profile.stats, config);
+  const ColumnKey column_key = column.is_primary_key ? ColumnKey::Primary
+                               : refers_to_integer_key(column, foreign_keys, catalog)
+                                   ? ColumnKey::IntegerReference
+                                   : ColumnKey::None;
+  profile.semantic_type = classify_semantic_type(column_key, lt, ln, profile.stats, config);
   profile.eligibility = field_eligibility(profile.semantic_type, column.is_primary_key,
                                           profile.stats, sample_error, config);
 

@@ -15,19 +15,23 @@
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/source/catalog_source.h"
+#include "profile/catalog_schema.h"
 
 namespace korrimel::catalog {
 
 // Separators that give a value the shape of a code ("US-CA", "A.12", "12/31").
 inline constexpr std::string_view CODE_SEPARATORS = "#-./_";
 
-// Profiles `column` of `table` (the name table_columns returned). The only errors are those of
+// Profiles `column` of `table` (the name table_columns returned), whose foreign keys are
+// `foreign_keys`; `catalog` holds every table of the catalog, which tells whether the column
+// refers to an integer key (with it empty, none does). The only errors are those of
 // the source's field_counts and of sample_value_counts, and only when
 // config.continue_on_sample_error is false; with it true a failed census leaves the row figures
 // absent and a failed sample becomes the profile's sample_error.
 CatalogResult<FieldProfile> profile_field(const CatalogSource& source, std::string_view table,
                                           ColumnInfo column,
                                           std::span<const ForeignKeyInfo> foreign_keys,
+                                          std::span<const TableSchema> catalog,
                                           const CatalogBuildConfig& config);
 
 // The shape of a short code: trimmed, non-blank and at most 32 characters; then with letters of

@@ -31,10 +31,12 @@ FieldEligibility ineligible(std::string reason) {
 
 }  // namespace
 
-SemanticType classify_semantic_type(bool is_primary_key, std::string_view lt, std::string_view ln,
+SemanticType classify_semantic_type(ColumnKey key, std::string_view lt, std::string_view ln,
                                     const FieldStats& stats, const CatalogBuildConfig& config) {
   const std::uint64_t d = stats.sampled_distinct_values;
-  if (is_primary_key) return SemanticType::Identifier;
+  // An integer reference is a key whatever its name says: physician_id holds "sic" of a code
+  // name, yet its values are row numbers as its sibling patient_id's are.
+  if (key != ColumnKey::None) return SemanticType::Identifier;
   if (is_boolean_column(lt, ln)) return SemanticType::Boolean;
   if (d >= 1 && stats.boolean_like_ratio >= ALL_VALUES && stats.total_distinct_values &&
       *stats.total_distinct_values < BOOLEAN_DISTINCT_BOUND)

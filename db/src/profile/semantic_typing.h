@@ -17,7 +17,11 @@
 
 namespace korrimel::catalog {
 
-SemanticType classify_semantic_type(bool is_primary_key, std::string_view lt, std::string_view ln,
+// What the schema makes of a column as a key: its table's primary key, a reference to an integer
+// key of the catalog (see refers_to_integer_key), or neither. Either key is an Identifier.
+enum class ColumnKey { None, Primary, IntegerReference };
+
+SemanticType classify_semantic_type(ColumnKey key, std::string_view lt, std::string_view ln,
                                     const FieldStats& stats, const CatalogBuildConfig& config);
 
 // `sample_error` is the text of a tolerated sampling failure; it decides the verdict by itself.

@@ -191,10 +191,6 @@ QueryContextEvidence match_query_role_cues(const CallText& text, const FieldKeys
   return out;
 }
 
-bool is_generic_schema_noun(std::string_view word) {
-  return GENERIC_SCHEMA_NOUN_SET.contains(word);
-}
-
 bool is_ignored_query_word(std::string_view word) { return IGNORED_QUERY_WORD_SET.contains(word); }
 
 }  // namespace korrimel::catalog

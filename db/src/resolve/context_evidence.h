@@ -35,9 +35,6 @@ ContextValueEvidence match_context_values(const std::vector<ContextValue>& value
 // Reads the context text of the call: the whole input, not a span of it.
 QueryContextEvidence match_query_role_cues(const CallText& text, const FieldKeys& field);
 
-// One of the words that name a kind of thing (team, vendor, category ...); plurals are not.
-bool is_generic_schema_noun(std::string_view word);
-
 // A function or negation word that never counts as part of a mention.
 bool is_ignored_query_word(std::string_view word);
 

@@ -1,5 +1,5 @@
-// The word tables of context evidence: role cues, semantic-type words, generic schema nouns and
-// the query words the span search passes over. Entries are folded words compared byte for byte.
+// The word tables of context evidence: role cues, semantic-type words and the query words the
+// span search passes over. Entries are folded words compared byte for byte.
 #pragma once
 
 #include <array>
@@ -63,25 +63,12 @@ inline constexpr std::array<std::string_view, 5> CATEGORY_TYPE_WORDS = {
 inline constexpr std::array<std::string_view, 7> CODE_TYPE_WORDS = {
     "code", "ticker", "symbol", "sku", "abbr", "abbrev", "iso"};
 
-// Words that name a kind of thing rather than a thing; never plurals.
-inline constexpr std::array<std::string_view, 52> GENERIC_SCHEMA_NOUNS = {
-    "org",       "sku",       "away",         "city",     "code",     "fund",     "home",
-    "host",      "item",      "plan",         "site",     "team",     "type",     "buyer",
-    "class",     "owner",     "state",        "venue",    "client",   "clinic",   "issuer",
-    "market",    "module",    "region",       "sector",   "seller",   "status",   "symbol",
-    "ticker",    "vendor",    "account",      "company",  "country",  "package",  "patient",
-    "product",   "service",   "visitor",      "assignee", "business", "category", "customer",
-    "facility",  "industry",  "location",     "merchant", "opponent", "province", "supplier",
-    "portfolio", "procedure", "organization",
-};
-
 // Function words and negation words the span search never starts or ends a span with.
 inline constexpr std::array<std::string_view, 20> IGNORED_QUERY_WORDS = {
     "a",   "an",  "as",  "at",  "by",   "in",   "of",   "on",   "or",      "to",
     "and", "for", "not", "the", "from", "into", "real", "with", "missing", "unknown",
 };
 
-inline constexpr WordSet GENERIC_SCHEMA_NOUN_SET{GENERIC_SCHEMA_NOUNS};
 inline constexpr WordSet IGNORED_QUERY_WORD_SET{IGNORED_QUERY_WORDS};
 static_assert(is_checked_word_table(ENTITY_NAME_TYPE_WORDS));
 static_assert(is_checked_word_table(LOCATION_TYPE_WORDS));

@@ -7,7 +7,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/ranking_weights.h"
 #include "spans/code_suffix_words.h"
-#include "spans/singular_form.h"
+#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "profile/generic_words.h"
 #include "resolve/context_evidence.h"
 
 namespace korrimel::catalog {

@@ -21,4 +21,11 @@ inline bool equals_ignoring_ascii_case(std::string_view text, std::string_view l
   return text.size() == lower_word.size() && starts_with_ignoring_ascii_case(text, lower_word);
 }
 
+// The text holds the part, which is given in lower case.
+inline bool contains_ignoring_ascii_case(std::string_view text, std::string_view lower_part) {
+  for (std::size_t start = 0; start + lower_part.size() <= text.size(); ++start)
+    if (starts_with_ignoring_ascii_case(text.substr(start), lower_part)) return true;
+  return false;
+}
+
 }  // namespace korrimel::catalog

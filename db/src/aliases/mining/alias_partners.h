@@ -1,13 +1,14 @@
 // Which column of a table may lend its texts as aliases to another column's values: an entity
-// name takes its code column, a column of its other names and its web or e-mail column; a code
-// takes the name column it is the code of. Both alias assembly sides ask this, each adding its
-// own limits (the catalog side wants small complete samples, the resolver side skips the field by
-// name). Pure.
+// name takes a column of its other names and its web or e-mail column, and a code column when
+// it is the name column the table's rows are about; a code takes the name column it is the code
+// of. Both alias assembly sides ask this, each adding its own limits (the catalog side wants small
+// complete samples, the resolver side skips the field by name). Pure.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "korrimel/catalog/models/records.h"
@@ -16,15 +17,34 @@
 
 namespace korrimel::catalog {
 
-// Whether `partner` (resolvable, or a web or e-mail column) lends aliases to `value_field`.
-bool is_alias_partner(const FieldProfile& value_field, const FieldProfile& partner,
-                      const CatalogBuildConfig& config);
+// The entity-name column (resolvable, taking entity partners) of the table `fields` that a code
+// column's texts name: the first whose role words meet the code column's (product_name for
+// product_sku), else the first whose role words meet the table name's (airport_name in
+// airports), else the first. A table's rows are about one entity; its other name columns (a
+// contact person, a chief executive) only stand beside it, and a code of the rows names none of
+// them. Null when the table has no such column.
+const FieldProfile* code_subject_column(std::span<const FieldProfile> fields,
+                                        const FieldProfile& code, const CatalogBuildConfig& config);
+
+// Whether `partner` (resolvable, or a web or e-mail column) lends aliases to `value_field`, both
+// of the table `fields` (`value_field` may be a copy of one of them: it is known by its name).
+bool is_alias_partner(std::span<const FieldProfile> fields, const FieldProfile& value_field,
+                      const FieldProfile& partner, const CatalogBuildConfig& config);
+
+// The least share of the sampled pairs of a code column and a name column whose code stands
+// beside no other name, and whose name beside no other code, for the code column to identify
+// the names.
+inline constexpr double IDENTIFYING_PAIR_SHARE = 0.9;
 
 // The pair rows of a value field and its partner that may lend aliases. Where one of the two is a
-// code column and the other is not, a row stays only when its code identifies its name: among
-// the rows, the code stands beside that one name (folded). A code shared by several names (the
-// currency or state of many customers) is an alias of none of them, and none of them of it.
-// Other pairs keep every row.
+// code column and the other is not, the code column must identify the names as a whole: over
+// the distinct (folded) pairs of code and name, nearly every one (IDENTIFYING_PAIR_SHARE) has a
+// code that stands beside that one name and a name that stands beside that one code; otherwise
+// no row stays. A code column used by many names (the currency of customers, most of whose codes
+// one customer happens to use) names none of them, even where a code stands beside one name.
+// When it does identify them, a row still stays only when its code stands beside that one name:
+// a code shared by several names is an alias of none of them, and none of them of it. Other
+// pairs keep every row.
 std::vector<AliasPairCount> identifying_pair_rows(const FieldProfile& value_field,
                                                   const FieldProfile& partner,
                                                   std::vector<AliasPairCount> rows);
@@ -36,13 +56,16 @@ class AliasPartnerIndex {
  public:
   AliasPartnerIndex(std::span<const FieldProfile> fields, const CatalogBuildConfig& config);
 
-  // The positions p, ascending, for which is_alias_partner(value_field, fields[p]) holds.
+  // The positions p, ascending, for which is_alias_partner(fields, value_field, fields[p]) holds.
   // `value_field` need not be one of the fields (a working copy of one is fine).
   std::vector<std::size_t> partners_of(const FieldProfile& value_field) const;
 
  private:
   const CatalogBuildConfig& config_;
-  std::vector<std::size_t> entity_partners_;    // partners of any entity-name value field
+  std::vector<std::size_t> entity_partners_;  // partners of any entity-name value field but codes
+  // The code columns, each with its code_subject_column (null when none): the one value field
+  // it is an entity partner of.
+  std::vector<std::pair<std::size_t, const FieldProfile*>> code_partners_;
   std::vector<std::size_t> location_names_;     // Location name sides
   std::vector<std::size_t> entity_pair_names_;  // EntityName name sides named with a pair word
   core::HashMap<std::string, std::vector<std::size_t>> names_by_role_;  // name sides per role token

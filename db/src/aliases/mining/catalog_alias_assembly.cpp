@@ -10,6 +10,7 @@
 #include "aliases/alias_kinds.h"
 #include "aliases/mining/field_aliases.h"
 #include "aliases/mining/gated_alias_generators.h"
+#include "aliases/schema_word_aliases.h"
 #include "aliases/vocabulary/country_vocabulary.h"
 #include "aliases/vocabulary/state_province_forms.h"
 #include "korrimel/core/hash.h"
@@ -21,7 +22,6 @@ namespace korrimel::catalog {
 namespace {
 
 constexpr std::string_view REASON_ALIAS_COLLISIONS = "alias_collisions";
-constexpr std::string_view METADATA_SOURCE = "metadata";
 
 std::uint64_t at_least_one(std::uint64_t count) { return std::max<std::uint64_t>(count, 1); }
 
@@ -59,8 +59,8 @@ void add_caller_entries(std::span<FieldProfile> fields,
         {core::normalize_identifier(entry.table), core::normalize_identifier(entry.column)});
     if (found == field_by_name.end()) continue;
     for (const std::string& alias : entry.aliases) {
-      writers[found->second]->add(entry.canonical, alias, METADATA_SOURCE, 1, entry.valid_from_year,
-                                  entry.valid_to_year);
+      writers[found->second]->add(entry.canonical, alias, alias_kind::CALLER_ENTRY, 1,
+                                  entry.valid_from_year, entry.valid_to_year);
     }
   }
 }
@@ -80,7 +80,8 @@ void record_location_tail(FieldProfile& field, FieldAliasWriter& writer) {
 
 }  // namespace
 
-void assemble_catalog_aliases(std::span<FieldProfile> fields, const CatalogBuildConfig& config) {
+void assemble_catalog_aliases(std::span<FieldProfile> fields, const CatalogBuildConfig& config,
+                              const SchemaWords& words) {
   // Every step records only into resolvable fields, each through one writer kept for the table.
   std::vector<std::unique_ptr<FieldAliasWriter>> writers(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -95,7 +96,12 @@ void assemble_catalog_aliases(std::span<FieldProfile> fields, const CatalogBuild
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (writers[i]) record_location_tail(fields[i], *writers[i]);
   }
-  for (FieldProfile& field : fields) measure_alias_collisions(field);
+  // The writers index the alias lists, which the drop reorders: they end first.
+  writers.clear();
+  for (FieldProfile& field : fields) {
+    drop_schema_word_aliases(field, words);
+    measure_alias_collisions(field);
+  }
 }
 
 void measure_alias_collisions(FieldProfile& field) {

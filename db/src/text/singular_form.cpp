@@ -1,4 +1,4 @@
-#include "spans/singular_form.h"
+#include "text/singular_form.h"
 
 #include "korrimel/core/unicode.h"
 

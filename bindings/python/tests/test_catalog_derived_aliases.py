@@ -1,0 +1,129 @@
+"""Which other names a catalog derives for its values: a code column names only the entity its
+rows are about, and only when it identifies that entity's names one to one; a derived alias that
+is a word of the catalog's own tables and fields names no value; an integer column that refers to
+another table's integer key is an identifier, not a code."""
+import random
+import sqlite3
+
+import pytest
+
+from korrimel import index_sqlite
+
+
+@pytest.fixture(scope="module")
+def catalog(tmp_path_factory):
+    """Currencies and 129 customers beside a contact person and one of 35 currency codes (most
+    codes used by one customer alone, JPY by Tanaka Trading); listed companies with a ticker and a
+    chief executive; countries with two-letter codes; airports with IATA codes; albums; and
+    admissions that refer to physicians and patients by their integer keys."""
+    path = tmp_path_factory.mktemp("derived") / "mixed.db"
+    rnd = random.Random(43)
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE currencies (id INTEGER PRIMARY KEY, currency_code TEXT, currency_name TEXT);
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, contact_name TEXT,
+                                currency_code TEXT);
+        CREATE TABLE companies (id INTEGER PRIMARY KEY, ticker TEXT, name TEXT, ceo TEXT, city TEXT);
+        CREATE TABLE countries (id INTEGER PRIMARY KEY, name TEXT, alpha2 TEXT);
+        CREATE TABLE airports (id INTEGER PRIMARY KEY, iata_code TEXT, name TEXT, city TEXT);
+        CREATE TABLE albums (id INTEGER PRIMARY KEY, title TEXT, artist TEXT);
+        CREATE TABLE physicians (id INTEGER PRIMARY KEY, full_name TEXT);
+        CREATE TABLE patients (id INTEGER PRIMARY KEY, full_name TEXT, age INTEGER);
+        CREATE TABLE admissions (id INTEGER PRIMARY KEY, patient_id INTEGER, physician_id INTEGER,
+                                 medication TEXT);
+    """)
+    codes = ["USD", "EUR", "GBP", "JPY"] + [f"X{chr(65 + i // 26)}{chr(65 + i % 26)}" for i in range(31)]
+    db.executemany("INSERT INTO currencies (currency_code, currency_name) VALUES (?, ?)",
+                   [(code, f"Currency {code}") for code in codes])
+    first = ["Ann", "Ben", "Cora", "Dan", "Eve", "Finn", "Gail", "Hugo", "Iris", "Jack", "Kate", "Liam"]
+    last = ["Moreau", "Novak", "Okafor", "Price", "Quinn", "Rossi", "Silva", "Tanaka"]
+    customers = [("Tanaka Trading", "Rose Muller", "JPY")]
+    customers += [(f"Buyer {i} Ltd", f"{rnd.choice(first)} {rnd.choice(last)}", codes[4 + i])
+                  for i in range(31)]
+    customers += [(f"Client {i} Group", f"{rnd.choice(first)} {rnd.choice(last)}", codes[i % 3])
+                  for i in range(97)]
+    db.executemany("INSERT INTO customers (company_name, contact_name, currency_code) VALUES (?, ?, ?)",
+                   customers)
+    db.executemany("INSERT INTO companies (ticker, name, ceo, city) VALUES (?, ?, ?, ?)", [
+        ("AAPL", "Apple Inc.", "Tim Cook", "Cupertino"),
+        ("MSFT", "Microsoft Corporation", "Satya Nadella", "Redmond"),
+        ("LOW", "Lowe's Companies, Inc.", "Marvin Ellison", "Mooresville"),
+        ("NVDA", "NVIDIA Corporation", "Jensen Huang", "Santa Clara"),
+        ("KO", "The Coca-Cola Company", "James Quincey", "Atlanta"),
+        ("ROG", "Roche Holding AG", "Thomas Schinecker", "Basel"),
+        ("NOVN", "Novartis AG", "Vas Narasimhan", "Basel"),
+        ("SAP", "SAP SE", "Christian Klein", "Walldorf"),
+    ])
+    db.executemany("INSERT INTO countries (name, alpha2) VALUES (?, ?)", [
+        ("Germany", "DE"), ("France", "FR"), ("Japan", "JP"), ("Brazil", "BR"), ("Kenya", "KE"),
+        ("Peru", "PE"), ("Norway", "NO"), ("Switzerland", "CH")])
+    db.executemany("INSERT INTO airports (iata_code, name, city) VALUES (?, ?, ?)", [
+        ("LHR", "Heathrow Airport", "London"), ("LGW", "Gatwick Airport", "London"),
+        ("CDG", "Charles de Gaulle Airport", "Paris"), ("ORY", "Orly Airport", "Paris"),
+        ("HND", "Haneda Airport", "Tokyo"), ("NRT", "Narita International Airport", "Tokyo"),
+        ("ZRH", "Zurich Airport", "Zurich"), ("BSL", "EuroAirport Basel Mulhouse", "Basel")])
+    db.executemany("INSERT INTO albums (title, artist) VALUES (?, ?)", [
+        ("The Album", "ABBA"), ("Thriller", "Michael Jackson"), ("Rumours", "Fleetwood Mac"),
+        ("Back in Black", "AC/DC")])
+    db.executemany("INSERT INTO physicians (full_name) VALUES (?)",
+                   [(f"Dr {f} {n}",) for f in first for n in last])
+    db.executemany("INSERT INTO patients (full_name, age) VALUES (?, ?)",
+                   [(f"Patient {i}", 20 + i % 70) for i in range(200)])
+    db.executemany("INSERT INTO admissions (patient_id, physician_id, medication) VALUES (?, ?, ?)",
+                   [(rnd.randint(1, 200), rnd.randint(1, 96), rnd.choice(["Metformin", "Insulin", "Aspirin"]))
+                    for _ in range(400)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def hits(candidates):
+    return [(c["table"], c["field"], c["value"]) for c in candidates]
+
+
+def test_a_code_column_of_many_customers_names_none_of_them(catalog):
+    # JPY stands beside Tanaka Trading alone, but the column does not identify customers.
+    assert {field for _, field, _ in hits(catalog.resolve("JPY"))} <= {"currency_code", "currency_name"}
+    assert "JPY" not in [c["value"] for c in catalog.resolve("Tanaka Trading")]
+
+
+def test_a_ticker_names_the_company_and_not_its_chief_executive(catalog):
+    found = hits(catalog.resolve_anywhere("closing price of AAPL"))
+    assert ("companies", "name", "Apple Inc.") in found
+    assert not [hit for hit in found if hit[1] == "ceo"]
+
+
+@pytest.mark.parametrize(("code", "named"), [
+    ("AAPL", ("companies", "name", "Apple Inc.")),
+    ("DE", ("countries", "name", "Germany")),
+    ("LHR", ("airports", "name", "Heathrow Airport")),
+])
+def test_a_code_that_identifies_its_name_still_names_it(catalog, code, named):
+    assert named in hits(catalog.resolve(code))
+    assert named in hits(catalog.resolve_anywhere(f"flights and prices of {code}"))
+
+
+def test_a_city_of_two_airports_is_no_other_name_of_either_code(catalog):
+    assert ("airports", "iata_code", "CDG") not in hits(catalog.resolve_anywhere("flights to Paris"))
+
+
+@pytest.mark.parametrize("text", ["show me companies and their tickers", "show album sales"])
+def test_a_table_word_names_no_value(catalog, text):
+    assert not [c for c in catalog.resolve_anywhere(text) if c["confidence"] >= 0.9]
+
+
+def test_a_value_cut_to_a_table_word_is_found_by_its_full_name(catalog):
+    assert hits(catalog.resolve_anywhere("companies in Basel"))[0][2] == "Basel"
+    assert hits(catalog.resolve_anywhere("Lowe's Companies, Inc. revenue"))[0] == (
+        "companies", "name", "Lowe's Companies, Inc.")
+    assert hits(catalog.resolve_anywhere("songs of The Album"))[0] == ("albums", "title", "The Album")
+    assert not [c for c in catalog.resolve("album") if c.get("matched_alias") == "album"]
+
+
+def test_an_integer_reference_to_a_key_is_an_identifier(catalog):
+    types = {(f["table"], f["field"]): f["semantic_type"] for f in catalog.fields()}
+    # physician_id holds "sic" like a code name, yet it refers to physicians as patient_id does.
+    assert types[("admissions", "physician_id")] == types[("admissions", "patient_id")] == "identifier"
+    found = hits(catalog.resolve_anywhere("patients on metformin over 70"))
+    assert found[0] == ("admissions", "medication", "Metformin")
+    assert not [hit for hit in found if hit[1] == "physician_id"]
