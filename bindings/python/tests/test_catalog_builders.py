@@ -262,6 +262,35 @@ def test_a_read_only_file_or_directory_is_read_as_it_is(shop_db, tmp_path, dir_m
         shutil.rmtree(top)
 
 
+def test_a_damaged_database_fails_the_build(tmp_path):
+    # Every column would fail alike: a catalog without values is no answer for a table with rows.
+    path = tmp_path / "people.db"
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE people (name TEXT, city TEXT)")
+    db.executemany("INSERT INTO people VALUES (?, ?)",
+                   [(f"Person {i} Smith", f"City {i % 40}") for i in range(2000)])
+    db.commit()
+    page = db.execute("PRAGMA page_size").fetchone()[0]
+    db.close()
+    data = bytearray(path.read_bytes())
+    data[2 * page:] = b"\xff" * (len(data) - 2 * page)
+    path.write_bytes(bytes(data))
+    with pytest.raises(ValueError, match="^query error: database disk image is malformed$"):
+        index_sqlite(path)
+
+
+@pytest.mark.parametrize("line", [2, 1002])
+def test_a_malformed_csv_record_fails_the_build_wherever_it_lies(tmp_path, line):
+    rows = [f"Person {i},Lyon" for i in range(1100)]
+    rows[line - 2] = "x,y,z"
+    path = tmp_path / "people.csv"
+    path.write_text("name,city\n" + "\n".join(rows) + "\n")
+    with pytest.raises(ValueError, match=rf"^csv error: CSV error: record {line} \(line: {line}, "
+                                         r"byte: \d+\): found record with 3 fields, but the previous "
+                                         r"record has 2 fields$"):
+        index_csv(path)
+
+
 @pytest.fixture
 def people_csv(tmp_path):
     def write(delimiter, name="people.csv"):

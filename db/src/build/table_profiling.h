@@ -16,7 +16,8 @@ namespace korrimel::catalog {
 // Profiles the table `table` (the name table_columns reported) with its columns and foreign keys.
 // Fails with the first source error that profiling or a pair query does not absorb; with
 // config.continue_on_sample_error a failed pair query becomes the value field's reason
-// "alias_sample_error:{partner column}:{error}" and the other pairs still run.
+// "alias_sample_error:{partner column}:{error}" and the other pairs still run, unless it says the
+// source itself cannot be read.
 CatalogResult<TableProfile> profile_table(const CatalogSource& source, std::string_view table,
                                           std::vector<ColumnInfo> columns,
                                           std::vector<ForeignKeyInfo> foreign_keys,
