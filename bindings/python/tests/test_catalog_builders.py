@@ -291,6 +291,50 @@ def test_a_malformed_csv_record_fails_the_build_wherever_it_lies(tmp_path, line)
         index_csv(path)
 
 
+def test_a_csv_file_rewritten_during_the_build_fails_it(tmp_path):
+    # The build reads its file in several passes. While a writer keeps rewriting it in place, a
+    # build gives the error, or the catalog of one version if no write fell inside it; never a mix.
+    import threading
+
+    versions = ["name,city\n" + "".join(f"{tag}person {i},{tag}city {i % 50}\n" for i in range(20000))
+                for tag in "ab"]
+    expected = []
+    for k, text in enumerate(versions):
+        (tmp_path / f"v{k}.csv").write_text(text)
+        record = index_csv(tmp_path / f"v{k}.csv", table_name="people").to_dict(include_values=True)
+        del record["database_path"]
+        expected.append(record)
+    path = tmp_path / "people.csv"
+    path.write_text(versions[0])
+    stop = threading.Event()
+
+    def rewrite():
+        k = 0
+        while not stop.is_set():
+            k ^= 1
+            with open(path, "r+") as out:
+                out.write(versions[k])
+
+    writer = threading.Thread(target=rewrite)
+    writer.start()
+    try:
+        for _ in range(20):
+            try:
+                record = index_csv(path, table_name="people").to_dict(include_values=True)
+            except ValueError as error:
+                assert str(error) == (f"csv error: CSV '{path}' changed while it was read; a catalog build "
+                                      "reads the file several times and needs it unchanged until the build "
+                                      "ends")
+                break
+            del record["database_path"]
+            assert record in expected
+        else:
+            pytest.fail("no build met the writer")
+    finally:
+        stop.set()
+        writer.join()
+
+
 @pytest.fixture
 def people_csv(tmp_path):
     def write(delimiter, name="people.csv"):
