@@ -234,9 +234,11 @@ def in_ordinary_user_process(work):
     return os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]), data
 
 
-@pytest.mark.parametrize(("dir_mode", "file_mode"), [(0o755, 0o444), (0o555, 0o644)],
-                         ids=["read-only file", "read-only directory"])
-def test_a_read_only_file_or_directory_is_read_as_it_is(shop_db, tmp_path, dir_mode, file_mode):
+@pytest.mark.parametrize(("dir_mode", "file_mode", "journal_mode"),
+                         [(0o755, 0o444, "delete"), (0o555, 0o644, "delete"), (0o555, 0o644, "wal")],
+                         ids=["read-only file", "read-only directory", "wal file in a read-only directory"])
+def test_a_read_only_file_or_directory_is_read_as_it_is_or_says_why_not(shop_db, tmp_path, dir_mode,
+                                                                        file_mode, journal_mode):
     copy = tmp_path / "copy.db"
     shutil.copy(shop_db, copy)
     expected = index_sqlite(copy).to_bytes()
@@ -248,14 +250,26 @@ def test_a_read_only_file_or_directory_is_read_as_it_is(shop_db, tmp_path, dir_m
         os.chmod(top, 0o755)
         os.mkdir(folder)
         shutil.copy(shop_db, path)
+        db = sqlite3.connect(path)
+        assert db.execute(f"PRAGMA journal_mode={journal_mode}").fetchone() == (journal_mode,)
+        db.close()
         if os.geteuid() == 0:
             os.chown(folder, NOBODY, NOBODY)
             os.chown(path, NOBODY, NOBODY)
         os.chmod(path, file_mode)
         os.chmod(folder, dir_mode)
         code, data = in_ordinary_user_process(lambda: index_sqlite(path).to_bytes())
-        assert code == 0, data
-        assert data == expected
+        if journal_mode == "wal":
+            # SQLite reads a WAL file through -wal and -shm files it must create beside it.
+            assert code == 1
+            assert data.decode() == repr(ValueError(
+                f"connection error: cannot open SQLite database '{path}': attempt to write a readonly "
+                "database (the database is in WAL mode, which SQLite reads through -wal and -shm files "
+                "beside it; they cannot be created in its folder, and reading it needs write access to "
+                "that folder)"))
+        else:
+            assert code == 0, data
+            assert data == expected
         assert os.listdir(folder) == ["shop.db"]
     finally:
         os.chmod(folder, 0o755)
