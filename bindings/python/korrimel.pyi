@@ -1376,8 +1376,8 @@ class DatasetCatalog:
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
             When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
-            invalid, the delimiter is not one byte, or the file cannot be read or
-            parsed.
+            invalid, the delimiter is not one byte, the file cannot be read or parsed,
+            or it changes in place while the build reads it.
         """
 
     @staticmethod
@@ -3010,8 +3010,8 @@ def index_csv(
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
         When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
-        invalid, the delimiter is not one byte, or the file cannot be read or
-        parsed.
+        invalid, the delimiter is not one byte, the file cannot be read or parsed,
+        or it changes in place while the build reads it.
     """
 
 def index_records(

@@ -228,14 +228,26 @@ TEST_F(SqliteCatalogBuild, DroppedResolverQueriesLeaveTheCatalogAsProfiledAndAre
   EXPECT_FALSE(evidence_from(*record, "Zorblat 00050 Holdings", "alias_name").empty());
 }
 
-TEST_F(SqliteCatalogBuild, SourceFailuresEndTheBuildWithoutContinue) {
+// A source failure at any step ends the build when failures are not tolerated, and so does one
+// saying that the source itself cannot be read even when they are: every column would fail
+// alike, and the catalog would hold no values from a source that has rows.
+TEST_F(SqliteCatalogBuild, SourceFailuresEndTheBuildWithoutContinueOrWhenTheSourceIsUnreadable) {
   make_database(300);
+  // Every name in the sample and few enough to mine: the table's own partner pairs are read.
+  CatalogBuildConfig whole_samples = limits(1000, 2500);
+  whole_samples.alias_mining_distinct_threshold = 1000;
   struct Case {
     const char* name;
     void (*script)(ScriptedFailureSource&);
     std::string_view operation;
+    CatalogBuildConfig config = limits(100, 250);
   };
   const Case cases[] = {
+      {"census", [](ScriptedFailureSource& s) { s.fail_field_counts_for = {"ticker"}; },
+       "field_counts"},
+      {"sample", [](ScriptedFailureSource& s) { s.fail_value_counts_above = 0; }, "value_counts"},
+      {"table partner", [](ScriptedFailureSource& s) { s.fail_alias_pairs_for = {"alias_name"}; },
+       "alias_pairs", whole_samples},
       {"re-sampling", [](ScriptedFailureSource& s) { s.fail_value_counts_above = 101; },
        "value_counts"},
       {"resolver partner", [](ScriptedFailureSource& s) { s.fail_alias_pairs_for = {"ticker"}; },
@@ -247,16 +259,19 @@ TEST_F(SqliteCatalogBuild, SourceFailuresEndTheBuildWithoutContinue) {
     SCOPED_TRACE(c.name);
     ScriptedFailureSource failing(*source_);
     c.script(failing);
-    CatalogBuildConfig config = limits(100, 250);
-    config.continue_on_sample_error = false;
-    auto built = build_catalog(failing, config);
+    CatalogBuildConfig strict = c.config;
+    strict.continue_on_sample_error = false;
+    auto built = build_catalog(failing, strict);
     ASSERT_FALSE(built.has_value());
     EXPECT_EQ(built.error(), ScriptedFailureSource::failure(c.operation));
+    // The same failure is tolerated, except for the vanished table...
+    EXPECT_EQ(build_catalog(failing, c.config).has_value(), c.operation != "table_columns");
+    // ...but not when it says the source cannot be read.
+    failing.fail_as_unreadable_source = true;
+    built = build_catalog(failing, c.config);
+    ASSERT_FALSE(built.has_value());
+    EXPECT_EQ(built.error(), ScriptedFailureSource::failure(c.operation).as_unreadable_source());
   }
-  // A vanished table fails the build also under continue_on_sample_error.
-  ScriptedFailureSource vanished(*source_);
-  vanished.fail_table_columns_for = {"statuses"};
-  EXPECT_FALSE(build_catalog(vanished, limits(100, 250)).has_value());
 }
 
 TEST_F(SqliteCatalogBuild, TwoBuildsGiveIdenticalSnapshotBytes) {

@@ -25,6 +25,10 @@ class ScriptedFailureSource : public CatalogSource {
   std::set<std::string, std::less<>> fail_alias_pairs_for;
   // table_columns of one of these tables fails.
   std::set<std::string, std::less<>> fail_table_columns_for;
+  // field_counts of one of these columns fails.
+  std::set<std::string, std::less<>> fail_field_counts_for;
+  // Failures say that the source itself cannot be read, as a damaged file's do.
+  bool fail_as_unreadable_source = false;
 
   // Calls forwarded or failed, by operation name.
   mutable std::map<std::string, std::size_t, std::less<>> calls;
@@ -34,6 +38,10 @@ class ScriptedFailureSource : public CatalogSource {
   static CatalogError failure(std::string_view what) {
     return CatalogError::query("scripted failure of " + std::string(what));
   }
+  // The failure this source gives for `what`.
+  CatalogError scripted(std::string_view what) const {
+    return fail_as_unreadable_source ? failure(what).as_unreadable_source() : failure(what);
+  }
 
   CatalogResult<std::vector<std::string>> list_tables() const override {
     ++calls["list_tables"];
@@ -41,7 +49,7 @@ class ScriptedFailureSource : public CatalogSource {
   }
   CatalogResult<TableColumns> table_columns(std::string_view table) const override {
     ++calls["table_columns"];
-    if (fail_table_columns_for.contains(table)) return std::unexpected(failure("table_columns"));
+    if (fail_table_columns_for.contains(table)) return std::unexpected(scripted("table_columns"));
     return inner_.table_columns(table);
   }
   CatalogResult<bool> has_column(std::string_view table, std::string_view column) const override {
@@ -68,7 +76,7 @@ class ScriptedFailureSource : public CatalogSource {
     ++calls["value_counts"];
     value_count_limits.push_back(limit);
     if (fail_value_counts_above && limit > *fail_value_counts_above) {
-      return std::unexpected(failure("value_counts"));
+      return std::unexpected(scripted("value_counts"));
     }
     return inner_.value_counts(table, column, limit);
   }
@@ -80,6 +88,7 @@ class ScriptedFailureSource : public CatalogSource {
   CatalogResult<std::optional<FieldCounts>> field_counts(std::string_view table,
                                                          std::string_view column) const override {
     ++calls["field_counts"];
+    if (fail_field_counts_for.contains(column)) return std::unexpected(scripted("field_counts"));
     return inner_.field_counts(table, column);
   }
   CatalogResult<std::vector<AliasPairCount>> alias_pairs(std::string_view table,
@@ -87,7 +96,8 @@ class ScriptedFailureSource : public CatalogSource {
                                                          std::string_view alias_column,
                                                          std::size_t limit) const override {
     ++calls["alias_pairs"];
-    if (fail_alias_pairs_for.contains(alias_column)) return std::unexpected(failure("alias_pairs"));
+    if (fail_alias_pairs_for.contains(alias_column))
+      return std::unexpected(scripted("alias_pairs"));
     return inner_.alias_pairs(table, value_column, alias_column, limit);
   }
 

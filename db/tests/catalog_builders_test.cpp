@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -171,6 +173,73 @@ TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
   ASSERT_TRUE(built) << built.error().message();
   const FieldProfile& customer_id = built->stored().catalog.tables.at(1).fields.at(1);
   EXPECT_EQ(customer_id.foreign_key_ref, (FieldForeignKeyRef{"customers", "id"}));
+}
+
+// A malformed record ends every pass that reaches it, so it is the file's failure wherever it
+// lies: inside the rows that type inference reads or past them, the build fails with the reader's
+// error instead of giving a catalog whose every field holds that error and no value.
+TEST(CatalogBuilders, ACsvFileThatCannotBeReadFailsTheBuildWhereverTheFaultLies) {
+  struct Case {
+    const char* name;
+    std::size_t line;
+    std::string_view row;
+    std::string_view fault;
+  };
+  const Case cases[] = {
+      {"ragged row among the typed rows", 2, "x,y,z", "found record with 3 fields"},
+      {"ragged row past them", 1002, "x,y,z", "found record with 3 fields"},
+      {"invalid UTF-8 past them", 1002, "x,\xff", "invalid utf-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "name,city\n";
+    for (std::size_t line = 2; line < 1100; ++line) {
+      text += line == c.line ? std::string(c.row) : "Person " + std::to_string(line) + ",Lyon";
+      text += "\n";
+    }
+    const ScratchFile file(text, "people.csv");
+    auto built = build_catalog_from_csv(file.path(), "people.csv", {}, {});
+    ASSERT_FALSE(built.has_value());
+    const std::string message = built.error().message();
+    EXPECT_TRUE(message.starts_with("csv error: CSV ")) << message;
+    EXPECT_NE(message.find("record " + std::to_string(c.line) + " (line"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+  }
+}
+
+// A column whose values cannot be read is that column's failure: the build keeps it as the field's
+// sample error and profiles the others. A damaged file fails every column alike, so it fails the
+// build with SQLite's error.
+TEST(CatalogBuilders, ADamagedSqliteFileFailsTheBuildWhileAColumnThatFailsAloneIsKept) {
+  ScratchDir dir;
+  const std::string path = (dir / "people.db").string();
+  testing::build_database(
+      path,
+      "CREATE TABLE people (name TEXT, notes TEXT);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+      "i < 2000) INSERT INTO people SELECT 'Person ' || i || ' Smith',"
+      " CASE i % 3 WHEN 0 THEN CAST(x'ff' AS TEXT) ELSE 'see file' END FROM n;");
+  auto built = build_catalog_from_sqlite(path, "people.db", {});
+  ASSERT_TRUE(built) << built.error().message();
+  const TableProfile& table = built->stored().catalog.tables.at(0);
+  EXPECT_EQ(table.fields.at(0).sample_error, std::nullopt);
+  EXPECT_FALSE(table.fields.at(0).value_counts.empty());
+  EXPECT_EQ(table.fields.at(1).sample_error, "query error: invalid UTF-8");
+
+  // Pages past the schema's first one hold the table's rows; garble every one of them.
+  const std::uintmax_t page = std::stoull(testing::query_single_text(path, "PRAGMA page_size"));
+  const std::uintmax_t size = std::filesystem::file_size(path);
+  ASSERT_GT(size, 4 * page);
+  {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(2 * page));
+    const std::string garbage(size - 2 * page, '\xff');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  built = build_catalog_from_sqlite(path, "people.db", {});
+  ASSERT_FALSE(built.has_value());
+  EXPECT_EQ(built.error().message(), "query error: database disk image is malformed");
 }
 
 }  // namespace

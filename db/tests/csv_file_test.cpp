@@ -1,8 +1,11 @@
 #include "csv/csv_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "csv/reader.h"
@@ -48,6 +51,34 @@ TEST(CsvFile, ReadersEachReadFromTheFirstByte) {
   EXPECT_EQ(first.read_record(a), false);
   file.reset();
   EXPECT_EQ(second.read_record(b), false);
+}
+
+// A write while the only pass over some blocks reads them cannot be told by their bytes: the pass
+// notices it at the end, by the file's modification time, and says which file changed.
+TEST(CsvFile, APassThatMeetsAWriteFailsAtTheEnd) {
+  std::string text = "name\n";
+  while (text.size() < 3 * CsvFile::BLOCK_BYTES) text += "Paris\n";
+  const ScratchFile scratch(text);
+  // Long past, so that any write moves the time whatever the file system's clock step.
+  const timespec past[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, scratch.path().c_str(), past, 0), 0);
+  const auto file = testing::opened(scratch.path());
+  ASSERT_NE(file, nullptr);
+  CsvReader reader = open_csv_reader(file, ',', true);
+  CsvRecord record;
+  ASSERT_EQ(reader.read_record(record), true);
+  {
+    std::ofstream out(scratch.path(), std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(text.size() - 6));
+    out << "Lyon\n\n";
+  }
+  CatalogResult<bool> got = true;
+  while (got && *got) got = reader.read_record(record);
+  ASSERT_FALSE(got.has_value());
+  EXPECT_EQ(got.error(), CatalogError::csv("CSV '" + scratch.path() +
+                                           "' changed while it was read; a catalog build reads "
+                                           "the file several times and needs it unchanged until "
+                                           "the build ends"));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "source/csv_source.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "csv_test_files.h"
 #include "korrimel/core/unicode.h"
@@ -148,19 +152,45 @@ TEST(CsvSourceTest, ReadErrorsAreCsvErrorsWithNoPartialResult) {
             "record has 2 fields");
 }
 
-TEST(CsvSourceTest, EveryOperationRereadsTheFile) {
-  ScratchFile file("a,b\nx,1\n");
-  auto source = csv_source(file);
-  const std::string t = stem_of(file);
-  EXPECT_EQ(ok(source.field_counts(t, "b")), (FieldCounts{1, 0, 0, 1}));
-  {
-    // Now the file has lost its second column: its cells count as null.
-    std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
-    out << "a\nx\ny\n";
+// A file changed in place after a pass fails every later pass, whether its size, its modification
+// time or only its bytes tell it: answers from two versions would make a catalog of neither. The
+// failure is the whole file's, so no build keeps it as one column's failed sample.
+TEST(CsvSourceTest, AFileChangedInPlaceAfterAPassFailsTheLaterPasses) {
+  const std::string original = "a,b\nx,1\ny,2\n";
+  const auto write = [](const std::string& path, std::string_view text, std::ios::openmode mode) {
+    std::ofstream(path, std::ios::binary | mode) << text;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> change;
+  };
+  const Case cases[] = {
+      {"rewritten to the same size, its modification time put back",
+       [&](const std::string& path) {
+         struct stat before{};
+         ASSERT_EQ(::stat(path.c_str(), &before), 0);
+         write(path, "a,b\nx,1\nz,2\n", std::ios::in | std::ios::out);
+         const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+       }},
+      {"appended to", [&](const std::string& path) { write(path, "z,3\n", std::ios::app); }},
+      {"truncated", [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 8), 0); }},
+      {"rewritten shorter",
+       [&](const std::string& path) { write(path, "a\nx\ny\n", std::ios::trunc); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFile file(original);
+    auto source = csv_source(file);
+    const std::string t = stem_of(file);
+    EXPECT_EQ(ok(source.field_counts(t, "a")), (FieldCounts{2, 0, 0, 2}));
+    c.change(file.path());
+    const CatalogError changed =
+        CatalogError::csv(source.file().changed_text()).as_unreadable_source();
+    EXPECT_EQ(source.field_counts(t, "b").error(), changed);
+    EXPECT_EQ(source.value_counts(t, "a", 5).error(), changed);
+    EXPECT_EQ(source.distinct_count(t, "b").error(), changed);
   }
-  EXPECT_EQ(ok(source.field_counts(t, "b")), (FieldCounts{2, 2, 0, 0}));
-  EXPECT_TRUE(ok(source.value_counts(t, "b", 5)).empty());
-  EXPECT_EQ(ok(source.value_counts(t, "a", 5)), (std::vector<ValueCount>{{"x", 1}, {"y", 1}}));
 }
 
 // The source reads the file it was given open: a path replaced by another file, or removed, between

@@ -240,7 +240,10 @@ ChildOutcome run_unprivileged(const std::function<bool()>& check) {
   return WEXITSTATUS(status) == 0 ? ChildOutcome::Held : ChildOutcome::Failed;
 }
 
-TEST(SqlitePoolTest, ReadOnlyFileAndDirectoryAreReadAsTheyAre) {
+// A file or folder the user cannot write is read through read-only connections, except a file in
+// WAL mode in such a folder: SQLite cannot create the -wal and -shm files it reads one through,
+// and the build says so.
+TEST(SqlitePoolTest, ReadOnlyFilesAndFoldersAreReadOrSayWhyNot) {
 #if defined(__SANITIZE_THREAD__)
   // The child builds on a pool of its own after the parent's pool threads ran; ThreadSanitizer
   // mistakes the child's new threads for the parent's ("dup thread with used id").
@@ -259,30 +262,42 @@ TEST(SqlitePoolTest, ReadOnlyFileAndDirectoryAreReadAsTheyAre) {
     const char* name;
     fs::perms dir_mode;
     fs::perms file_mode;
+    const char* journal_mode = "delete";
   } cases[] = {
       {"read-only-file", open_dir, fs::perms::owner_read | fs::perms::group_read},
       {"read-only-dir", open_dir & ~fs::perms::owner_write,
        fs::perms::owner_read | fs::perms::owner_write},
+      {"wal-file-in-read-only-dir", open_dir & ~fs::perms::owner_write,
+       fs::perms::owner_read | fs::perms::owner_write, "wal"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto folder = dir / c.name;
     const auto path = folder / "shop.db";
+    const bool wal = std::string_view(c.journal_mode) == "wal";
     fs::create_directory(folder);
-    build_database(path, SHOP_SCRIPT);
+    build_database(path, std::string(SHOP_SCRIPT) + "PRAGMA journal_mode=" + c.journal_mode + ";");
     ASSERT_EQ(chown(folder.c_str(), user, user) | chown(path.c_str(), user, user), 0);
     fs::permissions(path, c.file_mode);
     fs::permissions(folder, c.dir_mode);
     const ChildOutcome outcome = run_unprivileged([&] {
       const auto start = std::chrono::steady_clock::now();
       const auto bytes = catalog_bytes(path.native());
-      return bytes && *bytes == *expected && std::chrono::steady_clock::now() - start < 5s;
+      const bool answered =
+          wal ? !bytes && bytes.error() ==
+                              "connection error: cannot open SQLite database '" + path.native() +
+                                  "': attempt to write a readonly database (the database is in "
+                                  "WAL mode, which SQLite reads through -wal and -shm files "
+                                  "beside it; they cannot be created in its folder, and reading "
+                                  "it needs write access to that folder)"
+              : bytes && *bytes == *expected;
+      return answered && std::chrono::steady_clock::now() - start < 5s;
     });
     fs::permissions(folder, open_dir);
     if (outcome == ChildOutcome::CannotDropRoot) GTEST_SKIP() << "cannot become an ordinary user";
-    EXPECT_TRUE(outcome == ChildOutcome::Held) << "the build as an ordinary user failed";
-    EXPECT_EQ(query_single_text(path, "PRAGMA journal_mode"), "delete");
+    EXPECT_TRUE(outcome == ChildOutcome::Held) << "the build as an ordinary user did not answer";
     EXPECT_EQ(file_names(folder), std::set<std::string>{"shop.db"});
+    EXPECT_EQ(query_single_text(path, "PRAGMA journal_mode"), c.journal_mode);
   }
 }
 

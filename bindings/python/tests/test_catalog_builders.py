@@ -234,9 +234,11 @@ def in_ordinary_user_process(work):
     return os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]), data
 
 
-@pytest.mark.parametrize(("dir_mode", "file_mode"), [(0o755, 0o444), (0o555, 0o644)],
-                         ids=["read-only file", "read-only directory"])
-def test_a_read_only_file_or_directory_is_read_as_it_is(shop_db, tmp_path, dir_mode, file_mode):
+@pytest.mark.parametrize(("dir_mode", "file_mode", "journal_mode"),
+                         [(0o755, 0o444, "delete"), (0o555, 0o644, "delete"), (0o555, 0o644, "wal")],
+                         ids=["read-only file", "read-only directory", "wal file in a read-only directory"])
+def test_a_read_only_file_or_directory_is_read_as_it_is_or_says_why_not(shop_db, tmp_path, dir_mode,
+                                                                        file_mode, journal_mode):
     copy = tmp_path / "copy.db"
     shutil.copy(shop_db, copy)
     expected = index_sqlite(copy).to_bytes()
@@ -248,18 +250,103 @@ def test_a_read_only_file_or_directory_is_read_as_it_is(shop_db, tmp_path, dir_m
         os.chmod(top, 0o755)
         os.mkdir(folder)
         shutil.copy(shop_db, path)
+        db = sqlite3.connect(path)
+        assert db.execute(f"PRAGMA journal_mode={journal_mode}").fetchone() == (journal_mode,)
+        db.close()
         if os.geteuid() == 0:
             os.chown(folder, NOBODY, NOBODY)
             os.chown(path, NOBODY, NOBODY)
         os.chmod(path, file_mode)
         os.chmod(folder, dir_mode)
         code, data = in_ordinary_user_process(lambda: index_sqlite(path).to_bytes())
-        assert code == 0, data
-        assert data == expected
+        if journal_mode == "wal":
+            # SQLite reads a WAL file through -wal and -shm files it must create beside it.
+            assert code == 1
+            assert data.decode() == repr(ValueError(
+                f"connection error: cannot open SQLite database '{path}': attempt to write a readonly "
+                "database (the database is in WAL mode, which SQLite reads through -wal and -shm files "
+                "beside it; they cannot be created in its folder, and reading it needs write access to "
+                "that folder)"))
+        else:
+            assert code == 0, data
+            assert data == expected
         assert os.listdir(folder) == ["shop.db"]
     finally:
         os.chmod(folder, 0o755)
         shutil.rmtree(top)
+
+
+def test_a_damaged_database_fails_the_build(tmp_path):
+    # Every column would fail alike: a catalog without values is no answer for a table with rows.
+    path = tmp_path / "people.db"
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE people (name TEXT, city TEXT)")
+    db.executemany("INSERT INTO people VALUES (?, ?)",
+                   [(f"Person {i} Smith", f"City {i % 40}") for i in range(2000)])
+    db.commit()
+    page = db.execute("PRAGMA page_size").fetchone()[0]
+    db.close()
+    data = bytearray(path.read_bytes())
+    data[2 * page:] = b"\xff" * (len(data) - 2 * page)
+    path.write_bytes(bytes(data))
+    with pytest.raises(ValueError, match="^query error: database disk image is malformed$"):
+        index_sqlite(path)
+
+
+@pytest.mark.parametrize("line", [2, 1002])
+def test_a_malformed_csv_record_fails_the_build_wherever_it_lies(tmp_path, line):
+    rows = [f"Person {i},Lyon" for i in range(1100)]
+    rows[line - 2] = "x,y,z"
+    path = tmp_path / "people.csv"
+    path.write_text("name,city\n" + "\n".join(rows) + "\n")
+    with pytest.raises(ValueError, match=rf"^csv error: CSV error: record {line} \(line: {line}, "
+                                         r"byte: \d+\): found record with 3 fields, but the previous "
+                                         r"record has 2 fields$"):
+        index_csv(path)
+
+
+def test_a_csv_file_rewritten_during_the_build_fails_it(tmp_path):
+    # The build reads its file in several passes. While a writer keeps rewriting it in place, a
+    # build gives the error, or the catalog of one version if no write fell inside it; never a mix.
+    import threading
+
+    versions = ["name,city\n" + "".join(f"{tag}person {i},{tag}city {i % 50}\n" for i in range(20000))
+                for tag in "ab"]
+    expected = []
+    for k, text in enumerate(versions):
+        (tmp_path / f"v{k}.csv").write_text(text)
+        record = index_csv(tmp_path / f"v{k}.csv", table_name="people").to_dict(include_values=True)
+        del record["database_path"]
+        expected.append(record)
+    path = tmp_path / "people.csv"
+    path.write_text(versions[0])
+    stop = threading.Event()
+
+    def rewrite():
+        k = 0
+        while not stop.is_set():
+            k ^= 1
+            with open(path, "r+") as out:
+                out.write(versions[k])
+
+    writer = threading.Thread(target=rewrite)
+    writer.start()
+    try:
+        for _ in range(20):
+            try:
+                record = index_csv(path, table_name="people").to_dict(include_values=True)
+            except ValueError as error:
+                assert str(error) == (f"csv error: CSV '{path}' changed while it was read; a catalog build "
+                                      "reads the file several times and needs it unchanged until the build "
+                                      "ends")
+                break
+            del record["database_path"]
+            assert record in expected
+        else:
+            pytest.fail("no build met the writer")
+    finally:
+        stop.set()
+        writer.join()
 
 
 @pytest.fixture

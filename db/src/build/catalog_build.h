@@ -5,6 +5,9 @@
 // The source is borrowed for the call only and used one operation at a time on the caller's
 // thread; nothing in the result refers to it. The first error ends the build with no partial
 // result; the failures that continue_on_sample_error absorbs never reach the caller as errors.
+// It never absorbs an error saying that the source itself cannot be read (a malformed or changed
+// CSV file, a damaged database): that failure would strike every column alike, and the catalog
+// would hold no values from a source that has rows.
 //
 // A build given a stop token ends soon after a stop is requested (within one source operation,
 // or within a few thousand rows of a source that stops its walks on the same token) with a

@@ -63,7 +63,9 @@ CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& sour
   }
   auto sample = sample_value_counts(source, field.table, field.name, limits.values);
   if (!sample) {
-    if (!config.continue_on_sample_error) return std::unexpected(std::move(sample.error()));
+    if (!config.continue_on_sample_error || sample.error().is_unreadable_source()) {
+      return std::unexpected(std::move(sample.error()));
+    }
     diagnostics.dropped_source_failures.push_back({DroppedSourceFailure::Step::Resample,
                                                    field.table, field.name, "",
                                                    std::move(sample.error())});
@@ -133,7 +135,9 @@ CatalogResult<void> gather_partner_aliases(const CatalogSource& source,
   for (const FieldProfile* partner : partners) {
     auto rows = source.alias_pairs(working.table, working.name, partner->name, limits.alias_pairs);
     if (!rows) {
-      if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
+      if (!config.continue_on_sample_error || rows.error().is_unreadable_source()) {
+        return std::unexpected(std::move(rows.error()));
+      }
       diagnostics.dropped_source_failures.push_back({DroppedSourceFailure::Step::PartnerAliases,
                                                      working.table, working.name, partner->name,
                                                      std::move(rows.error())});

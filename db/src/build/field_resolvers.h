@@ -38,7 +38,8 @@ ResolverSampleLimits resolver_sample_limits(const CatalogBuildConfig& config);
 
 // The values a field's resolver is built from. Only a field whose stored sample is truncated and
 // smaller than the limit is sampled again; an empty or (under continue_on_sample_error) failed
-// re-sampling leaves the stored values, the failure going to `diagnostics`.
+// re-sampling leaves the stored values, the failure going to `diagnostics`. A source that cannot
+// be read fails the call whatever the config says.
 CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& source,
                                                        const FieldProfile& field,
                                                        const ResolverSampleLimits& limits,
@@ -67,7 +68,8 @@ std::vector<const FieldProfile*> resolver_alias_partners(const TableProfile& tab
 // gathers_resolver_partner_aliases holds: each partner's alias cells split into names (not for a
 // web or e-mail partner), then the names mined from them, then the web domains, all under the
 // partner's column name. A failed alias_pairs query fails the call unless continue_on_sample_error
-// is set; then that partner adds nothing and the failure goes to `diagnostics`.
+// is set and the source itself can be read; then that partner adds nothing and the failure goes
+// to `diagnostics`.
 CatalogResult<void> gather_resolver_partner_aliases(const CatalogSource& source,
                                                     const CatalogProfile& catalog,
                                                     FieldProfile& working,

@@ -16,7 +16,7 @@ namespace korrimel::catalog {
 // whose words no derived alias may be. Fails with the first source error that profiling or a
 // pair query does not absorb; with config.continue_on_sample_error a failed pair query becomes
 // the value field's reason "alias_sample_error:{partner column}:{error}" and the other pairs
-// still run.
+// still run, unless it says the source itself cannot be read.
 CatalogResult<TableProfile> profile_table(const CatalogSource& source, const TableSchema& table,
                                           const CatalogSchema& catalog,
                                           const CatalogBuildConfig& config);

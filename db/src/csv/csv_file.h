@@ -5,19 +5,30 @@
 // a later open(). Only a regular file reads the same twice, so anything else is refused at once,
 // naming the path.
 //
-// Readers share it (std::shared_ptr) and read with pread, so they share no file offset. Nothing
-// in it changes after open(): any thread may read.
+// A catalog whose passes read different versions of the file would be neither version, so every
+// pass must read the same bytes: the first read of each block is remembered by a digest and
+// every later read of it must give the same bytes, every block must end where the file's size at
+// open() says, and a pass reaching the end finds the file's size and modification time as they
+// were at open(). A file renamed or deleted meanwhile is still the same file and reads as it was;
+// one rewritten, appended to or truncated in place fails the pass that notices.
+//
+// Readers share it (std::shared_ptr) and read with pread, so they share no file offset. The
+// remembered digests are guarded by a lock: any thread may read.
 #pragma once
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "korrimel/catalog/error.h"
+#include "korrimel/core/parallel/mutex.h"
 
 namespace korrimel::catalog {
 
@@ -33,6 +44,9 @@ struct FileStamp {
 
 class CsvFile {
  public:
+  // The unit in which passes read the file and in which their bytes are compared.
+  static constexpr std::size_t BLOCK_BYTES = 65536;
+
   // Opens `path` (the caller's file-system bytes) read-only without waiting for a FIFO's writer,
   // then checks on the descriptor that it is a regular file. A path holding a NUL byte, or one the
   // system cannot open: `open_error` of the system's text (each caller keeps its own error kind).
@@ -50,11 +64,28 @@ class CsvFile {
   // The file as it is now; nullopt when the system cannot tell.
   std::optional<FileStamp> stamp() const;
 
+  // Reads block `index` (BLOCK_BYTES from index * BLOCK_BYTES) into `out`, which holds
+  // BLOCK_BYTES: the bytes read, fewer only for the block holding the end, 0 past it. Fails with
+  // the system's text, or with changed_text() when the block is not what an earlier read of it
+  // gave or the file is not the size it had, or no longer has the size and modification time it
+  // had when the pass reaches the end.
+  std::expected<std::size_t, std::string> read_block(std::uint64_t index, char* out) const;
+
+  // What a pass that met a changed file fails with, naming the file.
+  std::string changed_text() const;
+
  private:
   CsvFile(int fd, std::string display_path) : fd_(fd), display_path_(std::move(display_path)) {}
 
+  // Whether the file still has the size and modification time it had at open().
+  bool unchanged_since_open() const;
+
   const int fd_;
   const std::string display_path_;
+  FileStamp opened_;  // set by open(), before any reader
+  mutable core::Mutex mutex_;
+  // By block index: the digest of the block's first read, none until then.
+  mutable std::vector<std::optional<std::uint64_t>> first_reads_ KORRIMEL_GUARDED_BY(mutex_);
 };
 
 }  // namespace korrimel::catalog

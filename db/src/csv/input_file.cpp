@@ -29,7 +29,10 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
     fd_ = other.fd_;
     other.fd_ = -1;
     shared_ = std::move(other.shared_);
-    offset_ = other.offset_;
+    block_ = std::move(other.block_);
+    next_block_ = other.next_block_;
+    block_len_ = other.block_len_;
+    block_pos_ = other.block_pos_;
     replay_ = std::move(other.replay_);
     replay_pos_ = other.replay_pos_;
   }
@@ -52,15 +55,27 @@ std::expected<std::size_t, std::string> InputFile::read_some(char* out, std::siz
     }
     return n;
   }
+  if (shared_) return read_shared(out, size);
   for (;;) {
-    const ssize_t got =
-        shared_ ? ::pread(fd_, out, size, static_cast<off_t>(offset_)) : ::read(fd_, out, size);
-    if (got >= 0) {
-      offset_ += static_cast<std::uint64_t>(got);
-      return static_cast<std::size_t>(got);
-    }
+    const ssize_t got = ::read(fd_, out, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) return std::unexpected(os_error_text(errno));
   }
+}
+
+std::expected<std::size_t, std::string> InputFile::read_shared(char* out, std::size_t size) {
+  if (block_pos_ == block_len_) {
+    if (!block_) block_ = std::make_unique_for_overwrite<char[]>(CsvFile::BLOCK_BYTES);
+    auto got = shared_->read_block(next_block_, block_.get());
+    if (!got) return std::unexpected(std::move(got.error()));
+    ++next_block_;
+    block_len_ = *got;
+    block_pos_ = 0;
+  }
+  const std::size_t n = std::min(size, block_len_ - block_pos_);
+  std::memcpy(out, block_.get() + block_pos_, n);
+  block_pos_ += n;
+  return n;
 }
 
 std::expected<std::string, std::string> InputFile::read_up_to(std::size_t size) {

@@ -23,14 +23,18 @@ class InputFile {
   // different, shorter path. A device is refused once open (refuse_device_file).
   static std::expected<InputFile, std::string> open(std::string_view path);
 
-  // Reads `shared` from its first byte; other readers of it are not disturbed.
+  // Reads `shared` from its first byte, block by block (CsvFile::read_block, which fails a read
+  // of a file changed since an earlier pass); other readers of it are not disturbed.
   explicit InputFile(std::shared_ptr<const CsvFile> shared)
       : fd_(shared->descriptor()), shared_(std::move(shared)) {}
 
   InputFile(InputFile&& other) noexcept
       : fd_(other.fd_),
         shared_(std::move(other.shared_)),
-        offset_(other.offset_),
+        block_(std::move(other.block_)),
+        next_block_(other.next_block_),
+        block_len_(other.block_len_),
+        block_pos_(other.block_pos_),
         replay_(std::move(other.replay_)),
         replay_pos_(other.replay_pos_) {
     other.fd_ = -1;
@@ -56,9 +60,15 @@ class InputFile {
 
  private:
   explicit InputFile(int fd) : fd_(fd) {}
+  std::expected<std::size_t, std::string> read_shared(char* out, std::size_t size);
+
   int fd_ = -1;  // owned unless shared_ is set
   std::shared_ptr<const CsvFile> shared_;
-  std::uint64_t offset_ = 0;  // where the next read of a shared file starts
+  // A shared file's current block, handed out from block_pos_.
+  std::unique_ptr<char[]> block_;
+  std::uint64_t next_block_ = 0;
+  std::size_t block_len_ = 0;
+  std::size_t block_pos_ = 0;
   std::string replay_;
   std::size_t replay_pos_ = 0;
 };

@@ -217,7 +217,7 @@ CatalogResult<FieldProfile> profile_field(const CatalogSource& source, std::stri
   std::optional<FieldCounts> counts;
   if (auto census = source.field_counts(table, column.name)) {
     counts = *census;
-  } else if (!config.continue_on_sample_error) {
+  } else if (!config.continue_on_sample_error || census.error().is_unreadable_source()) {
     return std::unexpected(std::move(census.error()));
   }
 
@@ -230,7 +230,7 @@ CatalogResult<FieldProfile> profile_field(const CatalogSource& source, std::stri
   if (should_sample(column, lt, ln)) {
     if (auto taken = sample_value_counts(source, table, column.name, sample_limit)) {
       sample = std::move(*taken);
-    } else if (!config.continue_on_sample_error) {
+    } else if (!config.continue_on_sample_error || taken.error().is_unreadable_source()) {
       return std::unexpected(std::move(taken.error()));
     } else {
       sample_error = taken.error().message();

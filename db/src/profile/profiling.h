@@ -26,8 +26,9 @@ inline constexpr std::string_view CODE_SEPARATORS = "#-./_";
 // `foreign_keys`; `catalog` holds every table of the catalog, which tells whether the column
 // refers to an integer key (with it empty, none does). The only errors are those of
 // the source's field_counts and of sample_value_counts, and only when
-// config.continue_on_sample_error is false; with it true a failed census leaves the row figures
-// absent and a failed sample becomes the profile's sample_error.
+// config.continue_on_sample_error is false or the error says the source itself cannot be read;
+// otherwise a failed census leaves the row figures absent and a failed sample becomes the
+// profile's sample_error.
 CatalogResult<FieldProfile> profile_field(const CatalogSource& source, std::string_view table,
                                           ColumnInfo column,
                                           std::span<const ForeignKeyInfo> foreign_keys,

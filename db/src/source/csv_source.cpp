@@ -17,6 +17,8 @@ std::optional<std::string_view> cell(const CsvRecord& record, std::size_t index)
 }
 
 // Streams the data records of the file through `visit` until it returns false or the file ends.
+// A read error is one of the file, not of a column: a malformed record or a failed read ends
+// every pass that reaches it.
 template <typename Visit>
 CatalogResult<void> for_each_record(const std::shared_ptr<const CsvFile>& file, char delimiter,
                                     bool has_headers, Visit&& visit) {
@@ -24,7 +26,7 @@ CatalogResult<void> for_each_record(const std::shared_ptr<const CsvFile>& file, 
   CsvRecord record;
   while (true) {
     auto got = reader.read_record(record);
-    if (!got) return std::unexpected(std::move(got.error()));
+    if (!got) return std::unexpected(std::move(got.error()).as_unreadable_source());
     if (!*got || !visit(record)) return {};
   }
 }

@@ -3,11 +3,11 @@
 // descriptor, one record at a time. A build asks for every column in turn, so one pass of
 // field_counts, value_counts or distinct_count also answers the same question for the columns
 // after the asked one, and keeps those answers until they are asked for once; otherwise a table
-// of C columns would be read about 3C times. An answer is kept
-// only while the file's size and times are what they were when its pass began, so a file changed
-// in place is read again. Memory is bounded by the caller's limit (value_counts, alias_pairs)
-// or by exact_distinct_limit (distinct_count) for the asked column, and by a fixed budget for the
-// answers read ahead: past it a pass drops its last columns.
+// of C columns would be read about 3C times. An answer is kept only while the file's size and
+// times are what they were when its pass began; a pass that meets the file changed in place since
+// an earlier pass fails (CsvFile). Memory is bounded by the caller's limit (value_counts,
+// alias_pairs) or by exact_distinct_limit (distinct_count) for the asked column, and by a fixed
+// budget for the answers read ahead: past it a pass drops its last columns.
 //
 // Cells are the record's fields at a header's position, trimmed of Unicode White_Space; a record
 // without that field has no cell (a null). Wrong table or column names are Schema errors; every

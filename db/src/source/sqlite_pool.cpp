@@ -44,7 +44,8 @@ bool waiting_may_cure(int code) {
 }
 
 // SQLite's message for a failure of `db`, with what the system said when the file could not be
-// opened or read, and what a read-only connection cannot do about an interrupted write.
+// opened or read, and what a read-only connection cannot do about an interrupted write or a WAL
+// file in a folder it cannot write.
 SqliteFailure describe_failure(sqlite3* db, int code, std::string text) {
   const int primary = code & 0xff;
   const int system_error = db ? sqlite3_system_errno(db) : 0;
@@ -55,6 +56,13 @@ SqliteFailure describe_failure(sqlite3* db, int code, std::string text) {
     text +=
         " (a hot journal left by an interrupted write must be rolled back, which needs write "
         "access)";
+  }
+  // Met by the read-only connection only for a file in WAL mode: SQLite reads one through its
+  // -wal and -shm files and cannot create them.
+  if (code == SQLITE_READONLY_DIRECTORY) {
+    text +=
+        " (the database is in WAL mode, which SQLite reads through -wal and -shm files beside it; "
+        "they cannot be created in its folder, and reading it needs write access to that folder)";
   }
   return SqliteFailure{code, std::move(text)};
 }

@@ -103,45 +103,60 @@ StatementResult<SqlValue> read_cell(sqlite3_stmt* statement, int index) {
   }
 }
 
+// SQLite's failure of the last call on `db`: its extended result code and message.
+SqliteFailure failure_of(sqlite3* db) {
+  return SqliteFailure{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+}
+
+// A result code that says the database file itself cannot be read, whatever column a query
+// reads: a damaged file, a file that is not a database, a failed read.
+bool leaves_file_unreadable(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
+}
+
 // Prepares `sql` once, binds `parameters` and steps to the end. Only the first statement of
-// `sql` is compiled, so nothing after it can run.
-StatementResult<std::vector<SqlRow>> run_statement(sqlite3* db, std::string_view sql,
-                                                   std::span<const SqlValue> parameters) {
+// `sql` is compiled, so nothing after it can run. A failure of this code's own checks carries
+// SQLITE_ERROR.
+std::expected<std::vector<SqlRow>, SqliteFailure> run_statement(
+    sqlite3* db, std::string_view sql, std::span<const SqlValue> parameters) {
   if (sql.size() > static_cast<std::size_t>(INT_MAX)) {
-    return std::unexpected(std::string("SQL text too long"));
+    return std::unexpected(SqliteFailure{SQLITE_TOOBIG, "SQL text too long"});
   }
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) !=
       SQLITE_OK) {
-    return std::unexpected(std::string(sqlite3_errmsg(db)));
+    return std::unexpected(failure_of(db));
   }
   SqliteStatementHandle statement(raw);
   std::vector<SqlRow> rows;
   if (!statement) {  // the text held no statement
-    if (!parameters.empty()) return std::unexpected(std::string("no statement to bind"));
+    if (!parameters.empty())
+      return std::unexpected(SqliteFailure{SQLITE_ERROR, "no statement to bind"});
     return rows;
   }
   if (auto bound = bind_parameters(db, raw, parameters); !bound) {
-    return std::unexpected(std::move(bound.error()));
+    return std::unexpected(SqliteFailure{SQLITE_ERROR, std::move(bound.error())});
   }
   const int column_count = sqlite3_column_count(raw);
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(column_count));
   for (int i = 0; i < column_count; ++i) {
     const char* name = sqlite3_column_name(raw, i);
-    if (name == nullptr) return std::unexpected(std::string(sqlite3_errstr(SQLITE_NOMEM)));
+    if (name == nullptr)
+      return std::unexpected(SqliteFailure{SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM)});
     names.emplace_back(name);
   }
   while (true) {
     const int rc = sqlite3_step(raw);
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) return std::unexpected(std::string(sqlite3_errmsg(db)));
+    if (rc != SQLITE_ROW) return std::unexpected(failure_of(db));
     SqlRow row;
     row.columns = names;
     row.values.reserve(names.size());
     for (int i = 0; i < column_count; ++i) {
       auto cell = read_cell(raw, i);
-      if (!cell) return std::unexpected(std::move(cell.error()));
+      if (!cell) return std::unexpected(SqliteFailure{SQLITE_ERROR, std::move(cell.error())});
       row.values.push_back(std::move(*cell));
     }
     rows.push_back(std::move(row));
@@ -149,12 +164,15 @@ StatementResult<std::vector<SqlRow>> run_statement(sqlite3* db, std::string_view
   return rows;
 }
 
-// run_statement with its failure as a Query error.
+// run_statement with its failure as a Query error, marked as one of the whole source when the
+// file cannot be read.
 CatalogResult<std::vector<SqlRow>> query_on(sqlite3* db, std::string_view sql,
                                             std::span<const SqlValue> parameters) {
   auto rows = run_statement(db, sql, parameters);
-  if (!rows) return std::unexpected(CatalogError::query(std::move(rows.error())));
-  return std::move(*rows);
+  if (rows) return std::move(*rows);
+  CatalogError error = CatalogError::query(std::move(rows.error().text));
+  if (!leaves_file_unreadable(rows.error().code)) return std::unexpected(std::move(error));
+  return std::unexpected(std::move(error).as_unreadable_source());
 }
 
 // --- typed reads of PRAGMA rows ---
@@ -214,7 +232,7 @@ bool holds_nul(std::string_view name) { return name.find('\0') != std::string_vi
 StatementResult<std::vector<ColumnInfo>> read_table_info(sqlite3* db, std::string_view table) {
   if (holds_nul(table)) return std::vector<ColumnInfo>();
   auto rows = run_statement(db, "PRAGMA table_info(" + quote_identifier(table) + ")", {});
-  if (!rows) return std::unexpected(std::move(rows.error()));
+  if (!rows) return std::unexpected(std::move(rows.error().text));
   std::vector<ColumnInfo> columns;
   columns.reserve(rows->size());
   for (const SqlRow& row : *rows) {
@@ -230,7 +248,7 @@ StatementResult<std::vector<ColumnInfo>> read_table_info(sqlite3* db, std::strin
 StatementResult<std::optional<std::string>> parent_key_column(sqlite3* db, std::string_view parent,
                                                               std::int64_t seq) {
   auto rows = run_statement(db, "PRAGMA table_info(" + quote_identifier(parent) + ")", {});
-  if (!rows) return std::unexpected(std::move(rows.error()));
+  if (!rows) return std::unexpected(std::move(rows.error().text));
   for (const SqlRow& row : *rows) {
     auto position = integer_at(row, INFO_PRIMARY_KEY);
     if (!position) return std::unexpected(std::move(position.error()));
@@ -247,7 +265,7 @@ StatementResult<std::vector<ForeignKeyInfo>> read_foreign_keys(sqlite3* db,
                                                                std::string_view table) {
   if (holds_nul(table)) return std::vector<ForeignKeyInfo>();
   auto rows = run_statement(db, "PRAGMA foreign_key_list(" + quote_identifier(table) + ")", {});
-  if (!rows) return std::unexpected(std::move(rows.error()));
+  if (!rows) return std::unexpected(std::move(rows.error().text));
   std::vector<ForeignKeyInfo> keys;
   keys.reserve(rows->size());
   for (const SqlRow& row : *rows) {

@@ -102,7 +102,8 @@ inline constexpr DocItem CSV_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
      "When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is invalid, the "
-     "delimiter is not one byte, or the file cannot be read or parsed."},
+     "delimiter is not one byte, the file cannot be read or parsed, or it changes in place "
+     "while the build reads it."},
 };
 
 inline constexpr Doc FROM_CSV{

@@ -61,11 +61,24 @@ class CatalogError {
   const std::string& detail() const { return detail_; }
   std::string message() const;
 
+  // Whether the error says that the source itself cannot be read (a malformed or changed CSV
+  // file, a damaged database file) rather than that one question about one column failed. A build
+  // that keeps a column's failed sample as its sample_error ends on such an error: every column
+  // would fail alike, and a catalog without values would pass for a source without rows. Not
+  // shown by message().
+  bool is_unreadable_source() const { return unreadable_source_; }
+  // This error, marked as saying that the source itself cannot be read.
+  CatalogError as_unreadable_source() && {
+    unreadable_source_ = true;
+    return std::move(*this);
+  }
+
   friend bool operator==(const CatalogError&, const CatalogError&) = default;
 
  private:
   Kind kind_;
   std::string detail_;
+  bool unreadable_source_ = false;
 };
 
 // The operating system's description of an error number followed by " (os error N)".

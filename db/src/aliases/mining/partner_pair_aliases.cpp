@@ -78,7 +78,9 @@ CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::s
     const FieldProfile& partner = fields[pair.partner_field];
     auto rows = source.alias_pairs(table, value_field.name, partner.name, limit);
     if (!rows) {
-      if (!config.continue_on_sample_error) return std::unexpected(std::move(rows.error()));
+      if (!config.continue_on_sample_error || rows.error().is_unreadable_source()) {
+        return std::unexpected(std::move(rows.error()));
+      }
       value_field.eligibility.reasons.push_back(std::string(REASON_ALIAS_SAMPLE_ERROR_PREFIX) +
                                                 partner.name + ":" + rows.error().message());
       continue;

@@ -37,7 +37,7 @@ std::vector<PartnerPair> choose_partner_pairs(std::span<const FieldProfile> fiel
 
 // Queries the rows of every chosen pair and adds their aliases to the value fields. A failed
 // query is the result's error, or with config.continue_on_sample_error the value field's reason
-// "alias_sample_error:{partner column}:{error}".
+// "alias_sample_error:{partner column}:{error}" when the source itself can still be read.
 CatalogResult<void> add_partner_pair_aliases(const CatalogSource& source, std::string_view table,
                                              std::vector<FieldProfile>& fields,
                                              const CatalogBuildConfig& config);
