@@ -1310,6 +1310,10 @@ class DatasetCatalog:
             When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not
             a dict with the four keys and valid values, or the database cannot be
             opened or read.
+        MemoryError
+            When memory runs out, or a connection to the database or a thread to open
+            one cannot be had for want of memory or threads (raised at once, not waited
+            for).
         """
 
     @staticmethod
@@ -2945,6 +2949,10 @@ def index_sqlite(
         When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not
         a dict with the four keys and valid values, or the database cannot be
         opened or read.
+    MemoryError
+        When memory runs out, or a connection to the database or a thread to open
+        one cannot be had for want of memory or threads (raised at once, not waited
+        for).
     """
 
 def index_csv(

@@ -30,6 +30,7 @@ std::string_view catalog_error_prefix(CatalogError::Kind kind) {
       return "csv error: ";
     case CatalogError::Kind::InvalidArgument:
     case CatalogError::Kind::Stopped:
+    case CatalogError::Kind::OutOfMemory:
       return "";
   }
   return "";

@@ -28,6 +28,8 @@ TEST(CatalogErrorTest, DisplayTexts) {
        "schema error: pipeline error: unsupported mapping pipeline snapshot version 9"},
       {CatalogError::invalid_argument("top_n must be greater than 0"),
        "top_n must be greater than 0"},
+      {CatalogError::out_of_memory("cannot open SQLite database 'a.db': out of memory"),
+       "cannot open SQLite database 'a.db': out of memory"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.error.message(), c.text);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 
+#include "../../core/tests/address_space_margin.h"
 #include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/core/phonetic/soundex.h"
@@ -327,6 +328,77 @@ TEST(SqlitePoolTest, ALockedFileIsWaitedFor) {
   auto rows = query_rows(*pool, "SELECT count(*) FROM orders", {});
   ASSERT_TRUE(rows) << rows.error().message();
   EXPECT_EQ(rows->at(0).values.at(0), SqlValue(std::int64_t{4}));
+}
+
+// SQLite's heap capped for the length of a scope: past the cap every allocation of SQLite fails.
+class SqliteHeapCap {
+ public:
+  explicit SqliteHeapCap(sqlite3_int64 bytes) : saved_(sqlite3_hard_heap_limit64(bytes)) {}
+  ~SqliteHeapCap() { sqlite3_hard_heap_limit64(saved_); }
+  SqliteHeapCap(const SqliteHeapCap&) = delete;
+  SqliteHeapCap& operator=(const SqliteHeapCap&) = delete;
+
+ private:
+  sqlite3_int64 saved_;
+};
+
+TEST(SqlitePoolTest, AConnectionWithoutMemoryFailsAtOnce) {
+  ScratchDir dir;
+  const auto path = dir / "data.db";
+  build_database(path, SHOP_SCRIPT);
+  const std::string out_of_memory =
+      "cannot open SQLite database '" + path.native() + "': out of memory";
+  SqlitePoolSettings settings;  // waits up to 30 s for what a wait may cure
+  settings.max_size = 1;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    // The first connection, opened by the caller.
+    SqliteHeapCap cap(1);
+    auto pool = SqliteConnectionPool::open(path, settings);
+    ASSERT_FALSE(pool);
+    EXPECT_EQ(pool.error().kind(), CatalogError::Kind::OutOfMemory);
+    EXPECT_EQ(pool.error().message(), out_of_memory);
+  }
+  auto pool = SqliteConnectionPool::open(path, settings);
+  ASSERT_TRUE(pool) << pool.error().message();
+  {
+    // A connection opened by a maintenance thread, in place of one given back inside a
+    // transaction, while a check-out waits for it.
+    auto held = acquire_connection(*pool);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(sqlite3_exec(held->handle(), "BEGIN; SELECT count(*) FROM orders;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    SqliteHeapCap cap(1);
+    held = std::unexpected(CatalogError::query("given back"));
+    auto waiting = acquire_connection(*pool);
+    ASSERT_FALSE(waiting);
+    EXPECT_EQ(waiting.error().kind(), CatalogError::Kind::OutOfMemory);
+    EXPECT_EQ(waiting.error().message(), out_of_memory);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+  // Each check-out tries a new opening: with memory back, the pool lends again (after at most one
+  // more failure, from an opening still running under the cap).
+  auto after = acquire_connection(*pool);
+  if (!after) after = acquire_connection(*pool);
+  EXPECT_TRUE(after) << after.error().message();
+}
+
+TEST(SqlitePoolTest, MaintenanceThreadsThatCannotStartFailAtOnce) {
+  if (!core::testing::ADDRESS_SPACE_CAN_BE_LIMITED) GTEST_SKIP() << "sanitizer build";
+  ScratchDir dir;
+  const auto path = dir / "data.db";
+  build_database(path, SHOP_SCRIPT);
+  SqlitePoolSettings settings;
+  settings.max_size = 1;
+  settings.maintenance_threads = 1000;  // far more than the margin leaves room for
+  EXPECT_TRUE(core::testing::holds_within_address_space_margin(64 << 20, [&] {
+    auto pool = SqliteConnectionPool::open(path, settings);
+    return !pool && pool.error().kind() == CatalogError::Kind::OutOfMemory &&
+           pool.error().message() ==
+               "cannot open SQLite database '" + path.native() +
+                   "': no thread can be started to open its connections (out of memory or threads)";
+  }));
 }
 
 TEST(SqlitePoolTest, PathWithNulByteIsRefusedBeforeSqliteSeesIt) {

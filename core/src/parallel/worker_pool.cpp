@@ -10,10 +10,9 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <system_error>
 #include <utility>
 
-#include "korrimel/core/parallel/thread_state.h"
+#include "korrimel/core/parallel/prepared_thread.h"
 
 namespace korrimel::core {
 namespace {
@@ -55,12 +54,12 @@ struct WorkerPool::RunningJob {
 };
 
 WorkerPool::WorkerPool(std::size_t threads) {
+  // Reserved first: a thread started and then not stored would end the process.
+  workers_.reserve(threads > 1 ? threads - 1 : 0);
   for (std::size_t i = 1; i < threads; ++i) {
-    try {
-      workers_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-      break;  // the system gives no more threads: work with those it gave
-    }
+    auto worker = start_prepared_thread<std::thread>([this] { work(); });
+    if (!worker) break;  // no more threads can be had: work with those there are
+    workers_.push_back(std::move(*worker));
   }
 }
 
@@ -140,7 +139,6 @@ void WorkerPool::take_ranges(RunningJob& running) {
 }
 
 void WorkerPool::work() {
-  prepare_thread_state();
   t_in_item = true;
   MutexLock lock(mutex_);
   for (;;) {

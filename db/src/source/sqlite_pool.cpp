@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <optional>
 #include <string_view>
 
+#include "korrimel/core/parallel/prepared_thread.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/unicode.h"
 
@@ -37,6 +39,9 @@ bool blocks_only_writing(int code) {
   return primary == SQLITE_READONLY || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// SQLite could not have the memory for a connection: not a busy file to wait for.
+bool out_of_memory(int code) { return (code & 0xff) == SQLITE_NOMEM || code == SQLITE_IOERR_NOMEM; }
+
 // A lock goes away; a file that is not a database or a path that cannot be opened does not.
 bool waiting_may_cure(int code) {
   const int primary = code & 0xff;
@@ -51,6 +56,8 @@ SqliteFailure describe_failure(sqlite3* db, int code, std::string text) {
   const int system_error = db ? sqlite3_system_errno(db) : 0;
   if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && system_error != 0) {
     text += ": " + os_error_text(system_error);
+    // The system had no memory for the file's mapping or buffers: the file is not at fault.
+    if (system_error == ENOMEM) code = SQLITE_IOERR_NOMEM;
   }
   if (code == SQLITE_READONLY_ROLLBACK) {
     text +=
@@ -213,6 +220,9 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
     const Clock::time_point now = Clock::now();
     pool->idle_.push_back({std::move(*first), now, now});
   } else {
+    if (out_of_memory(first.error().code)) {
+      return std::unexpected(pool->out_of_memory_error(first.error().text));
+    }
     if (!waiting_may_cure(first.error().code)) {
       return std::unexpected(CatalogError::connection(
           "cannot open SQLite database '" + pool->display_path_ + "': " + first.error().text));
@@ -222,13 +232,23 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
   pool->request_connections();
   pool->schedule({Clock::now() + settings.maintenance_interval, JobKind::Maintain, {}});
   const std::size_t thread_count = std::max<std::size_t>(settings.maintenance_threads, 1);
+  pool->threads_.reserve(thread_count);
   for (std::size_t i = 0; i < thread_count; ++i) {
-    pool->threads_.emplace_back([p = pool.get()] { p->run_maintenance_thread(); });
+    auto thread =
+        core::start_prepared_thread<std::thread>([p = pool.get()] { p->run_maintenance_thread(); });
+    if (!thread) {
+      return std::unexpected(pool->out_of_memory_error(
+          "no thread can be started to open its connections (out of memory or threads)"));
+    }
+    pool->threads_.push_back(std::move(*thread));
   }
   const bool filled =
       lock.wait_until(pool->connection_ready_, deadline, [&]() KORRIMEL_REQUIRES(pool->mutex_) {
-        return pool->idle_.size() + pool->lent_ >= settings.max_size;
+        return pool->idle_.size() + pool->lent_ >= settings.max_size || pool->memory_failures_ > 0;
       });
+  if (pool->memory_failures_ > 0) {
+    return std::unexpected(pool->out_of_memory_error(sqlite3_errstr(SQLITE_NOMEM)));
+  }
   if (!filled) {
     std::string text = pool->timeout_error_text();
     lock.unlock();
@@ -250,6 +270,11 @@ SqliteConnectionPool::~SqliteConnectionPool() {
 std::size_t SqliteConnectionPool::open_connection_count() const {
   core::MutexLock lock(mutex_);
   return idle_.size() + lent_;
+}
+
+CatalogError SqliteConnectionPool::out_of_memory_error(const std::string& failure) const {
+  return CatalogError::out_of_memory("cannot open SQLite database '" + display_path_ +
+                                     "': " + failure);
 }
 
 std::string SqliteConnectionPool::timeout_error_text() const {
@@ -347,6 +372,13 @@ void SqliteConnectionPool::open_one(std::chrono::milliseconds retry_delay) {
     return;
   }
   last_error_ = std::move(connection.error().text);
+  if (out_of_memory(connection.error().code)) {
+    // Not retried: the waiters fail at once, and the next check-out tries again.
+    --pending_;
+    ++memory_failures_;
+    connection_ready_.notify_all();
+    return;
+  }
   const auto next_delay = std::min(retry_delay * 2, settings_.connection_timeout);
   schedule({Clock::now() + retry_delay, JobKind::Open, std::max(next_delay, FIRST_RETRY_DELAY)});
 }
@@ -371,6 +403,7 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
   SqliteConnectionPool& self = *pool;
   const Clock::time_point deadline = Clock::now() + self.settings_.connection_timeout;
   core::MutexLock lock(self.mutex_);
+  const std::size_t memory_failures = self.memory_failures_;
   while (true) {
     if (!self.idle_.empty()) {
       IdleConnection connection = std::move(self.idle_.back());
@@ -391,6 +424,9 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
       continue;
     }
     self.request_connections();
+    if (self.memory_failures_ != memory_failures) {
+      return std::unexpected(self.out_of_memory_error(sqlite3_errstr(SQLITE_NOMEM)));
+    }
     if (lock.wait_until(self.connection_ready_, deadline) == std::cv_status::timeout &&
         self.idle_.empty()) {
       return std::unexpected(CatalogError::connection(self.timeout_error_text()));

@@ -12,7 +12,10 @@
 // connection's write lock) could still be read, so it is read through read-only connections that
 // leave its journal mode alone. A failure that waiting cannot cure (not a database, a path that
 // cannot be opened, a device or pipe) is reported at once as "cannot open SQLite database
-// '{path}': {what happened}"; only a locked file is waited for, and reported as a timeout.
+// '{path}': {what happened}"; only a locked file is waited for, and reported as a timeout. A
+// connection or maintenance thread that cannot be had for want of memory or of threads is an
+// OutOfMemory error at once: open() fails, and so does a check-out during which an opening ran out
+// of memory (each check-out that finds no idle connection has one more opening tried).
 //
 // The pool is held through a std::shared_ptr; a PooledConnection keeps it alive while lent.
 // Dropping the last handle stops and joins the maintenance threads and closes every connection.
@@ -165,6 +168,8 @@ class SqliteConnectionPool {
   void schedule(Job job) KORRIMEL_REQUIRES(mutex_);
   void request_connections() KORRIMEL_REQUIRES(mutex_);
   std::string timeout_error_text() const KORRIMEL_REQUIRES(mutex_);
+  // "cannot open SQLite database '{path}': {failure}" as an OutOfMemory error.
+  CatalogError out_of_memory_error(const std::string& failure) const;
   void give_back(SqliteConnectionHandle db, Clock::time_point born) KORRIMEL_EXCLUDES(mutex_);
 
   const std::filesystem::path database_;
@@ -182,6 +187,9 @@ class SqliteConnectionPool {
       0;  // openings scheduled or running, retries included
   std::string last_error_
       KORRIMEL_GUARDED_BY(mutex_);  // the latest failed opening; empty after a good one
+  // Openings that failed for want of memory: each ends at once the waits for a connection that
+  // began before it.
+  std::size_t memory_failures_ KORRIMEL_GUARDED_BY(mutex_) = 0;
   std::vector<Job> jobs_ KORRIMEL_GUARDED_BY(mutex_);  // min-heap on `due`
   bool stopping_ KORRIMEL_GUARDED_BY(mutex_) = false;
   // Started by open() and joined by the destructor, both on the thread that owns the pool.

@@ -37,6 +37,14 @@ PyObject* catalog_error_to_value_error(const catalog::CatalogError& error) {
   return raise_value_error(error.message());
 }
 
+PyObject* raise_catalog_error(const catalog::CatalogError& error) {
+  if (error.kind() != catalog::CatalogError::Kind::OutOfMemory) {
+    return catalog_error_to_value_error(error);
+  }
+  PyErr_SetString(PyExc_MemoryError, error.message().c_str());
+  return nullptr;
+}
+
 PyObject* internal_failure_type() {
   // Made by the first caller, which holds the interpreter lock like every caller.
   static PyObject* type = [] {

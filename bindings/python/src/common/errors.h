@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "common/gil.h"
 #include "korrimel/catalog/error.h"
@@ -20,6 +21,9 @@ namespace korrimel::python {
 // Sets a ValueError carrying the error's display text; returns nullptr for tail calls.
 PyObject* core_error_to_value_error(const core::CoreError& error);
 PyObject* catalog_error_to_value_error(const catalog::CatalogError& error);
+// As catalog_error_to_value_error, but MemoryError for an out-of-memory error: for what a build
+// returns, as it may lack a connection or a thread.
+PyObject* raise_catalog_error(const catalog::CatalogError& error);
 PyObject* raise_value_error(std::string_view message);
 PyObject* raise_type_error(std::string_view message);
 
@@ -45,9 +49,10 @@ class EntryScope {
   bool ok_;
 };
 
-// Runs one entry's body. A failed allocation, or a size past what a container can hold, means the
-// input is too large for this process, not that an invariant broke: it is MemoryError, which a
-// caller may catch and go on after. Any other C++ exception becomes the internal-failure exception.
+// Runs one entry's body. A failed allocation, a size past what a container can hold, or a thread
+// or lock the system has no resources for means the process lacks memory or threads, not that an
+// invariant broke: it is MemoryError, which a caller may catch and go on after. Any other C++
+// exception becomes the internal-failure exception.
 // A foreign exception (one with no exception_ptr) is the forced unwind of the interpreter ending
 // this thread at finalization while Python code the body called waited for the lock: the thread
 // is parked as retake_interpreter_lock does.
@@ -64,6 +69,13 @@ PyObject* guarded_call(Body&& body) noexcept {
     PyErr_NoMemory();
   } catch (const std::length_error&) {
     PyErr_NoMemory();
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::resource_unavailable_try_again ||
+        e.code() == std::errc::not_enough_memory) {
+      PyErr_NoMemory();
+    } else {
+      raise_internal_failure(e.what());
+    }
   } catch (const std::exception& e) {
     raise_internal_failure(e.what());
   } catch (...) {

@@ -14,13 +14,12 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
-#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
 
 #include "common/gil.h"
-#include "korrimel/core/parallel/thread_state.h"
+#include "korrimel/core/parallel/prepared_thread.h"
 
 namespace korrimel::python {
 
@@ -29,8 +28,8 @@ inline constexpr std::chrono::milliseconds SIGNAL_CHECK_INTERVAL{100};
 
 // `build(stop)` without the interpreter lock, `stop` being a std::stop_token; its result, or
 // nullopt with the exception a signal handler raised (the build then ends as soon as it sees the
-// stop, and its result is dropped). `build` may touch no Python object. When no thread can be
-// started the build runs on the calling thread and cannot be interrupted.
+// stop, and its result is dropped). `build` may touch no Python object. When no thread can be had
+// (core/parallel/prepared_thread.h) the build runs on the calling thread and cannot be interrupted.
 template <typename Build>
 auto interruptible_build(Build&& build)
     -> std::optional<std::invoke_result_t<Build&, std::stop_token>> {
@@ -45,22 +44,17 @@ auto interruptible_build(Build&& build)
     std::exception_ptr failure;
   } shared;
   std::stop_source stop;
-  std::jthread runner;
-  try {
-    runner = std::jthread([&] {
-      core::prepare_thread_state();
-      try {
-        shared.result.emplace(build(stop.get_token()));
-      } catch (...) {
-        shared.failure = std::current_exception();
-      }
-      std::lock_guard lock(shared.mutex);
-      shared.done = true;
-      shared.finished.notify_one();
-    });
-  } catch (const std::system_error&) {
-    return without_interpreter_lock([&] { return build(std::stop_token()); });
-  }
+  std::optional<std::jthread> runner = core::start_prepared_thread<std::jthread>([&] {
+    try {
+      shared.result.emplace(build(stop.get_token()));
+    } catch (...) {
+      shared.failure = std::current_exception();
+    }
+    std::lock_guard lock(shared.mutex);
+    shared.done = true;
+    shared.finished.notify_one();
+  });
+  if (!runner) return without_interpreter_lock([&] { return build(std::stop_token()); });
   bool interrupted = false;
   for (;;) {
     const bool done = without_interpreter_lock([&] {
@@ -73,7 +67,7 @@ auto interruptible_build(Build&& build)
       stop.request_stop();
     }
   }
-  without_interpreter_lock([&] { runner.join(); });
+  without_interpreter_lock([&] { runner->join(); });
   if (interrupted) return std::nullopt;
   if (shared.failure) std::rethrow_exception(shared.failure);
   return std::move(shared.result);

@@ -67,6 +67,9 @@ inline constexpr DocItem SQLITE_RAISES[] = {
     {"ValueError",
      "When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not a dict with the "
      "four keys and valid values, or the database cannot be opened or read."},
+    {"MemoryError",
+     "When memory runs out, or a connection to the database or a thread to open one cannot be had "
+     "for want of memory or threads (raised at once, not waited for)."},
 };
 
 inline constexpr Doc FROM_SQLITE{

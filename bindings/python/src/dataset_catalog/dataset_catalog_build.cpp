@@ -69,10 +69,10 @@ std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
 }
 
 // The catalog of an interruptible build, or null with the signal handler's exception or the
-// build's ValueError set.
+// build's ValueError or MemoryError set.
 PyObject* built_catalog(std::optional<catalog::CatalogResult<catalog::Catalog>> built) {
   if (!built) return nullptr;
-  if (!*built) return catalog_error_to_value_error(built->error());
+  if (!*built) return raise_catalog_error(built->error());
   return wrap_dataset_catalog(std::move(**built));
 }
 

@@ -33,6 +33,9 @@ class CatalogError {
     InvalidArgument = 9,
     // The caller asked a build to stop (a std::stop_token) before it finished; nothing was made.
     Stopped = 10,
+    // Something the operation needs (a connection, a thread) could not be had for want of memory
+    // or of threads; waiting would not have cured it. The detail is the whole text.
+    OutOfMemory = 11,
   };
 
   CatalogError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
@@ -48,6 +51,7 @@ class CatalogError {
     return {Kind::InvalidArgument, std::move(d)};
   }
   static CatalogError stopped() { return {Kind::Stopped, "build stopped"}; }
+  static CatalogError out_of_memory(std::string d) { return {Kind::OutOfMemory, std::move(d)}; }
   // A core failure becomes a Schema error carrying the core error's display text; a stopped core
   // build stays a stopped build.
   static CatalogError from_core(const core::CoreError& e) {

@@ -10,4 +10,10 @@ namespace korrimel::core {
 // Cheap after the first call on a thread; may be called any number of times.
 void prepare_thread_state();
 
+// prepare_thread_state for a new thread that has touched no thread-local yet, when memory may
+// already be short: first asks for more memory than the state takes, and answers false, having
+// touched no thread-local, when that cannot be had. Such a thread must then end without touching
+// one or throwing.
+bool try_prepare_thread_state() noexcept;
+
 }  // namespace korrimel::core

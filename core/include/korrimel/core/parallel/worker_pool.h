@@ -33,7 +33,7 @@ namespace korrimel::core {
 class WorkerPool {
  public:
   // A pool of `threads` threads counting the caller: threads - 1 workers (none for 0 or 1), or
-  // as many as the system lets start.
+  // as many as can be had (start_prepared_thread).
   explicit WorkerPool(std::size_t threads);
   // Stops and joins the workers; no job may be running.
   ~WorkerPool();
