@@ -48,9 +48,9 @@ class EntryScope {
 // Runs one entry's body. A failed allocation, or a size past what a container can hold, means the
 // input is too large for this process, not that an invariant broke: it is MemoryError, which a
 // caller may catch and go on after. Any other C++ exception becomes the internal-failure exception.
-// A foreign exception (one with no exception_ptr) is the forced unwind of the interpreter ending
-// this thread at finalization while Python code the body called waited for the lock: the thread
-// is parked as retake_interpreter_lock does.
+// A foreign exception (one with no exception_ptr) could only be the forced unwind of a thread the
+// interpreter ends at finalization; call_python stops that unwind inside the call it comes from,
+// and should one get here all the same, the thread is parked as call_python parks it.
 template <typename Body>
 PyObject* guarded_call(Body&& body) noexcept {
   EntryScope scope;
@@ -61,9 +61,9 @@ PyObject* guarded_call(Body&& body) noexcept {
   try {
     return body();
   } catch (const std::bad_alloc&) {
-    PyErr_NoMemory();
+    call_python(PyErr_NoMemory);
   } catch (const std::length_error&) {
-    PyErr_NoMemory();
+    call_python(PyErr_NoMemory);
   } catch (const std::exception& e) {
     raise_internal_failure(e.what());
   } catch (...) {
