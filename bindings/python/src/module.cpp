@@ -30,10 +30,13 @@ bool warn_of_ignored_thread_cap() {
   if (cap == nullptr || core::parse_thread_cap(cap)) return true;
   PyRef text = PyRef::steal(PyUnicode_DecodeFSDefault(cap));
   if (!text) return false;
-  return PyErr_WarnFormat(PyExc_RuntimeWarning, 1,
-                          "KORRIMEL_NUM_THREADS=%R is not a positive whole number; korrimel uses "
-                          "all CPUs",
-                          text.get()) == 0;
+  // Warning runs Python code: the filters and showwarning.
+  return call_python([&] {
+           return PyErr_WarnFormat(PyExc_RuntimeWarning, 1,
+                                   "KORRIMEL_NUM_THREADS=%R is not a positive whole number; "
+                                   "korrimel uses all CPUs",
+                                   text.get());
+         }) == 0;
 }
 
 bool module_init(PyObject* module) {

@@ -55,7 +55,7 @@ bool place_keyword(const Signature& sig, PyObject* key, PyObject* value, PyObjec
   Py_ssize_t key_len = 0;
   const char* key_text = PyUnicode_Check(key) ? PyUnicode_AsUTF8AndSize(key, &key_len) : nullptr;
   if (key_text == nullptr) {
-    PyErr_Clear();
+    clear_python_error();
     raise_type_error(std::string(sig.callable) + " keywords must be strings");
     return false;
   }
@@ -97,7 +97,7 @@ const char* type_name(PyObject* o) { return Py_TYPE(o)->tp_name; }
 
 // Reads an integer through __index__ as a signed 64-bit value; host errors pass through.
 std::optional<long long> index_as_i64(PyObject* o, const char* name) {
-  PyRef index = PyRef::steal(PyNumber_Index(o));
+  PyRef index = PyRef::steal(call_python(PyNumber_Index, o));
   if (!index) {
     relabel_argument_error(name);
     return std::nullopt;
@@ -152,7 +152,7 @@ void relabel_argument_error(const char* name) {
   if (!PyErr_ExceptionMatches(PyExc_TypeError)) return;
   PyObject* original = PyErr_GetRaisedException();
   PyRef original_ref = PyRef::steal(original);
-  PyRef text = PyRef::steal(PyObject_Str(original));
+  PyRef text = PyRef::steal(call_python(PyObject_Str, original));
   if (!text) return;
   PyRef message = PyRef::steal(PyUnicode_FromFormat("argument '%s': %U", name, text.get()));
   if (!message) return;
@@ -206,7 +206,7 @@ std::optional<HeldTexts> to_text_views(PyObject* o, const char* name) {
     raise_not_convertible(o, "a sequence of str", name);
     return std::nullopt;
   }
-  Py_ssize_t n = PySequence_Size(o);
+  Py_ssize_t n = call_python(PySequence_Size, o);
   if (n < 0) {
     relabel_argument_error(name);
     return std::nullopt;
@@ -214,7 +214,7 @@ std::optional<HeldTexts> to_text_views(PyObject* o, const char* name) {
   // __len__ is the object's own claim (range(10**18) makes it): reserve only what is plausible.
   out.reserve(std::min(std::size_t(n), MAX_TRUSTED_RESERVE));
   for (Py_ssize_t i = 0; i < n; ++i) {
-    PyRef item = PyRef::steal(PySequence_GetItem(o, i));
+    PyRef item = PyRef::steal(call_python(PySequence_GetItem, o, i));
     if (!item) {
       relabel_argument_error(name);
       return std::nullopt;
@@ -225,7 +225,7 @@ std::optional<HeldTexts> to_text_views(PyObject* o, const char* name) {
 }
 
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name) {
-  PyRef index = PyRef::steal(PyNumber_Index(o));
+  PyRef index = PyRef::steal(call_python(PyNumber_Index, o));
   if (!index) {
     relabel_argument_error(name);
     return std::nullopt;
@@ -236,7 +236,7 @@ std::optional<std::uint64_t> to_count(PyObject* o, const char* name) {
 }
 
 std::optional<std::int32_t> to_year(PyObject* o) {
-  PyRef index = PyRef::steal(PyNumber_Index(o));
+  PyRef index = PyRef::steal(call_python(PyNumber_Index, o));
   if (!index) return std::nullopt;
   long long v = PyLong_AsLongLong(index.get());
   if (v == -1 && PyErr_Occurred()) return std::nullopt;
@@ -259,7 +259,7 @@ std::optional<std::uint32_t> to_u32(PyObject* o, const char* name) {
 
 std::optional<double> to_float(PyObject* o, const char* name) {
   if (PyFloat_CheckExact(o)) return PyFloat_AS_DOUBLE(o);
-  double v = PyFloat_AsDouble(o);
+  double v = call_python(PyFloat_AsDouble, o);
   if (v == -1.0 && PyErr_Occurred()) {
     relabel_argument_error(name);
     return std::nullopt;
@@ -272,7 +272,7 @@ std::optional<bool> to_flag(PyObject* o, const char* name) {
   if (o == Py_False) return false;
   const char* tn = type_name(o);
   if (std::strcmp(tn, "numpy.bool_") == 0 || std::strcmp(tn, "numpy.bool") == 0) {
-    int truth = PyObject_IsTrue(o);
+    int truth = call_python(PyObject_IsTrue, o);
     if (truth < 0) {
       relabel_argument_error(name);
       return std::nullopt;
@@ -292,7 +292,7 @@ std::optional<std::string_view> to_bytes_view(PyObject* o, const char* name) {
 }
 
 std::optional<PathArg> to_path(PyObject* o, const char* name) {
-  PyRef fspath = PyRef::steal(PyOS_FSPath(o));
+  PyRef fspath = PyRef::steal(call_python(PyOS_FSPath, o));
   if (!fspath) {
     relabel_argument_error(name);
     return std::nullopt;

@@ -44,7 +44,7 @@ PyRef list_in_slices(std::size_t count, AnswerSlice&& answer_slice, ToPython&& t
       PyList_SET_ITEM(results.get(), Py_ssize_t(i), item.release());
     }
     first = end;
-    if (first < count && PyErr_CheckSignals() < 0) return {};
+    if (first < count && call_python(PyErr_CheckSignals) < 0) return {};
   }
   return results;
 }

@@ -18,14 +18,14 @@ EntryScope::~EntryScope() { --lock_nesting; }
 PyObject* raise_value_error(std::string_view message) {
   PyRef text =
       PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
-  if (text) PyErr_SetObject(PyExc_ValueError, text.get());
+  if (text) call_python(PyErr_SetObject, PyExc_ValueError, text.get());
   return nullptr;
 }
 
 PyObject* raise_type_error(std::string_view message) {
   PyRef text =
       PyRef::steal(PyUnicode_DecodeUTF8(message.data(), Py_ssize_t(message.size()), "replace"));
-  if (text) PyErr_SetObject(PyExc_TypeError, text.get());
+  if (text) call_python(PyErr_SetObject, PyExc_TypeError, text.get());
   return nullptr;
 }
 
@@ -41,7 +41,7 @@ PyObject* raise_catalog_error(const catalog::CatalogError& error) {
   if (error.kind() != catalog::CatalogError::Kind::OutOfMemory) {
     return catalog_error_to_value_error(error);
   }
-  PyErr_SetString(PyExc_MemoryError, error.message().c_str());
+  call_python(PyErr_SetString, PyExc_MemoryError, error.message().c_str());
   return nullptr;
 }
 
@@ -62,8 +62,8 @@ PyObject* internal_failure_type() {
 }
 
 void raise_internal_failure(const char* text) {
-  PyErr_SetString(internal_failure_type(),
-                  text != nullptr && *text != '\0' ? text : "korrimel: internal failure");
+  call_python(PyErr_SetString, internal_failure_type(),
+              text != nullptr && *text != '\0' ? text : "korrimel: internal failure");
 }
 
 }  // namespace korrimel::python

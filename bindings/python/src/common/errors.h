@@ -53,9 +53,9 @@ class EntryScope {
 // or lock the system has no resources for means the process lacks memory or threads, not that an
 // invariant broke: it is MemoryError, which a caller may catch and go on after. Any other C++
 // exception becomes the internal-failure exception.
-// A foreign exception (one with no exception_ptr) is the forced unwind of the interpreter ending
-// this thread at finalization while Python code the body called waited for the lock: the thread
-// is parked as retake_interpreter_lock does.
+// A foreign exception (one with no exception_ptr) could only be the forced unwind of a thread the
+// interpreter ends at finalization; call_python stops that unwind inside the call it comes from,
+// and should one get here all the same, the thread is parked as call_python parks it.
 template <typename Body>
 PyObject* guarded_call(Body&& body) noexcept {
   EntryScope scope;
@@ -66,13 +66,13 @@ PyObject* guarded_call(Body&& body) noexcept {
   try {
     return body();
   } catch (const std::bad_alloc&) {
-    PyErr_NoMemory();
+    call_python(PyErr_NoMemory);
   } catch (const std::length_error&) {
-    PyErr_NoMemory();
+    call_python(PyErr_NoMemory);
   } catch (const std::system_error& e) {
     if (e.code() == std::errc::resource_unavailable_try_again ||
         e.code() == std::errc::not_enough_memory) {
-      PyErr_NoMemory();
+      call_python(PyErr_NoMemory);
     } else {
       raise_internal_failure(e.what());
     }

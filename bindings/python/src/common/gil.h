@@ -2,11 +2,9 @@
 // one waits on the operating system (a pipe whose writer has not come yet, a slow disk) or on the
 // worker pool.
 //
-// The lock is never taken back in a destructor. While the interpreter finalizes, CPython 3.13 ends
-// every other thread that asks for the lock with pthread_exit, a forced unwind: run through our
-// frames, it would call destructors that touch Python objects without the lock and reach noexcept
-// frames, where std::terminate follows. retake_interpreter_lock parks such a thread for ever
-// instead, as newer interpreters do, and the process exits around it.
+// The lock is never taken back in a destructor. Taking it back is a call into the interpreter that
+// ends the thread while the interpreter finalizes (common/call_python.h): the thread is parked
+// there instead.
 #pragma once
 
 #include "common/py_ref.h"
@@ -16,14 +14,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "common/call_python.h"
+
 namespace korrimel::python {
 
 // PyEval_RestoreThread(state), or, when the interpreter is finalizing and ends the thread, never
 // returns.
-void retake_interpreter_lock(PyThreadState* state);
-
-// Blocks the calling thread until the process exits; for a thread the interpreter has ended.
-[[noreturn]] void hang_thread();
+inline void retake_interpreter_lock(PyThreadState* state) {
+  call_python(PyEval_RestoreThread, state);
+}
 
 // Calls `work` without the interpreter lock and returns its result; `work` may touch no Python
 // object. An exception `work` throws reaches the caller after the lock is taken back.

@@ -62,7 +62,7 @@ auto interruptible_build(Build&& build)
       return shared.finished.wait_for(lock, SIGNAL_CHECK_INTERVAL, [&] { return shared.done; });
     });
     if (done) break;
-    if (!interrupted && PyErr_CheckSignals() < 0) {
+    if (!interrupted && call_python(PyErr_CheckSignals) < 0) {
       interrupted = true;
       stop.request_stop();
     }

@@ -12,9 +12,9 @@ namespace korrimel::python {
 // An iterator over `iterable`, or null with ValueError(`not_iterable`) raised in place of the
 // host's error.
 inline PyRef iterate(PyObject* iterable, const char* not_iterable) {
-  PyRef iterator = PyRef::steal(PyObject_GetIter(iterable));
+  PyRef iterator = PyRef::steal(call_python(PyObject_GetIter, iterable));
   if (!iterator) {
-    PyErr_Clear();
+    clear_python_error();
     raise_value_error(not_iterable);
   }
   return iterator;
@@ -29,9 +29,10 @@ inline constexpr std::size_t ITEMS_PER_SIGNAL_CHECK = 1024;
 template <typename Each>
 bool for_each_left(PyObject* iterator, Each&& each) {
   for (std::size_t index = 0;; ++index) {
-    if (index % ITEMS_PER_SIGNAL_CHECK == ITEMS_PER_SIGNAL_CHECK - 1 && PyErr_CheckSignals() < 0)
+    if (index % ITEMS_PER_SIGNAL_CHECK == ITEMS_PER_SIGNAL_CHECK - 1 &&
+        call_python(PyErr_CheckSignals) < 0)
       return false;
-    PyRef item = PyRef::steal(PyIter_Next(iterator));
+    PyRef item = PyRef::steal(call_python(PyIter_Next, iterator));
     if (!item) return !PyErr_Occurred();
     if (!each(item.get(), index)) return false;
   }

@@ -18,7 +18,8 @@ inline Lookup lookup_outcome(int found) {
 // dict[key] by the dict's own table (a subclass's __getitem__ is not called).
 inline Lookup look_up_in_dict(PyObject* dict, const char* key, PyRef& out) {
   PyObject* value = nullptr;
-  const int found = PyDict_GetItemStringRef(dict, key, &value);
+  // A key of the dict's own may be an object whose __eq__ is Python code.
+  const int found = call_python(PyDict_GetItemStringRef, dict, key, &value);
   out = PyRef::steal(value);
   return lookup_outcome(found);
 }
@@ -43,13 +44,13 @@ bool look_up_required_in_dict(PyObject* dict, const char* key, PyRef& out,
 // mapping[key] through __getitem__; a KeyError is Missing.
 inline Lookup look_up(PyObject* mapping, PyObject* key, PyRef& out) {
   PyObject* value = nullptr;
-  const int found = PyMapping_GetOptionalItem(mapping, key, &value);
+  const int found = call_python(PyMapping_GetOptionalItem, mapping, key, &value);
   out = PyRef::steal(value);
   return lookup_outcome(found);
 }
 inline Lookup look_up(PyObject* mapping, const char* key, PyRef& out) {
   PyObject* value = nullptr;
-  const int found = PyMapping_GetOptionalItemString(mapping, key, &value);
+  const int found = call_python(PyMapping_GetOptionalItemString, mapping, key, &value);
   out = PyRef::steal(value);
   return lookup_outcome(found);
 }

@@ -18,7 +18,7 @@ bool read_year(PyObject* o, std::optional<std::int32_t>& out) {
 }
 
 bool read_score(PyObject* o, double& out) {
-  out = PyFloat_AsDouble(o);
+  out = call_python(PyFloat_AsDouble, o);
   return !(out == -1.0 && PyErr_Occurred());
 }
 
@@ -46,7 +46,7 @@ bool read_tuple_prior(PyObject* item, core::ValuePrior& out) {
             (n == 2 || (read_year(PyTuple_GET_ITEM(item, 2), p.valid_from_year) &&
                         read_year(PyTuple_GET_ITEM(item, 3), p.valid_to_year)));
   if (!ok) {
-    PyErr_Clear();
+    clear_python_error();
     return false;
   }
   out = std::move(p);

@@ -1,9 +1,9 @@
 // RAII holders for CPython references. Every new reference the binding creates lives in a PyRef
-// until it is handed to the interpreter with release(), so no error path leaks one.
+// until it is handed to the interpreter with release(), so no error path leaks one. Letting go of
+// a reference can run a finalizer, Python code: it goes through call_python.
 #pragma once
 
-#define PY_SSIZE_T_CLEAN
-#include <Python.h>
+#include "common/call_python.h"
 
 #include <utility>
 
@@ -23,13 +23,10 @@ class PyRef {
   PyRef& operator=(const PyRef&) = delete;
   PyRef(PyRef&& other) noexcept : obj_(std::exchange(other.obj_, nullptr)) {}
   PyRef& operator=(PyRef&& other) noexcept {
-    if (this != &other) {
-      Py_XDECREF(obj_);
-      obj_ = std::exchange(other.obj_, nullptr);
-    }
+    if (this != &other) let_go(std::exchange(obj_, std::exchange(other.obj_, nullptr)));
     return *this;
   }
-  ~PyRef() { Py_XDECREF(obj_); }
+  ~PyRef() { let_go(obj_); }
 
   PyObject* get() const { return obj_; }
   PyObject* release() { return std::exchange(obj_, nullptr); }
@@ -37,6 +34,9 @@ class PyRef {
 
  private:
   explicit PyRef(PyObject* o) : obj_(o) {}
+  static void let_go(PyObject* o) {
+    if (o != nullptr) call_python([o] { Py_DECREF(o); });
+  }
   PyObject* obj_ = nullptr;
 };
 

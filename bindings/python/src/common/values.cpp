@@ -22,7 +22,7 @@ std::optional<std::string> value_to_string(PyObject* value) {
     return std::nullopt;
   }
   if (PyUnicode_Check(value)) return str_contents(value);
-  PyRef text = PyRef::steal(PyObject_Str(value));
+  PyRef text = PyRef::steal(call_python(PyObject_Str, value));
   if (!text) return std::nullopt;
   return str_contents(text.get());
 }
@@ -50,20 +50,20 @@ std::string take_exception_summary() {
   PyRef exc = PyRef::steal(PyErr_GetRaisedException());
   if (!exc) return "";
   std::string out;
-  PyRef qualname = PyRef::steal(
-      PyObject_GetAttrString(reinterpret_cast<PyObject*>(Py_TYPE(exc.get())), "__qualname__"));
+  PyRef qualname = PyRef::steal(call_python(
+      PyObject_GetAttrString, reinterpret_cast<PyObject*>(Py_TYPE(exc.get())), "__qualname__"));
   if (qualname && PyUnicode_Check(qualname.get())) {
     if (auto q = str_contents(qualname.get())) out = *q;
   } else {
-    PyErr_Clear();
+    clear_python_error();
     out = Py_TYPE(exc.get())->tp_name;
   }
   out += ": ";
-  PyRef text = PyRef::steal(PyObject_Str(exc.get()));
+  PyRef text = PyRef::steal(call_python(PyObject_Str, exc.get()));
   if (text) {
     if (auto t = str_contents(text.get())) out += *t;
   }
-  PyErr_Clear();
+  clear_python_error();
   return out;
 }
 

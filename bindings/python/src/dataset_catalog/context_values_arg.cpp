@@ -57,7 +57,7 @@ bool read_tuple_item(PyObject* tuple, Py_ssize_t size, ContextItem& item) {
     Py_ssize_t length = 0;
     const char* data = PyUnicode_AsUTF8AndSize(element, &length);
     if (data == nullptr) {
-      PyErr_Clear();
+      clear_python_error();
       return false;
     }
     parts[std::size_t(i)] = std::string(data, std::size_t(length));

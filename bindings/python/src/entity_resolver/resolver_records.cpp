@@ -62,9 +62,9 @@ bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_te
     }
     inner = parsed.error().detail();
   } else {
-    double number = PyFloat_AsDouble(value.get());
+    double number = call_python(PyFloat_AsDouble, value.get());
     if (number == -1.0 && PyErr_Occurred()) {
-      PyErr_Clear();
+      clear_python_error();
       inner = "numeric prior/frequency value must be a number or string";
     } else if (auto checked = catalog::check_numeric_value(number)) {
       out = *checked;
@@ -134,7 +134,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
           raise_value_error(record_message(index, " is missing value_key ", value_key, ""));
           return false;
         case Lookup::Failed:
-          PyErr_Clear();
+          clear_python_error();
           raise_value_error("record " + std::to_string(index) +
                             " must be dict-like or a canonical value string");
           return false;
