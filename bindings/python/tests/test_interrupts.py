@@ -1,6 +1,6 @@
-"""Ctrl-C and the other Python signal handlers reach a long batch, build or wait for a locked
-database within about a second: the handler's exception is raised from the call, and the process
-goes on working."""
+"""Ctrl-C and the other Python signal handlers reach a long batch, build, span search or wait for
+a locked database within about a second: the handler's exception is raised from the call, and the
+process goes on working."""
 import signal
 import subprocess
 import sys
@@ -26,6 +26,10 @@ shape, path = sys.argv[1], sys.argv[2]
 # Few names, so that one text takes well under a second, also under a sanitizer, and the lazily
 # built indexes are quick; many texts, so that each batch would take many seconds.
 names = [f"Company {i} Holdings" for i in range(2000)]
+# 20,000 different words, whose span search alone takes many seconds.
+def word(i):
+    return "q" + "".join(chr(97 + i // 26 ** k % 26) for k in range(4))
+long_text = " ".join(word(i) for i in range(20000))
 if shape == "DatasetCatalog.resolve_many":
     catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
                                       for i, n in enumerate(names)])
@@ -37,6 +41,12 @@ elif shape == "DatasetCatalog.resolve_anywhere_many":
     texts = [f"we met the people of Compny {i % 2000} Holdngs in City {i % 300} last week"
              for i in range(30000)]
     call = lambda: catalog.resolve_anywhere_many(texts)
+elif shape == "DatasetCatalog.resolve_anywhere":
+    catalog = korrimel.index_records([{"name": n} for n in names])
+    call = lambda: catalog.resolve_anywhere(long_text)
+elif shape == "DatasetCatalog.resolve_anywhere_many, long texts":
+    catalog = korrimel.index_records([{"name": n} for n in names])
+    call = lambda: catalog.resolve_anywhere_many(["Company 7 Holdings", long_text, long_text])
 elif shape == "EntityResolver.resolve_many":
     resolver = EntityResolver(names)
     texts = [f"Compny {i % 2000} Holdngs" for i in range(100000)]
@@ -91,6 +101,9 @@ def write_large_csv(path):
     ("DatasetCatalog.resolve_many", signal.SIGINT, "KeyboardInterrupt"),
     ("DatasetCatalog.resolve_anywhere_many", signal.SIGINT, "KeyboardInterrupt"),
     ("DatasetCatalog.resolve_anywhere_many", signal.SIGUSR1, "Stopped"),
+    ("DatasetCatalog.resolve_anywhere", signal.SIGINT, "KeyboardInterrupt"),
+    ("DatasetCatalog.resolve_anywhere", signal.SIGUSR1, "Stopped"),
+    ("DatasetCatalog.resolve_anywhere_many, long texts", signal.SIGINT, "KeyboardInterrupt"),
     ("EntityResolver.resolve_many", signal.SIGINT, "KeyboardInterrupt"),
     ("EntityResolver", signal.SIGINT, "KeyboardInterrupt"),
     ("index_csv", signal.SIGINT, "KeyboardInterrupt"),
