@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "korrimel/core/pipeline/prior_context.h"
@@ -58,6 +59,26 @@ TEST(ResolverSnapshot, UnreadableBytesReportTheBareReadersError) {
     ByteReader reader(bytes);
     EXPECT_EQ(decoded.error(), decode_pipeline_body(reader).error()) << bytes.size();
   }
+}
+
+// A stop requested ends every read with Stopped, also where a failed record read would otherwise
+// fall back to the bare body (the versioned bytes) and in the bare body read after the record
+// read failed (the bare bytes); a token never stopped reads as no token does.
+TEST(ResolverSnapshot, AStopEndsEveryReadWithStopped) {
+  const PriorContext priors = *prior_context_from_priors({{"Lyon", 0.5, 1990, std::nullopt}});
+  const std::string versioned = encode_resolver_snapshot(two_values(), &priors).value();
+  const std::string bare = encode_bare_snapshot(two_values()).value();
+  std::stop_source stopped;
+  stopped.request_stop();
+  const std::stop_source live;
+  for (const std::string& bytes : {versioned, bare}) {
+    EXPECT_EQ(decode_resolver_snapshot(bytes, stopped.get_token()).error(), CoreError::stopped());
+    auto read = decode_resolver_snapshot(bytes, live.get_token());
+    ASSERT_TRUE(read) << read.error().message();
+    EXPECT_EQ(encode_resolver_snapshot(*read),
+              encode_resolver_snapshot(*decode_resolver_snapshot(bytes)));
+  }
+  EXPECT_EQ(decode_pipeline_snapshot(versioned, stopped.get_token()).error(), CoreError::stopped());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -8,8 +9,10 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -552,6 +555,37 @@ TEST_F(SpanSearch, EmptyTextsCountsAndErrors) {
   EXPECT_EQ(call->options.max_span_tokens, 2u);
   EXPECT_EQ(call->options.resolve.top_n, 3u);
   EXPECT_LE(resolve_anywhere_prepared_text(catalog_, "acme corp east side", *call)->size(), 3u);
+}
+
+TEST_F(SpanSearch, AStopEndsTheSearchWithStopped) {
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_EQ(
+      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, nullptr, stopped.get_token())
+          .error(),
+      CatalogError::stopped());
+  const std::stop_source live;
+  const auto answered =
+      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, nullptr, live.get_token());
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(targets(*answered), targets(search("acme corp", options())));
+
+  // A text of distinct words, whose search would take minutes: each group holds as many spans as
+  // the text has words, so the stop must be seen inside a group, not only between groups.
+  std::string text;
+  for (std::size_t i = 0; i < 40000; ++i) {
+    text += 'q';
+    for (std::size_t rest = i; rest > 0; rest /= 26) text += char('a' + rest % 26);
+    text += ' ';
+  }
+  std::stop_source stop;
+  const std::jthread requester([stop]() mutable {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop.request_stop();
+  });
+  EXPECT_EQ(
+      catalog_resolve_anywhere(catalog_, text, options(), {}, nullptr, stop.get_token()).error(),
+      CatalogError::stopped());
 }
 
 TEST_F(SpanSearch, FinalRankingCutsToTopN) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stop_token>
+#include <thread>
 
 #include "../../core/tests/address_space_margin.h"
 #include "korrimel/catalog/builders/catalog_builders.h"
@@ -164,6 +166,13 @@ constexpr std::string_view SHOP_SCRIPT = R"(
                             (4, 3, 'cancelled');
 )";
 
+// The shop database at `dir`/data.db.
+std::filesystem::path shop_database(const ScratchDir& dir) {
+  const auto path = dir / "data.db";
+  build_database(path, SHOP_SCRIPT);
+  return path;
+}
+
 // Another connection to a file, holding what `sql` began until it goes.
 class HeldWriter {
  public:
@@ -304,8 +313,7 @@ TEST(SqlitePoolTest, ReadOnlyFilesAndFoldersAreReadOrSayWhyNot) {
 
 TEST(SqlitePoolTest, ALockedFileIsWaitedFor) {
   ScratchDir dir;
-  const auto path = dir / "data.db";
-  build_database(path, SHOP_SCRIPT);
+  const auto path = shop_database(dir);
   SqlitePoolSettings settings = quick_settings();
   settings.busy_timeout = 50ms;
   {
@@ -399,6 +407,87 @@ TEST(SqlitePoolTest, MaintenanceThreadsThatCannotStartFailAtOnce) {
                "cannot open SQLite database '" + path.native() +
                    "': no thread can be started to open its connections (out of memory or threads)";
   }));
+}
+
+// Requests the stop from another thread a moment later, while the test waits in a call.
+std::jthread request_stop_soon(std::stop_source stop) {
+  return std::jthread([stop]() mutable {
+    std::this_thread::sleep_for(200ms);
+    stop.request_stop();
+  });
+}
+
+// Each wait would outlast the test's time many times over unless the stop ended it: a timeout
+// would give a Connection or Query error, not Stopped.
+TEST(SqlitePoolTest, AStopEndsTheWaitForALockedFile) {
+  const struct {
+    const char* name;
+    const char* writer;
+  } cases[] = {
+      {"rollback journal", "BEGIN EXCLUSIVE; DELETE FROM orders;"},
+      {"WAL in exclusive locking mode",
+       "PRAGMA journal_mode=WAL; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+       "DELETE FROM orders;"},
+  };
+  SqlitePoolSettings settings = quick_settings();
+  settings.busy_timeout = 60s;
+  settings.connection_timeout = 60s;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const auto path = shop_database(dir);
+    {
+      // Locked before the pool opens: its first connection waits, then the pool for the others.
+      HeldWriter writer(path, c.writer);
+      std::stop_source stop;
+      const std::jthread requester = request_stop_soon(stop);
+      auto pool = SqliteConnectionPool::open(path, settings, stop.get_token());
+      ASSERT_FALSE(pool);
+      EXPECT_EQ(pool.error(), CatalogError::stopped());
+    }
+    {
+      HeldWriter writer(path, c.writer);
+      std::stop_source stop;
+      const std::jthread requester = request_stop_soon(stop);
+      EXPECT_EQ(build_catalog_from_sqlite(path.native(), "", {}, stop.get_token()).error(),
+                CatalogError::stopped());
+    }
+  }
+}
+
+TEST(SqlitePoolTest, AStopEndsTheReadTransactionsWaitForALock) {
+  ScratchDir dir;
+  const auto path = shop_database(dir);
+  SqlitePoolSettings settings = quick_settings();
+  settings.busy_timeout = 60s;
+  // Read-only, the pool leaves the file in rollback-journal mode, where a writer's exclusive lock
+  // keeps readers out; it is taken once the pool is open, so the read transaction's first read
+  // waits.
+  std::stop_source stop;
+  auto pool =
+      SqliteConnectionPool::open("file:" + path.native() + "?mode=ro", settings, stop.get_token());
+  ASSERT_TRUE(pool) << pool.error().message();
+  HeldWriter writer(path, "BEGIN EXCLUSIVE; DELETE FROM orders;");
+  const std::jthread requester = request_stop_soon(stop);
+  auto source = SqliteCatalogSource::open(*pool);
+  ASSERT_FALSE(source);
+  EXPECT_EQ(source.error(), CatalogError::stopped());
+  EXPECT_EQ(acquire_connection(*pool).error(), CatalogError::stopped());
+}
+
+TEST(SqlitePoolTest, AStopInterruptsARunningStatement) {
+  ScratchDir dir;
+  std::stop_source stop;
+  auto pool = SqliteConnectionPool::open(dir / "data.db", quick_settings(1), stop.get_token());
+  ASSERT_TRUE(pool) << pool.error().message();
+  const std::jthread requester = request_stop_soon(stop);
+  // Minutes of counting, were it not interrupted.
+  auto rows = query_rows(*pool,
+                         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < 5000000000) SELECT count(*) FROM n",
+                         {});
+  ASSERT_FALSE(rows);
+  EXPECT_EQ(rows.error(), CatalogError::query("interrupted"));
 }
 
 TEST(SqlitePoolTest, PathWithNulByteIsRefusedBeforeSqliteSeesIt) {

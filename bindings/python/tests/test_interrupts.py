@@ -1,5 +1,6 @@
-"""Ctrl-C and the other Python signal handlers reach a long batch or build within about a second:
-the handler's exception is raised from the call, and the process goes on working."""
+"""Ctrl-C and the other Python signal handlers reach a long batch, build, span search or wait for
+a locked database within about a second: the handler's exception is raised from the call, and the
+process goes on working."""
 import signal
 import subprocess
 import sys
@@ -25,6 +26,10 @@ shape, path = sys.argv[1], sys.argv[2]
 # Few names, so that one text takes well under a second, also under a sanitizer, and the lazily
 # built indexes are quick; many texts, so that each batch would take many seconds.
 names = [f"Company {i} Holdings" for i in range(2000)]
+# 20,000 different words, whose span search alone takes many seconds.
+def word(i):
+    return "q" + "".join(chr(97 + i // 26 ** k % 26) for k in range(4))
+long_text = " ".join(word(i) for i in range(20000))
 if shape == "DatasetCatalog.resolve_many":
     catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
                                       for i, n in enumerate(names)])
@@ -36,6 +41,12 @@ elif shape == "DatasetCatalog.resolve_anywhere_many":
     texts = [f"we met the people of Compny {i % 2000} Holdngs in City {i % 300} last week"
              for i in range(30000)]
     call = lambda: catalog.resolve_anywhere_many(texts)
+elif shape == "DatasetCatalog.resolve_anywhere":
+    catalog = korrimel.index_records([{"name": n} for n in names])
+    call = lambda: catalog.resolve_anywhere(long_text)
+elif shape == "DatasetCatalog.resolve_anywhere_many, long texts":
+    catalog = korrimel.index_records([{"name": n} for n in names])
+    call = lambda: catalog.resolve_anywhere_many(["Company 7 Holdings", long_text, long_text])
 elif shape == "EntityResolver.resolve_many":
     resolver = EntityResolver(names)
     texts = [f"Compny {i % 2000} Holdngs" for i in range(100000)]
@@ -45,6 +56,8 @@ elif shape == "EntityResolver":
     call = lambda: EntityResolver(values)
 elif shape == "index_csv":
     call = lambda: korrimel.index_csv(path)
+elif shape == "index_sqlite":
+    call = lambda: korrimel.index_sqlite(path)
 else:
     records = [{"name": f"Person {i % 50000} Smith", "city": f"City {i % 500}",
                 "code": f"C{i % 9973}"} for i in range(1500000)]
@@ -56,6 +69,23 @@ try:
 except (KeyboardInterrupt, Stopped) as error:
     print(type(error).__name__, time.time())
 print(EntityResolver(["Acme"]).resolve("acme")[0]["name"])
+"""
+
+
+# Holds the database at argv[1] locked until its stdin closes: in rollback-journal mode an
+# exclusive transaction keeps readers out, and in WAL mode exclusive locking does.
+HOLD_LOCK = """
+import sqlite3, sys
+con = sqlite3.connect(sys.argv[1], isolation_level=None)
+con.execute("CREATE TABLE people (name TEXT)")
+con.executemany("INSERT INTO people VALUES (?)", [(f"Person {i}",) for i in range(100)])
+if sys.argv[2] == "wal":
+    con.execute("PRAGMA journal_mode=WAL")
+    con.execute("PRAGMA locking_mode=EXCLUSIVE")
+con.execute("BEGIN EXCLUSIVE")
+con.execute("DELETE FROM people")
+print("locked", flush=True)
+sys.stdin.read()
 """
 
 
@@ -71,6 +101,9 @@ def write_large_csv(path):
     ("DatasetCatalog.resolve_many", signal.SIGINT, "KeyboardInterrupt"),
     ("DatasetCatalog.resolve_anywhere_many", signal.SIGINT, "KeyboardInterrupt"),
     ("DatasetCatalog.resolve_anywhere_many", signal.SIGUSR1, "Stopped"),
+    ("DatasetCatalog.resolve_anywhere", signal.SIGINT, "KeyboardInterrupt"),
+    ("DatasetCatalog.resolve_anywhere", signal.SIGUSR1, "Stopped"),
+    ("DatasetCatalog.resolve_anywhere_many, long texts", signal.SIGINT, "KeyboardInterrupt"),
     ("EntityResolver.resolve_many", signal.SIGINT, "KeyboardInterrupt"),
     ("EntityResolver", signal.SIGINT, "KeyboardInterrupt"),
     ("index_csv", signal.SIGINT, "KeyboardInterrupt"),
@@ -81,6 +114,27 @@ def test_signal_interrupts_long_call(tmp_path, call, signum, raised):
     path = tmp_path / "large.csv"
     if call == "index_csv":
         write_large_csv(path)
+    assert interrupted_after(call, path, signum) == raised
+
+
+# index_sqlite waits up to 30 s for a database another process holds locked: a signal ends the
+# wait.
+@pytest.mark.parametrize("journal", ["rollback", "wal"])
+def test_signal_interrupts_wait_for_locked_database(tmp_path, journal):
+    path = tmp_path / "held.db"
+    holder = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, str(path), journal],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    try:
+        assert holder.stdout.readline() == "locked\n"
+        assert interrupted_after("index_sqlite", path, signal.SIGINT) == "KeyboardInterrupt"
+    finally:
+        holder.kill()
+        holder.wait()
+
+
+def interrupted_after(call, path, signum):
+    """Runs the call in a child, signals it half a second in and returns the name of the exception
+    the call raised, once the child has shown that it goes on working."""
     child = subprocess.Popen([sys.executable, "-c", LONG_CALL, call, str(path)],
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
@@ -92,6 +146,7 @@ def test_signal_interrupts_long_call(tmp_path, call, signum, raised):
     finally:
         child.kill()
     lines = out.split("\n")
-    assert (child.returncode, lines[0].split()[0], lines[1:]) == (0, raised, ["Acme", ""]), err
+    assert (child.returncode, lines[1:]) == (0, ["Acme", ""]), err
     # Generous for a loaded machine: uninterrupted, each call takes far longer.
-    assert float(lines[0].split()[1]) - sent < 3.0
+    assert float(lines[0].split()[1]) - sent < 3.0, lines[0]
+    return lines[0].split()[0]

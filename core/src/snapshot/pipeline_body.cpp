@@ -24,6 +24,12 @@ constexpr double LogisticCalibration::* CALIBRATION_FIELDS[] = {
     &LogisticCalibration::trigram_lcs_weight,
 };
 
+// Values read between two looks at the stop: the values map is by far the longest section of a
+// large body to read (about a second for a million values), each other index a few tenths.
+constexpr std::uint64_t VALUES_PER_STOP_CHECK = 1 << 16;
+
+std::unexpected<CoreError> stopped() { return std::unexpected(CoreError::stopped()); }
+
 // query (20) + mode (4) + weights (104) + use_logistic (1) + calibration (40)
 // + include_explanations (1) + min_raw_score tag (1) + abstention (11).
 constexpr std::uint64_t FIXED_SETTINGS_SIZE = 182;
@@ -359,11 +365,14 @@ CoreResult<PhoneticIndex> read_phonetic_index(ByteReader& reader, const TermText
   return index;
 }
 
-CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
+CoreResult<AliasIndex> read_alias_index(ByteReader& reader, const std::stop_token& stop) {
   AliasIndex index;
   KORRIMEL_TRY(exact, read_term_id_map(reader));
+  if (stop.stop_requested()) return stopped();
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "alias bk-tree"));
+  if (stop.stop_requested()) return stopped();
   KORRIMEL_TRY(trigram, read_trigram_index(reader, "alias trigram index", bk_tree.terms));
+  if (stop.stop_requested()) return stopped();
   KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
   KORRIMEL_TRY(value_ids, read_id_list(reader));
   KORRIMEL_TRY(terms, read_term_texts(reader, trigram.terms));
@@ -376,13 +385,18 @@ CoreResult<AliasIndex> read_alias_index(ByteReader& reader) {
   return index;
 }
 
-CoreResult<CompositeIndex> read_composite_index(ByteReader& reader) {
+CoreResult<CompositeIndex> read_composite_index(ByteReader& reader, const std::stop_token& stop) {
   CompositeIndex index;
   KORRIMEL_TRY(bk_tree, read_bk_tree(reader, "bk-tree"));
+  if (stop.stop_requested()) return stopped();
   KORRIMEL_TRY(trigram, read_trigram_index(reader, "trigram index", bk_tree.terms));
+  if (stop.stop_requested()) return stopped();
   KORRIMEL_TRY(phonetic, read_phonetic_index(reader, trigram.terms));
+  if (stop.stop_requested()) return stopped();
   KORRIMEL_TRY(initialism, read_initialism_index(reader, trigram.terms));
-  KORRIMEL_TRY(aliases, read_alias_index(reader));
+  if (stop.stop_requested()) return stopped();
+  KORRIMEL_TRY(aliases, read_alias_index(reader, stop));
+  if (stop.stop_requested()) return stopped();
   KORRIMEL_TRY(mode, reader.mode());
   index.bk_tree = std::move(bk_tree);
   index.trigram = std::move(trigram);
@@ -447,9 +461,11 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
 }
 
 // The values map and the settings after the composite index.
-CoreResult<void> read_values_and_settings(ByteReader& reader, MappingPipeline& pipeline) {
+CoreResult<void> read_values_and_settings(ByteReader& reader, MappingPipeline& pipeline,
+                                          const std::stop_token& stop) {
   KORRIMEL_TRY(count, reader.u64());
   for (std::uint64_t i = 0; i < count; ++i) {
+    if (i % VALUES_PER_STOP_CHECK == 0 && stop.stop_requested()) return stopped();
     KORRIMEL_TRY(folded, reader.text_view());
     KORRIMEL_TRY(canonicals, read_string_list(reader));
     pipeline.values.assign(folded, canonicals);
@@ -545,12 +561,12 @@ void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
   writer.f64(pipeline.abstention.min_fuzzy_token_similarity);
 }
 
-CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader) {
+CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader, const std::stop_token& stop) {
   MappingPipeline pipeline;
-  KORRIMEL_TRY(index, read_composite_index(reader));
+  KORRIMEL_TRY(index, read_composite_index(reader, stop));
   pipeline.index = std::move(index);
   CoreResult<void> rest;
-  derive_while_reading(pipeline, [&] { rest = read_values_and_settings(reader, pipeline); });
+  derive_while_reading(pipeline, [&] { rest = read_values_and_settings(reader, pipeline, stop); });
   if (!rest) return std::unexpected(rest.error());
   // Lists past the reader's bounded reserve and maps grew by doubling: give that room back, as a
   // build does.

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,11 @@ std::uint64_t pipeline_body_encoded_size(const MappingPipeline& pipeline);
 void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer);
 
 // Reads one body at the reader's position and leaves the reader just behind it. The pipeline comes
-// back with an empty variant-index cell. On failure nothing read so far is kept.
-CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader);
+// back with an empty variant-index cell. On failure nothing read so far is kept. Once `stop` is
+// requested the read ends with a Stopped error between two index structures or within 65,536
+// values.
+CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader,
+                                                 const std::stop_token& stop = {});
 
 // The structure codecs, shared by the composite index and the alias index.
 void write_term_id_map(ByteWriter& writer, const TermIdMap& map);

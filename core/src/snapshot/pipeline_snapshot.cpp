@@ -109,7 +109,8 @@ CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline) {
   return finish(writer, size);
 }
 
-CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes) {
+CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes,
+                                                             const std::stop_token& stop) {
   ByteReader reader(bytes);
   KORRIMEL_TRY(version, reader.u32());
   if (version != SNAPSHOT_VERSION_1 && version != SNAPSHOT_VERSION_2) {
@@ -121,7 +122,7 @@ CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view by
   KORRIMEL_TRY(table, read_optional_string(reader));
   KORRIMEL_TRY(field, read_optional_string(reader));
   KORRIMEL_TRY(value_count, reader.u64());
-  KORRIMEL_TRY(pipeline, decode_pipeline_body(reader));
+  KORRIMEL_TRY(pipeline, decode_pipeline_body(reader, stop));
   record.table = std::move(table);
   record.field = std::move(field);
   record.value_count = value_count;
@@ -136,6 +137,8 @@ CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view by
   record.priors = std::move(priors);
   if (auto evidence = read_alias_evidence_list(reader))
     record.alias_evidence = std::move(*evidence);
+  // Asked last too, so that a stop never passes for a complete record.
+  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
   return record;
 }
 

@@ -24,15 +24,18 @@ CoreResult<std::string> encode_resolver_snapshot(const ResolverSnapshot& resolve
   return encode_resolver_snapshot(resolver.pipeline, resolver.priors ? &*resolver.priors : nullptr);
 }
 
-CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes) {
+CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes,
+                                                      const std::stop_token& stop) {
   ResolverSnapshot snapshot;
-  if (auto record = decode_pipeline_snapshot(bytes)) {
+  auto record = decode_pipeline_snapshot(bytes, stop);
+  if (record) {
     snapshot.pipeline = std::move(record->pipeline);
     snapshot.priors = prior_context_from_priors(std::move(record->priors));
     return snapshot;
   }
+  if (record.error().kind() == CoreError::Kind::Stopped) return std::unexpected(record.error());
   ByteReader reader(bytes);
-  auto body = decode_pipeline_body(reader);
+  auto body = decode_pipeline_body(reader, stop);
   if (!body) return std::unexpected(std::move(body.error()));
   snapshot.pipeline = std::move(*body);
   return snapshot;

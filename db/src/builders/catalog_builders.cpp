@@ -27,7 +27,7 @@ CatalogResult<Catalog> assembled(CatalogResult<IndexedCatalog> built,
 CatalogResult<Catalog> build_catalog_from_sqlite(std::string_view path,
                                                  std::string_view display_path,
                                                  CatalogBuildConfig config, std::stop_token stop) {
-  auto pool = open_connection_pool(std::filesystem::path(std::string(path)));
+  auto pool = open_connection_pool(std::filesystem::path(std::string(path)), stop);
   if (!pool) return std::unexpected(std::move(pool.error()));
   auto source = SqliteCatalogSource::open(std::move(*pool));
   if (!source) return std::unexpected(std::move(source.error()));

@@ -11,9 +11,10 @@ core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(
   return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
-core::CoreResult<FieldResolverRecord> decode_field_resolver(std::span<const std::uint8_t> bytes) {
+core::CoreResult<FieldResolverRecord> decode_field_resolver(std::span<const std::uint8_t> bytes,
+                                                            const std::stop_token& stop) {
   return core::decode_pipeline_snapshot(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), stop);
 }
 
 }  // namespace korrimel::catalog

@@ -6,6 +6,18 @@
 #include "korrimel/catalog/snapshot/catalog_snapshot_file.h"
 
 namespace korrimel::catalog {
+namespace {
+
+// A snapshot read, assembled without a database path (a snapshot stores none) unless a stop came
+// first.
+CatalogResult<Catalog> assemble_read(CatalogResult<IndexedCatalog> stored,
+                                     const std::stop_token& stop) {
+  if (!stored) return std::unexpected(std::move(stored.error()));
+  if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
+  return Catalog::assemble(std::move(*stored), std::nullopt);
+}
+
+}  // namespace
 
 Catalog::Catalog(std::unique_ptr<const RuntimeCatalog> runtime)
     : runtime_(std::move(runtime)),
@@ -26,17 +38,15 @@ CatalogResult<Catalog> Catalog::assemble(IndexedCatalog stored,
   return Catalog(std::move(*runtime));
 }
 
-CatalogResult<Catalog> Catalog::from_snapshot(std::span<const std::uint8_t> bytes) {
-  auto stored = decode_catalog_snapshot(bytes);
-  if (!stored) return std::unexpected(std::move(stored.error()));
-  return assemble(std::move(*stored), std::nullopt);
+CatalogResult<Catalog> Catalog::from_snapshot(std::span<const std::uint8_t> bytes,
+                                              const std::stop_token& stop) {
+  return assemble_read(decode_catalog_snapshot(bytes, stop), stop);
 }
 
 CatalogResult<Catalog> Catalog::from_snapshot_file(std::string_view path,
-                                                   std::string_view display_path) {
-  auto stored = read_catalog_snapshot_file(path, display_path);
-  if (!stored) return std::unexpected(std::move(stored.error()));
-  return assemble(std::move(*stored), std::nullopt);
+                                                   std::string_view display_path,
+                                                   const std::stop_token& stop) {
+  return assemble_read(read_catalog_snapshot_file(path, display_path, stop), stop);
 }
 
 }  // namespace korrimel::catalog

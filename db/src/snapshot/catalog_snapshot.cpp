@@ -71,11 +71,12 @@ core::CoreResult<std::vector<std::vector<std::uint8_t>>> encode_field_resolvers(
 }
 
 core::CoreResult<std::vector<FieldResolverRecord>> decode_field_resolvers(
-    std::span<const std::span<const std::uint8_t>> blobs) {
+    std::span<const std::span<const std::uint8_t>> blobs, const std::stop_token& stop) {
   std::vector<FieldResolverRecord> resolvers;
   resolvers.reserve(blobs.size());
   for (std::span<const std::uint8_t> blob : blobs) {
-    auto resolver = decode_field_resolver(blob);
+    if (stop.stop_requested()) return std::unexpected(core::CoreError::stopped());
+    auto resolver = decode_field_resolver(blob, stop);
     if (!resolver) return std::unexpected(std::move(resolver.error()));
     resolvers.push_back(std::move(*resolver));
   }
@@ -134,7 +135,8 @@ CatalogResult<CatalogSnapshotFrame> read_catalog_snapshot_frame(
   return frame;
 }
 
-CatalogResult<IndexedCatalog> decode_catalog_snapshot(std::span<const std::uint8_t> bytes) {
+CatalogResult<IndexedCatalog> decode_catalog_snapshot(std::span<const std::uint8_t> bytes,
+                                                      const std::stop_token& stop) {
   auto frame = read_catalog_snapshot_frame(bytes);
   if (!frame) return std::unexpected(std::move(frame.error()));
   if (frame->format_version != CATALOG_SNAPSHOT_FORMAT_VERSION) {
@@ -143,7 +145,7 @@ CatalogResult<IndexedCatalog> decode_catalog_snapshot(std::span<const std::uint8
   }
   auto catalog = read_catalog_json(frame->catalog_json);
   if (!catalog) return std::unexpected(std::move(catalog.error()));
-  auto resolvers = decode_field_resolvers(frame->field_resolvers);
+  auto resolvers = decode_field_resolvers(frame->field_resolvers, stop);
   if (!resolvers) return std::unexpected(CatalogError::from_core(resolvers.error()));
   return IndexedCatalog{std::move(*catalog), std::move(*resolvers),
                         CATALOG_SNAPSHOT_FORMAT_VERSION};

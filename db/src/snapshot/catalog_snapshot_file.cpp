@@ -8,11 +8,12 @@
 namespace korrimel::catalog {
 
 CatalogResult<IndexedCatalog> read_catalog_snapshot_file(std::string_view path,
-                                                         std::string_view display_path) {
-  auto bytes = read_whole_file(path);
+                                                         std::string_view display_path,
+                                                         const std::stop_token& stop) {
+  auto bytes = read_whole_file(path, stop);
   if (!bytes) return std::unexpected(snapshot_file_error("read", display_path, bytes.error()));
   return decode_catalog_snapshot(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), stop);
 }
 
 CatalogResult<void> write_catalog_snapshot_file(const IndexedCatalog& catalog,

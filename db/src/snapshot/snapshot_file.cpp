@@ -58,7 +58,7 @@ CatalogResult<void> write_in_place(const std::string& path, std::string_view byt
 
 }  // namespace
 
-CatalogResult<std::string> read_whole_file(std::string_view path) {
+CatalogResult<std::string> read_whole_file(std::string_view path, const std::stop_token& stop) {
   if (has_nul(path)) return std::unexpected(CatalogError::io(nul_in_path_text()));
   std::string p(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
@@ -74,7 +74,7 @@ CatalogResult<std::string> read_whole_file(std::string_view path) {
     struct stat st{};
     if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
-    while (true) {
+    while (!stop.stop_requested()) {
       ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n < 0) {
         if (errno == EINTR) continue;
@@ -91,6 +91,7 @@ CatalogResult<std::string> read_whole_file(std::string_view path) {
   }
   ::close(fd);
   if (saved != 0) return std::unexpected(CatalogError::from_errno(saved));
+  if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   return out;
 }
 
@@ -127,6 +128,7 @@ CatalogResult<void> write_file_atomically(std::string_view path, std::string_vie
 
 CatalogError snapshot_file_error(std::string_view verb, std::string_view display_path,
                                  const CatalogError& failure) {
+  if (failure.kind() == CatalogError::Kind::Stopped) return failure;
   return CatalogError::invalid_argument("failed to " + std::string(verb) + " resolver snapshot '" +
                                         std::string(display_path) + "': " + failure.detail());
 }

@@ -3,6 +3,7 @@
 // (/dev/zero, a terminal) once it is open, since it never ends.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,8 @@
 
 namespace korrimel::catalog {
 
-CatalogResult<std::string> read_whole_file(std::string_view path);
+// Once `stop` is requested the read ends with a Stopped error within 64 KiB.
+CatalogResult<std::string> read_whole_file(std::string_view path, const std::stop_token& stop = {});
 
 // Never destroys a good file: the bytes go to a temporary file in the target's directory, which
 // is flushed and then renamed over the target; on failure the temporary file is removed and the
@@ -19,7 +21,8 @@ CatalogResult<std::string> read_whole_file(std::string_view path);
 CatalogResult<void> write_file_atomically(std::string_view path, std::string_view bytes);
 
 // "failed to {verb} resolver snapshot '{path}': {os text}" as an InvalidArgument error, shared by
-// both kinds of snapshot; `failure` is what read_whole_file or write_file_atomically returned.
+// both kinds of snapshot; `failure` is what read_whole_file or write_file_atomically returned. A
+// stopped read stays a Stopped error.
 CatalogError snapshot_file_error(std::string_view verb, std::string_view display_path,
                                  const CatalogError& failure);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <functional>
@@ -17,15 +18,19 @@
 namespace korrimel::catalog {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::chrono::milliseconds FIRST_RETRY_DELAY{200};
+// The sleeps of a lock wait, as SQLite's own busy handler takes them, the last one repeated: the
+// longest bounds how late a wait sees the pool close.
+constexpr std::array<std::chrono::milliseconds, 12> LOCK_WAIT_SLEEPS{
+    1ms, 2ms, 5ms, 10ms, 15ms, 20ms, 25ms, 25ms, 25ms, 50ms, 50ms, 100ms};
+// SQLite virtual machine steps between two looks at whether the pool closes.
+constexpr int STEPS_PER_CLOSE_CHECK = 1000;
 constexpr std::string_view TIMEOUT_TEXT = "timed out waiting for connection";
 
 // Orders the job heap so that the earliest due job is at the front.
 constexpr auto later_due = [](const auto& a, const auto& b) { return a.due > b.due; };
-
-int clamp_to_int(std::chrono::milliseconds ms) {
-  return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(ms.count(), 0, INT_MAX));
-}
 
 void fail_soundex_call(sqlite3_context* context, const char* message) {
   // The message first: setting it resets the code, while setting the code keeps the message.
@@ -198,13 +203,39 @@ void PooledConnection::give_back() noexcept {
 // --- SqliteConnectionPool ---
 
 SqliteConnectionPool::SqliteConnectionPool(std::filesystem::path database,
-                                           const SqlitePoolSettings& settings)
+                                           const SqlitePoolSettings& settings, std::stop_token stop)
     : database_(std::move(database)),
       display_path_(core::to_utf8_lossy(database_.native())),
-      settings_(settings) {}
+      settings_(settings),
+      stop_(std::move(stop)) {}
+
+void SqliteConnectionPool::CloseOnStop::operator()() const {
+  pool->closing_.request_stop();
+  // Taken and released so that no waiter is between its look at the stop and its wait.
+  { core::MutexLock lock(pool->mutex_); }
+  pool->connection_ready_.notify_all();
+}
+
+int SqliteConnectionPool::wait_for_lock(void* pool, int attempts) {
+  const auto& self = *static_cast<const SqliteConnectionPool*>(pool);
+  if (self.closing_.stop_requested()) return 0;
+  std::chrono::milliseconds waited{0};
+  for (int i = 0; i < attempts; ++i)
+    waited += LOCK_WAIT_SLEEPS[std::min<std::size_t>(std::size_t(i), LOCK_WAIT_SLEEPS.size() - 1)];
+  if (waited >= self.settings_.busy_timeout) return 0;
+  const std::chrono::milliseconds sleep =
+      LOCK_WAIT_SLEEPS[std::min<std::size_t>(std::size_t(attempts), LOCK_WAIT_SLEEPS.size() - 1)];
+  std::this_thread::sleep_for(std::min(sleep, self.settings_.busy_timeout - waited));
+  return 1;
+}
+
+int SqliteConnectionPool::interrupt_on_close(void* pool) {
+  return static_cast<const SqliteConnectionPool*>(pool)->closing_.stop_requested() ? 1 : 0;
+}
 
 CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
-    const std::filesystem::path& database, const SqlitePoolSettings& settings) {
+    const std::filesystem::path& database, const SqlitePoolSettings& settings,
+    std::stop_token stop) {
   // SQLite takes a C string: a NUL byte would silently cut the path and open another file.
   if (database.native().find('\0') != std::string::npos) {
     return std::unexpected(CatalogError::connection(nul_in_path_text()));
@@ -213,8 +244,11 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
     return std::unexpected(CatalogError::connection("connection pool size must be greater than 0"));
   }
   const Clock::time_point deadline = Clock::now() + settings.connection_timeout;
-  std::shared_ptr<SqliteConnectionPool> pool(new SqliteConnectionPool(database, settings));
+  std::shared_ptr<SqliteConnectionPool> pool(
+      new SqliteConnectionPool(database, settings, std::move(stop)));
+  pool->close_on_stop_.emplace(pool->stop_, CloseOnStop{pool.get()});
   auto first = pool->connect_first();
+  if (pool->stop_requested()) return std::unexpected(CatalogError::stopped());
   core::MutexLock lock(pool->mutex_);
   if (first) {
     const Clock::time_point now = Clock::now();
@@ -244,8 +278,10 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
   }
   const bool filled =
       lock.wait_until(pool->connection_ready_, deadline, [&]() KORRIMEL_REQUIRES(pool->mutex_) {
-        return pool->idle_.size() + pool->lent_ >= settings.max_size || pool->memory_failures_ > 0;
+        return pool->idle_.size() + pool->lent_ >= settings.max_size ||
+               pool->memory_failures_ > 0 || pool->stop_requested();
       });
+  if (pool->stop_requested()) return std::unexpected(CatalogError::stopped());
   if (pool->memory_failures_ > 0) {
     return std::unexpected(pool->out_of_memory_error(sqlite3_errstr(SQLITE_NOMEM)));
   }
@@ -258,6 +294,8 @@ CatalogResult<std::shared_ptr<SqliteConnectionPool>> SqliteConnectionPool::open(
 }
 
 SqliteConnectionPool::~SqliteConnectionPool() {
+  close_on_stop_.reset();
+  closing_.request_stop();
   {
     core::MutexLock lock(mutex_);
     stopping_ = true;
@@ -298,7 +336,10 @@ std::expected<SqliteConnectionHandle, SqliteFailure> SqliteConnectionPool::conne
   if (auto refused = refuse_special_file(db.get())) {
     return std::unexpected(SqliteFailure{SQLITE_CANTOPEN, std::move(*refused)});
   }
-  sqlite3_busy_timeout(db.get(), clamp_to_int(settings_.busy_timeout));
+  // The pool outlives its connections: the last ones close in its destructor.
+  auto* self = const_cast<SqliteConnectionPool*>(this);
+  sqlite3_busy_handler(db.get(), &wait_for_lock, self);
+  sqlite3_progress_handler(db.get(), STEPS_PER_CLOSE_CHECK, &interrupt_on_close, self);
   auto setup = read_only ? init_read_only_connection(db.get()) : init_connection(db.get());
   if (!setup) return std::unexpected(std::move(setup.error()));
   return db;
@@ -405,6 +446,7 @@ CatalogResult<PooledConnection> SqliteConnectionPool::acquire(
   core::MutexLock lock(self.mutex_);
   const std::size_t memory_failures = self.memory_failures_;
   while (true) {
+    if (self.stop_requested()) return std::unexpected(CatalogError::stopped());
     if (!self.idle_.empty()) {
       IdleConnection connection = std::move(self.idle_.back());
       self.idle_.pop_back();
@@ -451,8 +493,8 @@ void SqliteConnectionPool::give_back(SqliteConnectionHandle db, Clock::time_poin
 }
 
 CatalogResult<std::shared_ptr<SqliteConnectionPool>> open_connection_pool(
-    const std::filesystem::path& database) {
-  return SqliteConnectionPool::open(database, catalog_pool_settings());
+    const std::filesystem::path& database, std::stop_token stop) {
+  return SqliteConnectionPool::open(database, catalog_pool_settings(), std::move(stop));
 }
 
 }  // namespace korrimel::catalog

@@ -17,8 +17,13 @@
 // OutOfMemory error at once: open() fails, and so does a check-out during which an opening ran out
 // of memory (each check-out that finds no idle connection has one more opening tried).
 //
+// A build's stop reaches every wait of the pool: once it is requested, a connection waiting for a
+// lock (SQLite's busy handler, polled every 100 ms at most) gives up, a running statement is
+// interrupted, and open() and acquire() stop waiting with a Stopped error.
+//
 // The pool is held through a std::shared_ptr; a PooledConnection keeps it alive while lent.
-// Dropping the last handle stops and joins the maintenance threads and closes every connection.
+// Dropping the last handle stops and joins the maintenance threads, ending their lock waits, and
+// closes every connection.
 // A pool lives within one build, so a child made by fork() never reaches one (nor its Mutex).
 #pragma once
 
@@ -30,6 +35,8 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,9 +130,10 @@ class SqliteConnectionPool {
   // Opens the first connection, then starts the maintenance threads and waits until all
   // `settings.max_size` connections are open. `database` is passed to SQLite byte for byte; a
   // path holding a NUL byte is refused at once, and so is a first connection that failed for any
-  // reason but a lock (saying why and naming the path).
+  // reason but a lock (saying why and naming the path). `stop` is the build's (see above).
   static CatalogResult<std::shared_ptr<SqliteConnectionPool>> open(
-      const std::filesystem::path& database, const SqlitePoolSettings& settings);
+      const std::filesystem::path& database, const SqlitePoolSettings& settings,
+      std::stop_token stop = {});
 
   ~SqliteConnectionPool();
   SqliteConnectionPool(const SqliteConnectionPool&) = delete;
@@ -134,6 +142,10 @@ class SqliteConnectionPool {
   // Lends the most recently returned idle connection after an empty-batch check, waiting up to
   // the connection timeout for one.
   static CatalogResult<PooledConnection> acquire(const std::shared_ptr<SqliteConnectionPool>& pool);
+
+  // Whether the build's stop was requested: a statement that failed since may have been ended by
+  // it rather than by what its error says.
+  bool stop_requested() const { return stop_.stop_requested(); }
 
   const SqlitePoolSettings& settings() const { return settings_; }
   // The path as text with invalid UTF-8 replaced; used in messages only.
@@ -157,7 +169,18 @@ class SqliteConnectionPool {
     std::chrono::milliseconds retry_delay;
   };
 
-  SqliteConnectionPool(std::filesystem::path database, const SqlitePoolSettings& settings);
+  // Requests `closing_` when the build's stop is requested, and wakes the waiters.
+  struct CloseOnStop {
+    SqliteConnectionPool* pool;
+    void operator()() const KORRIMEL_EXCLUDES(pool->mutex_);
+  };
+
+  SqliteConnectionPool(std::filesystem::path database, const SqlitePoolSettings& settings,
+                       std::stop_token stop);
+
+  // SQLite's busy handler and progress handler of every connection; `pool` is the pool.
+  static int wait_for_lock(void* pool, int attempts);
+  static int interrupt_on_close(void* pool);
 
   std::expected<SqliteConnectionHandle, SqliteFailure> connect(SqliteAccess access) const;
   std::expected<SqliteConnectionHandle, SqliteFailure> connect_first();
@@ -177,6 +200,10 @@ class SqliteConnectionPool {
   const SqlitePoolSettings settings_;
   // Chosen by connect_first() before the maintenance threads start; only read after that.
   SqliteAccess access_ = SqliteAccess::Wal;
+  const std::stop_token stop_;
+  // Requested on the build's stop or when the pool goes: ends the lock waits and statements of
+  // its connections.
+  std::stop_source closing_;
 
   mutable core::Mutex mutex_;
   std::condition_variable connection_ready_;  // a connection was opened or returned
@@ -194,11 +221,13 @@ class SqliteConnectionPool {
   bool stopping_ KORRIMEL_GUARDED_BY(mutex_) = false;
   // Started by open() and joined by the destructor, both on the thread that owns the pool.
   std::vector<std::thread> threads_;
+  // Set by open(); goes first in the destructor, so no stop reaches a pool being destroyed.
+  std::optional<std::stop_callback<CloseOnStop>> close_on_stop_;
 };
 
 // The pool of a catalog build over `database`, with catalog_pool_settings().
 CatalogResult<std::shared_ptr<SqliteConnectionPool>> open_connection_pool(
-    const std::filesystem::path& database);
+    const std::filesystem::path& database, std::stop_token stop = {});
 
 inline CatalogResult<PooledConnection> acquire_connection(
     const std::shared_ptr<SqliteConnectionPool>& pool) {

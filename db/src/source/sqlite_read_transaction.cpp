@@ -24,6 +24,7 @@ CatalogResult<SqliteReadTransaction> SqliteReadTransaction::begin(
   // BEGIN DEFERRED takes no lock; the read after it does, and holds it until the end.
   for (const char* sql : {"BEGIN DEFERRED", "SELECT count(*) FROM sqlite_master"}) {
     if (auto done = execute(transaction.handle(), sql); !done) {
+      if (pool->stop_requested()) return std::unexpected(CatalogError::stopped());
       return std::unexpected(CatalogError::query(std::move(done.error())));
     }
   }

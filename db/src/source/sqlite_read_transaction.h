@@ -17,7 +17,8 @@ class SqliteReadTransaction {
  public:
   // Takes one connection of `pool`, begins a deferred transaction and reads the schema table,
   // which starts the read; a writer's lock met there is waited for up to the busy timeout.
-  // Pool failures are Connection errors, SQLite's failures Query errors.
+  // Pool failures are Connection errors, SQLite's failures Query errors, and a wait ended by the
+  // pool's stop a Stopped error.
   static CatalogResult<SqliteReadTransaction> begin(
       const std::shared_ptr<SqliteConnectionPool>& pool);
 

@@ -21,8 +21,10 @@ CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog
 }
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
-    const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call) {
-  return catalog_resolve_anywhere(catalog, text, call.options, call.context);
+    const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call,
+    std::stop_token stop) {
+  return catalog_resolve_anywhere(catalog, text, call.options, call.context, nullptr,
+                                  std::move(stop));
 }
 
 }  // namespace korrimel::catalog

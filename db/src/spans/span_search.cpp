@@ -44,10 +44,12 @@ bool has_code_like_word(std::string_view span) {
 // anything; else the full mode, and for a bare number its code suffix as well. A mode runs for all
 // the group's spans that reach it at once, its (span, field) answers on the worker pool; each
 // span's answers are merged in field order and ranked as its resolution alone would rank them.
+// Once a stop is requested the answers not yet begun are left empty, and the caller drops them.
 class GroupSearch {
  public:
-  GroupSearch(const SpanCall& call, const SpanGroup& group, SpanSearchFigures& figures)
-      : call_(call), group_(group), figures_(figures), found_(group.spans.size()) {
+  GroupSearch(const SpanCall& call, const SpanGroup& group, SpanSearchFigures& figures,
+              const std::stop_token& stop)
+      : call_(call), group_(group), figures_(figures), stop_(stop), found_(group.spans.size()) {
     for (const std::string& span : group.spans) texts_.emplace_back(span, call.text());
     figures.spans += group.spans.size();
   }
@@ -91,10 +93,12 @@ class GroupSearch {
     const std::size_t width = fields.size();
     // Each span's query side, shared by its fields; built here and only read by the workers.
     std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
-    for (const std::size_t s : spans) shared.push_back(call_.shared_query_side(texts_[s], mode));
+    for (const std::size_t s : spans)
+      shared.push_back(stop_.stop_requested() ? nullptr : call_.shared_query_side(texts_[s], mode));
     std::vector<Candidates> answers = core::map_in_order(
         (spans.size() + suffix.size()) * width, fields_per_task(call_.catalog(), fields, mode),
         [&](std::size_t item) {
+          if (stop_.stop_requested()) return Candidates{};
           const std::size_t row = item / width, k = item % width;
           if (row < spans.size())
             return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get());
@@ -125,6 +129,7 @@ class GroupSearch {
   const SpanCall& call_;
   const SpanGroup& group_;
   SpanSearchFigures& figures_;
+  const std::stop_token& stop_;
   std::deque<CallText> texts_;  // one per span; a CallText cannot move
   std::vector<Candidates> found_;
 };
@@ -133,7 +138,7 @@ class GroupSearch {
 
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
-    const ResolveContext& context, SpanSearchFigures* figures) {
+    const ResolveContext& context, SpanSearchFigures* figures, std::stop_token stop) {
   SpanSearchFigures ignored;
   SpanSearchFigures& counted = figures ? *figures : ignored;
   const std::uint64_t top_n = options.resolve.top_n;
@@ -175,13 +180,18 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       drop_touching_hits(hits, words, silent_words, schema);
     };
     // Resolves the group's spans that are still searched, ranks what was found and tells whether
-    // every word is now covered.
+    // the search ends here: every word is now covered, or a stop was requested. The stop is
+    // looked at before each span's every step, since one group of a long text holds as many
+    // spans as the text has words.
     const auto search_group = [&](SpanGroup group) {
-      std::erase_if(group.spans,
-                    [&](const std::string& span) { return !searched(span, group.word_count); });
+      std::erase_if(group.spans, [&](const std::string& span) {
+        return stop.stop_requested() || !searched(span, group.word_count);
+      });
+      if (stop.stop_requested()) return true;
       if (group.spans.empty()) return false;
-      std::vector<Candidates> by_span = GroupSearch(call, group, counted).run();
+      std::vector<Candidates> by_span = GroupSearch(call, group, counted, stop).run();
       for (std::size_t s = 0; s < by_span.size(); ++s) {
+        if (stop.stop_requested()) return true;
         keep_named(group.spans[s], by_span[s]);
         ordinary.keep_within_reach(group.spans[s], by_span[s], guesses);
         append(found, std::move(by_span[s]));
@@ -191,12 +201,13 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       return std::ranges::all_of(covered, std::identity{});
     };
     const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
-    bool stopped = false;
+    bool ended = false;
     for (const SpanGroup& group : trimmed)
-      if ((stopped = search_group(group))) break;
+      if ((ended = search_group(group))) break;
     for (std::size_t length = longest_span(tokens.size(), options.max_span_tokens);
-         !stopped && length >= 1; --length)
-      stopped = search_group(plain_span_group(tokens, length, trimmed));
+         !ended && length >= 1; --length)
+      ended = search_group(plain_span_group(tokens, length, trimmed));
+    if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   }
   drop_hits_on_exactly_named_words(found);
   rank_catalog_candidates(found, top_n, true);

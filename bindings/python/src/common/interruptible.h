@@ -73,4 +73,14 @@ auto interruptible_build(Build&& build)
   return std::move(shared.result);
 }
 
+// interruptible_build(work) for a call that may run long; any other runs on the calling thread
+// without the interpreter lock and a token that never stops, as a thread would cost a short call
+// a noticeable share of its time.
+template <typename Work>
+auto interruptible_if(bool may_run_long, Work&& work)
+    -> std::optional<std::invoke_result_t<Work&, std::stop_token>> {
+  if (may_run_long) return interruptible_build(work);
+  return without_interpreter_lock([&] { return work(std::stop_token()); });
+}
+
 }  // namespace korrimel::python

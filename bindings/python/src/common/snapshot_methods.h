@@ -1,17 +1,26 @@
 // The bodies the snapshot methods of DatasetCatalog and EntityResolver share: each extracts its
 // one argument (the data or the path), converts it and hands it to the class's own reader or
 // writer, which returns the method's result or nullptr with the exception set. Each class names
-// its methods in its own signatures and messages.
+// its methods in its own signatures and messages. A large snapshot takes seconds to read, so
+// files and large bytes are read on a thread of their own while the calling thread runs the
+// signal handlers (interruptible.h).
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <stop_token>
 #include <string_view>
 
 #include "common/args.h"
+#include "common/interruptible.h"
 
 namespace korrimel::python {
+
+// Bytes from this size on are read on a thread of their own: at a few hundred MB a second, less
+// takes a small part of a second. A file's size is not known before it is read, so a file always
+// is.
+inline constexpr std::size_t LARGE_SNAPSHOT_BYTES = std::size_t{8} << 20;
 
 inline constexpr std::array<Param, 1> SNAPSHOT_DATA_PARAMS{{{"data", true}}};
 inline constexpr std::array<Param, 1> SNAPSHOT_PATH_PARAMS{{{"path", true}}};
@@ -51,27 +60,34 @@ inline constexpr SnapshotSignatures SNAPSHOT_SIGNATURES{
     .to_file = {CALLABLE_NAME<Class, ".to_file()">.data(), SNAPSHOT_PATH_PARAMS},
 };
 
-// from_bytes: decode(std::string_view) with the bytes viewed in place (the bytes object is
-// immutable and held by the call's arguments).
-template <typename Decode>
+// from_bytes: decode(std::string_view bytes, std::stop_token) with the bytes viewed in place
+// (the bytes object is immutable and held by the call's arguments), without the interpreter
+// lock. `wrap` takes its result and returns the method's, or nullptr with the exception set.
+template <typename Decode, typename Wrap>
 PyObject* snapshot_from_bytes(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
-                              PyObject* kwnames, Decode decode) {
+                              PyObject* kwnames, Decode decode, Wrap wrap) {
   PyObject* given[1];
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   auto bytes = to_bytes_view(given[0], "data");
   if (!bytes) return nullptr;
-  return decode(*bytes);
+  auto decoded = interruptible_if(bytes->size() >= LARGE_SNAPSHOT_BYTES,
+                                  [&](std::stop_token stop) { return decode(*bytes, stop); });
+  if (!decoded) return nullptr;
+  return wrap(std::move(*decoded));
 }
 
-// load and from_file: read(const PathArg&).
-template <typename Read>
+// load and from_file: read(const PathArg&, std::stop_token) without the interpreter lock, and
+// `wrap` as for from_bytes.
+template <typename Read, typename Wrap>
 PyObject* snapshot_from_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
-                             PyObject* kwnames, Read read) {
+                             PyObject* kwnames, Read read, Wrap wrap) {
   PyObject* given[1];
   if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
   auto path = to_path(given[0], "path");
   if (!path) return nullptr;
-  return read(*path);
+  auto loaded = interruptible_build([&](std::stop_token stop) { return read(*path, stop); });
+  if (!loaded) return nullptr;
+  return wrap(std::move(*loaded));
 }
 
 // save and to_file: the object is borrowed before the path is converted, then

@@ -27,10 +27,13 @@ struct ResolveFamily {
                                               const catalog::ReadPriors& read_priors) {
     return catalog::prepare_resolve_call(catalog, arguments.resolve, read_priors);
   }
+  // One resolution of the whole text per field, a small part of a second even for a text of
+  // thousands of words: it runs on the calling thread and is not stopped.
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
-      const catalog::Catalog& catalog, std::string_view text, const Call& call) {
+      const catalog::Catalog& catalog, std::string_view text, const Call& call, std::stop_token) {
     return catalog::resolve_prepared_text(catalog, text, call);
   }
+  static bool runs_long(std::string_view) { return false; }
   static bool explain(const Call& call) { return call.options.include_explanations; }
 };
 

@@ -38,9 +38,15 @@ struct AnywhereFamily {
                                           read_priors);
   }
   static catalog::CatalogResult<std::vector<catalog::CatalogCandidate>> resolve(
-      const catalog::Catalog& catalog, std::string_view text, const Call& call) {
-    return catalog::resolve_anywhere_prepared_text(catalog, text, call);
+      const catalog::Catalog& catalog, std::string_view text, const Call& call,
+      std::stop_token stop) {
+    return catalog::resolve_anywhere_prepared_text(catalog, text, call, std::move(stop));
   }
+  // The search resolves every span of up to max_span_tokens words, so its time grows with the
+  // text, to seconds for a few thousand words. A shorter text takes a small part of a second even
+  // on a large catalog, and a thread of its own would cost it a noticeable share of that.
+  static bool runs_long(std::string_view text) { return text.size() >= LONG_TEXT_BYTES; }
+  static constexpr std::size_t LONG_TEXT_BYTES = 256;
   static bool explain(const Call& call) { return call.options.resolve.include_explanations; }
 };
 

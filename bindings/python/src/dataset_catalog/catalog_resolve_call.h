@@ -3,7 +3,9 @@
 // functions that check and resolve it. A body converts every argument in parameter order, has the
 // library run the call's checks once in their fixed order (the family's own first, then minimum raw
 // score, priors, target, type filter and preferred target), reads the context values, then
-// resolves each text without the interpreter lock and converts its candidates with it. Every text
+// resolves each text without the interpreter lock and converts its candidates with it. A text the
+// family may take seconds over is resolved on a thread of its own while the calling thread runs
+// the signal handlers, and a handler that raises stops it (interruptible.h, batch.h). Every text
 // the library reads is held for the whole call or copied, so Python code run by the priors, the
 // context values, an argument's __index__ or another thread cannot free it. The catalog object is
 // immutable once built and its index guards what it remembers, so threads resolve on one catalog
@@ -15,6 +17,7 @@
 #include <expected>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "common/batch.h"
 #include "common/errors.h"
 #include "common/gil.h"
+#include "common/interruptible.h"
 #include "dataset_catalog/catalog_candidate_dicts.h"
 #include "dataset_catalog/catalog_object.h"
 #include "dataset_catalog/dataset_catalog.h"
@@ -97,7 +101,10 @@ enum class ResultShape { CandidateList, Response };
 //   Call                     the prepared call
 //   defaults()               the arguments before conversion
 //   prepare(catalog, args, r)  the library's checks, the priors read by `r`, as a
-//   CatalogResult<Call> resolve(catalog, text, c)  the candidates of one text, as a CatalogResult
+//   resolve(catalog, text, c, stop)  the candidates of one text, as a CatalogResult; a Stopped
+//                            error once `stop` is requested, where runs_long(text)
+//   runs_long(text)          whether resolving the text may take long enough that the signal
+//                            handlers must run meanwhile
 //   explain(call)            whether the candidates carry explanations
 template <typename Family>
 class CatalogResolveBody {
@@ -118,9 +125,12 @@ class CatalogResolveBody {
     if (!call) return nullptr;
     const catalog::Catalog& catalog = *borrowed;
     const std::string_view held = text->view();
-    Candidates candidates =
-        without_interpreter_lock([&] { return Family::resolve(catalog, held, *call); });
-    return to_python(held, candidates, *call, shape).release();
+    const std::optional<Candidates> candidates =
+        interruptible_if(Family::runs_long(held), [&](std::stop_token stop) {
+          return Family::resolve(catalog, held, *call, std::move(stop));
+        });
+    if (!candidates) return nullptr;
+    return to_python(held, *candidates, *call, shape).release();
   }
 
   static PyObject* many(const Signature& sig, ResultShape shape, PyObject* self,
@@ -141,13 +151,18 @@ class CatalogResolveBody {
     const std::size_t grain = catalog::texts_per_task(catalog);
     return list_in_slices(
                texts->size(),
-               [&](std::size_t first, std::size_t end) {
+               [&](std::size_t first, std::size_t end, const std::stop_token& stop) {
                  return core::map_until_error(end - first, grain, [&](std::size_t k) {
-                   return Family::resolve(catalog, (*texts)[first + k], *call);
+                   return Family::resolve(catalog, (*texts)[first + k], *call, stop);
                  });
                },
                [&](std::size_t i, const Candidates& candidates) {
                  return to_python((*texts)[i], candidates, *call, shape);
+               },
+               [&](std::size_t first, std::size_t end) {
+                 for (std::size_t i = first; i < end; ++i)
+                   if (Family::runs_long((*texts)[i])) return true;
+                 return false;
                })
         .release();
   }

@@ -20,14 +20,19 @@ constexpr const char* CLASS_NAME = "DatasetCatalog";
 
 constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"DatasetCatalog">;
 
+PyObject* wrap_loaded(catalog::CatalogResult<catalog::Catalog> loaded) {
+  if (!loaded) return catalog_error_to_value_error(loaded.error());
+  return wrap_dataset_catalog(std::move(*loaded));
+}
+
 PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
-  return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
-    auto loaded = without_interpreter_lock(
-        [&] { return catalog::Catalog::from_snapshot_file(path.bytes, path.display); });
-    if (!loaded) return catalog_error_to_value_error(loaded.error());
-    return wrap_dataset_catalog(std::move(*loaded));
-  });
+  return snapshot_from_file(
+      sig, args, nargs, kwnames,
+      [](const PathArg& path, const std::stop_token& stop) {
+        return catalog::Catalog::from_snapshot_file(path.bytes, path.display, stop);
+      },
+      wrap_loaded);
 }
 
 PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
@@ -61,14 +66,12 @@ PyObject* catalog_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
   return guarded_call([&] {
     return snapshot_from_bytes(
-        sigs.from_bytes, args, nargs, kwnames, [](std::string_view bytes) -> PyObject* {
-          auto loaded = without_interpreter_lock([&] {
-            return catalog::Catalog::from_snapshot(
-                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-          });
-          if (!loaded) return catalog_error_to_value_error(loaded.error());
-          return wrap_dataset_catalog(std::move(*loaded));
-        });
+        sigs.from_bytes, args, nargs, kwnames,
+        [](std::string_view bytes, const std::stop_token& stop) {
+          return catalog::Catalog::from_snapshot(
+              std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), stop);
+        },
+        wrap_loaded);
   });
 }
 

@@ -18,20 +18,21 @@ constexpr const char* CLASS_NAME = "EntityResolver";
 
 constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"EntityResolver">;
 
-// Decoded without the interpreter lock: `bytes` lies in an immutable bytes object the caller
-// holds.
-PyObject* wrap_snapshot_bytes(std::string_view bytes) {
-  auto decoded = without_interpreter_lock([&] { return core::decode_resolver_snapshot(bytes); });
+PyObject* wrap_decoded(core::CoreResult<core::ResolverSnapshot> decoded) {
   if (!decoded) return core_error_to_value_error(decoded.error());
   return wrap_entity_resolver(std::move(*decoded));
 }
 
 PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
-  return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
-    return wrap_entity_resolver(without_interpreter_lock(
-        [&] { return catalog::read_resolver_snapshot_file(path.bytes, path.display); }));
-  });
+  return snapshot_from_file(
+      sig, args, nargs, kwnames,
+      [](const PathArg& path, const std::stop_token& stop) {
+        return catalog::read_resolver_snapshot_file(path.bytes, path.display, stop);
+      },
+      [](catalog::CatalogResult<core::ResolverSnapshot> read) {
+        return wrap_entity_resolver(std::move(read));
+      });
 }
 
 PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
@@ -65,7 +66,12 @@ PyObject* resolver_to_bytes(PyObject* self, PyObject*) {
 PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                               PyObject* kwnames) {
   return guarded_call([&] {
-    return snapshot_from_bytes(sigs.from_bytes, args, nargs, kwnames, wrap_snapshot_bytes);
+    return snapshot_from_bytes(
+        sigs.from_bytes, args, nargs, kwnames,
+        [](std::string_view bytes, const std::stop_token& stop) {
+          return core::decode_resolver_snapshot(bytes, stop);
+        },
+        wrap_decoded);
   });
 }
 

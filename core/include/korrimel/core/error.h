@@ -12,7 +12,8 @@ namespace korrimel::core {
 class CoreError {
  public:
   // Kind numbers are part of the interface (0 to 9, in this order). Of the shared kinds only
-  // Pipeline and Serialization are produced, and Stopped by a build asked to stop; the others stay
+  // Pipeline and Serialization are produced, and Stopped by a build or read asked to stop; the
+  // others stay
   // because the kind list and its display texts are shared with every other user of this error
   // type, so a kind's number never changes.
   enum class Kind : std::uint8_t {
@@ -25,7 +26,8 @@ class CoreError {
     Serialization = 6,  // detail: the binary codec's own message
     InvalidIdentifier = 7,
     Io = 8,  // detail: the operating system's error text
-    // The caller asked a build to stop (a std::stop_token) before it finished; nothing was made.
+    // The caller asked a build or a snapshot read to stop (a std::stop_token) before it finished;
+    // nothing was made.
     Stopped = 9,
   };
 

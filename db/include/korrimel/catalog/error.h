@@ -31,7 +31,8 @@ class CatalogError {
     // A caller's argument, record, named file or given bytes refused. The detail is the whole
     // text, naming what was refused, and is shown without a prefix.
     InvalidArgument = 9,
-    // The caller asked a build to stop (a std::stop_token) before it finished; nothing was made.
+    // The caller asked a build, a snapshot read or a span search to stop (a std::stop_token)
+    // before it finished; nothing was made.
     Stopped = 10,
     // Something the operation needs (a connection, a thread) could not be had for want of memory
     // or of threads; waiting would not have cured it. The detail is the whole text.

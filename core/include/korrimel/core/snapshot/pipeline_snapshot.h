@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,11 @@ CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& 
 
 // Reads a version 1 or 2 record. A version-2 record whose alias evidence does not read (an older
 // writer stopped after the priors, or the list is damaged) comes back with none. Any other version
-// is a Pipeline error "unsupported mapping pipeline snapshot version {v}".
-CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes);
+// is a Pipeline error "unsupported mapping pipeline snapshot version {v}". Once `stop` is
+// requested the read ends with a Stopped error between the pipeline's sections (its index
+// structures, and every 65,536 values).
+CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes,
+                                                             const std::stop_token& stop = {});
 
 // The bare form: the pipeline body alone. Read it back with decode_pipeline_body.
 CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline);

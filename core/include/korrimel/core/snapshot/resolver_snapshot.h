@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline
 CoreResult<std::string> encode_resolver_snapshot(const ResolverSnapshot& resolver);
 
 // The record's pipeline and priors (none for an empty list), or else the bare body; when neither
-// reads, the bare reader's error.
-CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes);
+// reads, the bare reader's error. `stop` as decode_pipeline_snapshot takes it.
+CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes,
+                                                      const std::stop_token& stop = {});
 
 }  // namespace korrimel::core

@@ -5,7 +5,8 @@
 // catalog errors, or InvalidArgument errors of the builders' own. Nothing is kept between calls.
 //
 // Each takes a stop token: once a stop is requested the build ends within a few thousand rows or
-// one source operation with a Stopped error, and nothing of it is kept.
+// one source operation with a Stopped error, and nothing of it is kept. An SQLite build also
+// ends its waits for a locked file and its running statement (see SqliteConnectionPool).
 #pragma once
 
 #include <cstdint>

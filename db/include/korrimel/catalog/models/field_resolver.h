@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "korrimel/core/error.h"
@@ -20,8 +21,9 @@ core::CoreResult<std::vector<std::uint8_t>> encode_field_resolver(
     const FieldResolverRecord& record);
 
 // One record from bytes in the versioned resolver snapshot form (the versioned reader alone, with
-// no fallback to the bare body).
-core::CoreResult<FieldResolverRecord> decode_field_resolver(std::span<const std::uint8_t> bytes);
+// no fallback to the bare body); `stop` as core::decode_pipeline_snapshot takes it.
+core::CoreResult<FieldResolverRecord> decode_field_resolver(std::span<const std::uint8_t> bytes,
+                                                            const std::stop_token& stop = {});
 
 // The fixed charge of the catalog memory estimate for each stored resolver.
 inline constexpr std::uint64_t STORED_RESOLVER_MEMORY_CHARGE = 2008;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,14 @@ class Catalog {
   static CatalogResult<Catalog> assemble(IndexedCatalog stored,
                                          std::optional<std::string> database_path);
   // The catalog a snapshot holds (decode_catalog_snapshot, then assemble); no database path, as
-  // a snapshot stores none.
-  static CatalogResult<Catalog> from_snapshot(std::span<const std::uint8_t> bytes);
+  // a snapshot stores none. Once `stop` is requested the read ends with a Stopped error as
+  // decode_catalog_snapshot ends, or before the assembly.
+  static CatalogResult<Catalog> from_snapshot(std::span<const std::uint8_t> bytes,
+                                              const std::stop_token& stop = {});
   // The same from a snapshot file (read_catalog_snapshot_file).
   static CatalogResult<Catalog> from_snapshot_file(std::string_view path,
-                                                   std::string_view display_path);
+                                                   std::string_view display_path,
+                                                   const std::stop_token& stop = {});
 
   Catalog(Catalog&& other) noexcept = default;
   Catalog& operator=(Catalog&& other) noexcept;

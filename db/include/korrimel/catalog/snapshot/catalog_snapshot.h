@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,10 @@ CatalogResult<std::vector<std::uint8_t>> encode_catalog_snapshot(const IndexedCa
 
 // The catalog held by `bytes`. Steps and failure kinds, in order: the frame (Serialization),
 // the format version (Schema), the JSON (Json), each resolver entry (Schema, with the
-// resolver reader's own text). Bytes after the last entry are ignored.
-CatalogResult<IndexedCatalog> decode_catalog_snapshot(std::span<const std::uint8_t> bytes);
+// resolver reader's own text). Bytes after the last entry are ignored. Once `stop` is requested
+// the read ends with a Stopped error between two steps or within one resolver's sections.
+CatalogResult<IndexedCatalog> decode_catalog_snapshot(std::span<const std::uint8_t> bytes,
+                                                      const std::stop_token& stop = {});
 
 // The frame alone, with views into the input: what decoding checks before any parsing.
 struct CatalogSnapshotFrame {

@@ -5,6 +5,7 @@
 // error's own text.
 #pragma once
 
+#include <stop_token>
 #include <string_view>
 
 #include "korrimel/catalog/error.h"
@@ -12,9 +13,11 @@
 
 namespace korrimel::catalog {
 
-// `display_path` is the path as text, shown in messages only.
+// `display_path` is the path as text, shown in messages only. Once `stop` is requested the read
+// ends with a Stopped error within 64 KiB of the file or as core::decode_resolver_snapshot ends.
 CatalogResult<core::ResolverSnapshot> read_resolver_snapshot_file(std::string_view path,
-                                                                  std::string_view display_path);
+                                                                  std::string_view display_path,
+                                                                  const std::stop_token& stop = {});
 
 // Encodes first: an encoding failure touches no file. The resolver is only read.
 CatalogResult<void> write_resolver_snapshot_file(const core::ResolverSnapshot& resolver,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,9 @@ CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog
                                                           std::uint64_t max_span_tokens,
                                                           const ReadPriors& read_priors = {});
 
+// The span search of one text; `stop` as catalog_resolve_anywhere takes it.
 CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
-    const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call);
+    const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call,
+    std::stop_token stop = {});
 
 }  // namespace korrimel::catalog

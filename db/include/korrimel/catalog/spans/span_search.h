@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,10 @@ struct SpanSearchFigures {
 
 // At most top_n candidates in rank order. An empty text or a max_span_tokens of 0 gives an empty
 // list without resolving anything; otherwise a top_n of 0 and prior settings errors come from the
-// first span's resolutions.
+// first span's resolutions. Once `stop` is requested the search ends within a span's resolution
+// with a Stopped error.
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
-    const ResolveContext& context, SpanSearchFigures* figures = nullptr);
+    const ResolveContext& context, SpanSearchFigures* figures = nullptr, std::stop_token stop = {});
 
 }  // namespace korrimel::catalog
