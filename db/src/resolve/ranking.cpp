@@ -118,8 +118,9 @@ struct CandidateFacts {
   const FieldFacts* field = nullptr;
   std::string value_folded;
   std::string matched_folded;
-  std::size_t matched_words = 0;  // of the unfolded matched text
-  std::size_t value_words = 0;    // of the unfolded value
+  std::size_t matched_words = 0;                  // of the unfolded matched text
+  std::size_t value_words = 0;                    // of the unfolded value
+  std::vector<std::string_view> matched_content;  // article-free words of matched_folded
   bool names_field_kind = false;
   bool names_target_kind = false;
   bool entity_span = false;
@@ -132,10 +133,12 @@ struct ListFacts {
   std::map<std::string_view, std::size_t> named_entity_values;  // folded value -> candidates
   std::map<std::pair<std::string_view, std::string_view>, std::size_t> exact_codes;  // (table,
                                                                                      // matched)
-  std::size_t entity_spans = 0;
-  // The two largest matched-text word counts among entity-span candidates.
-  std::size_t span_words_first = 0;
-  std::size_t span_words_second = 0;
+  // The entity-span candidates by their folded matched text and by each of its article-free
+  // words: a candidate is weighed only against the entity spans over its own words (every
+  // candidate of one resolution has the same text; in a span search, other spans name other
+  // things).
+  std::map<std::string_view, std::vector<std::size_t>> entity_spans_by_text;
+  std::map<std::string_view, std::vector<std::size_t>> entity_spans_by_word;
 };
 
 // Keyed by table, field and type: the type decides whether a field names things.
@@ -159,6 +162,7 @@ std::vector<CandidateFacts> candidate_facts(const std::vector<CatalogCandidate>&
     f.value_folded = core::fold(c.value());
     f.matched_folded = core::fold(c.matched_text);
     f.matched_words = word_count(c.matched_text);
+    f.matched_content = article_free_tokens(f.matched_folded);
     f.value_words = word_count(c.value());
     f.names_field_kind = names_kind(f.matched_folded, std::nullopt, field.field_key);
     f.names_target_kind = names_kind(f.matched_folded, field.table_key, field.field_key);
@@ -181,16 +185,36 @@ ListFacts list_facts(const std::vector<CatalogCandidate>& candidates,
     if (f.field->named_entity) ++list.named_entity_values[f.value_folded];
     if (f.exact_code) ++list.exact_codes[{candidates[i].table, f.matched_folded}];
     if (f.entity_span) {
-      ++list.entity_spans;
-      if (f.matched_words > list.span_words_first) {
-        list.span_words_second = list.span_words_first;
-        list.span_words_first = f.matched_words;
-      } else if (f.matched_words > list.span_words_second) {
-        list.span_words_second = f.matched_words;
-      }
+      list.entity_spans_by_text[f.matched_folded].push_back(i);
+      for (std::string_view word : f.matched_content) list.entity_spans_by_word[word].push_back(i);
     }
   }
   return list;
+}
+
+// The entity spans beside candidate `i`: whether there is one besides itself over its words, and
+// the largest matched-text word count among them.
+struct SpansBeside {
+  bool any = false;
+  std::size_t most_words = 0;
+};
+
+SpansBeside spans_beside(std::size_t i, const std::vector<CandidateFacts>& facts,
+                         const ListFacts& list) {
+  SpansBeside beside;
+  const auto add = [&](const std::map<std::string_view, std::vector<std::size_t>>& by,
+                       std::string_view key) {
+    const auto it = by.find(key);
+    if (it == by.end()) return;
+    for (const std::size_t j : it->second)
+      if (j != i) {
+        beside.any = true;
+        beside.most_words = std::max(beside.most_words, facts[j].matched_words);
+      }
+  };
+  add(list.entity_spans_by_text, facts[i].matched_folded);
+  for (std::string_view word : facts[i].matched_content) add(list.entity_spans_by_word, word);
+  return beside;
 }
 
 template <typename Map, typename Key>
@@ -201,16 +225,15 @@ std::size_t count_in(const Map& map, const Key& key) {
 
 // The candidate's score with each of its penalties added in turn: one sum of the penalties added
 // at once could round differently.
-double penalized_score(const CatalogCandidate& c, const CandidateFacts& f, const ListFacts& list) {
+double penalized_score(const CatalogCandidate& c, std::size_t i,
+                       const std::vector<CandidateFacts>& facts, const ListFacts& list) {
+  const CandidateFacts& f = facts[i];
   // How many other candidates share a trait with this one: the list's count less itself.
   const std::size_t other_exact_codes =
       count_in(list.exact_codes,
                std::pair<std::string_view, std::string_view>(c.table, f.matched_folded)) -
       (f.exact_code ? 1 : 0);
-  const std::size_t other_spans = list.entity_spans - (f.entity_span ? 1 : 0);
-  const std::size_t other_span_words = f.entity_span && f.matched_words == list.span_words_first
-                                           ? list.span_words_second
-                                           : list.span_words_first;
+  const SpansBeside spans = spans_beside(i, facts, list);
   const bool shared_value = count_in(list.named_entity_values, std::string_view(f.value_folded)) -
                                 (f.field->named_entity ? 1 : 0) >
                             0;
@@ -221,11 +244,11 @@ double penalized_score(const CatalogCandidate& c, const CandidateFacts& f, const
       other_exact_codes > 0)
     score += p.alias_beside_exact_code;
   if (c.semantic_type == ST::Location && c.matched_by_alias() && f.matched_words <= 2 &&
-      !f.names_field_kind && other_spans > 0 && other_span_words > f.matched_words)
+      !f.names_field_kind && spans.any && spans.most_words > f.matched_words)
     score += p.short_location_alias_beside_longer_span;
   if (c.semantic_type != ST::Code && f.value_folded == f.matched_folded &&
       !looks_like_short_code(c.matched_text) && f.value_words <= 2 &&
-      (c.semantic_type != ST::EntityName || f.field->attribute) && other_spans > 0)
+      (c.semantic_type != ST::EntityName || f.field->attribute) && spans.any)
     score += p.plain_value_beside_span;
   if (c.matched_by_alias() && !f.names_target_kind) {
     const bool evidenced =
@@ -284,16 +307,17 @@ std::uint64_t count_overlapping_words(std::string_view a, std::string_view b) {
 }
 
 void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uint64_t top_n,
-                             bool apply_penalties) {
+                             bool apply_penalties, bool (*leads)(const CatalogCandidate&)) {
   if (apply_penalties && !candidates.empty()) {
     FieldFactsByField fields;
     const std::vector<CandidateFacts> facts = candidate_facts(candidates, fields);
     const ListFacts list = list_facts(candidates, facts);
     // The facts read no score, so scores may change while they are in use.
     for (std::size_t i = 0; i < candidates.size(); ++i)
-      candidates[i].ranking_score = penalized_score(candidates[i], facts[i], list);
+      candidates[i].ranking_score = penalized_score(candidates[i], i, facts, list);
   }
   std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
+  if (leads) std::stable_partition(candidates.begin(), candidates.end(), leads);
   // Decide what stays before anything moves: the views in `seen` point into the list.
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
   std::vector<bool> keep(candidates.size(), false);
@@ -322,7 +346,10 @@ CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate
   std::vector<AmbiguityEntry> entries;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const CatalogCandidate& c = candidates[i];
-    bool flagged = i == 0 || top.ranking_score - c.ranking_score <= CATALOG_AMBIGUITY_MARGIN;
+    // A list may rank a lower score first (a span search ranks hits that name their span word for
+    // word first): a candidate competes when its score is this close on either side.
+    bool flagged =
+        i == 0 || std::fabs(top.ranking_score - c.ranking_score) <= CATALOG_AMBIGUITY_MARGIN;
     if (!flagged && (c.table != top.table || c.field != top.field) && !top_value.empty() &&
         core::fold(c.value()) == top_value && core::fold(c.matched_text) == top_matched &&
         std::fabs(top.scored.raw_score - c.scored.raw_score) <= CATALOG_AMBIGUITY_MARGIN)
@@ -353,7 +380,7 @@ std::vector<std::string> ambiguity_reasons(const std::vector<AmbiguityEntry>& en
       field_role = true;
       if (!reference_value.empty() && core::fold(e.value) == reference_value) same_value = true;
     }
-    if (margin >= reference.score - e.score) score_tie = true;
+    if (margin >= std::fabs(reference.score - e.score)) score_tie = true;
   }
   std::vector<std::string> kinds;
   if (field_role) kinds.emplace_back("field_role");

@@ -1,11 +1,9 @@
 #include "spans/function_word_spans.h"
 
 #include <algorithm>
-#include <deque>
-#include <string>
+#include <optional>
 
-#include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/unicode.h"
+#include "spans/written_words.h"
 #include "text/function_words.h"
 
 namespace korrimel::catalog {
@@ -27,22 +25,17 @@ std::vector<bool> silent_function_words(std::string_view text,
                                         std::span<const std::string_view> tokens) {
   std::vector<bool> silent(tokens.size(), false);
   if (tokens.size() < 2) return silent;
-  // The written word of each token: folding a written word gives its tokens, in order.
-  std::vector<std::string_view> written;
-  std::vector<std::string_view> traced;
-  std::deque<std::string> folded_words;  // grows in place: traced points into it
-  core::for_each_white_space_word(text, [&](std::string_view word) {
-    folded_words.push_back(core::fold(word));
-    core::for_each_white_space_word(folded_words.back(), [&](std::string_view token) {
-      written.push_back(word);
-      traced.push_back(token);
-    });
-  });
-  const bool case_known = std::ranges::equal(traced, tokens);
+  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
   const bool mixed_case = std::ranges::any_of(text, is_ascii_lower);
+  // The written word of each token; none when the tokens cannot be traced to their words.
+  std::vector<std::string_view> written(tokens.size());
+  if (words)
+    for (const WrittenWord& word : *words)
+      std::fill_n(written.begin() + static_cast<std::ptrdiff_t>(word.first_token), word.token_count,
+                  word.text);
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (!is_function_word(tokens[i])) continue;
-    silent[i] = !(case_known && mixed_case && written_in_capitals(written[i]));
+    silent[i] = !(words && mixed_case && written_in_capitals(written[i]));
   }
   return silent;
 }

@@ -19,6 +19,7 @@
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
+#include "spans/quantity_numbers.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
 
@@ -146,9 +147,12 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // Every span's resolutions would fail alike; the first span's would fail first.
     if (std::optional<CatalogError> error = call.resolve_error())
       return std::unexpected(std::move(*error));
-    // A function word alone names no value; the words of a convincing match are not searched
-    // again, so shorter spans inside it cannot crowd it out, while the other words still are.
-    const std::vector<bool> silent = silent_function_words(text, tokens);
+    // A function word or a quantity alone names no value; the words of a convincing match are
+    // not searched again, so shorter spans inside it cannot crowd it out, while the other words
+    // still are.
+    std::vector<bool> silent = silent_function_words(text, tokens);
+    const std::vector<bool> quantities = quantity_numbers(text, tokens);
+    for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
     std::vector<bool> covered(tokens.size(), false);
     const auto searched = [&](const std::string& span, std::size_t word_count) {
       const std::vector<std::string_view> words = core::split_white_space(span);
@@ -182,7 +186,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
         keep_named(group.spans[s], by_span[s]);
         append(found, std::move(by_span[s]));
       }
-      rank_catalog_candidates(found, top_n, false);
+      rank_catalog_candidates(found, top_n, false, names_word_for_word);
       cover_convincing_matches(group.word_count, found, tokens, covered);
       return std::ranges::all_of(covered, std::identity{});
     };
@@ -195,7 +199,9 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       stopped = search_group(plain_span_group(tokens, length, trimmed));
   }
   drop_hits_on_exactly_named_words(found);
-  rank_catalog_candidates(found, top_n, true);
+  // A hit that names its span word for word ranks above every guess at what a word may stand
+  // for, whatever the penalties made of its score.
+  rank_catalog_candidates(found, top_n, true, names_word_for_word);
   return found;
 }
 
