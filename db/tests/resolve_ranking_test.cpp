@@ -124,6 +124,23 @@ TEST(RankCatalogCandidates, LeadingCandidatesComeFirstBeforeTheDedupAndTheCut) {
   std::vector<CatalogCandidate> plain = list;
   rank_catalog_candidates(plain, 2, false);
   EXPECT_EQ(order(plain), (std::vector<std::string>{"y@why", "x@ex"}));
+
+  // Ranked above a leading candidate of another value over the same words, a candidate is the
+  // better reading of them and leads too; of the same value (whatever its case) it does not, nor
+  // does a weaker instance of a value that leads elsewhere.
+  std::vector<CatalogCandidate> readings = candidates({
+      {"t", "f", ST::Category, "plum", "plum tree", std::nullopt, 9.0},
+      {"t", "f", ST::Category, "apple pie", "the apple", std::nullopt, 8.0},
+      {"t", "f", ST::Category, "APPLE", "apple", std::nullopt, 7.0},
+      {"t", "f", ST::Category, "pear", "pear tree", std::nullopt, 6.0},
+      {"t", "f", ST::Category, "apple", "apple", std::nullopt, 3.0},
+      {"t", "f", ST::Category, "pear", "pear", std::nullopt, 1.0},
+      {"t", "f", ST::Category, "pear tree", "pear tree", std::nullopt, 0.5},
+  });
+  rank_catalog_candidates(readings, 10, false, matched_as_written);
+  EXPECT_EQ(order(readings),
+            (std::vector<std::string>{"apple pie@the apple", "apple@apple", "pear@pear",
+                                      "pear tree@pear tree", "plum@plum tree", "APPLE@apple"}));
 }
 
 TEST(RankCatalogCandidates, PenaltiesOffLeaveScores) {
@@ -242,6 +259,23 @@ bool literal_entity_span(const CatalogCandidate& c) {
          literal_shares_a_word(c.matched_text, c.value());
 }
 
+bool literal_over_same_words(const std::string& a, const std::string& b) {
+  const auto content = [](std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::string_view w : core::split_white_space(text))
+      if (w != "a" && w != "an" && w != "the") words.push_back(w);
+    return words;
+  };
+  const std::vector<std::string_view> x = content(a), y = content(b);
+  const auto within = [](const std::vector<std::string_view>& some,
+                         const std::vector<std::string_view>& all) {
+    for (std::string_view w : some)
+      if (std::find(all.begin(), all.end(), w) == all.end()) return false;
+    return true;
+  };
+  return a == b || (!x.empty() && !y.empty() && (within(x, y) || within(y, x)));
+}
+
 bool literal_exact_code(const CatalogCandidate& c) {
   return c.semantic_type == ST::Code && !c.matched_by_alias() &&
          core::fold(c.value()) == core::fold(c.matched_text) &&
@@ -272,13 +306,9 @@ void literal_penalties(std::vector<CatalogCandidate>& list) {
       if (j == i) continue;
       code_beside = code_beside || (code[j] && list[j].table == c.table &&
                                     core::fold(list[j].matched_text) == matched);
-      // An entity span counts over the same text or a word of it, articles aside.
-      const std::string other = core::fold(list[j].matched_text);
-      bool over = other == matched;
-      for (std::string_view a : core::split_white_space(matched))
-        for (std::string_view b : core::split_white_space(other))
-          over = over || (a == b && a != "a" && a != "an" && a != "the");
-      if (!span[j] || !over) continue;
+      // An entity span counts over the same text, or when the words of one text, articles
+      // aside, are all words of the other.
+      if (!span[j] || !literal_over_same_words(matched, core::fold(list[j].matched_text))) continue;
       longer_span = longer_span || words_of(list[j].matched_text) > words_of(c.matched_text);
       any_span = true;
     }

@@ -18,14 +18,15 @@ namespace {
 
 using ST = SemanticType;
 
-// Artists (AC/DC with its alias 'acdc'), labels, album genres, movie titles and ratings.
+// Artists (AC/DC with its alias 'acdc'), labels, album genres, movie titles and ratings, clubs.
 class SpanRanking : public ::testing::Test {
  protected:
   static Catalog make_catalog() {
     using testing::typed_field;
     const std::vector<std::string> artists{"AC/DC", "Queen", "Drake", "Adele"};
     const std::vector<std::string> labels{"Top Dawg", "Def Jam", "Sub Pop"};
-    const std::vector<std::string> genres{"Rock", "Hip Hop", "Jazz", "Country"};
+    const std::vector<std::string> genres{"Rock", "Hip Hop", "Jazz", "Country", "Rovers"};
+    const std::vector<std::string> clubs{"Boston Rovers Club", "Leeds United"};
     const std::vector<std::string> titles{"Toy Story",        "Toy Story 3", "Apollo 13",
                                           "Schindler's List", "Showgirls",   "Heat"};
     const std::vector<std::string> ratings{"PG", "PG-13", "R", "G"};
@@ -37,6 +38,7 @@ class SpanRanking : public ::testing::Test {
         testing::table_profile("albums", {typed_field("albums", "genre", genres, ST::Category)}),
         testing::table_profile("movies", {typed_field("movies", "title", titles, ST::EntityName),
                                           typed_field("movies", "rating", ratings, ST::Code)}),
+        testing::table_profile("clubs", {typed_field("clubs", "club_name", clubs, ST::EntityName)}),
     };
     std::vector<core::PipelineEntry> artist_entries;
     for (const std::string& artist : artists)
@@ -52,6 +54,7 @@ class SpanRanking : public ::testing::Test {
     resolvers.push_back(testing::resolver_record("albums", "genre", genres));
     resolvers.push_back(testing::resolver_record("movies", "title", titles));
     resolvers.push_back(testing::resolver_record("movies", "rating", ratings));
+    resolvers.push_back(testing::resolver_record("clubs", "club_name", clubs));
     return testing::assembled_catalog(
         testing::indexed_catalog(std::move(tables), std::move(resolvers)));
   }
@@ -65,12 +68,12 @@ class SpanRanking : public ::testing::Test {
   Catalog catalog_;
 };
 
-TEST_F(SpanRanking, AHitNamingItsSpanWordForWordRanksAboveEveryOtherHit) {
+TEST_F(SpanRanking, AHitNamingItsSpanWordForWordRanksAboveGuessesAtOtherWords) {
   struct Case {
     std::string_view text, top;
   };
-  // The alias spells no word of its value, and the genre stands beside a longer name that only
-  // shares a word with another span: neither lowers them below a guess from an ordinary word.
+  // The alias spells no word of its value, and the genre stands beside a longer name over other
+  // words: neither falls below a guess from an ordinary word.
   const Case cases[] = {
       {"list albums by acdc", "AC/DC"},
       {"top 5 Hip Hop albums by sales", "Hip Hop"},
@@ -86,6 +89,17 @@ TEST_F(SpanRanking, AHitNamingItsSpanWordForWordRanksAboveEveryOtherHit) {
       return !names_word_for_word(hit) && hit.scored.confidence <= PARTIAL_SPAN_MATCH_CONFIDENCE;
     })) << c.text;
   }
+}
+
+TEST_F(SpanRanking, ALongerNameOverTheSameWordsStaysAboveTheExactHit) {
+  // 'rovers' names the genre exactly, and lies inside 'boston rovers', which names part of the
+  // club: the club is the better reading of those words and keeps its place above the genre.
+  const std::vector<CatalogCandidate> found = search("boston rovers tickets");
+  std::vector<std::string> values;
+  for (const CatalogCandidate& c : found) values.push_back(c.value() + " @" + c.matched_text);
+  ASSERT_GE(values.size(), 2u);
+  EXPECT_EQ(values[0], "Boston Rovers Club @boston rovers");
+  EXPECT_EQ(values[1], "Rovers @rovers");
 }
 
 TEST_F(SpanRanking, AValueEndingInANumberKeepsIt) {

@@ -85,7 +85,7 @@ def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess
     found = media.resolve_anywhere(text)
     assert found[0]["value"] == named and found[0]["confidence"] == 1.0
     assert guess in [c["value"] for c in found[1:]]
-    # Every hit that names its span word for word comes before every one that does not.
+    # No guess at other words comes before a hit that names its span word for word.
     confident = [c["confidence"] > 0.75 for c in found]
     assert confident == sorted(confident, reverse=True)
     # A guess scored above the exact hit does not make the answer ambiguous.

@@ -100,6 +100,31 @@ bool latin_script(std::string_view text) {
   return true;
 }
 
+// Two matched texts over the same words: equal, or every article-free word of one is a word of
+// the other ('rovers' and 'boston rovers'; not 'new york' and 'new delhi').
+bool over_same_words(std::string_view a_folded, const std::vector<std::string_view>& a_words,
+                     std::string_view b_folded, const std::vector<std::string_view>& b_words) {
+  if (a_folded == b_folded) return true;
+  if (a_words.empty() || b_words.empty()) return false;
+  const auto all_in = [](const std::vector<std::string_view>& some,
+                         const std::vector<std::string_view>& all) {
+    return std::ranges::all_of(
+        some, [&](std::string_view w) { return std::ranges::find(all, w) != all.end(); });
+  };
+  return all_in(a_words, b_words) || all_in(b_words, a_words);
+}
+
+// The candidates of `by` under `key` that the visit is asked about, `i` itself left out.
+using IndexesBy = std::map<std::string_view, std::vector<std::size_t>>;
+
+template <typename Visit>
+void visit_under(const IndexesBy& by, std::string_view key, std::size_t i, Visit&& visit) {
+  const auto it = by.find(key);
+  if (it == by.end()) return;
+  for (const std::size_t j : it->second)
+    if (j != i) visit(j);
+}
+
 std::size_t word_count(std::string_view text) {
   std::size_t n = 0;
   core::for_each_white_space_word(text, [&](std::string_view) { ++n; });
@@ -137,8 +162,8 @@ struct ListFacts {
   // words: a candidate is weighed only against the entity spans over its own words (every
   // candidate of one resolution has the same text; in a span search, other spans name other
   // things).
-  std::map<std::string_view, std::vector<std::size_t>> entity_spans_by_text;
-  std::map<std::string_view, std::vector<std::size_t>> entity_spans_by_word;
+  IndexesBy entity_spans_by_text;
+  IndexesBy entity_spans_by_word;
 };
 
 // Keyed by table, field and type: the type decides whether a field names things.
@@ -202,18 +227,17 @@ struct SpansBeside {
 SpansBeside spans_beside(std::size_t i, const std::vector<CandidateFacts>& facts,
                          const ListFacts& list) {
   SpansBeside beside;
-  const auto add = [&](const std::map<std::string_view, std::vector<std::size_t>>& by,
-                       std::string_view key) {
-    const auto it = by.find(key);
-    if (it == by.end()) return;
-    for (const std::size_t j : it->second)
-      if (j != i) {
-        beside.any = true;
-        beside.most_words = std::max(beside.most_words, facts[j].matched_words);
-      }
+  const CandidateFacts& f = facts[i];
+  const auto add = [&](std::size_t j) {
+    if (!over_same_words(f.matched_folded, f.matched_content, facts[j].matched_folded,
+                         facts[j].matched_content))
+      return;
+    beside.any = true;
+    beside.most_words = std::max(beside.most_words, facts[j].matched_words);
   };
-  add(list.entity_spans_by_text, facts[i].matched_folded);
-  for (std::string_view word : facts[i].matched_content) add(list.entity_spans_by_word, word);
+  visit_under(list.entity_spans_by_text, f.matched_folded, i, add);
+  for (std::string_view word : f.matched_content)
+    visit_under(list.entity_spans_by_word, word, i, add);
   return beside;
 }
 
@@ -279,6 +303,47 @@ bool ranks_before(const CatalogCandidate& a, const CatalogCandidate& b) {
   return std::tie(a.table, a.field, a.value()) < std::tie(b.table, b.field, b.value());
 }
 
+// Moves the leading candidates of a ranked list before the others, each part in rank order. A
+// candidate ranked above a leading one of another value over the same words is the better reading
+// of those words and leads as well, unless its value has a leading instance of its own (in any
+// field): then it is only a weaker instance of that.
+void lead_first(std::vector<CatalogCandidate>& candidates, bool (*leads)(const CatalogCandidate&)) {
+  const std::size_t n = candidates.size();
+  std::vector<bool> first(n);
+  std::vector<std::string> folded(n), values(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    first[i] = leads(candidates[i]);
+    folded[i] = core::fold(candidates[i].matched_text);
+    values[i] = core::fold(candidates[i].value());
+  }
+  std::vector<std::vector<std::string_view>> words(n);
+  std::set<std::string_view> named;  // values with a leading instance
+  for (std::size_t i = 0; i < n; ++i) {
+    words[i] = article_free_tokens(folded[i]);
+    if (first[i]) named.insert(values[i]);
+  }
+  IndexesBy leading_by_text, leading_by_word;
+  for (std::size_t i = n; i-- > 0;) {
+    const auto promote = [&](std::size_t j) {
+      first[i] = first[i] || (values[i] != values[j] &&
+                              over_same_words(folded[i], words[i], folded[j], words[j]));
+    };
+    if (!first[i] && !named.contains(values[i])) {
+      visit_under(leading_by_text, folded[i], i, promote);
+      for (std::string_view word : words[i]) visit_under(leading_by_word, word, i, promote);
+    }
+    if (!first[i]) continue;
+    leading_by_text[folded[i]].push_back(i);
+    for (std::string_view word : words[i]) leading_by_word[word].push_back(i);
+  }
+  std::vector<CatalogCandidate> ordered;
+  ordered.reserve(n);
+  for (const bool part : {true, false})
+    for (std::size_t i = 0; i < n; ++i)
+      if (first[i] == part) ordered.push_back(std::move(candidates[i]));
+  candidates = std::move(ordered);
+}
+
 }  // namespace
 
 bool is_attribute_field_name(std::string_view field_name) {
@@ -317,7 +382,7 @@ void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uin
       candidates[i].ranking_score = penalized_score(candidates[i], i, facts, list);
   }
   std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
-  if (leads) std::stable_partition(candidates.begin(), candidates.end(), leads);
+  if (leads) lead_first(candidates, leads);
   // Decide what stays before anything moves: the views in `seen` point into the list.
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
   std::vector<bool> keep(candidates.size(), false);

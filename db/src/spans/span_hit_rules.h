@@ -46,8 +46,8 @@ void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates)
 // and a word that only starts another ('count', 'country') is not that word.
 bool matches_word_for_word(const CatalogCandidate& candidate);
 
-// The hit names its span exactly or word for word. Such a hit ranks above every other hit of a
-// search, and only such a hit keeps a confidence above the partial cap.
+// The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
+// over other words, and only such a hit keeps a confidence above the partial cap.
 bool names_word_for_word(const CatalogCandidate& candidate);
 
 // Caps the confidence of every hit that does not name its span word for word.

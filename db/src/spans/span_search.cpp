@@ -199,8 +199,9 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       stopped = search_group(plain_span_group(tokens, length, trimmed));
   }
   drop_hits_on_exactly_named_words(found);
-  // A hit that names its span word for word ranks above every guess at what a word may stand
-  // for, whatever the penalties made of its score.
+  // A hit that names its span word for word ranks above every guess at what other words may
+  // stand for, whatever the penalties made of its score; a longer name they rank above it over
+  // its own words stays with it.
   rank_catalog_candidates(found, top_n, true, names_word_for_word);
   return found;
 }
