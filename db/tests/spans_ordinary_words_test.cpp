@@ -26,17 +26,19 @@ TEST(WrittenWords, EachTokenKeepsTheWordItWasFoldedFrom) {
   const std::string_view text = "Sales? ok. Rock-n-Roll at \"Joe's.\" Now";
   const std::string folded = core::fold(text);
   const std::vector<std::string_view> tokens = core::split_white_space(folded);
+  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
+  ASSERT_TRUE(words);
   std::vector<std::string> seen;
-  for (const WrittenToken& w : written_tokens(text, tokens))
-    seen.push_back(std::string(w.word) + (w.opens_sentence ? " ^" : ""));
+  for (const WrittenWord* w : word_of_each_token(*words, tokens.size()))
+    seen.push_back(std::string(w->text) + (w->opens_sentence ? " ^" : ""));
   EXPECT_EQ(seen,
             (std::vector<std::string>{"Sales? ^", "ok. ^", "Rock-n-Roll ^", "Rock-n-Roll ^",
                                       "Rock-n-Roll ^", "at", "\"Joe's.\"", "\"Joe's.\"", "Now ^"}));
   // Tokens that do not come from the text trace to nothing.
   const std::vector<std::string_view> other{"sales", "data"};
-  EXPECT_TRUE(written_tokens("sales figures", other).empty());
-  EXPECT_TRUE(written_tokens("sales", other).empty());
-  EXPECT_TRUE(written_tokens("sales data more", other).empty());
+  EXPECT_FALSE(written_words("sales figures", other));
+  EXPECT_FALSE(written_words("sales", other));
+  EXPECT_FALSE(written_words("sales data more", other));
 }
 
 TEST(OrdinaryWords, TheReachOfAWordFollowsHowItIsWritten) {

@@ -13,10 +13,10 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
-#include "text/singular_form.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
+#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -38,19 +38,22 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens) {
   std::vector<WordReach> reach(tokens.size(), WordReach::Full);
   if (tokens.size() < 2) return reach;
-  const std::vector<WrittenToken> written = written_tokens(text, tokens);
+  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
+  const std::vector<const WrittenWord*> written =
+      words ? word_of_each_token(*words, tokens.size()) : std::vector<const WrittenWord*>{};
   const bool small_letters = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
   // The writer marks names with capitals: some word that opens no sentence has one.
   const bool capitals_mark_names =
-      small_letters && std::ranges::any_of(written, [](const WrittenToken& w) {
-        return !w.opens_sentence && has_capital(w.word) && !capital_by_rule(w.word);
+      small_letters && words && std::ranges::any_of(*words, [](const WrittenWord& w) {
+        return w.token_count > 0 && !w.opens_sentence && has_capital(w.text) &&
+               !capital_by_rule(w.text);
       });
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (!is_english_word(tokens[i])) continue;
     if (written.empty()) {
       reach[i] = WordReach::Guess;
-    } else if (has_capital(written[i].word)) {
-      const bool made_a_name = small_letters && !written[i].opens_sentence;
+    } else if (has_capital(written[i]->text)) {
+      const bool made_a_name = small_letters && !written[i]->opens_sentence;
       reach[i] = made_a_name ? WordReach::Full : WordReach::Guess;
     } else {
       reach[i] = capitals_mark_names ? WordReach::Named : WordReach::Guess;
