@@ -59,7 +59,13 @@ TEST(NumbersDisagree, KeepsAndDropsByNumbersCodesAndQualifiers) {
       {"7", "not 007 but code 7", "7", false, ST::Code, "code", false},
       // ... while one written against it still does, at any of its places.
       {"windows", "windows 11 laptops", "Windows 10", false, ST::EntityName, "name", true},
-      {"apollo 13", "the Apollo 13 B mission", "Apollo 13", false, ST::EntityName, "name", true},
+      {"apollo", "the Apollo 13 B mission", "Apollo 12", false, ST::EntityName, "name", true},
+      // A value that is the span owns the span's numbers: the next word makes no code of them.
+      {"apollo 13", "the Apollo 13 B mission", "Apollo 13", false, ST::EntityName, "name", false},
+      {"toy story 3", "Toy Story 3 box office", "Toy Story 3", false, ST::EntityName, "title",
+       false},
+      {"pg 13", "movies rated pg 13 from the 90s", "PG-13", false, ST::Category, "rating", false},
+      {"toy story", "Toy Story 3 box office", "Toy Story 2", false, ST::EntityName, "title", true},
       {"007", "order code 007 today", "7", false, ST::Code, "code", true},
       {"tier", "gold tier and tier 2", "Tier", false, ST::Category, "tier", true},
       {"type", "diabetes type 2 only", "Type 3", false, ST::Category, "kind", true},
@@ -105,7 +111,8 @@ bool literal_numbers_disagree(std::string_view matched_text, std::string_view co
                            (has_digit(m) || core::scalar_count(joined) < 6);
   if (core::qualifier_mismatch_guard(m, v)) return true;
   for (const std::string& w : literal_number_windows(m, f)) {
-    const bool codes = has_digit(m) || has_digit(v);
+    // The numbers of a span that is the value are the value's, whatever word follows them.
+    const bool codes = has_digit(m) ? m != v : has_digit(v);
     if (!short_alias &&
         ((codes && core::alphanumeric_mismatch_guard(w, v)) || core::numeric_mismatch_guard(w, v)))
       return true;

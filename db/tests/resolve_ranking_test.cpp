@@ -100,6 +100,49 @@ TEST(RankCatalogCandidates, SortOrderDedupAndCut) {
   EXPECT_TRUE(empty.empty());
 }
 
+bool matched_as_written(const CatalogCandidate& c) { return c.matched_text == c.value(); }
+
+TEST(RankCatalogCandidates, LeadingCandidatesComeFirstBeforeTheDedupAndTheCut) {
+  const std::vector<CatalogCandidate> list = candidates({
+      {"a", "f", ST::Category, "x", "x", std::nullopt, 5.0},
+      {"a", "f", ST::Category, "y", "why", std::nullopt, 9.0},
+      {"a", "f", ST::Category, "x", "ex", std::nullopt, 8.0},
+      {"b", "f", ST::Category, "z", "z", std::nullopt, 1.0},
+  });
+  const auto order = [](const std::vector<CatalogCandidate>& ranked) {
+    std::vector<std::string> out;
+    for (const CatalogCandidate& c : ranked) out.push_back(c.value() + "@" + c.matched_text);
+    return out;
+  };
+  std::vector<CatalogCandidate> led = list;
+  rank_catalog_candidates(led, 10, false, matched_as_written);
+  // Each part in rank order; the leading instance of 'x' is the one kept.
+  EXPECT_EQ(order(led), (std::vector<std::string>{"x@x", "z@z", "y@why"}));
+  led = list;
+  rank_catalog_candidates(led, 2, false, matched_as_written);
+  EXPECT_EQ(order(led), (std::vector<std::string>{"x@x", "z@z"}));
+  std::vector<CatalogCandidate> plain = list;
+  rank_catalog_candidates(plain, 2, false);
+  EXPECT_EQ(order(plain), (std::vector<std::string>{"y@why", "x@ex"}));
+
+  // Ranked above a leading candidate of another value over the same words, a candidate is the
+  // better reading of them and leads too; of the same value (whatever its case) it does not, nor
+  // does a weaker instance of a value that leads elsewhere.
+  std::vector<CatalogCandidate> readings = candidates({
+      {"t", "f", ST::Category, "plum", "plum tree", std::nullopt, 9.0},
+      {"t", "f", ST::Category, "apple pie", "the apple", std::nullopt, 8.0},
+      {"t", "f", ST::Category, "APPLE", "apple", std::nullopt, 7.0},
+      {"t", "f", ST::Category, "pear", "pear tree", std::nullopt, 6.0},
+      {"t", "f", ST::Category, "apple", "apple", std::nullopt, 3.0},
+      {"t", "f", ST::Category, "pear", "pear", std::nullopt, 1.0},
+      {"t", "f", ST::Category, "pear tree", "pear tree", std::nullopt, 0.5},
+  });
+  rank_catalog_candidates(readings, 10, false, matched_as_written);
+  EXPECT_EQ(order(readings),
+            (std::vector<std::string>{"apple pie@the apple", "apple@apple", "pear@pear",
+                                      "pear tree@pear tree", "plum@plum tree", "APPLE@apple"}));
+}
+
 TEST(RankCatalogCandidates, PenaltiesOffLeaveScores) {
   std::vector<CatalogCandidate> list =
       candidates({{"t", "f", ST::Category, "Zeta", "qq", "qq", 1.0}});
@@ -124,16 +167,25 @@ TEST(RankCatalogCandidates, EachPenalty) {
                                {"zz", "sym", ST::Code, "ETF 500", "etf 500"}}),
                    "Vanguard 500"),
       -0.45);
-  // 2 and 3: a longer entity span beside a short Location alias and an exact category word.
+  // 2 and 3: a longer entity span beside a short Location alias and an exact category word, over
+  // the same words.
   const std::vector<CandidateShape> span_list = {
       {"clubs", "club_name", ST::EntityName, "Boston Rovers Club", "boston rovers"},
-      {"places", "city", ST::Location, "Boston", "bos", "BOS"},
+      {"places", "city", ST::Location, "Boston Town", "boston", "Boston"},
       {"places", "kind", ST::Category, "Rovers", "rovers"},
   };
-  // The Location alias: penalty 2 and penalty 4 (no shared word: -14).
-  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston"), -14.0 - 14.0);
+  // The Location alias: penalty 2 and penalty 4 (mild for the shared word).
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston Town"), -14.0 - 0.45);
   EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Rovers"), -14.0);
   EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston Rovers Club"), 0.0);
+  // An entity span over other words (another span of a searched text) weighs on neither.
+  const std::vector<CandidateShape> apart = {
+      {"clubs", "club_name", ST::EntityName, "Boston Rovers Club", "boston rovers"},
+      {"places", "city", ST::Location, "Salem", "sal", "SAL"},
+      {"genres", "genre", ST::Category, "Hip Hop", "hip hop"},
+  };
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Salem"), -14.0);  // penalty 4 alone
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Hip Hop"), 0.0);
   // The longer name must hold a word of the text as a word: 'indiana' only begins 'indian', so
   // an exact 'Indiana' is not part of 'Indian Rupee' and keeps its score; beside 'Indiana
   // Pacers' it is part of the longer name.
@@ -207,6 +259,23 @@ bool literal_entity_span(const CatalogCandidate& c) {
          literal_shares_a_word(c.matched_text, c.value());
 }
 
+bool literal_over_same_words(const std::string& a, const std::string& b) {
+  const auto content = [](std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::string_view w : core::split_white_space(text))
+      if (w != "a" && w != "an" && w != "the") words.push_back(w);
+    return words;
+  };
+  const std::vector<std::string_view> x = content(a), y = content(b);
+  const auto within = [](const std::vector<std::string_view>& some,
+                         const std::vector<std::string_view>& all) {
+    for (std::string_view w : some)
+      if (std::find(all.begin(), all.end(), w) == all.end()) return false;
+    return true;
+  };
+  return a == b || (!x.empty() && !y.empty() && (within(x, y) || within(y, x)));
+}
+
 bool literal_exact_code(const CatalogCandidate& c) {
   return c.semantic_type == ST::Code && !c.matched_by_alias() &&
          core::fold(c.value()) == core::fold(c.matched_text) &&
@@ -237,9 +306,11 @@ void literal_penalties(std::vector<CatalogCandidate>& list) {
       if (j == i) continue;
       code_beside = code_beside || (code[j] && list[j].table == c.table &&
                                     core::fold(list[j].matched_text) == matched);
-      longer_span =
-          longer_span || (span[j] && words_of(list[j].matched_text) > words_of(c.matched_text));
-      any_span = any_span || span[j];
+      // An entity span counts over the same text, or when the words of one text, articles
+      // aside, are all words of the other.
+      if (!span[j] || !literal_over_same_words(matched, core::fold(list[j].matched_text))) continue;
+      longer_span = longer_span || words_of(list[j].matched_text) > words_of(c.matched_text);
+      any_span = true;
     }
     if (alias && c.semantic_type != ST::Code && !names_field && code_beside)
       c.ranking_score += -2.5;
@@ -354,6 +425,14 @@ TEST(AnnotateCatalogAmbiguity, FlagsRanksAndKinds) {
        {true, true, false},
        {1, 2, 0},
        {"field_role", "same_value"}},
+      // A list may rank a lower score first: only scores this close on either side compete.
+      {"a higher score ranked below the top",
+       {{"t", "f", ST::Category, "a", "a", {}, 2.0},
+        {"t", "g", ST::Category, "b", "a", {}, 5.0},
+        {"t", "h", ST::Category, "c", "a", {}, 2.4}},
+       {true, false, true},
+       {1, 0, 2},
+       {"field_role", "score_tie"}},
   };
   for (const Case& c : cases) {
     const CandidateAmbiguity a = annotate_catalog_ambiguity(candidates(c.list));

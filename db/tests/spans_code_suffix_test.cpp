@@ -116,6 +116,23 @@ TEST(CodeSuffixScore, BonusFromShapeAnchorAndContext) {
       {"123", "ACCT-123", accounts, "acct", {"acct"}, {"acct"}, 4.0},
       {"0123", "ACCT-123", accounts, "acct", {"acct"}, {"acct"}, std::nullopt},  // '123' is short
       {"12345", "SKU-123456", products, "sku", sku, {"sku"}, std::nullopt},
+      // Only the code's last number is its suffix: a year inside an invoice code is not.
+      {"2023",
+       "INV-2023-2994",
+       {"invoices"},
+       "invoice_code",
+       {"invoice", "code"},
+       {"invoice", "number"},
+       std::nullopt},
+      {"2994",
+       "INV-2023-2994",
+       {"invoices"},
+       "invoice_code",
+       {"invoice", "code"},
+       {"invoice", "number"},
+       4.0},
+      {"12345", "SKU-12345-B", products, "sku", sku, {"sku"}, 4.0},
+      {"0042", "SKU-0042-0007", products, "sku", sku, {"sku"}, std::nullopt},
       // Shape: a hyphen, a letter and a digit are all needed.
       {"12345", "SKU12345", products, "sku", sku, {"sku"}, std::nullopt},
       {"456", "123-456", products, "sku", sku, {"sku"}, std::nullopt},

@@ -10,6 +10,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve_evidence_fixture.h"
+#include "span_search_fixture.h"
 #include "spans/function_word_spans.h"
 #include "text/function_words.h"
 
@@ -86,11 +87,7 @@ class FunctionWordSpans : public ::testing::Test {
   FunctionWordSpans() : catalog_(make_catalog()) {}
 
   std::vector<CatalogCandidate> search(std::string_view text) {
-    SpanSearchOptions options;
-    options.resolve.top_n = 10;
-    auto found = catalog_resolve_anywhere(catalog_, text, options, {});
-    EXPECT_TRUE(found) << found.error().message();
-    return found ? std::move(*found) : std::vector<CatalogCandidate>{};
+    return testing::search_anywhere(catalog_, text);
   }
 
   Catalog catalog_;

@@ -124,6 +124,14 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       {hit("South Korea", "southwest", "Sud Korea"), 0.75},     // an alias it does not spell
       {hit("Human Resources", "hr"), 0.75},                     // an initialism
       {hit("Moreau", "moore", std::nullopt, 0.4), 0.4},         // never raised
+      // A word that only starts the value's word is no typo of it.
+      {hit("Country", "count"), 0.75},
+      {hit("Showgirls", "show"), 0.75},
+      {hit("Liverpool", "live"), 0.75},
+      {hit("Manchester United", "man united"), 0.75},
+      // Numbers only as written.
+      {hit("Route 66", "route 67"), 0.75},
+      {hit("INV-2023-2994", "2023"), 0.75},
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> one{c.hit};

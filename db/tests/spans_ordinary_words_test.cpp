@@ -13,6 +13,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve_evidence_fixture.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 
 namespace korrimel::catalog {
@@ -26,17 +27,19 @@ TEST(WrittenWords, EachTokenKeepsTheWordItWasFoldedFrom) {
   const std::string_view text = "Sales? ok. Rock-n-Roll at \"Joe's.\" Now";
   const std::string folded = core::fold(text);
   const std::vector<std::string_view> tokens = core::split_white_space(folded);
+  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
+  ASSERT_TRUE(words);
   std::vector<std::string> seen;
-  for (const WrittenToken& w : written_tokens(text, tokens))
-    seen.push_back(std::string(w.word) + (w.opens_sentence ? " ^" : ""));
+  for (const WrittenWord* w : word_of_each_token(*words, tokens.size()))
+    seen.push_back(std::string(w->text) + (w->opens_sentence ? " ^" : ""));
   EXPECT_EQ(seen,
             (std::vector<std::string>{"Sales? ^", "ok. ^", "Rock-n-Roll ^", "Rock-n-Roll ^",
                                       "Rock-n-Roll ^", "at", "\"Joe's.\"", "\"Joe's.\"", "Now ^"}));
   // Tokens that do not come from the text trace to nothing.
   const std::vector<std::string_view> other{"sales", "data"};
-  EXPECT_TRUE(written_tokens("sales figures", other).empty());
-  EXPECT_TRUE(written_tokens("sales", other).empty());
-  EXPECT_TRUE(written_tokens("sales data more", other).empty());
+  EXPECT_FALSE(written_words("sales figures", other));
+  EXPECT_FALSE(written_words("sales", other));
+  EXPECT_FALSE(written_words("sales data more", other));
 }
 
 TEST(OrdinaryWords, TheReachOfAWordFollowsHowItIsWritten) {
@@ -117,6 +120,12 @@ TEST(OrdinaryWords, GuessesComeAfterEveryHitAndOutsideTheirAmbiguityMargin) {
   // Lowered alike, below the last hit by more than the margin, so the order is the scores'.
   EXPECT_GT(3.0 - ranked[2].ranking_score, CATALOG_AMBIGUITY_MARGIN);
   EXPECT_DOUBLE_EQ(ranked[2].ranking_score - ranked[3].ranking_score, 9.0 - 4.8);
+  // Word-for-word hits lead whatever their scores: the guesses stay below the lowest of them all.
+  Candidates led{hit("Boston", "boston", 3.0), hit("Salem Heights", "salem heights", 6.0)};
+  append_guesses(led, {hit("Datia", "data", 4.8)}, 10);
+  ASSERT_EQ(led.size(), 3u);
+  EXPECT_GT(3.0 - led[2].ranking_score, CATALOG_AMBIGUITY_MARGIN);
+  EXPECT_FALSE(annotate_catalog_ambiguity(led).within_margin[2]);
   // The cut to top_n holds, and guesses alone keep their scores.
   Candidates full{hit("Boston", "boston", 3.0)};
   append_guesses(full, {hit("Datia", "data", 4.8)}, 1);
@@ -125,6 +134,31 @@ TEST(OrdinaryWords, GuessesComeAfterEveryHitAndOutsideTheirAmbiguityMargin) {
   append_guesses(none, {hit("Datia", "data", 4.8), hit("Showgirls", "show", 9.0)}, 10);
   EXPECT_EQ(listed(none), (std::vector<std::string>{"Showgirls @show", "Datia @data"}));
   EXPECT_EQ(none[0].ranking_score, 9.0);
+}
+
+TEST(OrdinaryWords, AMistypedOrdinaryWordInALongerSpanIsAGuessToo) {
+  // 'sales data' is 'Salem Datia' word for word if a typo counts; resting on ordinary words that
+  // are only taken for mistyped ones, it is as much a guess as each word alone.
+  const CatalogCandidate typo = hit("Salem Datia", "sales data", 9.0);
+  ASSERT_TRUE(names_word_for_word(typo));
+  const auto kept = [](std::string_view text, CatalogCandidate c) {
+    const std::string folded = core::fold(text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    c.scored.confidence = 1.0;
+    Candidates hits{std::move(c)}, guesses;
+    OrdinaryWordSpans(text, tokens).keep_within_reach("sales data", hits, guesses);
+    return std::pair{listed(hits), guesses};
+  };
+  const auto [small_hits, small_guesses] = kept("sales data for boston", typo);
+  EXPECT_TRUE(small_hits.empty());
+  ASSERT_EQ(small_guesses.size(), 1u);
+  EXPECT_LE(small_guesses[0].scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE);
+  const auto [named_hits, named_guesses] = kept("sales data for Boston", typo);
+  EXPECT_TRUE(named_hits.empty());
+  EXPECT_TRUE(named_guesses.empty());
+  // Written as the value's words, it is kept.
+  EXPECT_EQ(kept("sales data for boston", hit("Sales Data", "sales data", 9.0)).first,
+            (std::vector<std::string>{"Sales Data @sales data"}));
 }
 
 // Places, departments, airlines, airports, films and genres; some values are ordinary words or
@@ -211,9 +245,13 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
       EXPECT_GE(x->scored.confidence, 0.9) << c.text << ": " << value;
       last_exact = std::max(last_exact, static_cast<std::size_t>(x - found.data()));
     }
+    const CandidateAmbiguity ambiguity = annotate_catalog_ambiguity(found);
     for (std::string_view value : c.guessed) {
       const CatalogCandidate* x = find(found, value);
       ASSERT_TRUE(x) << c.text << " lacks " << value;
+      // A mistyped name would be word for word ('data' for 'Datia'): a guess still never leads,
+      // nor competes with the first hit.
+      EXPECT_FALSE(ambiguity.within_margin[static_cast<std::size_t>(x - found.data())]) << c.text;
       EXPECT_LE(x->scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE) << c.text << ": " << value;
       EXPECT_GT(static_cast<std::size_t>(x - found.data()), last_exact) << c.text << ": " << value;
     }

@@ -36,6 +36,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/quantity_numbers.h"
 #include "spans/span_call.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
@@ -139,6 +140,8 @@ CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std:
         continue;
       scored.raw_score += *bonus;
       scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+      // A number names only part of its code.
+      scored.confidence = std::min(scored.confidence, PARTIAL_SPAN_MATCH_CONFIDENCE);
       CatalogCandidate c;
       c.preferred = match_preferred_target(context, catalog.resolve_index().joins(), keys);
       c.context = match_context_values(context.context_values, catalog.resolve_index().joins(),
@@ -163,9 +166,9 @@ CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std:
   return found;
 }
 
-// Whether the token at each position is a function word that names no value: the text is more
-// than one word, and the word is not written in two or more capitals inside a text with a small
-// letter.
+// Whether the token at each position names no value: a quantity, or a function word when the text
+// is more than one word and the word is not written in two or more capitals inside a text with a
+// small letter.
 std::vector<bool> literal_silent(std::string_view text,
                                  const std::vector<std::string_view>& tokens) {
   std::vector<std::string> written;
@@ -188,6 +191,8 @@ std::vector<bool> literal_silent(std::string_view text,
         known && std::ranges::any_of(written[i], [](char c) { return c >= 'a' && c <= 'z'; });
     silent[i] = !(small_letter && capitals >= 2 && !lower);
   }
+  const std::vector<bool> quantities = quantity_numbers(text, tokens);
+  for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
   return silent;
 }
 
@@ -280,7 +285,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         append(*got);
       }
       if (!any) continue;
-      rank_catalog_candidates(found, search.resolve.top_n, false);
+      rank_catalog_candidates(found, search.resolve.top_n, false, names_word_for_word);
       for (const CatalogCandidate& c : found) {
         if (!convinces(group.word_count, c)) continue;
         const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
@@ -292,7 +297,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
     }
   }
   drop_hits_on_exactly_named_words(found);
-  rank_catalog_candidates(found, search.resolve.top_n, true);
+  rank_catalog_candidates(found, search.resolve.top_n, true, names_word_for_word);
   append_guesses(found, std::move(guesses), search.resolve.top_n);
   return found;
 }
@@ -395,7 +400,7 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
     std::ranges::sort(found);
     EXPECT_EQ(found, c.found) << c.text;
     if (c.bonus == 0 || got.empty()) continue;
-    // The engine's own score, raised by the bonus; the confidence floored by it.
+    // The engine's own score, raised by the bonus.
     const CatalogCandidate& best = got.front();
     for (const ResolverField& field : catalog_.runtime().resolver_fields()) {
       if (field.table != best.table || field.field != best.field) continue;
@@ -403,21 +408,29 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
       ASSERT_FALSE(plain.candidates.empty());
       EXPECT_DOUBLE_EQ(best.scored.raw_score, plain.candidates.front().raw_score + c.bonus);
     }
-    EXPECT_GE(best.scored.confidence, std::min(0.78 + 0.04 * c.bonus, 0.93)) << c.text;
   }
-  // The bonus of 4 (ticker word naming the field) lifts the confidence to at least 0.93.
+  // A number names only part of its code: however strong the bonus, the hit is not confident.
   const Candidates sku = code_suffix_candidates("12345", "sku 12345");
   ASSERT_EQ(sku.size(), 2u);
-  for (const CatalogCandidate& c : sku) EXPECT_GE(c.scored.confidence, 0.93);
+  for (const CatalogCandidate& c : sku)
+    EXPECT_EQ(c.scored.confidence, PARTIAL_SPAN_MATCH_CONFIDENCE);
 }
 
 TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {
-  const Candidates found = search("12345 sku", options());
-  ASSERT_GE(found.size(), 2u);
   // The table sku_list earns the code suffix its extra point.
+  const Candidates found = search("sku no 12345", options());
+  ASSERT_GE(found.size(), 2u);
   EXPECT_EQ(targets(found)[0], "sku_list.sku=SKU-12345 @12345");
   EXPECT_EQ(targets(found)[1], "products.sku=SKU-12345 @12345");
   EXPECT_FALSE(found.front().scored.explanation);
+  // Both words name the code word for word: that hit of each table ranks first, confident.
+  const Candidates named = search("12345 sku", options());
+  ASSERT_EQ(named.size(), 2u);
+  for (const CatalogCandidate& c : named) {
+    EXPECT_EQ(c.value(), "SKU-12345");
+    EXPECT_EQ(c.matched_text, "12345 sku");
+    EXPECT_EQ(c.scored.confidence, 1.0);
+  }
   // Ordinary words around the number do not refute the code it names.
   const Candidates asked = search("invoice for sku 12345 please", options());
   ASSERT_EQ(asked.size(), 2u);

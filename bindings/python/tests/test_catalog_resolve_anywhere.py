@@ -60,11 +60,15 @@ def test_every_member_answers_alike(catalog, method):
 
 def test_a_bare_number_finds_its_code_through_the_words_around_it(catalog):
     for explain in (False, True):
-        top = catalog.resolve_anywhere("12345 sku", include_explanations=explain)[0]
+        top = catalog.resolve_anywhere("sku no 12345", include_explanations=explain)[0]
         assert (top["path"], top["value"], top["matched_text"]) == ("products.sku", "SKU-12345", "12345")
         # The code-suffix step asks the engine for no explanation.
         assert "explanation" not in top
-        assert top["confidence"] >= 0.93
+        # The number is only part of the code.
+        assert top["confidence"] == 0.75
+    # Written beside its number, the code is named word for word.
+    top = catalog.resolve_anywhere("12345 sku")[0]
+    assert (top["value"], top["matched_text"], top["confidence"]) == ("SKU-12345", "12345 sku", 1.0)
 
 
 @pytest.fixture(scope="module")

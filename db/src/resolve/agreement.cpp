@@ -114,8 +114,11 @@ bool numbers_disagree(const CallText& text, std::string_view value, bool matched
       core::qualifier_mismatch_guard(matched, value_folded))
     return true;
   const bool short_alias_match = matched_by_alias && text.matched_is_short;
-  // A letter-digit code beside a span of letters names no value of letters ('France 100k').
-  const bool codes_count = text.matched_has_digit || has_ascii_digit(value_folded);
+  // A letter-digit code beside a span of letters names no value of letters ('France 100k'). A
+  // value that is the span owns the span's numbers: the word after them makes no code of them
+  // ('Toy Story 3 by year', 'pg 13 from the 90s').
+  const bool codes_count = (text.matched_has_digit && value_folded != matched) ||
+                           (!text.matched_has_digit && has_ascii_digit(value_folded));
   const bool category_field =
       semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name);
   const auto contradicts = [&](const NumberContext& around) {

@@ -100,6 +100,31 @@ bool latin_script(std::string_view text) {
   return true;
 }
 
+// Two matched texts over the same words: equal, or every article-free word of one is a word of
+// the other ('rovers' and 'boston rovers'; not 'new york' and 'new delhi').
+bool over_same_words(std::string_view a_folded, const std::vector<std::string_view>& a_words,
+                     std::string_view b_folded, const std::vector<std::string_view>& b_words) {
+  if (a_folded == b_folded) return true;
+  if (a_words.empty() || b_words.empty()) return false;
+  const auto all_in = [](const std::vector<std::string_view>& some,
+                         const std::vector<std::string_view>& all) {
+    return std::ranges::all_of(
+        some, [&](std::string_view w) { return std::ranges::find(all, w) != all.end(); });
+  };
+  return all_in(a_words, b_words) || all_in(b_words, a_words);
+}
+
+// The candidates of `by` under `key` that the visit is asked about, `i` itself left out.
+using IndexesBy = std::map<std::string_view, std::vector<std::size_t>>;
+
+template <typename Visit>
+void visit_under(const IndexesBy& by, std::string_view key, std::size_t i, Visit&& visit) {
+  const auto it = by.find(key);
+  if (it == by.end()) return;
+  for (const std::size_t j : it->second)
+    if (j != i) visit(j);
+}
+
 std::size_t word_count(std::string_view text) {
   std::size_t n = 0;
   core::for_each_white_space_word(text, [&](std::string_view) { ++n; });
@@ -118,8 +143,9 @@ struct CandidateFacts {
   const FieldFacts* field = nullptr;
   std::string value_folded;
   std::string matched_folded;
-  std::size_t matched_words = 0;  // of the unfolded matched text
-  std::size_t value_words = 0;    // of the unfolded value
+  std::size_t matched_words = 0;                  // of the unfolded matched text
+  std::size_t value_words = 0;                    // of the unfolded value
+  std::vector<std::string_view> matched_content;  // article-free words of matched_folded
   bool names_field_kind = false;
   bool names_target_kind = false;
   bool entity_span = false;
@@ -132,10 +158,12 @@ struct ListFacts {
   std::map<std::string_view, std::size_t> named_entity_values;  // folded value -> candidates
   std::map<std::pair<std::string_view, std::string_view>, std::size_t> exact_codes;  // (table,
                                                                                      // matched)
-  std::size_t entity_spans = 0;
-  // The two largest matched-text word counts among entity-span candidates.
-  std::size_t span_words_first = 0;
-  std::size_t span_words_second = 0;
+  // The entity-span candidates by their folded matched text and by each of its article-free
+  // words: a candidate is weighed only against the entity spans over its own words (every
+  // candidate of one resolution has the same text; in a span search, other spans name other
+  // things).
+  IndexesBy entity_spans_by_text;
+  IndexesBy entity_spans_by_word;
 };
 
 // Keyed by table, field and type: the type decides whether a field names things.
@@ -159,6 +187,7 @@ std::vector<CandidateFacts> candidate_facts(const std::vector<CatalogCandidate>&
     f.value_folded = core::fold(c.value());
     f.matched_folded = core::fold(c.matched_text);
     f.matched_words = word_count(c.matched_text);
+    f.matched_content = article_free_tokens(f.matched_folded);
     f.value_words = word_count(c.value());
     f.names_field_kind = names_kind(f.matched_folded, std::nullopt, field.field_key);
     f.names_target_kind = names_kind(f.matched_folded, field.table_key, field.field_key);
@@ -181,16 +210,35 @@ ListFacts list_facts(const std::vector<CatalogCandidate>& candidates,
     if (f.field->named_entity) ++list.named_entity_values[f.value_folded];
     if (f.exact_code) ++list.exact_codes[{candidates[i].table, f.matched_folded}];
     if (f.entity_span) {
-      ++list.entity_spans;
-      if (f.matched_words > list.span_words_first) {
-        list.span_words_second = list.span_words_first;
-        list.span_words_first = f.matched_words;
-      } else if (f.matched_words > list.span_words_second) {
-        list.span_words_second = f.matched_words;
-      }
+      list.entity_spans_by_text[f.matched_folded].push_back(i);
+      for (std::string_view word : f.matched_content) list.entity_spans_by_word[word].push_back(i);
     }
   }
   return list;
+}
+
+// The entity spans beside candidate `i`: whether there is one besides itself over its words, and
+// the largest matched-text word count among them.
+struct SpansBeside {
+  bool any = false;
+  std::size_t most_words = 0;
+};
+
+SpansBeside spans_beside(std::size_t i, const std::vector<CandidateFacts>& facts,
+                         const ListFacts& list) {
+  SpansBeside beside;
+  const CandidateFacts& f = facts[i];
+  const auto add = [&](std::size_t j) {
+    if (!over_same_words(f.matched_folded, f.matched_content, facts[j].matched_folded,
+                         facts[j].matched_content))
+      return;
+    beside.any = true;
+    beside.most_words = std::max(beside.most_words, facts[j].matched_words);
+  };
+  visit_under(list.entity_spans_by_text, f.matched_folded, i, add);
+  for (std::string_view word : f.matched_content)
+    visit_under(list.entity_spans_by_word, word, i, add);
+  return beside;
 }
 
 template <typename Map, typename Key>
@@ -201,16 +249,15 @@ std::size_t count_in(const Map& map, const Key& key) {
 
 // The candidate's score with each of its penalties added in turn: one sum of the penalties added
 // at once could round differently.
-double penalized_score(const CatalogCandidate& c, const CandidateFacts& f, const ListFacts& list) {
+double penalized_score(const CatalogCandidate& c, std::size_t i,
+                       const std::vector<CandidateFacts>& facts, const ListFacts& list) {
+  const CandidateFacts& f = facts[i];
   // How many other candidates share a trait with this one: the list's count less itself.
   const std::size_t other_exact_codes =
       count_in(list.exact_codes,
                std::pair<std::string_view, std::string_view>(c.table, f.matched_folded)) -
       (f.exact_code ? 1 : 0);
-  const std::size_t other_spans = list.entity_spans - (f.entity_span ? 1 : 0);
-  const std::size_t other_span_words = f.entity_span && f.matched_words == list.span_words_first
-                                           ? list.span_words_second
-                                           : list.span_words_first;
+  const SpansBeside spans = spans_beside(i, facts, list);
   const bool shared_value = count_in(list.named_entity_values, std::string_view(f.value_folded)) -
                                 (f.field->named_entity ? 1 : 0) >
                             0;
@@ -221,11 +268,11 @@ double penalized_score(const CatalogCandidate& c, const CandidateFacts& f, const
       other_exact_codes > 0)
     score += p.alias_beside_exact_code;
   if (c.semantic_type == ST::Location && c.matched_by_alias() && f.matched_words <= 2 &&
-      !f.names_field_kind && other_spans > 0 && other_span_words > f.matched_words)
+      !f.names_field_kind && spans.any && spans.most_words > f.matched_words)
     score += p.short_location_alias_beside_longer_span;
   if (c.semantic_type != ST::Code && f.value_folded == f.matched_folded &&
       !looks_like_short_code(c.matched_text) && f.value_words <= 2 &&
-      (c.semantic_type != ST::EntityName || f.field->attribute) && other_spans > 0)
+      (c.semantic_type != ST::EntityName || f.field->attribute) && spans.any)
     score += p.plain_value_beside_span;
   if (c.matched_by_alias() && !f.names_target_kind) {
     const bool evidenced =
@@ -256,6 +303,47 @@ bool ranks_before(const CatalogCandidate& a, const CatalogCandidate& b) {
   return std::tie(a.table, a.field, a.value()) < std::tie(b.table, b.field, b.value());
 }
 
+// Moves the leading candidates of a ranked list before the others, each part in rank order. A
+// candidate ranked above a leading one of another value over the same words is the better reading
+// of those words and leads as well, unless its value has a leading instance of its own (in any
+// field): then it is only a weaker instance of that.
+void lead_first(std::vector<CatalogCandidate>& candidates, bool (*leads)(const CatalogCandidate&)) {
+  const std::size_t n = candidates.size();
+  std::vector<bool> first(n);
+  std::vector<std::string> folded(n), values(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    first[i] = leads(candidates[i]);
+    folded[i] = core::fold(candidates[i].matched_text);
+    values[i] = core::fold(candidates[i].value());
+  }
+  std::vector<std::vector<std::string_view>> words(n);
+  std::set<std::string_view> named;  // values with a leading instance
+  for (std::size_t i = 0; i < n; ++i) {
+    words[i] = article_free_tokens(folded[i]);
+    if (first[i]) named.insert(values[i]);
+  }
+  IndexesBy leading_by_text, leading_by_word;
+  for (std::size_t i = n; i-- > 0;) {
+    const auto promote = [&](std::size_t j) {
+      first[i] = first[i] || (values[i] != values[j] &&
+                              over_same_words(folded[i], words[i], folded[j], words[j]));
+    };
+    if (!first[i] && !named.contains(values[i])) {
+      visit_under(leading_by_text, folded[i], i, promote);
+      for (std::string_view word : words[i]) visit_under(leading_by_word, word, i, promote);
+    }
+    if (!first[i]) continue;
+    leading_by_text[folded[i]].push_back(i);
+    for (std::string_view word : words[i]) leading_by_word[word].push_back(i);
+  }
+  std::vector<CatalogCandidate> ordered;
+  ordered.reserve(n);
+  for (const bool part : {true, false})
+    for (std::size_t i = 0; i < n; ++i)
+      if (first[i] == part) ordered.push_back(std::move(candidates[i]));
+  candidates = std::move(ordered);
+}
+
 }  // namespace
 
 bool is_attribute_field_name(std::string_view field_name) {
@@ -284,16 +372,17 @@ std::uint64_t count_overlapping_words(std::string_view a, std::string_view b) {
 }
 
 void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uint64_t top_n,
-                             bool apply_penalties) {
+                             bool apply_penalties, bool (*leads)(const CatalogCandidate&)) {
   if (apply_penalties && !candidates.empty()) {
     FieldFactsByField fields;
     const std::vector<CandidateFacts> facts = candidate_facts(candidates, fields);
     const ListFacts list = list_facts(candidates, facts);
     // The facts read no score, so scores may change while they are in use.
     for (std::size_t i = 0; i < candidates.size(); ++i)
-      candidates[i].ranking_score = penalized_score(candidates[i], facts[i], list);
+      candidates[i].ranking_score = penalized_score(candidates[i], i, facts, list);
   }
   std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
+  if (leads) lead_first(candidates, leads);
   // Decide what stays before anything moves: the views in `seen` point into the list.
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
   std::vector<bool> keep(candidates.size(), false);
@@ -322,7 +411,10 @@ CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate
   std::vector<AmbiguityEntry> entries;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const CatalogCandidate& c = candidates[i];
-    bool flagged = i == 0 || top.ranking_score - c.ranking_score <= CATALOG_AMBIGUITY_MARGIN;
+    // A list may rank a lower score first (a span search ranks hits that name their span word for
+    // word first): a candidate competes when its score is this close on either side.
+    bool flagged =
+        i == 0 || std::fabs(top.ranking_score - c.ranking_score) <= CATALOG_AMBIGUITY_MARGIN;
     if (!flagged && (c.table != top.table || c.field != top.field) && !top_value.empty() &&
         core::fold(c.value()) == top_value && core::fold(c.matched_text) == top_matched &&
         std::fabs(top.scored.raw_score - c.scored.raw_score) <= CATALOG_AMBIGUITY_MARGIN)
@@ -353,7 +445,7 @@ std::vector<std::string> ambiguity_reasons(const std::vector<AmbiguityEntry>& en
       field_role = true;
       if (!reference_value.empty() && core::fold(e.value) == reference_value) same_value = true;
     }
-    if (margin >= reference.score - e.score) score_tie = true;
+    if (margin >= std::fabs(reference.score - e.score)) score_tie = true;
   }
   std::vector<std::string> kinds;
   if (field_role) kinds.emplace_back("field_role");

@@ -23,22 +23,20 @@ bool has_code_shape(std::string_view value) {
   return hyphen && letter && digit;
 }
 
-// Some word of the folded value is the code, or, for a code of four or more characters, has its
-// canonical digits ('001234' anchors '1234').
+// The last number word of the folded value is the code, or, for a code of four or more
+// characters, has its canonical digits ('001234' anchors '1234'). A number inside a code is no
+// suffix of it: '2023' does not name 'INV-2023-2994'.
 bool value_anchors_code(std::string_view code, std::string_view value_folded) {
+  std::string_view last;
+  core::for_each_white_space_word(value_folded, [&](std::string_view word) {
+    if (std::ranges::all_of(word, core::is_ascii_digit)) last = word;
+  });
+  if (last.empty()) return false;
+  if (last == code) return true;
   const std::optional<std::string> code_digits =
       code.size() >= 4 ? core::canonical_digits(code) : std::nullopt;
-  bool anchored = false;
-  core::for_each_white_space_word(value_folded, [&](std::string_view word) {
-    if (anchored) return;
-    if (word == code) {
-      anchored = true;
-    } else if (code_digits && core::scalar_count(word) >= 4) {
-      const std::optional<std::string> digits = core::canonical_digits(word);
-      anchored = digits && *digits == *code_digits;
-    }
-  });
-  return anchored;
+  if (!code_digits || core::scalar_count(last) < 4) return false;
+  return core::canonical_digits(last) == code_digits;
 }
 
 // Equal, or one is the singular of the other.

@@ -30,8 +30,8 @@ struct CodeSuffixFieldNames {
   std::span<const std::string> field_words;  // words of field_key
 };
 
-// The bonus (2.0 to 5.0) for a value stored with a hyphen, a letter and a digit whose folded
-// words carry the code, when the context words name its field, table or kind; none otherwise.
+// The bonus (2.0 to 5.0) for a value stored with a hyphen, a letter and a digit whose last number
+// word is the code, when the context words name its field, table or kind; none otherwise.
 std::optional<double> code_suffix_score(std::string_view code, std::string_view value,
                                         std::string_view value_folded,
                                         const CodeSuffixFieldNames& names,

@@ -1,6 +1,7 @@
 #include "spans/function_word_spans.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "spans/written_words.h"
 #include "text/function_words.h"
@@ -24,11 +25,16 @@ std::vector<bool> silent_function_words(std::string_view text,
                                         std::span<const std::string_view> tokens) {
   std::vector<bool> silent(tokens.size(), false);
   if (tokens.size() < 2) return silent;
-  const std::vector<WrittenToken> written = written_tokens(text, tokens);
+  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
+  if (!words) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = is_function_word(tokens[i]);
+    return silent;
+  }
+  const std::vector<const WrittenWord*> written = word_of_each_token(*words, tokens.size());
   const bool mixed_case = std::ranges::any_of(text, is_ascii_lower);
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (!is_function_word(tokens[i])) continue;
-    silent[i] = !(!written.empty() && mixed_case && written_in_capitals(written[i].word));
+    silent[i] = !(mixed_case && written_in_capitals(written[i]->text));
   }
   return silent;
 }

@@ -13,10 +13,10 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
-#include "text/singular_form.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
+#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -38,19 +38,22 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens) {
   std::vector<WordReach> reach(tokens.size(), WordReach::Full);
   if (tokens.size() < 2) return reach;
-  const std::vector<WrittenToken> written = written_tokens(text, tokens);
+  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
+  const std::vector<const WrittenWord*> written =
+      words ? word_of_each_token(*words, tokens.size()) : std::vector<const WrittenWord*>{};
   const bool small_letters = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
   // The writer marks names with capitals: some word that opens no sentence has one.
   const bool capitals_mark_names =
-      small_letters && std::ranges::any_of(written, [](const WrittenToken& w) {
-        return !w.opens_sentence && has_capital(w.word) && !capital_by_rule(w.word);
+      small_letters && words && std::ranges::any_of(*words, [](const WrittenWord& w) {
+        return w.token_count > 0 && !w.opens_sentence && has_capital(w.text) &&
+               !capital_by_rule(w.text);
       });
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (!is_english_word(tokens[i])) continue;
     if (written.empty()) {
       reach[i] = WordReach::Guess;
-    } else if (has_capital(written[i].word)) {
-      const bool made_a_name = small_letters && !written[i].opens_sentence;
+    } else if (has_capital(written[i]->text)) {
+      const bool made_a_name = small_letters && !written[i]->opens_sentence;
       reach[i] = made_a_name ? WordReach::Full : WordReach::Guess;
     } else {
       reach[i] = capitals_mark_names ? WordReach::Named : WordReach::Guess;
@@ -89,10 +92,18 @@ WordReach OrdinaryWordSpans::hit_reach(std::span<const std::string_view> words,
                                        const CatalogCandidate& hit) {
   if (names_as_written(hit)) return WordReach::Full;
   if (words.size() == 1) return reach.front();
-  if (matches_word_for_word(hit)) return WordReach::Full;
   const std::string named =
       core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
   const std::vector<std::string_view> named_words = article_free_tokens(named);
+  // Word for word, unless an ordinary word of lesser reach is only taken for a mistyped word of
+  // the value: that is as much a guess as in a span of its own.
+  const auto as_written = [&](std::size_t i) {
+    return reach[i] == WordReach::Full || article_free_tokens(words[i]).empty() ||
+           std::ranges::find(named_words, words[i]) != named_words.end();
+  };
+  bool all_as_written = true;
+  for (std::size_t i = 0; i < words.size(); ++i) all_as_written = all_as_written && as_written(i);
+  if (all_as_written && matches_word_for_word(hit)) return WordReach::Full;
   std::optional<WordReach> widest;
   for (std::size_t i = 0; i < words.size(); ++i)
     if (std::ranges::any_of(named_words,
@@ -144,9 +155,12 @@ void append_guesses(std::vector<CatalogCandidate>& ranked, std::vector<CatalogCa
   });
   if (guesses.empty()) return;
   if (!ranked.empty()) {
+    // Word-for-word hits lead whatever their scores, so the lowest score need not be the last.
     // Tested as the ambiguity test computes it, so that no rounding leaves a guess in the margin.
-    double ceiling = ranked.back().ranking_score - CATALOG_AMBIGUITY_MARGIN;
-    while (ranked.back().ranking_score - ceiling <= CATALOG_AMBIGUITY_MARGIN)
+    const double lowest =
+        std::ranges::min(ranked, {}, &CatalogCandidate::ranking_score).ranking_score;
+    double ceiling = lowest - CATALOG_AMBIGUITY_MARGIN;
+    while (lowest - ceiling <= CATALOG_AMBIGUITY_MARGIN)
       ceiling = std::nextafter(ceiling, -std::numeric_limits<double>::infinity());
     const double lowered = std::max(0.0, guesses.front().ranking_score - ceiling);
     for (CatalogCandidate& guess : guesses)

@@ -67,7 +67,7 @@ class OrdinaryWordSpans {
 // Appends the guesses to the hits (ranked, cut to `top_n`, exactly named words already dropped):
 // ranked among themselves, without those whose words exact hits all name or on a value already
 // found, their ranking scores lowered alike where needed to stay more than the ambiguity margin
-// below the last hit's, and the list cut to `top_n` again.
+// below every hit's, and the list cut to `top_n` again.
 void append_guesses(std::vector<CatalogCandidate>& ranked, std::vector<CatalogCandidate> guesses,
                     std::uint64_t top_n);
 

@@ -72,7 +72,6 @@ std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std:
   for (core::ScoredCandidate& scored : answer.candidates)
     if (!contradicts_text(span, field, scored))
       candidates.push_back(record(selected, span, std::move(scored)));
-  // The code suffix of a number sets its own confidence; a resolution's hit earns its own here.
   cap_partial_match_confidence(candidates);
   return candidates;
 }
@@ -104,6 +103,8 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
                  std::min(w.confidence_base + w.confidence_per_bonus * *bonus, w.confidence_cap));
     candidates.push_back(record(selected, span, std::move(scored)));
   }
+  // A number names only part of its code: however sure the suffix, the hit is not word for word.
+  cap_partial_match_confidence(candidates);
   return candidates;
 }
 

@@ -70,7 +70,8 @@ class SpanCall {
   std::vector<std::string_view> code_suffix_context(const CallText& span) const;
 
   // The anchor-token candidates of the selected field `k` that the span's context words point
-  // at, raised by their code-suffix bonus: unranked. Call only when resolve_error() is empty.
+  // at, raised by their code-suffix bonus, their confidence at most the partial cap: unranked.
+  // Call only when resolve_error() is empty.
   std::vector<CatalogCandidate> code_suffix_field(const CallText& span, std::size_t k,
                                                   std::span<const std::string_view> words) const;
 

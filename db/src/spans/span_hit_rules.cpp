@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "spans/span_groups.h"
@@ -19,10 +20,20 @@ bool in_with_plural(std::string_view word, const std::unordered_set<std::string>
   return word.ends_with("ies") && has(std::string(word.substr(0, word.size() - 3)) + "y");
 }
 
-bool all_near_some(const std::vector<std::string_view>& words,
-                   const std::vector<std::string_view>& others) {
+// The same word, or the same word mistyped (within one edit in five); a number only as written.
+bool same_word_typos_aside(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  const auto number = [](std::string_view w) {
+    return std::ranges::all_of(w, core::is_ascii_digit);
+  };
+  return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= 0.8;
+}
+
+bool all_alike_some(const std::vector<std::string_view>& words,
+                    const std::vector<std::string_view>& others) {
   return std::ranges::all_of(words, [&](std::string_view w) {
-    return std::ranges::any_of(others, [&](std::string_view o) { return tokens_near_match(w, o); });
+    return std::ranges::any_of(others,
+                               [&](std::string_view o) { return same_word_typos_aside(w, o); });
   });
 }
 
@@ -108,13 +119,17 @@ bool matches_word_for_word(const CatalogCandidate& candidate) {
   const std::string named = core::fold(
       candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
   const std::vector<std::string_view> words = article_free_tokens(named);
-  return !matched.empty() && !words.empty() && all_near_some(matched, words) &&
-         all_near_some(words, matched);
+  return !matched.empty() && !words.empty() && all_alike_some(matched, words) &&
+         all_alike_some(words, matched);
+}
+
+bool names_word_for_word(const CatalogCandidate& candidate) {
+  return names_exactly(candidate) || matches_word_for_word(candidate);
 }
 
 void cap_partial_match_confidence(std::vector<CatalogCandidate>& candidates) {
   for (CatalogCandidate& c : candidates)
-    if (!names_exactly(c) && !matches_word_for_word(c))
+    if (!names_word_for_word(c))
       c.scored.confidence = std::min(c.scored.confidence, PARTIAL_SPAN_MATCH_CONFIDENCE);
 }
 

@@ -41,11 +41,16 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 // Removes the hits that are not exact and whose matched words are all words of exact hits.
 void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates);
 
-// Every word of the matched text near-matches a word of the value (or of the alias it was
-// matched through) and every word of that text near-matches a word of the matched text.
+// Every word of the matched text is a word of the value (or of the alias it was matched through)
+// and every word of that text a word of the matched text, typos aside: a number only as written,
+// and a word that only starts another ('count', 'country') is not that word.
 bool matches_word_for_word(const CatalogCandidate& candidate);
 
-// Caps the confidence of every hit that is neither exact nor a word-for-word match.
+// The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
+// over other words, and only such a hit keeps a confidence above the partial cap.
+bool names_word_for_word(const CatalogCandidate& candidate);
+
+// Caps the confidence of every hit that does not name its span word for word.
 void cap_partial_match_confidence(std::vector<CatalogCandidate>& candidates);
 
 }  // namespace korrimel::catalog

@@ -20,6 +20,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/quantity_numbers.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
 
@@ -153,9 +154,12 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // Every span's resolutions would fail alike; the first span's would fail first.
     if (std::optional<CatalogError> error = call.resolve_error())
       return std::unexpected(std::move(*error));
-    // A function word alone names no value; the words of a convincing match are not searched
-    // again, so shorter spans inside it cannot crowd it out, while the other words still are.
-    const std::vector<bool> silent = silent_function_words(text, tokens);
+    // A function word or a quantity alone names no value; the words of a convincing match are
+    // not searched again, so shorter spans inside it cannot crowd it out, while the other words
+    // still are.
+    std::vector<bool> silent = silent_function_words(text, tokens);
+    const std::vector<bool> quantities = quantity_numbers(text, tokens);
+    for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
     const OrdinaryWordSpans ordinary(text, tokens);
     std::vector<bool> covered(tokens.size(), false);
     const auto searched = [&](const std::string& span, std::size_t word_count) {
@@ -196,7 +200,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
         ordinary.keep_within_reach(group.spans[s], by_span[s], guesses);
         append(found, std::move(by_span[s]));
       }
-      rank_catalog_candidates(found, top_n, false);
+      rank_catalog_candidates(found, top_n, false, names_word_for_word);
       cover_convincing_matches(group.word_count, found, tokens, covered);
       return std::ranges::all_of(covered, std::identity{});
     };
@@ -210,7 +214,10 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   }
   drop_hits_on_exactly_named_words(found);
-  rank_catalog_candidates(found, top_n, true);
+  // A hit that names its span word for word ranks above every guess at what other words may
+  // stand for, whatever the penalties made of its score; a longer name they rank above it over
+  // its own words stays with it. Guesses on ordinary words come after all of them.
+  rank_catalog_candidates(found, top_n, true, names_word_for_word);
   append_guesses(found, std::move(guesses), top_n);
   return found;
 }

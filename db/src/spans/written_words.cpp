@@ -1,5 +1,6 @@
 #include "spans/written_words.h"
 
+#include <algorithm>
 #include <string>
 
 #include "korrimel/core/normalize/fold.h"
@@ -17,21 +18,34 @@ bool ends_sentence(std::string_view word) {
 
 }  // namespace
 
-std::vector<WrittenToken> written_tokens(std::string_view text,
-                                         std::span<const std::string_view> tokens) {
-  std::vector<WrittenToken> written;
-  written.reserve(tokens.size());
+std::optional<std::vector<WrittenWord>> written_words(std::string_view text,
+                                                      std::span<const std::string_view> tokens) {
+  std::vector<WrittenWord> words;
+  std::size_t next = 0;
   bool traced = true, opens = true;
   core::for_each_white_space_word(text, [&](std::string_view word) {
+    if (!traced) return;
+    WrittenWord written{word, next, 0, opens};
     const std::string folded = core::fold(word);
     core::for_each_white_space_word(folded, [&](std::string_view token) {
-      traced = traced && written.size() < tokens.size() && tokens[written.size()] == token;
-      if (traced) written.push_back({word, opens});
+      traced = traced && next < tokens.size() && tokens[next] == token;
+      ++next;
+      ++written.token_count;
     });
+    words.push_back(written);
     opens = ends_sentence(word);
   });
-  if (!traced || written.size() != tokens.size()) written.clear();
-  return written;
+  if (!traced || next != tokens.size()) return std::nullopt;
+  return words;
+}
+
+std::vector<const WrittenWord*> word_of_each_token(const std::vector<WrittenWord>& words,
+                                                   std::size_t token_count) {
+  std::vector<const WrittenWord*> of_token(token_count, nullptr);
+  for (const WrittenWord& word : words)
+    std::fill_n(of_token.begin() + static_cast<std::ptrdiff_t>(word.first_token), word.token_count,
+                &word);
+  return of_token;
 }
 
 }  // namespace korrimel::catalog

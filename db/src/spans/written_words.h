@@ -1,21 +1,31 @@
-// The words of a text as written, one for each token of its fold: what the letter case of a token
-// says is read from them. Pure.
+// The words of a text as written, each with the tokens it folds to, so that a rule over the
+// folded tokens can read how a word was written: its letter case, whether it opens a sentence, a
+// '%' or a '$' that folding drops. Pure.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace korrimel::catalog {
 
-struct WrittenToken {
-  std::string_view word;  // the written word the token was folded from, a view into the text
-  bool opens_sentence;    // the word opens the text or follows one that ends a sentence
+struct WrittenWord {
+  std::string_view text;        // a view of the text, between runs of white space
+  std::size_t first_token = 0;  // its tokens are tokens[first_token, first_token + token_count)
+  std::size_t token_count = 0;  // none for a word that folds away ('%', '-')
+  bool opens_sentence = false;  // it opens the text or follows a word that ends a sentence
 };
 
-// One per token, in order: folding the text's written words one by one gives the tokens. Empty
-// when it does not, so no token can be traced to its written word.
-std::vector<WrittenToken> written_tokens(std::string_view text,
-                                         std::span<const std::string_view> tokens);
+// The written words of `text` in order, when folding them one by one gives `tokens` (the words of
+// the folded text); none when it does not, so no token can be traced to its written word.
+std::optional<std::vector<WrittenWord>> written_words(std::string_view text,
+                                                      std::span<const std::string_view> tokens);
+
+// The written word of each token, in token order: `words` as written_words gives them for
+// `token_count` tokens.
+std::vector<const WrittenWord*> word_of_each_token(const std::vector<WrittenWord>& words,
+                                                   std::size_t token_count);
 
 }  // namespace korrimel::catalog

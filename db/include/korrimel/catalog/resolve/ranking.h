@@ -52,9 +52,15 @@ bool query_names_target_kind(std::string_view text, std::string_view table_name,
 // Words of b met by a word of a: equal, or a prefix of at least 4 bytes of one another.
 std::uint64_t count_overlapping_words(std::string_view a, std::string_view b);
 
-// Penalties (when asked), stable sort, de-duplication and the cut, in place.
+// Penalties (when asked), stable sort, de-duplication and the cut, in place. With `leads`, the
+// candidates it holds for come first, before the de-duplication and the cut, and with them every
+// candidate ranked above one of them of another folded value over the same words (equal matched
+// texts, or one's words all among the other's): the better reading of those words, unless its
+// own folded value has a leading candidate. Each part keeps its rank order; `leads` is asked once
+// per candidate.
 void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uint64_t top_n,
-                             bool apply_penalties);
+                             bool apply_penalties,
+                             bool (*leads)(const CatalogCandidate&) = nullptr);
 
 CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate>& candidates);
 

@@ -1,0 +1,146 @@
+"""What resolve_anywhere puts first and how sure it says it is: a value the text names exactly
+before a guess from an ordinary word, no confidence of 1.0 for a hit that only starts like its
+span, values that end in a number kept whole, and numbers written as quantities naming no code."""
+import sqlite3
+
+import pytest
+
+from korrimel import index_sqlite
+
+
+@pytest.fixture(scope="module")
+def media(tmp_path_factory):
+    """Artists, labels, albums with a genre, movies with a rating, clubs and invoice codes."""
+    path = tmp_path_factory.mktemp("ranking") / "media.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE artists (artist_id INTEGER PRIMARY KEY, name TEXT);
+        CREATE TABLE labels (label_id INTEGER PRIMARY KEY, label_name TEXT);
+        CREATE TABLE albums (album_id INTEGER PRIMARY KEY, title TEXT, genre TEXT,
+                             artist_id INTEGER REFERENCES artists(artist_id),
+                             label_id INTEGER REFERENCES labels(label_id), sales INTEGER);
+        CREATE TABLE movies (movie_id INTEGER PRIMARY KEY, title TEXT, rating TEXT, release_year INTEGER);
+        CREATE TABLE clubs (club_id INTEGER PRIMARY KEY, club TEXT);
+        CREATE TABLE invoices (invoice_id INTEGER PRIMARY KEY, invoice_code TEXT, total REAL);
+    """)
+    artists = ["AC/DC", "Queen", "Radiohead", "Nirvana", "Coldplay", "Adele", "Drake", "Eminem", "Oasis", "Blur"]
+    db.executemany("INSERT INTO artists (name) VALUES (?)", [(a,) for a in artists])
+    labels = ["Top Dawg", "Top Dawg Entertainment", "Def Jam", "Atlantic Records", "Sub Pop", "Warp", "Motown"]
+    db.executemany("INSERT INTO labels (label_name) VALUES (?)", [(label,) for label in labels])
+    genres = ["Rock", "Pop", "Hip Hop", "Jazz", "Country", "Electronic"]
+    titles = ["Back in Black", "Nevermind", "OK Computer", "Thriller", "Rumours", "Abbey Road", "Blue",
+              "Purple Rain", "Kind of Blue", "Live at Leeds", "Graceland", "Parklife"]
+    db.executemany("INSERT INTO albums (title, genre, artist_id, label_id, sales) VALUES (?, ?, ?, ?, ?)",
+                   [(t, genres[i % len(genres)], i % len(artists) + 1, i % len(labels) + 1, 1000 * i)
+                    for i, t in enumerate(titles)])
+    movies = [("Toy Story", "G", 1995), ("Toy Story 2", "G", 1999), ("Toy Story 3", "G", 2010),
+              ("Schindler's List", "R", 1993), ("Showgirls", "NC-17", 1995), ("Jurassic Park", "PG-13", 1993),
+              ("Titanic", "PG-13", 1997), ("Apollo 13", "PG", 1995), ("Blade Runner 2049", "R", 2017),
+              ("Frozen", "PG", 2013), ("Heat", "R", 1995), ("The Matrix", "R", 1999), ("Rocky", "PG", 1976)]
+    db.executemany("INSERT INTO movies (title, rating, release_year) VALUES (?, ?, ?)", movies)
+    db.executemany("INSERT INTO clubs (club) VALUES (?)", [(c,) for c in ["Liverpool", "Arsenal", "Chelsea", "Everton"]])
+    db.executemany("INSERT INTO invoices (invoice_code, total) VALUES (?, 1.0)",
+                   [(f"INV-{2022 + i % 3}-{2990 + i}",) for i in range(30)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+@pytest.fixture(scope="module")
+def coded(tmp_path_factory):
+    """Sectors and wards whose codes are small numbers, stocks and admissions that refer to them."""
+    path = tmp_path_factory.mktemp("ranking") / "coded.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE sectors (sector_code TEXT PRIMARY KEY, sector_name TEXT);
+        CREATE TABLE stocks (ticker TEXT PRIMARY KEY, company TEXT, sector_code TEXT REFERENCES sectors(sector_code));
+        CREATE TABLE wards (ward_code TEXT PRIMARY KEY, ward_name TEXT);
+        CREATE TABLE admissions (admission_id INTEGER PRIMARY KEY, ward_code TEXT REFERENCES wards(ward_code),
+                                 drug TEXT, age INTEGER);
+    """)
+    db.executemany("INSERT INTO sectors VALUES (?, ?)",
+                   [("10", "Energy"), ("15", "Materials"), ("20", "Industrials"), ("30", "Consumer Staples"),
+                    ("35", "Health Care"), ("40", "Financials"), ("45", "Information Technology")])
+    db.executemany("INSERT INTO stocks VALUES (?, ?, ?)",
+                   [("XOM", "Exxon Mobil", "10"), ("AAPL", "Apple", "45"), ("JPM", "JPMorgan Chase", "40"),
+                    ("PFE", "Pfizer", "35"), ("CAT", "Caterpillar", "20"), ("KO", "Coca-Cola", "30")])
+    wards = ["70", "71", "12", "105"]
+    db.executemany("INSERT INTO wards VALUES (?, ?)",
+                   list(zip(wards, ["Cardiology", "Oncology", "Maternity", "Geriatrics"])))
+    drugs = ["Metformin", "Insulin", "Aspirin", "Warfarin"]
+    db.executemany("INSERT INTO admissions (ward_code, drug, age) VALUES (?, ?, ?)",
+                   [(wards[i % 4], drugs[i % 4], 20 + i) for i in range(40)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize(("text", "named", "guess"), [
+    # An alias written as the artist is ('acdc') beside a title that only holds the word 'list'.
+    ("list albums by acdc", "AC/DC", "Schindler's List"),
+    # A genre named exactly beside a label that only starts with 'top'.
+    ("top 5 hip hop albums by sales", "Hip Hop", "Top Dawg"),
+    # Written in small letters beside a capital, 'top' names only what it spells: no guess.
+    ("top 5 Hip Hop albums by sales", "Hip Hop", None),
+])
+def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess):
+    found = media.resolve_anywhere(text)
+    assert found[0]["value"] == named and found[0]["confidence"] == 1.0
+    others = {c["value"]: c for c in found[1:]}
+    if guess is None:
+        assert "Top Dawg" not in others
+    else:
+        # A guess at an ordinary word is weak, however close its spelling to the value's.
+        assert others[guess]["confidence"] <= 0.5
+    # No guess at other words comes before a hit that names its span word for word.
+    confident = [c["confidence"] > 0.75 for c in found]
+    assert confident == sorted(confident, reverse=True)
+    # A guess scored above the exact hit does not make the answer ambiguous.
+    assert not media.resolve_anywhere_response(text)["ambiguous"]
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    ("count albums by genre", "Country"),
+    ("show me rock albums", "Showgirls"),
+    ("live albums", "Liverpool"),
+    # The number is the code's own suffix, but only part of the code.
+    ("invoice number 2994", "INV-2023-2994"),
+])
+def test_a_hit_that_only_starts_like_its_span_is_not_confident(media, text, value):
+    [hit] = [c for c in media.resolve_anywhere(text) if c["value"] == value]
+    assert hit["confidence"] <= 0.75
+
+
+def test_a_number_inside_a_code_is_not_its_suffix(media):
+    assert not [c for c in media.resolve_anywhere("number of invoices in 2023") if c["value"].startswith("INV-")]
+
+
+@pytest.mark.parametrize(("text", "value", "matched"), [
+    ("Toy Story 3 box office", "Toy Story 3", "toy story 3"),
+    ("Toy Story 3 in 2010", "Toy Story 3", "toy story 3"),
+    ("Toy Story 3 sales", "Toy Story 3", "toy story 3"),
+    ("Apollo 13 by year", "Apollo 13", "apollo 13"),
+    ("Blade Runner 2049 in 2017", "Blade Runner 2049", "blade runner 2049"),
+    ("movies rated pg 13 from the 90s", "PG-13", "pg 13"),
+])
+def test_a_value_keeps_the_number_it_ends_in(media, text, value, matched):
+    top = media.resolve_anywhere(text)[0]
+    assert (top["value"], top["matched_text"], top["confidence"]) == (value, matched, 1.0)
+
+
+@pytest.mark.parametrize(("text", "named", "quantity"), [
+    ("patients on metformin over 70", {"Metformin"}, "70"),
+    ("top 10 stocks", set(), "10"),
+    ("energy stocks up more than 20 %", {"Energy"}, "20"),
+    ("insulin for patients under 12 years", {"Insulin"}, "12"),
+    ("10% of Apple", {"Apple"}, "10"),
+])
+def test_a_number_written_as_a_quantity_names_no_code(coded, text, named, quantity):
+    found = coded.resolve_anywhere(text)
+    assert named <= {c["value"] for c in found}
+    assert not [c for c in found if c["matched_text"] == quantity]
+
+
+@pytest.mark.parametrize(("text", "code"), [("admissions in ward 70", "70"), ("stocks in sector 10", "10")])
+def test_a_number_that_is_no_quantity_still_names_its_code(coded, text, code):
+    assert code in [c["value"] for c in coded.resolve_anywhere(text)]

@@ -1,0 +1,78 @@
+#include "spans/quantity_numbers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "korrimel/core/unicode.h"
+#include "spans/quantity_words.h"
+#include "spans/written_words.h"
+
+namespace korrimel::catalog {
+namespace {
+
+enum class NumberForm { None, Plain, WithUnit };
+
+bool is_edge_punctuation(char c) {
+  return c == '(' || c == ')' || c == '[' || c == ']' || c == '"' || c == '\'' || c == '.' ||
+         c == ',' || c == ';' || c == ':' || c == '!' || c == '?';
+}
+
+// A written word that is a number: digits, with '.' or ',' between them ('2.5', '1,000'), inside
+// brackets, quotes or closing punctuation. With a currency sign before it or a unit joined after
+// it ('$5', '10%', '100k') it is a quantity by its form alone.
+NumberForm number_form(std::string_view word) {
+  while (!word.empty() && is_edge_punctuation(word.front()) && word.front() != '.')
+    word.remove_prefix(1);
+  bool currency = false;
+  for (std::string_view sign : {"$", "\u20ac", "\u00a3"})
+    if (word.starts_with(sign)) {
+      word.remove_prefix(sign.size());
+      currency = true;
+      break;
+    }
+  std::size_t end = 0;
+  while (end < word.size() && (core::is_ascii_digit(word[end]) ||
+                               (end > 0 && (word[end] == '.' || word[end] == ',') &&
+                                end + 1 < word.size() && core::is_ascii_digit(word[end + 1]))))
+    ++end;
+  if (end == 0) return NumberForm::None;
+  std::string_view unit = word.substr(end);
+  while (!unit.empty() && is_edge_punctuation(unit.back())) unit.remove_suffix(1);
+  if (unit.empty()) return currency ? NumberForm::WithUnit : NumberForm::Plain;
+  std::string lower(unit);
+  std::ranges::transform(lower, lower.begin(), core::ascii_lower);
+  return QUANTITY_UNIT_SUFFIX_SET.contains(lower) ? NumberForm::WithUnit : NumberForm::None;
+}
+
+}  // namespace
+
+std::vector<bool> quantity_numbers(std::string_view text,
+                                   std::span<const std::string_view> tokens) {
+  std::vector<bool> quantity(tokens.size(), false);
+  if (tokens.size() < 2) return quantity;
+  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
+  if (!words) return quantity;
+  for (std::size_t i = 0; i < words->size(); ++i) {
+    const WrittenWord& word = (*words)[i];
+    const NumberForm form = number_form(word.text);
+    if (form == NumberForm::None || word.token_count == 0) continue;
+    const std::size_t first = word.first_token;
+    const bool led =
+        (first >= 1 && QUANTITY_LEAD_WORD_SET.contains(tokens[first - 1])) ||
+        (first >= 2 && QUANTITY_LEAD_PAIR_SET.contains(std::string(tokens[first - 2]) + " " +
+                                                       std::string(tokens[first - 1])));
+    bool unit_after = false;
+    if (i + 1 < words->size()) {
+      const WrittenWord& next = (*words)[i + 1];
+      unit_after =
+          next.text.starts_with('%') ||
+          (next.token_count > 0 && QUANTITY_UNIT_WORD_SET.contains(tokens[next.first_token]));
+    }
+    if (form == NumberForm::WithUnit || led || unit_after)
+      std::fill_n(quantity.begin() + static_cast<std::ptrdiff_t>(first), word.token_count, true);
+  }
+  return quantity;
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,42 @@
+// The word tables of quantity numbers: the words before a number that say it counts or bounds
+// something ("over 70", "top 10", "at least 5"), and the units written after a number, apart
+// ("10 points", "5 years") or joined to it ("10%", "100k", "24h"). Folded words, compared byte for
+// byte; a joined unit is compared with the written word's ending in lower case.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "text/word_set.h"
+
+namespace korrimel::catalog {
+
+// One word before a number.
+inline constexpr std::array<std::string_view, 5> QUANTITY_LEAD_WORDS = {
+    "over", "under", "above", "below", "top",
+};
+
+// Two words before a number, as one text with a single space.
+inline constexpr std::array<std::string_view, 6> QUANTITY_LEAD_PAIRS = {
+    "more than", "less than", "fewer than", "greater than", "at least", "at most",
+};
+
+// A unit written as the next word ('%' folds away: the written word is read for it).
+inline constexpr std::array<std::string_view, 31> QUANTITY_UNIT_WORDS = {
+    "percent", "k",        "m",     "bn",      "thousand", "thousands", "million", "millions",
+    "billion", "billions", "point", "points",  "pts",      "year",      "years",   "yrs",
+    "month",   "months",   "week",  "weeks",   "day",      "days",      "hour",    "hours",
+    "minute",  "minutes",  "times", "dollars", "euros",    "kg",        "km",
+};
+
+// A unit joined to the number's digits.
+inline constexpr std::array<std::string_view, 8> QUANTITY_UNIT_SUFFIXES = {
+    "%", "k", "m", "bn", "h", "yrs", "kg", "km",
+};
+
+inline constexpr WordSet QUANTITY_LEAD_WORD_SET{QUANTITY_LEAD_WORDS};
+inline constexpr WordSet QUANTITY_LEAD_PAIR_SET{QUANTITY_LEAD_PAIRS};
+inline constexpr WordSet QUANTITY_UNIT_WORD_SET{QUANTITY_UNIT_WORDS};
+inline constexpr WordSet QUANTITY_UNIT_SUFFIX_SET{QUANTITY_UNIT_SUFFIXES};
+
+}  // namespace korrimel::catalog
