@@ -16,13 +16,13 @@ namespace korrimel::python {
 inline constexpr std::array<Param, 1> SNAPSHOT_DATA_PARAMS{{{"data", true}}};
 inline constexpr std::array<Param, 1> SNAPSHOT_PATH_PARAMS{{{"path", true}}};
 
-// The signatures of one class's snapshot methods, as errors name them.
-struct SnapshotSignatures {
-  Signature from_bytes;
-  Signature load;
-  Signature from_file;
-  Signature save;
-  Signature to_file;
+// The names of one class's snapshot methods, as errors show them.
+struct SnapshotCallables {
+  const char* from_bytes;
+  const char* load;
+  const char* from_file;
+  const char* save;
+  const char* to_file;
 };
 
 // A string literal as a template argument.
@@ -43,33 +43,33 @@ inline constexpr auto CALLABLE_NAME = [] {
 }();
 
 template <Literal Class>
-inline constexpr SnapshotSignatures SNAPSHOT_SIGNATURES{
-    .from_bytes = {CALLABLE_NAME<Class, ".from_bytes()">.data(), SNAPSHOT_DATA_PARAMS},
-    .load = {CALLABLE_NAME<Class, ".load()">.data(), SNAPSHOT_PATH_PARAMS},
-    .from_file = {CALLABLE_NAME<Class, ".from_file()">.data(), SNAPSHOT_PATH_PARAMS},
-    .save = {CALLABLE_NAME<Class, ".save()">.data(), SNAPSHOT_PATH_PARAMS},
-    .to_file = {CALLABLE_NAME<Class, ".to_file()">.data(), SNAPSHOT_PATH_PARAMS},
+inline constexpr SnapshotCallables SNAPSHOT_CALLABLES{
+    .from_bytes = CALLABLE_NAME<Class, ".from_bytes()">.data(),
+    .load = CALLABLE_NAME<Class, ".load()">.data(),
+    .from_file = CALLABLE_NAME<Class, ".from_file()">.data(),
+    .save = CALLABLE_NAME<Class, ".save()">.data(),
+    .to_file = CALLABLE_NAME<Class, ".to_file()">.data(),
 };
 
 // from_bytes: decode(std::string_view) with the bytes viewed in place (the bytes object is
 // immutable and held by the call's arguments).
 template <typename Decode>
-PyObject* snapshot_from_bytes(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+PyObject* snapshot_from_bytes(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                               PyObject* kwnames, Decode decode) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
-  auto bytes = to_bytes_view(given[0], "data");
+  Arguments<SNAPSHOT_DATA_PARAMS> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
+  auto bytes = convert(given["data"], to_bytes_view);
   if (!bytes) return nullptr;
   return decode(*bytes);
 }
 
 // load and from_file: read(const PathArg&).
 template <typename Read>
-PyObject* snapshot_from_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+PyObject* snapshot_from_file(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames, Read read) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
-  auto path = to_path(given[0], "path");
+  Arguments<SNAPSHOT_PATH_PARAMS> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
+  auto path = convert(given["path"], to_path);
   if (!path) return nullptr;
   return read(*path);
 }
@@ -77,14 +77,14 @@ PyObject* snapshot_from_file(const Signature& sig, PyObject* const* args, Py_ssi
 // save and to_file: the object is borrowed before the path is converted, then
 // write(const Borrow&, const PathArg&).
 template <typename Borrow, typename Write>
-PyObject* snapshot_to_file(const Signature& sig, PyObject* self, PyTypeObject* type,
+PyObject* snapshot_to_file(const char* callable, PyObject* self, PyTypeObject* type,
                            const char* class_name, PyObject* const* args, Py_ssize_t nargs,
                            PyObject* kwnames, Write write) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+  Arguments<SNAPSHOT_PATH_PARAMS> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
   Borrow borrowed;
   if (!borrowed.take(self, type, class_name)) return nullptr;
-  auto path = to_path(given[0], "path");
+  auto path = convert(given["path"], to_path);
   if (!path) return nullptr;
   return write(borrowed, *path);
 }

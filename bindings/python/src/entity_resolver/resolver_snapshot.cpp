@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* CLASS_NAME = "EntityResolver";
 
-constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"EntityResolver">;
+constexpr const SnapshotCallables& callables = SNAPSHOT_CALLABLES<"EntityResolver">;
 
 // Decoded without the interpreter lock: `bytes` lies in an immutable bytes object the caller
 // holds.
@@ -26,18 +26,18 @@ PyObject* wrap_snapshot_bytes(std::string_view bytes) {
   return wrap_entity_resolver(std::move(*decoded));
 }
 
-PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+PyObject* read_snapshot_file(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
-  return snapshot_from_file(sig, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
+  return snapshot_from_file(callable, args, nargs, kwnames, [](const PathArg& path) -> PyObject* {
     return wrap_entity_resolver(without_interpreter_lock(
         [&] { return catalog::read_resolver_snapshot_file(path.bytes, path.display); }));
   });
 }
 
-PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
+PyObject* write_snapshot_file(const char* callable, PyObject* self, PyObject* const* args,
                               Py_ssize_t nargs, PyObject* kwnames) {
   return snapshot_to_file<ResolverBorrow>(
-      sig, self, entity_resolver_type(), CLASS_NAME, args, nargs, kwnames,
+      callable, self, entity_resolver_type(), CLASS_NAME, args, nargs, kwnames,
       [](const ResolverBorrow& resolver, const PathArg& path) -> PyObject* {
         // Encoded and written without the interpreter lock: the resolver never changes once built.
         auto written = without_interpreter_lock([&] {
@@ -65,28 +65,30 @@ PyObject* resolver_to_bytes(PyObject* self, PyObject*) {
 PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                               PyObject* kwnames) {
   return guarded_call([&] {
-    return snapshot_from_bytes(sigs.from_bytes, args, nargs, kwnames, wrap_snapshot_bytes);
+    return snapshot_from_bytes(callables.from_bytes, args, nargs, kwnames, wrap_snapshot_bytes);
   });
 }
 
 PyObject* resolver_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(sigs.load, args, nargs, kwnames); });
+  return guarded_call([&] { return read_snapshot_file(callables.load, args, nargs, kwnames); });
 }
 
 PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(sigs.from_file, args, nargs, kwnames); });
+  return guarded_call(
+      [&] { return read_snapshot_file(callables.from_file, args, nargs, kwnames); });
 }
 
 PyObject* resolver_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {
-  return guarded_call([&] { return write_snapshot_file(sigs.save, self, args, nargs, kwnames); });
+  return guarded_call(
+      [&] { return write_snapshot_file(callables.save, self, args, nargs, kwnames); });
 }
 
 PyObject* resolver_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                            PyObject* kwnames) {
   return guarded_call(
-      [&] { return write_snapshot_file(sigs.to_file, self, args, nargs, kwnames); });
+      [&] { return write_snapshot_file(callables.to_file, self, args, nargs, kwnames); });
 }
 
 PyObject* resolver_estimated_memory_bytes(PyObject* self, PyObject*) {
