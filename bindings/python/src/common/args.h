@@ -3,11 +3,13 @@
 #pragma once
 
 #include "common/held_text.h"
+#include "common/name_table.h"
 #include "common/py_ref.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +51,9 @@ struct Param {
   ParamDefault shown = {};
 };
 
+// What a parameter table is read by (name_table.h).
+constexpr std::string_view name_of(const Param& param) { return param.name; }
+
 // A parameter with a default, and one after '*'.
 constexpr Param defaulted(const char* name, ParamDefault shown = {}) {
   return {name, false, false, shown};
@@ -87,28 +92,6 @@ struct Arg {
   const char* name;
 };
 
-// Whether `params` has a parameter named `name`.
-consteval bool has_param(std::span<const Param> params, std::string_view name) {
-  for (const Param& p : params)
-    if (p.name == name) return true;
-  return false;
-}
-
-// The place of the parameter `name` in `params`. Evaluated only while compiling, where a name the
-// table lacks is not a constant expression: a misspelt or missing name does not compile.
-consteval std::size_t param_slot(std::span<const Param> params, std::string_view name) {
-  for (std::size_t i = 0; i < params.size(); ++i)
-    if (params[i].name == name) return i;
-  throw "no parameter of this name";
-}
-
-// A parameter's name written at a read, looked up in `Params` as the read compiles.
-template <const auto& Params>
-struct ParamName {
-  std::size_t slot;
-  consteval ParamName(const char* name) : slot(param_slot(Params, name)) {}
-};
-
 // The arguments of one call of a callable whose parameter table is `Params` (a constexpr array of
 // Param), read by parameter name: `given["top_n"]`. Names are looked up in the table when the
 // code compiles, so a reordered table cannot hand a read another parameter's argument.
@@ -124,8 +107,8 @@ class Arguments {
     return extract_tuple_dict({callable, Params}, args, kwargs, slots_.data());
   }
 
-  Arg operator[](ParamName<Params> name) const {
-    return {slots_[name.slot], Params[name.slot].name};
+  Arg operator[](NameIn<Params> name) const {
+    return {slots_[name.place], Params[name.place].name};
   }
 
   // The arguments of the parameters of `Part`, each found by name in this call's table: what a
@@ -145,7 +128,7 @@ class Arguments {
   template <const auto& Part>
   static consteval std::array<std::size_t, std::size(Part)> part_slots() {
     std::array<std::size_t, std::size(Part)> slots{};
-    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = param_slot(Params, Part[i].name);
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = place_of(Params, Part[i].name);
     return slots;
   }
 

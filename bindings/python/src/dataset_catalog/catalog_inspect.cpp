@@ -4,8 +4,10 @@
 // spelled exactly so first, else by normalized name), and converts the views of the catalog
 // library. None changes the object.
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/args.h"
 #include "common/dict_builder.h"
@@ -278,7 +280,7 @@ std::optional<ValueListingArguments> convert_listing(const CatalogBorrow& borrow
   if (!field || !read_or_default(given["include_aliases"], out.include_aliases, to_flag) ||
       !read_unless_none(given["limit"], out.options.limit, to_count))
     return std::nullopt;
-  if constexpr (has_param(Params, "resolver_limit")) {
+  if constexpr (has_name(Params, "resolver_limit")) {
     if (!read_or_default(given["include_resolver_values"], out.options.include_resolver_values,
                          to_flag) ||
         !read_unless_none(given["resolver_limit"], out.options.resolver_limit, to_count))
@@ -288,12 +290,27 @@ std::optional<ValueListingArguments> convert_listing(const CatalogBorrow& borrow
   return out;
 }
 
-Key k_table{"table"}, k_field{"field"}, k_path{"path"}, k_semantic_type{"semantic_type"},
-    k_resolver_backed{"resolver_backed"}, k_retained{"retained_value_count"},
-    k_returned{"returned_value_count"}, k_omitted{"omitted_value_count"}, k_truncated{"truncated"},
-    k_values{"values"}, k_resolver_values_returned{"resolver_values_returned_count"},
-    k_resolver_values_omitted{"resolver_values_omitted_count"},
-    k_resolver_values{"resolver_values"};
+// The keys the listing response sets itself, in the order it shows them; the resolver coverage
+// comes after "resolver_backed", the sample coverage after "omitted_value_count".
+constexpr std::string_view LISTING_RESPONSE_KEYS[] = {
+    "table",
+    "field",
+    "path",
+    "semantic_type",
+    "resolver_backed",
+    "retained_value_count",
+    "returned_value_count",
+    "omitted_value_count",
+    "truncated",
+    "values",
+    "resolver_values_returned_count",
+    "resolver_values_omitted_count",
+    "resolver_values",
+};
+KeyTable<LISTING_RESPONSE_KEYS> listing_response_keys;
+constexpr Py_ssize_t LISTING_RESPONSE_SIZE = std::size(LISTING_RESPONSE_KEYS) +
+                                             std::size(RESOLVER_COVERAGE_KEYS) +
+                                             std::size(SAMPLE_COVERAGE_KEYS);
 
 PyRef field_values_response_dict(const catalog::IndexedCatalog& indexed,
                                  const ValueListingArguments& a) {
@@ -302,22 +319,23 @@ PyRef field_values_response_dict(const catalog::IndexedCatalog& indexed,
   const catalog::ResolverCoverageView resolver = catalog::resolver_coverage_view(
       field.coverage.total_distinct_values, listing.resolver_value_count);
   const catalog::SampleCoverageView coverage = catalog::sample_coverage_view(field.coverage);
-  DictBuilder dict(22);
-  dict.set_str(k_table, field.table)
-      .set_str(k_field, field.name)
-      .set_str(k_path, catalog::field_path(field.table, field.name))
-      .set(k_semantic_type, py_semantic_type_label(field.semantic_type))
-      .set(k_resolver_backed, resolver.backed);
+  KeyTable<LISTING_RESPONSE_KEYS>& k = listing_response_keys;
+  DictBuilder dict(LISTING_RESPONSE_SIZE);
+  dict.set_str(k["table"], field.table)
+      .set_str(k["field"], field.name)
+      .set_str(k["path"], catalog::field_path(field.table, field.name))
+      .set(k["semantic_type"], py_semantic_type_label(field.semantic_type))
+      .set(k["resolver_backed"], resolver.backed);
   add_resolver_coverage(dict, resolver, CoverageKeys::Plain);
-  dict.set_int(k_retained, listing.retained_value_count)
-      .set_int(k_returned, listing.returned_value_count)
-      .set_int(k_omitted, listing.omitted_value_count());
+  dict.set_int(k["retained_value_count"], listing.retained_value_count)
+      .set_int(k["returned_value_count"], listing.returned_value_count)
+      .set_int(k["omitted_value_count"], listing.omitted_value_count());
   add_sample_coverage(dict, coverage, CoverageKeys::Plain);
-  return dict.set(k_truncated, coverage.truncated)
-      .set(k_values, field_values_to_list(field, a.include_aliases, a.options.limit))
-      .set_int(k_resolver_values_returned, listing.resolver_values.size())
-      .set_int(k_resolver_values_omitted, listing.resolver_values_omitted_count())
-      .set(k_resolver_values, py_text_list(listing.resolver_values))
+  return dict.set(k["truncated"], coverage.truncated)
+      .set(k["values"], field_values_to_list(field, a.include_aliases, a.options.limit))
+      .set_int(k["resolver_values_returned_count"], listing.resolver_values.size())
+      .set_int(k["resolver_values_omitted_count"], listing.resolver_values_omitted_count())
+      .set(k["resolver_values"], py_text_list(listing.resolver_values))
       .finish();
 }
 

@@ -147,7 +147,7 @@ struct ResolveMethod {
 template <const auto& Params>
 PyObject* run_resolve(const ResolveMethod<Params>& method, PyObject* self, PyObject* const* args,
                       Py_ssize_t nargs, PyObject* kwnames) {
-  constexpr bool BATCH = has_param(Params, "queries");
+  constexpr bool BATCH = has_name(Params, "queries");
   return guarded_call([&]() -> PyObject* {
     Arguments<Params> given;
     if (!given.extract(method.callable, args, nargs, kwnames)) return nullptr;
