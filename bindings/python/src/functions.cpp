@@ -12,7 +12,7 @@
 namespace korrimel::python {
 namespace {
 
-constexpr std::array<Param, 1> normalize_params{{{"text", true}}};
+constexpr auto normalize_params = std::to_array<Param>({{"text", true}});
 constexpr ParamDoc normalize_param_docs[] = {{"text", "str", "The text to fold."}};
 constexpr DocItem normalize_raises[] = {ARGUMENT_TYPE_ERROR};
 constexpr Doc normalize_doc{

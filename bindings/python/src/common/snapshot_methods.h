@@ -13,8 +13,8 @@
 
 namespace korrimel::python {
 
-inline constexpr std::array<Param, 1> SNAPSHOT_DATA_PARAMS{{{"data", true}}};
-inline constexpr std::array<Param, 1> SNAPSHOT_PATH_PARAMS{{{"path", true}}};
+inline constexpr auto SNAPSHOT_DATA_PARAMS = std::to_array<Param>({{"data", true}});
+inline constexpr auto SNAPSHOT_PATH_PARAMS = std::to_array<Param>({{"path", true}});
 
 // The names of one class's snapshot methods, as errors show them.
 struct SnapshotCallables {

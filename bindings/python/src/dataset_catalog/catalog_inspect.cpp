@@ -32,24 +32,24 @@ constexpr const char* CLASS_NAME = "DatasetCatalog";
 
 constexpr Param include_values_param = defaulted("include_values", shows(false));
 constexpr Param include_fields_param = defaulted("include_fields", shows(false));
-constexpr std::array<Param, 3> filter_params{
-    {{"resolvable"}, {"semantic_type"}, {"resolver_backed"}}};
+constexpr auto filter_params =
+    std::to_array<Param>({{"resolvable"}, {"semantic_type"}, {"resolver_backed"}});
 
-constexpr std::array<Param, 3> field_params{
-    {{"table", true}, {"field", true}, include_values_param}};
-constexpr std::array<Param, 3> table_params{
-    {{"table", true}, include_fields_param, include_values_param}};
+constexpr auto field_params =
+    std::to_array<Param>({{"table", true}, {"field", true}, include_values_param});
+constexpr auto table_params =
+    std::to_array<Param>({{"table", true}, include_fields_param, include_values_param});
 constexpr auto fields_params = join_params(std::array{include_values_param}, filter_params);
 constexpr auto tables_params =
     join_params(std::array{include_fields_param, include_values_param}, filter_params);
 constexpr auto table_fields_params =
     join_params(std::array{Param{"table", true}, include_values_param}, filter_params);
-constexpr std::array<Param, 1> include_values_params{include_values_param};
-constexpr std::array<Param, 4> field_values_params{
-    {{"table", true}, {"field", true}, defaulted("include_aliases", shows(false)), {"limit"}}};
+constexpr std::array include_values_params{include_values_param};
+constexpr auto field_values_params = std::to_array<Param>(
+    {{"table", true}, {"field", true}, defaulted("include_aliases", shows(false)), {"limit"}});
 constexpr auto field_values_response_params = join_params(
     field_values_params,
-    std::array<Param, 2>{{defaulted("include_resolver_values", shows(false)), {"resolver_limit"}}});
+    std::to_array<Param>({defaulted("include_resolver_values", shows(false)), {"resolver_limit"}}));
 
 // The filter's three arguments, converted; the type word is kept for parsing after any lookup.
 struct FilterArguments {

@@ -43,9 +43,9 @@ struct CatalogCallArguments {
 
 // The parameters both families take after their first ones, in their order, showing the defaults
 // the arguments start from.
-constexpr std::array<Param, 13> catalog_shared_params() {
+constexpr auto catalog_shared_params() {
   const catalog::ResolveArguments defaults{};
-  return {{
+  return std::to_array<Param>({
       defaulted("include_explanations", shows(defaults.include_explanations)),
       defaulted("min_raw_score"),
       defaulted("context_year"),
@@ -59,9 +59,9 @@ constexpr std::array<Param, 13> catalog_shared_params() {
       defaulted("preferred_semantic_type"),
       defaulted("context_values"),
       defaulted("semantic_type"),
-  }};
+  });
 }
-inline constexpr std::array<Param, 13> CATALOG_SHARED_PARAMS = catalog_shared_params();
+inline constexpr auto CATALOG_SHARED_PARAMS = catalog_shared_params();
 
 // Converts the arguments of CATALOG_SHARED_PARAMS in their order; an absent argument keeps the
 // default `out` holds. False with the exception set at the first that fails.

@@ -27,13 +27,13 @@ using catalog::BuilderLimits;
 
 constexpr BuilderLimits LIMITS{};
 
-constexpr std::array<Param, 4> sqlite_params{{
+constexpr auto sqlite_params = std::to_array<Param>({
     {"path", true},
     keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
     keyword("aliases"),
-}};
-constexpr std::array<Param, 10> csv_params{{
+});
+constexpr auto csv_params = std::to_array<Param>({
     {"path", true},
     keyword("table_name"),
     keyword("delimiter", shows(catalog::DEFAULT_CSV_DELIMITER)),
@@ -44,8 +44,8 @@ constexpr std::array<Param, 10> csv_params{{
     keyword("resolver_sample_limit"),
     keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
-}};
-constexpr std::array<Param, 7> records_params{{
+});
+constexpr auto records_params = std::to_array<Param>({
     {"records", true},
     keyword("table_name", shows(catalog::DEFAULT_RECORDS_TABLE_NAME)),
     keyword("normalize_names", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
@@ -53,7 +53,7 @@ constexpr std::array<Param, 7> records_params{{
     keyword("resolver_sample_limit"),
     keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
-}};
+});
 
 // The alias entries, then the limit checks: the build settings, or null with ValueError set.
 std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,

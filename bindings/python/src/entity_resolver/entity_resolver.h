@@ -35,7 +35,7 @@ PyObject* wrap_resolver_build(InterruptibleResolverBuild built);
 // The eight keyword-only build settings, in signature order, shared by the constructor and the
 // builders, which hand their reader the part of their arguments these name.
 inline constexpr core::PipelineSettingsInput BUILD_SETTING_DEFAULTS{};
-inline constexpr std::array<Param, 8> BUILD_SETTING_PARAMS{{
+inline constexpr auto BUILD_SETTING_PARAMS = std::to_array<Param>({
     keyword("max_edit_distance"),
     keyword("min_trigram_similarity"),
     keyword("max_candidates"),
@@ -45,7 +45,7 @@ inline constexpr std::array<Param, 8> BUILD_SETTING_PARAMS{{
             shows(BUILD_SETTING_DEFAULTS.require_meaningful_token_evidence)),
     keyword("reject_numeric_mismatch", shows(BUILD_SETTING_DEFAULTS.reject_numeric_mismatch)),
     keyword("min_fuzzy_token_similarity"),
-}};
+});
 bool convert_build_settings(const Arguments<BUILD_SETTING_PARAMS>& given,
                             core::PipelineSettingsInput& out);
 

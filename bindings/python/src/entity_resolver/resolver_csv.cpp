@@ -14,7 +14,7 @@ namespace korrimel::python {
 namespace {
 
 constexpr auto from_csv_params = join_params(
-    std::array<Param, 8>{{
+    std::to_array<Param>({
         {"path", true},
         {"value_column", true},
         defaulted("aliases_column"),
@@ -23,7 +23,7 @@ constexpr auto from_csv_params = join_params(
         defaulted("prior_column"),
         defaulted("frequency_column"),
         keyword("has_headers", shows(catalog::DEFAULT_RESOLVER_CSV_HAS_HEADERS)),
-    }},
+    }),
     BUILD_SETTING_PARAMS);
 
 }  // namespace

@@ -20,14 +20,14 @@ namespace korrimel::python {
 namespace {
 
 constexpr auto from_records_params =
-    join_params(std::array<Param, 6>{{
+    join_params(std::to_array<Param>({
                     {"records", true},
                     defaulted("value_key", shows(catalog::DEFAULT_RECORD_VALUE_KEY)),
                     defaulted("aliases_key", shows(catalog::DEFAULT_RECORD_ALIASES_KEY)),
                     defaulted("alias_separator"),
                     defaulted("prior_key"),
                     defaulted("frequency_key"),
-                }},
+                }),
                 BUILD_SETTING_PARAMS);
 
 std::string record_message(std::size_t index, std::string_view middle, std::string_view key,
