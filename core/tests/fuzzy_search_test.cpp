@@ -16,7 +16,6 @@
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
-#include "similarity/feature_metrics.h"
 
 namespace korrimel::core {
 namespace {

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/similarity/levenshtein.h"
-#include "similarity/feature_metrics.h"
+#include "korrimel/core/unicode.h"
 #include "similarity/jaro_winkler.h"
 #include "similarity/lcs.h"
 
@@ -109,21 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimilarityFeatures, TokenOverlapPositionTermsAddLiterally) {
   // Both terms together are 0.3 + 0.7 in floating point; dice 1 hides it for equal token sets.
-  EXPECT_EQ(token_overlap_similarity("a x b", "a y b"), std::max(0.3 + 0.7, 2.0 * 2 / 6));
-  EXPECT_EQ(token_overlap_similarity("a", ""), 0.0);
-  EXPECT_EQ(token_overlap_similarity("  ", "a"), 0.0);
+  EXPECT_EQ(similarity_features("a x b", "a y b").token_overlap, std::max(0.3 + 0.7, 2.0 * 2 / 6));
+  EXPECT_EQ(similarity_features("a", "").token_overlap, 0.0);
+  EXPECT_EQ(similarity_features("  ", "a").token_overlap, 0.0);
 }
 
 TEST(SimilarityFeatures, NgramCosineUsesTheRootProductLiterally) {
   // Two distinct windows: 2 / (sqrt 2 * sqrt 2) is just below 1, and stays so.
-  EXPECT_EQ(ngram_cosine_similarity("abcd", "abcd"), 2.0 / (std::sqrt(2.0) * std::sqrt(2.0)));
-  EXPECT_EQ(ngram_cosine_similarity("abcd", "abcd"), 0.9999999999999998);
+  EXPECT_EQ(similarity_features("abcd", "abcd").ngram_cosine,
+            2.0 / (std::sqrt(2.0) * std::sqrt(2.0)));
   EXPECT_EQ(similarity_features("abcd", "abcd").ngram_cosine, 0.9999999999999998);
   // Three windows give a quotient above 1, clamped.
-  EXPECT_EQ(ngram_cosine_similarity("abcde", "abcde"), 1.0);
+  EXPECT_EQ(similarity_features("abcde", "abcde").ngram_cosine, 1.0);
   // Repeated windows count: 'aaaa' has 'aaa' twice.
-  EXPECT_NEAR(ngram_cosine_similarity("aaaa", "aaa"), 2.0 / (1.0 * 2.0), 1e-12);
-  EXPECT_NEAR(trigram_similarity("aaaa", "aaa"), 1.0, 1e-12);
+  EXPECT_NEAR(similarity_features("aaaa", "aaa").ngram_cosine, 2.0 / (1.0 * 2.0), 1e-12);
+  EXPECT_NEAR(similarity_features("aaaa", "aaa").trigram, 1.0, 1e-12);
 }
 
 TEST(SimilarityFeatures, CharTrigramSetsAndCounts) {
@@ -136,17 +137,17 @@ TEST(SimilarityFeatures, CharTrigramSetsAndCounts) {
 }
 
 TEST(SimilarityFeatures, SoundexNeedsAsciiLettersOnBothSides) {
-  EXPECT_EQ(soundex_similarity("robert", "rupert"), 1.0);
-  EXPECT_EQ(soundex_similarity("123", "123"), 0.0);
-  EXPECT_EQ(phonetic_similarity("x 123", "y 456"), 1.0);  // empty codes compare equal
-  EXPECT_EQ(phonetic_similarity("", ""), 0.0);
+  EXPECT_EQ(similarity_features("robert", "rupert").soundex, 1.0);
+  EXPECT_EQ(similarity_features("123", "123").soundex, 0.0);
+  EXPECT_EQ(similarity_features("x 123", "y 456").phonetic, 1.0);  // empty codes compare equal
+  EXPECT_EQ(similarity_features("", "").phonetic, 0.0);
 }
 
 TEST(SimilarityFeatures, TokensSplitAtEveryWhiteSpaceCharacter) {
   // U+00A0 and U+3000 separate tokens like a space does.
-  EXPECT_EQ(phonetic_similarity("x smith", "y\xC2\xA0smith\xE3\x80\x80"), 1.0);
-  EXPECT_EQ(token_overlap_similarity("new\xC2\xA0york", "new york"), 1.0);
-  EXPECT_EQ(phonetic_similarity("smith", " \xE3\x80\x80 "), 0.0);
+  EXPECT_EQ(similarity_features("x smith", "y\xC2\xA0smith\xE3\x80\x80").phonetic, 1.0);
+  EXPECT_EQ(similarity_features("new\xC2\xA0york", "new york").token_overlap, 1.0);
+  EXPECT_EQ(similarity_features("smith", " \xE3\x80\x80 ").phonetic, 0.0);
 }
 
 TEST(SimilarityFeatures, MalformedUtf8IsScoredNotRejected) {
@@ -162,6 +163,17 @@ TEST(SimilarityFeatures, DamerauLevenshteinSimilarity) {
   EXPECT_EQ(damerau_levenshtein_similarity("", "ab"), 0.0);
   EXPECT_EQ(damerau_levenshtein_similarity("ca", "abc"), 1.0 - 2.0 / 3.0);
   EXPECT_EQ(damerau_levenshtein_similarity("martha", "marhta"), 1.0 - 1.0 / 6.0);
+}
+
+// What the features make of an edit distance and of a common subsequence length: 1 - distance /
+// longer length and length / longer length, in scalars, each 1 for two empty texts.
+double distance_similarity(std::size_t distance, std::string_view a, std::string_view b) {
+  const std::size_t longer = std::max(scalar_count(a), scalar_count(b));
+  return longer == 0 ? 1.0 : 1.0 - static_cast<double>(distance) / static_cast<double>(longer);
+}
+double length_similarity(std::size_t length, std::string_view a, std::string_view b) {
+  const std::size_t longer = std::max(scalar_count(a), scalar_count(b));
+  return longer == 0 ? 1.0 : static_cast<double>(length) / static_cast<double>(longer);
 }
 
 // The prepared query side must give the free functions' numbers bit for bit.
@@ -221,16 +233,11 @@ TEST(FeatureScorer, EqualsTheFreeFunctionsBitForBit) {
       const std::string b = text();
       const FeatureVector f = scorer.features(b);
       EXPECT_EQ(f, similarity_features(a, b));
-      EXPECT_EQ(f.levenshtein, levenshtein_similarity(a, b)) << a << '|' << b;
+      EXPECT_EQ(f.levenshtein, distance_similarity(levenshtein_distance(a, b), a, b))
+          << a << '|' << b;
       EXPECT_EQ(f.jaro_winkler, jaro_winkler_similarity(a, b));
-      EXPECT_EQ(f.token_overlap, token_overlap_similarity(a, b));
-      EXPECT_EQ(f.trigram, trigram_similarity(a, b));
-      EXPECT_EQ(f.phonetic, phonetic_similarity(a, b));
-      EXPECT_EQ(f.soundex, soundex_similarity(a, b));
       EXPECT_EQ(f.damerau_levenshtein, damerau_levenshtein_similarity(a, b));
-      EXPECT_EQ(f.lcs_ratio, lcs_ratio_similarity(a, b));
-      EXPECT_EQ(f.ngram_cosine, ngram_cosine_similarity(a, b));
-      EXPECT_EQ(f.prefix_suffix, prefix_suffix_similarity(a, b));
+      EXPECT_EQ(f.lcs_ratio, length_similarity(lcs_length(a, b), a, b));
       for (double v : f.values()) {
         EXPECT_GE(v, 0.0);
         EXPECT_LE(v, 1.0);

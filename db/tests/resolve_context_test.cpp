@@ -82,11 +82,10 @@ TEST(ParseSemanticType, WordsAfterNormalization) {
     }
   }
   // Candidate dicts show a type by its label and are accepted back as context values.
-  for (std::size_t i = 0; i < SEMANTIC_TYPE_COUNT; ++i) {
-    const auto type = static_cast<SemanticType>(i);
-    EXPECT_EQ(parse_semantic_type(semantic_type_label(type), "semantic_type"), type)
-        << semantic_type_label(type);
-  }
+  for (std::size_t i = 0; i < SEMANTIC_TYPE_COUNT; ++i)
+    EXPECT_EQ(parse_semantic_type(SEMANTIC_TYPE_LABELS[i], "semantic_type"),
+              static_cast<SemanticType>(i))
+        << SEMANTIC_TYPE_LABELS[i];
 }
 
 TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {

@@ -12,11 +12,17 @@
 #include "resolve/agreement.h"
 #include "resolve/match_score.h"
 #include "resolve/query_words.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 namespace {
 
 using ST = SemanticType;
+
+constexpr MatchScoreWeights W = MATCH_SCORE_WEIGHTS;
+// The length term of one word, and the overlap terms of a text whose words all start the value's.
+constexpr double WORD = W.length_per_word;
+constexpr double FULL_OVERLAP = W.overlap_words + W.overlap_prefix;
 
 TEST(QueryWords, ShortCodesAndMentions) {
   struct Case {
@@ -81,49 +87,58 @@ struct ScoreCase {
   double expected;
 };
 
-// raw_score is 0 throughout; the expectations add the terms by hand.
+// raw_score is 0 throughout; the expectations add the terms the case earns.
 TEST(ScoreQueryAgainstValue, TermByTerm) {
   const ScoreCase cases[] = {
-      // +0.25 (folded value equals the unfolded text), L 0.03, O 0.25 + 0.12.
+      // The folded value equals the unfolded text; one word; the overlap in full.
       {"canonical exact", "Acme", std::nullopt, ST::Category, "t", "f", "acme", "acme",
-       0.25 + 0.03 + 0.37},
+       W.canonical_exact + WORD + FULL_OVERLAP},
       {"canonical unfolded text", "Acme", std::nullopt, ST::Category, "t", "f", "Acme", "Acme",
-       0.03 + 0.37},
+       WORD + FULL_OVERLAP},
       {"upper-case entity", "QRE", std::nullopt, ST::EntityName, "t", "f", "QRE", "QRE",
-       1.5 + 0.03 + 0.37},
+       W.upper_case_token + WORD + FULL_OVERLAP},
       {"lower-case entity", "QRE", std::nullopt, ST::EntityName, "t", "f", "qre", "qre",
-       0.25 + 0.03 + 0.37},
+       W.canonical_exact + WORD + FULL_OVERLAP},
       {"overlap half", "Acme Corp", std::nullopt, ST::Category, "t", "f", "acme", "acme",
-       0.03 + 0.245},
+       WORD + W.overlap_words / 2 + W.overlap_prefix},
       {"nine words", "zz", std::nullopt, ST::Category, "t", "f", "a b c d e f g h i",
-       "a b c d e f g h i", 0.18},
-      // Alias: Y 1.15 for a short upper-case text; O 0.04 from the shared first letter.
-      {"alias NY", "New York", "NY", ST::Location, "t", "f", "NY", "NY", -0.1 + 1.15 + 0.03 + 0.04},
-      {"alias ny", "New York", "NY", ST::Location, "t", "f", "ny", "ny", -0.1 + 0.03 + 0.04},
+       "a b c d e f g h i", WORD * static_cast<double>(W.length_word_cap)},
+      // Alias: the short upper-case text gains; the first words share one letter of three.
+      {"alias NY", "New York", "NY", ST::Location, "t", "f", "NY", "NY",
+       -W.alias_discount + W.alias_short_code + WORD + W.overlap_prefix / 3},
+      {"alias ny", "New York", "NY", ST::Location, "t", "f", "ny", "ny",
+       -W.alias_discount + WORD + W.overlap_prefix / 3},
       {"alias NY iso", "New York", "NY", ST::Location, "t", "f", "NY iso", "NY iso",
-       -0.1 + 1.15 - 0.7 + 0.06 + 0.04},
+       -W.alias_discount + W.alias_short_code - W.alias_code_mention + 2 * WORD +
+           W.overlap_prefix / 3},
       {"alias NY code", "New York", "NY", ST::Location, "t", "f", "NY code", "NY code",
-       -0.1 + 0.0 + 0.06 + 0.04},
+       -W.alias_discount + W.alias_other_text - W.alias_code_mention + 2 * WORD +
+           W.overlap_prefix / 3},
       // Initials of a longer alias spelled as the text.
       {"alias initials", "Q Rail", "quality rail exports", ST::Category, "t", "f", "qre", "qre",
-       -0.1 - 14.0 + 0.03 + 0.04},
+       -W.alias_discount + W.alias_initials + WORD + W.overlap_prefix / 3},
       {"alias partial", "Zed", "acme global holdings trust", ST::Category, "t", "f",
-       "acme holdings", "acme holdings", -0.1 - 0.45 + 0.06},
+       "acme holdings", "acme holdings", -W.alias_discount + W.alias_partial_words + 2 * WORD},
       {"alias complete", "Zed", "acme holdings", ST::Category, "t", "f", "acme holdings inc",
-       "acme holdings inc", -0.1 + 0.09},
+       "acme holdings inc", -W.alias_discount + 3 * WORD},
       // Name-field term.
       {"customer name", "zz", std::nullopt, ST::EntityName, "customers", "customer_name", "q", "q",
-       0.18 + 0.03},
-      {"title field", "zz", std::nullopt, ST::EntityName, "books", "title", "q", "q", 0.08 + 0.03},
+       W.name_field_table_token + WORD},
+      {"title field", "zz", std::nullopt, ST::EntityName, "books", "title", "q", "q",
+       W.name_field_generic + WORD},
       // Alias-like fields.
-      {"aka field", "zz", std::nullopt, ST::EntityName, "t", "aka_name", "q", "q", -0.55 + 0.03},
-      {"aka named", "zz", std::nullopt, ST::EntityName, "t", "aka_name", "q", "q aka", 0.03},
-      {"nickname", "zz", std::nullopt, ST::Location, "t", "nickname", "q", "q", -0.55 + 0.03},
-      // Category split between a short span and a longer context.
+      {"aka field", "zz", std::nullopt, ST::EntityName, "t", "aka_name", "q", "q",
+       W.alias_field + WORD},
+      {"aka named", "zz", std::nullopt, ST::EntityName, "t", "aka_name", "q", "q aka", WORD},
+      {"nickname", "zz", std::nullopt, ST::Location, "t", "nickname", "q", "q",
+       W.alias_field + WORD},
+      // Category split between a short span and a longer context: two of three words left out.
       {"split", "Retail", std::nullopt, ST::Category, "companies", "industry", "retail",
-       "acme retail holdings", 0.25 + 0.03 + 0.37 - (2.0 / 3.0 * 8.0 + 8.0)},
+       "acme retail holdings",
+       W.canonical_exact + WORD + FULL_OVERLAP -
+           (2.0 / 3.0 * W.category_split_slope + W.category_split_base)},
       {"split named", "Retail", std::nullopt, ST::Category, "companies", "industry", "retail",
-       "acme retail industry", 0.25 + 0.03 + 0.37},
+       "acme retail industry", W.canonical_exact + WORD + FULL_OVERLAP},
   };
   for (const ScoreCase& c : cases) {
     core::ScoredCandidate candidate;
@@ -141,8 +156,9 @@ TEST(ScoreQueryAgainstValue, AddsRawScoreFuzzyTermAndBoosts) {
   candidate.raw_score = 2.0;
   const FieldKeys field("t", "f", ST::Category);
   const CallText text("river parkk", "river parkk");
-  // O: one of two words, first words share 5 of 5 characters.
-  const double plain = 2.0 + 0.06 + (0.125 + 0.12) + 0.36;
+  // One of two words found, the first words sharing all five characters.
+  const double plain = 2.0 + 2 * WORD + (W.overlap_words / 2 + W.overlap_prefix) +
+                       fuzzy_word_similarity("river parkk", "River Park");
   EXPECT_NEAR(score_query_against_value(candidate, field, {}, text), plain, 1e-9);
   EXPECT_NEAR(score_query_against_value(candidate, field, {1.0, 2.0, 3.0, 4.0}, text), plain + 10.0,
               1e-9);
@@ -165,27 +181,29 @@ std::size_t shared_start(std::string_view a, std::string_view b) {
   return n;
 }
 
-// The score as the behaviour is defined, every term from the raw texts.
+// The score as the behaviour is defined, every term from the raw texts and the weights, added in
+// the order the score adds them.
 double literal_score(const core::ScoredCandidate& c, ST type, std::string_view table,
-                     std::string_view field, std::string_view m, std::string_view x) {
+                     std::string_view field, std::string_view m, std::string_view x,
+                     const EvidenceBoosts& boosts) {
   const std::string t = core::normalize_identifier(table), f = core::normalize_identifier(field);
   const std::string fm = core::fold(m), fx = core::fold(x), fv = core::fold(c.name);
   double b = c.raw_score;
   if (!c.matched_alias) {
-    if (fv == m) b = b + 0.25;
+    if (fv == m) b = b + W.canonical_exact;
     if (type == ST::EntityName && !fm.empty() && has_upper_case_token(x, fm) &&
         has_upper_case_token(c.name, fm))
-      b = b + 1.5;
+      b = b + W.upper_case_token;
   } else {
     double y = 0.0, z = 0.0;
     if (type == ST::EntityName || type == ST::Location) {
-      y = looks_like_short_code(m) ? 1.15 : 0.7;
+      y = looks_like_short_code(m) ? W.alias_short_code : W.alias_other_text;
       const bool lower =
           std::any_of(x.begin(), x.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
       const bool upper =
           std::any_of(x.begin(), x.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
-      if (fx == m && looks_like_short_code(m) && lower && !upper) y = y - 1.15;
-      if (mentions_code_word(x)) y = y - 0.7;
+      if (fx == m && looks_like_short_code(m) && lower && !upper) y = y - W.alias_short_code;
+      if (mentions_code_word(x)) y = y - W.alias_code_mention;
     }
     const std::string qa = fm, aa = core::fold(*c.matched_alias);
     if (!qa.empty() && !aa.empty() && qa != aa) {
@@ -196,30 +214,32 @@ double literal_score(const core::ScoredCandidate& c, ST type, std::string_view t
         for (std::string_view word : w) found += std::find(q.begin(), q.end(), word) != q.end();
         std::string joined;
         for (std::string_view word : q) joined += word;
-        if (found == 0 && k >= 2) z = n <= k && initials(w) == joined ? -14.0 : 0.0;
-        if (found > 0 && found < k) z = n < k ? -0.45 : 0.0;
+        if (found == 0 && k >= 2) z = n <= k && initials(w) == joined ? W.alias_initials : 0.0;
+        if (found > 0 && found < k) z = n < k ? W.alias_partial_words : 0.0;
       }
     }
-    b = (b - 0.1) + y + z;
+    b = (b - W.alias_discount) + y + z;
   }
-  const double l = 0.03 * static_cast<double>(std::min<std::size_t>(words_of(m).size(), 6));
+  const double l =
+      W.length_per_word * static_cast<double>(std::min(words_of(m).size(), W.length_word_cap));
   double o = 0.0;
   const auto qw = article_free_tokens(fm), vw = article_free_tokens(fv);
   if (!qw.empty() && !vw.empty()) {
     std::size_t found = 0;
     for (std::string_view word : vw) found += std::find(qw.begin(), qw.end(), word) != qw.end();
     const std::size_t h = std::max(core::scalar_count(qw[0]), core::scalar_count(vw[0]));
-    o = (static_cast<double>(found) / static_cast<double>(vw.size())) * 0.25 +
+    o = (static_cast<double>(found) / static_cast<double>(vw.size())) * W.overlap_words +
         (h == 0 ? 0.0
-                : static_cast<double>(shared_start(qw[0], vw[0])) / static_cast<double>(h) * 0.12);
+                : static_cast<double>(shared_start(qw[0], vw[0])) / static_cast<double>(h) *
+                      W.overlap_prefix);
   }
   const double fuzzy = std::max(fuzzy_word_similarity(m, c.name), fuzzy_word_similarity(x, c.name));
   double name = 0.0;
   if (type == ST::EntityName) {
     for (std::string_view token : meaningful_tokens(t))
       for (std::string_view word : words_of(f))
-        if (token == word) name = 0.18;
-    if (name == 0.0 && (f == "title" || f == "label" || f == "name")) name = 0.08;
+        if (token == word) name = W.name_field_table_token;
+    if (name == 0.0 && (f == "title" || f == "label" || f == "name")) name = W.name_field_generic;
   }
   double alias_field = 0.0;
   if (type == ST::EntityName || type == ST::Location || type == ST::Category) {
@@ -231,7 +251,8 @@ double literal_score(const core::ScoredCandidate& c, ST type, std::string_view t
                            "formername", "legacyname", "alsoknownas", "displayname", "previousname",
                            "preferredname", "doingbusinessas"}) ||
         mentions_alias_word(f);
-    if (alias_like && !(mentions_name(fx, f) || mentions_alias_word(fx))) alias_field = -0.55;
+    if (alias_like && !(mentions_name(fx, f) || mentions_alias_word(fx)))
+      alias_field = W.alias_field;
   }
   double split = 0.0;
   if (type == ST::Category) {
@@ -240,11 +261,12 @@ double literal_score(const core::ScoredCandidate& c, ST type, std::string_view t
                                         "segment", "category", "industry", "division"});
     if (a >= 2 && bm >= 1 && bm < 3 && bm < a && qualifier && !mentions_name(fx, f) &&
         !mentions_name(fx, t))
-      split =
-          0.0 -
-          ((static_cast<double>(a) - static_cast<double>(bm)) / static_cast<double>(a) * 8.0 + 8.0);
+      split = 0.0 - ((static_cast<double>(a) - static_cast<double>(bm)) / static_cast<double>(a) *
+                         W.category_split_slope +
+                     W.category_split_base);
   }
-  return b + l + o + fuzzy + name + alias_field + split + 0.5 + 0.25 + 0.125 + 0.0625;
+  return b + l + o + fuzzy + name + alias_field + split + boosts.preferred_target +
+         boosts.context_values + boosts.query_cues + boosts.alias_evidence;
 }
 
 TEST(ScoreQueryAgainstValue, MatchesTheTermsAskedOneByOne) {
@@ -284,9 +306,9 @@ TEST(ScoreQueryAgainstValue, MatchesTheTermsAskedOneByOne) {
     const std::string matched(pick(texts));
     const std::string context = random() % 3 ? std::string(pick(before)) + matched : matched;
     const CallText text(matched, context);
-    ASSERT_EQ(score_query_against_value(candidate, FieldKeys(table, field, type),
-                                        {0.5, 0.25, 0.125, 0.0625}, text),
-              literal_score(candidate, type, table, field, matched, context))
+    const EvidenceBoosts boosts{0.5, 0.25, 0.125, 0.0625};
+    ASSERT_EQ(score_query_against_value(candidate, FieldKeys(table, field, type), boosts, text),
+              literal_score(candidate, type, table, field, matched, context, boosts))
         << round << ": " << candidate.name << " | " << matched << " | " << context << " | "
         << field;
   }

@@ -11,11 +11,14 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/query_words.h"
+#include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {
 namespace {
 
 using ST = SemanticType;
+
+constexpr RankingPenalties P = RANKING_PENALTIES;
 
 struct CandidateShape {
   std::string table;
@@ -149,7 +152,7 @@ TEST(RankCatalogCandidates, PenaltiesOffLeaveScores) {
   rank_catalog_candidates(list, 5, false);
   EXPECT_EQ(list[0].ranking_score, 1.0);
   rank_catalog_candidates(list, 5, true);
-  EXPECT_EQ(list[0].ranking_score, 1.0 - 14.0);  // penalty 4, nothing shared
+  EXPECT_EQ(list[0].ranking_score, 1.0 + P.unevidenced_alias);  // penalty 4, nothing shared
 }
 
 TEST(RankCatalogCandidates, EachPenalty) {
@@ -160,13 +163,13 @@ TEST(RankCatalogCandidates, EachPenalty) {
           candidates({{"funds", "name", ST::EntityName, "Vanguard 500", "ETF 500", "ETF 500"},
                       {"funds", "fund_code", ST::Code, "ETF 500", "etf 500"}}),
           "Vanguard 500"),
-      -2.5);
-  // Without that, no -2.5; penalty 4 applies instead, mild for the shared '500'.
+      P.alias_beside_exact_code);
+  // Without that, no penalty 1; penalty 4 applies instead, mild for the shared '500'.
   EXPECT_DOUBLE_EQ(
       ranked_score(candidates({{"zz", "name", ST::EntityName, "Vanguard 500", "ETF 500", "ETF 500"},
                                {"zz", "sym", ST::Code, "ETF 500", "etf 500"}}),
                    "Vanguard 500"),
-      -0.45);
+      P.unevidenced_alias_sharing_words);
   // 2 and 3: a longer entity span beside a short Location alias and an exact category word, over
   // the same words.
   const std::vector<CandidateShape> span_list = {
@@ -175,8 +178,9 @@ TEST(RankCatalogCandidates, EachPenalty) {
       {"places", "kind", ST::Category, "Rovers", "rovers"},
   };
   // The Location alias: penalty 2 and penalty 4 (mild for the shared word).
-  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston Town"), -14.0 - 0.45);
-  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Rovers"), -14.0);
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston Town"),
+                   P.short_location_alias_beside_longer_span + P.unevidenced_alias_sharing_words);
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Rovers"), P.plain_value_beside_span);
   EXPECT_DOUBLE_EQ(ranked_score(candidates(span_list), "Boston Rovers Club"), 0.0);
   // An entity span over other words (another span of a searched text) weighs on neither.
   const std::vector<CandidateShape> apart = {
@@ -184,7 +188,7 @@ TEST(RankCatalogCandidates, EachPenalty) {
       {"places", "city", ST::Location, "Salem", "sal", "SAL"},
       {"genres", "genre", ST::Category, "Hip Hop", "hip hop"},
   };
-  EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Salem"), -14.0);  // penalty 4 alone
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Salem"), P.unevidenced_alias);  // penalty 4 alone
   EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Hip Hop"), 0.0);
   // The longer name must hold a word of the text as a word: 'indiana' only begins 'indian', so
   // an exact 'Indiana' is not part of 'Indian Rupee' and keeps its score; beside 'Indiana
@@ -199,14 +203,15 @@ TEST(RankCatalogCandidates, EachPenalty) {
   std::vector<CandidateShape> pacers = indiana;
   pacers[0] = {"teams",      "team_name", ST::EntityName, "Indiana Pacers", "indiana",
                std::nullopt, 4.3};
-  EXPECT_DOUBLE_EQ(ranked_score(candidates(pacers), "Indiana", "states"), 17.1 - 14.0);
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(pacers), "Indiana", "states"),
+                   17.1 + P.plain_value_beside_span);
   // Penalty 2 still holds for an alias whose own words are no part of the longer name.
   EXPECT_DOUBLE_EQ(
       ranked_score(
           candidates({{"teams", "team_name", ST::EntityName, "New York Yankees", "ny yankees"},
                       {"places", "state", ST::Location, "New York", "ny", "NY"}}),
           "New York"),
-      -14.0 - 14.0);
+      P.short_location_alias_beside_longer_span + P.unevidenced_alias);
   // A Greek value is never an entity span.
   EXPECT_DOUBLE_EQ(ranked_score(candidates({{"clubs", "club_name", ST::EntityName,
                                              "Ολυμπιακός Rovers Club", "olympiakos rovers"},
@@ -221,14 +226,14 @@ TEST(RankCatalogCandidates, EachPenalty) {
   EXPECT_DOUBLE_EQ(
       ranked_score(candidates({{"zz", "qq", ST::Category, "New York", "new york city", "nyc"}}),
                    "New York"),
-      -0.45);
+      P.unevidenced_alias_sharing_words);
   // 5: a value that a named-entity field also holds, reached from another text, in a field
   // that is not one.
   EXPECT_DOUBLE_EQ(
       ranked_score(candidates({{"teams", "team_name", ST::EntityName, "Rovers", "rovers"},
                                {"games", "status", ST::Category, "Rovers", "rover"}}),
                    "Rovers", "games"),
-      -0.75);
+      P.shared_value);
 }
 
 std::size_t words_of(std::string_view text) { return core::split_white_space(text).size(); }
@@ -313,23 +318,25 @@ void literal_penalties(std::vector<CatalogCandidate>& list) {
       any_span = true;
     }
     if (alias && c.semantic_type != ST::Code && !names_field && code_beside)
-      c.ranking_score += -2.5;
+      c.ranking_score += P.alias_beside_exact_code;
     if (longer_span && c.semantic_type == ST::Location && alias && words_of(c.matched_text) <= 2 &&
         !names_field)
-      c.ranking_score += -14.0;
+      c.ranking_score += P.short_location_alias_beside_longer_span;
     if (any_span && c.semantic_type != ST::Code && value == matched &&
         !looks_like_short_code(c.matched_text) && words_of(c.value()) <= 2 &&
         (c.semantic_type != ST::EntityName || is_attribute_field_name(c.field)))
-      c.ranking_score += -14.0;
+      c.ranking_score += P.plain_value_beside_span;
     if (alias && !query_names_target_kind(c.matched_text, c.table, c.field)) {
       bool evidenced = false;
       for (const FieldAlias& a : c.alias_evidence)
         evidenced = evidenced || (!matched.empty() && core::fold(a.alias) == matched);
       if (!evidenced)
-        c.ranking_score += count_overlapping_words(c.matched_text, c.value()) >= 1 ? -0.45 : -14.0;
+        c.ranking_score += count_overlapping_words(c.matched_text, c.value()) >= 1
+                               ? P.unevidenced_alias_sharing_words
+                               : P.unevidenced_alias;
     }
     if (shared[i] && matched != value && !is_named_entity_field(c.semantic_type, c.table, c.field))
-      c.ranking_score += -0.75;
+      c.ranking_score += P.shared_value;
   }
 }
 

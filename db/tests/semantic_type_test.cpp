@@ -23,10 +23,13 @@ TEST(SemanticTypeTest, PersistedNamesParseToTheirOrdinal) {
 }
 
 TEST(SemanticTypeTest, LabelsFollowTheOrdinal) {
-  EXPECT_EQ(semantic_type_label(SemanticType::EntityName), "entity_name");
-  EXPECT_EQ(semantic_type_label(SemanticType::LongText), "long_text");
-  EXPECT_EQ(semantic_type_label(SemanticType::Unknown), "unknown");
-  EXPECT_EQ(semantic_type_label(SemanticType::Code), "code");
+  auto label = [](SemanticType type) {
+    return SEMANTIC_TYPE_LABELS[static_cast<std::size_t>(type)];
+  };
+  EXPECT_EQ(label(SemanticType::EntityName), "entity_name");
+  EXPECT_EQ(label(SemanticType::LongText), "long_text");
+  EXPECT_EQ(label(SemanticType::Unknown), "unknown");
+  EXPECT_EQ(label(SemanticType::Code), "code");
 }
 
 TEST(SemanticTypeTest, AnythingButAnExactPersistedNameIsRefused) {

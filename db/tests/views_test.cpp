@@ -320,7 +320,8 @@ TEST(CatalogFigures, CountsBackedFieldsOnlyWhenResolvableAndKeepsLabelsWithZeroT
 
 TEST(SemanticTypesByLabel, EveryTypeOnceInAscendingLabelOrder) {
   std::vector<std::string_view> labels;
-  for (SemanticType type : SEMANTIC_TYPES_BY_LABEL) labels.push_back(semantic_type_label(type));
+  for (SemanticType type : SEMANTIC_TYPES_BY_LABEL)
+    labels.push_back(SEMANTIC_TYPE_LABELS[static_cast<std::size_t>(type)]);
   EXPECT_TRUE(std::ranges::is_sorted(labels));
   EXPECT_EQ(std::ranges::adjacent_find(labels), labels.end());
   EXPECT_EQ(labels.size(), SEMANTIC_TYPE_COUNT);

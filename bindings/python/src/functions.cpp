@@ -12,7 +12,7 @@
 namespace korrimel::python {
 namespace {
 
-constexpr std::array<Param, 1> normalize_params{{{"text", true}}};
+constexpr auto normalize_params = std::to_array<Param>({{"text", true}});
 constexpr ParamDoc normalize_param_docs[] = {{"text", "str", "The text to fold."}};
 constexpr DocItem normalize_raises[] = {ARGUMENT_TYPE_ERROR};
 constexpr Doc normalize_doc{
@@ -32,13 +32,11 @@ constexpr Doc normalize_doc{
         ">>> korrimel.normalize(\"  Café--Crème!  \")\n"
         "'cafe creme'\n",
 };
-constexpr Signature normalize_sig{"normalize()", normalize_params};
-
 PyObject* normalize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
-    PyObject* given[1];
-    if (!extract_fastcall(normalize_sig, args, nargs, kwnames, given)) return nullptr;
-    auto text = to_text(given[0], "text");
+    Arguments<normalize_params> given;
+    if (!given.extract("normalize()", args, nargs, kwnames)) return nullptr;
+    auto text = convert(given["text"], to_text);
     if (!text) return nullptr;
     return make_str(core::fold(*text)).release();
   });

@@ -1,19 +1,18 @@
-"""The type stub beside the module against the module itself: every public callable with its
-parameter names, kinds and defaults, every public name, and the result dicts against the
-TypedDicts the stub declares for them. The stub is read as source, never imported."""
+"""The type stub beside the module against the module itself: the public names, and the result
+dicts against the TypedDicts the stub declares for them. The classes and functions below the
+stub's marker are what scripts/write-stub.py writes from the module, which test_docstrings.py
+checks, so their signatures are not checked again here. The stub is read as source, never
+imported."""
 import ast
-import inspect
 import sqlite3
 from pathlib import Path
 
 import pytest
 
 import korrimel
-from korrimel import DatasetCatalog, EntityResolver
+from korrimel import EntityResolver
 
 STUB_PATH = Path(korrimel.__file__).with_name("korrimel.pyi")
-EMPTY = inspect.Parameter.empty
-CLASSES = [EntityResolver, DatasetCatalog]
 
 
 def decorator_names(node):
@@ -73,49 +72,6 @@ def stub():
     return Stub(STUB_PATH.read_text(encoding="utf-8"))
 
 
-def literal_default(node):
-    value = ast.literal_eval(node)
-    return (type(value), value)
-
-
-def stub_parameters(function):
-    """(name, kind, default) of every parameter; a default as (type, value), so True is not 1."""
-    args = function.args
-    positional = args.posonlyargs + args.args
-    defaults = [EMPTY] * (len(positional) - len(args.defaults)) + [literal_default(d) for d in args.defaults]
-    out = [(a.arg, inspect.Parameter.POSITIONAL_ONLY if i < len(args.posonlyargs)
-            else inspect.Parameter.POSITIONAL_OR_KEYWORD, defaults[i]) for i, a in enumerate(positional)]
-    if args.vararg:
-        out.append((args.vararg.arg, inspect.Parameter.VAR_POSITIONAL, EMPTY))
-    out += [(a.arg, inspect.Parameter.KEYWORD_ONLY, EMPTY if d is None else literal_default(d))
-            for a, d in zip(args.kwonlyargs, args.kw_defaults)]
-    if args.kwarg:
-        out.append((args.kwarg.arg, inspect.Parameter.VAR_KEYWORD, EMPTY))
-    return out
-
-
-def runtime_parameters(callable_object):
-    return [(p.name, p.kind, EMPTY if p.default is EMPTY else (type(p.default), p.default))
-            for p in inspect.signature(callable_object).parameters.values()]
-
-
-def unannotated(function):
-    """Parameters without a type (self and cls aside), and 'return' when the result has none."""
-    args = function.args
-    every = args.posonlyargs + args.args + args.kwonlyargs + [a for a in (args.vararg, args.kwarg) if a]
-    missing = [a.arg for a in every if a.annotation is None and a.arg not in ("self", "cls")]
-    return missing + (["return"] if function.returns is None else [])
-
-
-def public_callables():
-    """(class name or None, name) of every public function and method of the module."""
-    functions = [pytest.param(None, n, id=n)
-                 for n in korrimel.__all__ if inspect.isbuiltin(getattr(korrimel, n))]
-    return functions + [pytest.param(c.__name__, n, id=f"{c.__name__}.{n}") for c in CLASSES
-                        for n, member in vars(c).items()
-                        if not n.startswith("_") and not inspect.isgetsetdescriptor(member)]
-
-
 def test_stub_and_marker_lie_beside_the_module():
     assert STUB_PATH.is_file()
     assert STUB_PATH.with_name("py.typed").is_file()
@@ -124,46 +80,6 @@ def test_stub_and_marker_lie_beside_the_module():
 def test_stub_declares_the_module_names_and_nothing_else(stub):
     assert ast.literal_eval(stub.defs["__all__"].value) == korrimel.__all__
     assert stub.public_names() == set(korrimel.__all__)
-
-
-@pytest.mark.parametrize("cls", CLASSES, ids=lambda c: c.__name__)
-def test_stub_declares_every_class_member_and_nothing_else(stub, cls):
-    members = stub.members(cls.__name__)
-    assert {n for n in members if not n.startswith("_")} == {n for n in vars(cls) if not n.startswith("_")}
-    for name, function in members.items():
-        if name.startswith("_"):
-            continue
-        runtime = vars(cls)[name]
-        decorators = decorator_names(function)
-        assert ("property" in decorators) == inspect.isgetsetdescriptor(runtime), name
-        assert ("staticmethod" in decorators) == isinstance(runtime, staticmethod), name
-    # A class the host refuses to subclass is final; the constructor (the host's __new__ slot) is
-    # declared exactly when the class has one.
-    base_type_flag = 1 << 10
-    assert ("final" in decorator_names(stub.defs[cls.__name__])) == (not cls.__flags__ & base_type_flag)
-    assert set(members) & {"__new__", "__init__"} == ({"__new__"} if cls.__text_signature__ else set())
-
-
-@pytest.mark.parametrize("owner,name", public_callables())
-def test_stub_signature_matches_the_module(stub, owner, name):
-    if owner is None:
-        function, runtime = stub.defs[name], getattr(korrimel, name)
-    else:
-        function, runtime = stub.members(owner)[name], getattr(getattr(korrimel, owner), name)
-    assert stub_parameters(function) == runtime_parameters(runtime)
-
-
-def test_constructor_signature_matches_the_class(stub):
-    parameters = stub_parameters(stub.members("EntityResolver")["__new__"])
-    assert parameters[0][0] == "cls"
-    assert parameters[1:] == runtime_parameters(EntityResolver)
-    with pytest.raises(ValueError):
-        inspect.signature(DatasetCatalog)
-
-
-def test_every_stub_function_is_fully_typed(stub):
-    functions = [n for n in ast.walk(stub.tree) if isinstance(n, ast.FunctionDef)]
-    assert {f.name: unannotated(f) for f in functions if unannotated(f)} == {}
 
 
 # ---- Result dicts against the stub's return types ------------------------------------------------

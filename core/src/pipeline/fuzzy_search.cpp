@@ -13,7 +13,6 @@
 #include "korrimel/core/similarity/levenshtein.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/scalars.h"
-#include "similarity/feature_metrics.h"
 
 namespace korrimel::core {
 

@@ -246,15 +246,6 @@ double FeatureScorer::initialism(const CandidateCodes& codes) const {
   return letters_have_initialism_variant(acronym_keys_, codes.letters()) ? 1.0 : 0.0;
 }
 
-double FeatureScorer::token_overlap(std::string_view b) const { return token_overlap_of({b, {}}); }
-double FeatureScorer::trigram(std::string_view b) const { return trigrams_of(decode(b)).jaccard; }
-double FeatureScorer::ngram_cosine(std::string_view b) const {
-  return trigrams_of(decode(b)).cosine;
-}
-double FeatureScorer::prefix_suffix(std::string_view b) const {
-  return prefix_suffix_of(decode(b));
-}
-
 PartialFeatures FeatureScorer::partial_of(Other b, const CandidateCodes* codes) const {
   const std::u32string_view as = scalars_;
   const std::u32string_view bs = b.scalars;

@@ -55,12 +55,4 @@ std::size_t lcs_length(std::string_view a, std::string_view b) {
   return detail::on_scalars(a, b, [](auto x, auto y) { return lcs_length(x, y); });
 }
 
-double lcs_ratio_similarity(std::string_view a, std::string_view b) {
-  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
-    const std::size_t longer = std::max(x.size(), y.size());
-    if (longer == 0) return 1.0;
-    return static_cast<double>(lcs_length(x, y)) / static_cast<double>(longer);
-  });
-}
-
 }  // namespace korrimel::core

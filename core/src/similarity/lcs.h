@@ -9,7 +9,5 @@ namespace korrimel::core {
 
 std::size_t lcs_length(std::string_view a, std::string_view b);
 std::size_t lcs_length(std::u32string_view a, std::u32string_view b);
-// LCS length / longer length, in [0, 1]; the query side first.
-double lcs_ratio_similarity(std::string_view a, std::string_view b);
 
 }  // namespace korrimel::core

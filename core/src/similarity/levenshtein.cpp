@@ -8,7 +8,6 @@
 
 #include "similarity/details/common_affix.h"
 #include "similarity/details/kernels.h"
-#include "similarity/details/normalized_similarity.h"
 #include "similarity/details/scalars.h"
 
 namespace korrimel::core {
@@ -174,12 +173,6 @@ std::size_t levenshtein_distance(std::u32string_view a, std::u32string_view b) {
 
 std::size_t levenshtein_distance(std::string_view a, std::string_view b) {
   return detail::on_scalars(a, b, [](auto x, auto y) { return levenshtein_distance(x, y); });
-}
-
-double levenshtein_similarity(std::string_view a, std::string_view b) {
-  return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
-    return detail::normalized_similarity(levenshtein_distance(x, y), std::max(x.size(), y.size()));
-  });
 }
 
 }  // namespace korrimel::core

@@ -1,12 +1,11 @@
 #include "korrimel/catalog/builders/builder_arguments.h"
 
+#include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/core/unicode.h"
 #include "source/csv_ingestion.h"
 
 namespace korrimel::catalog {
 namespace {
-
-constexpr std::string_view DEFAULT_RECORDS_TABLE = "records";
 
 std::string record_prefix(std::size_t index) { return "record " + std::to_string(index); }
 
@@ -27,7 +26,7 @@ CatalogResult<CatalogBuildConfig> builder_config(const BuilderLimits& limits,
 std::string records_table_name(std::string_view table_name, bool normalize_names) {
   std::string name(core::trim_white_space(table_name));
   if (normalize_names && !name.empty()) name = identifier_key(name);
-  return name.empty() ? std::string(DEFAULT_RECORDS_TABLE) : name;
+  return name.empty() ? std::string(DEFAULT_RECORDS_TABLE_NAME) : name;
 }
 
 void RecordsTableBuilder::begin_record() { table_.records.emplace_back(); }

@@ -6,11 +6,6 @@
 #include "korrimel/core/pipeline/candidate_scoring.h"
 
 namespace korrimel::catalog {
-namespace {
-
-constexpr std::uint64_t DEFAULT_RESOLVER_VALUE_LIMIT = 100;
-
-}  // namespace
 
 const FieldResolverRecord* first_stored_resolver(const IndexedCatalog& catalog,
                                                  const FieldProfile& field) {

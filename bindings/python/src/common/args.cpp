@@ -164,24 +164,22 @@ void relabel_argument_error(const char* name) {
 
 std::optional<HeldText> to_text(PyObject* o, const char* name) { return HeldText::take(o, name); }
 
-bool read_optional_text(PyObject* o, const char* name, std::optional<std::string>& out) {
-  return read_unless_none(o, name, out, to_text);
+bool read_optional_text(Arg arg, std::optional<std::string>& out) {
+  return read_unless_none(arg, out, to_text);
 }
 
-bool read_optional_year(PyObject* o, const char* name, std::optional<std::int32_t>& out) {
-  if (is_absent(o)) return true;
-  auto year = to_year(o);
+bool read_optional_year(Arg arg, std::optional<std::int32_t>& out) {
+  if (is_absent(arg.object)) return true;
+  auto year = to_year(arg.object);
   if (!year) {
-    relabel_argument_error(name);  // only a TypeError of __index__ is relabelled
+    relabel_argument_error(arg.name);  // only a TypeError of __index__ is relabelled
     return false;
   }
   out = *year;
   return true;
 }
 
-bool read_float_or_default(PyObject* o, const char* name, double& out) {
-  return read_or_default(o, name, out, to_float);
-}
+bool read_float_or_default(Arg arg, double& out) { return read_or_default(arg, out, to_float); }
 
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name) {
   auto held = to_text_views(o, name);

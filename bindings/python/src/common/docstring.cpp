@@ -56,10 +56,14 @@ void append_heading(std::string& out, std::string_view heading) {
   out += '\n';
 }
 
-void append_item(std::string& out, std::string_view head, const char* text) {
+void append_item(std::string& out, std::string_view head, const char* text,
+                 const StatedValue& value) {
   out += head;
   out += '\n';
-  if (text != nullptr) append_wrapped(out, text, "    ");
+  if (text == nullptr) return;
+  std::string stated = text;
+  if (value) stated.replace(stated.find("{}"), 2, default_text(*value));
+  append_wrapped(out, stated, "    ");
 }
 
 const ParamDoc* find_param_doc(const Doc& doc, const char* name) {
@@ -109,16 +113,16 @@ std::string render_doc(const Doc& doc, std::span<const Param> params) {
       if (!p.required)
         head += p.shown.kind == ParamDefault::Kind::None ? ", optional"
                                                          : ", default " + default_text(p.shown);
-      append_item(out, head, entry->text);
+      append_item(out, head, entry->text, entry->value);
     }
   }
   if (doc.returns.type != nullptr) {
     append_heading(out, "Returns");
-    append_item(out, doc.returns.type, doc.returns.text);
+    append_item(out, doc.returns.type, doc.returns.text, doc.returns.value);
   }
   if (!doc.raises.empty()) {
     append_heading(out, "Raises");
-    for (const DocItem& item : doc.raises) append_item(out, item.type, item.text);
+    for (const DocItem& item : doc.raises) append_item(out, item.type, item.text, item.value);
   }
   if (doc.examples != nullptr) {
     append_heading(out, "Examples");

@@ -6,12 +6,28 @@
 // reader of `help()` sees the names the type stub declares, and the stub takes them as they are.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/args.h"
 
 namespace korrimel::python {
+
+// A value a text states that the code keeps elsewhere (what None stands for, say): the text holds
+// "{}" where it goes, and the value is read from the code's own constant and written as a
+// signature writes a default, so the text cannot drift from the code.
+using StatedValue = std::optional<ParamDefault>;
+
+// Whether `text` holds the place "{}" exactly when there is a value to write in it.
+consteval bool places_its_value(const char* text, const StatedValue& value) {
+  std::size_t places = 0;
+  for (std::string_view rest = text == nullptr ? "" : text; rest.size() >= 2; rest.remove_prefix(1))
+    if (rest.starts_with("{}")) ++places;
+  return places == (value ? 1 : 0);
+}
 
 // One parameter's entry: "name : type, default X" then the text, indented and wrapped. The default
 // is the one the parameter table shows, so it is never written here.
@@ -19,12 +35,27 @@ struct ParamDoc {
   const char* name;
   const char* type;
   const char* text;
+  StatedValue value;
+
+  // A text and its value that do not match (a "{}" without a value, or a value without its place)
+  // do not compile.
+  consteval ParamDoc(const char* param_name, const char* param_type, const char* param_text,
+                     StatedValue stated = {})
+      : name(param_name), type(param_type), text(param_text), value(stated) {
+    if (!places_its_value(text, value)) throw "the text and its stated value do not match";
+  }
 };
 
 // A "Returns" or "Raises" entry: the type on its own line, then the text, indented and wrapped.
 struct DocItem {
   const char* type;
   const char* text;
+  StatedValue value;
+
+  consteval DocItem(const char* item_type, const char* item_text, StatedValue stated = {})
+      : type(item_type), text(item_text), value(stated) {
+    if (!places_its_value(text, value)) throw "the text and its stated value do not match";
+  }
 };
 
 struct Doc {

@@ -11,13 +11,11 @@
 namespace korrimel::python {
 namespace {
 
-Key k_name{"name"}, k_raw_score{"raw_score"}, k_confidence{"confidence"},
-    k_matched_alias{"matched_alias"}, k_prior_boost{"prior_boost"}, k_features{"features"},
-    k_explanation{"explanation"}, k_metrics{"metrics"}, k_metric{"metric"}, k_value{"value"},
-    k_weight{"weight"}, k_contribution{"contribution"}, k_multi_bonus{"multi_bonus"},
-    k_final_score{"final_score"}, k_query{"query"}, k_candidates{"candidates"},
-    k_all_candidates{"all_candidates"}, k_ambiguous{"ambiguous"}, k_ambiguity{"ambiguity"},
-    k_top_candidate{"top_candidate"}, k_runner_up{"runner_up_candidate"},
+Key k_name{"name"}, k_raw_score{"raw_score"}, k_confidence{"confidence"}, k_metrics{"metrics"},
+    k_metric{"metric"}, k_value{"value"}, k_weight{"weight"}, k_contribution{"contribution"},
+    k_multi_bonus{"multi_bonus"}, k_final_score{"final_score"}, k_query{"query"},
+    k_candidates{"candidates"}, k_all_candidates{"all_candidates"}, k_ambiguous{"ambiguous"},
+    k_ambiguity{"ambiguity"}, k_top_candidate{"top_candidate"}, k_runner_up{"runner_up_candidate"},
     k_raw_score_gap{"raw_score_gap"}, k_confidence_gap{"confidence_gap"},
     k_within_margin{"candidates_within_margin"}, k_raw_score_margin{"raw_score_margin"};
 
@@ -75,14 +73,17 @@ PyRef resolver_candidate_to_dict(const core::ScoredCandidate& c, bool with_featu
   return dict.finish();
 }
 
+KeyTable<SCORED_CANDIDATE_TAIL_KEYS> tail_keys;
+
 }  // namespace
 
 void add_scored_candidate_tail(DictBuilder& dict, const core::ScoredCandidate& c,
                                bool with_features) {
-  if (c.matched_alias) dict.set_str(k_matched_alias, *c.matched_alias);
-  if (c.prior_boost) dict.set(k_prior_boost, *c.prior_boost);
-  if (with_features) dict.set(k_features, features_to_dict(c.features));
-  if (c.explanation) dict.set(k_explanation, explanation_to_dict(*c.explanation));
+  KeyTable<SCORED_CANDIDATE_TAIL_KEYS>& k = tail_keys;
+  if (c.matched_alias) dict.set_str(k["matched_alias"], *c.matched_alias);
+  if (c.prior_boost) dict.set(k["prior_boost"], *c.prior_boost);
+  if (with_features) dict.set(k["features"], features_to_dict(c.features));
+  if (c.explanation) dict.set(k["explanation"], explanation_to_dict(*c.explanation));
 }
 
 PyRef candidate_list(const core::ResolveResponse& response, bool with_features) {

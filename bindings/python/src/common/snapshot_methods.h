@@ -22,16 +22,16 @@ namespace korrimel::python {
 // is.
 inline constexpr std::size_t LARGE_SNAPSHOT_BYTES = std::size_t{8} << 20;
 
-inline constexpr std::array<Param, 1> SNAPSHOT_DATA_PARAMS{{{"data", true}}};
-inline constexpr std::array<Param, 1> SNAPSHOT_PATH_PARAMS{{{"path", true}}};
+inline constexpr auto SNAPSHOT_DATA_PARAMS = std::to_array<Param>({{"data", true}});
+inline constexpr auto SNAPSHOT_PATH_PARAMS = std::to_array<Param>({{"path", true}});
 
-// The signatures of one class's snapshot methods, as errors name them.
-struct SnapshotSignatures {
-  Signature from_bytes;
-  Signature load;
-  Signature from_file;
-  Signature save;
-  Signature to_file;
+// The names of one class's snapshot methods, as errors show them.
+struct SnapshotCallables {
+  const char* from_bytes;
+  const char* load;
+  const char* from_file;
+  const char* save;
+  const char* to_file;
 };
 
 // A string literal as a template argument.
@@ -52,23 +52,23 @@ inline constexpr auto CALLABLE_NAME = [] {
 }();
 
 template <Literal Class>
-inline constexpr SnapshotSignatures SNAPSHOT_SIGNATURES{
-    .from_bytes = {CALLABLE_NAME<Class, ".from_bytes()">.data(), SNAPSHOT_DATA_PARAMS},
-    .load = {CALLABLE_NAME<Class, ".load()">.data(), SNAPSHOT_PATH_PARAMS},
-    .from_file = {CALLABLE_NAME<Class, ".from_file()">.data(), SNAPSHOT_PATH_PARAMS},
-    .save = {CALLABLE_NAME<Class, ".save()">.data(), SNAPSHOT_PATH_PARAMS},
-    .to_file = {CALLABLE_NAME<Class, ".to_file()">.data(), SNAPSHOT_PATH_PARAMS},
+inline constexpr SnapshotCallables SNAPSHOT_CALLABLES{
+    .from_bytes = CALLABLE_NAME<Class, ".from_bytes()">.data(),
+    .load = CALLABLE_NAME<Class, ".load()">.data(),
+    .from_file = CALLABLE_NAME<Class, ".from_file()">.data(),
+    .save = CALLABLE_NAME<Class, ".save()">.data(),
+    .to_file = CALLABLE_NAME<Class, ".to_file()">.data(),
 };
 
 // from_bytes: decode(std::string_view bytes, std::stop_token) with the bytes viewed in place
 // (the bytes object is immutable and held by the call's arguments), without the interpreter
 // lock. `wrap` takes its result and returns the method's, or nullptr with the exception set.
 template <typename Decode, typename Wrap>
-PyObject* snapshot_from_bytes(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+PyObject* snapshot_from_bytes(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                               PyObject* kwnames, Decode decode, Wrap wrap) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
-  auto bytes = to_bytes_view(given[0], "data");
+  Arguments<SNAPSHOT_DATA_PARAMS> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
+  auto bytes = convert(given["data"], to_bytes_view);
   if (!bytes) return nullptr;
   auto decoded = interruptible_if(bytes->size() >= LARGE_SNAPSHOT_BYTES,
                                   [&](std::stop_token stop) { return decode(*bytes, stop); });
@@ -79,11 +79,11 @@ PyObject* snapshot_from_bytes(const Signature& sig, PyObject* const* args, Py_ss
 // load and from_file: read(const PathArg&, std::stop_token) without the interpreter lock, and
 // `wrap` as for from_bytes.
 template <typename Read, typename Wrap>
-PyObject* snapshot_from_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+PyObject* snapshot_from_file(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames, Read read, Wrap wrap) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
-  auto path = to_path(given[0], "path");
+  Arguments<SNAPSHOT_PATH_PARAMS> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
+  auto path = convert(given["path"], to_path);
   if (!path) return nullptr;
   auto loaded = interruptible_build([&](std::stop_token stop) { return read(*path, stop); });
   if (!loaded) return nullptr;
@@ -93,14 +93,14 @@ PyObject* snapshot_from_file(const Signature& sig, PyObject* const* args, Py_ssi
 // save and to_file: the object is borrowed before the path is converted, then
 // write(const Borrow&, const PathArg&).
 template <typename Borrow, typename Write>
-PyObject* snapshot_to_file(const Signature& sig, PyObject* self, PyTypeObject* type,
+PyObject* snapshot_to_file(const char* callable, PyObject* self, PyTypeObject* type,
                            const char* class_name, PyObject* const* args, Py_ssize_t nargs,
                            PyObject* kwnames, Write write) {
-  PyObject* given[1];
-  if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+  Arguments<SNAPSHOT_PATH_PARAMS> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
   Borrow borrowed;
   if (!borrowed.take(self, type, class_name)) return nullptr;
-  auto path = to_path(given[0], "path");
+  auto path = convert(given["path"], to_path);
   if (!path) return nullptr;
   return write(borrowed, *path);
 }

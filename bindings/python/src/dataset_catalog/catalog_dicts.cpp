@@ -1,7 +1,9 @@
 #include "dataset_catalog/catalog_dicts.h"
 
 #include <array>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,41 +23,79 @@ using catalog::SemanticType;
 
 Key k_alias{"alias"}, k_source_field{"source_field"}, k_count{"count"},
     k_valid_from_year{"valid_from_year"}, k_valid_to_year{"valid_to_year"}, k_value{"value"},
-    k_aliases{"aliases"};
+    k_aliases{"aliases"}, k_table{"table"}, k_column{"column"}, k_truncated{"truncated"};
 
-Key k_table{"table"}, k_name{"name"}, k_field{"field"}, k_path{"path"}, k_data_type{"data_type"},
-    k_is_nullable{"is_nullable"}, k_is_primary_key{"is_primary_key"},
-    k_is_foreign_key{"is_foreign_key"}, k_foreign_key_ref{"foreign_key_ref"}, k_column{"column"},
-    k_semantic_type{"semantic_type"}, k_resolvable{"resolvable"},
-    k_resolver_backed{"resolver_backed"}, k_readiness_status{"readiness_status"},
-    k_readiness_reasons{"readiness_reasons"}, k_eligibility_score{"eligibility_score"},
-    k_reasons{"reasons"}, k_stats{"stats"}, k_coverage{"coverage"}, k_sample_error{"sample_error"},
-    k_value_counts{"value_counts"}, k_value_aliases{"value_aliases"};
+// The keys of the field, table and summary dicts, and of the runs of keys the table and summary
+// dicts share, each in the order the dict shows them.
+constexpr std::string_view FIELD_KEYS[] = {
+    "table",
+    "name",
+    "field",
+    "path",
+    "data_type",
+    "is_nullable",
+    "is_primary_key",
+    "is_foreign_key",
+    "foreign_key_ref",
+    "semantic_type",
+    "resolvable",
+    "resolver_backed",
+    "readiness_status",
+    "readiness_reasons",
+    "eligibility_score",
+    "reasons",
+    "stats",
+    "coverage",
+    "sample_error",
+    "value_counts",
+    "value_aliases",
+};
+constexpr std::string_view TABLE_KEYS[] = {"name", "fields"};
+constexpr std::string_view SUMMARY_KEYS[] = {
+    "database_path",
+    "format_version",
+    "table_count",
+    "indexed_value_count",
+    "persisted_value_count",
+    "known_total_distinct_values_by_semantic_type",
+    "known_resolver_value_count_by_semantic_type",
+    "known_resolver_missing_distinct_values_by_semantic_type",
+    "known_resolver_coverage_ratio_by_semantic_type",
+    "estimated_memory_bytes",
+    "tables",
+};
+constexpr std::string_view FIELD_GROUP_KEYS[] = {
+    "field_count",
+    "resolvable_field_count",
+    "resolver_field_count",
+    "resolver_backed_field_count",
+    "unbacked_resolvable_field_count",
+    "skipped_field_count",
+    "semantic_type_counts",
+    "resolvable_semantic_type_counts",
+    "resolver_backed_semantic_type_counts",
+    "unbacked_resolvable_semantic_type_counts",
+    "high_cardinality_field_count",
+    "truncated_field_count",
+};
+constexpr std::string_view KNOWN_COVERAGE_KEYS[] = {
+    "known_total_distinct_values",
+    "known_resolver_value_count",
+    "known_resolver_missing_distinct_values",
+    "known_resolver_coverage_ratio",
+};
+KeyTable<FIELD_KEYS> field_keys;
+KeyTable<TABLE_KEYS> table_keys;
+KeyTable<SUMMARY_KEYS> summary_keys;
+KeyTable<FIELD_GROUP_KEYS> field_group_keys;
+KeyTable<KNOWN_COVERAGE_KEYS> known_coverage_keys;
 
-Key k_truncated{"truncated"};
-
-Key k_field_count{"field_count"}, k_resolvable_field_count{"resolvable_field_count"},
-    k_resolver_field_count{"resolver_field_count"},
-    k_resolver_backed_field_count{"resolver_backed_field_count"},
-    k_unbacked_resolvable_field_count{"unbacked_resolvable_field_count"},
-    k_skipped_field_count{"skipped_field_count"}, k_semantic_type_counts{"semantic_type_counts"},
-    k_resolvable_semantic_type_counts{"resolvable_semantic_type_counts"},
-    k_resolver_backed_semantic_type_counts{"resolver_backed_semantic_type_counts"},
-    k_unbacked_resolvable_semantic_type_counts{"unbacked_resolvable_semantic_type_counts"},
-    k_high_cardinality_field_count{"high_cardinality_field_count"},
-    k_truncated_field_count{"truncated_field_count"}, k_known_total{"known_total_distinct_values"},
-    k_known_resolver{"known_resolver_value_count"},
-    k_known_missing{"known_resolver_missing_distinct_values"},
-    k_known_ratio{"known_resolver_coverage_ratio"}, k_fields{"fields"};
-
-Key k_database_path{"database_path"}, k_format_version{"format_version"},
-    k_table_count{"table_count"}, k_indexed_value_count{"indexed_value_count"},
-    k_persisted_value_count{"persisted_value_count"},
-    k_known_total_by_type{"known_total_distinct_values_by_semantic_type"},
-    k_known_resolver_by_type{"known_resolver_value_count_by_semantic_type"},
-    k_known_missing_by_type{"known_resolver_missing_distinct_values_by_semantic_type"},
-    k_known_ratio_by_type{"known_resolver_coverage_ratio_by_semantic_type"},
-    k_estimated_memory_bytes{"estimated_memory_bytes"}, k_tables{"tables"};
+// Every key each dict may have: its own and those of the runs added to it.
+constexpr Py_ssize_t FIELD_DICT_SIZE = std::size(FIELD_KEYS) + std::size(RESOLVER_COVERAGE_KEYS);
+constexpr Py_ssize_t TABLE_DICT_SIZE =
+    std::size(TABLE_KEYS) + std::size(FIELD_GROUP_KEYS) + std::size(KNOWN_COVERAGE_KEYS);
+constexpr Py_ssize_t SUMMARY_DICT_SIZE =
+    std::size(SUMMARY_KEYS) + std::size(FIELD_GROUP_KEYS) + std::size(KNOWN_COVERAGE_KEYS);
 
 // ---- statistics, in two orders ----
 
@@ -102,25 +142,10 @@ PyRef field_stats_to_dict(const FieldStats& stats) {
 }
 
 // The keys of add_sample_coverage and add_resolver_coverage, by CoverageKeys.
-struct SampleCoverageKeys {
-  Key sample_limit, sampled, total, ratio, missing;
-};
-SampleCoverageKeys sample_coverage_keys[] = {
-    {Key{"sample_limit"}, Key{"sampled_distinct_values"}, Key{"total_distinct_values"},
-     Key{"coverage_ratio"}, Key{"missing_distinct_values"}},
-    {Key{"field_sample_limit"}, Key{"field_sampled_distinct_values"},
-     Key{"field_total_distinct_values"}, Key{"field_coverage_ratio"},
-     Key{"field_missing_distinct_values"}},
-};
-struct ResolverCoverageKeys {
-  Key value_count, status, ratio, missing;
-};
-ResolverCoverageKeys resolver_coverage_keys[] = {
-    {Key{"resolver_value_count"}, Key{"resolver_coverage_status"}, Key{"resolver_coverage_ratio"},
-     Key{"resolver_missing_distinct_values"}},
-    {Key{"field_resolver_value_count"}, Key{"field_resolver_coverage_status"},
-     Key{"field_resolver_coverage_ratio"}, Key{"field_resolver_missing_distinct_values"}},
-};
+KeyTable<SAMPLE_COVERAGE_KEYS> sample_coverage_keys[] = {KeyTable<SAMPLE_COVERAGE_KEYS>(),
+                                                         KeyTable<SAMPLE_COVERAGE_KEYS>("field_")};
+KeyTable<RESOLVER_COVERAGE_KEYS> resolver_coverage_keys[] = {
+    KeyTable<RESOLVER_COVERAGE_KEYS>(), KeyTable<RESOLVER_COVERAGE_KEYS>("field_")};
 
 PyRef coverage_to_dict(const catalog::SampleCoverageView& coverage) {
   DictBuilder dict;
@@ -157,23 +182,33 @@ PyRef type_counts_to_dict(const catalog::SemanticTypeCounts& counts) {
   return by_label_dict(catalog::shown_type_counts(counts));
 }
 
-// The keys every table dict and the summary share, from "resolvable_field_count" on.
-void add_field_group_counts(DictBuilder& dict, const catalog::FieldGroupFigures& f) {
-  dict.set(k_semantic_type_counts, type_counts_to_dict(f.semantic_types))
-      .set(k_resolvable_semantic_type_counts, type_counts_to_dict(f.resolvable_semantic_types))
-      .set(k_resolver_backed_semantic_type_counts,
+// The keys every table dict and the summary share, from "field_count" on; the two count resolver
+// fields differently.
+void add_field_group_counts(DictBuilder& dict, const catalog::FieldGroupFigures& f,
+                            std::uint64_t resolver_field_count) {
+  KeyTable<FIELD_GROUP_KEYS>& k = field_group_keys;
+  dict.set_int(k["field_count"], f.field_count)
+      .set_int(k["resolvable_field_count"], f.resolvable_field_count)
+      .set_int(k["resolver_field_count"], resolver_field_count)
+      .set_int(k["resolver_backed_field_count"], f.resolver_backed_field_count)
+      .set_int(k["unbacked_resolvable_field_count"], f.unbacked_resolvable_field_count)
+      .set_int(k["skipped_field_count"], f.skipped_field_count())
+      .set(k["semantic_type_counts"], type_counts_to_dict(f.semantic_types))
+      .set(k["resolvable_semantic_type_counts"], type_counts_to_dict(f.resolvable_semantic_types))
+      .set(k["resolver_backed_semantic_type_counts"],
            type_counts_to_dict(f.resolver_backed_semantic_types))
-      .set(k_unbacked_resolvable_semantic_type_counts,
+      .set(k["unbacked_resolvable_semantic_type_counts"],
            type_counts_to_dict(f.unbacked_resolvable_semantic_types))
-      .set_int(k_high_cardinality_field_count, f.high_cardinality_field_count)
-      .set_int(k_truncated_field_count, f.truncated_field_count);
+      .set_int(k["high_cardinality_field_count"], f.high_cardinality_field_count)
+      .set_int(k["truncated_field_count"], f.truncated_field_count);
 }
 
 void add_known_coverage(DictBuilder& dict, const catalog::KnownCoverage& known) {
-  dict.set_int(k_known_total, known.total_distinct_values)
-      .set_int(k_known_resolver, known.resolver_value_count)
-      .set_int(k_known_missing, known.missing_distinct_values())
-      .set(k_known_ratio, py_optional_float(known.ratio()));
+  KeyTable<KNOWN_COVERAGE_KEYS>& k = known_coverage_keys;
+  dict.set_int(k["known_total_distinct_values"], known.total_distinct_values)
+      .set_int(k["known_resolver_value_count"], known.resolver_value_count)
+      .set_int(k["known_resolver_missing_distinct_values"], known.missing_distinct_values())
+      .set(k["known_resolver_coverage_ratio"], py_optional_float(known.ratio()));
 }
 
 PyRef table_dicts(const catalog::CatalogProfile& catalog, bool include_values,
@@ -258,21 +293,22 @@ void add_prefixed_field_stats(DictBuilder& dict, const FieldStats& stats,
 
 void add_sample_coverage(DictBuilder& dict, const catalog::SampleCoverageView& coverage,
                          CoverageKeys keys) {
-  SampleCoverageKeys& k = sample_coverage_keys[static_cast<std::size_t>(keys)];
-  dict.set_int(k.sample_limit, coverage.sample_limit)
-      .set_int(k.sampled, coverage.sampled_distinct_values)
-      .set(k.total, py_optional_int(coverage.total_distinct_values))
-      .set(k.ratio, py_optional_float(coverage.coverage_ratio))
-      .set(k.missing, py_optional_int(coverage.missing_distinct_values));
+  KeyTable<SAMPLE_COVERAGE_KEYS>& k = sample_coverage_keys[static_cast<std::size_t>(keys)];
+  dict.set_int(k["sample_limit"], coverage.sample_limit)
+      .set_int(k["sampled_distinct_values"], coverage.sampled_distinct_values)
+      .set(k["total_distinct_values"], py_optional_int(coverage.total_distinct_values))
+      .set(k["coverage_ratio"], py_optional_float(coverage.coverage_ratio))
+      .set(k["missing_distinct_values"], py_optional_int(coverage.missing_distinct_values));
 }
 
 void add_resolver_coverage(DictBuilder& dict, const catalog::ResolverCoverageView& resolver,
                            CoverageKeys keys) {
-  ResolverCoverageKeys& k = resolver_coverage_keys[static_cast<std::size_t>(keys)];
-  dict.set_int(k.value_count, resolver.value_count)
-      .set_str(k.status, resolver.status)
-      .set(k.ratio, py_optional_float(resolver.ratio))
-      .set(k.missing, py_optional_int(resolver.missing_distinct_values));
+  KeyTable<RESOLVER_COVERAGE_KEYS>& k = resolver_coverage_keys[static_cast<std::size_t>(keys)];
+  dict.set_int(k["resolver_value_count"], resolver.value_count)
+      .set_str(k["resolver_coverage_status"], resolver.status)
+      .set(k["resolver_coverage_ratio"], py_optional_float(resolver.ratio))
+      .set(k["resolver_missing_distinct_values"],
+           py_optional_int(resolver.missing_distinct_values));
 }
 
 PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
@@ -285,30 +321,31 @@ PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
                       .set_str(k_column, field.foreign_key_ref->referenced_column)
                       .finish();
   }
-  DictBuilder dict(25);
-  dict.set_str(k_table, field.table)
-      .set_str(k_name, field.name)
-      .set_str(k_field, field.name)
-      .set_str(k_path, catalog::field_path(field.table, field.name))
-      .set_str(k_data_type, field.data_type)
-      .set(k_is_nullable, field.is_nullable)
-      .set(k_is_primary_key, field.is_primary_key)
-      .set(k_is_foreign_key, field.is_foreign_key)
-      .set(k_foreign_key_ref, std::move(foreign_key))
-      .set(k_semantic_type, py_semantic_type_label(field.semantic_type))
-      .set(k_resolvable, field.eligibility.resolvable)
-      .set(k_resolver_backed, view.resolver.backed)
-      .set_str(k_readiness_status, view.readiness_status)
-      .set(k_readiness_reasons, py_text_list(view.readiness_reasons));
+  KeyTable<FIELD_KEYS>& k = field_keys;
+  DictBuilder dict(FIELD_DICT_SIZE);
+  dict.set_str(k["table"], field.table)
+      .set_str(k["name"], field.name)
+      .set_str(k["field"], field.name)
+      .set_str(k["path"], catalog::field_path(field.table, field.name))
+      .set_str(k["data_type"], field.data_type)
+      .set(k["is_nullable"], field.is_nullable)
+      .set(k["is_primary_key"], field.is_primary_key)
+      .set(k["is_foreign_key"], field.is_foreign_key)
+      .set(k["foreign_key_ref"], std::move(foreign_key))
+      .set(k["semantic_type"], py_semantic_type_label(field.semantic_type))
+      .set(k["resolvable"], field.eligibility.resolvable)
+      .set(k["resolver_backed"], view.resolver.backed)
+      .set_str(k["readiness_status"], view.readiness_status)
+      .set(k["readiness_reasons"], py_text_list(view.readiness_reasons));
   add_resolver_coverage(dict, view.resolver, CoverageKeys::Plain);
-  dict.set(k_eligibility_score, field.eligibility.score)
-      .set(k_reasons, py_text_list(field.eligibility.reasons))
-      .set(k_stats, field_stats_to_dict(field.stats))
-      .set(k_coverage, coverage_to_dict(view.coverage))
-      .set(k_sample_error, py_optional_text(field.sample_error));
+  dict.set(k["eligibility_score"], field.eligibility.score)
+      .set(k["reasons"], py_text_list(field.eligibility.reasons))
+      .set(k["stats"], field_stats_to_dict(field.stats))
+      .set(k["coverage"], coverage_to_dict(view.coverage))
+      .set(k["sample_error"], py_optional_text(field.sample_error));
   if (include_values) {
-    dict.set(k_value_counts, list_of(field.value_counts, value_count_to_dict))
-        .set(k_value_aliases, list_of(field.value_aliases, value_aliases_to_dict));
+    dict.set(k["value_counts"], list_of(field.value_counts, value_count_to_dict))
+        .set(k["value_aliases"], list_of(field.value_aliases, value_aliases_to_dict));
   }
   return dict.finish();
 }
@@ -316,18 +353,13 @@ PyRef catalog_field_to_dict(const FieldProfile& field, bool include_values,
 PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fields,
                             bool include_values, const catalog::ResolverValueCounts& counts) {
   const catalog::FieldGroupFigures f = catalog::table_figures(table, counts);
-  DictBuilder dict(18);
-  dict.set_str(k_name, table.name)
-      .set_int(k_field_count, f.field_count)
-      .set_int(k_resolvable_field_count, f.resolvable_field_count)
-      .set_int(k_resolver_field_count, f.table_resolver_field_count())
-      .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
-      .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
-      .set_int(k_skipped_field_count, f.skipped_field_count());
-  add_field_group_counts(dict, f);
+  KeyTable<TABLE_KEYS>& k = table_keys;
+  DictBuilder dict(TABLE_DICT_SIZE);
+  dict.set_str(k["name"], table.name);
+  add_field_group_counts(dict, f, f.table_resolver_field_count());
   add_known_coverage(dict, f.known);
   if (include_fields) {
-    dict.set(k_fields, list_of(table.fields, [&](const FieldProfile& field) {
+    dict.set(k["fields"], list_of(table.fields, [&](const FieldProfile& field) {
                return catalog_field_to_dict(field, include_values, counts);
              }));
   }
@@ -341,27 +373,25 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
   const catalog::CatalogFigures figures = catalog::catalog_figures(indexed.catalog, counts);
   const catalog::FieldGroupFigures& f = figures.fields;
   const catalog::KnownCoverageByType by_type = catalog::known_coverage_by_type(figures);
-  DictBuilder dict(27);
-  dict.set(k_database_path, py_optional_text(runtime.database_path()))
-      .set_int(k_format_version, indexed.format_version)
-      .set_int(k_table_count, runtime.table_count())
-      .set_int(k_field_count, f.field_count)
-      .set_int(k_resolvable_field_count, f.resolvable_field_count)
-      .set_int(k_resolver_field_count, runtime.resolver_field_count())
-      .set_int(k_resolver_backed_field_count, f.resolver_backed_field_count)
-      .set_int(k_unbacked_resolvable_field_count, f.unbacked_resolvable_field_count)
-      .set_int(k_skipped_field_count, f.skipped_field_count());
-  add_field_group_counts(dict, f);
-  dict.set_int(k_indexed_value_count, runtime.indexed_value_count())
-      .set_int(k_persisted_value_count, runtime.persisted_value_count());
+  KeyTable<SUMMARY_KEYS>& k = summary_keys;
+  DictBuilder dict(SUMMARY_DICT_SIZE);
+  dict.set(k["database_path"], py_optional_text(runtime.database_path()))
+      .set_int(k["format_version"], indexed.format_version)
+      .set_int(k["table_count"], runtime.table_count());
+  add_field_group_counts(dict, f, runtime.resolver_field_count());
+  dict.set_int(k["indexed_value_count"], runtime.indexed_value_count())
+      .set_int(k["persisted_value_count"], runtime.persisted_value_count());
   add_known_coverage(dict, f.known);
-  dict.set(k_known_total_by_type, by_label_dict(by_type.total_distinct_values))
-      .set(k_known_resolver_by_type, by_label_dict(by_type.resolver_value_count))
-      .set(k_known_missing_by_type, by_label_dict(by_type.missing_distinct_values))
-      .set(k_known_ratio_by_type, by_label_dict(by_type.ratio))
-      .set_int(k_estimated_memory_bytes, runtime.estimated_memory_bytes());
+  dict.set(k["known_total_distinct_values_by_semantic_type"],
+           by_label_dict(by_type.total_distinct_values))
+      .set(k["known_resolver_value_count_by_semantic_type"],
+           by_label_dict(by_type.resolver_value_count))
+      .set(k["known_resolver_missing_distinct_values_by_semantic_type"],
+           by_label_dict(by_type.missing_distinct_values))
+      .set(k["known_resolver_coverage_ratio_by_semantic_type"], by_label_dict(by_type.ratio))
+      .set_int(k["estimated_memory_bytes"], runtime.estimated_memory_bytes());
   if (tables_with_values) {
-    dict.set(k_tables, table_dicts(indexed.catalog, *tables_with_values, counts));
+    dict.set(k["tables"], table_dicts(indexed.catalog, *tables_with_values, counts));
   }
   return dict.finish();
 }

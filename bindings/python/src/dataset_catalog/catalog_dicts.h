@@ -50,6 +50,16 @@ PyRef field_values_to_list(const catalog::FieldProfile& field, bool include_alia
 // The keys of a coverage block: plain ("sample_limit", "resolver_value_count" ...) in field and
 // value-listing dicts, "field_"-prefixed in the catalog candidate dict.
 enum class CoverageKeys { Plain, FieldPrefixed };
+inline constexpr std::string_view SAMPLE_COVERAGE_KEYS[] = {
+    "sample_limit",   "sampled_distinct_values", "total_distinct_values",
+    "coverage_ratio", "missing_distinct_values",
+};
+inline constexpr std::string_view RESOLVER_COVERAGE_KEYS[] = {
+    "resolver_value_count",
+    "resolver_coverage_status",
+    "resolver_coverage_ratio",
+    "resolver_missing_distinct_values",
+};
 
 // The sample's five figures, from the sample limit to the missing distinct values.
 void add_sample_coverage(DictBuilder& dict, const catalog::SampleCoverageView& coverage,

@@ -4,6 +4,9 @@
 
 #include "common/docstring.h"
 #include "common/shared_docs.h"
+#include "korrimel/catalog/builders/catalog_builders.h"
+#include "korrimel/catalog/models/records.h"
+#include "korrimel/catalog/views/field_value_listing.h"
 
 namespace korrimel::python::catalog_docs {
 
@@ -45,7 +48,8 @@ inline constexpr ParamDoc BUILDER_PARAM_DOCS[] = {
      "The most distinct values of each field sampled for its profile, greater than 0."},
     {"resolver_sample_limit", "int | None",
      "The most distinct values each field's resolver is built from, greater than 0 (the larger "
-     "of this and `sample_limit` is used); None means 25000."},
+     "of this and `sample_limit` is used); None means {}.",
+     shows(catalog::DEFAULT_RESOLVER_SAMPLE_LIMIT)},
     {"exact_distinct_limit", "int",
      "Distinct values of a field are counted exactly up to this many, after which the count is "
      "left unknown; 0 counts them all."},
@@ -125,7 +129,8 @@ inline constexpr ParamDoc RECORDS_PARAM_DOCS[] = {
      "The rows, as dicts from column name to value. A cell that is not a str is converted with "
      "str(); None and a missing column read as an empty cell. The records are copied, so they "
      "may change afterwards."},
-    {"table_name", "str", "The table's name; a blank one means \"records\"."},
+    {"table_name", "str", "The table's name; a blank one means {}.",
+     shows(catalog::DEFAULT_RECORDS_TABLE_NAME)},
     {"normalize_names", "bool",
      "Write the table and column names in the form names are compared in: folded, common "
      "abbreviations written out, words joined by '_'."},
@@ -248,7 +253,8 @@ inline constexpr ParamDoc INSPECT_PARAM_DOCS[] = {
     {"include_resolver_values", "bool",
      "Add the values the field's resolver holds, in byte order ('resolver_values')."},
     {"resolver_limit", "int | None",
-     "The most resolver values returned; None means `limit`, or 100 when that is None too."},
+     "The most resolver values returned; None means `limit`, or {} when that is None too.",
+     shows(catalog::DEFAULT_RESOLVER_VALUE_LIMIT)},
 };
 
 inline constexpr DocItem FIELD_RESULT{

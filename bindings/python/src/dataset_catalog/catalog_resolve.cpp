@@ -16,10 +16,10 @@ struct ResolveFamily {
   using Call = catalog::PreparedResolveCall;
 
   static constexpr CatalogCallArguments defaults() { return {}; }
-  static bool read_first(PyObject* const* given, CatalogCallArguments& out) {
-    return read_optional_text(given[0], "table", out.resolve.table) &&
-           read_optional_text(given[1], "field", out.resolve.field) &&
-           read_or_default(given[2], "top_n", out.resolve.top_n, to_count);
+  static bool read_first(const Arguments<FIRST>& given, CatalogCallArguments& out) {
+    return read_optional_text(given["table"], out.resolve.table) &&
+           read_optional_text(given["field"], out.resolve.field) &&
+           read_or_default(given["top_n"], out.resolve.top_n, to_count);
   }
   // top_n is checked when a text is resolved, so an empty batch never reports it.
   static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,
@@ -39,44 +39,40 @@ struct ResolveFamily {
 
 using Body = CatalogResolveBody<ResolveFamily>;
 
-constexpr auto text_params = catalog_params("text", ResolveFamily::FIRST);
-constexpr auto texts_params = catalog_params("texts", ResolveFamily::FIRST);
-constexpr Signature resolve_sig{"DatasetCatalog.resolve()", text_params};
-constexpr Signature resolve_response_sig{"DatasetCatalog.resolve_response()", text_params};
-constexpr Signature resolve_many_sig{"DatasetCatalog.resolve_many()", texts_params};
-constexpr Signature resolve_many_response_sig{"DatasetCatalog.resolve_many_response()",
-                                              texts_params};
-
 }  // namespace
 
-constexpr std::span<const Param> RESOLVE_TEXT_PARAMS = text_params,
-                                 RESOLVE_TEXTS_PARAMS = texts_params;
+constexpr std::span<const Param> RESOLVE_TEXT_PARAMS = Body::TEXT_PARAMS,
+                                 RESOLVE_TEXTS_PARAMS = Body::TEXTS_PARAMS;
 
 PyObject* catalog_resolve(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                           PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::one(resolve_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+    return Body::one("DatasetCatalog.resolve()", ResultShape::CandidateList, self, args, nargs,
+                     kwnames);
   });
 }
 
 PyObject* catalog_resolve_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                    PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::one(resolve_response_sig, ResultShape::Response, self, args, nargs, kwnames);
+    return Body::one("DatasetCatalog.resolve_response()", ResultShape::Response, self, args, nargs,
+                     kwnames);
   });
 }
 
 PyObject* catalog_resolve_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::many(resolve_many_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+    return Body::many("DatasetCatalog.resolve_many()", ResultShape::CandidateList, self, args,
+                      nargs, kwnames);
   });
 }
 
 PyObject* catalog_resolve_many_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                         PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::many(resolve_many_response_sig, ResultShape::Response, self, args, nargs, kwnames);
+    return Body::many("DatasetCatalog.resolve_many_response()", ResultShape::Response, self, args,
+                      nargs, kwnames);
   });
 }
 

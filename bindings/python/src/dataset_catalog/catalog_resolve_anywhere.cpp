@@ -24,11 +24,11 @@ struct AnywhereFamily {
     return {.resolve = {.top_n = catalog::RESOLVE_ANYWHERE_TOP_N},
             .max_span_tokens = catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS};
   }
-  static bool read_first(PyObject* const* given, CatalogCallArguments& out) {
-    return read_or_default(given[0], "top_n", out.resolve.top_n, to_count) &&
-           read_optional_text(given[1], "table", out.resolve.table) &&
-           read_optional_text(given[2], "field", out.resolve.field) &&
-           read_or_default(given[3], "max_span_tokens", out.max_span_tokens, to_count);
+  static bool read_first(const Arguments<FIRST>& given, CatalogCallArguments& out) {
+    return read_or_default(given["top_n"], out.resolve.top_n, to_count) &&
+           read_optional_text(given["table"], out.resolve.table) &&
+           read_optional_text(given["field"], out.resolve.field) &&
+           read_or_default(given["max_span_tokens"], out.max_span_tokens, to_count);
   }
   // The counts come first, so an empty batch reports them too.
   static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,
@@ -52,46 +52,40 @@ struct AnywhereFamily {
 
 using Body = CatalogResolveBody<AnywhereFamily>;
 
-constexpr auto text_params = catalog_params("text", AnywhereFamily::FIRST);
-constexpr auto texts_params = catalog_params("texts", AnywhereFamily::FIRST);
-constexpr Signature anywhere_sig{"DatasetCatalog.resolve_anywhere()", text_params};
-constexpr Signature anywhere_response_sig{"DatasetCatalog.resolve_anywhere_response()",
-                                          text_params};
-constexpr Signature anywhere_many_sig{"DatasetCatalog.resolve_anywhere_many()", texts_params};
-constexpr Signature anywhere_many_response_sig{"DatasetCatalog.resolve_anywhere_many_response()",
-                                               texts_params};
-
 }  // namespace
 
-constexpr std::span<const Param> ANYWHERE_TEXT_PARAMS = text_params,
-                                 ANYWHERE_TEXTS_PARAMS = texts_params;
+constexpr std::span<const Param> ANYWHERE_TEXT_PARAMS = Body::TEXT_PARAMS,
+                                 ANYWHERE_TEXTS_PARAMS = Body::TEXTS_PARAMS;
 
 PyObject* catalog_resolve_anywhere(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                    PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::one(anywhere_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+    return Body::one("DatasetCatalog.resolve_anywhere()", ResultShape::CandidateList, self, args,
+                     nargs, kwnames);
   });
 }
 
 PyObject* catalog_resolve_anywhere_response(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                             PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::one(anywhere_response_sig, ResultShape::Response, self, args, nargs, kwnames);
+    return Body::one("DatasetCatalog.resolve_anywhere_response()", ResultShape::Response, self,
+                     args, nargs, kwnames);
   });
 }
 
 PyObject* catalog_resolve_anywhere_many(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                                         PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::many(anywhere_many_sig, ResultShape::CandidateList, self, args, nargs, kwnames);
+    return Body::many("DatasetCatalog.resolve_anywhere_many()", ResultShape::CandidateList, self,
+                      args, nargs, kwnames);
   });
 }
 
 PyObject* catalog_resolve_anywhere_many_response(PyObject* self, PyObject* const* args,
                                                  Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&] {
-    return Body::many(anywhere_many_response_sig, ResultShape::Response, self, args, nargs,
-                      kwnames);
+    return Body::many("DatasetCatalog.resolve_anywhere_many_response()", ResultShape::Response,
+                      self, args, nargs, kwnames);
   });
 }
 

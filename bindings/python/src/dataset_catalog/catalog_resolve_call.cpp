@@ -7,8 +7,8 @@ namespace korrimel::python {
 namespace {
 
 // Priors and context values are kept as the caller's objects; None is absent.
-bool keep(PyObject* o, PyObject*& out) {
-  out = is_absent(o) ? nullptr : o;
+bool keep(Arg arg, PyObject*& out) {
+  out = is_absent(arg.object) ? nullptr : arg.object;
   return true;
 }
 
@@ -22,22 +22,23 @@ catalog::CatalogError shown_item_error(std::uint64_t index, catalog::ContextItem
 
 }  // namespace
 
-bool read_shared_catalog_arguments(PyObject* const* given, CatalogCallArguments& out) {
+bool read_shared_catalog_arguments(const Arguments<CATALOG_SHARED_PARAMS>& given,
+                                   CatalogCallArguments& out) {
   catalog::ResolveArguments& a = out.resolve;
-  return read_or_default(given[0], "include_explanations", a.include_explanations, to_flag) &&
-         read_unless_none(given[1], "min_raw_score", a.min_raw_score, to_float) &&
-         read_optional_year(given[2], "context_year", a.prior_settings.context_year) &&
-         read_optional_year(given[3], "context_start_year", a.prior_settings.context_start_year) &&
-         read_optional_year(given[4], "context_end_year", a.prior_settings.context_end_year) &&
-         keep(given[5], out.priors) &&
-         read_float_or_default(given[6], "raw_score_margin", a.prior_settings.raw_score_margin) &&
-         read_float_or_default(given[7], "max_raw_score_boost",
+  return read_or_default(given["include_explanations"], a.include_explanations, to_flag) &&
+         read_unless_none(given["min_raw_score"], a.min_raw_score, to_float) &&
+         read_optional_year(given["context_year"], a.prior_settings.context_year) &&
+         read_optional_year(given["context_start_year"], a.prior_settings.context_start_year) &&
+         read_optional_year(given["context_end_year"], a.prior_settings.context_end_year) &&
+         keep(given["priors"], out.priors) &&
+         read_float_or_default(given["raw_score_margin"], a.prior_settings.raw_score_margin) &&
+         read_float_or_default(given["max_raw_score_boost"],
                                a.prior_settings.max_raw_score_boost) &&
-         read_optional_text(given[8], "preferred_table", a.preferred_table) &&
-         read_optional_text(given[9], "preferred_field", a.preferred_field) &&
-         read_optional_text(given[10], "preferred_semantic_type", a.preferred_semantic_type) &&
-         keep(given[11], out.context_values) &&
-         read_optional_text(given[12], "semantic_type", a.semantic_type);
+         read_optional_text(given["preferred_table"], a.preferred_table) &&
+         read_optional_text(given["preferred_field"], a.preferred_field) &&
+         read_optional_text(given["preferred_semantic_type"], a.preferred_semantic_type) &&
+         keep(given["context_values"], out.context_values) &&
+         read_optional_text(given["semantic_type"], a.semantic_type);
 }
 
 catalog::ReadPriors priors_reader(PyObject* priors, bool& raised) {

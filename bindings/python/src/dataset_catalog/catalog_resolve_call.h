@@ -47,9 +47,9 @@ struct CatalogCallArguments {
 
 // The parameters both families take after their first ones, in their order, showing the defaults
 // the arguments start from.
-constexpr std::array<Param, 13> catalog_shared_params() {
+constexpr auto catalog_shared_params() {
   const catalog::ResolveArguments defaults{};
-  return {{
+  return std::to_array<Param>({
       defaulted("include_explanations", shows(defaults.include_explanations)),
       defaulted("min_raw_score"),
       defaulted("context_year"),
@@ -63,13 +63,14 @@ constexpr std::array<Param, 13> catalog_shared_params() {
       defaulted("preferred_semantic_type"),
       defaulted("context_values"),
       defaulted("semantic_type"),
-  }};
+  });
 }
-inline constexpr std::array<Param, 13> CATALOG_SHARED_PARAMS = catalog_shared_params();
+inline constexpr auto CATALOG_SHARED_PARAMS = catalog_shared_params();
 
-// Converts the arguments of CATALOG_SHARED_PARAMS, given[0] to given[12], in order; an absent
-// argument keeps the default `out` holds. False with the exception set at the first that fails.
-bool read_shared_catalog_arguments(PyObject* const* given, CatalogCallArguments& out);
+// Converts the arguments of CATALOG_SHARED_PARAMS in their order; an absent argument keeps the
+// default `out` holds. False with the exception set at the first that fails.
+bool read_shared_catalog_arguments(const Arguments<CATALOG_SHARED_PARAMS>& given,
+                                   CatalogCallArguments& out);
 
 // The parameter list of a method of a family: the required text parameter, the family's first
 // parameters, then the shared ones.
@@ -97,7 +98,7 @@ enum class ResultShape { CandidateList, Response };
 
 // What a family provides (see catalog_resolve.cpp and catalog_resolve_anywhere.cpp):
 //   FIRST                   its parameters after the text, before CATALOG_SHARED_PARAMS
-//   read_first(given, out)  converts those, given[0] onwards, in order
+//   read_first(given, out)  converts those, in order, from an Arguments<FIRST>
 //   Call                     the prepared call
 //   defaults()               the arguments before conversion
 //   prepare(catalog, args, r)  the library's checks, the priors read by `r`, as a
@@ -109,18 +110,19 @@ enum class ResultShape { CandidateList, Response };
 template <typename Family>
 class CatalogResolveBody {
  public:
-  static constexpr std::size_t PARAM_COUNT =
-      1 + Family::FIRST.size() + CATALOG_SHARED_PARAMS.size();
+  // The parameters of the methods that take one text, and of those that take a list of them.
+  static constexpr auto TEXT_PARAMS = catalog_params("text", Family::FIRST);
+  static constexpr auto TEXTS_PARAMS = catalog_params("texts", Family::FIRST);
 
-  static PyObject* one(const Signature& sig, ResultShape shape, PyObject* self,
+  static PyObject* one(const char* callable, ResultShape shape, PyObject* self,
                        PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    PyObject* given[PARAM_COUNT];
-    if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+    Arguments<TEXT_PARAMS> given;
+    if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
-    auto text = to_text(given[0], "text");
+    auto text = convert(given["text"], to_text);
     CatalogCallArguments converted = Family::defaults();
-    if (!text || !convert(given, converted)) return nullptr;
+    if (!text || !read_after_text(given, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
     const catalog::Catalog& catalog = *borrowed;
@@ -133,16 +135,16 @@ class CatalogResolveBody {
     return to_python(held, *candidates, *call, shape).release();
   }
 
-  static PyObject* many(const Signature& sig, ResultShape shape, PyObject* self,
+  static PyObject* many(const char* callable, ResultShape shape, PyObject* self,
                         PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    PyObject* given[PARAM_COUNT];
-    if (!extract_fastcall(sig, args, nargs, kwnames, given)) return nullptr;
+    Arguments<TEXTS_PARAMS> given;
+    if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
     // Each str is held: later Python code (an __index__, the priors) may empty the caller's list.
-    auto texts = to_text_views(given[0], "texts");
+    auto texts = convert(given["texts"], to_text_views);
     CatalogCallArguments converted = Family::defaults();
-    if (!texts || !convert(given, converted)) return nullptr;
+    if (!texts || !read_after_text(given, converted)) return nullptr;
     auto call = prepare(borrowed, converted);
     if (!call) return nullptr;
     // The texts of a slice are resolved on the worker pool. The first failing text raises: the
@@ -173,9 +175,10 @@ class CatalogResolveBody {
   static constexpr const char* CLASS_NAME = "DatasetCatalog";
 
   // The arguments after the text, in parameter order.
-  static bool convert(PyObject* const* given, CatalogCallArguments& converted) {
-    return Family::read_first(given + 1, converted) &&
-           read_shared_catalog_arguments(given + 1 + Family::FIRST.size(), converted);
+  template <const auto& Params>
+  static bool read_after_text(const Arguments<Params>& given, CatalogCallArguments& converted) {
+    return Family::read_first(given.template part<Family::FIRST>(), converted) &&
+           read_shared_catalog_arguments(given.template part<CATALOG_SHARED_PARAMS>(), converted);
   }
 
   // The checks shared by every text of the call, in their order; none runs a field resolver.

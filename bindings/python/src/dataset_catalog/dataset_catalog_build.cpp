@@ -27,13 +27,13 @@ using catalog::BuilderLimits;
 
 constexpr BuilderLimits LIMITS{};
 
-constexpr std::array<Param, 4> sqlite_params{{
+constexpr auto sqlite_params = std::to_array<Param>({
     {"path", true},
     keyword("sample_limit", shows(LIMITS.sample_limit)),
     keyword("resolver_sample_limit"),
     keyword("aliases"),
-}};
-constexpr std::array<Param, 10> csv_params{{
+});
+constexpr auto csv_params = std::to_array<Param>({
     {"path", true},
     keyword("table_name"),
     keyword("delimiter", shows(catalog::DEFAULT_CSV_DELIMITER)),
@@ -44,8 +44,8 @@ constexpr std::array<Param, 10> csv_params{{
     keyword("resolver_sample_limit"),
     keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
-}};
-constexpr std::array<Param, 7> records_params{{
+});
+constexpr auto records_params = std::to_array<Param>({
     {"records", true},
     keyword("table_name", shows(catalog::DEFAULT_RECORDS_TABLE_NAME)),
     keyword("normalize_names", shows(catalog::DEFAULT_NORMALIZE_NAMES)),
@@ -53,7 +53,7 @@ constexpr std::array<Param, 7> records_params{{
     keyword("resolver_sample_limit"),
     keyword("exact_distinct_limit", shows(catalog::DEFAULT_EXACT_DISTINCT_LIMIT)),
     keyword("aliases"),
-}};
+});
 
 // The alias entries, then the limit checks: the build settings, or null with ValueError set.
 std::optional<catalog::CatalogBuildConfig> build_settings(PyObject* aliases,
@@ -78,15 +78,15 @@ PyObject* built_catalog(std::optional<catalog::CatalogResult<catalog::Catalog>> 
 
 PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                             PyObject* kwnames) {
-  PyObject* given[sqlite_params.size()];
-  if (!extract_fastcall({callable, sqlite_params}, args, nargs, kwnames, given)) return nullptr;
-  auto path = to_path(given[0], "path");
+  Arguments<sqlite_params> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
+  auto path = convert(given["path"], to_path);
   if (!path) return nullptr;
   BuilderLimits limits;
-  if (!read_or_default(given[1], "sample_limit", limits.sample_limit, to_count) ||
-      !read_unless_none(given[2], "resolver_sample_limit", limits.resolver_sample_limit, to_count))
+  if (!read_or_default(given["sample_limit"], limits.sample_limit, to_count) ||
+      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit, to_count))
     return nullptr;
-  auto config = build_settings(given[3], limits);
+  auto config = build_settings(given["aliases"].object, limits);
   if (!config) return nullptr;
   return built_catalog(interruptible_build([&](std::stop_token stop) {
     return catalog::build_catalog_from_sqlite(path->bytes, path->display, std::move(*config),
@@ -96,23 +96,22 @@ PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssiz
 
 PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                          PyObject* kwnames) {
-  PyObject* given[csv_params.size()];
-  if (!extract_fastcall({callable, csv_params}, args, nargs, kwnames, given)) return nullptr;
-  auto path = to_path(given[0], "path");
+  Arguments<csv_params> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
+  auto path = convert(given["path"], to_path);
   if (!path) return nullptr;
   catalog::CsvBuildOptions options;
   BuilderLimits limits;
-  if (!read_optional_text(given[1], "table_name", options.table_name) ||
-      !read_or_default(given[2], "delimiter", options.delimiter, to_text) ||
-      !read_or_default(given[3], "has_headers", options.has_headers, to_flag) ||
-      !read_or_default(given[4], "normalize_headers", options.normalize_headers, to_flag) ||
-      !read_or_default(given[5], "normalize_table_name", options.normalize_table_name, to_flag) ||
-      !read_or_default(given[6], "sample_limit", limits.sample_limit, to_count) ||
-      !read_unless_none(given[7], "resolver_sample_limit", limits.resolver_sample_limit,
-                        to_count) ||
-      !read_or_default(given[8], "exact_distinct_limit", options.exact_distinct_limit, to_count))
+  if (!read_optional_text(given["table_name"], options.table_name) ||
+      !read_or_default(given["delimiter"], options.delimiter, to_text) ||
+      !read_or_default(given["has_headers"], options.has_headers, to_flag) ||
+      !read_or_default(given["normalize_headers"], options.normalize_headers, to_flag) ||
+      !read_or_default(given["normalize_table_name"], options.normalize_table_name, to_flag) ||
+      !read_or_default(given["sample_limit"], limits.sample_limit, to_count) ||
+      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit, to_count) ||
+      !read_or_default(given["exact_distinct_limit"], options.exact_distinct_limit, to_count))
     return nullptr;
-  auto config = build_settings(given[9], limits);
+  auto config = build_settings(given["aliases"].object, limits);
   if (!config) return nullptr;
   return built_catalog(interruptible_build([&](std::stop_token stop) {
     return catalog::build_catalog_from_csv(path->bytes, path->display, options, std::move(*config),
@@ -151,19 +150,18 @@ bool add_record(PyObject* record, catalog::RecordsTableBuilder& table) {
 
 PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
-  PyObject* given[records_params.size()];
-  if (!extract_fastcall({callable, records_params}, args, nargs, kwnames, given)) return nullptr;
-  PyObject* records = given[0];
+  Arguments<records_params> given;
+  if (!given.extract(callable, args, nargs, kwnames)) return nullptr;
+  PyObject* records = given["records"].object;
   catalog::RecordsBuildOptions options;
   BuilderLimits limits;
-  if (!read_or_default(given[1], "table_name", options.table_name, to_text) ||
-      !read_or_default(given[2], "normalize_names", options.normalize_names, to_flag) ||
-      !read_or_default(given[3], "sample_limit", limits.sample_limit, to_count) ||
-      !read_unless_none(given[4], "resolver_sample_limit", limits.resolver_sample_limit,
-                        to_count) ||
-      !read_or_default(given[5], "exact_distinct_limit", options.exact_distinct_limit, to_count))
+  if (!read_or_default(given["table_name"], options.table_name, to_text) ||
+      !read_or_default(given["normalize_names"], options.normalize_names, to_flag) ||
+      !read_or_default(given["sample_limit"], limits.sample_limit, to_count) ||
+      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit, to_count) ||
+      !read_or_default(given["exact_distinct_limit"], options.exact_distinct_limit, to_count))
     return nullptr;
-  auto config = build_settings(given[6], limits);
+  auto config = build_settings(given["aliases"].object, limits);
   if (!config) return nullptr;
 
   if (records == Py_None) return catalog_error_to_value_error(catalog::records_missing_error());

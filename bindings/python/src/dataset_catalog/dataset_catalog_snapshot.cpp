@@ -18,27 +18,27 @@ namespace {
 
 constexpr const char* CLASS_NAME = "DatasetCatalog";
 
-constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"DatasetCatalog">;
+constexpr const SnapshotCallables& callables = SNAPSHOT_CALLABLES<"DatasetCatalog">;
 
 PyObject* wrap_loaded(catalog::CatalogResult<catalog::Catalog> loaded) {
   if (!loaded) return catalog_error_to_value_error(loaded.error());
   return wrap_dataset_catalog(std::move(*loaded));
 }
 
-PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+PyObject* read_snapshot_file(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
   return snapshot_from_file(
-      sig, args, nargs, kwnames,
+      callable, args, nargs, kwnames,
       [](const PathArg& path, const std::stop_token& stop) {
         return catalog::Catalog::from_snapshot_file(path.bytes, path.display, stop);
       },
       wrap_loaded);
 }
 
-PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
+PyObject* write_snapshot_file(const char* callable, PyObject* self, PyObject* const* args,
                               Py_ssize_t nargs, PyObject* kwnames) {
   return snapshot_to_file<CatalogBorrow>(
-      sig, self, dataset_catalog_type(), CLASS_NAME, args, nargs, kwnames,
+      callable, self, dataset_catalog_type(), CLASS_NAME, args, nargs, kwnames,
       [](const CatalogBorrow& borrowed, const PathArg& path) -> PyObject* {
         auto written = without_interpreter_lock([&] {
           return catalog::write_catalog_snapshot_file(borrowed->stored(), path.bytes, path.display);
@@ -66,7 +66,7 @@ PyObject* catalog_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
   return guarded_call([&] {
     return snapshot_from_bytes(
-        sigs.from_bytes, args, nargs, kwnames,
+        callables.from_bytes, args, nargs, kwnames,
         [](std::string_view bytes, const std::stop_token& stop) {
           return catalog::Catalog::from_snapshot(
               std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), stop);
@@ -76,21 +76,23 @@ PyObject* catalog_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs,
 }
 
 PyObject* catalog_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(sigs.load, args, nargs, kwnames); });
+  return guarded_call([&] { return read_snapshot_file(callables.load, args, nargs, kwnames); });
 }
 
 PyObject* catalog_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(sigs.from_file, args, nargs, kwnames); });
+  return guarded_call(
+      [&] { return read_snapshot_file(callables.from_file, args, nargs, kwnames); });
 }
 
 PyObject* catalog_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return guarded_call([&] { return write_snapshot_file(sigs.save, self, args, nargs, kwnames); });
+  return guarded_call(
+      [&] { return write_snapshot_file(callables.save, self, args, nargs, kwnames); });
 }
 
 PyObject* catalog_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                           PyObject* kwnames) {
   return guarded_call(
-      [&] { return write_snapshot_file(sigs.to_file, self, args, nargs, kwnames); });
+      [&] { return write_snapshot_file(callables.to_file, self, args, nargs, kwnames); });
 }
 
 }  // namespace korrimel::python

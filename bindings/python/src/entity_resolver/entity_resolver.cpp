@@ -24,7 +24,6 @@ constexpr const char* CLASS_NAME = "EntityResolver";
 
 constexpr auto ctor_params =
     join_params(std::array{Param{"values", true}, defaulted("aliases")}, BUILD_SETTING_PARAMS);
-constexpr Signature ctor_sig{"EntityResolver.__new__()", ctor_params};
 
 // aliases: None or a dict of str -> list of str, read in its own order.
 bool convert_aliases(PyObject* o,
@@ -51,14 +50,14 @@ bool convert_aliases(PyObject* o,
 
 PyObject* resolver_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
   return guarded_call([&]() -> PyObject* {
-    PyObject* given[ctor_params.size()];
-    if (!extract_tuple_dict(ctor_sig, args, kwargs, given)) return nullptr;
-    auto values = to_text_list(given[0], "values");
+    Arguments<ctor_params> given;
+    if (!given.extract("EntityResolver.__new__()", args, kwargs)) return nullptr;
+    auto values = convert(given["values"], to_text_list);
     if (!values) return nullptr;
     std::vector<std::pair<std::string, std::vector<std::string>>> aliases;
-    if (!convert_aliases(given[1], aliases)) return nullptr;
+    if (!convert_aliases(given["aliases"].object, aliases)) return nullptr;
     core::PipelineSettingsInput options;
-    if (!convert_build_settings(given + 2, options)) return nullptr;
+    if (!convert_build_settings(given.part<BUILD_SETTING_PARAMS>(), options)) return nullptr;
 
     // Built without the interpreter lock, where a signal handler can stop it: the input is
     // converted already.
@@ -128,7 +127,6 @@ PyObject* resolver_config(PyObject* self, PyObject*) {
 // ---- class object ----
 
 constexpr int STATIC = FASTCALL | METH_STATIC;
-using enum ResolveMethodName;
 
 namespace docs = resolver_docs;
 
@@ -151,19 +149,19 @@ const Method METHODS[] = {
      {},
      &docs::ESTIMATED_MEMORY_BYTES},
     {"config", resolver_config, METH_NOARGS, {}, &docs::CONFIG},
-    {"resolve", resolve_method(Resolve), FASTCALL, resolve_params(Resolve), &docs::RESOLVE},
-    {"resolve_many", resolve_method(ResolveMany), FASTCALL, resolve_params(ResolveMany),
+    {"resolve", fastcall<&resolver_resolve>(), FASTCALL, RESOLVE_PARAMS, &docs::RESOLVE},
+    {"resolve_many", fastcall<&resolver_resolve_many>(), FASTCALL, RESOLVE_MANY_PARAMS,
      &docs::RESOLVE_MANY},
-    {"resolve_response", resolve_method(ResolveResponse), FASTCALL, resolve_params(ResolveResponse),
+    {"resolve_response", fastcall<&resolver_resolve_response>(), FASTCALL, RESOLVE_RESPONSE_PARAMS,
      &docs::RESOLVE_RESPONSE},
-    {"resolve_many_response", resolve_method(ResolveManyResponse), FASTCALL,
-     resolve_params(ResolveManyResponse), &docs::RESOLVE_MANY_RESPONSE},
-    {"resolve_with_priors", resolve_method(ResolveWithPriors), FASTCALL,
-     resolve_params(ResolveWithPriors), &docs::RESOLVE_WITH_PRIORS},
-    {"resolve_anchor_token", resolve_method(ResolveAnchorToken), FASTCALL,
-     resolve_params(ResolveAnchorToken), &docs::RESOLVE_ANCHOR_TOKEN},
-    {"resolve_anchor_token_response", resolve_method(ResolveAnchorTokenResponse), FASTCALL,
-     resolve_params(ResolveAnchorTokenResponse), &docs::RESOLVE_ANCHOR_TOKEN_RESPONSE},
+    {"resolve_many_response", fastcall<&resolver_resolve_many_response>(), FASTCALL,
+     RESOLVE_MANY_RESPONSE_PARAMS, &docs::RESOLVE_MANY_RESPONSE},
+    {"resolve_with_priors", fastcall<&resolver_resolve_with_priors>(), FASTCALL,
+     RESOLVE_WITH_PRIORS_PARAMS, &docs::RESOLVE_WITH_PRIORS},
+    {"resolve_anchor_token", fastcall<&resolver_resolve_anchor_token>(), FASTCALL,
+     RESOLVE_ANCHOR_TOKEN_PARAMS, &docs::RESOLVE_ANCHOR_TOKEN},
+    {"resolve_anchor_token_response", fastcall<&resolver_resolve_anchor_token_response>(), FASTCALL,
+     RESOLVE_ANCHOR_TOKEN_RESPONSE_PARAMS, &docs::RESOLVE_ANCHOR_TOKEN_RESPONSE},
 };
 
 }  // namespace
@@ -212,19 +210,18 @@ PyObject* wrap_resolver_build(InterruptibleResolverBuild built) {
   return wrap_entity_resolver(std::move(*built));
 }
 
-bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out) {
+bool convert_build_settings(const Arguments<BUILD_SETTING_PARAMS>& given,
+                            core::PipelineSettingsInput& out) {
   // The flags default to True; None is refused by their conversion.
-  return read_unless_none(given[0], "max_edit_distance", out.max_edit_distance, to_u32) &&
-         read_unless_none(given[1], "min_trigram_similarity", out.min_trigram_similarity,
-                          to_float) &&
-         read_unless_none(given[2], "max_candidates", out.max_candidates, to_count) &&
-         read_unless_none(given[3], "min_raw_score", out.min_raw_score, to_float) &&
-         read_or_default(given[4], "abstention_enabled", out.abstention_enabled, to_flag) &&
-         read_or_default(given[5], "require_meaningful_token_evidence",
+  return read_unless_none(given["max_edit_distance"], out.max_edit_distance, to_u32) &&
+         read_unless_none(given["min_trigram_similarity"], out.min_trigram_similarity, to_float) &&
+         read_unless_none(given["max_candidates"], out.max_candidates, to_count) &&
+         read_unless_none(given["min_raw_score"], out.min_raw_score, to_float) &&
+         read_or_default(given["abstention_enabled"], out.abstention_enabled, to_flag) &&
+         read_or_default(given["require_meaningful_token_evidence"],
                          out.require_meaningful_token_evidence, to_flag) &&
-         read_or_default(given[6], "reject_numeric_mismatch", out.reject_numeric_mismatch,
-                         to_flag) &&
-         read_unless_none(given[7], "min_fuzzy_token_similarity", out.min_fuzzy_token_similarity,
+         read_or_default(given["reject_numeric_mismatch"], out.reject_numeric_mismatch, to_flag) &&
+         read_unless_none(given["min_fuzzy_token_similarity"], out.min_fuzzy_token_similarity,
                           to_float);
 }
 

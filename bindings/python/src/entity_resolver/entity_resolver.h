@@ -5,8 +5,6 @@
 #include "common/py_ref.h"
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -35,9 +33,9 @@ PyObject* wrap_resolver_build(PyTypeObject* type, InterruptibleResolverBuild bui
 PyObject* wrap_resolver_build(InterruptibleResolverBuild built);
 
 // The eight keyword-only build settings, in signature order, shared by the constructor and the
-// builders. `given` points at the first of the eight extracted arguments.
+// builders, which hand their reader the part of their arguments these name.
 inline constexpr core::PipelineSettingsInput BUILD_SETTING_DEFAULTS{};
-inline constexpr std::array<Param, 8> BUILD_SETTING_PARAMS{{
+inline constexpr auto BUILD_SETTING_PARAMS = std::to_array<Param>({
     keyword("max_edit_distance"),
     keyword("min_trigram_similarity"),
     keyword("max_candidates"),
@@ -47,8 +45,9 @@ inline constexpr std::array<Param, 8> BUILD_SETTING_PARAMS{{
             shows(BUILD_SETTING_DEFAULTS.require_meaningful_token_evidence)),
     keyword("reject_numeric_mismatch", shows(BUILD_SETTING_DEFAULTS.reject_numeric_mismatch)),
     keyword("min_fuzzy_token_similarity"),
-}};
-bool convert_build_settings(PyObject* const* given, core::PipelineSettingsInput& out);
+});
+bool convert_build_settings(const Arguments<BUILD_SETTING_PARAMS>& given,
+                            core::PipelineSettingsInput& out);
 
 // The methods defined in the files beside the class, with the parameters their signatures are
 // written from; the class's one method table (entity_resolver.cpp) lists them.
@@ -60,18 +59,12 @@ extern const std::span<const Param> FROM_RECORDS_PARAMS, FROM_CSV_PARAMS;
 FastcallMethod resolver_from_bytes, resolver_load, resolver_from_file, resolver_save,
     resolver_to_file;
 NoArgsMethod resolver_to_bytes, resolver_estimated_memory_bytes;
-// The resolve family (resolver_resolve.cpp): one body, told apart by the method's name.
-enum class ResolveMethodName : std::uint8_t {
-  Resolve,
-  ResolveMany,
-  ResolveResponse,
-  ResolveManyResponse,
-  ResolveWithPriors,
-  ResolveAnchorToken,
-  ResolveAnchorTokenResponse,
-};
-inline constexpr std::size_t RESOLVE_METHOD_COUNT = 7;
-PyCFunction resolve_method(ResolveMethodName name);
-std::span<const Param> resolve_params(ResolveMethodName name);
+// The resolve family (resolver_resolve.cpp): one body, told apart by each method's record.
+FastcallMethod resolver_resolve, resolver_resolve_many, resolver_resolve_response,
+    resolver_resolve_many_response, resolver_resolve_with_priors, resolver_resolve_anchor_token,
+    resolver_resolve_anchor_token_response;
+extern const std::span<const Param> RESOLVE_PARAMS, RESOLVE_MANY_PARAMS, RESOLVE_RESPONSE_PARAMS,
+    RESOLVE_MANY_RESPONSE_PARAMS, RESOLVE_WITH_PRIORS_PARAMS, RESOLVE_ANCHOR_TOKEN_PARAMS,
+    RESOLVE_ANCHOR_TOKEN_RESPONSE_PARAMS;
 
 }  // namespace korrimel::python

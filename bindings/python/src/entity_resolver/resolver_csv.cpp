@@ -14,7 +14,7 @@ namespace korrimel::python {
 namespace {
 
 constexpr auto from_csv_params = join_params(
-    std::array<Param, 8>{{
+    std::to_array<Param>({
         {"path", true},
         {"value_column", true},
         defaulted("aliases_column"),
@@ -23,9 +23,8 @@ constexpr auto from_csv_params = join_params(
         defaulted("prior_column"),
         defaulted("frequency_column"),
         keyword("has_headers", shows(catalog::DEFAULT_RESOLVER_CSV_HAS_HEADERS)),
-    }},
+    }),
     BUILD_SETTING_PARAMS);
-constexpr Signature from_csv_sig{"EntityResolver.from_csv()", from_csv_params};
 
 }  // namespace
 
@@ -33,23 +32,23 @@ constexpr std::span<const Param> FROM_CSV_PARAMS = from_csv_params;
 
 PyObject* resolver_from_csv(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
-    PyObject* given[from_csv_params.size()];
-    if (!extract_fastcall(from_csv_sig, args, nargs, kwnames, given)) return nullptr;
-    auto path = to_path(given[0], "path");
+    Arguments<from_csv_params> given;
+    if (!given.extract("EntityResolver.from_csv()", args, nargs, kwnames)) return nullptr;
+    auto path = convert(given["path"], to_path);
     if (!path) return nullptr;
-    auto value_column = to_text(given[1], "value_column");
+    auto value_column = convert(given["value_column"], to_text);
     if (!value_column) return nullptr;
     catalog::ResolverCsvSettings settings;
     settings.columns.value = std::string(*value_column);
-    if (!read_optional_text(given[2], "aliases_column", settings.columns.aliases) ||
-        !read_or_default(given[3], "alias_separator", settings.alias_separator, to_text) ||
-        !read_or_default(given[4], "delimiter", settings.delimiter, to_text) ||
-        !read_optional_text(given[5], "prior_column", settings.columns.prior) ||
-        !read_optional_text(given[6], "frequency_column", settings.columns.frequency) ||
-        !read_or_default(given[7], "has_headers", settings.has_headers, to_flag))
+    if (!read_optional_text(given["aliases_column"], settings.columns.aliases) ||
+        !read_or_default(given["alias_separator"], settings.alias_separator, to_text) ||
+        !read_or_default(given["delimiter"], settings.delimiter, to_text) ||
+        !read_optional_text(given["prior_column"], settings.columns.prior) ||
+        !read_optional_text(given["frequency_column"], settings.columns.frequency) ||
+        !read_or_default(given["has_headers"], settings.has_headers, to_flag))
       return nullptr;
     core::PipelineSettingsInput options;
-    if (!convert_build_settings(given + 8, options)) return nullptr;
+    if (!convert_build_settings(given.part<BUILD_SETTING_PARAMS>(), options)) return nullptr;
 
     // Read and built without the interpreter lock: opening a pipe waits for its writer, and
     // neither step touches a Python object.

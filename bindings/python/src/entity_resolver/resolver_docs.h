@@ -4,20 +4,29 @@
 
 #include "common/docstring.h"
 #include "common/shared_docs.h"
+#include "korrimel/core/config/settings.h"
+#include "korrimel/core/pipeline/response.h"
 
 namespace korrimel::python::resolver_docs {
 
 // ---- The class and the build settings ----
 
+// What the build settings that are None stand for.
+inline constexpr core::QueryParams QUERY_DEFAULTS{};
+inline constexpr core::AbstentionParams ABSTENTION_DEFAULTS{};
+
 inline constexpr ParamDoc BUILD_SETTING_DOCS[] = {
     {"max_edit_distance", "int | None",
      "The largest edit distance the fuzzy search accepts between the query and a value; None "
-     "means 2."},
+     "means {}.",
+     shows(QUERY_DEFAULTS.max_edit_distance)},
     {"min_trigram_similarity", "float | None",
      "The lowest trigram similarity, from 0.0 to 1.0, of a value the trigram search proposes; "
-     "None means 0.3."},
+     "None means {}.",
+     shows(QUERY_DEFAULTS.min_trigram_similarity)},
     {"max_candidates", "int | None",
-     "The most values one query scores, greater than 0; None means 100."},
+     "The most values one query scores, greater than 0; None means {}.",
+     shows(QUERY_DEFAULTS.max_candidates)},
     {"min_raw_score", "float | None",
      "The lowest raw score a candidate may have to be returned, finite and not negative; None "
      "sets no minimum."},
@@ -32,7 +41,8 @@ inline constexpr ParamDoc BUILD_SETTING_DOCS[] = {
      "the query's ('phase 3' is not 'phase 2')."},
     {"min_fuzzy_token_similarity", "float | None",
      "How similar two meaningful words must be, from 0.0 to 1.0, to count as meeting; None means "
-     "0.8."},
+     "{}.",
+     shows(ABSTENTION_DEFAULTS.min_fuzzy_token_similarity)},
 };
 
 inline constexpr DocItem BUILD_SETTING_ERROR{
@@ -249,8 +259,9 @@ inline constexpr DocItem RESPONSE_RESULT{
     "ResolverResponse",
     "A dict with 'query', 'candidates' (as `resolve` returns them), 'all_candidates' (every "
     "value the deciding search stage proposed), 'ambiguous' and 'ambiguity' (the top two "
-    "candidates and their score gaps when they are within 0.5 raw score of each other, else "
-    "None)."};
+    "candidates and their score gaps when they are within {} raw score of each other, else "
+    "None).",
+    shows(core::AMBIGUITY_GAP)};
 
 inline constexpr Doc RESOLVE{
     .summary = "Resolve a text to the values it most likely names.",

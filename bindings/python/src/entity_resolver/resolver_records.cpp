@@ -20,16 +20,15 @@ namespace korrimel::python {
 namespace {
 
 constexpr auto from_records_params =
-    join_params(std::array<Param, 6>{{
+    join_params(std::to_array<Param>({
                     {"records", true},
                     defaulted("value_key", shows(catalog::DEFAULT_RECORD_VALUE_KEY)),
                     defaulted("aliases_key", shows(catalog::DEFAULT_RECORD_ALIASES_KEY)),
                     defaulted("alias_separator"),
                     defaulted("prior_key"),
                     defaulted("frequency_key"),
-                }},
+                }),
                 BUILD_SETTING_PARAMS);
-constexpr Signature from_records_sig{"EntityResolver.from_records()", from_records_params};
 
 std::string record_message(std::size_t index, std::string_view middle, std::string_view key,
                            std::string_view tail) {
@@ -84,23 +83,23 @@ constexpr std::span<const Param> FROM_RECORDS_PARAMS = from_records_params;
 PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                                 PyObject* kwnames) {
   return guarded_call([&]() -> PyObject* {
-    PyObject* given[from_records_params.size()];
-    if (!extract_fastcall(from_records_sig, args, nargs, kwnames, given)) return nullptr;
-    PyObject* records = given[0];
+    Arguments<from_records_params> given;
+    if (!given.extract("EntityResolver.from_records()", args, nargs, kwnames)) return nullptr;
+    PyObject* records = given["records"].object;
     catalog::ResolverRecordsSettings settings;
     catalog::ResolverFieldNames& keys = settings.keys;
-    if (!read_or_default(given[1], "value_key", keys.value, to_text)) return nullptr;
+    if (!read_or_default(given["value_key"], keys.value, to_text)) return nullptr;
     // aliases_key=None reads no aliases, unlike leaving the default.
-    if (given[2] != nullptr) {
+    if (given["aliases_key"].object != nullptr) {
       keys.aliases.reset();
-      if (!read_optional_text(given[2], "aliases_key", keys.aliases)) return nullptr;
+      if (!read_optional_text(given["aliases_key"], keys.aliases)) return nullptr;
     }
-    if (!read_unless_none(given[3], "alias_separator", settings.alias_separator, to_text) ||
-        !read_optional_text(given[4], "prior_key", keys.prior) ||
-        !read_optional_text(given[5], "frequency_key", keys.frequency))
+    if (!read_unless_none(given["alias_separator"], settings.alias_separator, to_text) ||
+        !read_optional_text(given["prior_key"], keys.prior) ||
+        !read_optional_text(given["frequency_key"], keys.frequency))
       return nullptr;
     core::PipelineSettingsInput options;
-    if (!convert_build_settings(given + 6, options)) return nullptr;
+    if (!convert_build_settings(given.part<BUILD_SETTING_PARAMS>(), options)) return nullptr;
 
     auto checked = catalog::check_resolver_field_names(std::move(keys), "value_key");
     if (!checked) return catalog_error_to_value_error(checked.error());

@@ -16,17 +16,17 @@ namespace {
 
 constexpr const char* CLASS_NAME = "EntityResolver";
 
-constexpr const SnapshotSignatures& sigs = SNAPSHOT_SIGNATURES<"EntityResolver">;
+constexpr const SnapshotCallables& callables = SNAPSHOT_CALLABLES<"EntityResolver">;
 
 PyObject* wrap_decoded(core::CoreResult<core::ResolverSnapshot> decoded) {
   if (!decoded) return core_error_to_value_error(decoded.error());
   return wrap_entity_resolver(std::move(*decoded));
 }
 
-PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssize_t nargs,
+PyObject* read_snapshot_file(const char* callable, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
   return snapshot_from_file(
-      sig, args, nargs, kwnames,
+      callable, args, nargs, kwnames,
       [](const PathArg& path, const std::stop_token& stop) {
         return catalog::read_resolver_snapshot_file(path.bytes, path.display, stop);
       },
@@ -35,10 +35,10 @@ PyObject* read_snapshot_file(const Signature& sig, PyObject* const* args, Py_ssi
       });
 }
 
-PyObject* write_snapshot_file(const Signature& sig, PyObject* self, PyObject* const* args,
+PyObject* write_snapshot_file(const char* callable, PyObject* self, PyObject* const* args,
                               Py_ssize_t nargs, PyObject* kwnames) {
   return snapshot_to_file<ResolverBorrow>(
-      sig, self, entity_resolver_type(), CLASS_NAME, args, nargs, kwnames,
+      callable, self, entity_resolver_type(), CLASS_NAME, args, nargs, kwnames,
       [](const ResolverBorrow& resolver, const PathArg& path) -> PyObject* {
         // Encoded and written without the interpreter lock: the resolver never changes once built.
         auto written = without_interpreter_lock([&] {
@@ -67,7 +67,7 @@ PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs
                               PyObject* kwnames) {
   return guarded_call([&] {
     return snapshot_from_bytes(
-        sigs.from_bytes, args, nargs, kwnames,
+        callables.from_bytes, args, nargs, kwnames,
         [](std::string_view bytes, const std::stop_token& stop) {
           return core::decode_resolver_snapshot(bytes, stop);
         },
@@ -76,23 +76,25 @@ PyObject* resolver_from_bytes(PyObject*, PyObject* const* args, Py_ssize_t nargs
 }
 
 PyObject* resolver_load(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(sigs.load, args, nargs, kwnames); });
+  return guarded_call([&] { return read_snapshot_file(callables.load, args, nargs, kwnames); });
 }
 
 PyObject* resolver_from_file(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                              PyObject* kwnames) {
-  return guarded_call([&] { return read_snapshot_file(sigs.from_file, args, nargs, kwnames); });
+  return guarded_call(
+      [&] { return read_snapshot_file(callables.from_file, args, nargs, kwnames); });
 }
 
 PyObject* resolver_save(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                         PyObject* kwnames) {
-  return guarded_call([&] { return write_snapshot_file(sigs.save, self, args, nargs, kwnames); });
+  return guarded_call(
+      [&] { return write_snapshot_file(callables.save, self, args, nargs, kwnames); });
 }
 
 PyObject* resolver_to_file(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
                            PyObject* kwnames) {
   return guarded_call(
-      [&] { return write_snapshot_file(sigs.to_file, self, args, nargs, kwnames); });
+      [&] { return write_snapshot_file(callables.to_file, self, args, nargs, kwnames); });
 }
 
 PyObject* resolver_estimated_memory_bytes(PyObject* self, PyObject*) {

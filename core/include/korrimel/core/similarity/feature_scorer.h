@@ -57,9 +57,6 @@ class FeatureScorer {
   const std::string& query() const { return query_; }
 
   // Single metrics of the query against a candidate, as in features().
-  double token_overlap(std::string_view candidate) const;
-  double trigram(std::string_view candidate) const;
-  double ngram_cosine(std::string_view candidate) const;
   double phonetic(std::string_view candidate) const;
   double soundex(std::string_view candidate) const;
   double initialism(std::string_view candidate) const;
@@ -67,7 +64,6 @@ class FeatureScorer {
   double phonetic(const CandidateCodes& codes) const;
   double soundex(const CandidateCodes& codes) const;
   double initialism(const CandidateCodes& codes) const;
-  double prefix_suffix(std::string_view candidate) const;
 
  private:
   struct Span {

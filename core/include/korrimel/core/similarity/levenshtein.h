@@ -12,8 +12,6 @@ namespace korrimel::core {
 
 std::size_t levenshtein_distance(std::string_view a, std::string_view b);
 std::size_t levenshtein_distance(std::u32string_view a, std::u32string_view b);
-// 1 - distance / longer length, in [0, 1]; the query side first.
-double levenshtein_similarity(std::string_view a, std::string_view b);
 
 // Levenshtein distance from a fixed query to any number of texts (Myers/Hyyrö bit-parallel, one
 // word for queries up to 64 scalars, blockwise beyond). Immutable after construction.

@@ -150,11 +150,15 @@ struct CatalogAliasEntry {
   friend bool operator==(const CatalogAliasEntry&, const CatalogAliasEntry&) = default;
 };
 
+// The resolver sample limit of a build that is given none, by name for callers that show it: the
+// settings hold a vector, so not every compiler can make them at compile time.
+inline constexpr std::uint64_t DEFAULT_RESOLVER_SAMPLE_LIMIT = 25000;
+
 // The build settings. The initial values are the ones every catalog builder of the Python
 // module uses; the defaulted keys of the JSON form take these same values.
 struct CatalogBuildConfig {
   std::uint64_t sample_limit = 1000;
-  std::uint64_t resolver_sample_limit = 25000;
+  std::uint64_t resolver_sample_limit = DEFAULT_RESOLVER_SAMPLE_LIMIT;
   std::uint64_t min_distinct_values = 1;
   std::uint64_t category_distinct_threshold = 64;
   std::uint64_t high_cardinality_threshold = 10000;

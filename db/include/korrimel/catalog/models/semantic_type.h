@@ -43,10 +43,6 @@ constexpr std::string_view semantic_type_name(SemanticType type) {
   return SEMANTIC_TYPE_NAMES[static_cast<std::size_t>(type)];
 }
 
-constexpr std::string_view semantic_type_label(SemanticType type) {
-  return SEMANTIC_TYPE_LABELS[static_cast<std::size_t>(type)];
-}
-
 // The type whose persisted name equals `name` byte for byte. Labels and other letter case are
 // refused with a Json error, "unknown variant `{name}`, expected one of `EntityName`, ...,
 // `Unknown`", which a JSON reader places at the name.

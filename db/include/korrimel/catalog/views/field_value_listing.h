@@ -23,10 +23,14 @@ const FieldResolverRecord* first_stored_resolver(const IndexedCatalog& catalog,
 // The first entry of the field's value aliases whose value equals `value` byte for byte.
 const FieldValueAliases* value_aliases_of(const FieldProfile& field, std::string_view value);
 
+// The most resolver values a listing returns when neither limit is given.
+inline constexpr std::uint64_t DEFAULT_RESOLVER_VALUE_LIMIT = 100;
+
 struct FieldValueListingOptions {
   std::optional<std::uint64_t> limit;  // of sample values; none lists all
   bool include_resolver_values = false;
-  std::optional<std::uint64_t> resolver_limit;  // falls back to limit, then to 100
+  // Falls back to limit, then to DEFAULT_RESOLVER_VALUE_LIMIT.
+  std::optional<std::uint64_t> resolver_limit;
 };
 
 struct FieldValueListing {
