@@ -188,7 +188,8 @@ TEST(RankCatalogCandidates, EachPenalty) {
       {"places", "city", ST::Location, "Salem", "sal", "SAL"},
       {"genres", "genre", ST::Category, "Hip Hop", "hip hop"},
   };
-  EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Salem"), P.unevidenced_alias);  // penalty 4 alone
+  EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Salem"),
+                   P.unevidenced_alias);  // penalty 4 alone
   EXPECT_DOUBLE_EQ(ranked_score(candidates(apart), "Hip Hop"), 0.0);
   // The longer name must hold a word of the text as a word: 'indiana' only begins 'indian', so
   // an exact 'Indiana' is not part of 'Indian Rupee' and keeps its score; beside 'Indiana
