@@ -1,5 +1,5 @@
-"""The eight SQLite catalogs of span_questions.py, generated from span_vocabulary.py,
-span_vocabulary_heldout.py and a seed.
+"""The twelve SQLite catalogs of span_questions.py, generated from span_vocabulary.py,
+span_vocabulary_heldout.py and a seed, and the fresh four of span_catalogs_fresh.py.
 
 The tuned four, the ones resolve_anywhere was tuned on: geography (countries with ISO codes, world
 cities), retail (US states, currencies, customers that share state and currency codes, products,
@@ -494,12 +494,17 @@ def restaurants(rng):
 TUNED = ["geography", "retail", "hr", "travel"]
 HELD_OUT = ["education", "real_estate", "automotive", "restaurants"]
 MAKERS = (geography, retail, hr, travel, education, real_estate, automotive, restaurants)
-NAMES = [make.__name__ for make in MAKERS]
+# The fresh four come last, so that the other catalogs' questions are drawn as before.
+FRESH = ["public_services", "energy", "logistics", "library"]
+NAMES = [make.__name__ for make in MAKERS] + FRESH
 
 
 def catalogs(seed):
-    """The eight catalogs, in memory; the same seed gives the same rows."""
-    return {make.__name__: make(random.Random(f"{seed}-{make.__name__}")) for make in MAKERS}
+    """The twelve catalogs, in memory; the same seed gives the same rows."""
+    import span_catalogs_fresh  # builds on the classes above
+
+    return {make.__name__: make(random.Random(f"{seed}-{make.__name__}"))
+            for make in MAKERS + span_catalogs_fresh.MAKERS}
 
 
 def write_all(catalogs_by_name, directory):

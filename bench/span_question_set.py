@@ -1,8 +1,9 @@
 """The questions of span_questions.py: hand-written phrasings per catalog whose {slots} a seeded draw
 fills with catalog values, hand-written questions that name no value, and the questions of
-span_questions_hand.txt (the tuned four catalogs) and span_questions_hand_heldout.txt (the held-out
-four), written out in full with their gold values. The held-out catalogs' phrasings are in
-span_question_set_heldout.py.
+span_questions_hand.txt (the tuned four catalogs), span_questions_hand_heldout.txt (the held-out
+four) and span_questions_hand_fresh.txt (the fresh four), written out in full with their gold
+values. The held-out catalogs' phrasings are in span_question_set_heldout.py, the fresh ones' in
+span_question_set_fresh.py.
 
 A slot's gold item is the value it was filled with, as (table, field, value); any other field of the
 same catalog that stores the same text (a city named Singapore beside the country) is an equally
@@ -14,6 +15,7 @@ import re
 from dataclasses import dataclass
 from pathlib import Path
 
+import span_question_set_fresh as fresh
 import span_question_set_heldout as heldout
 from span_catalogs import fold
 
@@ -280,9 +282,12 @@ how many different aircraft types do we fly
 }
 
 TEMPLATES.update(heldout.TEMPLATES)
+TEMPLATES.update(fresh.TEMPLATES)
 NO_VALUE.update(heldout.NO_VALUE)
+NO_VALUE.update(fresh.NO_VALUE)
 HERE = Path(__file__).resolve().parent
-HAND_WRITTEN = [HERE / "span_questions_hand.txt", HERE / "span_questions_hand_heldout.txt"]
+HAND_WRITTEN = [HERE / "span_questions_hand.txt", HERE / "span_questions_hand_heldout.txt",
+                HERE / "span_questions_hand_fresh.txt"]
 # Names people use that no catalog column stores: the value they mean.
 COUNTRY_ALIASES = {"UK": "United Kingdom", "Britain": "United Kingdom", "UAE": "United Arab Emirates",
                    "America": "United States", "Holland": "Netherlands", "Czechia": "Czech Republic",
@@ -303,10 +308,10 @@ AIRPORT_SHORT = {"Heathrow Airport": "Heathrow", "Gatwick Airport": "Gatwick", "
                  "Suvarnabhumi Airport": "Suvarnabhumi", "Ben Gurion Airport": "Ben Gurion",
                  "Stockholm Arlanda Airport": "Arlanda"}
 # Slots filled with a short name or alias that no column stores as such.
-SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"} | heldout.SHORT_SLOTS
+SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"} | heldout.SHORT_SLOTS | fresh.SHORT_SLOTS
 # Slots filled with codes: they keep their letters when a question gets a typo.
 CODE_SLOTS = {"alpha2", "alpha3", "state_code", "currency_code", "sku", "dept_code", "airport_code",
-              "airline_code"} | heldout.CODE_SLOTS
+              "airline_code"} | heldout.CODE_SLOTS | fresh.CODE_SLOTS
 # The kinds of mention a question can be tagged with: a value misspelt, a partial name, short name
 # or alias no column stores, a code or abbreviation, a number written as a quantity ("over 70").
 KINDS = ("typo", "partial", "code", "quantity")
@@ -345,6 +350,8 @@ def slots(catalog):
     them when the mention names several values (a person's first and last name)."""
     if catalog.name in heldout.SLOTS:
         return heldout.SLOTS[catalog.name](catalog)
+    if catalog.name in fresh.SLOTS:
+        return fresh.SLOTS[catalog.name](catalog)
     m = catalog.mentions
     if catalog.name == "geography":
         cities = set(catalog.column("countries", "capital"))

@@ -1,10 +1,12 @@
 """Values named in questions as people type them: DatasetCatalog.resolve_anywhere beside a RapidFuzz
-span matcher, on eight SQLite catalogs (span_catalogs.py) and 1100+ questions (span_question_set.py,
-span_question_set_heldout.py and the hand-written span_questions_hand*.txt: mixed case, all lower
-case, a typo in a value, partial names, codes, one to four values or none), each with its gold
-(table, field, value) set.
+span matcher, on twelve SQLite catalogs (span_catalogs.py, span_catalogs_fresh.py) and 1800+ questions
+(span_question_set.py, span_question_set_heldout.py, span_question_set_fresh.py and the hand-written
+span_questions_hand*.txt: mixed case, all lower case, a typo in a value, partial names, codes, one to
+four values or none), each with its gold (table, field, value) set.
 
-The catalogs come in two groups, reported apart and together:
+The catalogs come in three groups, reported apart and together (the fresh group first):
+- fresh: public_services, energy, logistics, library, kinds neither other group covers, whose
+  questions and gold were written before resolve_anywhere was run on them and that nobody tuned on;
 - tuned: geography, retail, hr, travel, the catalogs resolve_anywhere was tuned on;
 - held-out: education, real_estate, automotive, restaurants, whose questions and gold were written
   before resolve_anywhere was run on them: a check on kinds of catalog it was not tuned for.
@@ -37,7 +39,7 @@ Run (`make bench-venv` makes bench/.venv with rapidfuzz):
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_questions.py
 Options: --seed N (catalog rows and questions), --per-template N (questions per phrasing),
 --probes N (questions of the multi-value probe), --catalogs LIST (comma-separated catalog names or
-the groups held-out and tuned; all eight by default), --catalog-dir DIR (keep the SQLite files),
+the groups fresh, held-out and tuned; all twelve by default), --catalog-dir DIR (keep the SQLite files),
 --show-misses [MATCHER] (every question a matcher gets wrong, with its first hits and what went
 wrong; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain, korrimel by default)."""
 import argparse
@@ -300,16 +302,17 @@ def show_misses(per_catalog):
 
 def selected(text):
     """The catalog names of a --catalogs argument, in report order."""
-    groups = {"held-out": span_catalogs.HELD_OUT, "tuned": span_catalogs.TUNED, "all": span_catalogs.NAMES}
+    groups = {"fresh": span_catalogs.FRESH, "held-out": span_catalogs.HELD_OUT, "tuned": span_catalogs.TUNED,
+              "all": span_catalogs.NAMES}
     names = set()
     for part in filter(None, (p.strip() for p in text.split(","))):
         if part not in groups and part not in span_catalogs.NAMES:
             raise argparse.ArgumentTypeError(f"unknown catalog {part!r}: one of {', '.join(span_catalogs.NAMES)}, "
-                                             f"held-out, tuned or all")
+                                             f"fresh, held-out, tuned or all")
         names.update(groups.get(part, [part]))
     if not names:
         raise argparse.ArgumentTypeError("no catalog named")
-    return [n for n in span_catalogs.HELD_OUT + span_catalogs.TUNED if n in names]
+    return [n for n in span_catalogs.FRESH + span_catalogs.HELD_OUT + span_catalogs.TUNED if n in names]
 
 
 def main():
@@ -318,7 +321,7 @@ def main():
     parser.add_argument("--per-template", type=int, default=2)
     parser.add_argument("--probes", type=int, default=200, help="questions of the multi-value probe")
     parser.add_argument("--catalogs", type=selected, default=selected("all"),
-                        help="comma-separated catalog names, or held-out, tuned or all (the default)")
+                        help="comma-separated catalog names, or fresh, held-out, tuned or all (the default)")
     parser.add_argument("--catalog-dir")
     parser.add_argument("--show-misses", nargs="?", const="korrimel",
                         choices=["korrimel", "rapidfuzz", "rapidfuzz-plain"])
@@ -344,7 +347,8 @@ def main():
     print(f"seed {args.seed}; korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans "
           f"<= 6 words, with a stop-word list; rapidfuzz-plain: without it")
     groups = [(title, [n for n in names if n in catalogs]) for title, names in
-              (("held-out four", span_catalogs.HELD_OUT), ("tuned four", span_catalogs.TUNED))]
+              (("fresh four", span_catalogs.FRESH), ("held-out four", span_catalogs.HELD_OUT),
+               ("tuned four", span_catalogs.TUNED))]
     groups = [(title, names) for title, names in groups if names]
     for title, names in groups + ([("all catalogs", args.catalogs)] if len(groups) > 1 else []):
         chosen = [q for q in questions if q.catalog in names]
