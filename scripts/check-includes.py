@@ -39,7 +39,7 @@ LAYERS = {
         ["source", "json"],
         ["profile"],
         ["snapshot", "input", "aliases"],
-        ["build", "runtime"],
+        ["catalog_build", "runtime"],
         ["resolve"],
         ["builders", "spans"],
         ["views"],
