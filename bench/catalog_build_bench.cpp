@@ -31,7 +31,7 @@
 #include "aliases/mining/field_aliases.h"
 #include "aliases/mining/gated_alias_generators.h"
 #include "aliases/mining/partner_pair_aliases.h"
-#include "build/table_profiling.h"
+#include "catalog_build/table_profiling.h"
 #include "profile/profiling.h"
 #include "source/sqlite_pool.h"
 #include "source/sqlite_source.h"

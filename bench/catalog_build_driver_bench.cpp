@@ -30,9 +30,9 @@
 #include <vector>
 
 #include "aliases/mining/alias_candidates.h"
-#include "build/catalog_build.h"
-#include "build/field_resolver_build.h"
-#include "build/field_resolvers.h"
+#include "catalog_build/catalog_build.h"
+#include "catalog_build/field_resolver_build.h"
+#include "catalog_build/field_resolvers.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "source/sqlite_source.h"
 

@@ -77,7 +77,7 @@ def main():
         (f"{int(10_000 * scale)} tables x 10 columns", lambda w: many_tables(w, int(10_000 * scale), 10)),
         (f"1 table x 4 columns x {int(50_000 * scale)} rows", lambda w: narrow(int(50_000 * scale))),
     ]
-    print(f"{'catalog':<36} {'RSS growth':>12} {'estimate':>12} {'ratio':>6}  (target: ratio within 1/1.5 .. 1.5)")
+    print(f"{'catalog':<36} {'RSS growth':>12} {'estimate':>12} {'ratio':>6}")
     for name, build in shapes:
         with tempfile.TemporaryDirectory() as work:
             snapshot = os.path.join(work, "catalog.bin")

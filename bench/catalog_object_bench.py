@@ -96,17 +96,17 @@ def main():
         data, seconds = timed(catalog.to_bytes)
         print(f"{'to_bytes':<14} {seconds:8.3f} s  {len(data)} bytes")
         _, seconds = timed(lambda: korrimel.DatasetCatalog.from_bytes(data))
-        print(f"{'from_bytes':<14} {seconds:8.3f} s  (target <= 0.5 s)")
+        print(f"{'from_bytes':<14} {seconds:8.3f} s")
         snapshot_path = os.path.join(work, "catalog.bin")
         _, seconds = timed(lambda: catalog.save(snapshot_path))
         print(f"{'save':<14} {seconds:8.3f} s")
         _, seconds = timed(lambda: korrimel.DatasetCatalog.load(snapshot_path))
-        print(f"{'load':<14} {seconds:8.3f} s  (target <= 0.5 s)")
+        print(f"{'load':<14} {seconds:8.3f} s")
 
         estimate = catalog.estimated_memory_bytes()
         growth = resident_growth(snapshot_path)
         print(f"loaded RSS growth {growth / 2**20:.1f} MiB, estimate {estimate / 2**20:.1f} MiB, "
-              f"ratio {growth / estimate:.2f} (target <= 1.5)")
+              f"ratio {growth / estimate:.2f}")
 
 
 if __name__ == "__main__":

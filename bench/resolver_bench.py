@@ -234,10 +234,10 @@ def main():
         built = measure_in_child([str(n), "--child-built"])
         loaded = measure_in_child([str(n), "--child-loaded", snapshot.name, fuzzy[0]])
     print(f"values: {n}  (indexed: {resolver.len()})")
-    print(f"construction:          {build:8.3f} s      (target <= 1.2 s at 100k)")
-    print(f"resolve exact hit:     {exact_per_call * 1e6:8.2f} us/call (target <= 3 us); "
+    print(f"construction:          {build:8.3f} s")
+    print(f"resolve exact hit:     {exact_per_call * 1e6:8.2f} us/call; "
           f"p50 {exact_p50 * 1e6:.2f} us, p99 {exact_p99 * 1e6:.2f} us")
-    print(f"resolve_many exact:    {many_per_query * 1e6:8.2f} us/query (target <= 2 us)")
+    print(f"resolve_many exact:    {many_per_query * 1e6:8.2f} us/query")
     print(f"resolve fuzzy:   p50 {fuzzy_p50 * 1e3:8.3f} ms, p99 {fuzzy_p99 * 1e3:.3f} ms "
           f"(first answer intended {fuzzy_hits}/{len(fuzzy)})")
     print(f"symspellpy lookup: p50 {symspell_p50 * 1e3:8.3f} ms  (first answer intended {symspell_hits}/{len(fuzzy)}; "
@@ -245,21 +245,21 @@ def main():
     print(f"resolve_many fuzzy x{len(fuzzy)}: {fuzzy_many * 1e3:8.1f} ms | loop of resolve {fuzzy_loop * 1e3:.1f} ms | "
           f"{fuzzy_loop / fuzzy_many:.2f}x  (same answers: {'yes' if many == looped else 'NO'})")
     print(f"fuzzy queries/s:       {one_thread:8.0f} on 1 thread, {four_threads:.0f} on 4 threads "
-          f"({four_threads / one_thread:.2f}x; {os.cpu_count()} cores; target >= 3x)")
+          f"({four_threads / one_thread:.2f}x; {os.cpu_count()} cores)")
     print(f"to_bytes size:         {snapshot_size / 1e6:8.1f} MB")
     print(f"to_bytes:              {statistics.median(to_bytes_times):8.3f} s      (median of 5)")
-    print(f"from_bytes:            {from_bytes:8.3f} s      (target <= 0.3 s)")
+    print(f"from_bytes:            {from_bytes:8.3f} s")
     print(f"estimated memory:      {memory_built / resolver.len():8.0f} bytes/value as built, "
           f"{memory / resolver.len():.0f} with the variant index")
-    print("fresh processes, bytes/value:  RSS growth  estimate  estimate/RSS   (target RSS <= 600, ratio 1/1.2..1.2)")
+    print("fresh processes, bytes/value:  RSS growth  estimate  estimate/RSS")
     for label, m in [("built", built), ("from_bytes", loaded)]:
         print(f"  {label:<12}                 {m['rss'] / m['len']:8.0f}  {m['estimate'] / m['len']:8.0f}  "
               f"{m['estimate'] / m['rss']:8.2f}")
     print(f"  after the first query        {loaded['rss_after_first'] / loaded['len']:8.0f}  "
           f"{loaded['estimate_after_first'] / loaded['len']:8.0f}  "
           f"{loaded['estimate_after_first'] / loaded['rss_after_first']:8.2f}")
-    print(f"from_bytes (fresh):    {loaded['from_bytes']:8.3f} s      (target <= 0.25 s at 100k)")
-    print(f"first query after it:  {loaded['first_query'] * 1e3:8.1f} ms     (target <= 20 ms at 100k)")
+    print(f"from_bytes (fresh):    {loaded['from_bytes']:8.3f} s")
+    print(f"first query after it:  {loaded['first_query'] * 1e3:8.1f} ms")
 
 
 if __name__ == "__main__":

@@ -39,7 +39,7 @@ LAYERS = {
         ["source", "json"],
         ["profile"],
         ["snapshot", "input", "aliases"],
-        ["build", "runtime"],
+        ["catalog_build", "runtime"],
         ["resolve"],
         ["builders", "spans"],
         ["views"],
@@ -59,6 +59,9 @@ LIBRARIES = {
     "python": (None, "bindings/python/src", None),
 }
 LIBRARY_ORDER = list(LIBRARIES)
+# Fixtures a library's tests share with the fuzz targets: outside tests/, so that no other program
+# compiles a file of the tests. They count as the library's tests, found after its sources.
+TEST_SUPPORT = {"catalog": "db/test_support"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -67,8 +70,9 @@ def unit_of(path):
     """The (library, unit) a file under one of LIBRARIES belongs to, or None."""
     for library, roots in LIBRARIES.items():
         include_root, source_root, tests_root = roots
-        if tests_root and path.is_relative_to(ROOT / tests_root):
-            return library, "tests"
+        for root in (tests_root, TEST_SUPPORT.get(library)):
+            if root and path.is_relative_to(ROOT / root):
+                return library, "tests"
         for root in (include_root, source_root):
             if root and path.is_relative_to(ROOT / root):
                 parts = path.relative_to(ROOT / root).parts
@@ -77,8 +81,9 @@ def unit_of(path):
 
 
 def included_path(including_file, text):
-    """The file an include names: under a library's public headers, beside the including file, or
-    under its library's source folder (which is on the include path of the sources and tests)."""
+    """The file an include names: under a library's public headers, beside the including file,
+    under its library's source folder (which is on the include path of the sources and tests), or
+    in its test support folder."""
     for library, (include_root, _, _) in LIBRARIES.items():
         prefix = f"korrimel/{library}/"
         if include_root and text.startswith(prefix):
@@ -87,14 +92,18 @@ def included_path(including_file, text):
     if beside.exists():
         return beside
     library, _ = unit_of(including_file)
-    return ROOT / LIBRARIES[library][1] / text
+    source = ROOT / LIBRARIES[library][1] / text
+    support = TEST_SUPPORT.get(library)
+    if not source.exists() and support and (ROOT / support / text).exists():
+        return ROOT / support / text
+    return source
 
 
 def edges():
     """Every include between two different units: (from unit, to unit, file, line)."""
     found = []
     for library, roots in LIBRARIES.items():
-        for root in roots:
+        for root in (*roots, TEST_SUPPORT.get(library)):
             if not root:
                 continue
             for path in sorted((ROOT / root).rglob("*")):

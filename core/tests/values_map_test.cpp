@@ -75,7 +75,7 @@ TEST(ValuesMap, FillsAndPacksAsAListPerFoldedValue) {
 
 // Shared keys name the list's texts by id; a folded value the list lacks keeps its own text. The
 // content and the lookups stay as they were, also once the list's holder edits its copy, and the
-// map no longer holds the shared keys' bytes.
+// map then holds none of the shared keys' bytes.
 TEST(ValuesMap, SharedKeysAnswerAsOwnKeysDid) {
   ValuesMap map{{"acme corp", {"ACME Corp", "Acme Corp"}},
                 {"only in the snapshot map", {"Only"}},

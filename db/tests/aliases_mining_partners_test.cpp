@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "aliases/mining/partner_pair_aliases.h"
-#include "build/field_resolvers.h"
+#include "catalog_build/field_resolvers.h"
 
 namespace korrimel::catalog {
 namespace {

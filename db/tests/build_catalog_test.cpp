@@ -1,4 +1,4 @@
-#include "build/catalog_build.h"
+#include "catalog_build/catalog_build.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "build/field_resolvers.h"
 #include "build_test_sources.h"
+#include "catalog_build/field_resolvers.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "build/field_resolver_build.h"
+#include "catalog_build/field_resolver_build.h"
 #include "korrimel/core/pipeline/resolve.h"
 
 namespace korrimel::catalog {

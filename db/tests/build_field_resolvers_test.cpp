@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "build/field_resolvers.h"
 #include "build_test_sources.h"
+#include "catalog_build/field_resolvers.h"
 #include "records_fixture.h"
 
 namespace korrimel::catalog {

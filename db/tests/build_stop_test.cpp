@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "build/catalog_build.h"
+#include "catalog_build/catalog_build.h"
 #include "csv_test_files.h"
 #include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/catalog/source/records_source.h"

@@ -1,4 +1,4 @@
-#include "build/table_profiling.h"
+#include "catalog_build/table_profiling.h"
 
 #include <gtest/gtest.h>
 

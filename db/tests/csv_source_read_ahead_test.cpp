@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "build/catalog_build.h"
+#include "catalog_build/catalog_build.h"
 #include "csv_test_files.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/catalog/source/records_source.h"

@@ -18,8 +18,9 @@ pytestmark = pytest.mark.skipif(
 # grandchild limits its address space to what it maps plus the margin, runs the call and reports
 # what happened: "ok", the exception, or how the process ended. The margins are whole MiB, and the
 # stack of a new thread (with its guard page) plus a few KiB: there the stack of the build's thread
-# fits and little else does, which is where that thread's own storage used to find no memory. The
-# inputs are small, so that the call maps nothing new before it starts that thread.
+# fits and little else does, so that thread finds no memory for its own storage (its thread-local
+# state) unless it makes that storage before it needs it. The inputs are small, so that the call
+# maps nothing new before it starts that thread.
 BUILD_UNDER_LIMITS = r"""
 import ctypes, json, os, resource, signal, sqlite3, sys
 import korrimel

@@ -333,7 +333,7 @@ def test_from_records_alias_error_comes_before_prior_error():
     lambda n: "I.B.M." * n,  # folds to three one-letter words per repeat
 ])
 def test_values_of_many_words_cost_linear_memory(make):
-    # Every initialism prefix of such a value used to be stored: n words cost O(n^2) bytes.
+    # Linear in the words: every initialism prefix of such a value, stored, would cost O(n^2) bytes.
     small, large = make(25_000), make(100_000)
     sizes = [len(EntityResolver([value]).to_bytes()) for value in (small, large)]
     assert sizes[1] < 5 * sizes[0]

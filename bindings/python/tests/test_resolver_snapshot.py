@@ -292,7 +292,7 @@ def test_a_thread_waiting_on_a_pipe_leaves_the_others_running(tmp_path, plain, r
     lambda path: EntityResolver.from_csv(path, "value"),
 ])
 def test_devices_are_refused_instead_of_read_without_end(read):
-    # /dev/zero never ends: reading it whole used to fill memory.
+    # /dev/zero never ends: read whole, it would fill memory, so a device is refused unread.
     with pytest.raises(ValueError) as info:
         read("/dev/zero")
     assert str(info.value).endswith("'/dev/zero': is a device, not a regular file or pipe")

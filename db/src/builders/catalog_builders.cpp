@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "build/catalog_build.h"
+#include "catalog_build/catalog_build.h"
 #include "csv/delimiter.h"
 #include "korrimel/catalog/source/records_source.h"
 #include "source/csv_ingestion.h"

@@ -1,4 +1,4 @@
-#include "span_call.h"
+#include "spans/span_call.h"
 
 #include <algorithm>
 #include <iterator>

@@ -15,12 +15,12 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/call_text.h"
 #include "resolve/context_text.h"
-#include "span_call.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
+#include "spans/span_call.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
 

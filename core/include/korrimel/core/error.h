@@ -1,5 +1,8 @@
 // CoreError: the one error type of the matching core. Every fallible core operation returns
-// std::expected<T, CoreError>; nothing in the core throws across its API or prints.
+// std::expected<T, CoreError>, and the core prints nothing. It throws only where the standard
+// containers do: std::bad_alloc when memory runs out, std::length_error when a structure passes
+// what its 32-bit positions can number (the binding raises MemoryError for both), and
+// std::logic_error when one of its own structures breaks its invariant.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // CatalogError: the one error type of the catalog library. Operations return
-// std::expected<T, CatalogError>; none of them throws. A core failure met by catalog code is
+// std::expected<T, CatalogError>; as in the core, only a lack of memory or of 32-bit positions
+// throws (std::bad_alloc, std::length_error). A core failure met by catalog code is
 // carried as the Schema kind with the core error's own text. Callers show message(): the kind's
 // prefix followed by the detail.
 #pragma once

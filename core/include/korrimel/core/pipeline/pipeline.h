@@ -81,7 +81,8 @@ struct PipelineEntry {
 // with its aliases), list it in `values`, then insert every kept value into the BK-tree, trigram,
 // phonetic and initialism indexes in this order and its aliases into the alias index. The settings
 // are taken as given (check_pipeline_settings or field_resolver_settings made them); weights and
-// calibration get their defaults, both modes their first variant, the variant index stays unbuilt.
+// calibration get their defaults, `mode` stays 0 and the index merges its hits by Union, and the
+// variant index stays unbuilt.
 MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                        const PipelineSettings& settings);
 

@@ -1,4 +1,4 @@
-#include "build/field_resolvers.h"
+#include "catalog_build/field_resolvers.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +11,7 @@
 #include "aliases/mining/alias_partners.h"
 #include "aliases/mining/cross_field_mining.h"
 #include "aliases/mining/field_aliases.h"
-#include "build/field_resolver_build.h"
+#include "catalog_build/field_resolver_build.h"
 #include "profile/field_names.h"
 #include "profile/field_roles.h"
 

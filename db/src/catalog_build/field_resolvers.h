@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "aliases/mining/alias_partners.h"
-#include "build/build_diagnostics.h"
+#include "catalog_build/build_diagnostics.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"

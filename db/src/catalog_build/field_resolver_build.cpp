@@ -1,4 +1,4 @@
-#include "build/field_resolver_build.h"
+#include "catalog_build/field_resolver_build.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "build/stop_checked_source.h"
+#include "catalog_build/stop_checked_source.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -1,10 +1,10 @@
-#include "build/catalog_build.h"
+#include "catalog_build/catalog_build.h"
 
 #include <utility>
 
-#include "build/field_resolvers.h"
-#include "build/stop_checked_source.h"
-#include "build/table_profiling.h"
+#include "catalog_build/field_resolvers.h"
+#include "catalog_build/stop_checked_source.h"
+#include "catalog_build/table_profiling.h"
 
 namespace korrimel::catalog {
 

@@ -1,4 +1,4 @@
-// Catalog records and JSON texts shared by the catalog model tests.
+// Catalog records and JSON texts shared by the catalog model tests and the catalog fuzz seeds.
 #pragma once
 
 #include <optional>

@@ -16,7 +16,7 @@
 
 #include <stop_token>
 
-#include "build/build_diagnostics.h"
+#include "catalog_build/build_diagnostics.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
 #include "korrimel/catalog/models/records.h"
