@@ -20,7 +20,9 @@ void BoundedCollector::add(const std::optional<CanonicalTexts>& canonicals, std:
     collect_value_match(collector_, scorer_, canonicals, value, alias, minimum_, gate_);
     return;
   }
-  if (gate_ != nullptr && !passes_gate_unscored(*gate_, scorer_, value, false, traits)) return;
+  if (gate_ != nullptr &&
+      !passes_gate_unscored(*gate_, scorer_, value, ReportedUnder::Value, traits))
+    return;
   const PartialFeatures partial = scorer_.partial_features(value, traits.codes);
   const std::optional<ScoreBounds> bounds = scorer_.bounds(partial);
   if (!bounds) {
