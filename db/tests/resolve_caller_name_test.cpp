@@ -162,7 +162,7 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
   };
   for (const Case& c : cases) {
     auto value = context_value_from_item(names, 0, c.item);
-    ASSERT_TRUE(value) << value.error().error.message();
+    ASSERT_TRUE(value) << context_item_error(value.error()).message();
     EXPECT_EQ(value->semantic_type, c.type) << c.item.table.value_or(c.item.path.value_or(""));
   }
 }
