@@ -195,7 +195,8 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
         for (const FuzzyCandidate& c : found) {
           const std::optional<CanonicalTexts> names =
               pipeline.canonicals_of_id(canonicals, c.value_id);
-          collect_value_match(full, scorer, names, c.term, c.alias, minimum, gate_in_force);
+          collect_value_match(full, scorer, names, c.term, c.alias,
+                              {.minimum = minimum, .gate = gate_in_force});
           bounded.add(names, c.term, c.alias);
         }
         auto rank = [&](StageCandidates stage) {

@@ -144,7 +144,7 @@ TEST(CollectValueMatch, AgreesWithScoringThenTheGate) {
     for (const auto& [value, names] : pipeline.values) {
       std::optional<std::string> alias;
       if (rng() % 2 == 0) alias = rng() % 3 == 0 ? query : phrase();
-      collect_value_match(gated, scorer, value, alias, std::nullopt, &gate);
+      collect_value_match(gated, scorer, value, alias, {.gate = &gate});
       std::optional<std::string_view> alias_text;
       if (alias) alias_text = *alias;
       const ValueMatch m = score_value_with_aliases(query, value, alias_text, MappingWeights{});

@@ -17,7 +17,8 @@ void BoundedCollector::add(const std::optional<CanonicalTexts>& canonicals, std:
                            const std::optional<std::string>& alias, const CandidateTraits& traits) {
   if (!canonicals) return;
   if (alias) {
-    collect_value_match(collector_, scorer_, canonicals, value, alias, minimum_, gate_);
+    collect_value_match(collector_, scorer_, canonicals, value, alias,
+                        {.minimum = minimum_, .gate = gate_});
     return;
   }
   if (gate_ != nullptr &&

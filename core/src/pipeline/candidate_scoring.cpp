@@ -216,15 +216,13 @@ void StageCollector::add(const CanonicalTexts& canonicals, const std::optional<s
 
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          std::string_view value, const std::optional<std::string>& alias,
-                         std::optional<double> minimum, const AbstentionGate* gate) {
-  collect_value_match(collector, scorer, collector.canonical_values(value), value, alias, minimum,
-                      gate);
+                         const CandidateFilter& filter) {
+  collect_value_match(collector, scorer, collector.canonical_values(value), value, alias, filter);
 }
 
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          const std::optional<CanonicalTexts>& canonicals, std::string_view value,
-                         const std::optional<std::string>& alias, std::optional<double> minimum,
-                         const AbstentionGate* gate) {
+                         const std::optional<std::string>& alias, const CandidateFilter& filter) {
   if (!canonicals) return;
   std::optional<std::string_view> alias_text;
   if (alias) alias_text = *alias;
@@ -233,22 +231,22 @@ void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
   // under all of them and need no score. A match under the spelled acronym has exact = 1 and
   // always passes.
   std::optional<GateVerdicts> verdicts;
-  if (gate != nullptr) {
-    verdicts.emplace(scorer, *gate, value, alias_text);
+  if (filter.gate != nullptr) {
+    verdicts.emplace(scorer, *filter.gate, value, alias_text);
     if (!verdicts->any()) return;
   }
   const ValueMatch match = scorer.match(value, alias_text);
-  if (minimum && match.score < *minimum) return;
+  if (filter.minimum && match.score < *filter.minimum) return;
   if (verdicts && !verdicts->reported(match)) return;
   collector.add(*canonicals, match.matched_alias, match.score, match.features);
 }
 
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, const AbstentionGate* gate) {
+                                       const CandidateFilter& filter) {
   StageCollector collector(pipeline.values);
   for (const Candidate& candidate : candidates) {
-    collect_value_match(collector, scorer, candidate.value, candidate.alias, minimum, gate);
+    collect_value_match(collector, scorer, candidate.value, candidate.alias, filter);
   }
   return collector.take();
 }
@@ -258,8 +256,9 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::str
                                        const StageScoring& scoring, Gating gating) {
   std::optional<AbstentionGate> prepared;
   if (gating == Gating::Gated) prepared.emplace(query, pipeline.abstention);
-  return score_candidate_values(pipeline, QueryScorer(query, scoring.weights, scoring.context),
-                                candidates, scoring.minimum, prepared ? &*prepared : nullptr);
+  return score_candidate_values(
+      pipeline, QueryScorer(query, scoring.weights, scoring.context), candidates,
+      {.minimum = scoring.minimum, .gate = prepared ? &*prepared : nullptr});
 }
 
 StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,

@@ -85,10 +85,11 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
     // passed over uncopied and a copy needs no sort.
     if (stored.empty() || stored.size() > budget) continue;
     std::vector<Candidate> candidates = stored.candidates();
-    StageCandidates scored = stage.scoring_key != nullptr
-                                 ? score_by_key(pipeline, call, candidates, stage.scoring_key)
-                                 : score_candidate_values(pipeline, scorer.get(), candidates,
-                                                          call.minimum, scorer.gate());
+    StageCandidates scored =
+        stage.scoring_key != nullptr
+            ? score_by_key(pipeline, call, candidates, stage.scoring_key)
+            : score_candidate_values(pipeline, scorer.get(), candidates,
+                                     {.minimum = call.minimum, .gate = scorer.gate()});
     if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
   }
 
@@ -100,8 +101,9 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
   CodeTokenLookup lookup = lookup_code_tokens(index, call.folded, budget, false);
   switch (lookup.outcome) {
     case CodeTokenLookup::Outcome::Found: {
-      StageCandidates scored = score_candidate_values(pipeline, scorer.get(), lookup.candidates,
-                                                      call.minimum, scorer.gate());
+      StageCandidates scored =
+          score_candidate_values(pipeline, scorer.get(), lookup.candidates,
+                                 {.minimum = call.minimum, .gate = scorer.gate()});
       if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
       break;
     }

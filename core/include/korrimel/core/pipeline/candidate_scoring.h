@@ -123,19 +123,25 @@ class StageCollector {
   StageCandidates stage_;
 };
 
+// What a scored candidate must pass to be kept: a score not below `minimum` (equal or NaN passes;
+// none keeps every score), and the abstention gate when there is one (prepared for the same
+// query, and borrowed).
+struct CandidateFilter {
+  std::optional<double> minimum{};
+  const AbstentionGate* gate = nullptr;
+};
+
 // Scores the value (and alias) of one candidate into the collector: skipped when the value is not
-// listed in the pipeline, below `minimum` (equal or NaN passes) or refused by `gate` (prepared
-// for the same query; null = no gate).
+// listed in the pipeline or the filter refuses it.
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          std::string_view value, const std::optional<std::string>& alias,
-                         std::optional<double> minimum, const AbstentionGate* gate);
+                         const CandidateFilter& filter);
 // The same for a value whose canonical values the caller already looked up (none: not listed).
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          const std::optional<CanonicalTexts>& canonicals, std::string_view value,
-                         const std::optional<std::string>& alias, std::optional<double> minimum,
-                         const AbstentionGate* gate);
+                         const std::optional<std::string>& alias, const CandidateFilter& filter);
 
-// How a stage scores the candidates it found over the query's own scorer: scores below `minimum`
+// How a stage scores the candidates it found with a scorer of its own: scores below `minimum`
 // are dropped (equal or NaN passes), and `context`, when given, selects the logistic score. It
 // borrows the weights and the context for the call.
 struct StageScoring {
@@ -147,11 +153,11 @@ struct StageScoring {
 // Whether the pipeline's abstention gate may refuse a scored candidate.
 enum class Gating : std::uint8_t { Ungated, Gated };
 
-// Scores each candidate whose value is listed in the pipeline with score_value_with_aliases; drops
-// it below `minimum` (equal or NaN passes) and, with a gate, when the abstention gate refuses.
+// Scores each candidate whose value is listed in the pipeline with score_value_with_aliases and
+// keeps what the filter passes; over the query alone, the gate is the pipeline's when gated.
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, const AbstentionGate* gate);
+                                       const CandidateFilter& filter);
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
                                        const StageScoring& scoring, Gating gating);
