@@ -22,6 +22,7 @@
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "resolve/call_text.h"
 
 namespace {
 
@@ -232,13 +233,13 @@ void run(benchmark::State& state, Kind kind, bool priors, Context context_kind, 
   std::size_t answered = 0;
   // Warm the lazily built variant indexes so that the first queries are not charged for them.
   for (const std::string& q : queries)
-    benchmark::DoNotOptimize(catalog_resolve(*w.catalog, q, q, q, options, context));
+    benchmark::DoNotOptimize(catalog_resolve(*w.catalog, CallText(q, q), options, context));
   for (auto _ : state) {
     micros.clear();
     answered = 0;
     for (const std::string& q : queries) {
       const auto start = Clock::now();
-      auto result = catalog_resolve(*w.catalog, q, q, q, options, context);
+      auto result = catalog_resolve(*w.catalog, CallText(q, q), options, context);
       micros.push_back(seconds_since(start) * 1e6);
       answered += result && !result->empty();
       benchmark::DoNotOptimize(result);

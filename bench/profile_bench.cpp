@@ -150,19 +150,20 @@ void BM_ProfileCsvTable(benchmark::State& state) {
     state.SkipWithError(file.error().message().c_str());
     return;
   }
-  auto headers = read_csv_headers(*file, ',', true, false);
+  auto headers = read_csv_headers(*file, {}, NameForm::AsWritten);
   if (!headers) {
     state.SkipWithError(headers.error().message().c_str());
     return;
   }
-  auto types = infer_csv_column_types(*file, ',', true, *headers, CSV_TYPE_INFERENCE_ROWS);
+  auto types = infer_csv_column_types(*file, {}, *headers, CSV_TYPE_INFERENCE_ROWS);
   if (!types) {
     state.SkipWithError(types.error().message().c_str());
     return;
   }
-  auto columns = std::move(*types);
-  const CsvCatalogSource source(std::move(*file), "orders", std::move(*headers), std::move(columns),
-                                true, ',', std::optional<std::uint64_t>(1'000'000));
+  const CsvCatalogSource source(
+      std::move(*file), {},
+      {.name = "orders", .header_names = std::move(*headers), .columns = std::move(*types)},
+      std::optional<std::uint64_t>(1'000'000));
   for (auto _ : state)
     if (!profile_table(state, source, "orders")) return;
   report_rows(state);

@@ -195,13 +195,17 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
         for (const FuzzyCandidate& c : found) {
           const std::optional<CanonicalTexts> names =
               pipeline.canonicals_of_id(canonicals, c.value_id);
-          collect_value_match(full, scorer, names, c.term, c.alias, minimum, gate_in_force);
+          collect_value_match(full, scorer, names, c.term, c.alias,
+                              {.minimum = minimum, .gate = gate_in_force});
           bounded.add(names, c.term, c.alias);
         }
         auto rank = [&](StageCandidates stage) {
-          return rank_candidates(query, top_n, std::move(stage.candidates),
-                                 std::move(stage.all_candidates), round == 1, scoring.weights,
-                                 ranking_priors);
+          return rank_candidates(query, std::move(stage.candidates),
+                                 std::move(stage.all_candidates),
+                                 {.top_n = top_n,
+                                  .include_explanations = round == 1,
+                                  .weights = scoring.weights,
+                                  .priors = ranking_priors});
         };
         const std::string where = std::string(scoring.name) + " query '" + query + "' top_n " +
                                   std::to_string(top_n) + " round " + std::to_string(round);

@@ -86,8 +86,9 @@ TEST(ScoreCandidateValues, ExpandsCanonicalValuesAndFilters) {
       build({{"Paris", {}}, {"PARIS", {}}, {"paris", {}}, {"Rome", {}}});
   const std::vector<Candidate> candidates = {
       {"paris", std::nullopt}, {"paris", "paree"}, {"unknown", std::nullopt}};
-  const StageCandidates stage = score_candidate_values(pipeline, "pariz", candidates, std::nullopt,
-                                                       MappingWeights{}, nullptr, true);
+  const MappingWeights weights;
+  const StageCandidates stage =
+      score_candidate_values(pipeline, "pariz", candidates, {.weights = weights}, Gating::Gated);
   EXPECT_EQ(stage.candidates.size(), 6u);
   EXPECT_EQ(stage.all_candidates, (Texts{"Paris", "PARIS", "paris"}));
   EXPECT_EQ(stage.candidates[0].features, stage.candidates[2].features);
@@ -95,22 +96,25 @@ TEST(ScoreCandidateValues, ExpandsCanonicalValuesAndFilters) {
   // A score equal to the minimum passes; above it nothing does.
   const double exact = stage.candidates[0].raw_score;
   const std::vector<Candidate> one = {{"paris", std::nullopt}};
-  EXPECT_EQ(score_candidate_values(pipeline, "pariz", one, exact, MappingWeights{}, nullptr, true)
+  EXPECT_EQ(score_candidate_values(pipeline, "pariz", one, {.minimum = exact, .weights = weights},
+                                   Gating::Gated)
                 .candidates.size(),
             3u);
-  EXPECT_TRUE(score_candidate_values(pipeline, "pariz", one, std::nextafter(exact, 100.0),
-                                     MappingWeights{}, nullptr, true)
+  EXPECT_TRUE(score_candidate_values(pipeline, "pariz", one,
+                                     {.minimum = std::nextafter(exact, 100.0), .weights = weights},
+                                     Gating::Gated)
                   .candidates.empty());
 }
 
 TEST(ScoreCandidateValues, GateRefusesWhatItShould) {
   const MappingPipeline pipeline = build({{"Acme Widgets 2024", {}}});
   const std::vector<Candidate> one = {{"acme widgets 2024", std::nullopt}};
-  EXPECT_TRUE(score_candidate_values(pipeline, "acme widgets 2023", one, std::nullopt,
-                                     MappingWeights{}, nullptr, true)
+  const MappingWeights weights;
+  EXPECT_TRUE(score_candidate_values(pipeline, "acme widgets 2023", one, {.weights = weights},
+                                     Gating::Gated)
                   .candidates.empty());
-  EXPECT_EQ(score_candidate_values(pipeline, "acme widgets 2023", one, std::nullopt,
-                                   MappingWeights{}, nullptr, false)
+  EXPECT_EQ(score_candidate_values(pipeline, "acme widgets 2023", one, {.weights = weights},
+                                   Gating::Ungated)
                 .candidates.size(),
             1u);
 }
@@ -140,7 +144,7 @@ TEST(CollectValueMatch, AgreesWithScoringThenTheGate) {
     for (const auto& [value, names] : pipeline.values) {
       std::optional<std::string> alias;
       if (rng() % 2 == 0) alias = rng() % 3 == 0 ? query : phrase();
-      collect_value_match(gated, scorer, value, alias, std::nullopt, &gate);
+      collect_value_match(gated, scorer, value, alias, {.gate = &gate});
       std::optional<std::string_view> alias_text;
       if (alias) alias_text = *alias;
       const ValueMatch m = score_value_with_aliases(query, value, alias_text, MappingWeights{});
@@ -165,15 +169,15 @@ TEST(ScoreCandidateKeys, ComparesKeysAndSkipsThoseWithout) {
   const MappingPipeline pipeline = build({{"Part AB-1234", {}}, {"Plain", {}}});
   const std::vector<Candidate> candidates = {
       {"part ab 1234", std::nullopt}, {"plain", std::nullopt}, {"part ab 1234", "ab 1234 part"}};
-  const StageCandidates stage = score_candidate_keys(
-      pipeline, "partab 01234", candidates, std::nullopt, MappingWeights{}, nullptr, code_key);
+  const MappingWeights weights;
+  const StageCandidates stage =
+      score_candidate_keys(pipeline, "partab 01234", candidates, {.weights = weights}, code_key);
   ASSERT_EQ(stage.candidates.size(), 2u);
   EXPECT_EQ(stage.candidates[0].features, similarity_features("partab1234", "partab1234"));
   EXPECT_FALSE(stage.candidates[0].matched_alias);
   EXPECT_EQ(stage.candidates[1].matched_alias, "ab 1234 part");
   EXPECT_EQ(stage.all_candidates, (Texts{"Part AB-1234"}));
-  EXPECT_TRUE(score_candidate_keys(pipeline, "plain", candidates, std::nullopt, MappingWeights{},
-                                   nullptr, code_key)
+  EXPECT_TRUE(score_candidate_keys(pipeline, "plain", candidates, {.weights = weights}, code_key)
                   .candidates.empty());
 }
 

@@ -57,9 +57,13 @@ ResolveResponse reference_resolve(const MappingPipeline& p, std::string_view que
   const LogisticContext logistic{w, p.calibration};
   const LogisticContext* ctx = p.use_logistic ? &logistic : nullptr;
   const std::optional<double> minimum = min_raw_score ? min_raw_score : p.min_raw_score;
+  const StageScoring scoring{.minimum = minimum, .weights = w, .context = ctx};
   auto rank = [&](StageCandidates s) {
-    return rank_candidates(query, top_n, std::move(s.candidates), std::move(s.all_candidates),
-                           p.include_explanations, w, priors);
+    return rank_candidates(query, std::move(s.candidates), std::move(s.all_candidates),
+                           {.top_n = top_n,
+                            .include_explanations = p.include_explanations,
+                            .weights = w,
+                            .priors = priors});
   };
 
   if (const auto found = p.values.find(f)) {
@@ -97,17 +101,17 @@ ResolveResponse reference_resolve(const MappingPipeline& p, std::string_view que
     std::vector<Candidate> list = sorted_variant_candidates(*stage.map, *key);
     if (list.empty() || list.size() > budget) continue;
     StageCandidates s = stage.scoring_key
-                            ? score_candidate_keys(p, f, list, minimum, w, ctx, stage.scoring_key)
-                            : score_candidate_values(p, f, list, minimum, w, ctx, true);
+                            ? score_candidate_keys(p, f, list, scoring, stage.scoring_key)
+                            : score_candidate_values(p, f, list, scoring, Gating::Gated);
     if (!s.candidates.empty()) return rank(std::move(s));
   }
   if (auto list = lookup_code_key(vi, f, budget)) {
-    StageCandidates s = score_candidate_keys(p, f, *list, minimum, w, ctx, code_key_of);
+    StageCandidates s = score_candidate_keys(p, f, *list, scoring, code_key_of);
     if (!s.candidates.empty()) return rank(std::move(s));
   }
   const CodeTokenLookup lookup = lookup_code_tokens(vi, f, budget, false);
   if (lookup.outcome == CodeTokenLookup::Outcome::Found) {
-    StageCandidates s = score_candidate_values(p, f, lookup.candidates, minimum, w, ctx, true);
+    StageCandidates s = score_candidate_values(p, f, lookup.candidates, scoring, Gating::Gated);
     if (!s.candidates.empty()) return rank(std::move(s));
   } else if (lookup.outcome == CodeTokenLookup::Outcome::NoMatch && p.abstention.enabled &&
              p.abstention.reject_numeric_mismatch) {

@@ -68,8 +68,13 @@ TEST(PriorTable, TabledPriorsRankLikeTheirContext) {
       list.push_back(c);
       all.push_back(c.name);
     }
-    const ResolveResponse expected =
-        rank_candidates("q", 3, list, all, true, MappingWeights{}, &context);
+    const MappingWeights weights;
+    auto options = [&](const PriorsInForce& priors) {
+      return RankingOptions{
+          .top_n = 3, .include_explanations = true, .weights = weights, .priors = priors};
+    };
+    const PriorsInForce untabled = &context;
+    const ResolveResponse expected = rank_candidates("q", list, all, options(untabled));
     const std::size_t split = random() % (context.priors.size() + 1);
     const std::vector<ValuePrior> head(context.priors.begin(), context.priors.begin() + split);
     const std::vector<ValuePrior> tail(context.priors.begin() + split, context.priors.end());
@@ -78,8 +83,7 @@ TEST(PriorTable, TabledPriorsRankLikeTheirContext) {
     const PriorsInForce tabled(context.settings,
                                head.empty() ? nullptr : borrowed_prior_table(leading),
                                tail.empty() ? nullptr : borrowed_prior_table(trailing));
-    EXPECT_EQ(rank_candidates("q", 3, list, all, true, MappingWeights{}, tabled), expected)
-        << "round " << round;
+    EXPECT_EQ(rank_candidates("q", list, all, options(tabled)), expected) << "round " << round;
   }
 }
 

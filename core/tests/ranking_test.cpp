@@ -34,8 +34,11 @@ ResolveResponse rank(const std::vector<Scored>& list, std::size_t top_n = 10,
                      const PriorContext* priors = nullptr, bool explanations = false) {
   std::vector<std::string> names;
   for (const Scored& s : list) names.push_back(s.name);
-  return rank_candidates("Query", top_n, scored(list), names, explanations, MappingWeights{},
-                         priors);
+  return rank_candidates("Query", scored(list), names,
+                         {.top_n = top_n,
+                          .include_explanations = explanations,
+                          .weights = MappingWeights{},
+                          .priors = priors});
 }
 
 std::vector<std::string> names_of(const ResolveResponse& r) {
@@ -49,7 +52,7 @@ TEST(RankCandidates, KeepsTheBestCandidateOfEachName) {
   list[2].matched_alias = "first nine";
   list[3].matched_alias = "second nine";
   const ResolveResponse r =
-      rank_candidates("q", 10, list, {"a", "b"}, false, MappingWeights{}, nullptr);
+      rank_candidates("q", list, {"a", "b"}, {.top_n = 10, .weights = {}, .priors = nullptr});
   ASSERT_EQ(r.candidates.size(), 2u);
   EXPECT_EQ(r.candidates[0].name, "a");
   EXPECT_EQ(r.candidates[0].raw_score, 9.0);
@@ -177,8 +180,9 @@ TEST(RankCandidates, CutKeepsTheVerdictAndNames) {
 TEST(RankCandidates, ExplanationsCarryBoostedScoreAndConfidence) {
   std::vector<ScoredCandidate> list = scored({{"a", 10.0}, {"b", 8.0}});
   list[0].features.exact = 1.0;
-  const ResolveResponse r =
-      rank_candidates("q", 10, list, {"a", "b"}, true, MappingWeights{}, nullptr);
+  const ResolveResponse r = rank_candidates(
+      "q", list, {"a", "b"},
+      {.top_n = 10, .include_explanations = true, .weights = {}, .priors = nullptr});
   ASSERT_TRUE(r.candidates[0].explanation);
   EXPECT_EQ(r.candidates[0].explanation->raw_score, 10.0);
   EXPECT_EQ(r.candidates[0].explanation->final_score, 1.0);

@@ -55,10 +55,13 @@ class TableSources {
     sqlite_ = open_sqlite_source(db_path_);
 
     const std::shared_ptr<const CsvFile> opened = testing::opened(csv_file_.path());
-    auto headers = ok(read_csv_headers(opened, ',', true, false));
-    auto columns = ok(infer_csv_column_types(opened, ',', true, headers, 1000));
-    csv_.emplace(opened, table.name, std::move(headers), std::move(columns), true, ',',
-                 std::optional<std::uint64_t>(1000000));
+    auto headers = ok(read_csv_headers(opened, {}, NameForm::AsWritten));
+    auto columns = ok(infer_csv_column_types(opened, {}, headers, 1000));
+    csv_.emplace(
+        opened, CsvLayout{},
+        CsvTable{
+            .name = table.name, .header_names = std::move(headers), .columns = std::move(columns)},
+        std::optional<std::uint64_t>(1000000));
 
     std::vector<RecordCells> records;
     for (const auto& row : table.rows) {

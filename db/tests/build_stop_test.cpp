@@ -141,8 +141,10 @@ TEST(BuildStop, EveryRowWalkOfBothSingleTableSourcesEndsWithStopped) {
   const testing::ScratchFile file(people_csv(5000));
   const std::vector<std::string> names{"name", "code", "city"};
   const std::vector<std::string_view> types{"text", "text", "text"};
-  CsvCatalogSource csv(testing::opened(file.path()), "people", names,
-                       csv_column_infos(names, types), true, ',', std::nullopt);
+  CsvCatalogSource csv(
+      testing::opened(file.path()), {},
+      {.name = "people", .header_names = names, .columns = csv_column_infos(names, types)},
+      std::nullopt);
   RecordsTable records = people_records(5000);
   RecordsCatalogSource from_records(std::nullopt, "people",
                                     infer_record_columns(records.columns, records.records),

@@ -11,6 +11,7 @@
 
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
+#include "resolve/call_text.h"
 #include "runtime_fixtures.h"
 #include "snapshot/snapshot_file.h"
 
@@ -61,8 +62,8 @@ TEST_F(CatalogSnapshotFileTest, LoadedFileIsACatalogThatResolvesAsTheSavedOne) {
   ASSERT_TRUE(loaded) << loaded.error().message();
   EXPECT_EQ(loaded->runtime().database_path(), std::nullopt);
   for (const char* text : {"Paris", "lyon", "Pariss", "Rome"}) {
-    const auto want = catalog_resolve(saved, text, text, text, {}, {});
-    const auto got = catalog_resolve(*loaded, text, text, text, {}, {});
+    const auto want = catalog_resolve(saved, CallText(text, text), {}, {});
+    const auto got = catalog_resolve(*loaded, CallText(text, text), {}, {});
     ASSERT_TRUE(want && got) << text;
     EXPECT_EQ(*got, *want) << text;
   }

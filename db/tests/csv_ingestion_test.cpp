@@ -14,11 +14,12 @@ namespace {
 using testing::ScratchFile;
 using Names = std::vector<std::string>;
 using Types = std::vector<std::string>;
+using enum NameForm;
 
 struct TableNameCase {
   std::optional<std::string> table_name;
   std::string path;
-  bool normalize;
+  NameForm form;
   std::string expected;
 };
 
@@ -28,72 +29,73 @@ TEST_P(CsvTableName, FromArgumentOrPathStem) {
   const TableNameCase& c = GetParam();
   const std::optional<std::string_view> given =
       c.table_name ? std::optional<std::string_view>(*c.table_name) : std::nullopt;
-  EXPECT_EQ(csv_table_name(given, c.path, c.normalize), c.expected);
+  EXPECT_EQ(csv_table_name(given, c.path, c.form), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvTableName,
     ::testing::Values(
-        TableNameCase{"  Sales  ", "/data/orders.csv", false, "Sales"},
-        TableNameCase{"   ", "/data/orders.csv", false, "orders"},
-        TableNameCase{std::nullopt, "/data/orders.csv", false, "orders"},
-        TableNameCase{std::nullopt, "/data/.csv", false, ".csv"},
-        TableNameCase{std::nullopt, "/data/x.tar.gz", false, "x.tar"},
-        TableNameCase{std::nullopt, "data", false, "data"},
-        TableNameCase{std::nullopt, "data.", false, "data"},
-        TableNameCase{std::nullopt, "/data/orders.csv/", false, "orders"},
-        TableNameCase{std::nullopt, "/data/orders.csv/.", false, "orders"},
-        TableNameCase{std::nullopt, " sales report .csv", false, "sales report"},
-        TableNameCase{std::nullopt, "/", false, "csv"},
-        TableNameCase{std::nullopt, "", false, "csv"},
-        TableNameCase{std::nullopt, ".", false, "csv"},
-        TableNameCase{std::nullopt, "/data/..", false, "csv"},
-        TableNameCase{std::nullopt, "/data/   .csv", false, "csv"},
-        TableNameCase{std::nullopt, "/data/bad\xFFname.csv", false, "bad\xEF\xBF\xBDname"},
-        TableNameCase{std::nullopt, "/data/cut\xE2\x82.csv", false, "cut\xEF\xBF\xBD"},
-        TableNameCase{"Customer Orders", "x.csv", true, "customer_orders"},
-        TableNameCase{std::nullopt, "/data/CUST_NM.csv", true, "customer_name"},
-        TableNameCase{std::nullopt, "/data/Sales-2024.v2.csv", true, "sales_2024_v2"},
-        TableNameCase{"!!!", "x.csv", true, "csv"}, TableNameCase{"!!!", "x.csv", false, "!!!"}));
+        TableNameCase{"  Sales  ", "/data/orders.csv", AsWritten, "Sales"},
+        TableNameCase{"   ", "/data/orders.csv", AsWritten, "orders"},
+        TableNameCase{std::nullopt, "/data/orders.csv", AsWritten, "orders"},
+        TableNameCase{std::nullopt, "/data/.csv", AsWritten, ".csv"},
+        TableNameCase{std::nullopt, "/data/x.tar.gz", AsWritten, "x.tar"},
+        TableNameCase{std::nullopt, "data", AsWritten, "data"},
+        TableNameCase{std::nullopt, "data.", AsWritten, "data"},
+        TableNameCase{std::nullopt, "/data/orders.csv/", AsWritten, "orders"},
+        TableNameCase{std::nullopt, "/data/orders.csv/.", AsWritten, "orders"},
+        TableNameCase{std::nullopt, " sales report .csv", AsWritten, "sales report"},
+        TableNameCase{std::nullopt, "/", AsWritten, "csv"},
+        TableNameCase{std::nullopt, "", AsWritten, "csv"},
+        TableNameCase{std::nullopt, ".", AsWritten, "csv"},
+        TableNameCase{std::nullopt, "/data/..", AsWritten, "csv"},
+        TableNameCase{std::nullopt, "/data/   .csv", AsWritten, "csv"},
+        TableNameCase{std::nullopt, "/data/bad\xFFname.csv", AsWritten, "bad\xEF\xBF\xBDname"},
+        TableNameCase{std::nullopt, "/data/cut\xE2\x82.csv", AsWritten, "cut\xEF\xBF\xBD"},
+        TableNameCase{"Customer Orders", "x.csv", Normalized, "customer_orders"},
+        TableNameCase{std::nullopt, "/data/CUST_NM.csv", Normalized, "customer_name"},
+        TableNameCase{std::nullopt, "/data/Sales-2024.v2.csv", Normalized, "sales_2024_v2"},
+        TableNameCase{"!!!", "x.csv", Normalized, "csv"},
+        TableNameCase{"!!!", "x.csv", AsWritten, "!!!"}));
 
-std::expected<Names, std::string> headers_of(std::string_view content, bool has_headers,
-                                             bool normalize) {
+std::expected<Names, std::string> headers_of(std::string_view content, CsvLayout layout,
+                                             NameForm form) {
   ScratchFile file(content);
-  auto names = read_csv_headers(testing::opened(file.path()), ',', has_headers, normalize);
+  auto names = read_csv_headers(testing::opened(file.path()), layout, form);
   if (!names) return std::unexpected(names.error().message());
   return *names;
 }
 
 TEST(ReadCsvHeaders, TrimsAndNamesEmptyHeaders) {
-  EXPECT_EQ(headers_of("id, Name ,,name\n1,2,3,4\n", true, false),
+  EXPECT_EQ(headers_of("id, Name ,,name\n1,2,3,4\n", {}, AsWritten),
             (Names{"id", "Name", "column_3", "name"}));
 }
 
 TEST(ReadCsvHeaders, NormalizedNamesThatCollideGetSuffixes) {
-  EXPECT_EQ(headers_of("id, Name ,,name\n", true, true),
+  EXPECT_EQ(headers_of("id, Name ,,name\n", {}, Normalized),
             (Names{"id", "name", "column_3", "name_2"}));
-  EXPECT_EQ(headers_of("Cust Nm,cust_nm,Order Date,--\n", true, true),
+  EXPECT_EQ(headers_of("Cust Nm,cust_nm,Order Date,--\n", {}, Normalized),
             (Names{"customer_name", "customer_name_2", "order_date", "column_4"}));
 }
 
 TEST(ReadCsvHeaders, ReadsOnlyTheHeaderRow) {
   // A bad later row is not read at all.
-  EXPECT_EQ(headers_of("a,b\nonly one\n\xFF,x\n", true, false), (Names{"a", "b"}));
+  EXPECT_EQ(headers_of("a,b\nonly one\n\xFF,x\n", {}, AsWritten), (Names{"a", "b"}));
 }
 
 TEST(ReadCsvHeaders, HeaderRowFileWithoutRecordsHasNoColumns) {
-  EXPECT_EQ(headers_of("", true, false), Names{});
-  EXPECT_EQ(headers_of("\n\r\n", true, true), Names{});
+  EXPECT_EQ(headers_of("", {}, AsWritten), Names{});
+  EXPECT_EQ(headers_of("\n\r\n", {}, Normalized), Names{});
 }
 
 TEST(ReadCsvHeaders, WithoutHeaderRowNamesColumnsByPosition) {
-  EXPECT_EQ(headers_of("\nName,Name, \nx,y,z\n", false, true),
+  EXPECT_EQ(headers_of("\nName,Name, \nx,y,z\n", {.has_headers = false}, Normalized),
             (Names{"column_1", "column_2", "column_3"}));
 }
 
 TEST(ReadCsvHeaders, WithoutHeaderRowAnEmptyFileFails) {
   ScratchFile file("\n\n");
-  auto names = read_csv_headers(testing::opened(file.path()), ',', false, false);
+  auto names = read_csv_headers(testing::opened(file.path()), {.has_headers = false}, AsWritten);
   ASSERT_FALSE(names);
   EXPECT_EQ(names.error(),
             CatalogError::schema("headerless CSV '" + file.path() +
@@ -101,7 +103,7 @@ TEST(ReadCsvHeaders, WithoutHeaderRowAnEmptyFileFails) {
 }
 
 TEST(ReadCsvHeaders, ReaderErrorsPassThrough) {
-  EXPECT_EQ(headers_of("a,\xFF\n", true, false),
+  EXPECT_EQ(headers_of("a,\xFF\n", {}, AsWritten),
             std::unexpected(std::string(
                 "csv error: CSV parse error: record 1 (line 1, field: 1, byte: 0): invalid "
                 "utf-8: invalid UTF-8 in field 1 near byte index 0")));
@@ -131,19 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
         UniqueNamesCase{{}, {}}));
 
 std::expected<std::vector<ColumnInfo>, std::string> columns_of(
-    std::string_view content, const Names& headers, bool has_headers = true,
+    std::string_view content, const Names& headers, CsvLayout layout = {},
     std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
   ScratchFile file(content);
-  auto columns =
-      infer_csv_column_types(testing::opened(file.path()), ',', has_headers, headers, max_rows);
+  auto columns = infer_csv_column_types(testing::opened(file.path()), layout, headers, max_rows);
   if (!columns) return std::unexpected(columns.error().message());
   return *columns;
 }
 
 std::expected<Types, std::string> types_of(std::string_view content, const Names& headers,
-                                           bool has_headers = true,
+                                           CsvLayout layout = {},
                                            std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
-  auto columns = columns_of(content, headers, has_headers, max_rows);
+  auto columns = columns_of(content, headers, layout, max_rows);
   if (!columns) return std::unexpected(columns.error());
   Types types;
   for (const ColumnInfo& column : *columns) types.push_back(column.data_type);
@@ -169,12 +170,12 @@ TEST(InferCsvColumnTypes, OneTypePerHeaderName) {
 
 TEST(InferCsvColumnTypes, ReadsAtMostTheGivenNumberOfDataRows) {
   const std::string content = "n\n1\n2\nx\n";
-  EXPECT_EQ(types_of(content, {"n"}, true, 2), (Types{"INTEGER"}));
-  EXPECT_EQ(types_of(content, {"n"}, true, 3), (Types{"TEXT"}));
+  EXPECT_EQ(types_of(content, {"n"}, {}, 2), (Types{"INTEGER"}));
+  EXPECT_EQ(types_of(content, {"n"}, {}, 3), (Types{"TEXT"}));
   // A bad record past the limit is never read.
-  EXPECT_EQ(types_of("n\n5\n6,7\n", {"n"}, true, 1), (Types{"INTEGER"}));
+  EXPECT_EQ(types_of("n\n5\n6,7\n", {"n"}, {}, 1), (Types{"INTEGER"}));
   // Without a header row the first record is data.
-  EXPECT_EQ(types_of("x\n5\n", {"column_1"}, false, 1), (Types{"TEXT"}));
+  EXPECT_EQ(types_of("x\n5\n", {"column_1"}, {.has_headers = false}, 1), (Types{"TEXT"}));
 }
 
 TEST(InferCsvColumnTypes, MoreHeaderNamesThanFieldsGiveEmptyCells) {

@@ -100,8 +100,8 @@ struct SourcePair {
 SourcePair sources(const ScratchFile& file, const Table& table,
                    std::optional<std::uint64_t> exact_distinct_limit) {
   const std::shared_ptr<const CsvFile> opened = testing::opened(file.path());
-  auto headers = ok(read_csv_headers(opened, ',', true, false));
-  auto listing = ok(infer_csv_column_types(opened, ',', true, headers, CSV_TYPE_INFERENCE_ROWS));
+  auto headers = ok(read_csv_headers(opened, {}, NameForm::AsWritten));
+  auto listing = ok(infer_csv_column_types(opened, {}, headers, CSV_TYPE_INFERENCE_ROWS));
   std::vector<RecordColumn> columns;
   for (const ColumnInfo& info : listing) columns.push_back({info.name, info.data_type, true});
   std::vector<RecordCells> records;
@@ -110,8 +110,10 @@ SourcePair sources(const ScratchFile& file, const Table& table,
     for (std::size_t c = 0; c < row.size(); ++c) cells.emplace(table.names[c], row[c]);
     records.push_back(std::move(cells));
   }
-  return {CsvCatalogSource(opened, "t", std::move(headers), std::move(listing), true, ',',
-                           exact_distinct_limit),
+  return {CsvCatalogSource(
+              opened, {},
+              {.name = "t", .header_names = std::move(headers), .columns = std::move(listing)},
+              exact_distinct_limit),
           RecordsCatalogSource(exact_distinct_limit, "t", std::move(columns), std::move(records))};
 }
 
@@ -170,8 +172,9 @@ TEST(CsvReadAheadTest, ReadErrorsReachOnlyTheColumnsNotYetAnswered) {
   const ScratchFile file("a,b\nx,1\ny,1\nz\n");
   const std::vector<std::string> names = {"a", "b"};
   const std::vector<std::string_view> types(2, "TEXT");
-  const CsvCatalogSource source(testing::opened(file.path()), "t", names,
-                                csv_column_infos(names, types), true, ',', 1);
+  const CsvCatalogSource source(
+      testing::opened(file.path()), {},
+      {.name = "t", .header_names = names, .columns = csv_column_infos(names, types)}, 1);
   EXPECT_EQ(ok(source.distinct_count("t", "a")), std::nullopt);
   const auto b = source.distinct_count("t", "b");
   ASSERT_FALSE(b.has_value());

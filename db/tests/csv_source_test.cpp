@@ -23,27 +23,31 @@ using testing::ScratchFile;
 CsvCatalogSource csv_source(const ScratchFile& file,
                             std::optional<std::uint64_t> exact_distinct_limit = {},
                             bool has_headers = true) {
-  const std::string table = csv_table_name(std::nullopt, file.path(), false);
+  const CsvLayout layout{.has_headers = has_headers};
+  std::string table = csv_table_name(std::nullopt, file.path(), NameForm::AsWritten);
   const std::shared_ptr<const CsvFile> opened = testing::opened(file.path());
-  auto headers = read_csv_headers(opened, ',', has_headers, false);
+  auto headers = read_csv_headers(opened, layout, NameForm::AsWritten);
   EXPECT_TRUE(headers.has_value());
-  auto types = infer_csv_column_types(opened, ',', has_headers, *headers, CSV_TYPE_INFERENCE_ROWS);
+  auto types = infer_csv_column_types(opened, layout, *headers, CSV_TYPE_INFERENCE_ROWS);
   EXPECT_TRUE(types.has_value());
-  auto columns = std::move(*types);
-  return CsvCatalogSource(opened, table, std::move(*headers), std::move(columns), has_headers, ',',
-                          exact_distinct_limit);
+  return CsvCatalogSource(
+      opened, layout,
+      {.name = std::move(table), .header_names = std::move(*headers), .columns = std::move(*types)},
+      exact_distinct_limit);
 }
 
 // A source over `path` with table "t" and TEXT columns, built without reading the file.
 CsvCatalogSource text_source(const std::string& path, const std::vector<std::string>& names,
                              std::optional<std::uint64_t> exact_distinct_limit = {}) {
   const std::vector<std::string_view> types(names.size(), "TEXT");
-  return CsvCatalogSource(testing::opened(path), "t", names, csv_column_infos(names, types), true,
-                          ',', exact_distinct_limit);
+  return CsvCatalogSource(
+      testing::opened(path), {},
+      {.name = "t", .header_names = names, .columns = csv_column_infos(names, types)},
+      exact_distinct_limit);
 }
 
 std::string stem_of(const ScratchFile& file) {
-  return csv_table_name(std::nullopt, file.path(), false);
+  return csv_table_name(std::nullopt, file.path(), NameForm::AsWritten);
 }
 
 TEST(CsvSourceTest, TableOperationsReadNothingAndCheckTheTableNameExactly) {

@@ -10,6 +10,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/normalize/identifier.h"
+#include "resolve/call_text.h"
 #include "resolve/context_evidence.h"
 #include "resolve_evidence_fixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(LookAlikeNames, TargetFiltersPickTheExactNameElseEveryLookAlike) {
   CatalogResolveOptions options;
   options.table = "FOO-BAR";
   for (std::string_view text : {"Alpha", "Beta", "Delta"}) {
-    auto answer = catalog_resolve(catalog_, text, text, text, options, {});
+    auto answer = catalog_resolve(catalog_, CallText(text, text), options, {});
     ASSERT_TRUE(answer) << answer.error().message();
     for (const CatalogCandidate& candidate : *answer) EXPECT_EQ(candidate.table, "FOO-BAR") << text;
     EXPECT_EQ(answer->size(), text == "Delta" ? 1u : 0u) << text;
@@ -161,7 +162,7 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
   };
   for (const Case& c : cases) {
     auto value = context_value_from_item(names, 0, c.item);
-    ASSERT_TRUE(value) << value.error().error.message();
+    ASSERT_TRUE(value) << context_item_error(value.error()).message();
     EXPECT_EQ(value->semantic_type, c.type) << c.item.table.value_or(c.item.path.value_or(""));
   }
 }

@@ -123,14 +123,14 @@ TEST(ContextValueFromItem, PathsKeysAndInferredTypes) {
   };
   for (const Case& c : cases) {
     const auto value = context_value_from_item(names, 0, c.item);
-    ASSERT_TRUE(value) << c.name << ": " << value.error().error.message();
+    ASSERT_TRUE(value) << c.name << ": " << context_item_error(value.error()).message();
     EXPECT_EQ(*value, c.expected) << c.name;
   }
   // The last dot splits: the table part is 'a.b'.
   const auto dotted = context_value_from_item(names, 3, {.path = "a.b.c"});
   ASSERT_FALSE(dotted);
   EXPECT_EQ(dotted.error().kind, ContextItemError::Kind::Target);
-  EXPECT_EQ(dotted.error().error.message(), "table 'a b' is not present in the catalog");
+  EXPECT_EQ(dotted.error().error->message(), "table 'a b' is not present in the catalog");
 }
 
 TEST(ContextValueFromItem, Errors) {
@@ -141,24 +141,35 @@ TEST(ContextValueFromItem, Errors) {
     ContextItem item;
     ContextItemError::Kind kind;
     std::string_view error;
+    std::string_view shown;
   };
+  // The error each kind carries, and the error shown for it.
   const Case cases[] = {
       {{.value = "Acme"},
-       Item,
+       NoTarget,
+       "",
        "context_values[2] must include at least one of table, field, or semantic_type"},
       {{.table = "orders", .field = "region"},
        Target,
-       "field 'orders.region' is not resolver-worthy: too_few_values, numeric_like"},
-      {{.field = "colour"}, Target, "field 'colour' is not present in the catalog"},
+       "field 'orders.region' is not resolver-worthy: too_few_values, numeric_like",
+       "context_values[2] is invalid: field 'orders.region' is not resolver-worthy: "
+       "too_few_values, numeric_like"},
+      {{.field = "colour"},
+       Target,
+       "field 'colour' is not present in the catalog",
+       "context_values[2] is invalid: field 'colour' is not present in the catalog"},
       {{.table = "orders", .semantic_type = "colour"},
-       Item,
+       TypeWord,
+       "unknown preferred_semantic_type 'colour'",
        "unknown preferred_semantic_type 'colour'"},
   };
   for (const Case& c : cases) {
     const auto value = context_value_from_item(names, 2, c.item);
-    ASSERT_FALSE(value) << c.error;
-    EXPECT_EQ(value.error().kind, c.kind) << c.error;
-    EXPECT_EQ(value.error().error.message(), c.error);
+    ASSERT_FALSE(value) << c.shown;
+    EXPECT_EQ(value.error().kind, c.kind) << c.shown;
+    EXPECT_EQ(value.error().index, 2u) << c.shown;
+    EXPECT_EQ(value.error().error ? value.error().error->message() : "", c.error) << c.shown;
+    EXPECT_EQ(context_item_error(value.error()).message(), c.shown);
   }
   // In the whole parse, a refused target names its item.
   EXPECT_EQ(parse_context_values(names, {}, {}, {}, {{.table = "orders"}, {.field = "colour"}})

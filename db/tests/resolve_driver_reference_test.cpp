@@ -101,7 +101,8 @@ Result reference_resolve(const Catalog& catalog, std::string_view query,
       candidates.push_back(std::move(c));
     }
   }
-  rank_catalog_candidates(candidates, options.top_n, options.apply_penalties);
+  rank_catalog_candidates(candidates,
+                          {.top_n = options.top_n, .apply_penalties = options.apply_penalties});
   return candidates;
 }
 
@@ -250,7 +251,7 @@ TEST(ResolveDriverReference, AgreesWithTheStepByStepDriver) {
         const Result expected =
             reference_resolve(drawn.catalog, query, context_text, options, context);
         const Result got =
-            catalog_resolve(drawn.catalog, query, query, context_text, options, context);
+            catalog_resolve(drawn.catalog, CallText(query, context_text), options, context);
         ASSERT_EQ(got, expected) << "round " << round << " call " << call << " query '" << query
                                  << "'\n got:      " << describe(got)
                                  << "\n expected: " << describe(expected);

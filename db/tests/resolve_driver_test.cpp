@@ -15,6 +15,7 @@
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve/agreement.h"
+#include "resolve/call_text.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
@@ -72,7 +73,7 @@ class ResolveDriver : public ::testing::Test {
 
   std::vector<CatalogCandidate> resolve(std::string_view text, CatalogResolveOptions options = {},
                                         const ResolveContext& context = {}) {
-    auto result = catalog_resolve(catalog_, text, text, text, options, context);
+    auto result = catalog_resolve(catalog_, CallText(text, text), options, context);
     EXPECT_TRUE(result) << result.error().message();
     return result ? std::move(*result) : std::vector<CatalogCandidate>{};
   }
@@ -128,21 +129,21 @@ TEST_F(ResolveDriver, ErrorsInOrder) {
   CatalogResolveOptions zero;
   zero.top_n = 0;
   zero.table = "nowhere";
-  EXPECT_EQ(catalog_resolve(catalog_, "x", "x", "x", zero, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, CallText("x", "x"), zero, {}).error().message(),
             "top_n must be greater than 0");
   // The region field holds stored priors: a selected field has a prior, so the margin is checked.
   CatalogResolveOptions margin;
   margin.prior_settings.raw_score_margin = -1.0;
-  EXPECT_EQ(catalog_resolve(catalog_, "Globex", "Globex", "Globex", margin, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, CallText("Globex", "Globex"), margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.table = "orders";  // no priors anywhere selected: the margin goes untested
-  EXPECT_TRUE(catalog_resolve(catalog_, "Open", "Open", "Open", margin, {}));
+  EXPECT_TRUE(catalog_resolve(catalog_, CallText("Open", "Open"), margin, {}));
   margin.priors = std::vector<core::ValuePrior>{{"Open", 1.0, std::nullopt, std::nullopt}};
   margin.prior_settings.max_raw_score_boost = std::nan("");
-  EXPECT_EQ(catalog_resolve(catalog_, "Open", "Open", "Open", margin, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, CallText("Open", "Open"), margin, {}).error().message(),
             "raw_score_margin must be a finite non-negative number");
   margin.prior_settings.raw_score_margin = 0.0;
-  EXPECT_EQ(catalog_resolve(catalog_, "Open", "Open", "Open", margin, {}).error().message(),
+  EXPECT_EQ(catalog_resolve(catalog_, CallText("Open", "Open"), margin, {}).error().message(),
             "max_raw_score_boost must be a finite non-negative number");
 }
 
@@ -307,7 +308,8 @@ std::vector<CatalogCandidate> literal_resolve(const Catalog& catalog, std::strin
       list.push_back(std::move(c));
     }
   }
-  rank_catalog_candidates(list, options.top_n, options.apply_penalties);
+  rank_catalog_candidates(list,
+                          {.top_n = options.top_n, .apply_penalties = options.apply_penalties});
   return list;
 }
 
@@ -342,7 +344,7 @@ TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
     CatalogResolveOptions options;
     options.top_n = std::uniform_int_distribution<std::uint64_t>(1, 6)(random);
     options.apply_penalties = random() % 2;
-    const auto found = catalog_resolve(catalog_, span, span, context, options, resolve_context);
+    const auto found = catalog_resolve(catalog_, CallText(span, context), options, resolve_context);
     ASSERT_TRUE(found) << found.error().message();
     const std::vector<CatalogCandidate> expected =
         literal_resolve(catalog_, span, span, context, options, resolve_context);

@@ -53,7 +53,7 @@ std::vector<CatalogCandidate> candidates(const std::vector<CandidateShape>& shap
 // The score a candidate ends with after ranking with penalties, found by value (and table).
 double ranked_score(std::vector<CatalogCandidate> list, std::string_view value,
                     std::string_view table = {}) {
-  rank_catalog_candidates(list, 100, true);
+  rank_catalog_candidates(list, {.top_n = 100, .apply_penalties = true});
   for (const CatalogCandidate& c : list)
     if (c.value() == value && (table.empty() || c.table == table)) return c.ranking_score;
   ADD_FAILURE() << value << " not in the list";
@@ -90,16 +90,17 @@ TEST(RankCatalogCandidates, SortOrderDedupAndCut) {
       {"d", "f", ST::Category, "w", "x", std::nullopt, 3.0, 0.0},
       {"e", "f", ST::Category, "v", "x", std::nullopt, nan, 5.0},
   });
-  rank_catalog_candidates(list, 100, false);
+  rank_catalog_candidates(list, {.top_n = 100});
   std::vector<std::string> order;
   for (const CatalogCandidate& c : list) order.push_back(c.table + "." + c.field + "." + c.value());
   // NaN compares equal on the score, so the raw score places it.
   EXPECT_EQ(order, (std::vector<std::string>{"e.f.v", "d.f.w", "c.f.z", "a.f.x", "a.f.y", "a.g.x",
                                              "b.f.x"}));
-  rank_catalog_candidates(list, 2, false);
+  rank_catalog_candidates(list, {.top_n = 2});
   EXPECT_EQ(list.size(), 2u);
   std::vector<CatalogCandidate> empty;
-  rank_catalog_candidates(empty, std::numeric_limits<std::uint64_t>::max(), true);
+  rank_catalog_candidates(
+      empty, {.top_n = std::numeric_limits<std::uint64_t>::max(), .apply_penalties = true});
   EXPECT_TRUE(empty.empty());
 }
 
@@ -118,14 +119,14 @@ TEST(RankCatalogCandidates, LeadingCandidatesComeFirstBeforeTheDedupAndTheCut) {
     return out;
   };
   std::vector<CatalogCandidate> led = list;
-  rank_catalog_candidates(led, 10, false, matched_as_written);
+  rank_catalog_candidates(led, {.top_n = 10, .leads = matched_as_written});
   // Each part in rank order; the leading instance of 'x' is the one kept.
   EXPECT_EQ(order(led), (std::vector<std::string>{"x@x", "z@z", "y@why"}));
   led = list;
-  rank_catalog_candidates(led, 2, false, matched_as_written);
+  rank_catalog_candidates(led, {.top_n = 2, .leads = matched_as_written});
   EXPECT_EQ(order(led), (std::vector<std::string>{"x@x", "z@z"}));
   std::vector<CatalogCandidate> plain = list;
-  rank_catalog_candidates(plain, 2, false);
+  rank_catalog_candidates(plain, {.top_n = 2});
   EXPECT_EQ(order(plain), (std::vector<std::string>{"y@why", "x@ex"}));
 
   // Ranked above a leading candidate of another value over the same words, a candidate is the
@@ -140,7 +141,7 @@ TEST(RankCatalogCandidates, LeadingCandidatesComeFirstBeforeTheDedupAndTheCut) {
       {"t", "f", ST::Category, "pear", "pear", std::nullopt, 1.0},
       {"t", "f", ST::Category, "pear tree", "pear tree", std::nullopt, 0.5},
   });
-  rank_catalog_candidates(readings, 10, false, matched_as_written);
+  rank_catalog_candidates(readings, {.top_n = 10, .leads = matched_as_written});
   EXPECT_EQ(order(readings),
             (std::vector<std::string>{"apple pie@the apple", "apple@apple", "pear@pear",
                                       "pear tree@pear tree", "plum@plum tree", "APPLE@apple"}));
@@ -149,9 +150,9 @@ TEST(RankCatalogCandidates, LeadingCandidatesComeFirstBeforeTheDedupAndTheCut) {
 TEST(RankCatalogCandidates, PenaltiesOffLeaveScores) {
   std::vector<CatalogCandidate> list =
       candidates({{"t", "f", ST::Category, "Zeta", "qq", "qq", 1.0}});
-  rank_catalog_candidates(list, 5, false);
+  rank_catalog_candidates(list, {.top_n = 5});
   EXPECT_EQ(list[0].ranking_score, 1.0);
-  rank_catalog_candidates(list, 5, true);
+  rank_catalog_candidates(list, {.top_n = 5, .apply_penalties = true});
   EXPECT_EQ(list[0].ranking_score, 1.0 + P.unevidenced_alias);  // penalty 4, nothing shared
 }
 
@@ -388,8 +389,8 @@ TEST(RankCatalogCandidates, PenaltiesMatchTheRulesAskedOneByOne) {
     }
     std::vector<CatalogCandidate> expected = list;
     literal_penalties(expected);
-    rank_catalog_candidates(expected, 100, false);
-    rank_catalog_candidates(list, 100, true);
+    rank_catalog_candidates(expected, {.top_n = 100});
+    rank_catalog_candidates(list, {.top_n = 100, .apply_penalties = true});
     ASSERT_EQ(list.size(), expected.size()) << round;
     for (std::size_t i = 0; i < list.size(); ++i) {
       ASSERT_EQ(list[i].table + "." + list[i].field + "=" + list[i].value(),

@@ -12,6 +12,7 @@
 
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/spans/span_search.h"
+#include "resolve/call_text.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {
@@ -78,7 +79,7 @@ std::vector<std::vector<CatalogCandidate>> answers(const Catalog& catalog,
   for (const Call& call : run) {
     auto found = call.anywhere
                      ? catalog_resolve_anywhere(catalog, call.text, call.options, call.context)
-                     : catalog_resolve(catalog, call.text, call.text, call.text,
+                     : catalog_resolve(catalog, CallText(call.text, call.text),
                                        call.options.resolve, call.context);
     EXPECT_TRUE(found) << found.error().message();
     out.push_back(found ? std::move(*found) : std::vector<CatalogCandidate>{});

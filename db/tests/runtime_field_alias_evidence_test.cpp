@@ -6,11 +6,23 @@
 #include <map>
 #include <random>
 #include <set>
+#include <type_traits>
 
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {
 namespace {
+
+// An entry borrows its texts: one made from a temporary text would dangle, so none compiles.
+using Year = AliasEvidenceEntry::Year;
+static_assert(std::is_constructible_v<AliasEvidenceEntry, const std::string&, const std::string&,
+                                      std::uint64_t, Year, Year>);
+static_assert(!std::is_constructible_v<AliasEvidenceEntry, std::string, const std::string&,
+                                       std::uint64_t, Year, Year>);
+static_assert(!std::is_constructible_v<AliasEvidenceEntry, const std::string&, std::string,
+                                       std::uint64_t, Year, Year>);
+static_assert(
+    !std::is_constructible_v<AliasEvidenceEntry, const char*, const char*, int, Year, Year>);
 
 using Key = std::pair<std::string, std::string>;
 using Literal = std::map<Key, std::vector<AliasEvidenceEntry>>;

@@ -109,12 +109,14 @@ class SourceProfilesTest : public ::testing::Test {
     testing::build_database(db_path_, sqlite_script());
     sqlite_ = testing::open_sqlite_source(db_path_);
 
-    const std::string table = csv_table_name("orders", csv_file_.path(), false);
+    std::string table = csv_table_name("orders", csv_file_.path(), NameForm::AsWritten);
     const std::shared_ptr<const CsvFile> opened = testing::opened(csv_file_.path());
-    auto headers = ok(read_csv_headers(opened, ',', true, false));
-    auto types = ok(infer_csv_column_types(opened, ',', true, headers, 1000));
-    auto listing = std::move(types);
-    csv_.emplace(opened, table, std::move(headers), std::move(listing), true, ',',
+    auto headers = ok(read_csv_headers(opened, {}, NameForm::AsWritten));
+    auto listing = ok(infer_csv_column_types(opened, {}, headers, 1000));
+    csv_.emplace(opened, CsvLayout{},
+                 CsvTable{.name = std::move(table),
+                          .header_names = std::move(headers),
+                          .columns = std::move(listing)},
                  std::optional<std::uint64_t>(1000000));
 
     auto rows = records();

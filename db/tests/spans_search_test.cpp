@@ -162,7 +162,7 @@ CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std:
       found.push_back(std::move(c));
     }
   }
-  rank_catalog_candidates(found, options.top_n, false);
+  rank_catalog_candidates(found, {.top_n = options.top_n});
   return found;
 }
 
@@ -237,7 +237,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         // A resolution's hit that matches its span only in part is not confident.
         const auto run = [&](CatalogResolveMode mode) {
           options.mode = mode;
-          auto got = catalog_resolve(catalog, span, span, text, options, context);
+          auto got = catalog_resolve(catalog, CallText(span, text), options, context);
           if (got) cap_partial_match_confidence(*got);
           return got;
         };
@@ -285,7 +285,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         append(*got);
       }
       if (!any) continue;
-      rank_catalog_candidates(found, search.resolve.top_n, false, names_word_for_word);
+      rank_catalog_candidates(found, {.top_n = search.resolve.top_n, .leads = names_word_for_word});
       for (const CatalogCandidate& c : found) {
         if (!convinces(group.word_count, c)) continue;
         const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
@@ -297,7 +297,9 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
     }
   }
   drop_hits_on_exactly_named_words(found);
-  rank_catalog_candidates(found, search.resolve.top_n, true, names_word_for_word);
+  rank_catalog_candidates(
+      found,
+      {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = names_word_for_word});
   append_guesses(found, std::move(guesses), search.resolve.top_n);
   return found;
 }
@@ -369,7 +371,7 @@ class SpanSearch : public ::testing::Test {
     Candidates found;
     for (std::size_t k = 0; !words.empty() && k < call.selected().size(); ++k)
       std::ranges::move(call.code_suffix_field(span_text, k, words), std::back_inserter(found));
-    rank_catalog_candidates(found, call.top_n(), false);
+    rank_catalog_candidates(found, {.top_n = call.top_n()});
     return found;
   }
 

@@ -17,10 +17,13 @@ void BoundedCollector::add(const std::optional<CanonicalTexts>& canonicals, std:
                            const std::optional<std::string>& alias, const CandidateTraits& traits) {
   if (!canonicals) return;
   if (alias) {
-    collect_value_match(collector_, scorer_, canonicals, value, alias, minimum_, gate_);
+    collect_value_match(collector_, scorer_, canonicals, value, alias,
+                        {.minimum = minimum_, .gate = gate_});
     return;
   }
-  if (gate_ != nullptr && !passes_gate_unscored(*gate_, scorer_, value, false, traits)) return;
+  if (gate_ != nullptr &&
+      !passes_gate_unscored(*gate_, scorer_, value, ReportedUnder::Value, traits))
+    return;
   const PartialFeatures partial = scorer_.partial_features(value, traits.codes);
   const std::optional<ScoreBounds> bounds = scorer_.bounds(partial);
   if (!bounds) {

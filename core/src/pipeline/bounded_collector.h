@@ -36,7 +36,7 @@ class BoundedCollector {
   BoundedCollector(const BoundedCollector&) = delete;
   BoundedCollector& operator=(const BoundedCollector&) = delete;
 
-  // As collect_value_match(collector, scorer, canonicals, value, alias, minimum, gate). A
+  // As collect_value_match(collector, scorer, canonicals, value, alias, {minimum, gate}). A
   // candidate with an alias is scored at once (which text reports it depends on both scores).
   // `traits` are those of the value (ValueTraits::of its id) or none.
   void add(const std::optional<CanonicalTexts>& canonicals, std::string_view value,

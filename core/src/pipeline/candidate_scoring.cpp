@@ -52,7 +52,7 @@ class GateVerdicts {
   GateVerdicts(const QueryScorer& scorer, const AbstentionGate& gate, std::string_view value,
                std::optional<std::string_view> alias)
       : scorer_(scorer), gate_(gate), alias_(alias) {
-    value_ = verdict(value, false);
+    value_ = verdict(value, ReportedUnder::Value);
     spelled_ = alias && scorer.spells_acronym(*alias);
   }
 
@@ -66,13 +66,13 @@ class GateVerdicts {
   }
 
  private:
-  bool verdict(std::string_view text, bool has_alias) const {
-    return passes_gate_unscored(gate_, scorer_, text, has_alias);
+  bool verdict(std::string_view text, ReportedUnder under) const {
+    return passes_gate_unscored(gate_, scorer_, text, under);
   }
   bool alias_passes() {
     if (!alias_) return false;
     if (alias_verdict_ == Verdict::Unknown) {
-      alias_verdict_ = verdict(*alias_, true) ? Verdict::Pass : Verdict::Refuse;
+      alias_verdict_ = verdict(*alias_, ReportedUnder::Alias) ? Verdict::Pass : Verdict::Refuse;
     }
     return alias_verdict_ == Verdict::Pass;
   }
@@ -89,13 +89,14 @@ class GateVerdicts {
 }  // namespace
 
 bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
-                          std::string_view text, bool has_alias, const CandidateTraits& traits) {
+                          std::string_view text, ReportedUnder under,
+                          const CandidateTraits& traits) {
   FeatureVector features;
   features.exact = scorer.query() == text ? 1.0 : 0.0;
   if (gate.reads_initialism()) {
     features.initialism = traits.codes ? scorer.initialism(*traits.codes) : scorer.initialism(text);
   }
-  return gate.passes(text, features, has_alias, traits.tokens);
+  return gate.passes(text, features, under == ReportedUnder::Alias, traits.tokens);
 }
 
 std::optional<std::string> non_empty_string(std::string_view text) {
@@ -215,15 +216,13 @@ void StageCollector::add(const CanonicalTexts& canonicals, const std::optional<s
 
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          std::string_view value, const std::optional<std::string>& alias,
-                         std::optional<double> minimum, const AbstentionGate* gate) {
-  collect_value_match(collector, scorer, collector.canonical_values(value), value, alias, minimum,
-                      gate);
+                         const CandidateFilter& filter) {
+  collect_value_match(collector, scorer, collector.canonical_values(value), value, alias, filter);
 }
 
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          const std::optional<CanonicalTexts>& canonicals, std::string_view value,
-                         const std::optional<std::string>& alias, std::optional<double> minimum,
-                         const AbstentionGate* gate) {
+                         const std::optional<std::string>& alias, const CandidateFilter& filter) {
   if (!canonicals) return;
   std::optional<std::string_view> alias_text;
   if (alias) alias_text = *alias;
@@ -232,40 +231,39 @@ void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
   // under all of them and need no score. A match under the spelled acronym has exact = 1 and
   // always passes.
   std::optional<GateVerdicts> verdicts;
-  if (gate != nullptr) {
-    verdicts.emplace(scorer, *gate, value, alias_text);
+  if (filter.gate != nullptr) {
+    verdicts.emplace(scorer, *filter.gate, value, alias_text);
     if (!verdicts->any()) return;
   }
   const ValueMatch match = scorer.match(value, alias_text);
-  if (minimum && match.score < *minimum) return;
+  if (filter.minimum && match.score < *filter.minimum) return;
   if (verdicts && !verdicts->reported(match)) return;
   collector.add(*canonicals, match.matched_alias, match.score, match.features);
 }
 
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, const AbstentionGate* gate) {
+                                       const CandidateFilter& filter) {
   StageCollector collector(pipeline.values);
   for (const Candidate& candidate : candidates) {
-    collect_value_match(collector, scorer, candidate.value, candidate.alias, minimum, gate);
+    collect_value_match(collector, scorer, candidate.value, candidate.alias, filter);
   }
   return collector.take();
 }
 
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, const MappingWeights& weights,
-                                       const LogisticContext* context, bool gate) {
+                                       const StageScoring& scoring, Gating gating) {
   std::optional<AbstentionGate> prepared;
-  if (gate) prepared.emplace(query, pipeline.abstention);
-  return score_candidate_values(pipeline, QueryScorer(query, weights, context), candidates, minimum,
-                                prepared ? &*prepared : nullptr);
+  if (gating == Gating::Gated) prepared.emplace(query, pipeline.abstention);
+  return score_candidate_values(
+      pipeline, QueryScorer(query, scoring.weights, scoring.context), candidates,
+      {.minimum = scoring.minimum, .gate = prepared ? &*prepared : nullptr});
 }
 
 StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
                                      const std::vector<Candidate>& candidates,
-                                     std::optional<double> minimum, const MappingWeights& weights,
-                                     const LogisticContext* context, KeyFunction key) {
+                                     const StageScoring& scoring, KeyFunction key) {
   const std::optional<std::string> query_key = key(query);
   if (!query_key) return {};
   StageCollector collector(pipeline.values);
@@ -278,8 +276,8 @@ StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::strin
     if (!candidate_key) continue;
     if (!scorer) scorer.emplace(*query_key);
     const FeatureVector features = scorer->features(*candidate_key);
-    const double score = linear_score(features, weights, context);
-    if (minimum && score < *minimum) continue;
+    const double score = linear_score(features, scoring.weights, scoring.context);
+    if (scoring.minimum && score < *scoring.minimum) continue;
     collector.add(*canonicals, candidate.alias, score, features);
   }
   return collector.take();

@@ -45,10 +45,13 @@ constexpr std::array<VariantStage, 10> VARIANT_STAGES = {{
     {alphanumeric_key, &VariantIndex::alphanumeric_code_map, alphanumeric_key},
 }};
 
+StageScoring stage_scoring(const CallSettings& call) {
+  return {.minimum = call.minimum, .weights = *call.weights, .context = call.context()};
+}
+
 StageCandidates score_by_key(const MappingPipeline& pipeline, const CallSettings& call,
                              const std::vector<Candidate>& candidates, KeyFunction key) {
-  return score_candidate_keys(pipeline, call.folded, candidates, call.minimum, *call.weights,
-                              call.context(), key);
+  return score_candidate_keys(pipeline, call.folded, candidates, stage_scoring(call), key);
 }
 
 bool has_white_space(std::string_view text) {
@@ -61,9 +64,11 @@ bool has_white_space(std::string_view text) {
 }  // namespace
 
 ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage) {
-  return rank_candidates(call.query, call.top_n, std::move(stage.candidates),
-                         std::move(stage.all_candidates), call.explanations, *call.weights,
-                         call.priors);
+  return rank_candidates(call.query, std::move(stage.candidates), std::move(stage.all_candidates),
+                         {.top_n = call.top_n,
+                          .include_explanations = call.explanations,
+                          .weights = *call.weights,
+                          .priors = call.priors});
 }
 
 std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipeline,
@@ -80,10 +85,11 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
     // passed over uncopied and a copy needs no sort.
     if (stored.empty() || stored.size() > budget) continue;
     std::vector<Candidate> candidates = stored.candidates();
-    StageCandidates scored = stage.scoring_key != nullptr
-                                 ? score_by_key(pipeline, call, candidates, stage.scoring_key)
-                                 : score_candidate_values(pipeline, scorer.get(), candidates,
-                                                          call.minimum, scorer.gate());
+    StageCandidates scored =
+        stage.scoring_key != nullptr
+            ? score_by_key(pipeline, call, candidates, stage.scoring_key)
+            : score_candidate_values(pipeline, scorer.get(), candidates,
+                                     {.minimum = call.minimum, .gate = scorer.gate()});
     if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
   }
 
@@ -95,8 +101,9 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
   CodeTokenLookup lookup = lookup_code_tokens(index, call.folded, budget, false);
   switch (lookup.outcome) {
     case CodeTokenLookup::Outcome::Found: {
-      StageCandidates scored = score_candidate_values(pipeline, scorer.get(), lookup.candidates,
-                                                      call.minimum, scorer.gate());
+      StageCandidates scored =
+          score_candidate_values(pipeline, scorer.get(), lookup.candidates,
+                                 {.minimum = call.minimum, .gate = scorer.gate()});
       if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
       break;
     }
@@ -128,8 +135,8 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
   const CallSettings call =
       call_settings(pipeline, query, std::move(folded), with_pipeline_scoring(options),
                     priors_in_force(options, merged));
-  StageCandidates scored = score_candidate_values(
-      pipeline, call.folded, lookup.candidates, call.minimum, *call.weights, call.context(), true);
+  StageCandidates scored = score_candidate_values(pipeline, call.folded, lookup.candidates,
+                                                  stage_scoring(call), Gating::Gated);
   if (scored.candidates.empty()) return empty_response(query);
   return rank_stage(call, std::move(scored));
 }
@@ -163,13 +170,16 @@ ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string
   }
 
   const LogisticContext logistic{pipeline.weights, pipeline.calibration};
-  StageCandidates scored =
-      score_candidate_values(pipeline, folded, candidates, std::nullopt, pipeline.weights,
-                             pipeline.use_logistic ? &logistic : nullptr, false);
+  StageCandidates scored = score_candidate_values(
+      pipeline, folded, candidates,
+      {.weights = pipeline.weights, .context = pipeline.use_logistic ? &logistic : nullptr},
+      Gating::Ungated);
   if (scored.candidates.empty()) return empty_response(query);
-  return rank_candidates(query, top_n, std::move(scored.candidates),
-                         std::move(scored.all_candidates), pipeline.include_explanations,
-                         pipeline.weights, priors);
+  return rank_candidates(query, std::move(scored.candidates), std::move(scored.all_candidates),
+                         {.top_n = top_n,
+                          .include_explanations = pipeline.include_explanations,
+                          .weights = pipeline.weights,
+                          .priors = priors});
 }
 
 }  // namespace korrimel::core

@@ -126,10 +126,9 @@ double ranking_reach(const PriorsInForce& priors) {
   return priors.any() ? std::max(AMBIGUITY_GAP, prior_margin(priors)) : AMBIGUITY_GAP;
 }
 
-ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
-                                std::vector<ScoredCandidate> scored, std::vector<std::string> names,
-                                bool include_explanations, const MappingWeights& weights,
-                                const PriorsInForce& priors) {
+ResolveResponse rank_candidates(std::string_view query, std::vector<ScoredCandidate> scored,
+                                std::vector<std::string> names, const RankingOptions& options) {
+  const PriorsInForce& priors = options.priors;
   stable_sort_candidates(scored, [](const ScoredCandidate& a, const ScoredCandidate& b) {
     if (higher_score_first(a.raw_score, b.raw_score)) return true;
     if (higher_score_first(b.raw_score, a.raw_score)) return false;
@@ -162,8 +161,9 @@ ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
   response.ambiguity = decide_ambiguity(kept);
   response.ambiguous = response.ambiguity.has_value();
 
-  if (kept.size() > top_n) kept.resize(top_n);
-  if (include_explanations) {
+  if (kept.size() > options.top_n) kept.resize(options.top_n);
+  if (options.include_explanations) {
+    const MappingWeights& weights = options.weights;
     for (ScoredCandidate& c : kept) {
       c.explanation = explain_score(c.features, weights, agreement_bonus(c.features, weights),
                                     c.raw_score, c.confidence);

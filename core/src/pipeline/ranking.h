@@ -23,10 +23,17 @@ inline constexpr double CONFIDENCE_EPSILON = 2.220446049250313e-16;
 // wider. A candidate further below that is outside the top_n neither moves nor shows.
 double ranking_reach(const PriorsInForce& priors);
 
-// `names` becomes all_candidates unchanged. `priors` may be none.
-ResolveResponse rank_candidates(std::string_view query, std::size_t top_n,
-                                std::vector<ScoredCandidate> scored, std::vector<std::string> names,
-                                bool include_explanations, const MappingWeights& weights,
-                                const PriorsInForce& priors);
+// How the ranked answer is cut, explained and weighed. It borrows the weights and the priors
+// (which may be none) for the call.
+struct RankingOptions {
+  std::size_t top_n;
+  bool include_explanations = false;
+  const MappingWeights& weights;
+  const PriorsInForce& priors;
+};
+
+// `names` becomes all_candidates unchanged.
+ResolveResponse rank_candidates(std::string_view query, std::vector<ScoredCandidate> scored,
+                                std::vector<std::string> names, const RankingOptions& options);
 
 }  // namespace korrimel::core

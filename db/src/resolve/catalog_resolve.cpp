@@ -53,7 +53,7 @@ namespace {
 // The candidates of one selected field that pass the agreement checks, with their evidence and
 // ranking scores, in the engine's order.
 std::vector<CatalogCandidate> resolve_field(const CatalogResolveIndex& index, std::size_t i,
-                                            std::string_view query, const CallText& text,
+                                            const CallText& text,
                                             const CatalogResolveOptions& options,
                                             const ResolveContext& context,
                                             const core::PriorsInForce& call_priors,
@@ -61,7 +61,8 @@ std::vector<CatalogCandidate> resolve_field(const CatalogResolveIndex& index, st
   const ResolverField& field = index.catalog().resolver_fields()[i];
   const FieldKeys& keys = index.field_keys()[i];
   const core::PriorsInForce priors = field_priors_in_force(call_priors, index.stored_priors(i));
-  core::ResolveResponse answer = field_answer(field, query, options.mode, options, priors, shared);
+  core::ResolveResponse answer =
+      field_answer(field, text.matched, options.mode, options, priors, shared);
   std::vector<CatalogCandidate> candidates;
   std::optional<FieldEvidence> evidence;
   for (core::ScoredCandidate& scored : answer.candidates) {
@@ -164,9 +165,7 @@ CatalogResult<void> check_top_n(std::uint64_t top_n) {
 }
 
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
-                                                             std::string_view query,
-                                                             std::string_view matched_text,
-                                                             std::string_view context_text,
+                                                             const CallText& text,
                                                              const CatalogResolveOptions& options,
                                                              const ResolveContext& context) {
   const CatalogResolveIndex& index = catalog.resolve_index();
@@ -174,20 +173,19 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& cata
     return std::unexpected(std::move(checked.error()));
   const std::vector<std::size_t> selected =
       select_resolver_fields(catalog, options.table, options.field, options.semantic_type);
-  const CallText text(matched_text, context_text);
   const auto call_priors = call_priors_in_force(options, index, selected);
   if (!call_priors) return std::unexpected(call_priors.error());
   // The query side shared by the fields, built before they run in parallel and only read there.
   const auto shared =
       selected.empty()
           ? nullptr
-          : shared_query_side(query, options.mode, selected.size(),
+          : shared_query_side(text.matched, options.mode, selected.size(),
                               *index.catalog().resolver_fields()[selected[0]].pipeline);
   // The fields are independent: they run on the worker pool and are merged in selection order,
   // so the candidates are those of a field-by-field loop.
   auto by_field = core::map_in_order(
       selected.size(), fields_per_task(catalog, selected, options.mode), [&](std::size_t k) {
-        return resolve_field(index, selected[k], query, text, options, context, *call_priors,
+        return resolve_field(index, selected[k], text, options, context, *call_priors,
                              shared.get());
       });
   std::vector<CatalogCandidate> candidates;
@@ -195,7 +193,8 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& cata
     candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
                       std::make_move_iterator(found.end()));
   }
-  rank_catalog_candidates(candidates, options.top_n, options.apply_penalties);
+  rank_catalog_candidates(candidates,
+                          {.top_n = options.top_n, .apply_penalties = options.apply_penalties});
   return candidates;
 }
 

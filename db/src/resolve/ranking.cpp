@@ -371,9 +371,9 @@ std::uint64_t count_overlapping_words(std::string_view a, std::string_view b) {
   return overlapping_folded(core::fold(a), core::fold(b));
 }
 
-void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uint64_t top_n,
-                             bool apply_penalties, bool (*leads)(const CatalogCandidate&)) {
-  if (apply_penalties && !candidates.empty()) {
+void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates,
+                             const CatalogRanking& ranking) {
+  if (ranking.apply_penalties && !candidates.empty()) {
     FieldFactsByField fields;
     const std::vector<CandidateFacts> facts = candidate_facts(candidates, fields);
     const ListFacts list = list_facts(candidates, facts);
@@ -382,12 +382,12 @@ void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uin
       candidates[i].ranking_score = penalized_score(candidates[i], i, facts, list);
   }
   std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
-  if (leads) lead_first(candidates, leads);
+  if (ranking.leads) lead_first(candidates, ranking.leads);
   // Decide what stays before anything moves: the views in `seen` point into the list.
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
   std::vector<bool> keep(candidates.size(), false);
   std::uint64_t kept = 0;
-  for (std::size_t i = 0; i < candidates.size() && kept < top_n; ++i) {
+  for (std::size_t i = 0; i < candidates.size() && kept < ranking.top_n; ++i) {
     const CatalogCandidate& c = candidates[i];
     if (!seen.emplace(c.table, c.field, c.value()).second) continue;
     keep[i] = true;

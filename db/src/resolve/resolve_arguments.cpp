@@ -1,6 +1,7 @@
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 
 #include "korrimel/core/config/settings.h"
+#include "resolve/call_text.h"
 
 namespace korrimel::catalog {
 
@@ -56,7 +57,7 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(
     const Catalog& catalog, std::string_view text, const PreparedResolveCall& call) {
-  return catalog_resolve(catalog, text, text, text, call.options, call.context);
+  return catalog_resolve(catalog, CallText(text, text), call.options, call.context);
 }
 
 }  // namespace korrimel::catalog

@@ -207,8 +207,8 @@ std::expected<ContextValue, ContextItemError> context_value_from_item(const Cata
                                                                       std::uint64_t index,
                                                                       const ContextItem& item) {
   using enum ContextItemError::Kind;
-  const auto refuse = [](ContextItemError::Kind kind, CatalogError error) {
-    return std::unexpected(ContextItemError{kind, std::move(error)});
+  const auto refuse = [index](ContextItemError::Kind kind, std::optional<CatalogError> error) {
+    return std::unexpected(ContextItemError{kind, index, std::move(error)});
   };
   std::optional<std::string> table = item.table;
   std::optional<std::string> field = item.field;
@@ -227,7 +227,7 @@ std::expected<ContextValue, ContextItemError> context_value_from_item(const Cata
   std::optional<SemanticType> type;
   if (item.semantic_type) {
     auto parsed = parse_semantic_type(*item.semantic_type, "preferred_semantic_type");
-    if (!parsed) return refuse(Item, std::move(parsed.error()));
+    if (!parsed) return refuse(TypeWord, std::move(parsed.error()));
     type = *parsed;
   }
   ContextValue value = new_context_value(table, field, item.value, type);
@@ -239,9 +239,7 @@ std::expected<ContextValue, ContextItemError> context_value_from_item(const Cata
   if (auto checked = check_target(names, target(value.table()), target(value.field())); !checked)
     return refuse(Target, std::move(checked.error()));
   if (!value.table_key && !value.field_key && !value.semantic_type)
-    return refuse(Item, CatalogError::invalid_argument(
-                            item_label(index) +
-                            " must include at least one of table, field, or semantic_type"));
+    return refuse(NoTarget, std::nullopt);
   if (!value.semantic_type && value.field_key) {
     const FieldProfile* field_profile = nullptr;
     if (value.table_key) {
@@ -252,6 +250,21 @@ std::expected<ContextValue, ContextItemError> context_value_from_item(const Cata
     if (field_profile) value.semantic_type = field_profile->semantic_type;
   }
   return value;
+}
+
+CatalogError context_item_error(ContextItemError refused) {
+  switch (refused.kind) {
+    case ContextItemError::Kind::TypeWord:
+      break;
+    case ContextItemError::Kind::Target:
+      return CatalogError::invalid_argument(item_label(refused.index) +
+                                            " is invalid: " + refused.error->detail());
+    case ContextItemError::Kind::NoTarget:
+      return CatalogError::invalid_argument(
+          item_label(refused.index) +
+          " must include at least one of table, field, or semantic_type");
+  }
+  return std::move(*refused.error);
 }
 
 CatalogResult<ResolveContext> parse_context_values(
@@ -269,9 +282,7 @@ CatalogResult<ResolveContext> parse_context_values(
   }
   for (std::uint64_t i = 0; i < context_values.size(); ++i) {
     auto value = context_value_from_item(names, i, context_values[i]);
-    if (!value && value.error().kind == ContextItemError::Kind::Target)
-      return refuse_argument(item_label(i) + " is invalid: " + value.error().error.detail());
-    if (!value) return std::unexpected(std::move(value.error().error));
+    if (!value) return std::unexpected(context_item_error(std::move(value.error())));
     context.context_values.push_back(std::move(*value));
   }
   if (preferred_table) {

@@ -50,7 +50,7 @@ std::string identifier_key(std::string_view name) {
 }
 
 std::string csv_table_name(std::optional<std::string_view> table_name, std::string_view path,
-                           bool normalize_table_name) {
+                           NameForm form) {
   std::string name;
   if (table_name && !core::trim_white_space(*table_name).empty()) {
     name = core::trim_white_space(*table_name);
@@ -59,7 +59,7 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
     name = core::trim_white_space(core::to_utf8_lossy(file_stem(*component)));
   }
   if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
-  if (normalize_table_name) {
+  if (form == NameForm::Normalized) {
     name = identifier_key(name);
     if (name.empty()) return std::string(DEFAULT_TABLE_NAME);
   }
@@ -86,10 +86,9 @@ std::vector<std::string> make_unique_column_names(std::vector<std::string> candi
 }
 
 CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<const CsvFile>& file,
-                                                         char delimiter, bool has_headers,
-                                                         bool normalize_headers) {
-  CsvReader reader = open_csv_reader(file, delimiter, has_headers);
-  if (!has_headers) {
+                                                         CsvLayout layout, NameForm form) {
+  CsvReader reader = open_csv_reader(file, layout.delimiter, layout.has_headers);
+  if (!layout.has_headers) {
     CsvRecord first;
     return read_headerless_column_names(reader, first, file->display_path());
   }
@@ -100,7 +99,8 @@ CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<c
   candidates.reserve(row.size());
   for (std::size_t i = 0; i < row.size(); ++i) {
     const std::string_view trimmed = core::trim_white_space(row[i]);
-    std::string candidate = normalize_headers ? identifier_key(trimmed) : std::string(trimmed);
+    std::string candidate =
+        form == NameForm::Normalized ? identifier_key(trimmed) : std::string(trimmed);
     if (candidate.empty()) candidate = numbered_column_name(i + 1);
     candidates.push_back(std::move(candidate));
   }
@@ -108,9 +108,9 @@ CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<c
 }
 
 CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
-    const std::shared_ptr<const CsvFile>& file, char delimiter, bool has_headers,
+    const std::shared_ptr<const CsvFile>& file, CsvLayout layout,
     const std::vector<std::string>& header_names, std::size_t max_rows) {
-  CsvReader reader = open_csv_reader(file, delimiter, has_headers);
+  CsvReader reader = open_csv_reader(file, layout.delimiter, layout.has_headers);
   std::vector<ColumnTypeTally> tallies(header_names.size());
   CsvRecord record;
   for (std::size_t row = 0; row < max_rows; ++row) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "csv/csv_file.h"
+#include "csv/csv_layout.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/source/catalog_source.h"
 
@@ -23,20 +25,22 @@ inline constexpr std::size_t CSV_TYPE_INFERENCE_ROWS = 1000;
 // normalized CSV table names and headers and of normalized record column names.
 std::string identifier_key(std::string_view name);
 
+// How a table name or header name is kept: trimmed as written, or also normalized as an
+// identifier with spaces turned to '_' (identifier_key).
+enum class NameForm : std::uint8_t { AsWritten, Normalized };
+
 // The trimmed `table_name` when it is given and not blank; else the trimmed stem of the path's
 // final component ('x.tar.gz' gives 'x.tar', '.csv' stays '.csv'), "csv" when there is none.
-// With `normalize_table_name` the name is normalized as an identifier with spaces turned to '_'
-// ("csv" when that leaves nothing). Never fails.
+// Normalized, "csv" stands for a name that normalizes to nothing. Never fails.
 std::string csv_table_name(std::optional<std::string_view> table_name, std::string_view path,
-                           bool normalize_table_name);
+                           NameForm form);
 
-// The column names. With a header row: each field trimmed (and normalized with spaces turned to
-// '_' when asked), "column_{i+1}" when empty, then made unique by suffixes "_2", "_3", ...; a file
-// without records has no columns. Without one: "column_1" to "column_N" for the first record's N
-// fields; an empty file fails as Schema.
+// The column names. With a header row: each field trimmed (and normalized in that form),
+// "column_{i+1}" when empty, then made unique by suffixes "_2", "_3", ...; a file without records
+// has no columns. Without one: "column_1" to "column_N" for the first record's N fields; an empty
+// file fails as Schema.
 CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<const CsvFile>& file,
-                                                         char delimiter, bool has_headers,
-                                                         bool normalize_headers);
+                                                         CsvLayout layout, NameForm form);
 
 // Makes candidate names distinct in order: a repeat gets "_k" with k its occurrence number, and the
 // suffix grows further while the name is already taken, so no two results are equal ('a', 'a',
@@ -47,7 +51,7 @@ std::vector<std::string> make_unique_column_names(std::vector<std::string> candi
 // last header name are ignored and a missing cell counts as empty. Every column is nullable, with
 // no default and no key. Read errors end it with a Csv error.
 CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
-    const std::shared_ptr<const CsvFile>& file, char delimiter, bool has_headers,
+    const std::shared_ptr<const CsvFile>& file, CsvLayout layout,
     const std::vector<std::string>& header_names, std::size_t max_rows);
 
 }  // namespace korrimel::catalog

@@ -20,9 +20,9 @@ std::optional<std::string_view> cell(const CsvRecord& record, std::size_t index)
 // A read error is one of the file, not of a column: a malformed record or a failed read ends
 // every pass that reaches it.
 template <typename Visit>
-CatalogResult<void> for_each_record(const std::shared_ptr<const CsvFile>& file, char delimiter,
-                                    bool has_headers, Visit&& visit) {
-  CsvReader reader = open_csv_reader(file, delimiter, has_headers);
+CatalogResult<void> for_each_record(const std::shared_ptr<const CsvFile>& file, CsvLayout layout,
+                                    Visit&& visit) {
+  CsvReader reader = open_csv_reader(file, layout.delimiter, layout.has_headers);
   CsvRecord record;
   while (true) {
     auto got = reader.read_record(record);
@@ -69,16 +69,14 @@ struct CsvCatalogSource::ReadAhead {
   PendingAnswers<std::optional<std::uint64_t>> distinct;
 };
 
-CsvCatalogSource::CsvCatalogSource(std::shared_ptr<const CsvFile> file, std::string table_name,
-                                   std::vector<std::string> header_names,
-                                   std::vector<ColumnInfo> columns, bool has_headers,
-                                   char delimiter,
+CsvCatalogSource::CsvCatalogSource(std::shared_ptr<const CsvFile> file, CsvLayout layout,
+                                   CsvTable table,
                                    std::optional<std::uint64_t> exact_distinct_limit)
-    : SingleTableSource<CsvCatalogSource>("CSV", std::move(table_name), std::move(header_names),
-                                          std::move(columns), exact_distinct_limit),
+    : SingleTableSource<CsvCatalogSource>("CSV", std::move(table.name),
+                                          std::move(table.header_names), std::move(table.columns),
+                                          exact_distinct_limit),
       file_(std::move(file)),
-      has_headers_(has_headers),
-      delimiter_(delimiter),
+      layout_(layout),
       read_ahead_(std::make_unique<ReadAhead>()) {}
 CsvCatalogSource::CsvCatalogSource(CsvCatalogSource&&) = default;
 CsvCatalogSource::~CsvCatalogSource() = default;
@@ -101,7 +99,7 @@ CatalogResult<typename Pending::Answer> CsvCatalogSource::read_ahead(Pending& pe
   std::size_t held = 0;
   StopCheck stop = stop_check();
   bool stopped = false;
-  auto walked = for_each_record(file_, delimiter_, has_headers_, [&](const CsvRecord& record) {
+  auto walked = for_each_record(file_, layout_, [&](const CsvRecord& record) {
     if (stop()) {
       stopped = true;
       return false;
@@ -168,7 +166,7 @@ CatalogResult<void> CsvCatalogSource::walk_rows(std::span<const std::size_t> pos
                                                 Visit&& visit) const {
   std::array<std::optional<std::string_view>, MAX_WALK_COLUMNS> cells;
   const RowCells row(cells.data(), positions.size());
-  return for_each_record(file_, delimiter_, has_headers_, [&](const CsvRecord& record) {
+  return for_each_record(file_, layout_, [&](const CsvRecord& record) {
     for (std::size_t i = 0; i < positions.size(); ++i) cells[i] = cell(record, positions[i]);
     return visit(row);
   });

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "csv/csv_file.h"
+#include "csv/csv_layout.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/source/catalog_source.h"
 #include "korrimel/catalog/source/single_table_source.h"
@@ -35,16 +36,21 @@ namespace korrimel::catalog {
 std::vector<ColumnInfo> csv_column_infos(std::span<const std::string> header_names,
                                          std::span<const std::string_view> type_words);
 
+// What the builder read of a CSV table before profiling it: its name, the header names and the
+// typed listing of infer_csv_column_types.
+struct CsvTable {
+  std::string name;
+  std::vector<std::string> header_names;
+  std::vector<ColumnInfo> columns;
+};
+
 // Holds the open file and its reading settings, filled by the builder from the CSV ingestion and
 // never changed, and the answers read ahead, which only the counting operations change. One
 // thread at a time.
 class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
  public:
-  // `columns` is the typed listing of infer_csv_column_types; `exact_distinct_limit` bounds
-  // distinct_count, absent meaning no bound.
-  CsvCatalogSource(std::shared_ptr<const CsvFile> file, std::string table_name,
-                   std::vector<std::string> header_names, std::vector<ColumnInfo> columns,
-                   bool has_headers, char delimiter,
+  // `exact_distinct_limit` bounds distinct_count, absent meaning no bound.
+  CsvCatalogSource(std::shared_ptr<const CsvFile> file, CsvLayout layout, CsvTable table,
                    std::optional<std::uint64_t> exact_distinct_limit);
   CsvCatalogSource(CsvCatalogSource&&);
   ~CsvCatalogSource() override;
@@ -72,8 +78,7 @@ class CsvCatalogSource final : public SingleTableSource<CsvCatalogSource> {
   struct ReadAhead;
 
   std::shared_ptr<const CsvFile> file_;
-  bool has_headers_;
-  char delimiter_;
+  CsvLayout layout_;
   std::unique_ptr<ReadAhead> read_ahead_;  // answers read ahead; not part of the source's value
 };
 

@@ -112,7 +112,7 @@ class GroupSearch {
       Candidates candidates;
       for (std::size_t k = 0; k < width; ++k)
         append(candidates, std::move(answers[row * width + k]));
-      rank_catalog_candidates(candidates, top_n, false);
+      rank_catalog_candidates(candidates, {.top_n = top_n});
       return candidates;
     };
     std::vector<std::size_t> found;
@@ -200,7 +200,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
         ordinary.keep_within_reach(group.spans[s], by_span[s], guesses);
         append(found, std::move(by_span[s]));
       }
-      rank_catalog_candidates(found, top_n, false, names_word_for_word);
+      rank_catalog_candidates(found, {.top_n = top_n, .leads = names_word_for_word});
       cover_convincing_matches(group.word_count, found, tokens, covered);
       return std::ranges::all_of(covered, std::identity{});
     };
@@ -217,7 +217,8 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   // A hit that names its span word for word ranks above every guess at what other words may
   // stand for, whatever the penalties made of its score; a longer name they rank above it over
   // its own words stays with it. Guesses on ordinary words come after all of them.
-  rank_catalog_candidates(found, top_n, true, names_word_for_word);
+  rank_catalog_candidates(found,
+                          {.top_n = top_n, .apply_penalties = true, .leads = names_word_for_word});
   append_guesses(found, std::move(guesses), top_n);
   return found;
 }

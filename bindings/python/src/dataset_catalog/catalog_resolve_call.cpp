@@ -13,11 +13,12 @@ bool keep(Arg arg, PyObject*& out) {
 }
 
 // A refused target is shown as the ValueError its check raises, inside the item's message.
-catalog::CatalogError shown_item_error(std::uint64_t index, catalog::ContextItemError refused) {
-  if (refused.kind != catalog::ContextItemError::Kind::Target) return std::move(refused.error);
+catalog::CatalogError shown_item_error(catalog::ContextItemError refused) {
+  if (refused.kind != catalog::ContextItemError::Kind::Target)
+    return catalog::context_item_error(std::move(refused));
   return catalog::CatalogError::invalid_argument(
-      "context_values[" + std::to_string(index) +
-      "] is invalid: ValueError: " + refused.error.detail());
+      "context_values[" + std::to_string(refused.index) +
+      "] is invalid: ValueError: " + refused.error->detail());
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ bool read_catalog_context_values(PyObject* values, const catalog::Catalog& catal
   return read_context_values(
       values, [&](std::uint64_t i, catalog::ContextItem item) -> catalog::CatalogResult<void> {
         auto value = catalog::context_value_from_item(catalog.resolve_index().names(), i, item);
-        if (!value) return std::unexpected(shown_item_error(i, std::move(value.error())));
+        if (!value) return std::unexpected(shown_item_error(std::move(value.error())));
         context.context_values.push_back(std::move(*value));
         return {};
       });

@@ -5,6 +5,7 @@
 // All operations only read the pipeline and never fail; results belong to the caller.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,11 +85,14 @@ class QueryScorer {
   mutable std::optional<std::optional<std::string>> acronym_;
 };
 
+// Which text of a candidate a verdict of the abstention gate is about.
+enum class ReportedUnder : std::uint8_t { Value, Alias };
+
 // What the abstention gate says of a candidate reported under `text` before it is scored: the
 // gate reads only the exact and initialism features (the latter only for some queries). `traits`
 // are those of `text` (ValueTraits::of its value id) or none.
 bool passes_gate_unscored(const AbstentionGate& gate, const QueryScorer& scorer,
-                          std::string_view text, bool has_alias,
+                          std::string_view text, ReportedUnder under,
                           const CandidateTraits& traits = {});
 
 // Scores the query against the value and, when given, the alias; reports the candidate under the
@@ -119,34 +123,50 @@ class StageCollector {
   StageCandidates stage_;
 };
 
+// What a scored candidate must pass to be kept: a score not below `minimum` (equal or NaN passes;
+// none keeps every score), and the abstention gate when there is one (prepared for the same
+// query, and borrowed).
+struct CandidateFilter {
+  std::optional<double> minimum{};
+  const AbstentionGate* gate = nullptr;
+};
+
 // Scores the value (and alias) of one candidate into the collector: skipped when the value is not
-// listed in the pipeline, below `minimum` (equal or NaN passes) or refused by `gate` (prepared
-// for the same query; null = no gate).
+// listed in the pipeline or the filter refuses it.
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          std::string_view value, const std::optional<std::string>& alias,
-                         std::optional<double> minimum, const AbstentionGate* gate);
+                         const CandidateFilter& filter);
 // The same for a value whose canonical values the caller already looked up (none: not listed).
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
                          const std::optional<CanonicalTexts>& canonicals, std::string_view value,
-                         const std::optional<std::string>& alias, std::optional<double> minimum,
-                         const AbstentionGate* gate);
+                         const std::optional<std::string>& alias, const CandidateFilter& filter);
 
-// Scores each candidate whose value is listed in the pipeline with score_value_with_aliases; drops
-// it below `minimum` (equal or NaN passes) and, with `gate` on, when the abstention gate refuses.
+// How a stage scores the candidates it found with a scorer of its own: scores below `minimum`
+// are dropped (equal or NaN passes), and `context`, when given, selects the logistic score. It
+// borrows the weights and the context for the call.
+struct StageScoring {
+  std::optional<double> minimum{};
+  const MappingWeights& weights;
+  const LogisticContext* context = nullptr;
+};
+
+// Whether the pipeline's abstention gate may refuse a scored candidate.
+enum class Gating : std::uint8_t { Ungated, Gated };
+
+// Scores each candidate whose value is listed in the pipeline with score_value_with_aliases and
+// keeps what the filter passes; over the query alone, the gate is the pipeline's when gated.
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, const AbstentionGate* gate);
+                                       const CandidateFilter& filter);
 StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
-                                       std::optional<double> minimum, const MappingWeights& weights,
-                                       const LogisticContext* context, bool gate);
+                                       const StageScoring& scoring, Gating gating);
 
 // Scores the key of the query against the key of each candidate's alias (its value when it has
-// none); a candidate without key is skipped, one below `minimum` dropped. No abstention gate.
+// none); a candidate without key is skipped, one below the minimum dropped. No abstention gate.
 StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
                                      const std::vector<Candidate>& candidates,
-                                     std::optional<double> minimum, const MappingWeights& weights,
-                                     const LogisticContext* context, KeyFunction key);
+                                     const StageScoring& scoring, KeyFunction key);
 
 // Every canonical value of the pipeline once, ascending by bytes.
 std::vector<std::string> sorted_values(const MappingPipeline& pipeline);

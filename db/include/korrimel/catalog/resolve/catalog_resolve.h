@@ -44,15 +44,18 @@ struct CatalogResolveOptions {
   bool apply_penalties = true;
 };
 
+// The matched text and the context text of one resolution, derived once (resolve/call_text.h).
+class CallText;
+
 // "top_n must be greater than 0": the check of every call that ranks candidates.
 CatalogResult<void> check_top_n(std::uint64_t top_n);
 
-// The ranked candidates, at most top_n. InvalidArgument errors: check_top_n first, then the prior
-// settings' error when some selected field has any prior (stored or the call's).
+// The ranked candidates for the matched text of `text`, at most top_n: each selected field
+// resolves the matched text, and its candidates are checked against both texts. InvalidArgument
+// errors: check_top_n first, then the prior settings' error when some selected field has any
+// prior (stored or the call's).
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
-                                                             std::string_view query,
-                                                             std::string_view matched_text,
-                                                             std::string_view context_text,
+                                                             const CallText& text,
                                                              const CatalogResolveOptions& options,
                                                              const ResolveContext& context);
 

@@ -52,15 +52,22 @@ bool query_names_target_kind(std::string_view text, std::string_view table_name,
 // Words of b met by a word of a: equal, or a prefix of at least 4 bytes of one another.
 std::uint64_t count_overlapping_words(std::string_view a, std::string_view b);
 
+// How rank_catalog_candidates ranks one list: how many candidates it keeps, whether the penalties
+// apply, and which candidates lead, if any.
+struct CatalogRanking {
+  std::uint64_t top_n;
+  bool apply_penalties = false;
+  bool (*leads)(const CatalogCandidate&) = nullptr;
+};
+
 // Penalties (when asked), stable sort, de-duplication and the cut, in place. With `leads`, the
 // candidates it holds for come first, before the de-duplication and the cut, and with them every
 // candidate ranked above one of them of another folded value over the same words (equal matched
 // texts, or one's words all among the other's): the better reading of those words, unless its
 // own folded value has a leading candidate. Each part keeps its rank order; `leads` is asked once
 // per candidate.
-void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates, std::uint64_t top_n,
-                             bool apply_penalties,
-                             bool (*leads)(const CatalogCandidate&) = nullptr);
+void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates,
+                             const CatalogRanking& ranking);
 
 CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate>& candidates);
 

@@ -55,7 +55,7 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
                                                         const ResolveArguments& arguments,
                                                         const ReadPriors& read_priors = {});
 
-// One text in full mode with penalties on: the text is query, matched text and context text.
+// One text in full mode with penalties on: the text is both the matched text and the context text.
 CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(const Catalog& catalog,
                                                                    std::string_view text,
                                                                    const PreparedResolveCall& call);

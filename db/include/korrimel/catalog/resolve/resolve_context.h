@@ -130,14 +130,22 @@ ContextValue new_context_value(std::optional<std::string_view> table,
                                std::optional<std::string_view> value,
                                std::optional<SemanticType> semantic_type);
 
-// Why an item was refused. A Target error is the catalog's refusal of the table or field the item
-// names, the target check's own error, which a caller shows inside a message naming the item; an
-// Item error already names the item (or is the type word's error).
+// Why item `index` was refused; context_item_error words it.
 struct ContextItemError {
-  enum class Kind : std::uint8_t { Item, Target };
+  enum class Kind : std::uint8_t {
+    TypeWord,  // the item's type word was refused: `error` is parse_semantic_type's
+    Target,    // the catalog refused the table or field the item names: the check's error
+    NoTarget,  // the item names no table, field or semantic type; no `error`
+  };
   Kind kind;
-  CatalogError error;
+  std::uint64_t index = 0;
+  std::optional<CatalogError> error;
 };
+
+// The error shown for a refused item: the type word's error as it is, a refused target after
+// "context_values[i] is invalid: ", and "context_values[i] must include at least one of table,
+// field, or semantic_type" for an item that names none.
+CatalogError context_item_error(ContextItemError refused);
 
 // The context value of item `index`: path split, type word parsed, names checked against the
 // catalog, and the type looked up in the catalog when the item gives none.

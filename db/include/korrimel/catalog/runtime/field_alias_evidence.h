@@ -23,14 +23,18 @@ namespace korrimel::catalog {
 // One alias of one value, shaped like a FieldAlias; the two texts are the source record's own.
 class AliasEvidenceEntry {
  public:
+  using Year = std::optional<std::int32_t>;
+
   AliasEvidenceEntry(const std::string& alias, const std::string& source_field, std::uint64_t count,
-                     std::optional<std::int32_t> valid_from_year,
-                     std::optional<std::int32_t> valid_to_year)
+                     Year valid_from_year, Year valid_to_year)
       : alias_(&alias),
         source_field_(&source_field),
         count_(count),
         valid_from_year_(valid_from_year),
         valid_to_year_(valid_to_year) {}
+  // The entry borrows both texts, so a temporary text would leave it dangling.
+  AliasEvidenceEntry(std::string&&, const std::string&, std::uint64_t, Year, Year) = delete;
+  AliasEvidenceEntry(const std::string&, std::string&&, std::uint64_t, Year, Year) = delete;
 
   std::string_view alias() const { return *alias_; }  // unfolded, as stored
   std::string_view source_field() const { return *source_field_; }
