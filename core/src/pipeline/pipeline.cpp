@@ -19,12 +19,6 @@ namespace {
 // and the looks cost nothing measurable.
 constexpr std::size_t STOP_CHECK_VALUES = 4096;
 
-// Whether the value at `position` of a walk is one where the build looks at the token, and the
-// token asks it to stop.
-bool stop_due(std::size_t position, const std::stop_token& stop) {
-  return position % STOP_CHECK_VALUES == 0 && stop.stop_requested();
-}
-
 // Texts back to back in one string, a few large blocks instead of one per text.
 struct PackedTexts {
   std::string bytes;
@@ -55,6 +49,225 @@ struct KeptEntry {
 // The parts of a build that run beside the BK-tree once the values are folded, each filling its
 // own structures in value order.
 enum class BuildTask : std::uint8_t { Values, Traits, Trigram, Phonetic, Initialism, Aliases };
+
+// One build, stage by stage: fold the values, keep the non-empty folds, fill every structure,
+// then derive what the complete structures give. A stage that sees the token asking to stop
+// returns false, and the build ends there.
+class PipelineBuild {
+ public:
+  PipelineBuild(WorkerPool& pool, std::vector<PipelineEntry> entries,
+                const PipelineSettings& settings, std::stop_token stop)
+      : pool_(pool), entries_(std::move(entries)), stop_(std::move(stop)) {
+    pipeline_.query = settings.query;
+    pipeline_.min_raw_score = settings.min_raw_score;
+    pipeline_.abstention = settings.abstention;
+  }
+
+  CoreResult<MappingPipeline> run() && {
+    const bool release = entries_.size() >= RELEASE_AFTER_VALUES;
+    if (!fold_values() || !keep_values()) return std::unexpected(CoreError::stopped());
+    prepare_structures();
+    if (!fill_structures()) return std::unexpected(CoreError::stopped());
+    drop_inputs();
+    if (!derive_from_structures()) return std::unexpected(CoreError::stopped());
+    if (release) release_free_heap();
+    return std::move(pipeline_);
+  }
+
+ private:
+  // Whether the token asks to stop; once it has, every later look says so too, on any thread.
+  bool stop_now() {
+    if (stopped_.load(std::memory_order_relaxed)) return true;
+    if (!stop_.stop_requested()) return false;
+    stopped_.store(true, std::memory_order_relaxed);
+    return true;
+  }
+  // Calls visit(position) for each position below `count` in order, looking at the token once per
+  // STOP_CHECK_VALUES positions; false when it asked to stop.
+  template <typename Visit>
+  bool walk(std::size_t count, Visit visit) {
+    for (std::size_t position = 0; position < count; ++position) {
+      if (position % STOP_CHECK_VALUES == 0 && stop_now()) return false;
+      visit(position);
+    }
+    return true;
+  }
+
+  std::string_view fold_at(std::size_t position) const {
+    return folds_[position / CHUNK_VALUES][position % CHUNK_VALUES];
+  }
+
+  // Folds on the pool into packed lists, from which the calling thread copies the texts it keeps:
+  // a few blocks per chunk on the workers rather than one per text. The calling thread sizes them
+  // (a fold is seldom longer than its value): a block a worker allocates and the build later frees
+  // stays in that worker's heap arena, which release_free_heap cannot shrink.
+  bool fold_values() {
+    folds_.resize(chunk_count(entries_.size()));
+    for (std::size_t chunk = 0; chunk < folds_.size(); ++chunk) {
+      const std::size_t first = chunk * CHUNK_VALUES;
+      const std::size_t last = std::min(first + CHUNK_VALUES, entries_.size());
+      std::size_t bytes = 0;
+      for (std::size_t position = first; position < last; ++position) {
+        bytes += entries_[position].value.size();
+      }
+      folds_[chunk].bytes.reserve(bytes);
+      folds_[chunk].ends.reserve(last - first);
+      value_bytes_ += bytes;
+    }
+    pool_.for_each_range(folds_.size(), 1, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t chunk = begin; chunk < end && !stop_now(); ++chunk) {
+        const std::size_t first = chunk * CHUNK_VALUES;
+        const std::size_t last = std::min(first + CHUNK_VALUES, entries_.size());
+        for (std::size_t position = first; position < last; ++position) {
+          folds_[chunk].push_back(fold(entries_[position].value));
+        }
+      }
+    });
+    return !stopped_;
+  }
+
+  // Kept values in input order: a value id is a position here.
+  bool keep_values() {
+    kept_.reserve(entries_.size());
+    return walk(entries_.size(), [&](std::size_t position) {
+      const std::string_view text = fold_at(position);
+      if (text.empty()) return;
+      kept_.push_back(KeptEntry{std::string(text), text, std::move(entries_[position].aliases)});
+    });
+  }
+
+  // The empty structures, sized for the kept values. What a worker only reads, such as the list of
+  // kept texts the value traits are derived from, is made here: a list a worker made and the build
+  // then freed would stay in the worker's heap arena.
+  void prepare_structures() {
+    CompositeIndex& index = pipeline_.index;
+    index.trigram = new_trigram_index();
+    index.phonetic = new_phonetic_index();
+    index.initialism = new_initialism_index();
+    index.aliases = new_alias_index();
+    index.mode = CandidateSourceMode::Union;
+    bk_tree_reserve(index.bk_tree, kept_.size());
+    index.trigram.counts.reserve(kept_.size());
+    // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
+    pipeline_.values.reserve(entries_.size(), value_bytes_);
+    texts_.reserve(kept_.size());
+    for (const KeptEntry& entry : kept_) texts_.push_back(entry.text);
+  }
+
+  // Each structure is filled by one thread in value order, so it gets the same lists in the same
+  // order as one thread filling them all. The BK-tree, whose inserts walk the tree built so far,
+  // sets the pace; the other structures are filled meanwhile.
+  bool fill_structures() {
+    // The BK-tree is one item; the other structures come in three groups of about equal time,
+    // each shorter than the tree. Few groups, because a thread filling a structure leaves it in its
+    // own heap arena, and release_free_heap cannot hand back the freed top of a worker's arena:
+    // six groups held about a tenth more memory after a 100k build than three.
+    static constexpr std::array<std::array<BuildTask, 2>, 3> GROUPS = {{
+        {BuildTask::Trigram, BuildTask::Initialism},
+        {BuildTask::Phonetic, BuildTask::Values},
+        {BuildTask::Aliases, BuildTask::Traits},
+    }};
+    pool_.for_each_range(1 + GROUPS.size(), 1, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t item = begin; item < end; ++item) {
+        if (item == 0) {
+          fill_bk_tree();
+          continue;
+        }
+        for (BuildTask task : GROUPS[item - 1]) run_task(task);
+      }
+    });
+    return !stopped_;
+  }
+
+  void run_task(BuildTask task) {
+    CompositeIndex& index = pipeline_.index;
+    switch (task) {
+      case BuildTask::Values:
+        return add_values();
+      case BuildTask::Traits:
+        traits_ = ValueTraits(texts_);
+        return;
+      case BuildTask::Trigram:
+        return for_each_kept([&](std::uint32_t, const KeptEntry& entry) {
+          file_trigram_term(index.trigram, entry.text);
+        });
+      case BuildTask::Phonetic:
+        return for_each_kept([&](std::uint32_t value_id, const KeptEntry& entry) {
+          file_phonetic_term(index.phonetic, value_id, entry.text);
+        });
+      case BuildTask::Initialism:
+        return for_each_kept([&](std::uint32_t value_id, const KeptEntry& entry) {
+          file_initialism_term(index.initialism, value_id, entry.text);
+        });
+      case BuildTask::Aliases:
+        return for_each_kept([&](std::uint32_t value_id, const KeptEntry& entry) {
+          for (const std::string& alias : entry.aliases) {
+            insert_alias(index.aliases, value_id, alias);
+          }
+        });
+    }
+  }
+
+  // Calls file(value id, kept entry) for each kept value in order, until the token asks to stop.
+  template <typename File>
+  void for_each_kept(File file) {
+    walk(kept_.size(), [&](std::size_t position) {
+      file(static_cast<std::uint32_t>(position), kept_[position]);
+    });
+  }
+
+  void fill_bk_tree() {
+    for_each_kept([&](std::uint32_t, KeptEntry& entry) {
+      bk_tree_insert(pipeline_.index.bk_tree, std::move(entry.folded));
+    });
+  }
+
+  void add_values() {
+    walk(entries_.size(), [&](std::size_t position) {
+      const std::string_view folded = fold_at(position);
+      if (!folded.empty()) pipeline_.values.add(folded, entries_[position].value);
+    });
+  }
+
+  // The inputs and the lists made from them, freed before the derived structures are made.
+  void drop_inputs() {
+    entries_ = std::vector<PipelineEntry>();  // `= {}` would keep the room
+    kept_ = std::vector<KeptEntry>();
+    texts_ = std::vector<std::string_view>();
+    folds_ = std::vector<PackedTexts>();
+  }
+
+  // The trigram, phonetic and initialism indexes number the same texts: they take the tree's list
+  // when it is complete, rather than copies of their own. Each later stage walks every value at
+  // once; the token is asked before each.
+  bool derive_from_structures() {
+    CompositeIndex& index = pipeline_.index;
+    index.trigram.terms = index.bk_tree.terms;
+    index.phonetic.terms = index.bk_tree.terms;
+    index.initialism.terms = index.bk_tree.terms;
+    if (stop_now()) return false;
+    trigram_rebuild_derived(index.trigram);
+    if (stop_now()) return false;
+    trigram_rebuild_derived(index.aliases.trigram);
+    if (stop_now()) return false;
+    compact_pipeline(pipeline_);
+    pipeline_.value_traits = std::move(traits_);
+    return true;
+  }
+
+  WorkerPool& pool_;
+  std::vector<PipelineEntry> entries_;
+  std::stop_token stop_;
+  // Set by the first stage, chunk or task that sees the token asking to stop; the others then end
+  // too.
+  std::atomic<bool> stopped_ = false;
+  MappingPipeline pipeline_;
+  std::vector<PackedTexts> folds_;
+  std::size_t value_bytes_ = 0;
+  std::vector<KeptEntry> kept_;
+  std::vector<std::string_view> texts_;
+  ValueTraits traits_;
+};
 
 }  // namespace
 
@@ -94,158 +307,7 @@ CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
                                                       std::vector<PipelineEntry> entries,
                                                       const PipelineSettings& settings,
                                                       std::stop_token stop) {
-  MappingPipeline pipeline;
-  pipeline.query = settings.query;
-  pipeline.min_raw_score = settings.min_raw_score;
-  pipeline.abstention = settings.abstention;
-  const bool release = entries.size() >= RELEASE_AFTER_VALUES;
-  // Set by the first chunk or task that sees the token asking to stop; the others then end too.
-  std::atomic<bool> stopped = false;
-  auto stop_now = [&] {
-    if (stopped.load(std::memory_order_relaxed)) return true;
-    if (!stop.stop_requested()) return false;
-    stopped.store(true, std::memory_order_relaxed);
-    return true;
-  };
-
-  // Folds on the pool into packed lists, from which the calling thread copies the texts it keeps:
-  // a few blocks per chunk on the workers rather than one per text. The calling thread sizes them
-  // (a fold is seldom longer than its value): a block a worker allocates and the build later frees
-  // stays in that worker's heap arena, which release_free_heap cannot shrink.
-  std::vector<PackedTexts> folds(chunk_count(entries.size()));
-  std::size_t value_bytes = 0;
-  for (std::size_t chunk = 0; chunk < folds.size(); ++chunk) {
-    const std::size_t first = chunk * CHUNK_VALUES;
-    const std::size_t last = std::min(first + CHUNK_VALUES, entries.size());
-    std::size_t bytes = 0;
-    for (std::size_t position = first; position < last; ++position) {
-      bytes += entries[position].value.size();
-    }
-    folds[chunk].bytes.reserve(bytes);
-    folds[chunk].ends.reserve(last - first);
-    value_bytes += bytes;
-  }
-  pool.for_each_range(folds.size(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t chunk = begin; chunk < end && !stop_now(); ++chunk) {
-      const std::size_t first = chunk * CHUNK_VALUES;
-      const std::size_t last = std::min(first + CHUNK_VALUES, entries.size());
-      for (std::size_t position = first; position < last; ++position) {
-        folds[chunk].push_back(fold(entries[position].value));
-      }
-    }
-  });
-  if (stopped) return std::unexpected(CoreError::stopped());
-
-  // Kept values in input order: a value id is a position here.
-  std::vector<KeptEntry> kept;
-  kept.reserve(entries.size());
-  for (std::size_t position = 0; position < entries.size(); ++position) {
-    if (stop_due(position, stop)) return std::unexpected(CoreError::stopped());
-    const std::string_view text = folds[position / CHUNK_VALUES][position % CHUNK_VALUES];
-    if (text.empty()) continue;
-    kept.push_back(KeptEntry{std::string(text), text, std::move(entries[position].aliases)});
-  }
-
-  CompositeIndex& index = pipeline.index;
-  index.trigram = new_trigram_index();
-  index.phonetic = new_phonetic_index();
-  index.initialism = new_initialism_index();
-  index.aliases = new_alias_index();
-  index.mode = CandidateSourceMode::Union;
-  bk_tree_reserve(index.bk_tree, kept.size());
-  index.trigram.counts.reserve(kept.size());
-  // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
-  pipeline.values.reserve(entries.size(), value_bytes);
-
-  // Each structure is filled by one thread in value order, so it gets the same lists in the same
-  // order as one thread filling them all. The BK-tree, whose inserts walk the tree built so far,
-  // sets the pace; the other structures are filled meanwhile. What a worker only reads, such as
-  // the list of kept texts the value traits are derived from, is made here: a list a worker made
-  // and the build then freed would stay in the worker's heap arena.
-  std::vector<std::string_view> texts;
-  texts.reserve(kept.size());
-  for (const KeptEntry& entry : kept) texts.push_back(entry.text);
-  ValueTraits traits;
-  auto run = [&](BuildTask task) {
-    if (task == BuildTask::Values) {
-      for (std::size_t position = 0; position < entries.size(); ++position) {
-        if (position % STOP_CHECK_VALUES == 0 && stop_now()) return;
-        const std::string_view folded = folds[position / CHUNK_VALUES][position % CHUNK_VALUES];
-        if (folded.empty()) continue;
-        pipeline.values.add(folded, entries[position].value);
-      }
-      return;
-    }
-    if (task == BuildTask::Traits) {
-      traits = ValueTraits(texts);
-      return;
-    }
-    for (std::size_t position = 0; position < kept.size(); ++position) {
-      if (position % STOP_CHECK_VALUES == 0 && stop_now()) return;
-      const auto value_id = static_cast<std::uint32_t>(position);
-      const KeptEntry& entry = kept[position];
-      switch (task) {
-        case BuildTask::Trigram:
-          file_trigram_term(index.trigram, entry.text);
-          break;
-        case BuildTask::Phonetic:
-          file_phonetic_term(index.phonetic, value_id, entry.text);
-          break;
-        case BuildTask::Initialism:
-          file_initialism_term(index.initialism, value_id, entry.text);
-          break;
-        case BuildTask::Aliases:
-          for (const std::string& alias : entry.aliases) {
-            insert_alias(index.aliases, value_id, alias);
-          }
-          break;
-        case BuildTask::Values:
-        case BuildTask::Traits:
-          break;
-      }
-    }
-  };
-  // The BK-tree is one item; the other structures come in three groups of about equal time, each
-  // shorter than the tree. Few groups, because a thread filling a structure leaves it in its own
-  // heap arena, and release_free_heap cannot hand back the freed top of a worker's arena: six
-  // groups held about a tenth more memory after a 100k build than three.
-  static constexpr std::array<std::array<BuildTask, 2>, 3> GROUPS = {{
-      {BuildTask::Trigram, BuildTask::Initialism},
-      {BuildTask::Phonetic, BuildTask::Values},
-      {BuildTask::Aliases, BuildTask::Traits},
-  }};
-  pool.for_each_range(1 + GROUPS.size(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t item = begin; item < end; ++item) {
-      if (item == 0) {
-        for (std::size_t value_id = 0; value_id < kept.size(); ++value_id) {
-          if (value_id % STOP_CHECK_VALUES == 0 && stop_now()) break;
-          bk_tree_insert(index.bk_tree, std::move(kept[value_id].folded));
-        }
-        continue;
-      }
-      for (BuildTask task : GROUPS[item - 1]) run(task);
-    }
-  });
-  if (stopped) return std::unexpected(CoreError::stopped());
-  entries = std::vector<PipelineEntry>();  // `= {}` would keep the room
-  kept = std::vector<KeptEntry>();
-  texts = std::vector<std::string_view>();
-  folds = std::vector<PackedTexts>();
-  // The trigram, phonetic and initialism indexes number the same texts: they take the tree's
-  // list when it is complete, rather than copies of their own.
-  index.trigram.terms = index.bk_tree.terms;
-  index.phonetic.terms = index.bk_tree.terms;
-  index.initialism.terms = index.bk_tree.terms;
-  // Each remaining stage walks every value at once; the token is asked between them.
-  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
-  trigram_rebuild_derived(index.trigram);
-  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
-  trigram_rebuild_derived(index.aliases.trigram);
-  if (stop.stop_requested()) return std::unexpected(CoreError::stopped());
-  compact_pipeline(pipeline);
-  pipeline.value_traits = std::move(traits);
-  if (release) release_free_heap();
-  return pipeline;
+  return PipelineBuild(pool, std::move(entries), settings, std::move(stop)).run();
 }
 
 }  // namespace korrimel::core

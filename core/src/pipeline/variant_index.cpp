@@ -298,6 +298,105 @@ class BucketedFilings {
   KeyedCandidate* filings_;
 };
 
+// Where chunk `c` of the sources ends, the chunks being `chunk` sources long.
+std::size_t chunk_end(std::size_t c, std::size_t chunk, std::size_t sources) {
+  return std::min(sources, c * chunk + chunk);
+}
+
+// Derives every source's keys, a chunk of sources per task. Each chunk also copies its sources'
+// texts, which it reads anyway (a loaded values map lists them in text order, so they lie
+// scattered), and counts its filings by bucket.
+std::vector<ChunkFilings> derive_filings(WorkerPool& pool, const Sources& sources,
+                                         std::size_t chunk, const Buckets& buckets) {
+  std::vector<ChunkFilings> chunks((sources.size() + chunk - 1) / chunk);
+  for (std::size_t c = 0; c < chunks.size(); ++c) {
+    chunks[c].reserve(chunk_end(c, chunk, sources.size()) - c * chunk, buckets.count());
+  }
+  pool.for_each_range(chunks.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      ChunkFilings& out = chunks[c];
+      FilingCollector collector(out, buckets);
+      const std::size_t last = chunk_end(c, chunk, sources.size());
+      for (std::size_t at = c * chunk; at < last; ++at) {
+        out.texts += sources.text(at);
+        out.text_ends.push_back(std::uint32_t(out.texts.size()));
+        if (const std::optional<Source> source = sources[at]) collector.collect(*source);
+      }
+    }
+  });
+  return chunks;
+}
+
+// Sizes the shared text list for every chunk's texts, and returns where each chunk's texts start
+// in it, then where they end.
+std::vector<std::size_t> size_texts(const std::vector<ChunkFilings>& chunks, std::size_t sources,
+                                    SourceTexts& texts) {
+  std::vector<std::size_t> text_starts(chunks.size() + 1, 0);
+  for (std::size_t c = 0; c < chunks.size(); ++c) {
+    text_starts[c + 1] = text_starts[c] + chunks[c].texts.size();
+  }
+  texts.resize(sources, text_starts.back());
+  return text_starts;
+}
+
+// Every chunk's texts into the shared list and its filings into their buckets, a chunk per task,
+// each chunk's copies freed as soon as they are placed.
+void place_chunks(WorkerPool& pool, std::vector<ChunkFilings>& chunks, std::size_t chunk,
+                  const std::vector<std::size_t>& text_starts, SourceTexts& texts,
+                  BucketedFilings& filings) {
+  pool.for_each_range(chunks.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      texts.place_piece(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
+      filings.place(c, chunks[c]);
+      std::string().swap(chunks[c].texts);
+      std::vector<std::uint32_t>().swap(chunks[c].text_ends);
+      std::vector<KeyedCandidate>().swap(chunks[c].filings);
+      std::vector<std::uint8_t>().swap(chunks[c].maps);
+    }
+  });
+}
+
+// Sorts each bucket, a task per bucket, and returns the room each one takes in its map.
+std::vector<RunShape> sort_buckets(WorkerPool& pool, BucketedFilings& filings,
+                                   const SourceTexts& texts, const Buckets& buckets) {
+  std::vector<RunShape> shapes(buckets.count());
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      VariantMap::sort_filings(filings.bucket(b), texts);
+      shapes[b] = VariantMap::measure_run(filings.bucket(b), texts);
+    }
+  });
+  return shapes;
+}
+
+// Gives each map room for its buckets, then writes them side by side in range order, a task per
+// bucket, and fills each map's directory.
+void write_maps(WorkerPool& pool, VariantIndex& index, BucketedFilings& filings,
+                const std::vector<RunShape>& shapes, const Buckets& buckets) {
+  const std::size_t run_count = buckets.run_count();
+  const std::array<VariantMap*, VariantIndex::MAP_COUNT> maps = variant_maps(index);
+  std::vector<RunShape> starts(buckets.count());
+  for (std::size_t m = 0; m < maps.size(); ++m) {
+    RunShape at;
+    for (std::size_t r = 0; r < run_count; ++r) {
+      starts[m * run_count + r] = at;
+      at += shapes[m * run_count + r];
+    }
+    *maps[m] = VariantMap::with_room(at, index.texts, hash_bytes);
+  }
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b)
+      maps[b / run_count]->write_run(filings.bucket(b), starts[b]);
+  });
+  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      VariantMap& map = *maps[b / run_count];
+      const std::size_t parts = std::min(run_count, map.directory_cells());
+      if (b % run_count < parts) map.fill_directory(b % run_count, parts);
+    }
+  });
+}
+
 }  // namespace
 
 std::array<const VariantMap*, VariantIndex::MAP_COUNT> variant_maps(const VariantIndex& index) {
@@ -322,86 +421,21 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
   WorkerPool& pool = WorkerPool::process();
   const Sources sources(composite, values);
   const std::size_t chunk = std::max<std::size_t>(1, shape.sources_per_chunk);
-  const std::size_t chunk_count = (sources.size() + chunk - 1) / chunk;
   const Buckets buckets(std::bit_ceil(std::clamp<std::size_t>(shape.hash_runs, 1, 256)));
-  const std::size_t run_count = buckets.run_count();
-  constexpr std::size_t MAPS = VariantIndex::MAP_COUNT;
-
   // Deriving the keys is most of the work and independent per source: chunks of sources run on
-  // the pool. Each chunk also copies its sources' texts, which it reads anyway (a loaded values
-  // map lists them in text order, so they lie scattered), and counts its filings by map and hash
-  // range (a bucket). Then every text and every filing goes straight to its place, and each
-  // bucket is sorted and written into its map as a task of its own.
-  std::vector<ChunkFilings> chunks(chunk_count);
-  for (std::size_t c = 0; c < chunk_count; ++c) {
-    chunks[c].reserve(std::min(chunk, sources.size() - c * chunk), buckets.count());
-  }
-  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t c = begin; c < end; ++c) {
-      const std::size_t first = c * chunk;
-      const std::size_t last = std::min(sources.size(), first + chunk);
-      ChunkFilings& out = chunks[c];
-      FilingCollector collector(out, buckets);
-      for (std::size_t at = first; at < last; ++at) {
-        out.texts += sources.text(at);
-        out.text_ends.push_back(std::uint32_t(out.texts.size()));
-        if (const std::optional<Source> source = sources[at]) collector.collect(*source);
-      }
-    }
-  });
-
+  // the pool. Then every text and every filing goes straight to its place, and each bucket (a
+  // map and a hash range) is sorted and written into its map as a task of its own.
+  std::vector<ChunkFilings> chunks = derive_filings(pool, sources, chunk, buckets);
   auto texts = std::make_shared<SourceTexts>();
-  std::vector<std::size_t> text_starts(chunk_count + 1, 0);
-  for (std::size_t c = 0; c < chunk_count; ++c) {
-    text_starts[c + 1] = text_starts[c] + chunks[c].texts.size();
-  }
-  texts->resize(sources.size(), text_starts.back());
+  const std::vector<std::size_t> text_starts = size_texts(chunks, sources.size(), *texts);
   BucketedFilings filings(chunks, buckets);
-  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t c = begin; c < end; ++c) {
-      texts->place_piece(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
-      filings.place(c, chunks[c]);
-      std::string().swap(chunks[c].texts);
-      std::vector<std::uint32_t>().swap(chunks[c].text_ends);
-      std::vector<KeyedCandidate>().swap(chunks[c].filings);
-      std::vector<std::uint8_t>().swap(chunks[c].maps);
-    }
-  });
-
-  std::vector<RunShape> shapes(buckets.count());
-  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t b = begin; b < end; ++b) {
-      VariantMap::sort_filings(filings.bucket(b), *texts);
-      shapes[b] = VariantMap::measure_run(filings.bucket(b), *texts);
-    }
-  });
-
-  // Each map has room for its buckets, which are then written side by side in range order.
+  place_chunks(pool, chunks, chunk, text_starts, *texts, filings);
+  const std::vector<RunShape> shapes = sort_buckets(pool, filings, *texts, buckets);
   VariantIndex index;
   index.texts = texts;
-  const std::array<VariantMap*, MAPS> maps = variant_maps(index);
-  std::vector<RunShape> starts(buckets.count());
-  for (std::size_t m = 0; m < MAPS; ++m) {
-    RunShape at;
-    for (std::size_t r = 0; r < run_count; ++r) {
-      starts[m * run_count + r] = at;
-      at += shapes[m * run_count + r];
-    }
-    *maps[m] = VariantMap::with_room(at, texts, hash_bytes);
-  }
-  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t b = begin; b < end; ++b)
-      maps[b / run_count]->write_run(filings.bucket(b), starts[b]);
-  });
-  pool.for_each_range(buckets.count(), 1, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t b = begin; b < end; ++b) {
-      VariantMap& map = *maps[b / run_count];
-      const std::size_t parts = std::min(run_count, map.directory_cells());
-      if (b % run_count < parts) map.fill_directory(b % run_count, parts);
-    }
-  });
+  write_maps(pool, index, filings, shapes, buckets);
   // The maps hold copies of their keys: the derived keys go, freed on the pool too.
-  pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
+  pool.for_each_range(chunks.size(), 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t c = begin; c < end; ++c) chunks[c] = {};
   });
   return index;

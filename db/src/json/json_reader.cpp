@@ -32,6 +32,43 @@ std::string describe_number(const JsonReader::Number& n) {
   return {};
 }
 
+// The number of an integer text (no fraction, no exponent) of the given sign and magnitude:
+// "-0" and integers below the signed range are floats.
+JsonReader::Number integer_number(bool positive, std::uint64_t significand) {
+  using Kind = JsonReader::Number::Kind;
+  if (positive) return {Kind::Unsigned, significand, 0, 0.0};
+  if (significand == 0 || significand > (std::uint64_t{1} << 63)) {
+    return {Kind::Float, 0, 0, -static_cast<double>(significand)};
+  }
+  return {Kind::Signed, 0, static_cast<std::int64_t>(0 - significand), 0.0};
+}
+
+// For an unsigned number text beyond a double's range: whether it is too large (rather than too
+// small), from the decimal magnitude of its first significant digit and its exponent.
+bool too_large_for_double(std::string_view number) {
+  const std::size_t e_pos = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, e_pos);
+  long long exponent = 0;
+  if (e_pos != std::string_view::npos) {
+    std::string_view exp_text = number.substr(e_pos + 1);
+    const bool negative_exp = !exp_text.empty() && exp_text.front() == '-';
+    if (!exp_text.empty() && (exp_text.front() == '-' || exp_text.front() == '+')) {
+      exp_text.remove_prefix(1);
+    }
+    for (char c : exp_text) {
+      exponent = std::min<long long>(exponent * 10 + (c - '0'), 1'000'000'000);
+    }
+    if (negative_exp) exponent = -exponent;
+  }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first_significant = mantissa.find_first_not_of("0.");
+  if (first_significant == std::string_view::npos) return false;
+  const long long magnitude = first_significant < point
+                                  ? static_cast<long long>(point - first_significant)
+                                  : -static_cast<long long>(first_significant - point - 1);
+  return magnitude + exponent > 0;
+}
+
 }  // namespace
 
 std::string describe_float(double value) {
@@ -315,14 +352,7 @@ bool JsonReader::parse_number(bool positive, Number& out) {
   }
 
   if (!is_float) {
-    if (positive) {
-      out = {Number::Kind::Unsigned, significand, 0, 0.0};
-    } else if (significand == 0 || significand > (std::uint64_t{1} << 63)) {
-      // "-0" and integers below the signed range are floats.
-      out = {Number::Kind::Float, 0, 0, -static_cast<double>(significand)};
-    } else {
-      out = {Number::Kind::Signed, 0, static_cast<std::int64_t>(0 - significand), 0.0};
-    }
+    out = integer_number(positive, significand);
     return true;
   }
 
@@ -335,32 +365,7 @@ bool JsonReader::parse_number(bool positive, Number& out) {
     // Too large gives an error; too small is a zero of the sign written.
     std::string_view number(begin, static_cast<std::size_t>(end - begin));
     if (!positive) number.remove_prefix(1);
-    const std::size_t e_pos = number.find_first_of("eE");
-    const std::string_view mantissa = number.substr(0, e_pos);
-    long long exponent = 0;
-    if (e_pos != std::string_view::npos) {
-      std::string_view exp_text = number.substr(e_pos + 1);
-      const bool negative_exp = !exp_text.empty() && exp_text.front() == '-';
-      if (!exp_text.empty() && (exp_text.front() == '-' || exp_text.front() == '+')) {
-        exp_text.remove_prefix(1);
-      }
-      for (char c : exp_text) {
-        exponent = std::min<long long>(exponent * 10 + (c - '0'), 1'000'000'000);
-      }
-      if (negative_exp) exponent = -exponent;
-    }
-    // Decimal magnitude of the first significant digit.
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t first_significant = mantissa.find_first_not_of("0.");
-    long long magnitude = 0;
-    if (first_significant != std::string_view::npos) {
-      magnitude = first_significant < point
-                      ? static_cast<long long>(point - first_significant)
-                      : -static_cast<long long>(first_significant - point - 1);
-    }
-    if (first_significant != std::string_view::npos && magnitude + exponent > 0) {
-      return fail_here("number out of range");
-    }
+    if (too_large_for_double(number)) return fail_here("number out of range");
     value = positive ? 0.0 : -0.0;
   } else if (result.ec != std::errc() || result.ptr != end) {
     return fail_here("invalid number");

@@ -2,6 +2,7 @@
 // the catalog library's row builder, then the library builds the resolver, so a bad record is
 // reported before a bad setting.
 #include <array>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <utility>
@@ -76,6 +77,141 @@ bool record_numeric_value(PyObject* item, PyObject* key, std::string_view key_te
   return false;
 }
 
+// The arguments other than the records, in their order, then the keys checked: a bad argument is
+// reported before a bad key name. False with an exception set.
+bool read_records_settings(Arguments<from_records_params>& given,
+                           catalog::ResolverRecordsSettings& settings,
+                           core::PipelineSettingsInput& options) {
+  catalog::ResolverFieldNames& keys = settings.keys;
+  if (!read_or_default(given["value_key"], keys.value, to_text)) return false;
+  // aliases_key=None reads no aliases, unlike leaving the default.
+  if (given["aliases_key"].object != nullptr) {
+    keys.aliases.reset();
+    if (!read_optional_text(given["aliases_key"], keys.aliases)) return false;
+  }
+  if (!read_unless_none(given["alias_separator"], settings.alias_separator, to_text) ||
+      !read_optional_text(given["prior_key"], keys.prior) ||
+      !read_optional_text(given["frequency_key"], keys.frequency))
+    return false;
+  if (!convert_build_settings(given.part<BUILD_SETTING_PARAMS>(), options)) return false;
+  auto checked = catalog::check_resolver_field_names(std::move(keys), "value_key");
+  if (!checked) {
+    catalog_error_to_value_error(checked.error());
+    return false;
+  }
+  keys = std::move(*checked);
+  return true;
+}
+
+// The object of a key asked for, none for a key not asked for; false with an exception set.
+bool key_object(const std::optional<std::string>& name, PyRef& out) {
+  if (!name) return true;
+  out = make_str(*name);
+  return static_cast<bool>(out);
+}
+
+// Reads records one at a time into the rows: a bare string is a value without aliases; a
+// dict-like record gives its value, aliases, prior and frequency under the keys asked for.
+class RecordReader {
+ public:
+  RecordReader(const catalog::ResolverRecordsSettings& settings, catalog::ResolverRowsBuilder& rows)
+      : names_(settings.keys), separator_(settings.alias_separator), rows_(rows) {}
+
+  // The Python objects of the keys, made once for the whole walk; false with an exception set.
+  bool make_keys() {
+    value_key_ = make_str(names_.value);
+    return value_key_ && key_object(names_.aliases, aliases_key_) &&
+           key_object(names_.prior, prior_key_) && key_object(names_.frequency, frequency_key_);
+  }
+
+  // False with an exception set.
+  bool read(PyObject* item, std::size_t index) {
+    if (PyUnicode_Check(item)) {
+      auto text = value_to_string(item);
+      if (!text) return false;
+      rows_.add_entry(std::move(*text), {});
+      return true;
+    }
+    std::optional<std::string> value = read_value(item, index);
+    if (!value) return false;
+    std::vector<std::string> aliases;
+    if (!read_aliases(item, index, aliases) || !read_prior(item, index, *value) ||
+        !read_frequency(item, index, *value))
+      return false;
+    rows_.add_entry(std::move(*value), aliases);
+    return true;
+  }
+
+ private:
+  std::optional<std::string> read_value(PyObject* item, std::size_t index) {
+    const std::string& key = names_.value;
+    PyRef raw_value;
+    switch (look_up(item, value_key_.get(), raw_value)) {
+      case Lookup::Missing:
+        raise_value_error(record_message(index, " is missing value_key ", key, ""));
+        return std::nullopt;
+      case Lookup::Failed:
+        clear_python_error();
+        raise_value_error("record " + std::to_string(index) +
+                          " must be dict-like or a canonical value string");
+        return std::nullopt;
+      case Lookup::Found:
+        break;
+    }
+    auto value = value_to_string(raw_value.get());
+    if (!value) {
+      raise_value_error(
+          record_message(index, " value_key ", key,
+                         " could not be converted to string: " + take_exception_summary()));
+    }
+    return value;
+  }
+
+  bool read_aliases(PyObject* item, std::size_t index, std::vector<std::string>& aliases) {
+    if (!names_.aliases) return true;
+    PyRef raw_aliases;
+    const Lookup found = look_up(item, aliases_key_.get(), raw_aliases);
+    if (found != Lookup::Found) return found == Lookup::Missing;  // Failed leaves its error set
+    auto parsed = parse_record_aliases(raw_aliases.get(), separator_);
+    if (!parsed) {
+      raise_value_error(record_message(index, " aliases_key ", *names_.aliases,
+                                       " is invalid: " + take_exception_summary()));
+      return false;
+    }
+    aliases = std::move(*parsed);
+    return true;
+  }
+
+  bool read_prior(PyObject* item, std::size_t index, const std::string& value) {
+    if (!names_.prior) return true;
+    std::optional<double> score;
+    if (!record_numeric_value(item, prior_key_.get(), *names_.prior, index, score)) return false;
+    if (!score) return true;
+    if (auto added = rows_.add_prior_score(value, *score); !added) {
+      catalog_error_to_value_error(added.error());
+      return false;
+    }
+    return true;
+  }
+
+  bool read_frequency(PyObject* item, std::size_t index, const std::string& value) {
+    if (!names_.frequency) return true;
+    std::optional<double> frequency;
+    if (!record_numeric_value(item, frequency_key_.get(), *names_.frequency, index, frequency))
+      return false;
+    if (frequency) rows_.add_frequency(value, *frequency);
+    return true;
+  }
+
+  const catalog::ResolverFieldNames& names_;
+  const std::string& separator_;
+  catalog::ResolverRowsBuilder& rows_;
+  PyRef value_key_;
+  PyRef aliases_key_;
+  PyRef prior_key_;
+  PyRef frequency_key_;
+};
+
 }  // namespace
 
 constexpr std::span<const Param> FROM_RECORDS_PARAMS = from_records_params;
@@ -85,108 +221,19 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
   return guarded_call([&]() -> PyObject* {
     Arguments<from_records_params> given;
     if (!given.extract("EntityResolver.from_records()", args, nargs, kwnames)) return nullptr;
-    PyObject* records = given["records"].object;
     catalog::ResolverRecordsSettings settings;
-    catalog::ResolverFieldNames& keys = settings.keys;
-    if (!read_or_default(given["value_key"], keys.value, to_text)) return nullptr;
-    // aliases_key=None reads no aliases, unlike leaving the default.
-    if (given["aliases_key"].object != nullptr) {
-      keys.aliases.reset();
-      if (!read_optional_text(given["aliases_key"], keys.aliases)) return nullptr;
-    }
-    if (!read_unless_none(given["alias_separator"], settings.alias_separator, to_text) ||
-        !read_optional_text(given["prior_key"], keys.prior) ||
-        !read_optional_text(given["frequency_key"], keys.frequency))
-      return nullptr;
     core::PipelineSettingsInput options;
-    if (!convert_build_settings(given.part<BUILD_SETTING_PARAMS>(), options)) return nullptr;
-
-    auto checked = catalog::check_resolver_field_names(std::move(keys), "value_key");
-    if (!checked) return catalog_error_to_value_error(checked.error());
-    const std::string& value_key = checked->value;
-    const std::optional<std::string>& aliases_key = checked->aliases;
-    const std::optional<std::string>& prior_key = checked->prior;
-    const std::optional<std::string>& frequency_key = checked->frequency;
-
-    PyRef iterator = iterate(
-        records, "records must be an iterable of dict-like objects or canonical value strings");
+    if (!read_records_settings(given, settings, options)) return nullptr;
+    PyRef iterator =
+        iterate(given["records"].object,
+                "records must be an iterable of dict-like objects or canonical value strings");
     if (!iterator) return nullptr;
-    PyRef value_key_obj = make_str(value_key);
-    PyRef aliases_key_obj = aliases_key ? make_str(*aliases_key) : PyRef();
-    PyRef prior_key_obj = prior_key ? make_str(*prior_key) : PyRef();
-    PyRef frequency_key_obj = frequency_key ? make_str(*frequency_key) : PyRef();
-    if (!value_key_obj || (aliases_key && !aliases_key_obj) || (prior_key && !prior_key_obj) ||
-        (frequency_key && !frequency_key_obj))
-      return nullptr;
-
     catalog::ResolverRowsBuilder rows;
-    const bool read = for_each_left(iterator.get(), [&](PyObject* item, std::size_t index) {
-      if (PyUnicode_Check(item)) {
-        auto text = value_to_string(item);
-        if (!text) return false;
-        rows.add_entry(std::move(*text), {});
-        return true;
-      }
-      PyRef raw_value;
-      switch (look_up(item, value_key_obj.get(), raw_value)) {
-        case Lookup::Missing:
-          raise_value_error(record_message(index, " is missing value_key ", value_key, ""));
-          return false;
-        case Lookup::Failed:
-          clear_python_error();
-          raise_value_error("record " + std::to_string(index) +
-                            " must be dict-like or a canonical value string");
-          return false;
-        case Lookup::Found:
-          break;
-      }
-      auto value = value_to_string(raw_value.get());
-      if (!value) {
-        raise_value_error(
-            record_message(index, " value_key ", value_key,
-                           " could not be converted to string: " + take_exception_summary()));
-        return false;
-      }
-      std::vector<std::string> aliases;
-      if (aliases_key) {
-        PyRef raw_aliases;
-        switch (look_up(item, aliases_key_obj.get(), raw_aliases)) {
-          case Lookup::Missing:
-            break;
-          case Lookup::Failed:
-            return false;
-          case Lookup::Found: {
-            auto parsed = parse_record_aliases(raw_aliases.get(), settings.alias_separator);
-            if (!parsed) {
-              raise_value_error(record_message(index, " aliases_key ", *aliases_key,
-                                               " is invalid: " + take_exception_summary()));
-              return false;
-            }
-            aliases = std::move(*parsed);
-          }
-        }
-      }
-      if (prior_key) {
-        std::optional<double> score;
-        if (!record_numeric_value(item, prior_key_obj.get(), *prior_key, index, score))
-          return false;
-        if (score) {
-          if (auto added = rows.add_prior_score(*value, *score); !added) {
-            catalog_error_to_value_error(added.error());
-            return false;
-          }
-        }
-      }
-      if (frequency_key) {
-        std::optional<double> frequency;
-        if (!record_numeric_value(item, frequency_key_obj.get(), *frequency_key, index, frequency))
-          return false;
-        if (frequency) rows.add_frequency(*value, *frequency);
-      }
-      rows.add_entry(std::move(*value), aliases);
-      return true;
-    });
-    if (!read) return nullptr;
+    RecordReader reader(settings, rows);
+    if (!reader.make_keys()) return nullptr;
+    if (!for_each_left(iterator.get(),
+                       [&](PyObject* item, std::size_t index) { return reader.read(item, index); }))
+      return nullptr;
 
     // Built without the interpreter lock, where a signal handler can stop it: every record is
     // converted already.
