@@ -242,7 +242,7 @@ void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
   collector.add(*canonicals, match.matched_alias, match.score, match.features);
 }
 
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
+StageCandidates score_candidate_values(const PipelineState& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
                                        std::optional<double> minimum, const AbstentionGate* gate) {
   StageCollector collector(pipeline.values);
@@ -252,7 +252,7 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, const Qu
   return collector.take();
 }
 
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_values(const PipelineState& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
                                        std::optional<double> minimum, const MappingWeights& weights,
                                        const LogisticContext* context, bool gate) {
@@ -262,7 +262,7 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::str
                                 prepared ? &*prepared : nullptr);
 }
 
-StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_keys(const PipelineState& pipeline, std::string_view query,
                                      const std::vector<Candidate>& candidates,
                                      std::optional<double> minimum, const MappingWeights& weights,
                                      const LogisticContext* context, KeyFunction key) {
@@ -285,7 +285,7 @@ StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::strin
   return collector.take();
 }
 
-std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
+std::vector<std::string> sorted_values(const PipelineState& pipeline) {
   std::vector<std::string> names;
   for (const auto& [folded, canonicals] : pipeline.values) {
     for (const std::string_view name : canonicals) names.emplace_back(name);
@@ -293,6 +293,10 @@ std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
+}
+
+std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
+  return sorted_values(pipeline.state());
 }
 
 }  // namespace korrimel::core

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "korrimel/core/pipeline/candidate_scoring.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 
@@ -34,7 +34,7 @@ struct CallSettings {
 };
 
 // `priors` are the priors in force, already merged; the options' own prior fields are not read.
-CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
+CallSettings call_settings(const PipelineState& pipeline, std::string_view query,
                            std::string folded, const ResolveOptions& options,
                            const PriorsInForce& priors);
 
@@ -64,10 +64,20 @@ inline PriorsInForce priors_in_force(const ResolveOptions& options,
   return options.stored_priors;
 }
 
+// The entries of resolve.h over the pipeline's state.
+ResolveResponse resolve_query(const PipelineState& pipeline, std::string_view query,
+                              const ResolveOptions& options = {});
+ResolveResponse resolve_exact(const PipelineState& pipeline, std::string_view query,
+                              const ResolveOptions& options = {});
+ResolveResponse resolve_code_tokens(const PipelineState& pipeline, std::string_view query,
+                                    const ResolveOptions& options = {});
+ResolveResponse resolve_anchor_token_query(const PipelineState& pipeline, std::string_view query,
+                                           const ResolveOptions& options = {});
+
 // The cascade and the anchor-token entry given the priors in force.
-ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse answer_query(const PipelineState& pipeline, std::string_view query,
                              const ResolveOptions& options, const PriorsInForce& priors);
-ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse answer_anchor_token(const PipelineState& pipeline, std::string_view query,
                                     const ResolveOptions& options, const PriorsInForce& priors);
 
 // The query side of the value scorer and of the abstention gate, each built on first need (or
@@ -112,7 +122,7 @@ ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage);
 
 // The variant-map, code-key and code-token stages in their order: the ranked response of the
 // first that scores a candidate, the empty response on a code-token mismatch, or none.
-std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipeline,
+std::optional<ResolveResponse> run_variant_stages(const PipelineState& pipeline,
                                                   const CallSettings& call, CallScorer& scorer);
 
 }  // namespace korrimel::core

@@ -13,12 +13,12 @@
 #include "korrimel/core/config/weights.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/pipeline/candidate.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/pipeline/value_traits.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 
@@ -133,22 +133,22 @@ void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
 
 // Scores each candidate whose value is listed in the pipeline with score_value_with_aliases; drops
 // it below `minimum` (equal or NaN passes) and, with `gate` on, when the abstention gate refuses.
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
+StageCandidates score_candidate_values(const PipelineState& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
                                        std::optional<double> minimum, const AbstentionGate* gate);
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_values(const PipelineState& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
                                        std::optional<double> minimum, const MappingWeights& weights,
                                        const LogisticContext* context, bool gate);
 
 // Scores the key of the query against the key of each candidate's alias (its value when it has
 // none); a candidate without key is skipped, one below `minimum` dropped. No abstention gate.
-StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_keys(const PipelineState& pipeline, std::string_view query,
                                      const std::vector<Candidate>& candidates,
                                      std::optional<double> minimum, const MappingWeights& weights,
                                      const LogisticContext* context, KeyFunction key);
 
 // Every canonical value of the pipeline once, ascending by bytes.
-std::vector<std::string> sorted_values(const MappingPipeline& pipeline);
+std::vector<std::string> sorted_values(const PipelineState& pipeline);
 
 }  // namespace korrimel::core

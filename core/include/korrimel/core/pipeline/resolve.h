@@ -54,6 +54,8 @@ class ResolveCall {
   // merge_prior_context: a call without any priors checks nothing).
   static std::expected<ResolveCall, SettingError> prepare(const MappingPipeline& pipeline,
                                                           ResolveOptions options);
+  static std::expected<ResolveCall, SettingError> prepare(const PipelineState& pipeline,
+                                                          ResolveOptions options);
 
   // As resolve_query and resolve_anchor_token_query with the call's options.
   ResolveResponse resolve(std::string_view query) const;
@@ -62,12 +64,12 @@ class ResolveCall {
   bool include_explanations() const { return options_.include_explanations.value_or(false); }
 
  private:
-  ResolveCall(const MappingPipeline& pipeline, ResolveOptions options,
+  ResolveCall(const PipelineState& pipeline, ResolveOptions options,
               std::optional<PriorContext> merged)
       : pipeline_(&pipeline), options_(std::move(options)), merged_(std::move(merged)) {}
   PriorsInForce priors() const;
 
-  const MappingPipeline* pipeline_;
+  const PipelineState* pipeline_;
   ResolveOptions options_;
   std::optional<PriorContext> merged_;  // the merge, when the call brings priors
 };
