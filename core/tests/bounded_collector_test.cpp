@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "pipeline/bounded_collector.h"
+#include "pipeline/candidate_scoring.h"
 #include "pipeline/fuzzy_search.h"
 #include "pipeline/pipeline_state.h"
 #include "pipeline/ranking.h"

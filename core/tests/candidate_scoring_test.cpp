@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/candidate_scoring.h"
+#include "pipeline/candidate_scoring.h"
 
 #include <gtest/gtest.h>
 

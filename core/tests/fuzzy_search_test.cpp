@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/index/alias_index.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/phonetic_index.h"
+#include "index/alias_index.h"
+#include "index/initialism_index.h"
+#include "index/phonetic_index.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"

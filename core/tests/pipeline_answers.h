@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/index/alias_index.h"
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/phonetic_index.h"
-#include "korrimel/core/index/trigram.h"
+#include "index/alias_index.h"
+#include "index/bk_tree.h"
+#include "index/initialism_index.h"
+#include "index/phonetic_index.h"
+#include "index/trigram.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "pipeline/cascade.h"
 #include "pipeline/pipeline_state.h"

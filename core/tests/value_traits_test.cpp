@@ -2,7 +2,7 @@
 // read from a snapshot or copied; each value's are what CandidateCodes::of and
 // meaningful_token_places give for its term; and a pipeline answers exactly as it does without
 // them, when scoring derives everything per candidate.
-#include "korrimel/core/pipeline/value_traits.h"
+#include "pipeline/value_traits.h"
 
 #include <gtest/gtest.h>
 

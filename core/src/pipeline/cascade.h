@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
+#include "pipeline/candidate_scoring.h"
 #include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {

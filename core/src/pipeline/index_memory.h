@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "korrimel/core/index/alias_index.h"
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/composite_index.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/phonetic_index.h"
-#include "korrimel/core/index/trigram.h"
+#include "index/alias_index.h"
+#include "index/bk_tree.h"
+#include "index/composite_index.h"
+#include "index/initialism_index.h"
+#include "index/phonetic_index.h"
+#include "index/trigram.h"
 #include "pipeline/pipeline_state.h"
 #include "pipeline/variant_index.h"
 

@@ -14,15 +14,15 @@
 #include <stop_token>
 #include <vector>
 
+#include "index/composite_index.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/config/weights.h"
 #include "korrimel/core/error.h"
 #include "korrimel/core/hash.h"
-#include "korrimel/core/index/composite_index.h"
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/pipeline.h"
-#include "korrimel/core/pipeline/value_traits.h"
-#include "korrimel/core/pipeline/values_map.h"
+#include "pipeline/value_traits.h"
+#include "pipeline/values_map.h"
 
 namespace korrimel::core {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/index/composite_index.h"
-#include "korrimel/core/pipeline/candidate.h"
+#include "index/composite_index.h"
+#include "pipeline/candidate.h"
 #include "pipeline/pipeline_state.h"
 #include "pipeline/variant_map.h"
 

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "index/bk_tree.h"
+#include "index/initialism_index.h"
+#include "index/term_id_map.h"
+#include "index/trigram.h"
 #include "korrimel/core/error.h"
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/term_id_map.h"
-#include "korrimel/core/index/trigram.h"
 #include "korrimel/core/pipeline/request.h"
 #include "pipeline/pipeline_state.h"
 #include "snapshot/codec.h"

@@ -12,13 +12,13 @@
 
 #include "korrimel/core/config/weights.h"
 #include "korrimel/core/hash.h"
-#include "korrimel/core/pipeline/candidate.h"
 #include "korrimel/core/pipeline/response.h"
-#include "korrimel/core/pipeline/value_traits.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
+#include "pipeline/candidate.h"
 #include "pipeline/pipeline_state.h"
+#include "pipeline/value_traits.h"
 
 namespace korrimel::core {
 
