@@ -233,8 +233,8 @@ namespace korrimel::core {
 namespace {
 
 TEST(ResolveCall, MergesTheCallPriorsOnceAndAnswersAsTheEntries) {
-  const PipelineState pipeline =
-      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
+  const MappingPipeline pipeline(
+      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}}));
   const PriorContext stored =
       *prior_context_from_priors({{"Paris Texas", 0.3, std::nullopt, std::nullopt}});
   const PriorContext call_priors{
@@ -271,8 +271,8 @@ TEST(ResolveCall, MergesTheCallPriorsOnceAndAnswersAsTheEntries) {
 // Priors already in force stand for the stored and call priors: every entry and a prepared call
 // answer with them, and the context fields beside them are not merged on top.
 TEST(ResolveCall, PriorsGivenInForceStandForTheOthers) {
-  const PipelineState pipeline =
-      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
+  const MappingPipeline pipeline(
+      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}}));
   const PriorContext stored =
       *prior_context_from_priors({{"Paris Texas", 0.9, std::nullopt, std::nullopt}});
   const PriorContext call_priors{{{"Paris Texas", 0.1, std::nullopt, std::nullopt}}, {}};
@@ -309,7 +309,7 @@ TEST(ResolveCall, PriorsGivenInForceStandForTheOthers) {
 }
 
 TEST(ResolveCall, InvalidPriorSettingsFailUnlessThereAreNoPriors) {
-  const PipelineState pipeline = build({{"Paris", {}}});
+  const MappingPipeline pipeline(build({{"Paris", {}}}));
   const PriorContext stored =
       *prior_context_from_priors({{"Paris", 0.3, std::nullopt, std::nullopt}});
   ResolveOptions options{.stored_priors = &stored,

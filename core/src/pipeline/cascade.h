@@ -1,5 +1,6 @@
 // The settings one call of the cascade runs with, and the stages between its exact stage and its
-// fuzzy stage. Internal to the resolver entries.
+// fuzzy stage. Internal to the resolver entries, which the engine's tests also call here on a
+// pipeline's state.
 #pragma once
 
 #include <cstddef>
@@ -73,6 +74,10 @@ ResolveResponse resolve_code_tokens(const PipelineState& pipeline, std::string_v
                                     const ResolveOptions& options = {});
 ResolveResponse resolve_anchor_token_query(const PipelineState& pipeline, std::string_view query,
                                            const ResolveOptions& options = {});
+
+// The features of a folded text against itself, as similarity_features(text, text) gives them,
+// without running the distance kernels.
+FeatureVector self_similarity_features(std::string_view text);
 
 // The cascade and the anchor-token entry given the priors in force.
 ResolveResponse answer_query(const PipelineState& pipeline, std::string_view query,

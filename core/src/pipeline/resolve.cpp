@@ -223,11 +223,6 @@ ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std:
 
 std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipeline& pipeline,
                                                               ResolveOptions options) {
-  return prepare(pipeline.state(), std::move(options));
-}
-
-std::expected<ResolveCall, SettingError> ResolveCall::prepare(const PipelineState& pipeline,
-                                                              ResolveOptions options) {
   std::optional<PriorContext> merged;
   if (options.call_priors && !options.priors_in_force) {
     auto checked =
@@ -237,7 +232,7 @@ std::expected<ResolveCall, SettingError> ResolveCall::prepare(const PipelineStat
     merged = std::move(*checked);
     options.call_priors->priors.clear();
   }
-  return ResolveCall(pipeline, std::move(options), std::move(merged));
+  return ResolveCall(pipeline.state(), std::move(options), std::move(merged));
 }
 
 PriorsInForce ResolveCall::priors() const { return priors_in_force(options_, merged_); }

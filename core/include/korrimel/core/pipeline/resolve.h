@@ -17,7 +17,6 @@
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
-#include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
 
@@ -54,8 +53,6 @@ class ResolveCall {
   // merge_prior_context: a call without any priors checks nothing).
   static std::expected<ResolveCall, SettingError> prepare(const MappingPipeline& pipeline,
                                                           ResolveOptions options);
-  static std::expected<ResolveCall, SettingError> prepare(const PipelineState& pipeline,
-                                                          ResolveOptions options);
 
   // As resolve_query and resolve_anchor_token_query with the call's options.
   ResolveResponse resolve(std::string_view query) const;
@@ -73,9 +70,5 @@ class ResolveCall {
   ResolveOptions options_;
   std::optional<PriorContext> merged_;  // the merge, when the call brings priors
 };
-
-// The features of a folded text against itself, as similarity_features(text, text) gives them,
-// without running the distance kernels.
-FeatureVector self_similarity_features(std::string_view text);
 
 }  // namespace korrimel::core
