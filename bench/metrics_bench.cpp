@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/trigram.h"
+#include "index/bk_tree.h"
+#include "index/trigram.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"

@@ -19,6 +19,7 @@
 #include "normalize/punctuation_variants.h"
 #include "normalize/transliteration.h"
 #include "pipeline/free_heap.h"
+#include "pipeline/pipeline_state.h"
 #include "resolve_vocabulary.h"
 
 namespace {
@@ -50,7 +51,7 @@ const MappingPipeline& loaded_pipeline() {
 
 const KeyTexts& key_texts() {
   static const KeyTexts texts = [] {
-    const MappingPipeline& pipeline = unindexed_pipeline();
+    const PipelineState& pipeline = unindexed_pipeline().state();
     KeyTexts t;
     for (const auto& [folded, canonicals] : pipeline.values) {
       t.own.emplace_back(folded);
@@ -101,7 +102,7 @@ KEY_PASS(Transliteration, canonical, transliteration_variants(text));
 
 // The whole build, of the pipeline as built or as read back.
 void BM_BuildVariantIndex(benchmark::State& state, const MappingPipeline& (*made)()) {
-  const MappingPipeline& pipeline = made();
+  const PipelineState& pipeline = made().state();
   for (auto _ : state) {
     VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
     benchmark::DoNotOptimize(index);
@@ -114,7 +115,7 @@ BENCHMARK_CAPTURE(BM_BuildVariantIndex, loaded, &loaded_pipeline)->Unit(benchmar
 // while the index is kept. The counters split the time between the two; each build after the
 // first starts on memory handed back, as a fresh process does.
 void BM_BuildVariantIndexAndReleaseHeap(benchmark::State& state) {
-  const MappingPipeline& pipeline = unindexed_pipeline();
+  const PipelineState& pipeline = unindexed_pipeline().state();
   double build_ms = 0;
   double release_ms = 0;
   for (auto _ : state) {

@@ -10,7 +10,9 @@
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "pipeline/cascade.h"
 #include "pipeline/clone.h"
+#include "pipeline/index_memory.h"
 #include "snapshot/pipeline_body.h"
 
 namespace {
@@ -22,7 +24,7 @@ void require(bool condition) {
 }
 
 // A few queries that reach stored texts, so the searches walk the loaded structures.
-std::vector<std::string> queries_for(const MappingPipeline& pipeline) {
+std::vector<std::string> queries_for(const PipelineState& pipeline) {
   std::vector<std::string> queries = {"", "a", "x100", "new york 42", "9001"};
   const auto& terms = pipeline.index.bk_tree.terms;
   for (std::size_t i = 0; i < terms.size() && i < 3; ++i)
@@ -36,7 +38,7 @@ std::vector<std::string> queries_for(const MappingPipeline& pipeline) {
   return queries;
 }
 
-void exercise(const MappingPipeline& pipeline) {
+void exercise(const PipelineState& pipeline) {
   for (const std::string& query : queries_for(pipeline)) {
     resolve_query(pipeline, query, {.top_n = 5, .include_explanations = true});
     resolve_exact(pipeline, query, {.top_n = 5});
@@ -44,7 +46,7 @@ void exercise(const MappingPipeline& pipeline) {
     resolve_anchor_token_query(pipeline, query, {.top_n = 5});
   }
   (void)estimate_pipeline_memory(pipeline);
-  const MappingPipeline copy = clone_mapping_pipeline(pipeline);
+  const PipelineState copy = clone_mapping_pipeline(pipeline);
   require(estimate_pipeline_memory(copy) > 0);
 }
 
@@ -60,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again.has_value() && again->version == record->version);
     require(again->priors.size() == record->priors.size());
     require(again->alias_evidence.size() == record->alias_evidence.size());
-    exercise(record->pipeline);
+    exercise(record->pipeline.state());
   }
 
   ByteReader reader(bytes);

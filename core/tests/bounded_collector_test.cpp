@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/pipeline/candidate_scoring.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "pipeline/bounded_collector.h"
+#include "pipeline/candidate_scoring.h"
 #include "pipeline/fuzzy_search.h"
+#include "pipeline/pipeline_state.h"
 #include "pipeline/ranking.h"
 
 namespace korrimel::core {
@@ -143,11 +143,11 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
       entries.push_back({upper, {}});
     }
   }
-  const MappingPipeline pipeline = build_mapping_pipeline(entries, *check_pipeline_settings({}));
+  const PipelineState pipeline = build_pipeline_state(entries, *check_pipeline_settings({}));
   const CanonicalsById& canonicals = pipeline.canonicals_of_ids();
   std::vector<std::string> terms(canonicals.size());  // the folded value of each id
   for (std::size_t id = 0; id < canonicals.size(); ++id) {
-    if (canonicals[id] != MappingPipeline::NOT_LISTED) {
+    if (canonicals[id] != PipelineState::NOT_LISTED) {
       terms[id] = pipeline.values.entry(canonicals[id]).folded;
     }
   }

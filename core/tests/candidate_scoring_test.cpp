@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/candidate_scoring.h"
+#include "pipeline/candidate_scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-MappingPipeline build(std::vector<PipelineEntry> entries) {
-  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings({}));
+PipelineState build(std::vector<PipelineEntry> entries) {
+  return build_pipeline_state(std::move(entries), *check_pipeline_settings({}));
 }
 
 double score_of(std::string_view a, std::string_view b) {
@@ -82,8 +82,7 @@ TEST(ScoreValueWithAliases, LogisticContextScores) {
 }
 
 TEST(ScoreCandidateValues, ExpandsCanonicalValuesAndFilters) {
-  const MappingPipeline pipeline =
-      build({{"Paris", {}}, {"PARIS", {}}, {"paris", {}}, {"Rome", {}}});
+  const PipelineState pipeline = build({{"Paris", {}}, {"PARIS", {}}, {"paris", {}}, {"Rome", {}}});
   const std::vector<Candidate> candidates = {
       {"paris", std::nullopt}, {"paris", "paree"}, {"unknown", std::nullopt}};
   const MappingWeights weights;
@@ -107,7 +106,7 @@ TEST(ScoreCandidateValues, ExpandsCanonicalValuesAndFilters) {
 }
 
 TEST(ScoreCandidateValues, GateRefusesWhatItShould) {
-  const MappingPipeline pipeline = build({{"Acme Widgets 2024", {}}});
+  const PipelineState pipeline = build({{"Acme Widgets 2024", {}}});
   const std::vector<Candidate> one = {{"acme widgets 2024", std::nullopt}};
   const MappingWeights weights;
   EXPECT_TRUE(score_candidate_values(pipeline, "acme widgets 2023", one, {.weights = weights},
@@ -134,7 +133,7 @@ TEST(CollectValueMatch, AgreesWithScoringThenTheGate) {
   };
   std::vector<PipelineEntry> entries;
   for (int i = 0; i < 80; ++i) entries.push_back({phrase(), {}});
-  const MappingPipeline pipeline = build(entries);
+  const PipelineState pipeline = build(entries);
   for (int q = 0; q < 200; ++q) {
     const std::string query = q % 5 == 0 ? "ibm" : phrase();
     const QueryScorer scorer(query, MappingWeights{}, nullptr);
@@ -166,7 +165,7 @@ TEST(CollectValueMatch, AgreesWithScoringThenTheGate) {
 }
 
 TEST(ScoreCandidateKeys, ComparesKeysAndSkipsThoseWithout) {
-  const MappingPipeline pipeline = build({{"Part AB-1234", {}}, {"Plain", {}}});
+  const PipelineState pipeline = build({{"Part AB-1234", {}}, {"Plain", {}}});
   const std::vector<Candidate> candidates = {
       {"part ab 1234", std::nullopt}, {"plain", std::nullopt}, {"part ab 1234", "ab 1234 part"}};
   const MappingWeights weights;
@@ -182,7 +181,7 @@ TEST(ScoreCandidateKeys, ComparesKeysAndSkipsThoseWithout) {
 }
 
 TEST(SortedValues, BytewiseWithoutRepeats) {
-  const MappingPipeline pipeline = build({{"b", {}}, {"a", {}}, {"A", {}}, {"b", {}}, {"ab", {}}});
+  const PipelineState pipeline = build({{"b", {}}, {"a", {}}, {"A", {}}, {"b", {}}, {"ab", {}}});
   EXPECT_EQ(sorted_values(pipeline), (Texts{"A", "a", "ab", "b"}));
 }
 

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/candidate.h"
+#include "pipeline/candidate.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,12 @@
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/qualifier.h"
-#include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/scoring/score.h"
+#include "pipeline/candidate_scoring.h"
+#include "pipeline/cascade.h"
 #include "pipeline/code_lookup.h"
 #include "pipeline/fuzzy_search.h"
 #include "pipeline/ranking.h"
@@ -47,9 +48,8 @@ void add_names(StageCandidates& s, const CanonicalTexts& names, double score,
   }
 }
 
-ResolveResponse reference_resolve(const MappingPipeline& p, std::string_view query,
-                                  std::size_t top_n, std::optional<double> min_raw_score,
-                                  const PriorContext* priors) {
+ResolveResponse reference_resolve(const PipelineState& p, std::string_view query, std::size_t top_n,
+                                  std::optional<double> min_raw_score, const PriorContext* priors) {
   if (p.index.bk_tree.empty()) return empty_response(query);
   const std::string f = fold(query);
   if (f.empty()) return empty_response(query);
@@ -194,7 +194,7 @@ TEST(CascadeReference, AgreesWithTheStepByStepCascade) {
     PipelineSettingsInput input;
     if (variant == 1) input.min_raw_score = 9.0;
     if (variant == 2) input.reject_numeric_mismatch = false;
-    MappingPipeline pipeline = build_mapping_pipeline(entries, *check_pipeline_settings(input));
+    PipelineState pipeline = build_pipeline_state(entries, *check_pipeline_settings(input));
     if (variant == 2) {
       pipeline.use_logistic = true;
       pipeline.include_explanations = true;
@@ -227,7 +227,7 @@ TEST(CascadeReference, OddTextsAgreeWithTheStepByStepCascade) {
     if (rng() % 3 == 0) aliases.push_back(text(5));
     entries.push_back({text(6), aliases});
   }
-  const MappingPipeline pipeline = build_mapping_pipeline(entries, *check_pipeline_settings({}));
+  const PipelineState pipeline = build_pipeline_state(entries, *check_pipeline_settings({}));
   for (int q = 0; q < 300; ++q) {
     const std::string query = q % 4 == 0 ? entries[rng() % entries.size()].value : text(6);
     for (std::size_t top_n : {std::size_t(0), std::size_t(3)}) {

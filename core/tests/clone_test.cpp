@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "korrimel/core/pipeline/resolve.h"
+#include "pipeline/cascade.h"
 #include "pipeline/variant_index.h"
 #include "pipeline_answers.h"
 
@@ -18,7 +19,7 @@ using testing::sample_pipeline;
 using testing::sample_queries;
 
 TEST(ClonePipeline, CopyEqualsItsSourceInEveryField) {
-  MappingPipeline source = sample_pipeline();
+  PipelineState source = sample_pipeline();
   source.weights.soundex = std::bit_cast<double>(std::uint64_t{0x7FF800000000BEEF});
   source.calibration.center = -0.0;
   source.use_logistic = true;
@@ -27,13 +28,13 @@ TEST(ClonePipeline, CopyEqualsItsSourceInEveryField) {
   source.index.mode = CandidateSourceMode::Intersection;
   source.query.max_edit_distance = 1;
   source.abstention.enabled = false;
-  const MappingPipeline copy = clone_mapping_pipeline(source);
+  const PipelineState copy = clone_mapping_pipeline(source);
   expect_same_pipeline(source, copy);
 }
 
 TEST(ClonePipeline, CopyAnswersLikeItsSourceAndBuildsItsOwnVariantIndex) {
-  const MappingPipeline source = sample_pipeline();
-  const MappingPipeline copy = clone_mapping_pipeline(source);
+  const PipelineState source = sample_pipeline();
+  const PipelineState copy = clone_mapping_pipeline(source);
   EXPECT_EQ(copy.variant_index.get(), nullptr);
   expect_same_answers(source, copy, sample_queries());
   // Both built their own index on the way, from the same content.
@@ -44,9 +45,9 @@ TEST(ClonePipeline, CopyAnswersLikeItsSourceAndBuildsItsOwnVariantIndex) {
 }
 
 TEST(ClonePipeline, CopyCarriesABuiltVariantIndex) {
-  const MappingPipeline source = sample_pipeline();
+  const PipelineState source = sample_pipeline();
   const VariantIndex& built = ensure_variant_index(source);
-  const MappingPipeline copy = clone_mapping_pipeline(source);
+  const PipelineState copy = clone_mapping_pipeline(source);
   ASSERT_NE(copy.variant_index.get(), nullptr);
   EXPECT_NE(copy.variant_index.get(), &built);
   EXPECT_EQ(*copy.variant_index.get(), built);
@@ -58,8 +59,8 @@ TEST(ClonePipeline, CopyCarriesABuiltVariantIndex) {
 }
 
 TEST(ClonePipeline, CopiesEvolveApart) {
-  MappingPipeline source = sample_pipeline();
-  MappingPipeline copy = clone_mapping_pipeline(source);
+  PipelineState source = sample_pipeline();
+  PipelineState copy = clone_mapping_pipeline(source);
   ensure_variant_index(source);
   EXPECT_EQ(copy.variant_index.get(), nullptr);
   copy.values.add(std::string((*copy.values.begin()).folded), "changed");
@@ -69,7 +70,7 @@ TEST(ClonePipeline, CopiesEvolveApart) {
     for (const std::string_view text : texts) EXPECT_NE(text, "changed");
   }
   // The source still answers as before.
-  const MappingPipeline fresh = sample_pipeline();
+  const PipelineState fresh = sample_pipeline();
   expect_same_answers(fresh, source, sample_queries());
 }
 

@@ -12,8 +12,8 @@ namespace {
 using Outcome = CodeTokenLookup::Outcome;
 using Candidates = std::vector<Candidate>;
 
-MappingPipeline build(std::vector<PipelineEntry> entries) {
-  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings({}));
+PipelineState build(std::vector<PipelineEntry> entries) {
+  return build_pipeline_state(std::move(entries), *check_pipeline_settings({}));
 }
 
 Candidate value_of(std::string value) { return Candidate{std::move(value), std::nullopt}; }
@@ -31,7 +31,7 @@ TEST(CandidateBudget, FourTimesTheLargestLimitAtLeast32) {
 
 class CodeLookup : public ::testing::Test {
  protected:
-  MappingPipeline pipeline = build(
+  PipelineState pipeline = build(
       {{"X a12b 2024", {}}, {"Y a12b", {}}, {"Z 0420", {"z alias 2024"}}, {"Part AB-1234", {}}});
   const VariantIndex& index = ensure_variant_index(pipeline);
 };
@@ -68,7 +68,7 @@ TEST(CodeLookupBudget, SharedCandidatesPastTheBudgetAreRefusedWhole) {
   for (int count : {32, 33}) {
     std::vector<PipelineEntry> entries;
     for (int i = 0; i < count; ++i) entries.push_back({"firm " + std::to_string(i) + " 2024", {}});
-    const MappingPipeline pipeline = build(std::move(entries));
+    const PipelineState pipeline = build(std::move(entries));
     const VariantIndex& index = ensure_variant_index(pipeline);
     const CodeTokenLookup lookup = lookup_code_tokens(index, "2024", 32, false);
     EXPECT_EQ(lookup.outcome, count == 32 ? Outcome::Found : Outcome::OverBudget);

@@ -9,6 +9,7 @@
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
 #include "pipeline/clone.h"
+#include "pipeline/index_memory.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {
@@ -66,7 +67,7 @@ class SpareRoom {
     texts(index.terms, what + " terms");
   }
 
-  void pipeline(const MappingPipeline& p) {
+  void pipeline(const PipelineState& p) {
     const CompositeIndex& x = p.index;
     bk_tree(x.bk_tree, "bk-tree");
     trigram(x.trigram, "trigram");
@@ -111,7 +112,7 @@ std::vector<PipelineEntry> grown_entries() {
 }
 
 TEST(Compact, BuiltPipelineHoldsNoSpareRoom) {
-  MappingPipeline pipeline = build_mapping_pipeline(grown_entries(), PipelineSettings{});
+  PipelineState pipeline = build_pipeline_state(grown_entries(), PipelineSettings{});
   ASSERT_GT(pipeline.index.trigram.postings.size(), 13u);  // past the smallest bucket counts
   SpareRoom room;
   room.pipeline(pipeline);
@@ -119,8 +120,8 @@ TEST(Compact, BuiltPipelineHoldsNoSpareRoom) {
 }
 
 TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
-  MappingPipeline built = testing::sample_pipeline();
-  MappingPipeline grown = clone_mapping_pipeline(built);
+  PipelineState built = testing::sample_pipeline();
+  PipelineState grown = clone_mapping_pipeline(built);
   // Spare room as a build leaves it; the larger bucket arrays also change the iteration order.
   grown.index.bk_tree.nodes.reserve(64);
   // Trees filled again hold their children in stretches with room, as a build leaves them.
@@ -158,7 +159,7 @@ TEST(Compact, PipelineReadFromSnapshotHoldsNoSpareRoom) {
   auto read = decode_pipeline_snapshot(*bytes);
   ASSERT_TRUE(read.has_value());
   SpareRoom room;
-  room.pipeline(read->pipeline);
+  room.pipeline(read->pipeline.state());
   EXPECT_EQ(room.found, std::set<std::string>{});
   EXPECT_EQ(estimate_pipeline_memory(read->pipeline), estimate_pipeline_memory(record.pipeline));
 }

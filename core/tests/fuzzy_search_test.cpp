@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/index/alias_index.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/phonetic_index.h"
+#include "index/alias_index.h"
+#include "index/initialism_index.h"
+#include "index/phonetic_index.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 namespace {
 
-MappingPipeline build(std::vector<PipelineEntry> entries) {
-  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings({}));
+PipelineState build(std::vector<PipelineEntry> entries) {
+  return build_pipeline_state(std::move(entries), *check_pipeline_settings({}));
 }
 
-std::vector<FuzzyCandidate> search(const MappingPipeline& pipeline, std::string_view query,
+std::vector<FuzzyCandidate> search(const PipelineState& pipeline, std::string_view query,
                                    std::uint64_t max_candidates = 100) {
   QueryParams params = pipeline.query;
   params.max_candidates = max_candidates;
@@ -67,7 +67,7 @@ TEST(SearchCandidates, BestAliasPrefersTheInitialismThenSimilarityThenFirstText)
 }
 
 TEST(SearchCandidates, ExactTermBeforeExactAliasBeforeOtherHits) {
-  const MappingPipeline pipeline = build({{"Alphas", {}}, {"Beta", {"alpha"}}, {"Alpha", {}}});
+  const PipelineState pipeline = build({{"Alphas", {}}, {"Beta", {"alpha"}}, {"Alpha", {}}});
   const auto found = search(pipeline, "alpha");
   ASSERT_GE(found.size(), 3u);
   EXPECT_EQ(ids_of(found), (std::vector<std::uint32_t>{2, 1, 0}));
@@ -80,7 +80,7 @@ TEST(SearchCandidates, IndistinguishableCandidatesComeByValueId) {
 }
 
 TEST(SearchCandidates, SourceModesKeepAliasHits) {
-  MappingPipeline pipeline = build({{"Paris 7777", {}}, {"Other", {"7777"}}});
+  PipelineState pipeline = build({{"Paris 7777", {}}, {"Other", {"7777"}}});
   EXPECT_EQ(ids_of(search(pipeline, "7777")), (std::vector<std::uint32_t>{1, 0}));
   pipeline.index.mode = CandidateSourceMode::Intersection;
   EXPECT_EQ(ids_of(search(pipeline, "7777")), (std::vector<std::uint32_t>{1}));
@@ -89,7 +89,7 @@ TEST(SearchCandidates, SourceModesKeepAliasHits) {
 }
 
 TEST(SearchCandidates, AliasOfAnUnknownValueIdYieldsNothing) {
-  MappingPipeline pipeline = build({{"Other", {"7777"}}});
+  PipelineState pipeline = build({{"Other", {"7777"}}});
   pipeline.index.aliases.value_ids[0] = 5;
   EXPECT_TRUE(search(pipeline, "7777").empty());
 }
@@ -99,7 +99,7 @@ TEST(SearchCandidates, CutEqualsThePrefixOfTheFullOrder) {
   for (int i = 0; i < 300; ++i) {
     entries.push_back({"harbor " + std::to_string(i % 37) + " trading " + std::to_string(i), {}});
   }
-  const MappingPipeline pipeline = build(std::move(entries));
+  const PipelineState pipeline = build(std::move(entries));
   const auto all = search(pipeline, "harbor trading", 1000);
   ASSERT_GT(all.size(), 40u);
   const auto first = search(pipeline, "harbor trading", 40);
@@ -118,9 +118,9 @@ TEST(SearchCandidates, SameCandidatesWithoutDerivedShapes) {
     if (i % 7 == 0) aliases.push_back(std::string(words[(i + 3) % 8]) + " " + words[i % 5]);
     entries.push_back({value, aliases});
   }
-  const MappingPipeline shaped = build(entries);
+  const PipelineState shaped = build(entries);
   ASSERT_EQ(shaped.index.bk_tree.shapes.size(), shaped.index.bk_tree.nodes.size());
-  MappingPipeline bare = build(entries);
+  PipelineState bare = build(entries);
   bare.index.bk_tree.shapes.clear();
   bare.index.aliases.bk_tree.shapes.clear();
   for (const char* query : {"harbor inc", "harbour trading", "cafe nordic", "global co 3",
@@ -234,7 +234,7 @@ TEST(SearchCandidates, AgreesWithTheStepByStepSearch) {
     if (rng() % 4 == 0) aliases.push_back(word() + " " + word());
     entries.push_back({value, aliases});
   }
-  MappingPipeline pipeline = build(entries);
+  PipelineState pipeline = build(entries);
   std::vector<std::string> queries = {"group", "inc", "kalo", "x"};
   for (int q = 0; q < 40; ++q) {
     std::string text = entries[rng() % entries.size()].value;

@@ -1,4 +1,4 @@
-#include "korrimel/core/index/initialism_index.h"
+#include "index/initialism_index.h"
 
 #include <gtest/gtest.h>
 

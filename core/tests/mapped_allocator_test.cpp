@@ -1,4 +1,4 @@
-#include "korrimel/core/memory/mapped_allocator.h"
+#include "memory/mapped_allocator.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "korrimel/core/pipeline/resolve.h"
+#include "pipeline/cascade.h"
+#include "pipeline/index_memory.h"
 #include "pipeline/variant_index.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {
 namespace {
 
-MappingPipeline empty_pipeline() { return build_mapping_pipeline({}, PipelineSettings{}); }
+PipelineState empty_pipeline() { return build_pipeline_state({}, PipelineSettings{}); }
 
 // A heap block as the allocator lays it out: request plus an 8-byte header, rounded up to 16, at
 // least 32.
@@ -27,9 +29,9 @@ std::uint64_t buckets(const Map& map) {
 }
 
 TEST(MemoryEstimate, EmptyPipelineFigures) {
-  MappingPipeline pipeline = empty_pipeline();
+  PipelineState pipeline = empty_pipeline();
   EXPECT_EQ(estimate_pipeline_memory(pipeline), 1529u);
-  EXPECT_EQ(estimate_pipeline_memory(MappingPipeline{}), 1529u);
+  EXPECT_EQ(estimate_pipeline_memory(PipelineState{}), 1529u);
   EXPECT_EQ(composite_index_memory_bytes(pipeline.index), 225u + 408u + 624u);
   EXPECT_EQ(term_map_memory_bytes(pipeline.index.phonetic), 408u);
   EXPECT_EQ(alias_index_memory_bytes(pipeline.index.aliases), 624u);
@@ -41,8 +43,8 @@ TEST(MemoryEstimate, EmptyPipelineFigures) {
 // Each case adds containers of known room to an empty pipeline and names the bytes they add.
 struct PartCase {
   const char* name;
-  void (*add)(MappingPipeline&);
-  std::uint64_t (*expected)(const MappingPipeline&);
+  void (*add)(PipelineState&);
+  std::uint64_t (*expected)(const PipelineState&);
 };
 
 std::string heap_text(std::size_t n) { return std::string(n, 'x'); }  // capacity n past 15
@@ -52,7 +54,7 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
   // takes 80, one of a trigram to a list (8 + 32 + 8 = 48) takes 64.
   const PartCase cases[] = {
       {"bk-tree nodes, terms, children and shapes",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.bk_tree.nodes.reserve(2);
          p.index.bk_tree.nodes.push_back({.value_id = 0, .first_child = 0, .child_count = 1});
          p.index.bk_tree.nodes.push_back({.value_id = 1});
@@ -63,12 +65,12 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.bk_tree.children.push_back({2, 1});
          p.index.bk_tree.shapes.resize(2);
        },
-       [](const MappingPipeline&) -> std::uint64_t {
+       [](const PipelineState&) -> std::uint64_t {
          // One array of children for all nodes, counted with its room.
          return block(12 * 2) + block(32 * 2) + block(41) + block(8 * 3) + block(16 * 2);
        }},
       {"trigram terms, counts and postings",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.trigram.terms.reserve(3);
          p.index.trigram.terms.push_back("ab");
          p.index.trigram.counts.reserve(5);
@@ -76,51 +78,51 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.trigram.postings[7].reserve(6);
          p.index.trigram.postings[7].push_back(0);
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
+       [](const PipelineState& p) -> std::uint64_t {
          return block(32 * 3) + block(8 * 5) + buckets(p.index.trigram.postings) + 64 +
                 block(4 * 6);
        }},
       {"trigram bitmaps",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.aliases.trigram.bitmaps.lists[7].reserve(3);
          p.index.aliases.trigram.bitmaps.lists[7].push_back(1);
          p.index.aliases.trigram.bitmaps.small_counts.reserve(5);
          p.index.aliases.trigram.bitmaps.small_counts.push_back(4);
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
+       [](const PipelineState& p) -> std::uint64_t {
          return buckets(p.index.aliases.trigram.bitmaps.lists) + 64 + block(8 * 3) + block(5);
        }},
       {"phonetic code maps",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.phonetic.soundex = TermIdMap{{heap_text(20), {0, 1}}};
          p.index.phonetic.metaphone_alternate = TermIdMap{{"K", {0}}};
          p.index.phonetic.soundex.pack();
          p.index.phonetic.metaphone_alternate.pack();
        },
-       [](const MappingPipeline&) -> std::uint64_t {
+       [](const PipelineState&) -> std::uint64_t {
          // Packed: the key bytes (a short one in the string object), the key ends, a table of
          // eight slots, the id ends and the ids.
          return block(21) + block(4) + block(4 * 8) + block(4) + block(4 * 2) +  //
                 block(4) + block(4 * 8) + block(4) + block(4);
        }},
       {"a map of texts to ids while it is filled",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.phonetic.soundex.append("K", 3);
          p.index.phonetic.soundex.append("K", 4);
        },
-       [](const MappingPipeline&) -> std::uint64_t {
+       [](const PipelineState&) -> std::uint64_t {
          // Until the map is packed each key has a stretch (three words) of one array, here of
          // three ids: the first list moved once.
          return block(4) + block(4 * 8) + block(12) + block(4 * 3);
        }},
       {"initialism terms",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.initialism.terms.reserve(4);
          p.index.initialism.terms.push_back(heap_text(16));
        },
-       [](const MappingPipeline&) -> std::uint64_t { return block(32 * 4) + block(17); }},
+       [](const PipelineState&) -> std::uint64_t { return block(32 * 4) + block(17); }},
       {"alias lists",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.aliases.value_ids.reserve(10);
          p.index.aliases.value_ids.push_back(0);
          p.index.aliases.terms.reserve(1);
@@ -131,12 +133,12 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.aliases.bk_tree.nodes.push_back({.value_id = 0});
          p.index.aliases.bk_tree.terms.push_back("nyc");
        },
-       [](const MappingPipeline&) -> std::uint64_t {
+       [](const PipelineState&) -> std::uint64_t {
          return block(4 * 10) + block(32) + block(19) + block(19) + block(4) + block(4 * 8) +
                 block(4) + block(4) + block(12) + block(32);
        }},
       {"empty containers, whatever they reserved",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.index.bk_tree.nodes.reserve(8);
          p.index.trigram.counts.reserve(8);
          p.index.trigram.postings.reserve(64);
@@ -145,25 +147,25 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          emptied.clear();
          p.index.phonetic.terms.push_back(std::move(emptied));
        },
-       [](const MappingPipeline& p) -> std::uint64_t {
+       [](const PipelineState& p) -> std::uint64_t {
          return block(32 * p.index.phonetic.terms.capacity());
        }},
       {"values map",
-       [](MappingPipeline& p) {
+       [](PipelineState& p) {
          p.values.add("k", heap_text(30));
          p.values.pack();
        },
-       [](const MappingPipeline&) -> std::uint64_t {
+       [](const PipelineState&) -> std::uint64_t {
          // Its key's end, table, list end and list; the text and the text's end.
          return block(4) + block(4 * 8) + block(4) + block(4) + block(31) + block(4);
        }},
       {"build-time chain shortcut of a tree not yet compacted",
-       [](MappingPipeline& p) { p.index.bk_tree.chain_tails.set(5, 0); },
-       [](const MappingPipeline&) -> std::uint64_t { return block(16 * 16); }},
+       [](PipelineState& p) { p.index.bk_tree.chain_tails.set(5, 0); },
+       [](const PipelineState&) -> std::uint64_t { return block(16 * 16); }},
   };
   for (const PartCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MappingPipeline pipeline = empty_pipeline();
+    PipelineState pipeline = empty_pipeline();
     c.add(pipeline);
     EXPECT_EQ(estimate_pipeline_memory(pipeline), 1529 + c.expected(pipeline));
   }
@@ -172,7 +174,7 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
 // A map counts its bucket array and one node block per entry, read off the map both while it grows
 // by inserts and after it was cut to its fewest buckets.
 TEST(MemoryEstimate, MapCountsItsBucketsAndNodes) {
-  MappingPipeline pipeline = empty_pipeline();
+  PipelineState pipeline = empty_pipeline();
   auto& map = pipeline.index.trigram.postings;
   for (std::uint32_t i = 0; i < 300; ++i) {
     map.emplace(i, std::vector<std::uint32_t>{});
@@ -193,27 +195,27 @@ TEST(MemoryEstimate, SharedTextListCountsOnce) {
     for (const std::string& text : texts) sum += text.size() > 15 ? block(text.capacity() + 1) : 0;
     return sum;
   };
-  const MappingPipeline shared = testing::sample_pipeline();
+  const PipelineState shared = testing::sample_pipeline();
   ASSERT_TRUE(shared.index.initialism.terms.shares_with(shared.index.trigram.terms));
   ASSERT_TRUE(shared.index.aliases.initialism.terms.shares_with(shared.index.aliases.terms));
   ASSERT_TRUE(shared.index.bk_tree.terms.shares_with(shared.index.trigram.terms));
   ASSERT_TRUE(shared.index.aliases.bk_tree.terms.shares_with(shared.index.aliases.terms));
   struct Case {
     const char* name;
-    TermTexts& (*texts)(MappingPipeline&);
+    TermTexts& (*texts)(PipelineState&);
   };
   const Case cases[] = {
       {"value texts, initialism",
-       [](MappingPipeline& p) -> TermTexts& { return p.index.initialism.terms; }},
+       [](PipelineState& p) -> TermTexts& { return p.index.initialism.terms; }},
       {"value texts, bk-tree",
-       [](MappingPipeline& p) -> TermTexts& { return p.index.bk_tree.terms; }},
+       [](PipelineState& p) -> TermTexts& { return p.index.bk_tree.terms; }},
       {"alias texts, initialism",
-       [](MappingPipeline& p) -> TermTexts& { return p.index.aliases.initialism.terms; }},
+       [](PipelineState& p) -> TermTexts& { return p.index.aliases.initialism.terms; }},
       {"alias texts, bk-tree",
-       [](MappingPipeline& p) -> TermTexts& { return p.index.aliases.bk_tree.terms; }},
+       [](PipelineState& p) -> TermTexts& { return p.index.aliases.bk_tree.terms; }},
   };
   for (const Case& c : cases) {
-    MappingPipeline own = testing::sample_pipeline();
+    PipelineState own = testing::sample_pipeline();
     TermTexts& texts = c.texts(own);
     texts.edit();  // a copy of its own, sized exactly
     SCOPED_TRACE(c.name);
@@ -222,7 +224,7 @@ TEST(MemoryEstimate, SharedTextListCountsOnce) {
 }
 
 TEST(MemoryEstimate, VariantIndexCountsOnceBuilt) {
-  MappingPipeline pipeline = testing::sample_pipeline();
+  PipelineState pipeline = testing::sample_pipeline();
   const std::uint64_t before = estimate_pipeline_memory(pipeline);
   EXPECT_EQ(estimate_pipeline_memory(pipeline), before);
   EXPECT_EQ(pipeline.variant_index.get(), nullptr);

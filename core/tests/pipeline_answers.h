@@ -12,19 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/core/index/alias_index.h"
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/phonetic_index.h"
-#include "korrimel/core/index/trigram.h"
-#include "korrimel/core/pipeline/pipeline.h"
+#include "index/alias_index.h"
+#include "index/bk_tree.h"
+#include "index/initialism_index.h"
+#include "index/phonetic_index.h"
+#include "index/trigram.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "pipeline/cascade.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core::testing {
 
 // Values that fill every index: repeats, texts folding alike, initialisms, codes, non-ASCII,
 // aliases (one folding to nothing, one equal to its value).
-inline MappingPipeline sample_pipeline() {
+inline PipelineState sample_pipeline() {
   std::vector<PipelineEntry> entries = {
       {"Green Valley Farms", {"GVF", "Green Valley"}},
       {"New York", {"NYC", "Big Apple", "new york"}},
@@ -41,7 +42,7 @@ inline MappingPipeline sample_pipeline() {
   };
   PipelineSettings settings;
   settings.min_raw_score = 0.05;
-  return build_mapping_pipeline(std::move(entries), settings);
+  return build_pipeline_state(std::move(entries), settings);
 }
 
 inline const std::vector<std::string>& sample_queries() {
@@ -112,7 +113,7 @@ inline void expect_same_initialism(const InitialismIndex& a, const InitialismInd
 }
 
 // Every stored part and setting, floating-point values bit for bit.
-inline void expect_same_pipeline(const MappingPipeline& a, const MappingPipeline& b) {
+inline void expect_same_pipeline(const PipelineState& a, const PipelineState& b) {
   EXPECT_TRUE(a.index.bk_tree == b.index.bk_tree) << "bk-tree";
   expect_same_trigram(a.index.trigram, b.index.trigram);
   EXPECT_EQ(a.index.phonetic.terms, b.index.phonetic.terms);
@@ -153,7 +154,7 @@ inline void expect_same_pipeline(const MappingPipeline& a, const MappingPipeline
 }
 
 // The answers of both pipelines to every query: each query entry, and each index search alone.
-inline void expect_same_answers(const MappingPipeline& a, const MappingPipeline& b,
+inline void expect_same_answers(const PipelineState& a, const PipelineState& b,
                                 const std::vector<std::string>& queries) {
   for (const std::string& q : queries) {
     SCOPED_TRACE("query '" + q + "'");

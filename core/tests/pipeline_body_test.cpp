@@ -26,14 +26,14 @@ constexpr std::size_t USE_LOGISTIC_AT = 276;
 constexpr std::size_t MIN_RAW_SCORE_TAG_AT = 318;
 constexpr std::size_t ABSTENTION_AT = 319;
 
-std::string encode(const MappingPipeline& pipeline) {
+std::string encode(const PipelineState& pipeline) {
   ByteWriter writer(pipeline_body_encoded_size(pipeline));
   encode_pipeline_body(pipeline, writer);
   EXPECT_EQ(writer.size(), pipeline_body_encoded_size(pipeline));
   return writer.take();
 }
 
-CoreResult<MappingPipeline> decode(std::string_view bytes) {
+CoreResult<PipelineState> decode(std::string_view bytes) {
   ByteReader reader(bytes);
   return decode_pipeline_body(reader);
 }
@@ -44,12 +44,12 @@ std::string le64(std::uint64_t v) {
   return writer.take();
 }
 
-std::string error_text(const CoreResult<MappingPipeline>& result) {
+std::string error_text(const CoreResult<PipelineState>& result) {
   return result ? std::string("(read)") : result.error().message();
 }
 
 TEST(PipelineBody, EmptyPipelineIs330BytesOr338WithMinimum) {
-  MappingPipeline empty = build_mapping_pipeline({}, PipelineSettings{});
+  PipelineState empty = build_pipeline_state({}, PipelineSettings{});
   const std::string bytes = encode(empty);
   ASSERT_EQ(bytes.size(), 330u);
   EXPECT_EQ(bytes.substr(0, COMPOSITE_MODE_AT), std::string(COMPOSITE_MODE_AT, '\0'));
@@ -67,7 +67,7 @@ TEST(PipelineBody, EmptyPipelineIs330BytesOr338WithMinimum) {
 }
 
 TEST(PipelineBody, RoundTripKeepsEveryPartAndAnswer) {
-  const MappingPipeline source = sample_pipeline();
+  const PipelineState source = sample_pipeline();
   const std::string bytes = encode(source);
   // Bytes behind the body are not the reader's: it stops right after the last element.
   const std::string padded = bytes + "trailing bytes";
@@ -86,7 +86,7 @@ TEST(PipelineBody, SettingsKeepTheirBitPatterns) {
   const double nan_payload = std::bit_cast<double>(std::uint64_t{0x7FF4000000000ABC});
   const double negative_nan = std::bit_cast<double>(std::uint64_t{0xFFF8000000000001});
   const double inf = std::numeric_limits<double>::infinity();
-  MappingPipeline source = sample_pipeline();
+  PipelineState source = sample_pipeline();
   source.weights.exact = nan_payload;
   source.weights.levenshtein = -0.0;
   source.weights.multi_bonus = -inf;
@@ -106,7 +106,7 @@ TEST(PipelineBody, SettingsKeepTheirBitPatterns) {
 }
 
 TEST(PipelineBody, RepeatedKeysKeepTheLaterEntry) {
-  MappingPipeline empty = build_mapping_pipeline({}, PipelineSettings{});
+  PipelineState empty = build_pipeline_state({}, PipelineSettings{});
   const std::string bytes = encode(empty);
   // values: "x" -> ["A"], then "x" -> ["B"].
   ByteWriter values;
@@ -129,7 +129,7 @@ TEST(PipelineBody, RepeatedChildDistanceKeepsTheLaterPosition) {
   // first place in the list and its last child position.
   for (std::uint32_t listed : {4u, 40u}) {
     SCOPED_TRACE(listed);
-    MappingPipeline pipeline = build_mapping_pipeline({}, PipelineSettings{});
+    PipelineState pipeline = build_pipeline_state({}, PipelineSettings{});
     BkTree& tree = pipeline.index.bk_tree;
     BkTree expected;
     for (std::uint32_t i = 0; i <= listed; ++i) {
@@ -155,8 +155,8 @@ TEST(PipelineBody, RepeatedChildDistanceKeepsTheLaterPosition) {
 }
 
 TEST(PipelineBody, TrigramCountsAreDerivedAgain) {
-  const MappingPipeline source = sample_pipeline();
-  MappingPipeline stripped = sample_pipeline();
+  const PipelineState source = sample_pipeline();
+  PipelineState stripped = sample_pipeline();
   stripped.index.trigram.counts.clear();
   stripped.index.aliases.trigram.counts.clear();
   auto read = decode(encode(stripped));
@@ -173,7 +173,7 @@ TEST(PipelineBody, DerivedPartsOfManyTermsMatchTheBuild) {
     std::string value = "Firm " + std::to_string(i * 7919 % 100003) + " Ltd";
     entries.push_back({value, {"alias " + std::to_string(i) + (i % 2 == 0 ? " abc" : "")}});
   }
-  const MappingPipeline source = build_mapping_pipeline(std::move(entries), PipelineSettings{});
+  const PipelineState source = build_pipeline_state(std::move(entries), PipelineSettings{});
   ASSERT_GT(source.index.aliases.trigram.terms.size(), 2 * 4096u);
   auto read = decode(encode(source));
   ASSERT_TRUE(read) << read.error().message();
@@ -196,12 +196,12 @@ TEST(PipelineBody, TrigramBitmapsAreDerivedAgain) {
     for (const char* value : {"North Bay", "North Point", "Northfield", "Norton", "Nordby"}) {
       entries.push_back({value, {std::string("Nor ") + value}});
     }
-    return build_mapping_pipeline(std::move(entries), PipelineSettings{});
+    return build_pipeline_state(std::move(entries), PipelineSettings{});
   };
-  const MappingPipeline source = build();
+  const PipelineState source = build();
   ASSERT_FALSE(source.index.trigram.bitmaps.lists.empty());
   ASSERT_FALSE(source.index.aliases.trigram.bitmaps.lists.empty());
-  MappingPipeline stripped = build();
+  PipelineState stripped = build();
   stripped.index.trigram.bitmaps = {};
   stripped.index.aliases.trigram.bitmaps = {};
   const std::string bytes = encode(stripped);
@@ -218,8 +218,8 @@ TEST(PipelineBody, TrigramBitmapsAreDerivedAgain) {
 }
 
 TEST(PipelineBody, BkTreeSearchShapesAreDerivedAgain) {
-  const MappingPipeline source = sample_pipeline();
-  MappingPipeline stripped = sample_pipeline();
+  const PipelineState source = sample_pipeline();
+  PipelineState stripped = sample_pipeline();
   stripped.index.bk_tree.shapes.clear();
   stripped.index.aliases.bk_tree.shapes.clear();
   auto read = decode(encode(stripped));
@@ -275,7 +275,7 @@ TEST(PipelineBody, DamagedBytesFailWithTheirTexts) {
        "serialization error: string is not valid utf8: incomplete utf-8 byte sequence from index "
        "2"},
   };
-  const std::string empty = encode(build_mapping_pipeline({}, PipelineSettings{}));
+  const std::string empty = encode(build_pipeline_state({}, PipelineSettings{}));
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::string bytes = empty.substr(0, c.at) + c.replacement;
@@ -286,39 +286,37 @@ TEST(PipelineBody, DamagedBytesFailWithTheirTexts) {
 
 struct StructureCase {
   const char* name;
-  void (*damage)(MappingPipeline&);
+  void (*damage)(PipelineState&);
   const char* error;
 };
 
 TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
   const StructureCase cases[] = {
       {"child past the node count",
-       [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 1, 9, 40); },
+       [](PipelineState& p) { bk_tree_link(p.index.bk_tree, 1, 9, 40); },
        "serialization error: bk-tree child position 40 of node 1 is not below the node count 11"},
-      {"child before its parent",
-       [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 3, 9, 2); },
+      {"child before its parent", [](PipelineState& p) { bk_tree_link(p.index.bk_tree, 3, 9, 2); },
        "serialization error: bk-tree child position 2 of node 3 is not after its parent (node "
        "count 11)"},
-      {"node its own child", [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 4, 9, 4); },
+      {"node its own child", [](PipelineState& p) { bk_tree_link(p.index.bk_tree, 4, 9, 4); },
        "serialization error: bk-tree child position 4 of node 4 is not after its parent (node "
        "count 11)"},
-      {"node with two parents",
-       [](MappingPipeline& p) { bk_tree_link(p.index.bk_tree, 0, 99, 10); },
+      {"node with two parents", [](PipelineState& p) { bk_tree_link(p.index.bk_tree, 0, 99, 10); },
        "serialization error: bk-tree node 10 has more than one parent (node count 11)"},
       {"trigram posting past the terms",
-       [](MappingPipeline& p) { p.index.trigram.postings.begin()->second.push_back(11); },
+       [](PipelineState& p) { p.index.trigram.postings.begin()->second.push_back(11); },
        "serialization error: trigram index posting id 11 is not below the term count 11"},
       {"alias bk-tree child past the node count",
-       [](MappingPipeline& p) { bk_tree_link(p.index.aliases.bk_tree, 0, 77, 16); },
+       [](PipelineState& p) { bk_tree_link(p.index.aliases.bk_tree, 0, 77, 16); },
        "serialization error: alias bk-tree child position 16 of node 0 is not below the node "
        "count 15"},
       {"alias trigram posting past the terms",
-       [](MappingPipeline& p) { p.index.aliases.trigram.postings.begin()->second.push_back(4000); },
+       [](PipelineState& p) { p.index.aliases.trigram.postings.begin()->second.push_back(4000); },
        "serialization error: alias trigram index posting id 4000 is not below the term count 15"},
   };
   for (const StructureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MappingPipeline pipeline = sample_pipeline();
+    PipelineState pipeline = sample_pipeline();
     ASSERT_EQ(pipeline.value_count(), 11u);
     ASSERT_EQ(pipeline.index.aliases.terms.size(), 15u);
     c.damage(pipeline);
@@ -345,7 +343,7 @@ TEST(PipelineBody, ChildPositionPastThirtyTwoBitsFailsToLoadNamedAsStored) {
   };
   for (const WideCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MappingPipeline pipeline = sample_pipeline();
+    PipelineState pipeline = sample_pipeline();
     BkTree& tree = pipeline.index.bk_tree;
     // Node 1 gets two children under one distance, the marked one first when it is replaced.
     // The later one is then the largest 32-bit position, which is held as it is.
@@ -377,7 +375,7 @@ TEST(PipelineBody, ChildPositionPastThirtyTwoBitsFailsToLoadNamedAsStored) {
 }
 
 TEST(PipelineBody, IdsThatQueriesSkipStayLoadable) {
-  MappingPipeline pipeline = sample_pipeline();
+  PipelineState pipeline = sample_pipeline();
   pipeline.index.aliases.value_ids[0] = 1000;
   for (TermIdMap* map : {&pipeline.index.phonetic.soundex, &pipeline.index.initialism.variants,
                          &pipeline.index.aliases.exact}) {

@@ -27,7 +27,7 @@ MappingPipelineSnapshot catalog_record() {
   MappingPipelineSnapshot record;
   record.table = "cities";
   record.field = "name";
-  record.pipeline = sample_pipeline();
+  record.pipeline = MappingPipeline(sample_pipeline());
   record.value_count = record.pipeline.value_count();
   record.priors = {{"New York", 0.75, 1990, std::nullopt},
                    {"Köln", std::bit_cast<double>(std::uint64_t{0x7FF8000000000042}), std::nullopt,
@@ -86,8 +86,8 @@ TEST(PipelineSnapshot, RoundTripKeepsEveryElement) {
     EXPECT_EQ(read->value_count, 11u);
     expect_same_priors(record.priors, read->priors);
     EXPECT_EQ(read->alias_evidence, record.alias_evidence);
-    expect_same_pipeline(record.pipeline, read->pipeline);
-    expect_same_answers(record.pipeline, read->pipeline, sample_queries());
+    expect_same_pipeline(record.pipeline.state(), read->pipeline.state());
+    expect_same_answers(record.pipeline.state(), read->pipeline.state(), sample_queries());
   }
 }
 
@@ -116,7 +116,7 @@ TEST(PipelineSnapshot, Version1RecordStaysVersion1) {
   EXPECT_TRUE(read->priors.empty());
   EXPECT_TRUE(read->alias_evidence.empty());
   EXPECT_EQ(read->table, "cities");
-  expect_same_pipeline(record.pipeline, read->pipeline);
+  expect_same_pipeline(record.pipeline.state(), read->pipeline.state());
 
   // Read, written back and read again: still version 1 with nothing behind the pipeline.
   const std::string rewritten = encode(*read);
@@ -157,12 +157,12 @@ TEST(PipelineSnapshot, Version2WithoutUsableAliasEvidenceReadsWithNone) {
     EXPECT_EQ(read->version, 2u);
     EXPECT_TRUE(read->alias_evidence.empty());
     expect_same_priors(record.priors, read->priors);
-    expect_same_pipeline(record.pipeline, read->pipeline);
+    expect_same_pipeline(record.pipeline.state(), read->pipeline.state());
   }
 }
 
 TEST(PipelineSnapshot, BareFormIsTheBodyAlone) {
-  const MappingPipeline pipeline = sample_pipeline();
+  const PipelineState pipeline = sample_pipeline();
   auto bare = encode_bare_snapshot(pipeline);
   ASSERT_TRUE(bare);
   ASSERT_EQ(bare->size(), pipeline_body_encoded_size(pipeline));
@@ -176,7 +176,7 @@ TEST(PipelineSnapshot, BareFormIsTheBodyAlone) {
   expect_same_answers(pipeline, *read, sample_queries());
 
   // Without entries it starts with four zero bytes, which the versioned reader refuses.
-  auto empty = encode_bare_snapshot(build_mapping_pipeline({}, PipelineSettings{}));
+  auto empty = encode_bare_snapshot(build_pipeline_state({}, PipelineSettings{}));
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->size(), 330u);
   EXPECT_EQ(error_text(*empty), "pipeline error: unsupported mapping pipeline snapshot version 0");
@@ -227,18 +227,18 @@ std::vector<typename Map::key_type> keys_in_iteration_order(const Map& map) {
   return keys;
 }
 
-std::string body_bytes(const MappingPipeline& pipeline) {
+std::string body_bytes(const PipelineState& pipeline) {
   ByteWriter writer(pipeline_body_encoded_size(pipeline));
   encode_pipeline_body(pipeline, writer);
   return writer.take();
 }
 
 TEST(PipelineSnapshot, EqualPipelinesGiveEqualBytesWhateverTheirMapOrder) {
-  const MappingPipeline pipeline = sample_pipeline();
+  const PipelineState pipeline = sample_pipeline();
   const std::string bytes = body_bytes(pipeline);
   int reordered_runs = 0;
   for (std::size_t room : {1, 5, 40, 300, 2000}) {
-    MappingPipeline reordered = sample_pipeline();
+    PipelineState reordered = sample_pipeline();
     CompositeIndex& index = reordered.index;
     refill_in_another_order(reordered.values, room);
     for (TermIdMap* map : {&index.phonetic.metaphone_primary, &index.phonetic.metaphone_alternate,
@@ -376,7 +376,7 @@ TEST(PipelineSnapshot, DamagedBodyFailsWhereTheRetryFails) {
   std::string bytes = encode(record);
   // Header: version 4, table 1 + 8 + 6, field 1 + 8 + 4, value count 8. From the body's end:
   // abstention 11, min_raw_score 9, include_explanations 1, calibration 40, then use_logistic.
-  const std::size_t body_end = 40 + pipeline_body_encoded_size(record.pipeline);
+  const std::size_t body_end = 40 + pipeline_body_encoded_size(record.pipeline.state());
   ASSERT_EQ(bytes[body_end - 62], '\0');
   bytes[body_end - 62] = '\5';
   EXPECT_EQ(error_text(bytes),

@@ -8,15 +8,18 @@
 
 #include "korrimel/core/parallel/worker_pool.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
+#include "pipeline/cascade.h"
 #include "pipeline/pipeline_build.h"
+#include "pipeline/pipeline_state.h"
+#include "snapshot/pipeline_body.h"
 
 namespace korrimel::core {
 namespace {
 
 using Texts = std::vector<std::string>;
 
-MappingPipeline build(std::vector<PipelineEntry> entries) {
-  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings({}));
+PipelineState build(std::vector<PipelineEntry> entries) {
+  return build_pipeline_state(std::move(entries), *check_pipeline_settings({}));
 }
 
 TEST(MappingPipeline, BuildersDefaults) {
@@ -25,7 +28,7 @@ TEST(MappingPipeline, BuildersDefaults) {
   input.min_raw_score = 0.25;
   input.reject_numeric_mismatch = false;
   const PipelineSettings settings = *check_pipeline_settings(input);
-  const MappingPipeline pipeline = build_mapping_pipeline({{"Paris", {}}}, settings);
+  const PipelineState pipeline = build_pipeline_state({{"Paris", {}}}, settings);
   EXPECT_EQ(pipeline.query, settings.query);
   EXPECT_EQ(pipeline.min_raw_score, 0.25);
   EXPECT_EQ(pipeline.abstention, settings.abstention);
@@ -50,14 +53,14 @@ TEST(MappingPipeline, AStoppedTokenEndsTheBuildAndALiveOneChangesNothing) {
   const PipelineSettings settings = *check_pipeline_settings({});
   std::stop_source stopped;
   stopped.request_stop();
-  auto ended = build_mapping_pipeline(many_entries(), settings, stopped.get_token());
+  auto ended = build_pipeline_state(many_entries(), settings, stopped.get_token());
   ASSERT_FALSE(ended);
   EXPECT_EQ(ended.error(), CoreError::stopped());
 
   std::stop_source live;
-  auto built = build_mapping_pipeline(many_entries(), settings, live.get_token());
+  auto built = build_pipeline_state(many_entries(), settings, live.get_token());
   ASSERT_TRUE(built) << built.error().message();
-  const MappingPipeline plain = build_mapping_pipeline(many_entries(), settings);
+  const PipelineState plain = build_pipeline_state(many_entries(), settings);
   EXPECT_EQ(*encode_bare_snapshot(*built), *encode_bare_snapshot(plain));
 }
 
@@ -82,7 +85,7 @@ TEST(MappingPipeline, EveryPoolSizeBuildsTheSameBytes) {
 }
 
 TEST(MappingPipeline, ValuesFoldingAlikeShareOneKeyAndGetTheirOwnIds) {
-  const MappingPipeline pipeline =
+  const PipelineState pipeline =
       build({{"Paris", {}}, {"", {"ghost"}}, {"!!!", {"x"}}, {"paris", {}}, {"Paris", {}}});
   ASSERT_EQ(pipeline.values.size(), 1u);
   EXPECT_EQ(*pipeline.values.find("paris"), (Texts{"Paris", "paris", "Paris"}));
@@ -92,9 +95,9 @@ TEST(MappingPipeline, ValuesFoldingAlikeShareOneKeyAndGetTheirOwnIds) {
 }
 
 TEST(MappingPipeline, EveryIndexHoldsAValueUnderItsId) {
-  const MappingPipeline pipeline = build({{"Green Valley Farms", {"GVF Co", "  "}},
-                                          {"Rupert", {}},
-                                          {"New York", {"NYC", "new york", "Big Apple"}}});
+  const PipelineState pipeline = build({{"Green Valley Farms", {"GVF Co", "  "}},
+                                        {"Rupert", {}},
+                                        {"New York", {"NYC", "new york", "Big Apple"}}});
   const CompositeIndex& index = pipeline.index;
   const Texts folded = {"green valley farms", "rupert", "new york"};
   ASSERT_EQ(index.bk_tree.nodes.size(), folded.size());
@@ -113,7 +116,7 @@ TEST(MappingPipeline, EveryIndexHoldsAValueUnderItsId) {
 }
 
 TEST(MappingPipeline, NoKeptValueGivesAnEmptyPipeline) {
-  const MappingPipeline pipeline = build({{"  ", {"alias"}}, {"?!", {}}});
+  const PipelineState pipeline = build({{"  ", {"alias"}}, {"?!", {}}});
   EXPECT_EQ(pipeline.value_count(), 0u);
   EXPECT_TRUE(pipeline.values.empty());
   EXPECT_TRUE(pipeline.index.trigram.terms.empty());
@@ -121,8 +124,8 @@ TEST(MappingPipeline, NoKeptValueGivesAnEmptyPipeline) {
 }
 
 TEST(MappingPipeline, MovesKeepEverything) {
-  MappingPipeline source = build({{"Rupert", {"Bert"}}});
-  MappingPipeline moved(std::move(source));
+  PipelineState source = build({{"Rupert", {"Bert"}}});
+  PipelineState moved(std::move(source));
   EXPECT_EQ(moved.value_count(), 1u);
   EXPECT_EQ(moved.index.aliases.terms, (Texts{"bert"}));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/resolve.h"
+#include "pipeline/cascade.h"
 #include "pipeline_answers.h"
 
 namespace korrimel::core {
@@ -47,7 +48,7 @@ TEST(PreparedQuery, AnswersAsEachPipelineAlone) {
   settings[1].min_fuzzy_token_similarity = 0.5;
   settings[2].enabled = false;
   for (const AbstentionParams& pipeline_params : settings) {
-    MappingPipeline pipeline = testing::sample_pipeline();
+    PipelineState pipeline = testing::sample_pipeline();
     pipeline.abstention = pipeline_params;
     for (const std::string& q : queries) {
       SCOPED_TRACE("query '" + q + "'");

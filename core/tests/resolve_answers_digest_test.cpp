@@ -13,6 +13,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "pipeline/cascade.h"
 #include "pipeline/fuzzy_search.h"
 
 namespace korrimel::core {
@@ -166,7 +167,7 @@ std::uint64_t answers_digest() {
   Digest d;
   for (unsigned seed : {1u, 2u, 3u}) {
     const Vocabulary v = random_vocabulary(seed, 900);
-    MappingPipeline pipeline = build_mapping_pipeline(v.entries, *check_pipeline_settings({}));
+    PipelineState pipeline = build_pipeline_state(v.entries, *check_pipeline_settings({}));
     const std::vector<QueryParams> settings = {{2, 0.3, 100}, {0, 0.3, 7},  {1, 0.0, 100},
                                                {3, 0.5, 1},   {2, 1.0, 40}, {6, 0.1, 100000}};
     for (CandidateSourceMode mode : {CandidateSourceMode::Union, CandidateSourceMode::Intersection,

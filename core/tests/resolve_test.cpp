@@ -8,6 +8,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/scoring/score.h"
+#include "pipeline/cascade.h"
 #include "pipeline/fuzzy_search.h"
 #include "pipeline/variant_index.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-MappingPipeline build(std::vector<PipelineEntry> entries, PipelineSettingsInput input = {}) {
-  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings(input));
+PipelineState build(std::vector<PipelineEntry> entries, PipelineSettingsInput input = {}) {
+  return build_pipeline_state(std::move(entries), *check_pipeline_settings(input));
 }
 
 Texts names_of(const ResolveResponse& r) {
@@ -42,16 +43,16 @@ TEST(SelfSimilarityFeatures, EqualsTheFeaturesOfATextAgainstItself) {
 
 class Cascade : public ::testing::Test {
  protected:
-  MappingPipeline pipeline = build({{"Paris", {}},
-                                    {"PARIS", {}},
-                                    {"Paris", {}},
-                                    {"O'Neil Ltd", {}},
-                                    {"Oneil Limited", {}},
-                                    {"Phase II", {}},
-                                    {"Bank of America", {}},
-                                    {"Bank of Americas", {}},
-                                    {"Acme Widgets 2024", {}},
-                                    {"Green Valley Farms Inc", {"Green Valley Farms"}}});
+  PipelineState pipeline = build({{"Paris", {}},
+                                  {"PARIS", {}},
+                                  {"Paris", {}},
+                                  {"O'Neil Ltd", {}},
+                                  {"Oneil Limited", {}},
+                                  {"Phase II", {}},
+                                  {"Bank of America", {}},
+                                  {"Bank of Americas", {}},
+                                  {"Acme Widgets 2024", {}},
+                                  {"Green Valley Farms Inc", {"Green Valley Farms"}}});
 };
 
 TEST_F(Cascade, ExactHitListsEveryTextAndNeverBuildsTheVariantIndex) {
@@ -112,7 +113,7 @@ TEST_F(Cascade, CodeTokenMismatchAbstainsUnlessSwitchedOff) {
             empty_response("acme widgets 2023"));
   PipelineSettingsInput lenient;
   lenient.reject_numeric_mismatch = false;
-  const MappingPipeline other = build({{"Acme Widgets 2024", {}}}, lenient);
+  const PipelineState other = build({{"Acme Widgets 2024", {}}}, lenient);
   EXPECT_EQ(names_of(resolve_query(other, "acme widgets 2023", {.top_n = 5})),
             (Texts{"Acme Widgets 2024"}));
 }
@@ -141,12 +142,12 @@ TEST_F(Cascade, OverridesApplyToOneCallOnly) {
 }
 
 TEST(ResolveQuery, EmptyFoldOrEmptyPipelineGivesTheEmptyResponse) {
-  const MappingPipeline pipeline = build({{"Paris", {}}});
+  const PipelineState pipeline = build({{"Paris", {}}});
   for (const char* query : {"", "   ", "!!!"}) {
     EXPECT_EQ(resolve_query(pipeline, query, {.top_n = 5}), empty_response(query));
     EXPECT_EQ(resolve_exact(pipeline, query, {.top_n = 5}), empty_response(query));
   }
-  const MappingPipeline empty = build({{"...", {}}});
+  const PipelineState empty = build({{"...", {}}});
   EXPECT_EQ(resolve_query(empty, "paris", {.top_n = 5}), empty_response("paris"));
   EXPECT_EQ(resolve_code_tokens(empty, "a 2024", {.top_n = 5}), empty_response("a 2024"));
   EXPECT_EQ(resolve_anchor_token_query(empty, "2024", {.top_n = 5}), empty_response("2024"));
@@ -161,7 +162,7 @@ TEST(ResolveQuery, VariantBudgetPassesOverLongLists) {
     std::vector<PipelineEntry> entries;
     for (int i = 0; i < count; ++i)
       entries.push_back({"firm " + std::to_string(i), {"Shared Name"}});
-    const MappingPipeline pipeline = build(std::move(entries));
+    const PipelineState pipeline = build(std::move(entries));
     const ResolveResponse r = resolve_query(pipeline, "name shared", {.top_n = 5});
     EXPECT_EQ(r.all_candidates.size(), count == 400 ? 400u : 100u);
     EXPECT_EQ(r.candidates.size(), 5u);
@@ -173,7 +174,7 @@ TEST(ResolveQuery, ConcurrentFirstQueriesShareOneIndexAndAgree) {
   for (int i = 0; i < 200; ++i) {
     entries.push_back({"Harbor Trading " + std::to_string(i) + " Ltd", {"ht" + std::to_string(i)}});
   }
-  const MappingPipeline pipeline = build(std::move(entries));
+  const PipelineState pipeline = build(std::move(entries));
   const Texts queries = {"harbr trading", "harbor tradin 17 ltd", "ht 5", "zzzz"};
   std::vector<ResolveResponse> expected;
   std::vector<std::vector<ResolveResponse>> seen(6);
@@ -190,7 +191,7 @@ TEST(ResolveQuery, ConcurrentFirstQueriesShareOneIndexAndAgree) {
 }
 
 TEST(ResolveCodeTokens, NeedsTwoWordsAndACommonCode) {
-  const MappingPipeline pipeline = build({{"Widget 0420 Blue", {}}, {"Other Thing", {}}});
+  const PipelineState pipeline = build({{"Widget 0420 Blue", {}}, {"Other Thing", {}}});
   EXPECT_EQ(resolve_code_tokens(pipeline, "00420", {.top_n = 5}), empty_response("00420"));
   EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   EXPECT_EQ(names_of(resolve_code_tokens(pipeline, "widget 00420", {.top_n = 5})),
@@ -204,7 +205,7 @@ TEST(ResolveCodeTokens, NeedsTwoWordsAndACommonCode) {
 }
 
 TEST(ResolveAnchorTokenQuery, Preconditions) {
-  const MappingPipeline pipeline = build({{"Item 42107", {}}, {"Widget A12B", {}}});
+  const PipelineState pipeline = build({{"Item 42107", {}}, {"Widget A12B", {}}});
   for (const char* query : {"", "route 66", "abc", "12"}) {
     EXPECT_EQ(resolve_anchor_token_query(pipeline, query, {.top_n = 5}), empty_response(query))
         << query;
@@ -218,7 +219,7 @@ TEST(ResolveAnchorTokenQuery, Preconditions) {
 TEST(ResolveAnchorTokenQuery, CanonicalDigitsAndNoMinimum) {
   PipelineSettingsInput strict;
   strict.min_raw_score = 1000.0;
-  const MappingPipeline pipeline = build({{"Item 42107", {}}}, strict);
+  const PipelineState pipeline = build({{"Item 42107", {}}}, strict);
   const ResolveResponse r = resolve_anchor_token_query(pipeline, "00042107", {.top_n = 5});
   ASSERT_EQ(names_of(r), (Texts{"Item 42107"}));
   EXPECT_EQ(r.candidates[0].features, similarity_features("00042107", "item 42107"));
@@ -232,8 +233,8 @@ namespace korrimel::core {
 namespace {
 
 TEST(ResolveCall, MergesTheCallPriorsOnceAndAnswersAsTheEntries) {
-  const MappingPipeline pipeline =
-      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
+  const MappingPipeline pipeline(
+      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}}));
   const PriorContext stored =
       *prior_context_from_priors({{"Paris Texas", 0.3, std::nullopt, std::nullopt}});
   const PriorContext call_priors{
@@ -270,8 +271,8 @@ TEST(ResolveCall, MergesTheCallPriorsOnceAndAnswersAsTheEntries) {
 // Priors already in force stand for the stored and call priors: every entry and a prepared call
 // answer with them, and the context fields beside them are not merged on top.
 TEST(ResolveCall, PriorsGivenInForceStandForTheOthers) {
-  const MappingPipeline pipeline =
-      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}});
+  const MappingPipeline pipeline(
+      build({{"Paris Texas", {}}, {"Paris France", {}}, {"Widget A12B", {}}, {"Widget A12C", {}}}));
   const PriorContext stored =
       *prior_context_from_priors({{"Paris Texas", 0.9, std::nullopt, std::nullopt}});
   const PriorContext call_priors{{{"Paris Texas", 0.1, std::nullopt, std::nullopt}}, {}};
@@ -308,7 +309,7 @@ TEST(ResolveCall, PriorsGivenInForceStandForTheOthers) {
 }
 
 TEST(ResolveCall, InvalidPriorSettingsFailUnlessThereAreNoPriors) {
-  const MappingPipeline pipeline = build({{"Paris", {}}});
+  const MappingPipeline pipeline(build({{"Paris", {}}}));
   const PriorContext stored =
       *prior_context_from_priors({{"Paris", 0.3, std::nullopt, std::nullopt}});
   ResolveOptions options{.stored_priors = &stored,

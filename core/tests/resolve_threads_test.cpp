@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "korrimel/core/pipeline/resolve.h"
+#include "pipeline/cascade.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 namespace {
@@ -36,11 +38,11 @@ TEST(ResolveThreads, ConcurrentQueriesGiveSingleThreadAnswers) {
     queries.push_back(word() + " inc");
   }
   const PipelineSettings settings = *check_pipeline_settings({});
-  const MappingPipeline alone = build_mapping_pipeline(entries, settings);
+  const PipelineState alone = build_pipeline_state(entries, settings);
   std::vector<ResolveResponse> expected;
   for (const std::string& q : queries) expected.push_back(resolve_query(alone, q));
 
-  const MappingPipeline shared = build_mapping_pipeline(entries, settings);
+  const PipelineState shared = build_pipeline_state(entries, settings);
   constexpr int THREADS = 4;
   std::barrier start(THREADS);
   std::vector<std::vector<ResolveResponse>> seen(THREADS);

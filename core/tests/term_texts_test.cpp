@@ -1,4 +1,4 @@
-#include "korrimel/core/index/term_texts.h"
+#include "index/term_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,14 @@ TEST(TermTexts, AWriteToASharedListLeavesTheOtherHoldersAlone) {
   EXPECT_FALSE(TermTexts().shares_with(TermTexts()));
 }
 
-MappingPipeline decoded(const MappingPipeline& pipeline) {
+PipelineState decoded(const PipelineState& pipeline) {
   ByteWriter writer(pipeline_body_encoded_size(pipeline));
   encode_pipeline_body(pipeline, writer);
   const std::string bytes = writer.take();
   ByteReader reader(bytes);
   auto read = decode_pipeline_body(reader);
   EXPECT_TRUE(read.has_value());
-  return read ? std::move(*read) : MappingPipeline{};
+  return read ? std::move(*read) : PipelineState{};
 }
 
 void expect_one_list_per_text_set(const CompositeIndex& x) {
@@ -56,10 +56,10 @@ void expect_one_list_per_text_set(const CompositeIndex& x) {
 // lists differ (only a damaged or hand-made snapshot has them) keeps each, so the bytes it writes
 // back and its answers are those of the lists it read.
 TEST(TermTexts, PipelinesHoldOneListOfEachTextSet) {
-  const MappingPipeline built = testing::sample_pipeline();
+  const PipelineState built = testing::sample_pipeline();
   ASSERT_FALSE(built.index.aliases.terms.empty());
   expect_one_list_per_text_set(built.index);
-  const MappingPipeline read = decoded(built);
+  const PipelineState read = decoded(built);
   expect_one_list_per_text_set(read.index);
   testing::expect_same_answers(built, read, testing::sample_queries());
 }
@@ -67,7 +67,7 @@ TEST(TermTexts, PipelinesHoldOneListOfEachTextSet) {
 // A list that differs from the one it would share anywhere (first text, last text, one more, one
 // fewer) is read as it was written and keeps its own texts; the others still share.
 TEST(TermTexts, ListsThatDifferAreReadAsWritten) {
-  const MappingPipeline built = testing::sample_pipeline();
+  const PipelineState built = testing::sample_pipeline();
   const std::vector<std::string> values = built.index.trigram.terms.list();
   struct Case {
     const char* name;
@@ -81,11 +81,11 @@ TEST(TermTexts, ListsThatDifferAreReadAsWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MappingPipeline edited = decoded(built);
+    PipelineState edited = decoded(built);
     std::vector<std::string> expected = values;
     c.edit(expected);
     edited.index.phonetic.terms = TermTexts(expected);
-    const MappingPipeline read = decoded(edited);
+    const PipelineState read = decoded(edited);
     EXPECT_EQ(read.index.phonetic.terms, expected);
     EXPECT_FALSE(read.index.phonetic.terms.shares_with(read.index.trigram.terms));
     EXPECT_EQ(read.index.trigram.terms, values);
@@ -96,7 +96,7 @@ TEST(TermTexts, ListsThatDifferAreReadAsWritten) {
   // after it share the trigram one.
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("trigram, ") + c.name);
-    MappingPipeline edited = decoded(built);
+    PipelineState edited = decoded(built);
     std::vector<std::string> expected = values;
     c.edit(expected);
     edited.index.trigram.terms = TermTexts(expected);

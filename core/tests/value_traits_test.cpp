@@ -2,7 +2,7 @@
 // read from a snapshot or copied; each value's are what CandidateCodes::of and
 // meaningful_token_places give for its term; and a pipeline answers exactly as it does without
 // them, when scoring derives everything per candidate.
-#include "korrimel/core/pipeline/value_traits.h"
+#include "pipeline/value_traits.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,11 @@
 #include "korrimel/core/pipeline/memory_estimate.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/snapshot/resolver_snapshot.h"
+#include "pipeline/cascade.h"
 #include "pipeline/clone.h"
+#include "pipeline/index_memory.h"
 #include "pipeline_answers.h"
+#include "snapshot/pipeline_body.h"
 
 namespace korrimel::core {
 namespace {
@@ -28,7 +31,7 @@ bool same_tokens(std::span<const MeaningfulToken> a, const std::vector<Meaningfu
                     });
 }
 
-void expect_traits_of_terms(const MappingPipeline& pipeline) {
+void expect_traits_of_terms(const PipelineState& pipeline) {
   const std::vector<BkTreeNode>& nodes = pipeline.index.bk_tree.nodes;
   ASSERT_EQ(pipeline.value_traits.size(), nodes.size());
   for (std::uint32_t id = 0; id < nodes.size(); ++id) {
@@ -48,21 +51,21 @@ void expect_traits_of_terms(const MappingPipeline& pipeline) {
   EXPECT_FALSE(past.tokens);
 }
 
-MappingPipeline without_traits(const MappingPipeline& pipeline) {
-  MappingPipeline copy = clone_mapping_pipeline(pipeline);
+PipelineState without_traits(const PipelineState& pipeline) {
+  PipelineState copy = clone_mapping_pipeline(pipeline);
   copy.value_traits = ValueTraits{};
   return copy;
 }
 
 TEST(ValueTraits, BuiltReadAndCopiedPipelinesHoldTheTraitsOfTheirTerms) {
-  const MappingPipeline built = testing::sample_pipeline();
+  const PipelineState built = testing::sample_pipeline();
   expect_traits_of_terms(built);
   expect_traits_of_terms(clone_mapping_pipeline(built));
   auto bytes = encode_resolver_snapshot(built, nullptr);
   ASSERT_TRUE(bytes);
   auto read = decode_resolver_snapshot(*bytes);
   ASSERT_TRUE(read);
-  expect_traits_of_terms(read->pipeline);
+  expect_traits_of_terms(read->pipeline.state());
   // Derived data only: the snapshot of the read pipeline is the same bytes.
   EXPECT_EQ(encode_resolver_snapshot(read->pipeline, nullptr).value(), *bytes);
 }
@@ -71,7 +74,7 @@ TEST(ValueTraits, BuiltReadAndCopiedPipelinesHoldTheTraitsOfTheirTerms) {
 // than are kept has codes but no tokens, and is still answered alike.
 TEST(ValueTraits, CountInTheEstimateAndLeaveLongValuesToScoring) {
   const std::string long_value = "alpha beta gamma delta epsilon zeta eta theta iota";
-  MappingPipeline pipeline = build_mapping_pipeline(
+  PipelineState pipeline = build_pipeline_state(
       {{long_value, {}}, {"Alpha Centauri", {"AC"}}, {"Beta Gamma", {}}}, PipelineSettings{});
   expect_traits_of_terms(pipeline);
   EXPECT_FALSE(pipeline.value_traits.of(0).tokens);
@@ -79,7 +82,7 @@ TEST(ValueTraits, CountInTheEstimateAndLeaveLongValuesToScoring) {
   const std::uint64_t bytes = pipeline.value_traits.memory_bytes();
   EXPECT_GT(bytes, 0u);
   EXPECT_LE(bytes, 80u * pipeline.value_count());
-  const MappingPipeline stripped = without_traits(pipeline);
+  const PipelineState stripped = without_traits(pipeline);
   EXPECT_EQ(estimate_pipeline_memory(pipeline), estimate_pipeline_memory(stripped) + bytes);
   testing::expect_same_answers(pipeline, stripped,
                                {"alpha beta gama delta", "alpha", "tehta iota", "abgde", "bta"});
@@ -146,8 +149,8 @@ TEST(ValueTraits, RandomPipelinesAnswerAsWithoutTraits) {
     settings.min_raw_score = round % 2 ? 0.0 : 0.3;
     settings.abstention.min_fuzzy_token_similarity = round % 4 < 2 ? 0.8 : 0.5;
     settings.abstention.reject_numeric_mismatch = round % 3 != 1;
-    const MappingPipeline pipeline = build_mapping_pipeline(std::move(entries), settings);
-    const MappingPipeline stripped = without_traits(pipeline);
+    const PipelineState pipeline = build_pipeline_state(std::move(entries), settings);
+    const PipelineState stripped = without_traits(pipeline);
     for (const std::string& q : queries) {
       SCOPED_TRACE("query '" + q + "'");
       ASSERT_EQ(resolve_query(pipeline, q, {.top_n = 5, .include_explanations = true}),

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/values_map.h"
+#include "pipeline/values_map.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,8 @@ namespace {
 
 using Candidates = std::vector<Candidate>;
 
-MappingPipeline build(std::vector<PipelineEntry> entries) {
-  return build_mapping_pipeline(std::move(entries), *check_pipeline_settings({}));
+PipelineState build(std::vector<PipelineEntry> entries) {
+  return build_pipeline_state(std::move(entries), *check_pipeline_settings({}));
 }
 
 Candidate value_of(std::string value) { return Candidate{std::move(value), std::nullopt}; }
@@ -65,7 +65,7 @@ bool has(const VariantMap& map, std::string_view key, const Candidate& candidate
 // The index built step by step from the key and variant functions, one ordered set per key.
 using ReferenceMap = std::map<std::string, std::set<Candidate>>;
 
-std::vector<ReferenceMap> reference_index(const MappingPipeline& pipeline) {
+std::vector<ReferenceMap> reference_index(const PipelineState& pipeline) {
   std::vector<ReferenceMap> maps(VariantIndex::MAP_COUNT);
   // Map positions in declared order.
   enum {
@@ -115,7 +115,7 @@ std::vector<ReferenceMap> reference_index(const MappingPipeline& pipeline) {
   return maps;
 }
 
-void expect_equals_reference(const MappingPipeline& pipeline, const VariantIndex& index) {
+void expect_equals_reference(const PipelineState& pipeline, const VariantIndex& index) {
   const std::vector<ReferenceMap> reference = reference_index(pipeline);
   const std::vector<const VariantMap*> maps = all_maps(index);
   for (std::size_t m = 0; m < maps.size(); ++m) {
@@ -146,13 +146,13 @@ std::vector<PipelineEntry> varied_entries() {
 }
 
 TEST(VariantIndex, EmptyValuesGiveThirteenEmptyMaps) {
-  const MappingPipeline pipeline = build({{"!!!", {"alias 2024"}}});
+  const PipelineState pipeline = build({{"!!!", {"alias 2024"}}});
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   for (const VariantMap* map : all_maps(index)) EXPECT_TRUE(map->empty());
 }
 
 TEST(VariantIndex, ValuesFoldingAlikeFileASharedVariantOnce) {
-  const MappingPipeline pipeline = build({{"Müller & Co", {}}, {"Muller & Co", {}}});
+  const PipelineState pipeline = build({{"Müller & Co", {}}, {"Muller & Co", {}}});
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   EXPECT_EQ(sorted(index.ampersand_map, "muller and co"),
             (Candidates{filed("muller co", "muller and co")}));
@@ -161,7 +161,7 @@ TEST(VariantIndex, ValuesFoldingAlikeFileASharedVariantOnce) {
 
 TEST(VariantIndex, ValueAndAliasKeysStayApart) {
   // The alias folds to its value's text: both candidates stay under each key of the text.
-  const MappingPipeline pipeline =
+  const PipelineState pipeline =
       build({{"Acme Widgets 2024", {"acme widgets 2024", "ACME WIDGETS 2024", "Widget Shop"}}});
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   const Candidates both = {value_of("acme widgets 2024"),
@@ -176,7 +176,7 @@ TEST(VariantIndex, ValueAndAliasKeysStayApart) {
 }
 
 TEST(VariantIndex, RepeatedTokensAndDigits) {
-  const MappingPipeline pipeline = build({{"a12b a12b", {}}, {"Part 00420", {}}, {"ab12", {}}});
+  const PipelineState pipeline = build({{"a12b a12b", {}}, {"Part 00420", {}}, {"ab12", {}}});
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   EXPECT_EQ(index.code_token_map.find("a12b").size(), 1u);
   EXPECT_EQ(sorted(index.canonical_digits_map, "420"), (Candidates{value_of("part 00420")}));
@@ -185,7 +185,7 @@ TEST(VariantIndex, RepeatedTokensAndDigits) {
 }
 
 TEST(VariantIndex, AliasWithoutItsValueAddsNothing) {
-  MappingPipeline pipeline = build({{"Alpha", {"zz 9999"}}});
+  PipelineState pipeline = build({{"Alpha", {"zz 9999"}}});
   pipeline.index.aliases.value_ids[0] = 7;  // no such node
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   EXPECT_FALSE(index.code_token_map.contains("9999"));
@@ -198,7 +198,7 @@ TEST(VariantIndex, KeySharedByManyValuesKeepsEveryValueOnce) {
     const std::string name = "firm " + std::to_string(i) + "x 1999";
     entries.push_back({name, {name + " ", name + " inc"}});
   }
-  const MappingPipeline pipeline = build(std::move(entries));
+  const PipelineState pipeline = build(std::move(entries));
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   // Per value: the value itself, the alias equal to it (filed once), and the 'inc' alias.
   EXPECT_EQ(index.code_token_map.find("1999").size(), 900u);
@@ -208,7 +208,7 @@ TEST(VariantIndex, KeySharedByManyValuesKeepsEveryValueOnce) {
 }
 
 TEST(VariantIndex, EqualsAStepByStepBuild) {
-  const MappingPipeline pipeline = build(varied_entries());
+  const PipelineState pipeline = build(varied_entries());
   const VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
   expect_equals_reference(pipeline, index);
   expect_invariants(index);
@@ -221,7 +221,7 @@ TEST(VariantIndex, EqualsAStepByStepBuild) {
 }
 
 TEST(VariantIndex, SplitBuildEqualsTheOneChunkBuild) {
-  const MappingPipeline pipeline = build(varied_entries());
+  const PipelineState pipeline = build(varied_entries());
   const VariantIndex whole = build_variant_index(pipeline.index, pipeline.values,
                                                  {.sources_per_chunk = 100000, .hash_runs = 1});
   ASSERT_GT(whole.code_token_map.find("1999").size(), 16u);
@@ -234,7 +234,7 @@ TEST(VariantIndex, SplitBuildEqualsTheOneChunkBuild) {
 }
 
 TEST(VariantIndex, EnsureBuildsOnceUnderConcurrentFirstUse) {
-  const MappingPipeline pipeline = build({{"Acme 2024", {}}, {"Beta 2024", {}}});
+  const PipelineState pipeline = build({{"Acme 2024", {}}, {"Beta 2024", {}}});
   EXPECT_EQ(pipeline.variant_index.get(), nullptr);
   std::vector<const VariantIndex*> seen(8, nullptr);
   std::vector<std::thread> threads;

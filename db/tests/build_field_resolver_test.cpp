@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -115,17 +116,12 @@ TEST(FieldResolverBuild, SettingsFollowTheSemanticType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(semantic_type_name(c.type));
     const FieldResolverRecord record = build(field_of(c.type, {{"Alpha", 2}}));
-    const core::MappingPipeline& pipeline = record.pipeline;
-    EXPECT_EQ(pipeline.query.max_edit_distance, c.max_edit_distance);
-    EXPECT_DOUBLE_EQ(pipeline.query.min_trigram_similarity, c.min_trigram_similarity);
-    EXPECT_EQ(pipeline.query.max_candidates, 100u);
-    EXPECT_EQ(pipeline.min_raw_score, 0.01);
-    EXPECT_EQ(pipeline.abstention, (core::AbstentionParams{true, true, true, 0.8}));
-    EXPECT_EQ(pipeline.weights, core::MappingWeights{});
-    EXPECT_EQ(pipeline.weights.exact, 6.0);
-    EXPECT_EQ(pipeline.calibration, core::LogisticCalibration{});
-    EXPECT_FALSE(pipeline.use_logistic);
-    EXPECT_FALSE(pipeline.include_explanations);
+    const core::PipelineSettings settings = record.pipeline.settings();
+    EXPECT_EQ(settings.query.max_edit_distance, c.max_edit_distance);
+    EXPECT_DOUBLE_EQ(settings.query.min_trigram_similarity, c.min_trigram_similarity);
+    EXPECT_EQ(settings.query.max_candidates, 100u);
+    EXPECT_EQ(settings.min_raw_score, 0.01);
+    EXPECT_EQ(settings.abstention, (core::AbstentionParams{true, true, true, 0.8}));
   }
 }
 
@@ -139,12 +135,13 @@ TEST(FieldResolverBuild, RecordNamesTheFieldAndCountsIndexedValues) {
   EXPECT_EQ(record.table, "Companies");
   EXPECT_EQ(record.field, "Legal Name");
   EXPECT_EQ(record.value_count, 2u);
-  EXPECT_EQ(record.pipeline.index.bk_tree.nodes.size(), 2u);
-  ASSERT_EQ(record.pipeline.values.size(), 1u);
-  EXPECT_EQ(*record.pipeline.values.find("acme"), (std::vector<std::string>{"Acme", "ACME"}));
+  EXPECT_EQ(record.pipeline.value_count(), 2u);
+  EXPECT_EQ(record.pipeline.folded_value_count(), 1u);
+  EXPECT_TRUE(record.pipeline.lists_folded("acme"));
+  EXPECT_EQ(core::sorted_values(record.pipeline), (std::vector<std::string>{"ACME", "Acme"}));
   EXPECT_EQ(record.alias_evidence, given);  // stored unchanged, unusable items included
-  // Both nodes of "acme" carry the alias under their own id.
-  EXPECT_EQ(record.pipeline.index.aliases.value_ids, (std::vector<std::uint32_t>{0, 1}));
+  // Both nodes of "acme" carry the alias.
+  EXPECT_EQ(record.pipeline.alias_count(), 2u);
 }
 
 TEST(FieldResolverBuild, EachValueIndexesEachAliasFoldOnce) {
@@ -159,10 +156,17 @@ TEST(FieldResolverBuild, EachValueIndexesEachAliasFoldOnce) {
       evidence("Initech", "Initech Corp", "metadata"),  // not a value of the field
   };
   const FieldResolverRecord record = build(field, given);
-  EXPECT_EQ(record.pipeline.index.aliases.terms,
-            (std::vector<std::string>{"ibm", "big blue", "ibm"}));
-  EXPECT_EQ(record.pipeline.index.aliases.value_ids, (std::vector<std::uint32_t>{0, 0, 1}));
+  // "ibm" and "big blue" for the first value, "ibm" for Globex.
+  EXPECT_EQ(record.pipeline.alias_count(), 3u);
   EXPECT_EQ(record.alias_evidence.size(), given.size());
+  const core::ResolveResponse by_initials =
+      core::resolve_query(record.pipeline, "IBM", {.top_n = 3});
+  std::vector<std::string> named;
+  for (const auto& candidate : by_initials.candidates) {
+    if (candidate.matched_alias == "ibm") named.push_back(candidate.name);
+  }
+  std::ranges::sort(named);
+  EXPECT_EQ(named, (std::vector<std::string>{"Globex", "International Business Machines"}));
 
   const core::ResolveResponse response =
       core::resolve_query(record.pipeline, "Big Blue", {.top_n = 3});
@@ -176,8 +180,8 @@ TEST(FieldResolverBuild, NoUsableValuesGivesAnEmptyResolverWithDatedPriorsOnly) 
   field.value_aliases = {{"  ", {FieldAlias{"blank", "metadata", 1, 2020, 2021}}}};
   const FieldResolverRecord record = build(field, {evidence("?!", "question")});
   EXPECT_EQ(record.value_count, 0u);
-  EXPECT_TRUE(record.pipeline.values.empty());
-  EXPECT_TRUE(record.pipeline.index.aliases.terms.empty());
+  EXPECT_EQ(record.pipeline.folded_value_count(), 0u);
+  EXPECT_EQ(record.pipeline.alias_count(), 0u);
   ASSERT_EQ(record.priors.size(), 1u);
   EXPECT_EQ(record.priors[0], prior("  ", 1.0, 2020, 2021));
 }

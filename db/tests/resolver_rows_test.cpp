@@ -104,7 +104,7 @@ TEST(BuildResolverTest, BuildsOverTheRowsKeepingTheirPriors) {
   auto built = build_resolver(std::move(finished), settings);
   ASSERT_TRUE(built) << built.error().message();
   EXPECT_EQ(built->pipeline.value_count(), 2u);
-  EXPECT_EQ(built->pipeline.query.max_candidates, 7u);
+  EXPECT_EQ(built->pipeline.settings().query.max_candidates, 7u);
   EXPECT_EQ(built->priors, priors);
 }
 

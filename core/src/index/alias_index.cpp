@@ -1,4 +1,4 @@
-#include "korrimel/core/index/alias_index.h"
+#include "index/alias_index.h"
 
 #include <algorithm>
 

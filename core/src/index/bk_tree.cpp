@@ -1,4 +1,4 @@
-#include "korrimel/core/index/bk_tree.h"
+#include "index/bk_tree.h"
 
 #include <algorithm>
 #include <bit>

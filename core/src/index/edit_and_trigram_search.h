@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/trigram.h"
+#include "index/bk_tree.h"
+#include "index/trigram.h"
 
 namespace korrimel::core {
 

@@ -1,4 +1,4 @@
-#include "korrimel/core/index/phonetic_index.h"
+#include "index/phonetic_index.h"
 
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/unicode.h"

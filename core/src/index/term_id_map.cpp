@@ -1,4 +1,4 @@
-#include "korrimel/core/index/term_id_map.h"
+#include "index/term_id_map.h"
 
 #include <algorithm>
 #include <limits>

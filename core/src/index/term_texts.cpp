@@ -1,4 +1,4 @@
-#include "korrimel/core/index/term_texts.h"
+#include "index/term_texts.h"
 
 namespace korrimel::core {
 

@@ -1,4 +1,4 @@
-#include "korrimel/core/index/trigram.h"
+#include "index/trigram.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/pipeline/candidate_scoring.h"
-#include "korrimel/core/pipeline/value_traits.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
+#include "pipeline/candidate_scoring.h"
+#include "pipeline/value_traits.h"
 
 namespace korrimel::core {
 

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/candidate.h"
+#include "pipeline/candidate.h"
 
 namespace korrimel::core {
 

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/candidate_scoring.h"
+#include "pipeline/candidate_scoring.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -241,7 +241,7 @@ void collect_value_match(StageCollector& collector, const QueryScorer& scorer,
   collector.add(*canonicals, match.matched_alias, match.score, match.features);
 }
 
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
+StageCandidates score_candidate_values(const PipelineState& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
                                        const CandidateFilter& filter) {
   StageCollector collector(pipeline.values);
@@ -251,7 +251,7 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, const Qu
   return collector.take();
 }
 
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_values(const PipelineState& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
                                        const StageScoring& scoring, Gating gating) {
   std::optional<AbstentionGate> prepared;
@@ -261,7 +261,7 @@ StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::str
       {.minimum = scoring.minimum, .gate = prepared ? &*prepared : nullptr});
 }
 
-StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_keys(const PipelineState& pipeline, std::string_view query,
                                      const std::vector<Candidate>& candidates,
                                      const StageScoring& scoring, KeyFunction key) {
   const std::optional<std::string> query_key = key(query);
@@ -283,7 +283,7 @@ StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::strin
   return collector.take();
 }
 
-std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
+std::vector<std::string> sorted_values(const PipelineState& pipeline) {
   std::vector<std::string> names;
   for (const auto& [folded, canonicals] : pipeline.values) {
     for (const std::string_view name : canonicals) names.emplace_back(name);
@@ -291,6 +291,10 @@ std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
+}
+
+std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
+  return sorted_values(pipeline.state());
 }
 
 }  // namespace korrimel::core

@@ -1,5 +1,6 @@
 // The settings one call of the cascade runs with, and the stages between its exact stage and its
-// fuzzy stage. Internal to the resolver entries.
+// fuzzy stage. Internal to the resolver entries, which the engine's tests also call here on a
+// pipeline's state.
 #pragma once
 
 #include <cstddef>
@@ -7,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "korrimel/core/pipeline/candidate_scoring.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
+#include "pipeline/candidate_scoring.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 
@@ -34,7 +35,7 @@ struct CallSettings {
 };
 
 // `priors` are the priors in force, already merged; the options' own prior fields are not read.
-CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
+CallSettings call_settings(const PipelineState& pipeline, std::string_view query,
                            std::string folded, const ResolveOptions& options,
                            const PriorsInForce& priors);
 
@@ -64,10 +65,24 @@ inline PriorsInForce priors_in_force(const ResolveOptions& options,
   return options.stored_priors;
 }
 
+// The entries of resolve.h over the pipeline's state.
+ResolveResponse resolve_query(const PipelineState& pipeline, std::string_view query,
+                              const ResolveOptions& options = {});
+ResolveResponse resolve_exact(const PipelineState& pipeline, std::string_view query,
+                              const ResolveOptions& options = {});
+ResolveResponse resolve_code_tokens(const PipelineState& pipeline, std::string_view query,
+                                    const ResolveOptions& options = {});
+ResolveResponse resolve_anchor_token_query(const PipelineState& pipeline, std::string_view query,
+                                           const ResolveOptions& options = {});
+
+// The features of a folded text against itself, as similarity_features(text, text) gives them,
+// without running the distance kernels.
+FeatureVector self_similarity_features(std::string_view text);
+
 // The cascade and the anchor-token entry given the priors in force.
-ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse answer_query(const PipelineState& pipeline, std::string_view query,
                              const ResolveOptions& options, const PriorsInForce& priors);
-ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse answer_anchor_token(const PipelineState& pipeline, std::string_view query,
                                     const ResolveOptions& options, const PriorsInForce& priors);
 
 // The query side of the value scorer and of the abstention gate, each built on first need (or
@@ -112,7 +127,7 @@ ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage);
 
 // The variant-map, code-key and code-token stages in their order: the ranked response of the
 // first that scores a candidate, the empty response on a code-token mismatch, or none.
-std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipeline,
+std::optional<ResolveResponse> run_variant_stages(const PipelineState& pipeline,
                                                   const CallSettings& call, CallScorer& scorer);
 
 }  // namespace korrimel::core

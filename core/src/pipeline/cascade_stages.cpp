@@ -49,7 +49,7 @@ StageScoring stage_scoring(const CallSettings& call) {
   return {.minimum = call.minimum, .weights = *call.weights, .context = call.context()};
 }
 
-StageCandidates score_by_key(const MappingPipeline& pipeline, const CallSettings& call,
+StageCandidates score_by_key(const PipelineState& pipeline, const CallSettings& call,
                              const std::vector<Candidate>& candidates, KeyFunction key) {
   return score_candidate_keys(pipeline, call.folded, candidates, stage_scoring(call), key);
 }
@@ -71,7 +71,7 @@ ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage) {
                           .priors = call.priors});
 }
 
-std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipeline,
+std::optional<ResolveResponse> run_variant_stages(const PipelineState& pipeline,
                                                   const CallSettings& call, CallScorer& scorer) {
   const VariantIndex& index = ensure_variant_index(pipeline);
   const std::uint64_t budget = candidate_budget(call.top_n, call.query_params->max_candidates);
@@ -119,7 +119,7 @@ std::optional<ResolveResponse> run_variant_stages(const MappingPipeline& pipelin
   return std::nullopt;
 }
 
-ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse resolve_code_tokens(const PipelineState& pipeline, std::string_view query,
                                     const ResolveOptions& options) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
@@ -141,13 +141,13 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
   return rank_stage(call, std::move(scored));
 }
 
-ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse resolve_anchor_token_query(const PipelineState& pipeline, std::string_view query,
                                            const ResolveOptions& options) {
   const std::optional<PriorContext> merged = merged_call_priors(options);
   return answer_anchor_token(pipeline, query, options, priors_in_force(options, merged));
 }
 
-ResolveResponse answer_anchor_token(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse answer_anchor_token(const PipelineState& pipeline, std::string_view query,
                                     const ResolveOptions& options, const PriorsInForce& priors) {
   const std::size_t top_n = options.top_n;
   if (pipeline.index.bk_tree.empty()) return empty_response(query);

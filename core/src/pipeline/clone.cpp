@@ -6,8 +6,8 @@
 
 namespace korrimel::core {
 
-MappingPipeline clone_mapping_pipeline(const MappingPipeline& source) {
-  MappingPipeline copy;
+PipelineState clone_mapping_pipeline(const PipelineState& source) {
+  PipelineState copy;
   copy.min_raw_score = source.min_raw_score;
   copy.abstention = source.abstention;
   copy.query = source.query;

@@ -4,10 +4,10 @@
 // shared afterwards; the source is only read.
 #pragma once
 
-#include "korrimel/core/pipeline/pipeline.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 
-MappingPipeline clone_mapping_pipeline(const MappingPipeline& source);
+PipelineState clone_mapping_pipeline(const PipelineState& source);
 
 }  // namespace korrimel::core

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/pipeline/candidate.h"
+#include "pipeline/candidate.h"
 #include "pipeline/variant_index.h"
 
 namespace korrimel::core {

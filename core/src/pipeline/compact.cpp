@@ -66,7 +66,7 @@ void fit(CompositeIndex& index) {
 
 }  // namespace
 
-void compact_pipeline(MappingPipeline& pipeline) {
+void compact_pipeline(PipelineState& pipeline) {
   fit(pipeline.index);
   // The BK-tree, trigram, phonetic and initialism indexes number the same texts (the values, or
   // the aliases): one list serves them all.

@@ -5,12 +5,12 @@
 // unchanged; only map iteration order may differ, which nothing depends on.
 #pragma once
 
-#include "korrimel/core/pipeline/pipeline.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 
 // Every part of the composite index and the values map; drops the BK-trees' build-time
 // shortcuts. The variant index compacts itself when it is built.
-void compact_pipeline(MappingPipeline& pipeline);
+void compact_pipeline(PipelineState& pipeline);
 
 }  // namespace korrimel::core

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "index/composite_index.h"
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/index/composite_index.h"
 
 namespace korrimel::core {
 

@@ -140,7 +140,7 @@ std::uint64_t composite_index_memory_bytes(const CompositeIndex& index) {
                        {&index.bk_tree.terms, &index.trigram.terms, &index.phonetic.terms});
 }
 
-std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
+std::uint64_t estimate_pipeline_memory(const PipelineState& pipeline) {
   std::uint64_t sum = composite_index_memory_bytes(pipeline.index) +
                       values_bytes(pipeline.values, pipeline.index) + 272 +
                       pipeline.value_traits.memory_bytes();
@@ -148,6 +148,10 @@ std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
   if (const CanonicalsById* table = pipeline.canonicals_by_id.get()) sum += list_bytes(*table);
   if (const VariantIndex* built = pipeline.variant_index.get()) sum += variant_index_bytes(*built);
   return sum;
+}
+
+std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
+  return estimate_pipeline_memory(pipeline.state());
 }
 
 }  // namespace korrimel::core

@@ -11,6 +11,7 @@
 #include "pipeline/compact.h"
 #include "pipeline/free_heap.h"
 #include "pipeline/pipeline_build.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 namespace {
@@ -63,7 +64,7 @@ class PipelineBuild {
     pipeline_.abstention = settings.abstention;
   }
 
-  CoreResult<MappingPipeline> run() && {
+  CoreResult<PipelineState> run() && {
     const bool release = entries_.size() >= RELEASE_AFTER_VALUES;
     if (!fold_values() || !keep_values()) return std::unexpected(CoreError::stopped());
     prepare_structures();
@@ -261,7 +262,7 @@ class PipelineBuild {
   // Set by the first stage, chunk or task that sees the token asking to stop; the others then end
   // too.
   std::atomic<bool> stopped_ = false;
-  MappingPipeline pipeline_;
+  PipelineState pipeline_;
   std::vector<PackedTexts> folds_;
   std::size_t value_bytes_ = 0;
   std::vector<KeptEntry> kept_;
@@ -271,9 +272,9 @@ class PipelineBuild {
 
 }  // namespace
 
-std::size_t MappingPipeline::value_count() const { return index.bk_tree.nodes.size(); }
+std::size_t PipelineState::value_count() const { return index.bk_tree.nodes.size(); }
 
-const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
+const CanonicalsById& PipelineState::canonicals_of_ids() const {
   return canonicals_by_id.get_or_init([&] {
     // A lookup per value, which the first fuzzy query waits for: they run on the pool.
     const TermTexts& terms = index.bk_tree.terms;
@@ -290,23 +291,53 @@ const CanonicalsById& MappingPipeline::canonicals_of_ids() const {
   });
 }
 
+PipelineState build_pipeline_state(std::vector<PipelineEntry> entries,
+                                   const PipelineSettings& settings) {
+  // An empty token never asks to stop, so the build always completes.
+  return *build_pipeline_state(std::move(entries), settings, std::stop_token());
+}
+
+CoreResult<PipelineState> build_pipeline_state(std::vector<PipelineEntry> entries,
+                                               const PipelineSettings& settings,
+                                               std::stop_token stop) {
+  return build_mapping_pipeline_on(WorkerPool::process(), std::move(entries), settings,
+                                   std::move(stop));
+}
+
 MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                        const PipelineSettings& settings) {
-  // An empty token never asks to stop, so the build always completes.
-  return *build_mapping_pipeline(std::move(entries), settings, std::stop_token());
+  return MappingPipeline(build_pipeline_state(std::move(entries), settings));
 }
 
 CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                                    const PipelineSettings& settings,
                                                    std::stop_token stop) {
-  return build_mapping_pipeline_on(WorkerPool::process(), std::move(entries), settings,
-                                   std::move(stop));
+  auto state = build_pipeline_state(std::move(entries), settings, std::move(stop));
+  if (!state) return std::unexpected(std::move(state.error()));
+  return MappingPipeline(std::move(*state));
 }
 
-CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
-                                                      std::vector<PipelineEntry> entries,
-                                                      const PipelineSettings& settings,
-                                                      std::stop_token stop) {
+MappingPipeline::MappingPipeline() : state_(std::make_unique<PipelineState>()) {}
+MappingPipeline::MappingPipeline(PipelineState state)
+    : state_(std::make_unique<PipelineState>(std::move(state))) {}
+MappingPipeline::~MappingPipeline() = default;
+MappingPipeline::MappingPipeline(MappingPipeline&&) noexcept = default;
+MappingPipeline& MappingPipeline::operator=(MappingPipeline&&) noexcept = default;
+
+std::size_t MappingPipeline::value_count() const { return state_->value_count(); }
+std::size_t MappingPipeline::folded_value_count() const { return state_->values.size(); }
+bool MappingPipeline::lists_folded(std::string_view folded) const {
+  return state_->values.contains(folded);
+}
+std::size_t MappingPipeline::alias_count() const { return state_->index.aliases.value_ids.size(); }
+PipelineSettings MappingPipeline::settings() const {
+  return {state_->query, state_->min_raw_score, state_->abstention};
+}
+
+CoreResult<PipelineState> build_mapping_pipeline_on(WorkerPool& pool,
+                                                    std::vector<PipelineEntry> entries,
+                                                    const PipelineSettings& settings,
+                                                    std::stop_token stop) {
   return PipelineBuild(pool, std::move(entries), settings, std::move(stop)).run();
 }
 

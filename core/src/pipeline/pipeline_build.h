@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "korrimel/core/parallel/worker_pool.h"
-#include "korrimel/core/pipeline/pipeline.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 
-CoreResult<MappingPipeline> build_mapping_pipeline_on(WorkerPool& pool,
-                                                      std::vector<PipelineEntry> entries,
-                                                      const PipelineSettings& settings,
-                                                      std::stop_token stop);
+CoreResult<PipelineState> build_mapping_pipeline_on(WorkerPool& pool,
+                                                    std::vector<PipelineEntry> entries,
+                                                    const PipelineSettings& settings,
+                                                    std::stop_token stop);
 
 }  // namespace korrimel::core

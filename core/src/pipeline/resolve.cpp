@@ -7,11 +7,11 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
-#include "korrimel/core/pipeline/candidate_scoring.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/unicode.h"
 #include "pipeline/bounded_collector.h"
+#include "pipeline/candidate_scoring.h"
 #include "pipeline/cascade.h"
 #include "pipeline/fuzzy_search.h"
 #include "pipeline/ranking.h"
@@ -68,7 +68,7 @@ bool has_token(std::string_view text) {
 
 }  // namespace
 
-CallSettings call_settings(const MappingPipeline& pipeline, std::string_view query,
+CallSettings call_settings(const PipelineState& pipeline, std::string_view query,
                            std::string folded, const ResolveOptions& options,
                            const PriorsInForce& priors) {
   CallSettings call;
@@ -112,7 +112,7 @@ StageCandidates exact_stage(const ValuesMap& values, const CanonicalTexts& canon
   return stage;
 }
 
-ResolveResponse fuzzy_stage(const MappingPipeline& pipeline, const CallSettings& call,
+ResolveResponse fuzzy_stage(const PipelineState& pipeline, const CallSettings& call,
                             CallScorer& scorer) {
   const std::vector<FuzzyCandidate> found =
       search_candidates(pipeline.index, call.folded, *call.query_params);
@@ -156,7 +156,7 @@ FeatureVector self_similarity_features(std::string_view text) {
   return f;
 }
 
-ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse answer_query(const PipelineState& pipeline, std::string_view query,
                              const ResolveOptions& options, const PriorsInForce& priors) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
@@ -178,13 +178,13 @@ ResolveResponse answer_query(const MappingPipeline& pipeline, std::string_view q
   return fuzzy_stage(pipeline, call, scorer);
 }
 
-ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse resolve_query(const PipelineState& pipeline, std::string_view query,
                               const ResolveOptions& options) {
   const std::optional<PriorContext> merged = merged_call_priors(options);
   return answer_query(pipeline, query, options, priors_in_force(options, merged));
 }
 
-ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
+ResolveResponse resolve_exact(const PipelineState& pipeline, std::string_view query,
                               const ResolveOptions& options) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
   std::string folded = fold(query);
@@ -201,6 +201,26 @@ ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view 
   return rank_stage(call, exact_stage(pipeline.values, *exact, features, score));
 }
 
+ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
+                              const ResolveOptions& options) {
+  return resolve_query(pipeline.state(), query, options);
+}
+
+ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
+                              const ResolveOptions& options) {
+  return resolve_exact(pipeline.state(), query, options);
+}
+
+ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string_view query,
+                                    const ResolveOptions& options) {
+  return resolve_code_tokens(pipeline.state(), query, options);
+}
+
+ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
+                                           const ResolveOptions& options) {
+  return resolve_anchor_token_query(pipeline.state(), query, options);
+}
+
 std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipeline& pipeline,
                                                               ResolveOptions options) {
   std::optional<PriorContext> merged;
@@ -212,7 +232,7 @@ std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipel
     merged = std::move(*checked);
     options.call_priors->priors.clear();
   }
-  return ResolveCall(pipeline, std::move(options), std::move(merged));
+  return ResolveCall(pipeline.state(), std::move(options), std::move(merged));
 }
 
 PriorsInForce ResolveCall::priors() const { return priors_in_force(options_, merged_); }

@@ -1,4 +1,4 @@
-#include "korrimel/core/pipeline/value_traits.h"
+#include "pipeline/value_traits.h"
 
 namespace korrimel::core {
 

@@ -441,7 +441,7 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
   return index;
 }
 
-const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline) {
+const VariantIndex& ensure_variant_index(const PipelineState& pipeline) {
   return pipeline.variant_index.get_or_init([&pipeline] {
     auto index =
         std::make_unique<VariantIndex>(build_variant_index(pipeline.index, pipeline.values));

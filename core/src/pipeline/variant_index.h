@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/index/composite_index.h"
-#include "korrimel/core/pipeline/candidate.h"
-#include "korrimel/core/pipeline/pipeline.h"
+#include "index/composite_index.h"
+#include "pipeline/candidate.h"
+#include "pipeline/pipeline_state.h"
 #include "pipeline/variant_map.h"
 
 namespace korrimel::core {
@@ -64,7 +64,7 @@ VariantIndex build_variant_index(const CompositeIndex& index, const ValuesMap& v
 
 // The pipeline's variant index, built first when its cell is empty. Concurrent first callers
 // build it once; a build that throws leaves the cell empty for the next caller.
-const VariantIndex& ensure_variant_index(const MappingPipeline& pipeline);
+const VariantIndex& ensure_variant_index(const PipelineState& pipeline);
 
 // A copy of the list under `key` in candidate order; empty when the key is absent.
 std::vector<Candidate> sorted_variant_candidates(const VariantMap& map, std::string_view key);

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/pipeline/candidate.h"
+#include "pipeline/candidate.h"
 #include "pipeline/uninitialized_vector.h"
 
 namespace korrimel::core {

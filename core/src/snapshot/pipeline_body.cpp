@@ -413,7 +413,7 @@ constexpr std::size_t COUNT_SLICE = 4096;
 // The parts of a pipeline derived from what was read and never stored (BK-tree shapes, trigram
 // counts and bitmaps, value traits), computed on the worker pool next to `rest`, the reading of
 // the remaining bytes, which needs none of them: neither touches what the other writes.
-void derive_while_reading(MappingPipeline& pipeline, const std::function<void()>& rest) {
+void derive_while_reading(PipelineState& pipeline, const std::function<void()>& rest) {
   CompositeIndex& index = pipeline.index;
   // The longest tasks first: reading the rest, then the value traits.
   std::vector<std::function<void()>> tasks = {
@@ -461,7 +461,7 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
 }
 
 // The values map and the settings after the composite index.
-CoreResult<void> read_values_and_settings(ByteReader& reader, MappingPipeline& pipeline,
+CoreResult<void> read_values_and_settings(ByteReader& reader, PipelineState& pipeline,
                                           const std::stop_token& stop) {
   KORRIMEL_TRY(count, reader.u64());
   for (std::uint64_t i = 0; i < count; ++i) {
@@ -531,12 +531,12 @@ CoreResult<TermIdMap> read_term_id_map(ByteReader& reader) {
 
 // ---- the body ----
 
-std::uint64_t pipeline_body_encoded_size(const MappingPipeline& pipeline) {
+std::uint64_t pipeline_body_encoded_size(const PipelineState& pipeline) {
   return composite_index_size(pipeline.index) + values_size(pipeline.values) + FIXED_SETTINGS_SIZE +
          (pipeline.min_raw_score ? 8 : 0);
 }
 
-void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
+void encode_pipeline_body(const PipelineState& pipeline, ByteWriter& writer) {
   write_composite_index(writer, pipeline.index);
 
   writer.u64(pipeline.values.size());
@@ -561,8 +561,8 @@ void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer) {
   writer.f64(pipeline.abstention.min_fuzzy_token_similarity);
 }
 
-CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader, const std::stop_token& stop) {
-  MappingPipeline pipeline;
+CoreResult<PipelineState> decode_pipeline_body(ByteReader& reader, const std::stop_token& stop) {
+  PipelineState pipeline;
   KORRIMEL_TRY(index, read_composite_index(reader, stop));
   pipeline.index = std::move(index);
   CoreResult<void> rest;

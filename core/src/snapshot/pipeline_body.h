@@ -1,4 +1,4 @@
-// The pipeline body: the byte form of one MappingPipeline, every field but the variant index, each
+// The pipeline body: the byte form of one PipelineState, every field but the variant index, each
 // index stored whole. It is the bare resolver snapshot by itself and the pipeline element of the
 // versioned record (pipeline_snapshot.h).
 //
@@ -22,29 +22,35 @@
 #include <string>
 #include <vector>
 
+#include "index/bk_tree.h"
+#include "index/initialism_index.h"
+#include "index/term_id_map.h"
+#include "index/trigram.h"
 #include "korrimel/core/error.h"
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/term_id_map.h"
-#include "korrimel/core/index/trigram.h"
-#include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/request.h"
+#include "pipeline/pipeline_state.h"
 #include "snapshot/codec.h"
 
 namespace korrimel::core {
 
 // The exact number of bytes encode_pipeline_body appends for this pipeline.
-std::uint64_t pipeline_body_encoded_size(const MappingPipeline& pipeline);
+std::uint64_t pipeline_body_encoded_size(const PipelineState& pipeline);
 
 // Appends the body. The caller sizes the writer with pipeline_body_encoded_size; a short buffer
 // grows. Never builds or touches the variant index.
-void encode_pipeline_body(const MappingPipeline& pipeline, ByteWriter& writer);
+void encode_pipeline_body(const PipelineState& pipeline, ByteWriter& writer);
 
 // Reads one body at the reader's position and leaves the reader just behind it. The pipeline comes
 // back with an empty variant-index cell. On failure nothing read so far is kept. Once `stop` is
 // requested the read ends with a Stopped error between two index structures or within 65,536
 // values.
-CoreResult<MappingPipeline> decode_pipeline_body(ByteReader& reader,
-                                                 const std::stop_token& stop = {});
+CoreResult<PipelineState> decode_pipeline_body(ByteReader& reader,
+                                               const std::stop_token& stop = {});
+
+// encode_bare_snapshot and encode_resolver_snapshot over the state itself.
+CoreResult<std::string> encode_bare_snapshot(const PipelineState& pipeline);
+CoreResult<std::string> encode_resolver_snapshot(const PipelineState& pipeline,
+                                                 const PriorContext* priors);
 
 // The structure codecs, shared by the composite index and the alias index.
 void write_term_id_map(ByteWriter& writer, const TermIdMap& map);

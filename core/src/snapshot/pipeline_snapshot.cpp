@@ -75,14 +75,14 @@ CoreResult<std::vector<AliasEvidence>> read_alias_evidence_list(ByteReader& read
 CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& record) {
   const std::uint64_t size =
       4 + optional_text_encoded_size(record.table) + optional_text_encoded_size(record.field) + 8 +
-      pipeline_body_encoded_size(record.pipeline) + priors_size(record.priors) +
+      pipeline_body_encoded_size(record.pipeline.state()) + priors_size(record.priors) +
       alias_evidence_size(record.alias_evidence);
   ByteWriter writer(size);
   writer.u32(record.version);
   write_optional_string(writer, record.table);
   write_optional_string(writer, record.field);
   writer.u64(record.value_count);
-  encode_pipeline_body(record.pipeline, writer);
+  encode_pipeline_body(record.pipeline.state(), writer);
   writer.u64(record.priors.size());
   for (const ValuePrior& prior : record.priors) {
     writer.text(prior.value);
@@ -102,11 +102,15 @@ CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& 
   return finish(writer, size);
 }
 
-CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline) {
+CoreResult<std::string> encode_bare_snapshot(const PipelineState& pipeline) {
   const std::uint64_t size = pipeline_body_encoded_size(pipeline);
   ByteWriter writer(size);
   encode_pipeline_body(pipeline, writer);
   return finish(writer, size);
+}
+
+CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline) {
+  return encode_bare_snapshot(pipeline.state());
 }
 
 CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes,
@@ -126,7 +130,7 @@ CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view by
   record.table = std::move(table);
   record.field = std::move(field);
   record.value_count = value_count;
-  record.pipeline = std::move(pipeline);
+  record.pipeline = MappingPipeline(std::move(pipeline));
   if (version == SNAPSHOT_VERSION_1) return record;
 
   // A version-2 record that fails anywhere is read again without its alias evidence. Reading is

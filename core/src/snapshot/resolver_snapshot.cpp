@@ -9,15 +9,20 @@
 
 namespace korrimel::core {
 
-CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline,
+CoreResult<std::string> encode_resolver_snapshot(const PipelineState& pipeline,
                                                  const PriorContext* priors) {
   if (priors == nullptr) return encode_bare_snapshot(pipeline);
   MappingPipelineSnapshot record;
   record.version = SNAPSHOT_VERSION_2;
   record.value_count = pipeline.value_count();
-  record.pipeline = clone_mapping_pipeline(pipeline);
+  record.pipeline = MappingPipeline(clone_mapping_pipeline(pipeline));
   record.priors = priors->priors;
   return encode_pipeline_snapshot(record);
+}
+
+CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline,
+                                                 const PriorContext* priors) {
+  return encode_resolver_snapshot(pipeline.state(), priors);
 }
 
 CoreResult<std::string> encode_resolver_snapshot(const ResolverSnapshot& resolver) {
@@ -37,7 +42,7 @@ CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes,
   ByteReader reader(bytes);
   auto body = decode_pipeline_body(reader, stop);
   if (!body) return std::unexpected(std::move(body.error()));
-  snapshot.pipeline = std::move(*body);
+  snapshot.pipeline = MappingPipeline(std::move(*body));
   return snapshot;
 }
 

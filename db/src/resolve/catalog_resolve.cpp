@@ -45,7 +45,7 @@ std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view qu
                                                              std::size_t field_count,
                                                              const core::MappingPipeline& first) {
   if (mode != CatalogResolveMode::Full || field_count < 2) return nullptr;
-  return std::make_unique<const core::PreparedQuery>(query, first.abstention);
+  return std::make_unique<const core::PreparedQuery>(query, first.settings().abstention);
 }
 
 namespace {

@@ -40,7 +40,7 @@ bool SpanCall::may_match_exactly(const CallText& span) const {
   return std::ranges::any_of(fields_, [&](const SelectedField& field) {
     const core::MappingPipeline& pipeline =
         *index_.catalog().resolver_fields()[field.index].pipeline;
-    return pipeline.values.contains(span.matched_folded);
+    return pipeline.lists_folded(span.matched_folded);
   });
 }
 

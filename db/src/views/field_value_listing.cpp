@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "korrimel/core/normalize/identifier.h"
-#include "korrimel/core/pipeline/candidate_scoring.h"
+#include "korrimel/core/pipeline/pipeline.h"
 
 namespace korrimel::catalog {
 

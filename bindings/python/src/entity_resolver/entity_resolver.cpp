@@ -99,7 +99,7 @@ PyObject* resolver_config(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     ResolverBorrow resolver;
     if (!resolver.take(self, entity_resolver_type(), CLASS_NAME)) return nullptr;
-    const core::MappingPipeline& p = resolver->pipeline;
+    const core::PipelineSettings p = resolver->pipeline.settings();
     PyRef query = DictBuilder()
                       .set_int(k_max_edit_distance, p.query.max_edit_distance)
                       .set(k_min_trigram_similarity, p.query.min_trigram_similarity)

@@ -187,7 +187,7 @@ PyObject* run_resolve(const ResolveMethod<Params>& method, PyObject* self, PyObj
     } else {
       // The queries of a slice are answered on the worker pool, which reads only C++ values: the
       // held texts and the prepared call.
-      const std::size_t grain = core::items_per_task(resolver->pipeline.values.size());
+      const std::size_t grain = core::items_per_task(resolver->pipeline.folded_value_count());
       return list_in_slices(
                  queries->size(),
                  [&](std::size_t first, std::size_t end) {

@@ -8,17 +8,10 @@
 
 #include <cstdint>
 
-#include "korrimel/core/index/alias_index.h"
-#include "korrimel/core/index/composite_index.h"
-#include "korrimel/core/index/phonetic_index.h"
 #include "korrimel/core/pipeline/pipeline.h"
 
 namespace korrimel::core {
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline);
-
-std::uint64_t composite_index_memory_bytes(const CompositeIndex& index);
-std::uint64_t term_map_memory_bytes(const PhoneticIndex& index);
-std::uint64_t alias_index_memory_bytes(const AliasIndex& index);
 
 }  // namespace korrimel::core

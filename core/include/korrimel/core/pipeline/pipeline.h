@@ -1,74 +1,57 @@
-// MappingPipeline: the resolver engine object behind every resolver. It holds the canonical values
-// of one vocabulary with their aliases in a set of candidate indexes, the settings that steer a
-// query, and a lazily built VariantIndex.
+// MappingPipeline: the resolver engine object behind every resolver, the engine's one face. It
+// holds the canonical values of one vocabulary with their aliases, indexed for lookup, and the
+// settings that steer a query; `resolve.h` answers queries against it, `memory_estimate.h` weighs
+// it and the snapshot codecs store it. How it is laid out (indexes, maps, allocators) stays with
+// the engine's sources.
 //
 // A pipeline is complete when its builder (or the snapshot reader) returns and immutable
-// afterwards, except for the one-time
-// builds of `variant_index` and `canonicals_by_id`, which are safe under concurrent first use; any
-// number of threads may query one pipeline through a const reference. It is move-only:
-// `clone_mapping_pipeline` makes deep copies.
+// afterwards; any number of threads may query one pipeline through a const reference. It is
+// move-only; a pipeline moved from may only be assigned to or destroyed.
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <cstddef>
+#include <memory>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/config/weights.h"
 #include "korrimel/core/error.h"
-#include "korrimel/core/hash.h"
-#include "korrimel/core/index/composite_index.h"
-#include "korrimel/core/once_cell.h"
-#include "korrimel/core/pipeline/value_traits.h"
-#include "korrimel/core/pipeline/values_map.h"
 
 namespace korrimel::core {
 
-// Thirteen maps from derived keys to lookup candidates, built on first need; defined with its
-// builder.
-struct VariantIndex;
+// What a pipeline holds; defined with the engine's sources.
+struct PipelineState;
 
-// Value id -> the entry number of its folded value in `values` (NOT_LISTED where the value's text
-// is not listed there): what the fuzzy stage reads for each candidate, by id instead of by text.
-using CanonicalsById = std::vector<std::uint32_t>;
-
-// Fields in the order the snapshot body stores them.
-struct MappingPipeline {
-  CompositeIndex index;
-  ValuesMap values;
-  QueryParams query;
-  // A snapshot's pipeline mode (0 to 2) that no query reads; both builders leave it 0. Kept as
-  // read so that a snapshot written back has the bytes it was read from.
-  std::uint32_t mode = 0;
-  MappingWeights weights;
-  bool use_logistic = false;
-  LogisticCalibration calibration;  // read only when use_logistic is true
-  bool include_explanations = false;
-  std::optional<double> min_raw_score;  // absent = no minimum
-  AbstentionParams abstention;
-  OnceCell<VariantIndex> variant_index;  // never stored in a snapshot
-  ValueTraits value_traits;              // never stored; derived from the terms when built or read
-  OnceCell<CanonicalsById> canonicals_by_id;  // never stored nor copied; built on first need
-
-  MappingPipeline() = default;
-  MappingPipeline(MappingPipeline&&) noexcept = default;
-  MappingPipeline& operator=(MappingPipeline&&) noexcept = default;
+class MappingPipeline {
+ public:
+  // An empty pipeline: no values, default settings.
+  MappingPipeline();
+  explicit MappingPipeline(PipelineState state);
+  ~MappingPipeline();
+  MappingPipeline(MappingPipeline&&) noexcept;
+  MappingPipeline& operator=(MappingPipeline&&) noexcept;
   MappingPipeline(const MappingPipeline&) = delete;
   MappingPipeline& operator=(const MappingPipeline&) = delete;
 
-  // The number of indexed values (kept entries, repeats included): the BK-tree node count.
+  // The number of indexed values (kept entries, repeats included).
   std::size_t value_count() const;
-  static constexpr std::uint32_t NOT_LISTED = UINT32_MAX;
-  // `canonicals_by_id`, built first when its cell is empty.
-  const CanonicalsById& canonicals_of_ids() const;
-  // The canonical values of value `id` as `table` (canonicals_of_ids()) finds them.
-  std::optional<CanonicalTexts> canonicals_of_id(const CanonicalsById& table,
-                                                 std::uint32_t id) const {
-    if (table[id] == NOT_LISTED) return std::nullopt;
-    return values.entry(table[id]).canonicals;
-  }
+  // The number of distinct folded values, each listed with its canonical values.
+  std::size_t folded_value_count() const;
+  // Whether `folded` (a fold() result) is one of the folded values.
+  bool lists_folded(std::string_view folded) const;
+  // The number of indexed aliases: each alias fold once per value it names.
+  std::size_t alias_count() const;
+  // The query, minimum and abstention settings the pipeline answers with.
+  PipelineSettings settings() const;
+
+  // The state itself, for the engine's sources.
+  const PipelineState& state() const { return *state_; }
+  PipelineState& state() { return *state_; }
+
+ private:
+  std::unique_ptr<PipelineState> state_;
 };
 
 // One input value with its alias texts, as a builder received them.
@@ -78,11 +61,11 @@ struct PipelineEntry {
 };
 
 // The construction protocol both builders follow: fold each value (an empty fold drops the entry
-// with its aliases), list it in `values`, then insert every kept value into the BK-tree, trigram,
-// phonetic and initialism indexes in this order and its aliases into the alias index. The settings
-// are taken as given (check_pipeline_settings or field_resolver_settings made them); weights and
-// calibration get their defaults, `mode` stays 0 and the index merges its hits by Union, and the
-// variant index stays unbuilt.
+// with its aliases), list it among the folded values, then insert every kept value into the
+// BK-tree, trigram, phonetic and initialism indexes in this order and its aliases into the alias
+// index. The settings are taken as given (check_pipeline_settings or field_resolver_settings made
+// them); weights and calibration get their defaults, `mode` stays 0 and the index merges its hits
+// by Union, and the variant index stays unbuilt.
 MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                        const PipelineSettings& settings);
 
@@ -91,5 +74,8 @@ MappingPipeline build_mapping_pipeline(std::vector<PipelineEntry> entries,
 CoreResult<MappingPipeline> build_mapping_pipeline(std::vector<PipelineEntry> entries,
                                                    const PipelineSettings& settings,
                                                    std::stop_token stop);
+
+// Every canonical value of the pipeline once, ascending by bytes.
+std::vector<std::string> sorted_values(const MappingPipeline& pipeline);
 
 }  // namespace korrimel::core

@@ -17,7 +17,6 @@
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "korrimel/core/pipeline/response.h"
-#include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
 
@@ -62,18 +61,14 @@ class ResolveCall {
   bool include_explanations() const { return options_.include_explanations.value_or(false); }
 
  private:
-  ResolveCall(const MappingPipeline& pipeline, ResolveOptions options,
+  ResolveCall(const PipelineState& pipeline, ResolveOptions options,
               std::optional<PriorContext> merged)
       : pipeline_(&pipeline), options_(std::move(options)), merged_(std::move(merged)) {}
   PriorsInForce priors() const;
 
-  const MappingPipeline* pipeline_;
+  const PipelineState* pipeline_;
   ResolveOptions options_;
   std::optional<PriorContext> merged_;  // the merge, when the call brings priors
 };
-
-// The features of a folded text against itself, as similarity_features(text, text) gives them,
-// without running the distance kernels.
-FeatureVector self_similarity_features(std::string_view text);
 
 }  // namespace korrimel::core

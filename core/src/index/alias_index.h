@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/term_id_map.h"
-#include "korrimel/core/index/term_texts.h"
-#include "korrimel/core/index/trigram.h"
+#include "index/bk_tree.h"
+#include "index/initialism_index.h"
+#include "index/term_id_map.h"
+#include "index/term_texts.h"
+#include "index/trigram.h"
 
 namespace korrimel::core {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "index/term_texts.h"
 #include "korrimel/core/hash.h"
-#include "korrimel/core/index/term_texts.h"
 
 namespace korrimel::core {
 

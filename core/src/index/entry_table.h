@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "korrimel/core/hash.h"
-#include "korrimel/core/memory/mapped_allocator.h"
+#include "memory/mapped_allocator.h"
 
 namespace korrimel::core {
 

@@ -3,12 +3,12 @@
 // position and its term id in the trigram, phonetic and initialism indexes.
 #pragma once
 
+#include "index/alias_index.h"
+#include "index/bk_tree.h"
+#include "index/initialism_index.h"
+#include "index/phonetic_index.h"
+#include "index/trigram.h"
 #include "korrimel/core/config/settings.h"
-#include "korrimel/core/index/alias_index.h"
-#include "korrimel/core/index/bk_tree.h"
-#include "korrimel/core/index/initialism_index.h"
-#include "korrimel/core/index/phonetic_index.h"
-#include "korrimel/core/index/trigram.h"
 
 namespace korrimel::core {
 

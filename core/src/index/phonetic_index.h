@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/index/term_id_map.h"
-#include "korrimel/core/index/term_texts.h"
+#include "index/term_id_map.h"
+#include "index/term_texts.h"
 
 namespace korrimel::core {
 

@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/core/index/entry_table.h"
-#include "korrimel/core/index/numbered_iterator.h"
-#include "korrimel/core/index/term_texts.h"
-#include "korrimel/core/memory/mapped_allocator.h"
+#include "index/entry_table.h"
+#include "index/numbered_iterator.h"
+#include "index/term_texts.h"
+#include "memory/mapped_allocator.h"
 
 namespace korrimel::core {
 

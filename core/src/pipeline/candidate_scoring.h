@@ -13,13 +13,13 @@
 
 #include "korrimel/core/config/weights.h"
 #include "korrimel/core/hash.h"
-#include "korrimel/core/pipeline/candidate.h"
-#include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/response.h"
-#include "korrimel/core/pipeline/value_traits.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
+#include "pipeline/candidate.h"
+#include "pipeline/pipeline_state.h"
+#include "pipeline/value_traits.h"
 
 namespace korrimel::core {
 
@@ -155,20 +155,20 @@ enum class Gating : std::uint8_t { Ungated, Gated };
 
 // Scores each candidate whose value is listed in the pipeline with score_value_with_aliases and
 // keeps what the filter passes; over the query alone, the gate is the pipeline's when gated.
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, const QueryScorer& scorer,
+StageCandidates score_candidate_values(const PipelineState& pipeline, const QueryScorer& scorer,
                                        const std::vector<Candidate>& candidates,
                                        const CandidateFilter& filter);
-StageCandidates score_candidate_values(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_values(const PipelineState& pipeline, std::string_view query,
                                        const std::vector<Candidate>& candidates,
                                        const StageScoring& scoring, Gating gating);
 
 // Scores the key of the query against the key of each candidate's alias (its value when it has
 // none); a candidate without key is skipped, one below the minimum dropped. No abstention gate.
-StageCandidates score_candidate_keys(const MappingPipeline& pipeline, std::string_view query,
+StageCandidates score_candidate_keys(const PipelineState& pipeline, std::string_view query,
                                      const std::vector<Candidate>& candidates,
                                      const StageScoring& scoring, KeyFunction key);
 
 // Every canonical value of the pipeline once, ascending by bytes.
-std::vector<std::string> sorted_values(const MappingPipeline& pipeline);
+std::vector<std::string> sorted_values(const PipelineState& pipeline);
 
 }  // namespace korrimel::core

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/core/index/bk_tree.h"
+#include "index/bk_tree.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/similarity/candidate_codes.h"
 
