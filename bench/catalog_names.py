@@ -2,6 +2,7 @@
 10 name columns of 5,000 distinct multi-word names, the same names as catalog_names.h draws for the
 C++ benchmarks. Also the ordinary words of request sentences and a one-letter typo."""
 import os
+import random
 import re
 
 MASK = (1 << 64) - 1
@@ -58,6 +59,18 @@ def catalog_columns(count=VALUES_PER_COLUMN):
     """[(column name, [distinct values])], 10 columns."""
     columns, lists = read_name_table()
     return [(name, column_values(c, templates, lists, count)) for c, (name, templates) in enumerate(columns)]
+
+
+def catalog_records(columns):
+    """The rows of the records catalog over catalog_columns(): each value on 4 rows of its column,
+    the rows of every column in their own shuffled order."""
+    rng = random.Random(5)
+    orders = []
+    for _, values in columns:
+        rows = values * 4
+        rng.shuffle(rows)
+        orders.append(rows)
+    return [{name: orders[c][i] for c, (name, _) in enumerate(columns)} for i in range(len(orders[0]))]
 
 
 def filler_words():

@@ -36,7 +36,7 @@ import korrimel
 import rapidfuzz
 from rapidfuzz import fuzz, process
 
-from catalog_names import catalog_columns, filler_words, typo
+from catalog_names import catalog_columns, catalog_records, filler_words, typo
 
 MANY = 1000
 SENTENCE_WORDS = 20
@@ -66,13 +66,7 @@ def timed(fn):
 def records_catalog():
     """The 10 x 5,000 records catalog and its values by column."""
     columns = catalog_columns()
-    rng = random.Random(5)
-    orders = []
-    for _, values in columns:
-        rows = values * 4
-        rng.shuffle(rows)
-        orders.append(rows)
-    records = [{name: orders[c][i] for c, (name, _) in enumerate(columns)} for i in range(len(orders[0]))]
+    records = catalog_records(columns)
     catalog, seconds = timed(lambda: korrimel.index_records(records))
     return catalog, [values for _, values in columns], f"index_records {len(records)} rows: {seconds:.2f} s"
 

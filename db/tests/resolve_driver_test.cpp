@@ -436,6 +436,30 @@ TEST_F(ResolveDriver, ReadPriorsStandForTheArgumentsAndAnEmptyListIsNone) {
   EXPECT_TRUE(prepare_and_resolve(catalog_, "Open", given, {}));
 }
 
+// A prepared call is moved to its caller and read by every text: each text answers as it would
+// alone, with the stored prior of North and the call's own priors.
+TEST_F(ResolveDriver, APreparedCallAnswersEachTextAsAlone) {
+  const ResolveArguments arguments{
+      .prior_settings = {.raw_score_margin = 2.0},
+      .priors = std::vector<core::ValuePrior>{{"South", 0.4, std::nullopt, std::nullopt},
+                                              {"Globex", 0.9, std::nullopt, std::nullopt}}};
+  // The call outlives the result it was prepared in.
+  const PreparedResolveCall call = prepare_resolve_call(catalog_, arguments).value();
+  std::size_t boosted = 0;
+  for (const char* text : {"Nouth", "South", "Globx", "Acme", "", "Open", "Nouth"}) {
+    const auto alone = catalog_resolve(catalog_, CallText(text, text), call.options, call.context);
+    const auto shared = resolve_prepared_text(catalog_, text, call);
+    ASSERT_TRUE(alone && shared) << text;
+    ASSERT_EQ(targets(*shared), targets(*alone)) << text;
+    for (std::size_t i = 0; i < alone->size(); ++i) {
+      EXPECT_EQ((*shared)[i].scored.raw_score, (*alone)[i].scored.raw_score) << text;
+      EXPECT_EQ((*shared)[i].scored.prior_boost, (*alone)[i].scored.prior_boost) << text;
+      boosted += (*shared)[i].scored.prior_boost.has_value();
+    }
+  }
+  EXPECT_GT(boosted, 0u);
+}
+
 TEST(CheckMinRawScore, AbsentOrFiniteAndNotNegative) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

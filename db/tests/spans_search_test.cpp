@@ -360,11 +360,12 @@ class SpanSearch : public ::testing::Test {
   // The code-suffix candidates of the numeric span of `text`, gathered field by field as the span
   // search does, ranked without penalties.
   Candidates code_suffix_candidates(std::string_view span, std::string_view text) {
-    // The call borrows the text, the options and the context: each outlives it here.
+    // The call borrows the text, the options, the context and the fields: each outlives it here.
     const ContextText whole(text);
     const SpanSearchOptions searched = options();
     const ResolveContext context;
-    const SpanCall call(catalog_, whole, searched.resolve, context);
+    const PreparedFields fields(catalog_, searched.resolve);
+    const SpanCall call(catalog_, whole, searched.resolve, context, fields);
     EXPECT_FALSE(call.resolve_error());
     const CallText span_text(span, whole);
     const std::vector<std::string_view> words = call.code_suffix_context(span_text);

@@ -189,6 +189,8 @@ NO_TABLE = "^table 'nope' is not present in the catalog$"
     ({"top_n": 0}, [], TOP_N),
     ({"top_n": 0, "table": "nope"}, NO_TABLE, TOP_N),
     ({"max_span_tokens": 0}, None, "^max_span_tokens must be greater than 0$"),
+    # Bad prior settings fail a text's resolution too, never an empty batch.
+    ({"raw_score_margin": -1.0, "priors": [("Acme Corp", 0.9)]}, [], []),
     # Every other check runs once for the call, with or without texts.
     ({"min_raw_score": -1.0}, *["^min_raw_score must be a finite non-negative number$"] * 2),
     ({"priors": [42]}, *["^each prior must be a dict"] * 2),

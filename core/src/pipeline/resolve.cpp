@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
+#include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/unicode.h"
@@ -232,10 +234,21 @@ std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipel
     merged = std::move(*checked);
     options.call_priors->priors.clear();
   }
-  return ResolveCall(pipeline.state(), std::move(options), std::move(merged));
+  ResolveCall call(pipeline.state(), std::move(options), std::move(merged));
+  const PriorsInForce priors = call.priors();
+  if (const PriorContext* context = priors.context(); context && !context->priors.empty()) {
+    // Owned, not borrowed from the merge: the call is moved to its caller.
+    call.tabled_.emplace(
+        context->settings,
+        std::make_shared<const PriorTable>(context->priors, year_window(context->settings)),
+        nullptr);
+  }
+  return call;
 }
 
-PriorsInForce ResolveCall::priors() const { return priors_in_force(options_, merged_); }
+PriorsInForce ResolveCall::priors() const {
+  return tabled_ ? *tabled_ : priors_in_force(options_, merged_);
+}
 
 ResolveResponse ResolveCall::resolve(std::string_view query) const {
   return answer_query(*pipeline_, query, options_, priors());

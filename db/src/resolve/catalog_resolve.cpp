@@ -56,11 +56,10 @@ std::vector<CatalogCandidate> resolve_field(const CatalogResolveIndex& index, st
                                             const CallText& text,
                                             const CatalogResolveOptions& options,
                                             const ResolveContext& context,
-                                            const core::PriorsInForce& call_priors,
+                                            const core::PriorsInForce& priors,
                                             const core::PreparedQuery* shared) {
   const ResolverField& field = index.catalog().resolver_fields()[i];
   const FieldKeys& keys = index.field_keys()[i];
-  const core::PriorsInForce priors = field_priors_in_force(call_priors, index.stored_priors(i));
   core::ResolveResponse answer =
       field_answer(field, text.matched, options.mode, options, priors, shared);
   std::vector<CatalogCandidate> candidates;
@@ -164,17 +163,39 @@ CatalogResult<void> check_top_n(std::uint64_t top_n) {
   return {};
 }
 
+PreparedFields::PreparedFields(const Catalog& catalog, const CatalogResolveOptions& options) {
+  if (auto checked = check_top_n(options.top_n); !checked) {
+    error_ = std::move(checked.error());
+    return;
+  }
+  selected_ = select_resolver_fields(catalog, options.table, options.field, options.semantic_type);
+  const CatalogResolveIndex& index = catalog.resolve_index();
+  auto call = call_priors_in_force(options, index, selected_);
+  if (!call) {
+    error_ = std::move(call.error());
+    return;
+  }
+  call_ = std::move(*call);
+  priors_.reserve(selected_.size());
+  for (std::size_t i : selected_)
+    priors_.push_back(field_priors_in_force(call_, index.stored_priors(i)));
+}
+
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
                                                              const CallText& text,
                                                              const CatalogResolveOptions& options,
                                                              const ResolveContext& context) {
+  return catalog_resolve(catalog, text, options, context, PreparedFields(catalog, options));
+}
+
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
+                                                             const CallText& text,
+                                                             const CatalogResolveOptions& options,
+                                                             const ResolveContext& context,
+                                                             const PreparedFields& fields) {
+  if (fields.error()) return std::unexpected(*fields.error());
   const CatalogResolveIndex& index = catalog.resolve_index();
-  if (auto checked = check_top_n(options.top_n); !checked)
-    return std::unexpected(std::move(checked.error()));
-  const std::vector<std::size_t> selected =
-      select_resolver_fields(catalog, options.table, options.field, options.semantic_type);
-  const auto call_priors = call_priors_in_force(options, index, selected);
-  if (!call_priors) return std::unexpected(call_priors.error());
+  const std::vector<std::size_t>& selected = fields.selected();
   // The query side shared by the fields, built before they run in parallel and only read there.
   const auto shared =
       selected.empty()
@@ -185,7 +206,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& cata
   // so the candidates are those of a field-by-field loop.
   auto by_field = core::map_in_order(
       selected.size(), fields_per_task(catalog, selected, options.mode), [&](std::size_t k) {
-        return resolve_field(index, selected[k], text, options, context, *call_priors,
+        return resolve_field(index, selected[k], text, options, context, fields.priors(k),
                              shared.get());
       });
   std::vector<CatalogCandidate> candidates;

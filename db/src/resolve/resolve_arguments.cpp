@@ -29,20 +29,18 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
   if (auto checked = check_resolve_target(index.names(), arguments.table, arguments.field);
       !checked)
     return std::unexpected(std::move(checked.error()));
-  PreparedResolveCall call;
+  CatalogResolveOptions options;
   if (arguments.semantic_type) {
     auto type = parse_semantic_type(*arguments.semantic_type, "preferred_semantic_type");
     if (!type) return std::unexpected(std::move(type.error()));
-    call.options.semantic_type = *type;
+    options.semantic_type = *type;
   }
   auto context =
       parse_context_values(index.names(), arguments.preferred_table, arguments.preferred_field,
                            arguments.preferred_semantic_type,
                            arguments.context_values.value_or(std::vector<ContextItem>{}));
   if (!context) return std::unexpected(std::move(context.error()));
-  call.context = std::move(*context);
 
-  CatalogResolveOptions& options = call.options;
   options.min_raw_score = arguments.min_raw_score;
   options.table = arguments.table;
   options.field = arguments.field;
@@ -52,12 +50,13 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
   options.priors = std::move(priors);
   options.mode = CatalogResolveMode::Full;
   options.apply_penalties = true;
-  return call;
+  PreparedFields fields(catalog, options);
+  return PreparedResolveCall{std::move(options), std::move(*context), std::move(fields)};
 }
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_prepared_text(
     const Catalog& catalog, std::string_view text, const PreparedResolveCall& call) {
-  return catalog_resolve(catalog, CallText(text, text), call.options, call.context);
+  return catalog_resolve(catalog, CallText(text, text), call.options, call.context, call.fields);
 }
 
 }  // namespace korrimel::catalog

@@ -17,13 +17,14 @@ CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog
   auto prepared = prepare_resolve_call(catalog, arguments, read_priors);
   if (!prepared) return std::unexpected(std::move(prepared.error()));
   return PreparedAnywhereCall{{std::move(prepared->options), max_span_tokens},
-                              std::move(prepared->context)};
+                              std::move(prepared->context),
+                              std::move(prepared->fields)};
 }
 
 CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
     const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call,
     std::stop_token stop) {
-  return catalog_resolve_anywhere(catalog, text, call.options, call.context, nullptr,
+  return catalog_resolve_anywhere(catalog, text, call.options, call.context, call.fields, nullptr,
                                   std::move(stop));
 }
 

@@ -15,25 +15,15 @@
 namespace korrimel::catalog {
 
 SpanCall::SpanCall(const Catalog& catalog, const ContextText& text,
-                   const CatalogResolveOptions& options, const ResolveContext& context)
+                   const CatalogResolveOptions& options, const ResolveContext& context,
+                   const PreparedFields& prepared)
     : catalog_(catalog),
       index_(catalog.resolve_index()),
       text_(text),
       options_(options),
       context_(context),
-      selected_(
-          select_resolver_fields(catalog, options.table, options.field, options.semantic_type)),
-      call_priors_(call_priors_in_force(options, index_, selected_)) {
-  for (std::size_t i : selected_) {
-    SelectedField& field = fields_.emplace_back(i);
-    if (call_priors_) field.priors = field_priors_in_force(*call_priors_, index_.stored_priors(i));
-  }
-}
-
-std::optional<CatalogError> SpanCall::resolve_error() const {
-  if (auto checked = check_top_n(options_.top_n); !checked) return std::move(checked.error());
-  if (!call_priors_) return call_priors_.error();
-  return std::nullopt;
+      prepared_(prepared) {
+  for (std::size_t i : prepared.selected()) fields_.emplace_back(i);
 }
 
 bool SpanCall::may_match_exactly(const CallText& span) const {
@@ -67,7 +57,7 @@ std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std:
   const SelectedField& selected = fields_[k];
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   core::ResolveResponse answer =
-      field_answer(field, span.matched, mode, options_, selected.priors, shared);
+      field_answer(field, span.matched, mode, options_, prepared_.priors(k), shared);
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates)
     if (!contradicts_text(span, field, scored))
@@ -87,7 +77,7 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
   const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
   core::ResolveResponse answer = core::resolve_anchor_token_query(
       *field.pipeline, span.matched,
-      {.top_n = static_cast<std::size_t>(options_.top_n), .priors_in_force = &selected.priors});
+      {.top_n = static_cast<std::size_t>(options_.top_n), .priors_in_force = &prepared_.priors(k)});
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates) {
     const std::string value_folded = core::fold(scored.name);

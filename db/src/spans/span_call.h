@@ -1,13 +1,12 @@
-// SpanCall: what one search of a longer text derives once and then reads for every span it
-// resolves: the fields that pass the call's filters, each field's priors in force (prepared up
-// front as catalog_resolve prepares them, their settings' error the call's, whichever span asks)
-// and the evidence that depends only on the field and the whole text (built at a field's first
-// use), and the fields' exact keys test that lets a span skip an exact resolution that cannot find
-// anything.
+// SpanCall: what one search of a longer text reads for every span it resolves: the call's prepared
+// fields (those that pass its filters, each with its priors in force, and the error of the call,
+// whichever span asks), the evidence that depends only on the field and the whole text (built at a
+// field's first use), and the fields' exact keys test that lets a span skip an exact resolution
+// that cannot find anything.
 //
 // Borrows the catalog, the whole text (folded and split once, the context of every span), the
-// options and the resolve context, which must outlive it. Built and dropped by one thread for one
-// call; in between its const members may run on any number of threads at once.
+// options, the resolve context and the prepared fields, which must outlive it. Built and dropped by
+// one thread for one call; in between its const members may run on any number of threads at once.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +27,6 @@
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
-#include "resolve/call_priors.h"
 #include "resolve/call_text.h"
 #include "resolve/context_text.h"
 #include "resolve/evidenced_candidate.h"
@@ -38,7 +36,7 @@ namespace korrimel::catalog {
 class SpanCall {
  public:
   SpanCall(const Catalog& catalog, const ContextText& text, const CatalogResolveOptions& options,
-           const ResolveContext& context);
+           const ResolveContext& context, const PreparedFields& prepared);
   SpanCall(const SpanCall&) = delete;
   SpanCall& operator=(const SpanCall&) = delete;
 
@@ -48,11 +46,11 @@ class SpanCall {
   std::uint64_t top_n() const { return options_.top_n; }
 
   // The selected fields, in catalog order, as indexes into the catalog's resolver fields.
-  const std::vector<std::size_t>& selected() const { return selected_; }
+  const std::vector<std::size_t>& selected() const { return prepared_.selected(); }
 
   // The error every span resolution of the call fails with, before any field answers: a top_n of
   // 0, then the prior settings' error when some selected field has any prior.
-  std::optional<CatalogError> resolve_error() const;
+  const std::optional<CatalogError>& resolve_error() const { return prepared_.error(); }
 
   // What the selected field `k` contributes to catalog_resolve of the span (query and matched
   // text) in the mode: its answers that pass the agreement checks, unranked, each confident only
@@ -82,8 +80,7 @@ class SpanCall {
  private:
   struct SelectedField {
     explicit SelectedField(std::size_t i) : index(i) {}
-    std::size_t index;           // into the catalog's resolver fields
-    core::PriorsInForce priors;  // none when the call's priors failed
+    std::size_t index;  // into the catalog's resolver fields
     core::OnceCell<FieldEvidence> evidence;
   };
   // Evidence, alias evidence, ranking score and the field's figures of a candidate that passed
@@ -96,8 +93,7 @@ class SpanCall {
   const ContextText& text_;
   const CatalogResolveOptions& options_;
   const ResolveContext& context_;
-  std::vector<std::size_t> selected_;
-  CatalogResult<core::PriorsInForce> call_priors_;
+  const PreparedFields& prepared_;
   std::deque<SelectedField> fields_;  // one per selected field, in the same order; grows in place
 };
 

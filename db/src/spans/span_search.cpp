@@ -140,6 +140,15 @@ class GroupSearch {
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures, std::stop_token stop) {
+  return catalog_resolve_anywhere(catalog, text, options, context,
+                                  PreparedFields(catalog, options.resolve), figures,
+                                  std::move(stop));
+}
+
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
+    const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
+    const ResolveContext& context, const PreparedFields& fields, SpanSearchFigures* figures,
+    std::stop_token stop) {
   SpanSearchFigures ignored;
   SpanSearchFigures& counted = figures ? *figures : ignored;
   const std::uint64_t top_n = options.resolve.top_n;
@@ -150,7 +159,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   Candidates guesses;  // on ordinary words, ranked after every other hit
   // Some span is resolved exactly when there is a word and a span length.
   if (!tokens.empty() && options.max_span_tokens > 0) {
-    const SpanCall call(catalog, whole, options.resolve, context);
+    const SpanCall call(catalog, whole, options.resolve, context, fields);
     // Every span's resolutions would fail alike; the first span's would fail first.
     if (std::optional<CatalogError> error = call.resolve_error())
       return std::unexpected(std::move(*error));

@@ -44,9 +44,10 @@ ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string
 ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
                                            const ResolveOptions& options = {});
 
-// One resolve call over any number of queries: the options checked and the priors merged once,
-// then each query answered as if asked alone. Borrows the pipeline and the options' stored priors
-// and priors in force, which must outlive it; its answers only read, so threads may share it.
+// One resolve call over any number of queries: the options checked, the priors merged and their
+// table built once, then each query answered as if asked alone. Borrows the pipeline and the
+// options' stored priors and priors in force, which must outlive it; its answers only read, so
+// threads may share it.
 class ResolveCall {
  public:
   // Fails with the refused setting when the call's prior settings are invalid (see
@@ -69,6 +70,8 @@ class ResolveCall {
   const PipelineState* pipeline_;
   ResolveOptions options_;
   std::optional<PriorContext> merged_;  // the merge, when the call brings priors
+  // The priors of a context that has some, as the table ranking would otherwise build per query.
+  std::optional<PriorsInForce> tabled_;
 };
 
 }  // namespace korrimel::core

@@ -4,6 +4,7 @@
 // survivors on one scale and ranks the merged list. Errors are InvalidArgument errors.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/catalog/error.h"
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
@@ -50,6 +52,28 @@ class CallText;
 // "top_n must be greater than 0": the check of every call that ranks candidates.
 CatalogResult<void> check_top_n(std::uint64_t top_n);
 
+// What every text of one call reads alike, worked out once from the call's options: the fields
+// that pass its filters, each one's priors in force, and the error every resolution of the call
+// fails with before any field answers (a top_n of 0, then the prior settings' error when some
+// selected field has any prior, stored or the call's). Borrows the catalog's stored prior tables:
+// the catalog must outlive it. Read-only once made: threads may share one.
+class PreparedFields {
+ public:
+  PreparedFields(const Catalog& catalog, const CatalogResolveOptions& options);
+
+  // The selected fields, in catalog order, as indexes into the catalog's resolver fields.
+  const std::vector<std::size_t>& selected() const { return selected_; }
+  const std::optional<CatalogError>& error() const { return error_; }
+  // The priors in force of the selected field `k`; none when the call has an error.
+  const core::PriorsInForce& priors(std::size_t k) const { return priors_[k]; }
+
+ private:
+  std::vector<std::size_t> selected_;
+  std::optional<CatalogError> error_;
+  core::PriorsInForce call_;  // holds the table of the call's own priors, which the fields borrow
+  std::vector<core::PriorsInForce> priors_;
+};
+
 // The ranked candidates for the matched text of `text`, at most top_n: each selected field
 // resolves the matched text, and its candidates are checked against both texts. InvalidArgument
 // errors: check_top_n first, then the prior settings' error when some selected field has any
@@ -58,6 +82,13 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& cata
                                                              const CallText& text,
                                                              const CatalogResolveOptions& options,
                                                              const ResolveContext& context);
+
+// As above with the fields the call prepared from `options` beforehand, for a call of many texts.
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
+                                                             const CallText& text,
+                                                             const CatalogResolveOptions& options,
+                                                             const ResolveContext& context,
+                                                             const PreparedFields& fields);
 
 // What the field's resolver answers for the query in the mode, under the call's settings and the
 // field's priors in force (none when empty), with the query side

@@ -47,10 +47,13 @@ using ReadPriors = std::function<CatalogResult<std::optional<std::vector<core::V
 struct PreparedResolveCall {
   CatalogResolveOptions options;
   ResolveContext context;
+  PreparedFields fields;  // from `options`
 };
 
-// The checks shared by every text of a call, in their order, each run once; nothing runs the
-// resolvers yet. Without `read_priors` the priors are those of `arguments`.
+// The checks shared by every text of a call, in their order, each run once, and the call's fields
+// prepared; nothing runs the resolvers yet. The error the fields hold (top_n, prior settings) is
+// not returned here but by each text's resolution, so a call of no text reports none. Without
+// `read_priors` the priors are those of `arguments`.
 CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
                                                         const ResolveArguments& arguments,
                                                         const ReadPriors& read_priors = {});

@@ -26,10 +26,12 @@ CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_spa
 struct PreparedAnywhereCall {
   SpanSearchOptions options;
   ResolveContext context;
+  PreparedFields fields;  // from `options.resolve`
 };
 
 // The count checks, then the resolve call's checks over `arguments` (whose top_n is the call's),
-// each run once.
+// each run once, and the call's fields prepared (their error is each text's with a word, as the
+// span search returns it).
 CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog,
                                                           const ResolveArguments& arguments,
                                                           std::uint64_t max_span_tokens,

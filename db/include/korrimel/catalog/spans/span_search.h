@@ -40,4 +40,11 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
     const ResolveContext& context, SpanSearchFigures* figures = nullptr, std::stop_token stop = {});
 
+// As above with the fields the call prepared from `options.resolve` beforehand, for a call of many
+// texts.
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
+    const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
+    const ResolveContext& context, const PreparedFields& fields,
+    SpanSearchFigures* figures = nullptr, std::stop_token stop = {});
+
 }  // namespace korrimel::catalog
