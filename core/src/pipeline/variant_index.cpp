@@ -359,7 +359,7 @@ VariantIndex build_variant_index(const CompositeIndex& composite, const ValuesMa
   BucketedFilings filings(chunks, buckets);
   pool.for_each_range(chunk_count, 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t c = begin; c < end; ++c) {
-      texts->place_piece(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
+      texts->place(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
       filings.place(c, chunks[c]);
       std::string().swap(chunks[c].texts);
       std::vector<std::uint32_t>().swap(chunks[c].text_ends);
