@@ -22,7 +22,7 @@ ROOT = Path(__file__).resolve().parent.parent
 # include the other. doc/architecture.md explains it.
 LAYERS = {
     "core": [
-        ["error", "hash", "parallel", "config", "memory"],
+        ["error", "hash", "parallel", "config", "storage"],
         ["unicode", "once_cell"],
         ["normalize", "phonetic"],
         ["similarity"],

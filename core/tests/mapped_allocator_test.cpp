@@ -1,10 +1,13 @@
-#include "memory/mapped_allocator.h"
+#include "storage/mapped_allocator.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <thread>
+#include <type_traits>
 
 namespace korrimel::core {
 namespace {
@@ -61,7 +64,29 @@ TEST(MappedAllocator, BlockBytesCountWholePagesOnlyForMappedBlocks) {
   EXPECT_EQ(mapped_block_bytes(100, heap), 116U);
   EXPECT_EQ(mapped_block_bytes(MAPPED_BLOCK_BYTES - 1, heap), MAPPED_BLOCK_BYTES + 15);
   EXPECT_EQ(mapped_block_bytes(MAPPED_BLOCK_BYTES, heap), MAPPED_BLOCK_BYTES);
-  EXPECT_EQ(mapped_block_bytes(MAPPED_BLOCK_BYTES + 1, heap), MAPPED_BLOCK_BYTES + 4096);
+  EXPECT_EQ(mapped_block_bytes(MAPPED_BLOCK_BYTES + 1, heap), MAPPED_BLOCK_BYTES + page_bytes());
+  EXPECT_TRUE(std::has_single_bit(page_bytes()));
+}
+
+// Containers that rebind the allocator (a string's or a list's nodes) keep its fill.
+static_assert(
+    std::is_same_v<std::allocator_traits<MappedAllocator<char, Fill::Default>>::rebind_alloc<int>,
+                   MappedAllocator<int, Fill::Default>>);
+
+// An array whose resize leaves new elements unwritten still keeps what it held and writes every
+// value it is given, in heap blocks and mapped ones alike.
+TEST(MappedAllocator, UnwrittenFillKeepsContentsAndGivenValues) {
+  UninitializedVector<std::uint32_t> ids(10, 7);
+  EXPECT_EQ(ids, (UninitializedVector<std::uint32_t>(10, 7)));
+  ids.resize(3 * LARGE_IDS);
+  std::iota(ids.begin() + 10, ids.end(), std::uint32_t(10));
+  for (std::uint32_t i = 0; i < 10; ++i) ASSERT_EQ(ids[i], 7u);
+  for (std::uint32_t i = 10; i < ids.size(); ++i) ASSERT_EQ(ids[i], i);
+  ids.resize(4 * LARGE_IDS, 9);
+  EXPECT_EQ(ids.back(), 9u);
+  ids.resize(5);
+  ids.shrink_to_fit();
+  EXPECT_EQ(ids, (UninitializedVector<std::uint32_t>(5, 7)));
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        }},
       {"build-time chain shortcut of a tree not yet compacted",
        [](PipelineState& p) { p.index.bk_tree.chain_tails.set(5, 0); },
-       [](const PipelineState&) -> std::uint64_t { return block(16 * 16); }},
+       // Its index's 8 slots and the one (hash, node) pair.
+       [](const PipelineState&) -> std::uint64_t { return block(4 * 8) + block(16); }},
   };
   for (const PartCase& c : cases) {
     SCOPED_TRACE(c.name);

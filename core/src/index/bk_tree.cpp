@@ -96,35 +96,24 @@ void append_child(BkTree& tree, std::size_t parent, BkTreeChild edge) {
 }  // namespace
 
 void BkChainTails::reserve(std::size_t count) {
-  std::size_t size = 16;
-  while (count * 4 > size * 3) size *= 2;
-  if (size <= slots_.size()) return;
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(size, Slot{});
-  for (const Slot& slot : old) {
-    if (slot.used) *slot_of(slot.hash) = slot;
-  }
-}
-
-BkChainTails::Slot* BkChainTails::slot_of(std::uint64_t hash) {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t at = hash & mask;
-  while (slots_[at].used && slots_[at].hash != hash) at = (at + 1) & mask;
-  return &slots_[at];
+  tails_.reserve(count);
+  index_.reserve(count, tails_.size(), [this](std::size_t number) { return hash_of(number); });
 }
 
 std::uint32_t* BkChainTails::find(std::uint64_t hash) {
-  if (slots_.empty()) return nullptr;
-  Slot* slot = slot_of(hash);
-  return slot->used ? &slot->node : nullptr;
+  const std::size_t number = index_.find(
+      hash, tails_.size(), [&](std::size_t filed) { return tails_[filed].hash == hash; });
+  return number == tails_.size() ? nullptr : &tails_[number].node;
 }
 
 void BkChainTails::set(std::uint64_t hash, std::uint32_t node, bool keep_first) {
-  if ((used_ + 1) * 4 > slots_.size() * 3) reserve(used_ + 1);
-  Slot* slot = slot_of(hash);
-  if (slot->used && keep_first) return;
-  used_ += slot->used ? 0 : 1;
-  *slot = {hash, node, true};
+  if (std::uint32_t* filed = find(hash)) {
+    if (!keep_first) *filed = node;
+    return;
+  }
+  index_.insert(static_cast<std::uint32_t>(tails_.size()), hash,
+                [this](std::size_t number) { return hash_of(number); });
+  tails_.push_back({hash, node});
 }
 
 void bk_tree_rebuild_derived(BkTree& tree) {

@@ -15,6 +15,8 @@
 
 #include "index/term_texts.h"
 #include "korrimel/core/hash.h"
+#include "storage/mapped_allocator.h"
+#include "storage/open_index.h"
 
 namespace korrimel::core {
 
@@ -47,8 +49,8 @@ struct BkTermShape {
 };
 
 // Build-time shortcut of a tree: the hash of a text -> the last node of that text's key-0 chain.
-// One flat table of (hash, node) slots rather than a node-based map, so that dropping it after a
-// build frees one block instead of leaving a small hole per text all over the heap.
+// Flat arrays (an OpenIndex over the filed pairs) rather than a node-based map, so that dropping
+// it after a build frees two blocks instead of leaving a small hole per text all over the heap.
 class BkChainTails {
  public:
   // The node filed under `hash`, or nullptr.
@@ -58,23 +60,23 @@ class BkChainTails {
   void clear() { *this = BkChainTails(); }
   // Room for `count` texts without growing: filling it then allocates nothing.
   void reserve(std::size_t count);
-  bool empty() const { return used_ == 0; }
-  // The heap bytes of the table, its block counted by `block` (request -> allocated bytes).
+  bool empty() const { return tails_.empty(); }
+  // The heap bytes of the shortcut, each block counted by `block` (request -> allocated bytes).
   template <typename Block>
   std::uint64_t heap_bytes(Block block) const {
-    return slots_.empty() ? 0 : block(sizeof(Slot) * slots_.capacity());
+    return index_.heap_bytes(block) +
+           (tails_.empty() ? 0 : mapped_block_bytes(sizeof(Tail) * tails_.capacity(), block));
   }
 
  private:
-  struct Slot {
+  struct Tail {
     std::uint64_t hash = 0;
     std::uint32_t node = 0;
-    bool used = false;
   };
-  Slot* slot_of(std::uint64_t hash);
+  std::uint64_t hash_of(std::size_t number) const { return tails_[number].hash; }
 
-  std::vector<Slot> slots_;  // a power of two of them, at most three in four used
-  std::size_t used_ = 0;
+  OpenIndex index_;
+  MappedVector<Tail> tails_;  // in the order their hashes were first filed
 };
 
 // The children of all nodes share one array, a node's own side by side in insertion order (its

@@ -34,7 +34,7 @@ TermIdMap::Ids TermIdMap::ids_at(std::size_t number) const {
 }
 
 std::size_t TermIdMap::number_of(std::string_view key, std::uint64_t hash) const {
-  return table_.find(key, hash, size(), [this](std::size_t number) { return key_of(number); });
+  return table_.find(hash, size(), [&](std::size_t number) { return key_of(number) == key; });
 }
 
 std::size_t TermIdMap::number_of(std::string_view key) const {
@@ -85,9 +85,9 @@ std::size_t TermIdMap::file_key(std::string_view key) {
 
 void TermIdMap::add_key(std::string_view key, std::uint64_t hash) {
   table_.insert(offset(size() + 1) - 1, hash,
-                [this](std::size_t number) { return key_of(number); });
-  keys_.append(key);
-  key_ends_.push_back(offset(keys_.size()));
+                [this](std::size_t number) { return hash_bytes(key_of(number)); });
+  offset(keys_.byte_count() + key.size());
+  keys_.add(key);
 }
 
 void TermIdMap::append(std::string_view key, std::uint32_t id) {
@@ -136,7 +136,6 @@ void TermIdMap::pack() {
     packed_ = true;
   }
   keys_.shrink_to_fit();
-  key_ends_.shrink_to_fit();
   table_.shrink_to_fit();
   id_ends_.shrink_to_fit();
   ids_.shrink_to_fit();

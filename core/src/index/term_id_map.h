@@ -2,7 +2,7 @@
 // ids (term ids or alias positions) filed under it, in insertion order.
 //
 // A vocabulary files about one key per value, so the map is flat rather than node-based: the keys
-// back to back in one string, an open-addressing table of entry numbers, and the id lists. While
+// in a TextArena, an OpenIndex of entry numbers, and the id lists. While
 // the map is filled each list has a stretch of one growing array, moved to its end with room to
 // spare when it fills up, so that filling allocates a few large blocks rather than one per key
 // (a build's freed small blocks would stay scattered over the heap). `pack` lays the lists end to
@@ -23,9 +23,10 @@
 #include <utility>
 #include <vector>
 
-#include "index/entry_table.h"
 #include "index/numbered_iterator.h"
-#include "memory/mapped_allocator.h"
+#include "storage/mapped_allocator.h"
+#include "storage/open_index.h"
+#include "storage/text_arena.h"
 
 namespace korrimel::core {
 
@@ -64,8 +65,8 @@ class TermIdMap {
   bool ascending() const { return ascending_; }
 
   // Keys, in the order they were first filed.
-  std::size_t size() const { return key_ends_.size(); }
-  bool empty() const { return key_ends_.empty(); }
+  std::size_t size() const { return keys_.size(); }
+  bool empty() const { return keys_.empty(); }
   Entry entry(std::size_t number) const { return {key_of(number), ids_at(number)}; }
 
   using Iterator = NumberedIterator<TermIdMap, Entry, &TermIdMap::entry>;
@@ -81,10 +82,7 @@ class TermIdMap {
   friend std::ostream& operator<<(std::ostream& out, const TermIdMap& map);
 
  private:
-  std::string_view key_of(std::size_t number) const {
-    const std::size_t begin = number == 0 ? 0 : key_ends_[number - 1];
-    return std::string_view(keys_).substr(begin, key_ends_[number] - begin);
-  }
+  std::string_view key_of(std::size_t number) const { return keys_[number]; }
   Ids ids_at(std::size_t number) const;
   // The entry number of `key`, or size() when absent.
   std::size_t number_of(std::string_view key, std::uint64_t hash) const;
@@ -96,9 +94,8 @@ class TermIdMap {
   // Room for one more id at the end of the list of entry `number`.
   void make_room(std::size_t number, std::size_t size);
 
-  MappedString keys_;                     // every key, back to back
-  MappedVector<std::uint32_t> key_ends_;  // per entry, where its key ends in `keys_`
-  EntryTable table_;
+  TextArena keys_;  // per entry its key
+  OpenIndex table_;
   // Packed lists: per entry the end of its ids in `ids_`. Empty while the map is filled.
   MappedVector<std::uint32_t> id_ends_;
   MappedVector<std::uint32_t> ids_;
@@ -119,8 +116,7 @@ std::uint64_t TermIdMap::heap_bytes(Block block) const {
   auto list = [&](const auto& v) -> std::uint64_t {
     return v.empty() ? 0 : mapped_block_bytes(sizeof(v[0]) * v.capacity(), block);
   };
-  std::uint64_t sum = keys_.capacity() > 15 ? mapped_block_bytes(keys_.capacity() + 1, block) : 0;
-  return sum + list(key_ends_) + table_.heap_bytes(block) + list(id_ends_) + list(ids_) +
+  return keys_.heap_bytes(block) + table_.heap_bytes(block) + list(id_ends_) + list(ids_) +
          list(open_) + list(open_ids_);
 }
 

@@ -97,7 +97,7 @@ std::uint64_t values_bytes(const ValuesMap& values, const CompositeIndex& index)
 // The shared text list counts once, in one block with its control block (make_shared).
 std::uint64_t variant_index_bytes(const VariantIndex& index) {
   std::uint64_t sum = sizeof(VariantIndex);
-  if (index.texts) sum += block(16 + sizeof(SourceTexts)) + index.texts->memory_bytes();
+  if (index.texts) sum += block(16 + sizeof(SourceTexts)) + source_texts_bytes(*index.texts);
   for (const VariantMap* map : variant_maps(index)) sum += map->memory_bytes();
   return sum;
 }

@@ -35,13 +35,11 @@ ValuesMap::ValuesMap(
 std::string_view ValuesMap::key_of(std::size_t number) const {
   const std::uint32_t key = keys_[number];
   if ((key & OWN_KEY) == 0) return terms_[key];
-  const std::size_t own = key & ~OWN_KEY;
-  const std::size_t begin = own == 0 ? 0 : own_key_ends_[own - 1];
-  return std::string_view(own_keys_).substr(begin, own_key_ends_[own] - begin);
+  return own_keys_[key & ~OWN_KEY];
 }
 
 std::size_t ValuesMap::number_of(std::string_view key, std::uint64_t hash) const {
-  return table_.find(key, hash, size(), [this](std::size_t number) { return key_of(number); });
+  return table_.find(hash, size(), [&](std::size_t number) { return key_of(number) == key; });
 }
 
 std::size_t ValuesMap::number_of(std::string_view folded) const {
@@ -61,7 +59,7 @@ std::optional<CanonicalTexts> ValuesMap::find(std::string_view folded) const {
 
 void ValuesMap::unpack() {
   if (!packed_) return;
-  text_entries_.resize(text_ends_.size());
+  text_entries_.resize(texts_.size());
   list_starts_.resize(size());
   for (std::size_t number = 0; number < size(); ++number) {
     const std::uint32_t begin = number == 0 ? 0 : list_ends_[number - 1];
@@ -78,21 +76,20 @@ std::size_t ValuesMap::file_key(std::string_view key) {
   const std::uint64_t hash = hash_bytes(key);
   if (const std::size_t number = number_of(key, hash); number != size()) return number;
   add_key(key, hash);
-  list_starts_.push_back(offset(text_ends_.size()));
+  list_starts_.push_back(offset(texts_.size()));
   return size() - 1;
 }
 
 void ValuesMap::add_key(std::string_view key, std::uint64_t hash) {
   table_.insert(offset(size() + 1) - 1, hash,
-                [this](std::size_t number) { return key_of(number); });
-  own_keys_.append(key);
-  own_key_ends_.push_back(offset(own_keys_.size()));
-  keys_.push_back(OWN_KEY | offset(own_key_ends_.size() - 1, OWN_KEY - 1));
+                [this](std::size_t number) { return hash_bytes(key_of(number)); });
+  offset(own_keys_.byte_count() + key.size());
+  keys_.push_back(OWN_KEY | offset(own_keys_.add(key), OWN_KEY - 1));
 }
 
 void ValuesMap::store(std::string_view canonical, std::size_t number) {
-  texts_.append(canonical);
-  text_ends_.push_back(offset(texts_.size()));
+  offset(texts_.byte_count() + canonical.size());
+  texts_.add(canonical);
   text_entries_.push_back(static_cast<std::uint32_t>(number));
 }
 
@@ -107,20 +104,19 @@ void ValuesMap::assign(std::string_view folded, std::span<const std::string> can
     // lists: no copy of the texts is laid out again.
     add_key(folded, hash);
     for (const std::string& canonical : canonicals) {
-      texts_.append(canonical);
-      text_ends_.push_back(offset(texts_.size()));
+      offset(texts_.byte_count() + canonical.size());
+      texts_.add(canonical);
     }
-    list_ends_.push_back(offset(text_ends_.size()));
+    list_ends_.push_back(offset(texts_.size()));
     return;
   }
   const std::size_t number = file_key(folded);
-  list_starts_[number] = offset(text_ends_.size());
+  list_starts_[number] = offset(texts_.size());
   for (const std::string& canonical : canonicals) store(canonical, number);
 }
 
 void ValuesMap::reserve(std::size_t values, std::size_t bytes) {
-  texts_.reserve(bytes);
-  text_ends_.reserve(values);
+  texts_.reserve(values, bytes);
   text_entries_.reserve(values);
 }
 
@@ -145,18 +141,12 @@ void ValuesMap::pack() {
         order[next[text_entries_[text]]++] = static_cast<std::uint32_t>(text);
       }
     }
-    MappedString texts;
-    MappedVector<std::uint32_t> text_ends;
-    text_ends.reserve(order.size());
+    TextArena texts;
     std::size_t bytes = 0;
     for (const std::uint32_t text : order) bytes += this->text(text).size();
-    texts.reserve(bytes);
-    for (const std::uint32_t text : order) {
-      texts.append(this->text(text));
-      text_ends.push_back(offset(texts.size()));
-    }
+    texts.reserve(order.size(), bytes);
+    for (const std::uint32_t text : order) texts.add(this->text(text));
     texts_ = std::move(texts);
-    text_ends_ = std::move(text_ends);
     text_entries_ = MappedVector<std::uint32_t>();
     list_starts_ = MappedVector<std::uint32_t>();
     packed_ = true;
@@ -164,9 +154,7 @@ void ValuesMap::pack() {
   table_.shrink_to_fit();
   keys_.shrink_to_fit();
   own_keys_.shrink_to_fit();
-  own_key_ends_.shrink_to_fit();
   texts_.shrink_to_fit();
-  text_ends_.shrink_to_fit();
   list_ends_.shrink_to_fit();
 }
 
@@ -186,20 +174,17 @@ void ValuesMap::share_keys(const TermTexts& terms) {
     while (next < size() && keys[next] != NONE) ++next;
   }
   // The keys the list lacks stay the map's own, numbered afresh.
-  MappedString own_keys;
-  MappedVector<std::uint32_t> own_key_ends;
+  TextArena own_keys;
   for (std::size_t number = 0; number < size(); ++number) {
     if (keys[number] != NONE) continue;
-    own_keys.append(key_of(number));
-    own_key_ends.push_back(offset(own_keys.size()));
-    keys[number] = OWN_KEY | offset(own_key_ends.size() - 1, OWN_KEY - 1);
+    const std::string_view key = key_of(number);
+    offset(own_keys.byte_count() + key.size());
+    keys[number] = OWN_KEY | offset(own_keys.add(key), OWN_KEY - 1);
   }
   keys_ = std::move(keys);
   // A swap, not a move: a short string moved in would keep the old buffer.
   own_keys_.swap(own_keys);
   own_keys_.shrink_to_fit();
-  own_key_ends_ = std::move(own_key_ends);
-  own_key_ends_.shrink_to_fit();
   terms_ = terms;
 }
 

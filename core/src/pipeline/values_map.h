@@ -2,8 +2,8 @@
 // folds to it, in input order; a text given twice is listed twice.
 //
 // A vocabulary lists about one canonical value per folded value, so the map is flat rather than
-// node-based: an open-addressing table of entry numbers, and the canonical values back to back in
-// one string, each entry's after one another. The folded values are the texts the BK-tree numbers,
+// node-based: an OpenIndex of entry numbers, and the canonical values in one TextArena, each
+// entry's after one another. The folded values are the texts the BK-tree numbers,
 // so once `share_keys` has met that list an entry names its folded value by term id rather than
 // holding a copy; a folded value the list lacks (only a snapshot can list one) keeps its own.
 // Lookups hand out views into the map, valid while it lives unchanged. Reading from any number of
@@ -21,10 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "index/entry_table.h"
 #include "index/numbered_iterator.h"
 #include "index/term_texts.h"
-#include "memory/mapped_allocator.h"
+#include "storage/mapped_allocator.h"
+#include "storage/open_index.h"
+#include "storage/text_arena.h"
 
 namespace korrimel::core {
 
@@ -99,10 +100,7 @@ class ValuesMap {
   Iterator end() const { return {this, size()}; }
 
   // The canonical value numbered `number` (CanonicalTexts reads through it).
-  std::string_view text(std::uint32_t number) const {
-    const std::size_t begin = number == 0 ? 0 : text_ends_[number - 1];
-    return std::string_view(texts_).substr(begin, text_ends_[number] - begin);
-  }
+  std::string_view text(std::uint32_t number) const { return texts_[number]; }
 
   // The heap bytes the map holds, each block counted by `block` (request -> allocated bytes); the
   // list of `key_texts` is not counted (its owner counts it).
@@ -111,12 +109,8 @@ class ValuesMap {
     auto list = [&](const auto& v) -> std::uint64_t {
       return v.empty() ? 0 : mapped_block_bytes(sizeof(v[0]) * v.capacity(), block);
     };
-    auto text = [&](const MappedString& s) -> std::uint64_t {
-      return s.capacity() > 15 ? mapped_block_bytes(s.capacity() + 1, block) : 0;
-    };
-    return table_.heap_bytes(block) + list(keys_) + text(own_keys_) + list(own_key_ends_) +
-           text(texts_) + list(text_ends_) + list(list_ends_) + list(text_entries_) +
-           list(list_starts_);
+    return table_.heap_bytes(block) + list(keys_) + own_keys_.heap_bytes(block) +
+           texts_.heap_bytes(block) + list(list_ends_) + list(text_entries_) + list(list_starts_);
   }
 
   // Equal folded values with equal lists, whatever order they were filed in.
@@ -136,13 +130,11 @@ class ValuesMap {
   // Stores `canonical` at the end of the text store, under entry `number`.
   void store(std::string_view canonical, std::size_t number);
 
-  EntryTable table_;
+  OpenIndex table_;
   MappedVector<std::uint32_t> keys_;  // per entry: a term id in `terms_`, or OWN_KEY | own number
   TermTexts terms_;
-  MappedString own_keys_;                     // keys not named by term id, back to back
-  MappedVector<std::uint32_t> own_key_ends_;  // per own key, where it ends in `own_keys_`
-  MappedString texts_;                        // every canonical value, back to back
-  MappedVector<std::uint32_t> text_ends_;     // per text, where it ends in `texts_`
+  TextArena own_keys_;  // the keys not named by term id
+  TextArena texts_;     // every canonical value
   // Packed: per entry the end of its texts, which follow one another in entry order.
   MappedVector<std::uint32_t> list_ends_;
   // While filled: per text its entry, texts in the order they came; per entry the first text of

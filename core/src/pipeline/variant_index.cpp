@@ -346,7 +346,7 @@ void place_chunks(WorkerPool& pool, std::vector<ChunkFilings>& chunks, std::size
                   BucketedFilings& filings) {
   pool.for_each_range(chunks.size(), 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t c = begin; c < end; ++c) {
-      texts.place_piece(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
+      texts.place(c * chunk, text_starts[c], chunks[c].texts, chunks[c].text_ends);
       filings.place(c, chunks[c]);
       std::string().swap(chunks[c].texts);
       std::vector<std::uint32_t>().swap(chunks[c].text_ends);

@@ -31,37 +31,6 @@ std::strong_ordering compare_candidates(const StoredCandidate& a, const StoredCa
 
 }  // namespace
 
-std::uint32_t SourceTexts::add(std::string_view text) {
-  bytes_.insert(bytes_.end(), text.begin(), text.end());
-  ends_.push_back(bytes_.size());
-  return std::uint32_t(ends_.size() - 1);
-}
-
-void SourceTexts::reserve(std::size_t texts, std::size_t bytes) {
-  ends_.reserve(texts);
-  bytes_.reserve(bytes);
-}
-
-void SourceTexts::shrink_to_fit() {
-  bytes_.shrink_to_fit();
-  ends_.shrink_to_fit();
-}
-
-std::uint64_t SourceTexts::memory_bytes() const {
-  return bytes_.capacity() + sizeof(std::size_t) * ends_.capacity();
-}
-
-void SourceTexts::resize(std::size_t texts, std::size_t bytes) {
-  ends_.resize(texts);
-  bytes_.resize(bytes);
-}
-
-void SourceTexts::place_piece(std::size_t first, std::size_t at, std::string_view bytes,
-                              std::span<const std::uint32_t> ends) {
-  if (!bytes.empty()) std::memcpy(bytes_.data() + at, bytes.data(), bytes.size());
-  for (std::size_t i = 0; i < ends.size(); ++i) ends_[first + i] = at + ends[i];
-}
-
 Candidate VariantList::operator[](std::size_t i) const {
   const StoredCandidate& c = stored_[i];
   Candidate candidate{std::string((*texts_)[c.value]), std::nullopt};

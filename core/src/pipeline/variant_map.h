@@ -19,37 +19,19 @@
 #include <vector>
 
 #include "pipeline/candidate.h"
-#include "pipeline/uninitialized_vector.h"
+#include "storage/mapped_allocator.h"
+#include "storage/text_arena.h"
 
 namespace korrimel::core {
 
-// The texts candidates name: folded values and alias texts, numbered from 0, in one arena.
-class SourceTexts {
- public:
-  std::uint32_t add(std::string_view text);
-  std::string_view operator[](std::uint32_t id) const {
-    return std::string_view(bytes_.data() + ends_[id] - length(id), length(id));
-  }
-  std::size_t size() const { return ends_.size(); }
-  void reserve(std::size_t texts, std::size_t bytes);
-  void shrink_to_fit();
-  std::uint64_t memory_bytes() const;
+// The texts candidates name: folded values and alias texts, numbered from 0, in one arena that
+// several threads fill at once.
+using SourceTexts = WideTextArena;
 
-  // Room for `texts` texts of `bytes` bytes in all, filled piece by piece: a piece is texts
-  // `first`, `first` + 1, ... given back to back in `bytes`, text i of them ending at `ends[i]`
-  // there, and starting at byte `at` of the list. Pieces may be placed by several threads at once.
-  void resize(std::size_t texts, std::size_t bytes);
-  void place_piece(std::size_t first, std::size_t at, std::string_view bytes,
-                   std::span<const std::uint32_t> ends);
-
-  friend bool operator==(const SourceTexts&, const SourceTexts&) = default;
-
- private:
-  std::size_t length(std::uint32_t id) const { return ends_[id] - (id == 0 ? 0 : ends_[id - 1]); }
-
-  UninitializedVector<char> bytes_;
-  UninitializedVector<std::size_t> ends_;  // text i ends at ends_[i]
-};
+// The bytes of the arrays of `texts`, as requested.
+inline std::uint64_t source_texts_bytes(const SourceTexts& texts) {
+  return texts.bytes().capacity() + sizeof(std::size_t) * texts.ends().capacity();
+}
 
 // A candidate as stored: its folded value and the text it was filed under, by number.
 struct StoredCandidate {

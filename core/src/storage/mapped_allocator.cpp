@@ -1,9 +1,10 @@
-#include "memory/mapped_allocator.h"
+#include "storage/mapped_allocator.h"
 
 #include <cstdlib>
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace korrimel::core {
@@ -23,6 +24,18 @@ void unmap_block(void* block, std::size_t bytes) {
 #else
   (void)bytes;
   std::free(block);
+#endif
+}
+
+std::size_t page_bytes() {
+#if defined(__linux__)
+  static const std::size_t page = [] {
+    const long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? std::size_t(size) : std::size_t(4096);
+  }();
+  return page;
+#else
+  return 4096;
 #endif
 }
 

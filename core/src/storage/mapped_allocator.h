@@ -7,11 +7,17 @@
 // with every large block freed), so a parallel build would keep tens of bytes per value resident
 // that nothing uses. A mapping goes back to the system the moment it is freed, whichever thread
 // frees it.
+//
+// The same allocator can leave new elements unwritten (`Fill::Default`): for a large array that
+// several threads then fill, each its own part, zero-filling it first on the allocating thread
+// would touch every page twice, once on one thread.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korrimel::core {
@@ -24,15 +30,25 @@ inline constexpr std::size_t MAPPED_BLOCK_BYTES = std::size_t(256) << 10;
 void* map_block(std::size_t bytes);
 // Unmaps a block map_block returned for the same `bytes`.
 void unmap_block(void* block, std::size_t bytes);
+// The system's page size, which a mapping's length is rounded up to.
+std::size_t page_bytes();
 
-template <typename T>
+// How a container's new elements are made when no value is given: value-initialised (zeros for
+// numbers, as std::allocator does), or default-initialised (left unwritten for a trivial type).
+enum class Fill { Value, Default };
+
+template <typename T, Fill F = Fill::Value>
 class MappedAllocator {
  public:
   using value_type = T;
+  template <typename U>
+  struct rebind {
+    using other = MappedAllocator<U, F>;
+  };
 
   MappedAllocator() = default;
   template <typename U>
-  MappedAllocator(const MappedAllocator<U>&) {}
+  MappedAllocator(const MappedAllocator<U, F>&) {}  // NOLINT: as allocators do
 
   T* allocate(std::size_t count) {
     if (count > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
@@ -54,8 +70,17 @@ class MappedAllocator {
     }
   }
 
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    if constexpr (F == Fill::Default && sizeof...(Args) == 0) {
+      ::new (static_cast<void*>(at)) U;
+    } else {
+      std::construct_at(at, std::forward<Args>(args)...);
+    }
+  }
+
   template <typename U>
-  friend bool operator==(const MappedAllocator&, const MappedAllocator<U>&) {
+  friend bool operator==(const MappedAllocator&, const MappedAllocator<U, F>&) {
     return true;
   }
 };
@@ -63,13 +88,18 @@ class MappedAllocator {
 template <typename T>
 using MappedVector = std::vector<T, MappedAllocator<T>>;
 using MappedString = std::basic_string<char, std::char_traits<char>, MappedAllocator<char>>;
+// A MappedVector whose resize leaves the new elements of a trivial T unwritten.
+template <typename T>
+using UninitializedVector = std::vector<T, MappedAllocator<T, Fill::Default>>;
 
 // The bytes a block of `bytes` takes: whole pages when it is mapped, `heap_block(bytes)` when it
 // comes from the heap.
 template <typename HeapBlock>
 std::size_t mapped_block_bytes(std::size_t bytes, HeapBlock heap_block) {
-  constexpr std::size_t PAGE = 4096;
-  if (bytes >= MAPPED_BLOCK_BYTES) return (bytes + PAGE - 1) / PAGE * PAGE;
+  if (bytes >= MAPPED_BLOCK_BYTES) {
+    const std::size_t page = page_bytes();
+    return (bytes + page - 1) / page * page;
+  }
   return heap_block(bytes);
 }
 
