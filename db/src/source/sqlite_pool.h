@@ -90,10 +90,10 @@ struct SqlitePoolSettings {
 };
 
 // One connection per online processor; 4 when the count is zero or could not be read (negative).
-// That size suits readers on every processor, but a catalog build reads its source from one
-// thread, one query at a time: it holds one connection and the others stay idle after open() has
-// filled the pool. Opening a connection only when a check-out finds none idle would save those
-// openings.
+// A catalog build reads its source from one thread, one query at a time, so it holds one
+// connection while the others stay idle; the pool still opens them all in open() and starts its
+// maintenance threads with it, because its size, its filling and its threads are fixed settings
+// of the pool, not a tuning of ours.
 std::size_t pool_size_for_processors(long online_processors);
 
 // The settings every catalog build uses: the defaults above, sized by the online processors.
