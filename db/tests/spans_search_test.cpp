@@ -296,7 +296,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
       if (std::ranges::all_of(covered, [](bool b) { return b; })) break;
     }
   }
-  drop_hits_on_exactly_named_words(found);
+  drop_hits_on_named_words(found, guesses, tokens, silent, schema_words(catalog.resolve_index()));
   rank_catalog_candidates(found, search.resolve.top_n, true, names_word_for_word);
   append_guesses(found, std::move(guesses), search.resolve.top_n);
   return found;

@@ -6,6 +6,7 @@
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "resolve/context_text.h"
 #include "spans/span_groups.h"
 
 namespace korrimel::catalog {
@@ -89,29 +90,102 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
   });
 }
 
-void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates) {
-  std::unordered_set<std::string_view> named;
-  for (const CatalogCandidate& c : candidates)
-    if (names_exactly(c))
-      core::for_each_white_space_word(c.matched_text, [&](std::string_view w) { named.insert(w); });
-  if (named.empty()) return;
-  std::vector<bool> drop(candidates.size(), false);
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    if (names_exactly(candidates[i])) continue;
-    bool all_named = true;
-    core::for_each_white_space_word(candidates[i].matched_text, [&](std::string_view w) {
-      all_named = all_named && named.contains(w);
+void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
+                              std::vector<CatalogCandidate>& guesses,
+                              std::span<const std::string_view> tokens,
+                              const std::vector<bool>& silent,
+                              const std::unordered_set<std::string>& schema) {
+  // What the rules read of one hit; the views point into its matched text and `folded`.
+  struct Read {
+    std::string folded;  // the value, or the alias matched
+    std::vector<std::string_view> words, value_words;
+    std::vector<std::size_t> places;
+    bool exact = false, namer = false;
+  };
+  const auto read = [&](const CatalogCandidate& c, bool may_name) {
+    Read r;
+    r.folded = core::fold(c.scored.matched_alias ? *c.scored.matched_alias : c.value());
+    r.words = core::split_white_space(c.matched_text);
+    r.places = places_of(tokens, r.words);
+    r.exact = may_name && names_exactly(c);
+    r.namer = r.exact || (may_name && matches_word_for_word(c));
+    return r;
+  };
+  // Reserved first: the views of each Read point into its own string.
+  std::vector<Read> hit_reads, guess_reads;
+  hit_reads.reserve(hits.size());
+  guess_reads.reserve(guesses.size());
+  for (const CatalogCandidate& c : hits) hit_reads.push_back(read(c, true));
+  for (const CatalogCandidate& c : guesses) guess_reads.push_back(read(c, false));
+  for (std::vector<Read>* reads : {&hit_reads, &guess_reads})
+    for (Read& r : *reads) r.value_words = article_free_tokens(r.folded);
+  // The words the word-for-word hits name as written, and those they name only as typos.
+  std::unordered_set<std::string_view> named, named_loosely;
+  for (const Read& r : hit_reads)
+    if (r.namer)
+      for (const std::string_view w : r.words)
+        (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end() ? named
+                                                                               : named_loosely)
+            .insert(w);
+  if (named.empty() && named_loosely.empty()) return;
+  // Inside a longer word-for-word hit at every place it stands.
+  const auto inside_longer = [&](const Read& r) {
+    if (r.places.empty()) return false;
+    return std::ranges::all_of(r.places, [&](std::size_t at) {
+      return std::ranges::any_of(hit_reads, [&](const Read& longer) {
+        return longer.namer && longer.words.size() > r.words.size() &&
+               std::ranges::any_of(longer.places, [&](std::size_t from) {
+                 return from <= at && at + r.words.size() <= from + longer.words.size();
+               });
+      });
     });
-    drop[i] = all_named;
-  }
-  // `named` views the matched texts, so decide everything before anything moves.
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < candidates.size(); ++i)
-    if (!drop[i]) {
-      if (next != i) candidates[next] = std::move(candidates[i]);
-      ++next;
+  };
+  // A word that names nothing here: a function word where it stands, or a schema word.
+  const auto names_nothing = [&](const Read& r, std::size_t k) {
+    if (is_schema_word(r.words[k], schema)) return true;
+    return !r.places.empty() && std::ranges::all_of(r.places, [&](std::size_t at) {
+      return at + k < silent.size() && silent[at + k];
+    });
+  };
+  const auto shadowed = [&](const Read& r) {
+    // Words all named exactly leave the hit nothing of its own, whether they meet its value or
+    // not ('holland' for 'Netherlands Antilles' beside 'NL' through 'Holland').
+    bool meets_any = false, all_named = true;
+    for (std::size_t k = 0; k < r.words.size(); ++k) {
+      const std::string_view w = r.words[k];
+      const bool meets = std::ranges::any_of(r.value_words, [&](std::string_view v) {
+        return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
+      });
+      meets_any = meets_any || meets;
+      all_named = all_named && named.contains(w);
+      // A word the hit's value holds as written is better read as that value than as a typo of
+      // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
+      if (named.contains(w) ||
+          (named_loosely.contains(w) && std::ranges::find(r.value_words, w) == r.value_words.end()))
+        continue;
+      if (meets || !names_nothing(r, k)) return false;
     }
-  candidates.resize(next);
+    return meets_any || all_named;
+  };
+  // `named` views the matched texts: decide everything before anything moves.
+  const auto drops = [&](const std::vector<Read>& reads) {
+    std::vector<bool> drop(reads.size());
+    for (std::size_t i = 0; i < reads.size(); ++i)
+      drop[i] = reads[i].namer ? inside_longer(reads[i]) : !reads[i].exact && shadowed(reads[i]);
+    return drop;
+  };
+  const std::vector<bool> drop_hits = drops(hit_reads), drop_guesses = drops(guess_reads);
+  const auto remove = [](std::vector<CatalogCandidate>& list, const std::vector<bool>& drop) {
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (!drop[i]) {
+        if (next != i) list[next] = std::move(list[i]);
+        ++next;
+      }
+    list.resize(next);
+  };
+  remove(hits, drop_hits);
+  remove(guesses, drop_guesses);
 }
 
 bool matches_word_for_word(const CatalogCandidate& candidate) {

@@ -147,7 +147,9 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   const ContextText whole(text);
   const std::vector<std::string_view>& tokens = whole.words;
   Candidates found;
-  Candidates guesses;  // on ordinary words, ranked after every other hit
+  Candidates guesses;                      // on ordinary words, ranked after every other hit
+  std::vector<bool> silent;                // per token: names no value where it stands
+  std::unordered_set<std::string> schema;  // the words of the catalog's tables and fields
   // Some span is resolved exactly when there is a word and a span length.
   if (!tokens.empty() && options.max_span_tokens > 0) {
     const SpanCall call(catalog, whole, options.resolve, context);
@@ -157,7 +159,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // A function word or a quantity alone names no value; the words of a convincing match are
     // not searched again, so shorter spans inside it cannot crowd it out, while the other words
     // still are.
-    std::vector<bool> silent = silent_function_words(text, tokens);
+    silent = silent_function_words(text, tokens);
     const std::vector<bool> quantities = quantity_numbers(text, tokens);
     for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
     const OrdinaryWordSpans ordinary(text, tokens);
@@ -173,7 +175,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     };
     // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
     // silent at every place of the span.
-    const std::unordered_set<std::string> schema = schema_words(catalog.resolve_index());
+    schema = schema_words(catalog.resolve_index());
     const auto keep_named = [&](const std::string& span, Candidates& hits) {
       const std::vector<std::string_view> words = core::split_white_space(span);
       const std::vector<std::size_t> places = places_of(tokens, words);
@@ -213,7 +215,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       ended = search_group(plain_span_group(tokens, length, trimmed));
     if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   }
-  drop_hits_on_exactly_named_words(found);
+  drop_hits_on_named_words(found, guesses, tokens, silent, schema);
   // A hit that names its span word for word ranks above every guess at what other words may
   // stand for, whatever the penalties made of its score; a longer name they rank above it over
   // its own words stays with it. Guesses on ordinary words come after all of them.

@@ -1,0 +1,68 @@
+"""Words a question names once: a value inside a longer name the question names word for word,
+and a partial name over words another value names."""
+import sqlite3
+
+import pytest
+
+from korrimel import index_sqlite
+
+
+@pytest.fixture(scope="module")
+def schools(tmp_path_factory):
+    """Schools with their level and city, customers some of whose names share a word, and their
+    orders."""
+    path = tmp_path_factory.mktemp("named_words") / "schools.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE schools (id INTEGER PRIMARY KEY, name TEXT, level TEXT, city TEXT);
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT);
+        CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER, status TEXT);
+    """)
+    db.executemany("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
+        ("Stuyvesant High School", "High", "New York"),
+        ("Jefferson Elementary School", "Elementary", "Denver"),
+        ("Lincoln Middle School", "Middle", "Omaha"),
+        ("Boston Latin School", "High", "Boston"),
+        ("North High School", "High", "Omaha"),
+        ("Hollywood High School", "High", "Los Angeles"),
+    ])
+    db.executemany("INSERT INTO customers (company_name, segment) VALUES (?, ?)", [
+        ("Sierra Consulting", "Enterprise"), ("Sierra Supply", "Small Business"),
+        ("Apex Plumbing", "Small Business"), ("Maple Plumbing", "Enterprise"),
+        ("Golden Gate Medical Group", "Enterprise"), ("Golden Gate Tools Inc", "Small Business"),
+    ])
+    db.executemany("INSERT INTO orders (customer_id, status) VALUES (?, ?)",
+                   [(1 + i % 6, ["Open", "Delivered"][i % 2]) for i in range(12)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def values(candidates):
+    return [c["value"] for c in candidates]
+
+
+@pytest.mark.parametrize(("text", "value", "inside"), [
+    ("whos the principal of stuyvesent high school", "Stuyvesant High School", "High"),
+    ("Which state is Golden Gate Mdical Group based in?", "Golden Gate Medical Group", "Golden Gate Tools Inc"),
+])
+def test_a_value_inside_a_longer_name_named_word_for_word_is_not_named(schools, text, value, inside):
+    found = values(schools.resolve_anywhere(text))
+    assert found[0] == value
+    assert inside not in found
+
+
+def test_a_value_standing_apart_from_the_longer_name_is_named(schools):
+    found = values(schools.resolve_anywhere("High schools like Stuyvesent High School"))
+    assert {"High", "Stuyvesant High School"} <= set(found)
+
+
+@pytest.mark.parametrize(("text", "value", "shadow"), [
+    ("which orders from sierra consulting are open?", "Sierra Consulting", "Sierra Supply"),
+    ("apex plumbing orders this year", "Apex Plumbing", "Maple Plumbing"),
+    ("schools in Boston Latin School", "Boston Latin School", "Boston"),
+])
+def test_a_partial_name_over_words_another_value_names_is_not_named(schools, text, value, shadow):
+    found = values(schools.resolve_anywhere(text))
+    assert value in found
+    assert shadow not in found
