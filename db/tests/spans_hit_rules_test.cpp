@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
@@ -167,6 +168,37 @@ TEST(SpanHitRules, GuessesLoseWordsHitsNameAndNameNone) {
   EXPECT_EQ(values(hits),
             (std::vector<std::string>{"Sierra Consulting @sierra consulting", "High @high"}));
   EXPECT_EQ(values(guesses), (std::vector<std::string>{"Stuyvesent High @stuyvesent high"}));
+}
+
+TEST(SpanHitRules, AWordNamesTheValueWithTheMarksItWrites) {
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> kept;
+  };
+  const auto grades = [](std::string_view matched) {
+    const std::string m(matched);
+    return std::vector<CatalogCandidate>{hit("B", m), hit("B+", m), hit("B-", m),
+                                         hit("Grade B", m, "b")};
+  };
+  const Case cases[] = {
+      {"schools rated B", grades("b"), {"B @b", "Grade B @b"}},
+      {"students with a B+ in Chemistry", grades("b"), {"B+ @b", "Grade B @b"}},
+      {"rated B-.", grades("b"), {"B- @b", "Grade B @b"}},
+      {"grade b, please", grades("b"), {"B @b", "Grade B @b"}},
+      // No value written so: each stays.
+      {"rated B", {hit("B+", "b"), hit("B-", "b")}, {"B+ @b", "B- @b"}},
+      {"rated B#", grades("b"), {"B @b", "B+ @b", "B- @b", "Grade B @b"}},
+      // Words of several tokens are not read.
+      {"C-Suite", {hit("C", "c"), hit("C+", "c")}, {"C @c", "C+ @c"}},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits = c.hits;
+    drop_unwritten_marks(hits, c.text, tokens);
+    EXPECT_EQ(values(hits), c.kept) << c.text;
+  }
 }
 
 TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {

@@ -297,6 +297,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
     }
   }
   drop_hits_on_named_words(found, guesses, tokens, silent, schema_words(catalog.resolve_index()));
+  drop_unwritten_marks(found, text, tokens);
   rank_catalog_candidates(found, search.resolve.top_n, true, names_word_for_word);
   append_guesses(found, std::move(guesses), search.resolve.top_n);
   return found;

@@ -1,5 +1,5 @@
 """Words a question names once: a value inside a longer name the question names word for word,
-and a partial name over words another value names."""
+a partial name over words another value names, and a grade beside the same letter with a sign."""
 import sqlite3
 
 import pytest
@@ -9,14 +9,15 @@ from korrimel import index_sqlite
 
 @pytest.fixture(scope="module")
 def schools(tmp_path_factory):
-    """Schools with their level and city, customers some of whose names share a word, and their
-    orders."""
+    """Schools with their level and city, customers some of whose names share a word, their orders,
+    and course grades with signs."""
     path = tmp_path_factory.mktemp("named_words") / "schools.db"
     db = sqlite3.connect(path)
     db.executescript("""
         CREATE TABLE schools (id INTEGER PRIMARY KEY, name TEXT, level TEXT, city TEXT);
         CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT);
         CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER, status TEXT);
+        CREATE TABLE enrollments (id INTEGER PRIMARY KEY, course TEXT, grade TEXT);
     """)
     db.executemany("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
         ("Stuyvesant High School", "High", "New York"),
@@ -33,6 +34,9 @@ def schools(tmp_path_factory):
     ])
     db.executemany("INSERT INTO orders (customer_id, status) VALUES (?, ?)",
                    [(1 + i % 6, ["Open", "Delivered"][i % 2]) for i in range(12)])
+    grades = ["A", "A-", "B+", "B", "B-", "C+", "C"]
+    db.executemany("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
+                   [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)])
     db.commit()
     db.close()
     return index_sqlite(path)
@@ -66,3 +70,14 @@ def test_a_partial_name_over_words_another_value_names_is_not_named(schools, tex
     found = values(schools.resolve_anywhere(text))
     assert value in found
     assert shadow not in found
+
+
+@pytest.mark.parametrize(("text", "grade"), [
+    ("students graded B in Chemistry", "B"),
+    ("who got a B+ in Algebra I?", "B+"),
+    ("Spanish II grades of C.", "C"),
+])
+def test_a_grade_is_named_with_the_sign_written(schools, text, grade):
+    found = [c["value"] for c in schools.resolve_anywhere(text) if c["field"] == "grade"]
+    assert found == [grade]
+

@@ -8,6 +8,7 @@
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
 #include "spans/span_groups.h"
+#include "spans/written_words.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -36,6 +37,32 @@ bool all_alike_some(const std::vector<std::string_view>& words,
     return std::ranges::any_of(others,
                                [&](std::string_view o) { return same_word_typos_aside(w, o); });
   });
+}
+
+// Removes the candidates flagged, keeping the order of the others.
+void erase_flagged(std::vector<CatalogCandidate>& list, const std::vector<bool>& flagged) {
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!flagged[i]) {
+      if (next != i) list[next] = std::move(list[i]);
+      ++next;
+    }
+  list.resize(next);
+}
+
+// The marks a word ends in that folding drops ('+' of 'B+', '#' of 'C#'), after the punctuation
+// that closes a sentence or a clause.
+std::string_view trailing_marks(std::string_view word) {
+  while (!word.empty() &&
+         std::string_view(".,;:!?\"')]").find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  std::size_t start = word.size();
+  while (start > 0) {
+    const char c = word[start - 1];
+    if (core::is_ascii_alnum(c) || static_cast<unsigned char>(c) >= 0x80 || c == ' ') break;
+    --start;
+  }
+  return word.substr(start);
 }
 
 }  // namespace
@@ -175,17 +202,40 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
     return drop;
   };
   const std::vector<bool> drop_hits = drops(hit_reads), drop_guesses = drops(guess_reads);
-  const auto remove = [](std::vector<CatalogCandidate>& list, const std::vector<bool>& drop) {
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (!drop[i]) {
-        if (next != i) list[next] = std::move(list[i]);
-        ++next;
-      }
-    list.resize(next);
+  erase_flagged(hits, drop_hits);
+  erase_flagged(guesses, drop_guesses);
+}
+
+void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
+                          std::span<const std::string_view> tokens) {
+  const std::optional<std::vector<WrittenWord>> written = written_words(text, tokens);
+  if (!written) return;
+  const std::vector<const WrittenWord*> word_of = word_of_each_token(*written, tokens.size());
+  // For each one-word matched text, the marks its written words end in.
+  const auto marks_written = [&](std::string_view matched) {
+    std::vector<std::string_view> marks;
+    const std::string_view run[] = {matched};
+    for (const std::size_t at : places_of(tokens, run))
+      if (word_of[at] && word_of[at]->token_count == 1)
+        marks.push_back(trailing_marks(word_of[at]->text));
+    return marks;
   };
-  remove(hits, drop_hits);
-  remove(guesses, drop_guesses);
+  const auto by_value = [](const CatalogCandidate& c) {
+    return core::fold(c.value()) == c.matched_text && c.matched_text.find(' ') == std::string::npos;
+  };
+  std::vector<bool> drop(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (!by_value(hits[i])) continue;
+    const std::vector<std::string_view> marks = marks_written(hits[i].matched_text);
+    const auto as_written = [&](const CatalogCandidate& c) {
+      return std::ranges::find(marks, trailing_marks(c.value())) != marks.end();
+    };
+    if (marks.empty() || as_written(hits[i])) continue;
+    drop[i] = std::ranges::any_of(hits, [&](const CatalogCandidate& other) {
+      return by_value(other) && other.matched_text == hits[i].matched_text && as_written(other);
+    });
+  }
+  erase_flagged(hits, drop);
 }
 
 bool matches_word_for_word(const CatalogCandidate& candidate) {

@@ -52,6 +52,13 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               const std::vector<bool>& silent,
                               const std::unordered_set<std::string>& schema);
 
+// Removes the hits of one written word that name it by a value whose closing marks, which
+// folding drops, the word does not write, where another hit's value writes them as the word
+// does: 'B' names the grade 'B', not 'B+' or 'B-'; 'B+' names 'B+' alone. Where no value is
+// written so, every hit stays.
+void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
+                          std::span<const std::string_view> tokens);
+
 // Every word of the matched text is a word of the value (or of the alias it was matched through)
 // and every word of that text a word of the matched text, typos aside: a number only as written,
 // and a word that only starts another ('count', 'country') is not that word.

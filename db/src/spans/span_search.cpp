@@ -216,6 +216,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   }
   drop_hits_on_named_words(found, guesses, tokens, silent, schema);
+  drop_unwritten_marks(found, text, tokens);
   // A hit that names its span word for word ranks above every guess at what other words may
   // stand for, whatever the penalties made of its score; a longer name they rank above it over
   // its own words stays with it. Guesses on ordinary words come after all of them.
