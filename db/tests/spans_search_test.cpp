@@ -32,6 +32,7 @@
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
+#include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
@@ -166,9 +167,9 @@ CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std:
   return found;
 }
 
-// Whether the token at each position names no value: a quantity, or a function word when the text
-// is more than one word and the word is not written in two or more capitals inside a text with a
-// small letter.
+// Whether the token at each position names no value: a quantity, the ending after an apostrophe,
+// or a function word when the text is more than one word and the word is not written in two or
+// more capitals inside a text with a small letter.
 std::vector<bool> literal_silent(std::string_view text,
                                  const std::vector<std::string_view>& tokens) {
   std::vector<std::string> written;
@@ -192,7 +193,9 @@ std::vector<bool> literal_silent(std::string_view text,
     silent[i] = !(small_letter && capitals >= 2 && !lower);
   }
   const std::vector<bool> quantities = quantity_numbers(text, tokens);
-  for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
+  const std::vector<bool> clitics = clitic_tokens(text, tokens);
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    silent[i] = silent[i] || quantities[i] || clitics[i];
   return silent;
 }
 
@@ -296,6 +299,9 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
       if (std::ranges::all_of(covered, [](bool b) { return b; })) break;
     }
   }
+  const std::vector<bool> clitics = clitic_tokens(text, tokens);
+  drop_hits_on_clitics(found, tokens, clitics);
+  drop_hits_on_clitics(guesses, tokens, clitics);
   drop_hits_on_named_words(found, guesses, tokens, silent, schema_words(catalog.resolve_index()));
   drop_unwritten_marks(found, text, tokens);
   rank_catalog_candidates(found, search.resolve.top_n, true, names_word_for_word);

@@ -1,5 +1,6 @@
 """Words a question names once: a value inside a longer name the question names word for word,
-a partial name over words another value names, and a grade beside the same letter with a sign."""
+a partial name over words another value names, a grade beside the same letter with a sign, and
+the 's of a possessive."""
 import sqlite3
 
 import pytest
@@ -10,7 +11,7 @@ from korrimel import index_sqlite
 @pytest.fixture(scope="module")
 def schools(tmp_path_factory):
     """Schools with their level and city, customers some of whose names share a word, their orders,
-    and course grades with signs."""
+    course grades with signs, and buyers some of whom share a surname."""
     path = tmp_path_factory.mktemp("named_words") / "schools.db"
     db = sqlite3.connect(path)
     db.executescript("""
@@ -18,6 +19,7 @@ def schools(tmp_path_factory):
         CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT);
         CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER, status TEXT);
         CREATE TABLE enrollments (id INTEGER PRIMARY KEY, course TEXT, grade TEXT);
+        CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER);
     """)
     db.executemany("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
         ("Stuyvesant High School", "High", "New York"),
@@ -37,6 +39,9 @@ def schools(tmp_path_factory):
     grades = ["A", "A-", "B+", "B", "B-", "C+", "C"]
     db.executemany("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
                    [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)])
+    buyers = ["Amy Kumar", "Sofia Kumar", "Hannah Kumar", "Justin Torres", "Vikram Torres", "Ana Ali"]
+    db.executemany("INSERT INTO sales (customer_name, amount) VALUES (?, ?)",
+                   [(buyers[i % len(buyers)], 100 * i) for i in range(18)])
     db.commit()
     db.close()
     return index_sqlite(path)
@@ -72,12 +77,15 @@ def test_a_partial_name_over_words_another_value_names_is_not_named(schools, tex
     assert shadow not in found
 
 
-@pytest.mark.parametrize(("text", "grade"), [
-    ("students graded B in Chemistry", "B"),
-    ("who got a B+ in Algebra I?", "B+"),
-    ("Spanish II grades of C.", "C"),
+@pytest.mark.parametrize(("text", "field", "value"), [
+    # A grade with the sign written, though folding drops it.
+    ("students graded B in Chemistry", "grade", "B"),
+    ("who got a B+ in Algebra I?", "grade", "B+"),
+    ("Spanish II grades of C.", "grade", "C"),
+    # The 's of a possessive is no initial of another buyer's name.
+    ("which lender financed amy kumar's car?", "customer_name", "Amy Kumar"),
+    ("Which lender financed Justin Torres's car?", "customer_name", "Justin Torres"),
+    ("Justin Torres\u2019s payments", "customer_name", "Justin Torres"),
 ])
-def test_a_grade_is_named_with_the_sign_written(schools, text, grade):
-    found = [c["value"] for c in schools.resolve_anywhere(text) if c["field"] == "grade"]
-    assert found == [grade]
-
+def test_a_word_names_only_the_value_it_writes(schools, text, field, value):
+    assert [c["value"] for c in schools.resolve_anywhere(text) if c["field"] == field] == [value]

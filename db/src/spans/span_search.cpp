@@ -16,6 +16,7 @@
 #include "resolve/call_text.h"
 #include "resolve/context_text.h"
 #include "span_call.h"
+#include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
@@ -150,6 +151,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   Candidates guesses;                      // on ordinary words, ranked after every other hit
   std::vector<bool> silent;                // per token: names no value where it stands
   std::unordered_set<std::string> schema;  // the words of the catalog's tables and fields
+  std::vector<bool> clitics;               // per token: the 's of "kumar's", the 't of "haven't"
   // Some span is resolved exactly when there is a word and a span length.
   if (!tokens.empty() && options.max_span_tokens > 0) {
     const SpanCall call(catalog, whole, options.resolve, context);
@@ -161,7 +163,9 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // still are.
     silent = silent_function_words(text, tokens);
     const std::vector<bool> quantities = quantity_numbers(text, tokens);
-    for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
+    clitics = clitic_tokens(text, tokens);
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      silent[i] = silent[i] || quantities[i] || clitics[i];
     const OrdinaryWordSpans ordinary(text, tokens);
     std::vector<bool> covered(tokens.size(), false);
     const auto searched = [&](const std::string& span, std::size_t word_count) {
@@ -215,6 +219,8 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       ended = search_group(plain_span_group(tokens, length, trimmed));
     if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   }
+  drop_hits_on_clitics(found, tokens, clitics);
+  drop_hits_on_clitics(guesses, tokens, clitics);
   drop_hits_on_named_words(found, guesses, tokens, silent, schema);
   drop_unwritten_marks(found, text, tokens);
   // A hit that names its span word for word ranks above every guess at what other words may
