@@ -19,7 +19,7 @@ def schools(tmp_path_factory):
         CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT);
         CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER, status TEXT);
         CREATE TABLE enrollments (id INTEGER PRIMARY KEY, course TEXT, grade TEXT);
-        CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER);
+        CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER, payment_type TEXT);
     """)
     db.executemany("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
         ("Stuyvesant High School", "High", "New York"),
@@ -40,8 +40,8 @@ def schools(tmp_path_factory):
     db.executemany("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
                    [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)])
     buyers = ["Amy Kumar", "Sofia Kumar", "Hannah Kumar", "Justin Torres", "Vikram Torres", "Ana Ali"]
-    db.executemany("INSERT INTO sales (customer_name, amount) VALUES (?, ?)",
-                   [(buyers[i % len(buyers)], 100 * i) for i in range(18)])
+    db.executemany("INSERT INTO sales (customer_name, amount, payment_type) VALUES (?, ?, ?)",
+                   [(buyers[i % len(buyers)], 100 * i, ["Lease", "Finance", "Cash"][i % 3]) for i in range(18)])
     db.commit()
     db.close()
     return index_sqlite(path)
@@ -86,6 +86,8 @@ def test_a_partial_name_over_words_another_value_names_is_not_named(schools, tex
     ("which lender financed amy kumar's car?", "customer_name", "Amy Kumar"),
     ("Which lender financed Justin Torres's car?", "customer_name", "Justin Torres"),
     ("Justin Torres\u2019s payments", "customer_name", "Justin Torres"),
+    # A plural that adds only the "s" to a word ending in "e".
+    ("Amy Kumar leases", "payment_type", "Lease"),
 ])
 def test_a_word_names_only_the_value_it_writes(schools, text, field, value):
     assert [c["value"] for c in schools.resolve_anywhere(text) if c["field"] == field] == [value]
