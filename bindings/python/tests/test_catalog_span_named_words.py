@@ -10,8 +10,8 @@ from korrimel import index_sqlite
 
 @pytest.fixture(scope="module")
 def schools(tmp_path_factory):
-    """Schools with their level and city, customers some of whose names share a word, their orders,
-    course grades with signs, and buyers some of whom share a surname."""
+    """Schools with their level and city, school districts, customers some of whose names share a
+    word, their orders, course grades with signs, and buyers some of whom share a surname."""
     path = tmp_path_factory.mktemp("named_words") / "schools.db"
     db = sqlite3.connect(path)
     db.executescript("""
@@ -19,6 +19,7 @@ def schools(tmp_path_factory):
         CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT);
         CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER, status TEXT);
         CREATE TABLE enrollments (id INTEGER PRIMARY KEY, course TEXT, grade TEXT);
+        CREATE TABLE districts (id INTEGER PRIMARY KEY, name TEXT);
         CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER, payment_type TEXT);
     """)
     db.executemany("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
@@ -39,6 +40,8 @@ def schools(tmp_path_factory):
     grades = ["A", "A-", "B+", "B", "B-", "C+", "C"]
     db.executemany("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
                    [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)])
+    db.executemany("INSERT INTO districts (name) VALUES (?)",
+                   [("New York City Department of Education",), ("Boston Public Schools",)])
     buyers = ["Amy Kumar", "Sofia Kumar", "Hannah Kumar", "Justin Torres", "Vikram Torres", "Ana Ali"]
     db.executemany("INSERT INTO sales (customer_name, amount, payment_type) VALUES (?, ?, ?)",
                    [(buyers[i % len(buyers)], 100 * i, ["Lease", "Finance", "Cash"][i % 3]) for i in range(18)])
@@ -54,6 +57,9 @@ def values(candidates):
 @pytest.mark.parametrize(("text", "value", "inside"), [
     ("whos the principal of stuyvesent high school", "Stuyvesant High School", "High"),
     ("Which state is Golden Gate Mdical Group based in?", "Golden Gate Medical Group", "Golden Gate Tools Inc"),
+    # A shorter value matched first, trimmed from 'new york city', does not hide the longer one.
+    ("How many schools does New York City Department of Education have?",
+     "New York City Department of Education", "New York"),
 ])
 def test_a_value_inside_a_longer_name_named_word_for_word_is_not_named(schools, text, value, inside):
     found = values(schools.resolve_anywhere(text))

@@ -49,9 +49,15 @@ bool has_code_like_word(std::string_view span) {
 // Once a stop is requested the answers not yet begun are left empty, and the caller drops them.
 class GroupSearch {
  public:
-  GroupSearch(const SpanCall& call, const SpanGroup& group, SpanSearchFigures& figures,
-              const std::stop_token& stop)
-      : call_(call), group_(group), figures_(figures), stop_(stop), found_(group.spans.size()) {
+  // A span flagged `exact_only` is resolved in the exact mode alone.
+  GroupSearch(const SpanCall& call, const SpanGroup& group, std::vector<bool> exact_only,
+              SpanSearchFigures& figures, const std::stop_token& stop)
+      : call_(call),
+        group_(group),
+        exact_only_(std::move(exact_only)),
+        figures_(figures),
+        stop_(stop),
+        found_(group.spans.size()) {
     for (const std::string& span : group.spans) texts_.emplace_back(span, call.text());
     figures.spans += group.spans.size();
   }
@@ -66,7 +72,7 @@ class GroupSearch {
       else
         ++figures_.exact_skipped;
     }
-    std::vector<bool> done(texts_.size(), false);
+    std::vector<bool> done = exact_only_;
     for (const std::size_t s : resolve(exact, CatalogResolveMode::Exact)) done[s] = true;
     for (std::size_t s = 0; s < texts_.size(); ++s)
       if (!done[s] && group_.word_count >= 2 && has_code_like_word(group_.spans[s]))
@@ -130,6 +136,7 @@ class GroupSearch {
 
   const SpanCall& call_;
   const SpanGroup& group_;
+  std::vector<bool> exact_only_;  // per span
   SpanSearchFigures& figures_;
   const std::stop_token& stop_;
   std::deque<CallText> texts_;  // one per span; a CallText cannot move
@@ -167,15 +174,25 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     for (std::size_t i = 0; i < tokens.size(); ++i)
       silent[i] = silent[i] || quantities[i] || clitics[i];
     const OrdinaryWordSpans ordinary(text, tokens);
-    std::vector<bool> covered(tokens.size(), false);
-    const auto searched = [&](const std::string& span, std::size_t word_count) {
+    // Per token, the word count of the longest convincing match over it; 0 where none is.
+    std::vector<std::size_t> covered(tokens.size(), 0);
+    // How far a span is searched: in every mode where it stands on no covered word; only for a
+    // value it names exactly where it stands over shorter convincing matches alone (the district
+    // 'New York City Department of Education' over the city 'New York').
+    enum class Reach { None, ExactOnly, Every };
+    const auto reach = [&](const std::string& span, std::size_t word_count) {
       const std::vector<std::string_view> words = core::split_white_space(span);
-      return std::ranges::any_of(places_of(tokens, words), [&](std::size_t place) {
-        if (word_count == 1 && silent[place]) return false;
-        return std::none_of(covered.begin() + static_cast<std::ptrdiff_t>(place),
-                            covered.begin() + static_cast<std::ptrdiff_t>(place + word_count),
-                            std::identity{});
-      });
+      Reach widest = Reach::None;
+      for (const std::size_t place : places_of(tokens, words)) {
+        if (word_count == 1 && silent[place]) continue;
+        const auto first = covered.begin() + static_cast<std::ptrdiff_t>(place);
+        const auto last = first + static_cast<std::ptrdiff_t>(word_count);
+        if (std::all_of(first, last, [](std::size_t n) { return n == 0; })) return Reach::Every;
+        if (word_count >= 3 &&
+            std::all_of(first, last, [&](std::size_t n) { return n < word_count; }))
+          widest = Reach::ExactOnly;
+      }
+      return widest;
     };
     // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
     // silent at every place of the span.
@@ -194,12 +211,20 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // looked at before each span's every step, since one group of a long text holds as many
     // spans as the text has words.
     const auto search_group = [&](SpanGroup group) {
-      std::erase_if(group.spans, [&](const std::string& span) {
-        return stop.stop_requested() || !searched(span, group.word_count);
-      });
+      std::vector<std::string> spans;
+      std::vector<bool> exact_only;
+      for (std::string& span : group.spans) {
+        if (stop.stop_requested()) return true;
+        const Reach r = reach(span, group.word_count);
+        if (r == Reach::None) continue;
+        spans.push_back(std::move(span));
+        exact_only.push_back(r == Reach::ExactOnly);
+      }
+      group.spans = std::move(spans);
       if (stop.stop_requested()) return true;
       if (group.spans.empty()) return false;
-      std::vector<Candidates> by_span = GroupSearch(call, group, counted, stop).run();
+      std::vector<Candidates> by_span =
+          GroupSearch(call, group, std::move(exact_only), counted, stop).run();
       for (std::size_t s = 0; s < by_span.size(); ++s) {
         if (stop.stop_requested()) return true;
         keep_named(group.spans[s], by_span[s]);
@@ -208,7 +233,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       }
       rank_catalog_candidates(found, top_n, false, names_word_for_word);
       cover_convincing_matches(group.word_count, found, tokens, covered);
-      return std::ranges::all_of(covered, std::identity{});
+      return std::ranges::all_of(covered, [](std::size_t n) { return n > 0; });
     };
     const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
     bool ended = false;
