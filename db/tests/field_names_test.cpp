@@ -83,6 +83,12 @@ TEST(FieldNamesTest, LocationCategoryAndLongTextNames) {
                                             {"biography", true},
                                             {"Description", false},
                                             {"title", false},
+                                            {"short_description", true},
+                                            {"email_body_", true},
+                                            // by its last word only
+                                            {"body_style", false},
+                                            {"message_type", false},
+                                            {"content-rating", false},
                                         });
 }
 

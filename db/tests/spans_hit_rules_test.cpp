@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
@@ -88,23 +89,116 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
   }
 }
 
-TEST(SpanHitRules, WordsNamedExactlyAreNotNamedAgainInexactly) {
-  std::vector<CatalogCandidate> hits = {hit("Singapore", "singapore"),
-                                        hit("Singapore Airlines", "singapore"),
-                                        hit("Tunis", "tunisia"),
-                                        hit("Tunisia", "tunisia"),
-                                        hit("NL", "holland", "Holland"),
-                                        hit("Netherlands Antilles", "holland"),
-                                        hit("Singapore Airlines", "singapore airways"),
-                                        hit("Calgary", "calgery")};
-  drop_hits_on_exactly_named_words(hits);
-  EXPECT_EQ(values(hits), (std::vector<std::string>{
-                              "Singapore @singapore", "Tunisia @tunisia", "NL @holland",
-                              "Singapore Airlines @singapore airways", "Calgary @calgery"}));
-  // Without an exact hit nothing goes.
-  std::vector<CatalogCandidate> loose = {hit("Tunis", "tunisia"), hit("Calgary", "calgery")};
-  drop_hits_on_exactly_named_words(loose);
-  EXPECT_EQ(loose.size(), 2u);
+TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
+  const std::unordered_set<std::string> schema{"orders", "order", "schools", "school"};
+  struct Case {
+    std::string_view text;  // folded
+    std::vector<std::size_t> silent;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      // Inexact hits on words exact hits name.
+      {"singapore tunisia holland singapore airways calgery",
+       {},
+       {hit("Singapore", "singapore"), hit("Singapore Airlines", "singapore"),
+        hit("Tunis", "tunisia"), hit("Tunisia", "tunisia"), hit("NL", "holland", "Holland"),
+        hit("Netherlands Antilles", "holland"), hit("Singapore Airlines", "singapore airways"),
+        hit("Calgary", "calgery")},
+       {"Singapore @singapore", "Tunisia @tunisia", "NL @holland",
+        "Singapore Airlines @singapore airways", "Calgary @calgery"}},
+      // Without a word-for-word hit nothing goes.
+      {"tunisia calgery",
+       {},
+       {hit("Tunis", "tunisia"), hit("Calgary Tower", "calgery")},
+       {"Tunis @tunisia", "Calgary Tower @calgery"}},
+      // A shorter hit inside a longer word-for-word hit, typos and all, wherever it stands.
+      {"principal of stuyvesent high school",
+       {1},
+       {hit("High", "high"), hit("Stuyvesant High School", "stuyvesent high school")},
+       {"Stuyvesant High School @stuyvesent high school"}},
+      {"new york city department of education",
+       {4},
+       {hit("New York", "new york"), hit("NY", "new york", "New York"),
+        hit("New York City Department of Education", "new york city department of education")},
+       {"New York City Department of Education @new york city department of education"}},
+      // ... but not where it also stands alone.
+      {"high scores at stuyvesent high school",
+       {2},
+       {hit("High", "high"), hit("Stuyvesant High School", "stuyvesent high school")},
+       {"High @high", "Stuyvesant High School @stuyvesent high school"}},
+      // A partial hit whose other words name nothing: function words and schema words.
+      {"orders from sierra consulting",
+       {1},
+       {hit("Sierra Consulting", "sierra consulting"), hit("Sierra Supply", "orders from sierra")},
+       {"Sierra Consulting @sierra consulting"}},
+      {"golden gate mdical group",
+       {},
+       {hit("Golden Gate Medical Group", "golden gate mdical group"),
+        hit("Golden Gate Tools Inc", "golden gate")},
+       {"Golden Gate Medical Group @golden gate mdical group"}},
+      // A word a partial hit's value holds as written, another hit only as a typo.
+      {"ethiopian departures",
+       {},
+       {hit("Ethiopia", "ethiopian"), hit("Ethiopian Airlines", "ethiopian")},
+       {"Ethiopia @ethiopian", "Ethiopian Airlines @ethiopian"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<bool> silent(tokens.size(), false);
+    for (const std::size_t at : c.silent) silent[at] = true;
+    std::vector<CatalogCandidate> hits = c.hits, guesses;
+    drop_hits_on_named_words(hits, guesses, tokens, silent, schema);
+    EXPECT_EQ(values(hits), c.kept) << c.text;
+  }
+}
+
+TEST(SpanHitRules, GuessesLoseWordsHitsNameAndNameNone) {
+  const std::unordered_set<std::string> schema{"orders", "order"};
+  const std::vector<std::string_view> tokens =
+      core::split_white_space("orders from sierra consulting stuyvesent high");
+  const std::vector<bool> silent{false, true, false, false, false, false};
+  std::vector<CatalogCandidate> hits{hit("Sierra Consulting", "sierra consulting"),
+                                     hit("High", "high")};
+  // The guess on 'stuyvesent high' matches it word for word, yet 'high' stays.
+  std::vector<CatalogCandidate> guesses{hit("Sierra Supply", "orders from sierra"),
+                                        hit("Stuyvesent High", "stuyvesent high"),
+                                        hit("Consulting Group", "consulting")};
+  drop_hits_on_named_words(hits, guesses, tokens, silent, schema);
+  EXPECT_EQ(values(hits),
+            (std::vector<std::string>{"Sierra Consulting @sierra consulting", "High @high"}));
+  EXPECT_EQ(values(guesses), (std::vector<std::string>{"Stuyvesent High @stuyvesent high"}));
+}
+
+TEST(SpanHitRules, AWordNamesTheValueWithTheMarksItWrites) {
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> kept;
+  };
+  const auto grades = [](std::string_view matched) {
+    const std::string m(matched);
+    return std::vector<CatalogCandidate>{hit("B", m), hit("B+", m), hit("B-", m),
+                                         hit("Grade B", m, "b")};
+  };
+  const Case cases[] = {
+      {"schools rated B", grades("b"), {"B @b", "Grade B @b"}},
+      {"students with a B+ in Chemistry", grades("b"), {"B+ @b", "Grade B @b"}},
+      {"rated B-.", grades("b"), {"B- @b", "Grade B @b"}},
+      {"grade b, please", grades("b"), {"B @b", "Grade B @b"}},
+      // No value written so: each stays.
+      {"rated B", {hit("B+", "b"), hit("B-", "b")}, {"B+ @b", "B- @b"}},
+      {"rated B#", grades("b"), {"B @b", "B+ @b", "B- @b", "Grade B @b"}},
+      // Words of several tokens are not read.
+      {"C-Suite", {hit("C", "c"), hit("C+", "c")}, {"C @c", "C+ @c"}},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits = c.hits;
+    drop_unwritten_marks(hits, c.text, tokens);
+    EXPECT_EQ(values(hits), c.kept) << c.text;
+  }
 }
 
 TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {

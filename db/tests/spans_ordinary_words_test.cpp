@@ -99,6 +99,9 @@ std::vector<std::string> listed(const Candidates& hits) {
 TEST(OrdinaryWords, NamedAsWrittenMeansTheValueTheAliasOrTheirPlural) {
   EXPECT_TRUE(names_as_written(hit("Sales", "sales", 1)));
   EXPECT_TRUE(names_as_written(hit("Drama", "dramas", 1)));
+  EXPECT_TRUE(names_as_written(hit("Lease", "leases", 1)));
+  EXPECT_TRUE(names_as_written(hit("Box", "boxes", 1)));
+  EXPECT_FALSE(names_as_written(hit("Leas", "lease", 1)));
   EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "delta", 1, "Delta")));
   EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "deltas", 1, "Delta")));
   EXPECT_FALSE(names_as_written(hit("Salem", "sales", 1)));

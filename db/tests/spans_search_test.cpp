@@ -32,6 +32,7 @@
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
+#include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
@@ -166,9 +167,9 @@ CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std:
   return found;
 }
 
-// Whether the token at each position names no value: a quantity, or a function word when the text
-// is more than one word and the word is not written in two or more capitals inside a text with a
-// small letter.
+// Whether the token at each position names no value: a quantity, the ending after an apostrophe,
+// or a function word when the text is more than one word and the word is not written in two or
+// more capitals inside a text with a small letter.
 std::vector<bool> literal_silent(std::string_view text,
                                  const std::vector<std::string_view>& tokens) {
   std::vector<std::string> written;
@@ -192,7 +193,9 @@ std::vector<bool> literal_silent(std::string_view text,
     silent[i] = !(small_letter && capitals >= 2 && !lower);
   }
   const std::vector<bool> quantities = quantity_numbers(text, tokens);
-  for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
+  const std::vector<bool> clitics = clitic_tokens(text, tokens);
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    silent[i] = silent[i] || quantities[i] || clitics[i];
   return silent;
 }
 
@@ -213,24 +216,36 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   const std::vector<bool> silent = literal_silent(text, tokens);
   const OrdinaryWordSpans ordinary(text, tokens);
   Candidates guesses;
-  std::vector<bool> covered(tokens.size(), false);
+  // Per token, the word count of the longest convincing match over it.
+  std::vector<std::size_t> covered(tokens.size(), 0);
+  // Whether a span is tried at all, and whether in the exact mode only: where it stands over
+  // shorter convincing matches alone.
+  struct Tried {
+    bool any = false;
+    bool exact_only = false;
+  };
   const auto tried = [&](const std::string& span) {
     const std::vector<std::string_view> words = core::split_white_space(span);
+    Tried t;
     for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
-      bool here = true, free = true;
+      bool here = true, free = true, shorter = true;
       for (std::size_t k = 0; k < words.size(); ++k) {
         here = here && tokens[at + k] == words[k];
-        free = free && !covered[at + k];
+        free = free && covered[at + k] == 0;
+        shorter = shorter && covered[at + k] < words.size();
       }
-      if (here && free && !(words.size() == 1 && silent[at])) return true;
+      if (!here || (words.size() == 1 && silent[at])) continue;
+      if (free) return Tried{true, false};
+      if (words.size() >= 3 && shorter) t = Tried{true, true};
     }
-    return false;
+    return t;
   };
   if (!tokens.empty()) {
     for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
       bool any = false;
       for (const std::string& span : group.spans) {
-        if (!tried(span)) continue;
+        const Tried how = tried(span);
+        if (!how.any) continue;
         any = true;
         CatalogResolveOptions options = search.resolve;
         options.apply_penalties = false;
@@ -250,7 +265,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         if (words >= 3) {
           got = run(CatalogResolveMode::Exact);
           if (!got) return got;
-          done = !got->empty();
+          done = !got->empty() || how.exact_only;
         }
         if (!done && words >= 2 && code_like) {
           got = run(CatalogResolveMode::CodeToken);
@@ -291,12 +306,17 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
         for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at)
           if (std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
-            for (std::size_t k = 0; k < words.size(); ++k) covered[at + k] = true;
+            for (std::size_t k = 0; k < words.size(); ++k)
+              covered[at + k] = std::max(covered[at + k], words.size());
       }
-      if (std::ranges::all_of(covered, [](bool b) { return b; })) break;
+      if (std::ranges::all_of(covered, [](std::size_t n) { return n > 0; })) break;
     }
   }
-  drop_hits_on_exactly_named_words(found);
+  const std::vector<bool> clitics = clitic_tokens(text, tokens);
+  drop_hits_on_clitics(found, tokens, clitics);
+  drop_hits_on_clitics(guesses, tokens, clitics);
+  drop_hits_on_named_words(found, guesses, tokens, silent, schema_words(catalog.resolve_index()));
+  drop_unwritten_marks(found, text, tokens);
   rank_catalog_candidates(
       found,
       {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = names_word_for_word});
@@ -442,12 +462,13 @@ TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {
 
 TEST_F(SpanSearch, AConvincingMatchCoversItsWordsOnly) {
   SpanSearchFigures figures;
-  // 'customer' is a generic noun: 'acme corp' is tried first and matched exactly; no span over
-  // its words is tried again, 'customer' alone still is.
+  // 'customer' is a generic noun: 'acme corp' is tried first and matched exactly; no shorter
+  // span inside its words is tried again, 'customer' alone still is, and the longer span
+  // 'customer acme corp' is tried only for a value it would name exactly.
   const Candidates found = search("customer acme corp", options(), &figures);
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(targets(found).front(), "products.product_name=Acme Corp @acme corp");
-  EXPECT_EQ(figures.spans, 2u);
+  EXPECT_EQ(figures.spans, 3u);
   for (const CatalogCandidate& c : found)
     EXPECT_TRUE(c.matched_text == "acme corp" || c.matched_text == "customer") << c.matched_text;
 
@@ -471,6 +492,44 @@ TEST_F(SpanSearch, AConvincingMatchCoversItsWordsOnly) {
   const Candidates loose = search("gizmo blue thing", options(), &all);
   EXPECT_EQ(all.spans, 6u);  // 3 + 2 + 1 plain spans, no generic edges
   EXPECT_EQ(all.exact_skipped, 1u);
+}
+
+TEST(SpanSearchLongerValue, ALongerSpanOverAShorterMatchFindsTheValueItNamesExactly) {
+  using testing::typed_field;
+  const std::vector<std::string> districts{"New York City Department of Education",
+                                           "Boston Public Schools"};
+  const std::vector<std::string> cities{"New York", "Boston"};
+  std::vector<TableProfile> tables{
+      testing::table_profile("districts",
+                             {typed_field("districts", "name", districts, ST::EntityName)}),
+      testing::table_profile("schools", {typed_field("schools", "city", cities, ST::Location)}),
+  };
+  std::vector<FieldResolverRecord> resolvers;
+  resolvers.push_back(testing::resolver_record("districts", "name", districts));
+  resolvers.push_back(testing::resolver_record("schools", "city", cities));
+  const Catalog catalog =
+      testing::assembled_catalog(testing::indexed_catalog(std::move(tables), std::move(resolvers)));
+  SpanSearchOptions options;
+  options.max_span_tokens = 6;
+  // 'city' is a generic noun: 'new york' is tried first, trimmed from 'new york city', and
+  // matched exactly; the longer span still finds the district, which then owns those words.
+  for (std::string_view text :
+       {"schools in new york city department of education",
+        "How many schools does New York City Department of Education have?"}) {
+    const auto found = catalog_resolve_anywhere(catalog, text, options, {});
+    ASSERT_TRUE(found) << found.error().message();
+    ASSERT_FALSE(found->empty()) << text;
+    EXPECT_EQ(found->front().value(), "New York City Department of Education") << text;
+    for (const CatalogCandidate& c : *found) EXPECT_NE(c.value(), "New York") << text;
+  }
+  // Standing apart, the city is still named.
+  const auto both = catalog_resolve_anywhere(
+      catalog, "new york city department of education schools in new york", options, {});
+  ASSERT_TRUE(both);
+  std::set<std::string> values;
+  for (const CatalogCandidate& c : *both) values.insert(c.value());
+  EXPECT_TRUE(values.contains("New York"));
+  EXPECT_TRUE(values.contains("New York City Department of Education"));
 }
 
 TEST_F(SpanSearch, ANumberElsewhereInTheTextDropsNoValue) {
@@ -522,13 +581,13 @@ TEST_F(SpanSearch, ConvincingMatch) {
     EXPECT_EQ(convincing, c.stops)
         << c.word_count << " " << (c.ranked.empty() ? "-" : c.ranked.front().matched_text);
     // A convincing match covers its words wherever its span stands, and nothing else.
-    std::vector<bool> covered(tokens.size(), false);
+    std::vector<std::size_t> covered(tokens.size(), 0);
     cover_convincing_matches(c.word_count, c.ranked, tokens, covered);
-    std::vector<bool> expected(tokens.size(), false);
+    std::vector<std::size_t> expected(tokens.size(), 0);
     if (convincing && c.ranked.front().matched_text == "acme corp")
-      expected = {false, true, true, false, false, true, true};
+      expected = {0, 2, 2, 0, 0, 2, 2};
     if (convincing && c.ranked.front().matched_text == "big apple")
-      expected = {false, false, false, true, true, false, false};
+      expected = {0, 0, 0, 2, 2, 0, 0};
     EXPECT_EQ(covered, expected) << c.ranked.front().matched_text;
   }
 }

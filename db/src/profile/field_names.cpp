@@ -54,7 +54,12 @@ bool is_category_field_name(std::string_view name) {
 }
 
 bool is_long_text_field_name(std::string_view name) {
-  return contains_any_of(name, LONG_TEXT_FIELD_NAME_PARTS);
+  // The last word names what the column holds: 'body_style' holds styles, 'message_type' types.
+  while (!name.empty() && std::string_view("_- .").find(name.back()) != std::string_view::npos)
+    name.remove_suffix(1);
+  const std::size_t cut = name.find_last_of("_- .");
+  return contains_any_of(cut == std::string_view::npos ? name : name.substr(cut + 1),
+                         LONG_TEXT_FIELD_NAME_PARTS);
 }
 
 bool is_identifier_field_name(std::string_view name) {

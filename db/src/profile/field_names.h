@@ -137,6 +137,7 @@ bool has_entity_noun(std::string_view name);
 // Some word is one of LOCATION_FIELD_NAME_WORDS.
 bool is_location_field_name(std::string_view name);
 bool is_category_field_name(std::string_view name);
+// The name's last word (after '_', '-', ' ' or '.') holds one of LONG_TEXT_FIELD_NAME_PARTS.
 bool is_long_text_field_name(std::string_view name);
 // Identifier words first (e_mail and social_security count), then code names are ruled out, then
 // the raw name's form (id, customer_id), then the last word.

@@ -21,12 +21,13 @@ bool convinces(std::size_t word_count, const CatalogCandidate& candidate) {
 
 void cover_convincing_matches(std::size_t word_count, const std::vector<CatalogCandidate>& ranked,
                               std::span<const std::string_view> tokens,
-                              std::vector<bool>& covered) {
+                              std::vector<std::size_t>& covered) {
   for (const CatalogCandidate& candidate : ranked) {
     if (!convinces(word_count, candidate)) continue;
     const std::vector<std::string_view> words = core::split_white_space(candidate.matched_text);
     for (const std::size_t place : places_of(tokens, words))
-      std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(place), words.size(), true);
+      for (std::size_t k = place; k < place + words.size(); ++k)
+        covered[k] = std::max(covered[k], words.size());
   }
 }
 

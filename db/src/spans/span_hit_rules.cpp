@@ -6,7 +6,9 @@
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "resolve/context_text.h"
 #include "spans/span_groups.h"
+#include "spans/written_words.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -35,6 +37,32 @@ bool all_alike_some(const std::vector<std::string_view>& words,
     return std::ranges::any_of(others,
                                [&](std::string_view o) { return same_word_typos_aside(w, o); });
   });
+}
+
+// Removes the candidates flagged, keeping the order of the others.
+void erase_flagged(std::vector<CatalogCandidate>& list, const std::vector<bool>& flagged) {
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!flagged[i]) {
+      if (next != i) list[next] = std::move(list[i]);
+      ++next;
+    }
+  list.resize(next);
+}
+
+// The marks a word ends in that folding drops ('+' of 'B+', '#' of 'C#'), after the punctuation
+// that closes a sentence or a clause.
+std::string_view trailing_marks(std::string_view word) {
+  while (!word.empty() &&
+         std::string_view(".,;:!?\"')]").find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  std::size_t start = word.size();
+  while (start > 0) {
+    const char c = word[start - 1];
+    if (core::is_ascii_alnum(c) || static_cast<unsigned char>(c) >= 0x80 || c == ' ') break;
+    --start;
+  }
+  return word.substr(start);
 }
 
 }  // namespace
@@ -89,29 +117,125 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
   });
 }
 
-void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates) {
-  std::unordered_set<std::string_view> named;
-  for (const CatalogCandidate& c : candidates)
-    if (names_exactly(c))
-      core::for_each_white_space_word(c.matched_text, [&](std::string_view w) { named.insert(w); });
-  if (named.empty()) return;
-  std::vector<bool> drop(candidates.size(), false);
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    if (names_exactly(candidates[i])) continue;
-    bool all_named = true;
-    core::for_each_white_space_word(candidates[i].matched_text, [&](std::string_view w) {
-      all_named = all_named && named.contains(w);
+void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
+                              std::vector<CatalogCandidate>& guesses,
+                              std::span<const std::string_view> tokens,
+                              const std::vector<bool>& silent,
+                              const std::unordered_set<std::string>& schema) {
+  // What the rules read of one hit; the views point into its matched text and `folded`.
+  struct Read {
+    std::string folded;  // the value, or the alias matched
+    std::vector<std::string_view> words, value_words;
+    std::vector<std::size_t> places;
+    bool exact = false, namer = false;
+  };
+  const auto read = [&](const CatalogCandidate& c, bool may_name) {
+    Read r;
+    r.folded = core::fold(c.scored.matched_alias ? *c.scored.matched_alias : c.value());
+    r.words = core::split_white_space(c.matched_text);
+    r.places = places_of(tokens, r.words);
+    r.exact = may_name && names_exactly(c);
+    r.namer = r.exact || (may_name && matches_word_for_word(c));
+    return r;
+  };
+  // Reserved first: the views of each Read point into its own string.
+  std::vector<Read> hit_reads, guess_reads;
+  hit_reads.reserve(hits.size());
+  guess_reads.reserve(guesses.size());
+  for (const CatalogCandidate& c : hits) hit_reads.push_back(read(c, true));
+  for (const CatalogCandidate& c : guesses) guess_reads.push_back(read(c, false));
+  for (std::vector<Read>* reads : {&hit_reads, &guess_reads})
+    for (Read& r : *reads) r.value_words = article_free_tokens(r.folded);
+  // The words the word-for-word hits name as written, and those they name only as typos.
+  std::unordered_set<std::string_view> named, named_loosely;
+  for (const Read& r : hit_reads)
+    if (r.namer)
+      for (const std::string_view w : r.words)
+        (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end() ? named
+                                                                               : named_loosely)
+            .insert(w);
+  if (named.empty() && named_loosely.empty()) return;
+  // Inside a longer word-for-word hit at every place it stands.
+  const auto inside_longer = [&](const Read& r) {
+    if (r.places.empty()) return false;
+    return std::ranges::all_of(r.places, [&](std::size_t at) {
+      return std::ranges::any_of(hit_reads, [&](const Read& longer) {
+        return longer.namer && longer.words.size() > r.words.size() &&
+               std::ranges::any_of(longer.places, [&](std::size_t from) {
+                 return from <= at && at + r.words.size() <= from + longer.words.size();
+               });
+      });
     });
-    drop[i] = all_named;
-  }
-  // `named` views the matched texts, so decide everything before anything moves.
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < candidates.size(); ++i)
-    if (!drop[i]) {
-      if (next != i) candidates[next] = std::move(candidates[i]);
-      ++next;
+  };
+  // A word that names nothing here: a function word where it stands, or a schema word.
+  const auto names_nothing = [&](const Read& r, std::size_t k) {
+    if (is_schema_word(r.words[k], schema)) return true;
+    return !r.places.empty() && std::ranges::all_of(r.places, [&](std::size_t at) {
+      return at + k < silent.size() && silent[at + k];
+    });
+  };
+  const auto shadowed = [&](const Read& r) {
+    // Words all named exactly leave the hit nothing of its own, whether they meet its value or
+    // not ('holland' for 'Netherlands Antilles' beside 'NL' through 'Holland').
+    bool meets_any = false, all_named = true;
+    for (std::size_t k = 0; k < r.words.size(); ++k) {
+      const std::string_view w = r.words[k];
+      const bool meets = std::ranges::any_of(r.value_words, [&](std::string_view v) {
+        return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
+      });
+      meets_any = meets_any || meets;
+      all_named = all_named && named.contains(w);
+      // A word the hit's value holds as written is better read as that value than as a typo of
+      // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
+      if (named.contains(w) ||
+          (named_loosely.contains(w) && std::ranges::find(r.value_words, w) == r.value_words.end()))
+        continue;
+      if (meets || !names_nothing(r, k)) return false;
     }
-  candidates.resize(next);
+    return meets_any || all_named;
+  };
+  // `named` views the matched texts: decide everything before anything moves.
+  const auto drops = [&](const std::vector<Read>& reads) {
+    std::vector<bool> drop(reads.size());
+    for (std::size_t i = 0; i < reads.size(); ++i)
+      drop[i] = reads[i].namer ? inside_longer(reads[i]) : !reads[i].exact && shadowed(reads[i]);
+    return drop;
+  };
+  const std::vector<bool> drop_hits = drops(hit_reads), drop_guesses = drops(guess_reads);
+  erase_flagged(hits, drop_hits);
+  erase_flagged(guesses, drop_guesses);
+}
+
+void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
+                          std::span<const std::string_view> tokens) {
+  const std::optional<std::vector<WrittenWord>> written = written_words(text, tokens);
+  if (!written) return;
+  const std::vector<const WrittenWord*> word_of = word_of_each_token(*written, tokens.size());
+  // For each one-word matched text, the marks its written words end in.
+  const auto marks_written = [&](std::string_view matched) {
+    std::vector<std::string_view> marks;
+    const std::string_view run[] = {matched};
+    for (const std::size_t at : places_of(tokens, run))
+      if (word_of[at] && word_of[at]->token_count == 1)
+        marks.push_back(trailing_marks(word_of[at]->text));
+    return marks;
+  };
+  const auto by_value = [](const CatalogCandidate& c) {
+    return core::fold(c.value()) == c.matched_text && c.matched_text.find(' ') == std::string::npos;
+  };
+  std::vector<bool> drop(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (!by_value(hits[i])) continue;
+    const std::vector<std::string_view> marks = marks_written(hits[i].matched_text);
+    const auto as_written = [&](const CatalogCandidate& c) {
+      return std::ranges::find(marks, trailing_marks(c.value())) != marks.end();
+    };
+    if (marks.empty() || as_written(hits[i])) continue;
+    drop[i] = std::ranges::any_of(hits, [&](const CatalogCandidate& other) {
+      return by_value(other) && other.matched_text == hits[i].matched_text && as_written(other);
+    });
+  }
+  erase_flagged(hits, drop);
 }
 
 bool matches_word_for_word(const CatalogCandidate& candidate) {

@@ -38,8 +38,26 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
                         const std::unordered_set<std::string>& schema);
 
-// Removes the hits that are not exact and whose matched words are all words of exact hits.
-void drop_hits_on_exactly_named_words(std::vector<CatalogCandidate>& candidates);
+// Removes the hits whose words other hits name, given the text's words, for each whether it is
+// silent where it stands, and the schema words: a hit that names its words word for word but
+// stands, at every place, inside a longer hit that names its own words word for word ('high'
+// inside 'stuyvesent high school', 'new york' inside 'new york city department of education');
+// and a hit that is not exact whose words are all words of word-for-word hits, but for words
+// that neither meet its value nor name anything (function or schema words: 'orders from sierra'
+// for 'Sierra Supply' beside 'Sierra Consulting'). The guesses on ordinary words name nothing
+// themselves and lose the hits of the second kind.
+void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
+                              std::vector<CatalogCandidate>& guesses,
+                              std::span<const std::string_view> tokens,
+                              const std::vector<bool>& silent,
+                              const std::unordered_set<std::string>& schema);
+
+// Removes the hits of one written word that name it by a value whose closing marks, which
+// folding drops, the word does not write, where another hit's value writes them as the word
+// does: 'B' names the grade 'B', not 'B+' or 'B-'; 'B+' names 'B+' alone. Where no value is
+// written so, every hit stays.
+void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
+                          std::span<const std::string_view> tokens);
 
 // Every word of the matched text is a word of the value (or of the alias it was matched through)
 // and every word of that text a word of the matched text, typos aside: a number only as written,

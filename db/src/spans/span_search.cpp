@@ -15,6 +15,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/call_text.h"
 #include "resolve/context_text.h"
+#include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
@@ -48,9 +49,15 @@ bool has_code_like_word(std::string_view span) {
 // Once a stop is requested the answers not yet begun are left empty, and the caller drops them.
 class GroupSearch {
  public:
-  GroupSearch(const SpanCall& call, const SpanGroup& group, SpanSearchFigures& figures,
-              const std::stop_token& stop)
-      : call_(call), group_(group), figures_(figures), stop_(stop), found_(group.spans.size()) {
+  // A span flagged `exact_only` is resolved in the exact mode alone.
+  GroupSearch(const SpanCall& call, const SpanGroup& group, std::vector<bool> exact_only,
+              SpanSearchFigures& figures, const std::stop_token& stop)
+      : call_(call),
+        group_(group),
+        exact_only_(std::move(exact_only)),
+        figures_(figures),
+        stop_(stop),
+        found_(group.spans.size()) {
     for (const std::string& span : group.spans) texts_.emplace_back(span, call.text());
     figures.spans += group.spans.size();
   }
@@ -65,7 +72,7 @@ class GroupSearch {
       else
         ++figures_.exact_skipped;
     }
-    std::vector<bool> done(texts_.size(), false);
+    std::vector<bool> done = exact_only_;
     for (const std::size_t s : resolve(exact, CatalogResolveMode::Exact)) done[s] = true;
     for (std::size_t s = 0; s < texts_.size(); ++s)
       if (!done[s] && group_.word_count >= 2 && has_code_like_word(group_.spans[s]))
@@ -129,6 +136,7 @@ class GroupSearch {
 
   const SpanCall& call_;
   const SpanGroup& group_;
+  std::vector<bool> exact_only_;  // per span
   SpanSearchFigures& figures_;
   const std::stop_token& stop_;
   std::deque<CallText> texts_;  // one per span; a CallText cannot move
@@ -156,7 +164,10 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   const ContextText whole(text);
   const std::vector<std::string_view>& tokens = whole.words;
   Candidates found;
-  Candidates guesses;  // on ordinary words, ranked after every other hit
+  Candidates guesses;                      // on ordinary words, ranked after every other hit
+  std::vector<bool> silent;                // per token: names no value where it stands
+  std::unordered_set<std::string> schema;  // the words of the catalog's tables and fields
+  std::vector<bool> clitics;               // per token: the 's of "kumar's", the 't of "haven't"
   // Some span is resolved exactly when there is a word and a span length.
   if (!tokens.empty() && options.max_span_tokens > 0) {
     const SpanCall call(catalog, whole, options.resolve, context, fields);
@@ -166,23 +177,35 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // A function word or a quantity alone names no value; the words of a convincing match are
     // not searched again, so shorter spans inside it cannot crowd it out, while the other words
     // still are.
-    std::vector<bool> silent = silent_function_words(text, tokens);
+    silent = silent_function_words(text, tokens);
     const std::vector<bool> quantities = quantity_numbers(text, tokens);
-    for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = silent[i] || quantities[i];
+    clitics = clitic_tokens(text, tokens);
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      silent[i] = silent[i] || quantities[i] || clitics[i];
     const OrdinaryWordSpans ordinary(text, tokens);
-    std::vector<bool> covered(tokens.size(), false);
-    const auto searched = [&](const std::string& span, std::size_t word_count) {
+    // Per token, the word count of the longest convincing match over it; 0 where none is.
+    std::vector<std::size_t> covered(tokens.size(), 0);
+    // How far a span is searched: in every mode where it stands on no covered word; only for a
+    // value it names exactly where it stands over shorter convincing matches alone (the district
+    // 'New York City Department of Education' over the city 'New York').
+    enum class Reach { None, ExactOnly, Every };
+    const auto reach = [&](const std::string& span, std::size_t word_count) {
       const std::vector<std::string_view> words = core::split_white_space(span);
-      return std::ranges::any_of(places_of(tokens, words), [&](std::size_t place) {
-        if (word_count == 1 && silent[place]) return false;
-        return std::none_of(covered.begin() + static_cast<std::ptrdiff_t>(place),
-                            covered.begin() + static_cast<std::ptrdiff_t>(place + word_count),
-                            std::identity{});
-      });
+      Reach widest = Reach::None;
+      for (const std::size_t place : places_of(tokens, words)) {
+        if (word_count == 1 && silent[place]) continue;
+        const auto first = covered.begin() + static_cast<std::ptrdiff_t>(place);
+        const auto last = first + static_cast<std::ptrdiff_t>(word_count);
+        if (std::all_of(first, last, [](std::size_t n) { return n == 0; })) return Reach::Every;
+        if (word_count >= 3 &&
+            std::all_of(first, last, [&](std::size_t n) { return n < word_count; }))
+          widest = Reach::ExactOnly;
+      }
+      return widest;
     };
     // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
     // silent at every place of the span.
-    const std::unordered_set<std::string> schema = schema_words(catalog.resolve_index());
+    schema = schema_words(catalog.resolve_index());
     const auto keep_named = [&](const std::string& span, Candidates& hits) {
       const std::vector<std::string_view> words = core::split_white_space(span);
       const std::vector<std::size_t> places = places_of(tokens, words);
@@ -197,12 +220,20 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // looked at before each span's every step, since one group of a long text holds as many
     // spans as the text has words.
     const auto search_group = [&](SpanGroup group) {
-      std::erase_if(group.spans, [&](const std::string& span) {
-        return stop.stop_requested() || !searched(span, group.word_count);
-      });
+      std::vector<std::string> spans;
+      std::vector<bool> exact_only;
+      for (std::string& span : group.spans) {
+        if (stop.stop_requested()) return true;
+        const Reach r = reach(span, group.word_count);
+        if (r == Reach::None) continue;
+        spans.push_back(std::move(span));
+        exact_only.push_back(r == Reach::ExactOnly);
+      }
+      group.spans = std::move(spans);
       if (stop.stop_requested()) return true;
       if (group.spans.empty()) return false;
-      std::vector<Candidates> by_span = GroupSearch(call, group, counted, stop).run();
+      std::vector<Candidates> by_span =
+          GroupSearch(call, group, std::move(exact_only), counted, stop).run();
       for (std::size_t s = 0; s < by_span.size(); ++s) {
         if (stop.stop_requested()) return true;
         keep_named(group.spans[s], by_span[s]);
@@ -211,7 +242,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       }
       rank_catalog_candidates(found, {.top_n = top_n, .leads = names_word_for_word});
       cover_convincing_matches(group.word_count, found, tokens, covered);
-      return std::ranges::all_of(covered, std::identity{});
+      return std::ranges::all_of(covered, [](std::size_t n) { return n > 0; });
     };
     const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
     bool ended = false;
@@ -222,7 +253,10 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
       ended = search_group(plain_span_group(tokens, length, trimmed));
     if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
   }
-  drop_hits_on_exactly_named_words(found);
+  drop_hits_on_clitics(found, tokens, clitics);
+  drop_hits_on_clitics(guesses, tokens, clitics);
+  drop_hits_on_named_words(found, guesses, tokens, silent, schema);
+  drop_unwritten_marks(found, text, tokens);
   // A hit that names its span word for word ranks above every guess at what other words may
   // stand for, whatever the penalties made of its score; a longer name they rank above it over
   // its own words stays with it. Guesses on ordinary words come after all of them.

@@ -1,0 +1,99 @@
+"""Words a question names once: a value inside a longer name the question names word for word,
+a partial name over words another value names, a grade beside the same letter with a sign, and
+the 's of a possessive."""
+import sqlite3
+
+import pytest
+
+from korrimel import index_sqlite
+
+
+@pytest.fixture(scope="module")
+def schools(tmp_path_factory):
+    """Schools with their level and city, school districts, customers some of whose names share a
+    word, their orders, course grades with signs, and buyers some of whom share a surname."""
+    path = tmp_path_factory.mktemp("named_words") / "schools.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE schools (id INTEGER PRIMARY KEY, name TEXT, level TEXT, city TEXT);
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT);
+        CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER, status TEXT);
+        CREATE TABLE enrollments (id INTEGER PRIMARY KEY, course TEXT, grade TEXT);
+        CREATE TABLE districts (id INTEGER PRIMARY KEY, name TEXT);
+        CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER, payment_type TEXT);
+    """)
+    db.executemany("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
+        ("Stuyvesant High School", "High", "New York"),
+        ("Jefferson Elementary School", "Elementary", "Denver"),
+        ("Lincoln Middle School", "Middle", "Omaha"),
+        ("Boston Latin School", "High", "Boston"),
+        ("North High School", "High", "Omaha"),
+        ("Hollywood High School", "High", "Los Angeles"),
+    ])
+    db.executemany("INSERT INTO customers (company_name, segment) VALUES (?, ?)", [
+        ("Sierra Consulting", "Enterprise"), ("Sierra Supply", "Small Business"),
+        ("Apex Plumbing", "Small Business"), ("Maple Plumbing", "Enterprise"),
+        ("Golden Gate Medical Group", "Enterprise"), ("Golden Gate Tools Inc", "Small Business"),
+    ])
+    db.executemany("INSERT INTO orders (customer_id, status) VALUES (?, ?)",
+                   [(1 + i % 6, ["Open", "Delivered"][i % 2]) for i in range(12)])
+    grades = ["A", "A-", "B+", "B", "B-", "C+", "C"]
+    db.executemany("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
+                   [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)])
+    db.executemany("INSERT INTO districts (name) VALUES (?)",
+                   [("New York City Department of Education",), ("Boston Public Schools",)])
+    buyers = ["Amy Kumar", "Sofia Kumar", "Hannah Kumar", "Justin Torres", "Vikram Torres", "Ana Ali"]
+    db.executemany("INSERT INTO sales (customer_name, amount, payment_type) VALUES (?, ?, ?)",
+                   [(buyers[i % len(buyers)], 100 * i, ["Lease", "Finance", "Cash"][i % 3]) for i in range(18)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def values(candidates):
+    return [c["value"] for c in candidates]
+
+
+@pytest.mark.parametrize(("text", "value", "inside"), [
+    ("whos the principal of stuyvesent high school", "Stuyvesant High School", "High"),
+    ("Which state is Golden Gate Mdical Group based in?", "Golden Gate Medical Group", "Golden Gate Tools Inc"),
+    # A shorter value matched first, trimmed from 'new york city', does not hide the longer one.
+    ("How many schools does New York City Department of Education have?",
+     "New York City Department of Education", "New York"),
+])
+def test_a_value_inside_a_longer_name_named_word_for_word_is_not_named(schools, text, value, inside):
+    found = values(schools.resolve_anywhere(text))
+    assert found[0] == value
+    assert inside not in found
+
+
+def test_a_value_standing_apart_from_the_longer_name_is_named(schools):
+    found = values(schools.resolve_anywhere("High schools like Stuyvesent High School"))
+    assert {"High", "Stuyvesant High School"} <= set(found)
+
+
+@pytest.mark.parametrize(("text", "value", "shadow"), [
+    ("which orders from sierra consulting are open?", "Sierra Consulting", "Sierra Supply"),
+    ("apex plumbing orders this year", "Apex Plumbing", "Maple Plumbing"),
+    ("schools in Boston Latin School", "Boston Latin School", "Boston"),
+])
+def test_a_partial_name_over_words_another_value_names_is_not_named(schools, text, value, shadow):
+    found = values(schools.resolve_anywhere(text))
+    assert value in found
+    assert shadow not in found
+
+
+@pytest.mark.parametrize(("text", "field", "value"), [
+    # A grade with the sign written, though folding drops it.
+    ("students graded B in Chemistry", "grade", "B"),
+    ("who got a B+ in Algebra I?", "grade", "B+"),
+    ("Spanish II grades of C.", "grade", "C"),
+    # The 's of a possessive is no initial of another buyer's name.
+    ("which lender financed amy kumar's car?", "customer_name", "Amy Kumar"),
+    ("Which lender financed Justin Torres's car?", "customer_name", "Justin Torres"),
+    ("Justin Torres\u2019s payments", "customer_name", "Justin Torres"),
+    # A plural that adds only the "s" to a word ending in "e".
+    ("Amy Kumar leases", "payment_type", "Lease"),
+])
+def test_a_word_names_only_the_value_it_writes(schools, text, field, value):
+    assert [c["value"] for c in schools.resolve_anywhere(text) if c["field"] == field] == [value]

@@ -1,0 +1,31 @@
+// The ending a contraction or a possessive writes after an apostrophe ("kumar's", "haven't",
+// "they're"): folding makes it a word of its own ('s', 't', 're'), which names no value and is no
+// initial of a name ('kumar s' is not 'Sofia Kumar' through 'Kumar S'). A value that holds the
+// ending as a word ("Macy's") is still named by it. Pure.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+
+namespace korrimel::catalog {
+
+// The endings, folded: the possessive and the contracted forms of English.
+inline constexpr std::array<std::string_view, 7> CLITIC_ENDINGS = {"d", "ll", "m", "re",
+                                                                   "s", "t",  "ve"};
+
+// One flag per token (the words of the folded text): the token is the ending of a written word
+// that joins it to the word before with an apostrophe. A text whose tokens cannot be traced to
+// its written words has none.
+std::vector<bool> clitic_tokens(std::string_view text, std::span<const std::string_view> tokens);
+
+// Removes the hits whose matched text holds a clitic at every place it stands in the tokens, and
+// whose value does not hold that word.
+void drop_hits_on_clitics(std::vector<CatalogCandidate>& hits,
+                          std::span<const std::string_view> tokens,
+                          const std::vector<bool>& clitics);
+
+}  // namespace korrimel::catalog
