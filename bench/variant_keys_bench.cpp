@@ -57,7 +57,7 @@ const KeyTexts& key_texts() {
       t.own.emplace_back(folded);
       for (std::string_view canonical : canonicals) t.canonical.emplace_back(canonical);
     }
-    for (const std::string& alias : pipeline.index.aliases.terms) t.own.push_back(alias);
+    for (std::string_view alias : pipeline.index.aliases.terms) t.own.emplace_back(alias);
     return t;
   }();
   return texts;

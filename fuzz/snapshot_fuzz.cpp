@@ -30,7 +30,7 @@ std::vector<std::string> queries_for(const PipelineState& pipeline) {
   for (std::size_t i = 0; i < terms.size() && i < 3; ++i)
     queries.push_back(std::string(terms[i]) + "x");
   const auto& aliases = pipeline.index.aliases.terms;
-  if (!aliases.empty()) queries.push_back(aliases[0]);
+  if (!aliases.empty()) queries.emplace_back(aliases[0]);
   for (const auto& [folded, texts] : pipeline.values) {
     queries.emplace_back(folded);
     break;

@@ -248,7 +248,7 @@ TEST(BkTree, ChildrenKeepTheirLinkOrderThroughStretchMovesAndPacking) {
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.name);
     BkTree tree;
-    if (c.reserved != 0) bk_tree_reserve(tree, c.reserved);
+    if (c.reserved != 0) bk_tree_reserve(tree, c.reserved, 0);
     for (std::size_t i = 0; i < terms.size(); ++i) {
       if (c.packed_after != 0 && i == c.packed_after) bk_tree_pack(tree);
       EXPECT_EQ(bk_tree_insert(tree, terms[i]), i);

@@ -64,8 +64,9 @@ TEST(ClonePipeline, CopiesEvolveApart) {
   ensure_variant_index(source);
   EXPECT_EQ(copy.variant_index.get(), nullptr);
   copy.values.add(std::string((*copy.values.begin()).folded), "changed");
-  copy.index.bk_tree.terms.edit()[0] = "changed";
-  EXPECT_NE(source.index.bk_tree.terms[0], "changed");
+  const std::size_t terms = source.index.bk_tree.terms.size();
+  copy.index.bk_tree.terms.push_back("changed");
+  EXPECT_EQ(source.index.bk_tree.terms.size(), terms);
   for (const auto& [key, texts] : source.values) {
     for (const std::string_view text : texts) EXPECT_NE(text, "changed");
   }

@@ -21,17 +21,16 @@ class SpareRoom {
  public:
   std::set<std::string> found;
 
-  void text(const std::string& t, const std::string& what) {
-    // A text inside the string object has no heap room to give back.
-    if (t.size() > 15 && t.capacity() > t.size()) found.insert(what);
-  }
   template <typename T>
   void list(const std::vector<T>& l, const std::string& what) {
     if (l.capacity() > l.size()) found.insert(what + " (list)");
   }
-  void texts(const std::vector<std::string>& l, const std::string& what) {
-    list(l, what);
-    for (const std::string& t : l) text(t, what + " text");
+  void texts(const TermTexts& l, const std::string& what) {
+    const TextArena& arena = l.arena();
+    // Bytes inside the string object have no heap room to give back.
+    const std::size_t room = arena.bytes().capacity();
+    if (room > 15 && room > arena.byte_count()) found.insert(what + " (bytes)");
+    if (arena.ends().capacity() > arena.size()) found.insert(what + " (list)");
   }
   template <typename Map, typename Entry>
   void map(const Map& m, const std::string& what, Entry entry) {
@@ -127,7 +126,7 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
   // Trees filled again hold their children in stretches with room, as a build leaves them.
   for (BkTree* tree : {&grown.index.bk_tree, &grown.index.aliases.bk_tree}) {
     BkTree open;
-    for (const std::string& term : tree->terms) bk_tree_insert(open, term);
+    for (const std::string_view term : tree->terms) bk_tree_insert(open, term);
     ASSERT_GT(open.children.size(), open.nodes.size());
     *tree = std::move(open);
   }
@@ -139,7 +138,7 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
     map->assign(std::string(first.key),
                 std::vector<std::uint32_t>(first.ids.begin(), first.ids.end()));
   }
-  for (std::string& term : grown.index.phonetic.terms.edit()) term.reserve(40);
+  grown.index.phonetic.terms.reserve(grown.index.phonetic.terms.size() + 64, 4096);
   const std::uint64_t before = estimate_pipeline_memory(grown);
   compact_pipeline(grown);
   EXPECT_LT(estimate_pipeline_memory(grown), before);

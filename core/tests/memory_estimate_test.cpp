@@ -58,7 +58,7 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.bk_tree.nodes.reserve(2);
          p.index.bk_tree.nodes.push_back({.value_id = 0, .first_child = 0, .child_count = 1});
          p.index.bk_tree.nodes.push_back({.value_id = 1});
-         p.index.bk_tree.terms.reserve(2);
+         p.index.bk_tree.terms.reserve(2, 43);
          p.index.bk_tree.terms.push_back(heap_text(40));
          p.index.bk_tree.terms.push_back("abc");
          p.index.bk_tree.children.reserve(3);
@@ -66,12 +66,13 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.bk_tree.shapes.resize(2);
        },
        [](const PipelineState&) -> std::uint64_t {
-         // One array of children for all nodes, counted with its room.
-         return block(12 * 2) + block(32 * 2) + block(41) + block(8 * 3) + block(16 * 2);
+         // One array of children for all nodes, counted with its room. The texts: their bytes
+         // back to back and an end each.
+         return block(12 * 2) + block(44) + block(4 * 2) + block(8 * 3) + block(16 * 2);
        }},
       {"trigram terms, counts and postings",
        [](PipelineState& p) {
-         p.index.trigram.terms.reserve(3);
+         p.index.trigram.terms.reserve(3, 0);
          p.index.trigram.terms.push_back("ab");
          p.index.trigram.counts.reserve(5);
          p.index.trigram.counts.push_back(4);
@@ -79,8 +80,8 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.trigram.postings[7].push_back(0);
        },
        [](const PipelineState& p) -> std::uint64_t {
-         return block(32 * 3) + block(8 * 5) + buckets(p.index.trigram.postings) + 64 +
-                block(4 * 6);
+         // Bytes that fit in the arena's string object take no block of their own.
+         return block(4 * 3) + block(8 * 5) + buckets(p.index.trigram.postings) + 64 + block(4 * 6);
        }},
       {"trigram bitmaps",
        [](PipelineState& p) {
@@ -117,16 +118,16 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        }},
       {"initialism terms",
        [](PipelineState& p) {
-         p.index.initialism.terms.reserve(4);
-         p.index.initialism.terms.push_back(heap_text(16));
+         p.index.initialism.terms.reserve(4, 32);
+         p.index.initialism.terms.push_back(heap_text(32));
        },
-       [](const PipelineState&) -> std::uint64_t { return block(32 * 4) + block(17); }},
+       [](const PipelineState&) -> std::uint64_t { return block(4 * 4) + block(33); }},
       {"alias lists",
        [](PipelineState& p) {
          p.index.aliases.value_ids.reserve(10);
          p.index.aliases.value_ids.push_back(0);
-         p.index.aliases.terms.reserve(1);
-         p.index.aliases.terms.push_back(heap_text(18));
+         p.index.aliases.terms.reserve(1, 40);
+         p.index.aliases.terms.push_back(heap_text(40));
          p.index.aliases.exact.assign(heap_text(18), std::vector<std::uint32_t>{0});
          p.index.aliases.exact.pack();
          p.index.aliases.bk_tree.nodes.reserve(1);
@@ -134,8 +135,8 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.aliases.bk_tree.terms.push_back("nyc");
        },
        [](const PipelineState&) -> std::uint64_t {
-         return block(4 * 10) + block(32) + block(19) + block(19) + block(4) + block(4 * 8) +
-                block(4) + block(4) + block(12) + block(32);
+         return block(4 * 10) + block(4) + block(41) + block(19) + block(4) + block(4 * 8) +
+                block(4) + block(4) + block(12) + block(4);
        }},
       {"empty containers, whatever they reserved",
        [](PipelineState& p) {
@@ -143,13 +144,11 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.trigram.counts.reserve(8);
          p.index.trigram.postings.reserve(64);
          p.values.reserve(100, 0);
-         std::string emptied = heap_text(40);
-         emptied.clear();
-         p.index.phonetic.terms.push_back(std::move(emptied));
+         p.index.phonetic.terms.reserve(3, 0);
+         p.index.phonetic.terms.push_back("");
        },
-       [](const PipelineState& p) -> std::uint64_t {
-         return block(32 * p.index.phonetic.terms.capacity());
-       }},
+       // The one (empty) text's end, with the room reserved.
+       [](const PipelineState&) -> std::uint64_t { return block(4 * 3); }},
       {"values map",
        [](PipelineState& p) {
          p.values.add("k", heap_text(30));
@@ -191,10 +190,11 @@ TEST(MemoryEstimate, MapCountsItsBucketsAndNodes) {
 
 // The value and alias lists that several indexes share count once; a copy of its own counts again.
 TEST(MemoryEstimate, SharedTextListCountsOnce) {
+  // The ends, and the bytes unless they fit in the string object.
   const auto list_bytes = [](const TermTexts& texts) {
-    std::uint64_t sum = block(32 * texts.capacity());
-    for (const std::string& text : texts) sum += text.size() > 15 ? block(text.capacity() + 1) : 0;
-    return sum;
+    const TextArena& arena = texts.arena();
+    const std::size_t room = arena.bytes().capacity();
+    return block(4 * arena.ends().capacity()) + (room > 15 ? block(room + 1) : 0);
   };
   const PipelineState shared = testing::sample_pipeline();
   ASSERT_TRUE(shared.index.initialism.terms.shares_with(shared.index.trigram.terms));
@@ -218,7 +218,9 @@ TEST(MemoryEstimate, SharedTextListCountsOnce) {
   for (const Case& c : cases) {
     PipelineState own = testing::sample_pipeline();
     TermTexts& texts = c.texts(own);
-    texts.edit();  // a copy of its own, sized exactly
+    TermTexts copy;  // a copy of its own
+    for (const std::string_view text : texts) copy.push_back(text);
+    texts = copy;
     SCOPED_TRACE(c.name);
     EXPECT_EQ(estimate_pipeline_memory(own), estimate_pipeline_memory(shared) + list_bytes(texts));
   }

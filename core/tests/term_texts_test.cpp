@@ -26,8 +26,9 @@ TEST(TermTexts, AWriteToASharedListLeavesTheOtherHoldersAlone) {
   TermTexts third(Texts{"alpha", "beta"});
   third.share_if_equal(first);
   EXPECT_TRUE(third.shares_with(first));
-  third.edit()[0] = "omega";
+  third.push_back("omega");
   EXPECT_EQ(first, (Texts{"alpha", "beta"}));
+  EXPECT_EQ(third, (Texts{"alpha", "beta", "omega"}));
   second.share_if_equal(first);  // different texts: each keeps its own
   EXPECT_FALSE(second.shares_with(first));
   EXPECT_FALSE(TermTexts().shares_with(TermTexts()));
@@ -68,7 +69,8 @@ TEST(TermTexts, PipelinesHoldOneListOfEachTextSet) {
 // fewer) is read as it was written and keeps its own texts; the others still share.
 TEST(TermTexts, ListsThatDifferAreReadAsWritten) {
   const PipelineState built = testing::sample_pipeline();
-  const std::vector<std::string> values = built.index.trigram.terms.list();
+  std::vector<std::string> values;
+  for (const std::string_view text : built.index.trigram.terms) values.emplace_back(text);
   struct Case {
     const char* name;
     void (*edit)(std::vector<std::string>&);

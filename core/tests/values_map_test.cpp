@@ -90,7 +90,7 @@ TEST(ValuesMap, SharedKeysAnswerAsOwnKeysDid) {
   EXPECT_EQ(content(map), before);
   EXPECT_LT(map.heap_bytes(bytes), own_bytes);
 
-  terms.edit()[1] = "changed";  // the holder's copy; the map keeps the list it shared
+  terms.push_back("changed");  // the holder's copy; the map keeps the list it shared
   EXPECT_EQ(content(map), before);
   EXPECT_EQ(*map.find("acme corp"), (Texts{"ACME Corp", "Acme Corp"}));
   EXPECT_FALSE(map.find("changed").has_value());

@@ -109,8 +109,8 @@ std::vector<ReferenceMap> reference_index(const PipelineState& pipeline) {
   }
   const AliasIndex& aliases = pipeline.index.aliases;
   for (std::size_t i = 0; i < aliases.terms.size(); ++i) {
-    const std::string& value = pipeline.index.bk_tree.terms[aliases.value_ids[i]];
-    own_keys(aliases.terms[i], filed(value, aliases.terms[i]));
+    const std::string value(pipeline.index.bk_tree.terms[aliases.value_ids[i]]);
+    own_keys(aliases.terms[i], filed(value, std::string(aliases.terms[i])));
   }
   return maps;
 }

@@ -18,7 +18,7 @@ void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view al
   trigram_insert(index.trigram, folded);
   insert_initialism_term(index.initialism, folded);
   index.value_ids.push_back(value_id);
-  index.terms.push_back(std::move(folded));
+  index.terms.push_back(folded);
 }
 
 std::vector<AliasHit> search_alias_index(const AliasIndex& index, std::string_view query,
@@ -40,7 +40,7 @@ std::vector<AliasHit> search_alias_index(const AliasIndex& index, std::string_vi
   hits.reserve(positions.size());
   for (std::uint32_t position : positions) {
     if (position >= limit) continue;
-    hits.push_back(AliasHit{index.terms[position], index.value_ids[position]});
+    hits.push_back(AliasHit{std::string(index.terms[position]), index.value_ids[position]});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const AliasHit& x, const AliasHit& y) {
     if (x.value_id != y.value_id) return x.value_id < y.value_id;

@@ -26,7 +26,7 @@ void check_child(std::uint64_t child, std::uint64_t parent, std::size_t count) {
   }
 }
 
-BkTermShape shape_of(const std::string& term, std::uint64_t hash,
+BkTermShape shape_of(std::string_view term, std::uint64_t hash,
                      std::span<const BkTreeChild> children) {
   BkTermShape shape;
   shape.length = static_cast<std::uint32_t>(detail::decoded_length(term));
@@ -120,7 +120,7 @@ void bk_tree_rebuild_derived(BkTree& tree) {
   tree.shapes.clear();
   tree.shapes.reserve(tree.nodes.size());
   for (std::size_t position = 0; position < tree.nodes.size(); ++position) {
-    const std::string& term = tree.terms[position];
+    const std::string_view term = tree.terms[position];
     tree.shapes.push_back(shape_of(term, hash_bytes(term), tree.children_of(position)));
   }
 }
@@ -150,9 +150,9 @@ bool operator==(const BkTree& a, const BkTree& b) {
   return true;
 }
 
-void bk_tree_reserve(BkTree& tree, std::size_t count) {
+void bk_tree_reserve(BkTree& tree, std::size_t count, std::size_t text_bytes) {
   tree.nodes.reserve(count);
-  tree.terms.reserve(count);
+  tree.terms.reserve(count, text_bytes);
   tree.shapes.reserve(count);
   tree.children.reserve(count * ROOM_PER_NODE);
   tree.chain_tails.reserve(count);
@@ -173,15 +173,15 @@ void bk_tree_pack(BkTree& tree) {
   }
 }
 
-std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
+std::uint32_t bk_tree_insert(BkTree& tree, std::string_view text) {
   const auto id = static_cast<std::uint32_t>(tree.nodes.size());
   const std::uint64_t key = hash_bytes(text);
   // Shapes are appended only to a list that covers every node, so a tree whose nodes were filled
   // by hand never looks covered.
-  auto append = [&](std::string&& term) {
+  auto append = [&](std::string_view term) {
     if (tree.shapes.size() == tree.nodes.size()) tree.shapes.push_back(shape_of(term, key, {}));
     tree.nodes.push_back({.value_id = id});
-    tree.terms.push_back(std::move(term));
+    tree.terms.push_back(term);
   };
   // Records the new node under the edge key `edge` of `parent`.
   auto link = [&](std::size_t parent, std::uint32_t edge) {
@@ -192,7 +192,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     }
   };
   if (tree.nodes.empty()) {
-    append(std::move(text));
+    append(text);
     tree.chain_tails.set(key, id);
     return id;
   }
@@ -202,7 +202,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     if (tree.terms[*tail_id] == text && tree.child_at(*tail_id, 0) == nullptr) {
       link(*tail_id, 0);
       *tail_id = id;
-      append(std::move(text));
+      append(text);
       return id;
     }
   }
@@ -215,7 +215,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     // their texts are held while it runs.
     for (const BkTreeChild& entry : tree.children_of(current)) {
       if (entry.child < tree.nodes.size()) {
-        __builtin_prefetch(&tree.terms[entry.child]);
+        __builtin_prefetch(tree.terms.arena().ends().data() + entry.child);
         __builtin_prefetch(&tree.nodes[entry.child]);
       }
     }
@@ -228,7 +228,7 @@ std::uint32_t bk_tree_insert(BkTree& tree, std::string text) {
     check_child(next->child, current, tree.nodes.size());
     current = static_cast<std::size_t>(next->child);
   }
-  append(std::move(text));
+  append(text);
   // A walk that ended a chain of this very text makes the new node its tail.
   tree.chain_tails.set(key, id, d != 0);
   return id;
@@ -238,7 +238,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
                                                                   std::string_view query,
                                                                   std::uint32_t limit) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
-  const std::vector<std::string>& terms = tree.terms.list();
+  const TextArena& terms = tree.terms.arena();
   // A tree is built with one text per node; one filled by hand with fewer is searched as far as
   // its texts go.
   const std::size_t count = std::min(tree.nodes.size(), terms.size());
@@ -281,7 +281,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> bk_tree_find(const BkTree& 
       // The walk jumps around the node list: start loading what the visit will read first.
       if (shaped) __builtin_prefetch(&tree.shapes[entry.child]);
       __builtin_prefetch(&tree.nodes[entry.child]);
-      __builtin_prefetch(&terms[entry.child]);
+      __builtin_prefetch(terms.ends().data() + entry.child);
       stack.push_back(entry.child);
     }
   }

@@ -115,11 +115,11 @@ struct BkTree {
   friend bool operator==(const BkTree& a, const BkTree& b);
 };
 
-// Sizes the tree for `count` nodes, so that inserting them grows no list (unless their children
-// spread unusually wide). A build that fills the tree on a worker calls it on the calling thread
-// first: the blocks then come from that thread's heap, and packing later frees nothing the worker
-// allocated, which the allocator could not give back.
-void bk_tree_reserve(BkTree& tree, std::size_t count);
+// Sizes the tree for `count` nodes whose texts take `text_bytes` bytes in all, so that inserting
+// them grows no list (unless their children spread unusually wide). A build that fills the tree on
+// a worker calls it on the calling thread first: the blocks then come from that thread's heap, and
+// packing later frees nothing the worker allocated, which the allocator could not give back.
+void bk_tree_reserve(BkTree& tree, std::size_t count, std::size_t text_bytes);
 
 // Records `child` under `distance` of node `parent`, replacing a child with the same key (the
 // snapshot reader lets a later entry win); a new key comes after the node's other children.
@@ -129,7 +129,7 @@ void bk_tree_link(BkTree& tree, std::size_t parent, std::uint32_t distance, std:
 void bk_tree_pack(BkTree& tree);
 
 // Appends one node holding `text` and returns its id (the node count before the call).
-std::uint32_t bk_tree_insert(BkTree& tree, std::string text);
+std::uint32_t bk_tree_insert(BkTree& tree, std::string_view text);
 
 // Recomputes the derived search aids (`shapes`) from `nodes`, after the node list was replaced.
 void bk_tree_rebuild_derived(BkTree& tree);

@@ -93,7 +93,7 @@ TextSearchHits search_edits_and_trigrams(const BkTree& tree, const TrigramIndex&
   const CachedLevenshtein distance(query);
   const bool shaped = tree.shapes.size() == tree.nodes.size();
   for (std::uint32_t id : matches.sharing) {
-    const std::string& term = tree.terms[id];
+    const std::string_view term = tree.terms[id];
     const std::size_t d = shaped ? distance.distance_within(term, tree.shapes[id].length,
                                                             tree.shapes[id].ascii, max_edits)
                                  : distance.distance(term);

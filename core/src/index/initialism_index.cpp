@@ -6,10 +6,10 @@ namespace korrimel::core {
 
 InitialismIndex new_initialism_index() { return InitialismIndex{}; }
 
-std::uint32_t insert_initialism_term(InitialismIndex& index, std::string text) {
+std::uint32_t insert_initialism_term(InitialismIndex& index, std::string_view text) {
   const auto id = static_cast<std::uint32_t>(index.terms.size());
   file_initialism_term(index, id, text);
-  index.terms.push_back(std::move(text));
+  index.terms.push_back(text);
   return id;
 }
 

@@ -22,7 +22,7 @@ InitialismIndex new_initialism_index();
 
 // Stores the text under each of its initialism variants; returns the new term id. A text with
 // fewer than two initials is stored under no key.
-std::uint32_t insert_initialism_term(InitialismIndex& index, std::string text);
+std::uint32_t insert_initialism_term(InitialismIndex& index, std::string_view text);
 
 // insert_initialism_term without storing the text: files `id` under the initialism variants of
 // `text`, for an owner that gives the index its list of texts afterwards.

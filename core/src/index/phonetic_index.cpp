@@ -46,10 +46,10 @@ PostingVisitor append_to(std::vector<std::uint32_t>& ids) {
 
 PhoneticIndex new_phonetic_index() { return PhoneticIndex{}; }
 
-std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text) {
+std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string_view text) {
   const auto id = static_cast<std::uint32_t>(index.terms.size());
   file_phonetic_term(index, id, text);
-  index.terms.push_back(std::move(text));
+  index.terms.push_back(text);
   return id;
 }
 

@@ -25,7 +25,7 @@ PhoneticIndex new_phonetic_index();
 
 // Stores the text and files its id under the codes of each of its words; returns the new id.
 // A word without ASCII letters has empty codes and is filed nowhere.
-std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string text);
+std::uint32_t insert_phonetic_term(PhoneticIndex& index, std::string_view text);
 
 // insert_phonetic_term without storing the text: files `id` under the codes of `text`, for an
 // owner that gives the index its list of texts afterwards (one list shared by several indexes).

@@ -1,68 +1,74 @@
-// TermTexts: the texts of an index by term id. The BK-tree, trigram, phonetic and initialism
-// indexes of a pipeline each number the same texts the same way, so once built (or read) they hold
-// one list between them instead of a copy each: copies of a TermTexts share its list, and a write
-// to a shared list copies it first, so no holder ever sees another's edit. A list is written only
-// while its owner is built, by one thread; reading it from any number of threads is safe.
+// TermTexts: the texts of an index by term id, back to back in one TextArena. The BK-tree,
+// trigram, phonetic and initialism indexes of a pipeline each number the same texts the same way,
+// so once built (or read) they hold one arena between them instead of a copy each: copies of a
+// TermTexts share its arena, and a write to a shared arena copies it first, so no holder ever sees
+// another's edit. An arena is written only while its owner is built, by one thread; reading it
+// from any number of threads is safe. Texts are handed out as views, valid while the list lives
+// unchanged.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
+
+#include "index/numbered_iterator.h"
+#include "storage/text_arena.h"
 
 namespace korrimel::core {
 
 class TermTexts {
  public:
   TermTexts() = default;
-  TermTexts(std::vector<std::string> texts)  // NOLINT: a plain list converts, as for assignment
-      : texts_(std::make_shared<std::vector<std::string>>(std::move(texts))) {}
+  // The texts in order (fixtures and tests).
+  explicit TermTexts(std::span<const std::string> texts);
 
-  const std::vector<std::string>& list() const { return texts_ ? *texts_ : no_texts(); }
-  operator const std::vector<std::string>&() const { return list(); }  // NOLINT
+  // The arena, for loops that read many texts (none when the list is empty).
+  const TextArena& arena() const { return texts_ ? *texts_ : no_texts(); }
 
-  std::size_t size() const { return list().size(); }
-  bool empty() const { return list().empty(); }
-  std::size_t capacity() const { return list().capacity(); }
-  const std::string& operator[](std::size_t id) const { return list()[id]; }
-  auto begin() const { return list().begin(); }
-  auto end() const { return list().end(); }
+  std::size_t size() const { return texts_ ? texts_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  std::string_view operator[](std::size_t id) const { return arena()[id]; }
+  using Iterator = NumberedIterator < TermTexts, std::string_view, &TermTexts::operator[]>;
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
 
-  // The list to write to, copied first when another holder shares it.
-  std::vector<std::string>& edit() {
-    if (!texts_) {
-      texts_ = std::make_shared<std::vector<std::string>>();
-    } else if (texts_.use_count() > 1) {
-      texts_ = std::make_shared<std::vector<std::string>>(*texts_);
-    }
-    return *texts_;
-  }
-  void push_back(std::string text) { edit().push_back(std::move(text)); }
-  void reserve(std::size_t count) { edit().reserve(count); }
+  // Adds `text` last, copying a shared arena first. Term texts are 32-bit offsets into the arena:
+  // past 4 GiB of texts the list is out of room, like an allocation (std::length_error).
+  void push_back(std::string_view text);
+  // Room for `count` texts of `bytes` bytes in all.
+  void reserve(std::size_t count, std::size_t bytes);
 
-  // Cuts the spare room of the list and of its texts in place, for every holder: their content
-  // stays as it was.
+  // Cuts the spare room of the arena in place, for every holder: its content stays as it was.
   void shrink_to_fit();
 
-  // Takes `other`'s list when both hold the same texts, dropping this one's own copy.
+  // Takes `other`'s arena when both hold the same texts, dropping this one's own copy.
   void share_if_equal(const TermTexts& other);
-  // Whether both hold one list.
+  // Whether both hold one arena.
   bool shares_with(const TermTexts& other) const {
     return texts_ != nullptr && texts_ == other.texts_;
   }
 
-  friend bool operator==(const TermTexts& a, const TermTexts& b) { return a.list() == b.list(); }
-  friend bool operator==(const TermTexts& a, const std::vector<std::string>& b) {
-    return a.list() == b;
+  // The heap bytes of the arena, each block counted by `block` (request -> allocated bytes).
+  template <typename Block>
+  std::uint64_t heap_bytes(Block block) const {
+    return texts_ ? texts_->heap_bytes(block) : 0;
   }
+
+  friend bool operator==(const TermTexts& a, const TermTexts& b);
+  friend bool operator==(const TermTexts& a, const std::vector<std::string>& b);
   friend std::ostream& operator<<(std::ostream& out, const TermTexts& texts);
 
  private:
-  static const std::vector<std::string>& no_texts();
+  static const TextArena& no_texts();
+  // The arena to write to, copied first when another holder shares it.
+  TextArena& own();
 
-  std::shared_ptr<std::vector<std::string>> texts_;
+  std::shared_ptr<TextArena> texts_;
 };
 
 }  // namespace korrimel::core

@@ -50,10 +50,10 @@ std::vector<ByteTrigram> byte_trigrams(std::string_view text) {
   return keys;
 }
 
-std::uint32_t trigram_insert(TrigramIndex& index, std::string text) {
+std::uint32_t trigram_insert(TrigramIndex& index, std::string_view text) {
   const auto id = static_cast<std::uint32_t>(index.terms.size());
   file_trigram_term(index, text);
-  index.terms.push_back(std::move(text));
+  index.terms.push_back(text);
   return id;
 }
 

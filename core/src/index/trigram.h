@@ -57,7 +57,7 @@ void trigram_rebuild_derived(TrigramIndex& index);
 // The distinct byte trigrams of the framed, lowercased text, ascending. Never empty.
 std::vector<ByteTrigram> byte_trigrams(std::string_view text);
 
-std::uint32_t trigram_insert(TrigramIndex& index, std::string text);
+std::uint32_t trigram_insert(TrigramIndex& index, std::string_view text);
 
 // trigram_insert without storing the text: files the next term id under the trigrams of `text`,
 // for an owner that gives the index its list of texts afterwards.

@@ -1,9 +1,7 @@
 #include "korrimel/core/pipeline/memory_estimate.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 #include "pipeline/index_memory.h"
@@ -19,17 +17,6 @@ namespace {
 std::uint64_t block(std::uint64_t bytes) {
   if (bytes == 0) return 0;
   return std::max<std::uint64_t>(32, (bytes + 8 + 15) / 16 * 16);
-}
-
-// A text on the heap counts its block (room plus the terminating byte); a short text lives in
-// the string object, which its container counts.
-std::uint64_t text_bytes(const std::string& text) {
-  if (text.empty()) return 0;
-  const char* data = text.data();
-  const char* object = reinterpret_cast<const char*>(&text);
-  const bool in_object = std::greater_equal<const char*>()(data, object) &&
-                         std::less<const char*>()(data, object + sizeof(std::string));
-  return in_object ? 0 : block(text.capacity() + 1);
 }
 
 template <typename T>
@@ -49,17 +36,13 @@ std::uint64_t map_bytes(const Map& map) {
   return buckets + map.size() * block(NODE);
 }
 
-std::uint64_t texts_bytes(const std::vector<std::string>& texts) {
-  std::uint64_t sum = list_bytes(texts);
-  for (const std::string& text : texts) sum += text_bytes(text);
-  return sum;
-}
+std::uint64_t texts_bytes(const TermTexts& texts) { return texts.heap_bytes(block); }
 
 // What `texts` takes when it holds the list of one of `others`, which counts it already.
 std::uint64_t counted_twice(const TermTexts& texts,
                             std::initializer_list<const TermTexts*> others) {
   for (const TermTexts* other : others) {
-    if (texts.shares_with(*other)) return texts_bytes(texts.list());
+    if (texts.shares_with(*other)) return texts_bytes(texts);
   }
   return 0;
 }
@@ -68,7 +51,7 @@ std::uint64_t term_id_map_bytes(const TermIdMap& map) { return map.heap_bytes(bl
 
 std::uint64_t bk_tree_bytes(const BkTree& tree) {
   return list_bytes(tree.nodes) + list_bytes(tree.children) + list_bytes(tree.shapes) +
-         tree.chain_tails.heap_bytes(block) + texts_bytes(tree.terms.list());
+         tree.chain_tails.heap_bytes(block) + texts_bytes(tree.terms);
 }
 
 std::uint64_t trigram_bytes(const TrigramIndex& index) {
@@ -91,7 +74,7 @@ std::uint64_t values_bytes(const ValuesMap& values, const CompositeIndex& index)
                                 &index.initialism.terms}) {
     if (keys.shares_with(*held)) return values.heap_bytes(block);
   }
-  return values.heap_bytes(block) + texts_bytes(keys.list());
+  return values.heap_bytes(block) + texts_bytes(keys);
 }
 
 // The shared text list counts once, in one block with its control block (make_shared).

@@ -42,8 +42,7 @@ constexpr std::size_t CHUNK_VALUES = STOP_CHECK_VALUES;
 std::size_t chunk_count(std::size_t values) { return (values + CHUNK_VALUES - 1) / CHUNK_VALUES; }
 
 struct KeptEntry {
-  std::string folded;     // moved into the BK-tree while the rest is derived from `text`
-  std::string_view text;  // the same fold, in the fold stage's lists
+  std::string_view text;  // the fold, in the fold stage's lists
   std::vector<std::string> aliases;
 };
 
@@ -133,7 +132,7 @@ class PipelineBuild {
     return walk(entries_.size(), [&](std::size_t position) {
       const std::string_view text = fold_at(position);
       if (text.empty()) return;
-      kept_.push_back(KeptEntry{std::string(text), text, std::move(entries_[position].aliases)});
+      kept_.push_back(KeptEntry{text, std::move(entries_[position].aliases)});
     });
   }
 
@@ -147,12 +146,16 @@ class PipelineBuild {
     index.initialism = new_initialism_index();
     index.aliases = new_alias_index();
     index.mode = CandidateSourceMode::Union;
-    bk_tree_reserve(index.bk_tree, kept_.size());
     index.trigram.counts.reserve(kept_.size());
     // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
     pipeline_.values.reserve(entries_.size(), value_bytes_);
     texts_.reserve(kept_.size());
-    for (const KeptEntry& entry : kept_) texts_.push_back(entry.text);
+    std::size_t kept_bytes = 0;
+    for (const KeptEntry& entry : kept_) {
+      texts_.push_back(entry.text);
+      kept_bytes += entry.text.size();
+    }
+    bk_tree_reserve(index.bk_tree, kept_.size(), kept_bytes);
   }
 
   // Each structure is filled by one thread in value order, so it gets the same lists in the same
@@ -218,8 +221,8 @@ class PipelineBuild {
   }
 
   void fill_bk_tree() {
-    for_each_kept([&](std::uint32_t, KeptEntry& entry) {
-      bk_tree_insert(pipeline_.index.bk_tree, std::move(entry.folded));
+    for_each_kept([&](std::uint32_t, const KeptEntry& entry) {
+      bk_tree_insert(pipeline_.index.bk_tree, entry.text);
     });
   }
 

@@ -167,7 +167,7 @@ void ValuesMap::share_keys(const TermTexts& terms) {
   MappedVector<std::uint32_t> keys(size(), NONE);
   std::size_t next = 0;
   for (std::size_t id = 0; id < terms.size(); ++id) {
-    const std::string& term = terms[id];
+    const std::string_view term = terms[id];
     const std::size_t number = next < size() && key_of(next) == term ? next : number_of(term);
     if (number == size() || keys[number] != NONE) continue;
     keys[number] = static_cast<std::uint32_t>(id);

@@ -58,9 +58,9 @@ enum MapSlot : std::uint8_t {
 // (the aliases follow the values); a candidate names its folded value by the value's number.
 struct Source {
   std::string_view folded;
-  CanonicalTexts canonicals;  // a value's canonical texts; none for an alias
-  const std::string* alias;   // null for a value
-  StoredCandidate own;        // the candidate filed under the source's own keys
+  CanonicalTexts canonicals;              // a value's canonical texts; none for an alias
+  std::optional<std::string_view> alias;  // none for a value
+  StoredCandidate own;                    // the candidate filed under the source's own keys
 };
 
 // Every value of the folded-value map (source i is entry i), then every alias; an alias whose
@@ -78,8 +78,7 @@ class Sources {
   std::size_t value_count() const { return values_.size(); }
   // The text source `at` has in the shared list: a value's folded text, an alias's own text.
   std::string_view text(std::size_t at) const {
-    return at < values_.size() ? values_.entry(at).folded
-                               : std::string_view(aliases_.terms[at - values_.size()]);
+    return at < values_.size() ? values_.entry(at).folded : aliases_.terms[at - values_.size()];
   }
 
   // Source `at`; none for an alias whose value is not listed. An alias's value is found by a
@@ -87,7 +86,7 @@ class Sources {
   std::optional<Source> operator[](std::size_t at) const {
     if (at < values_.size()) {
       const ValuesMap::Entry entry = values_.entry(at);
-      return Source{entry.folded, entry.canonicals, nullptr,
+      return Source{entry.folded, entry.canonicals, std::nullopt,
                     StoredCandidate{std::uint32_t(at), StoredCandidate::NO_ALIAS}};
     }
     const std::size_t alias = at - values_.size();
@@ -97,7 +96,7 @@ class Sources {
     if (number == values_.size()) return std::nullopt;
     return Source{values_.entry(number).folded,
                   {},
-                  &aliases_.terms[alias],
+                  aliases_.terms[alias],
                   StoredCandidate{std::uint32_t(number), std::uint32_t(at)}};
   }
 
@@ -188,7 +187,7 @@ class FilingCollector {
   FilingCollector(ChunkFilings& out, Buckets buckets) : out_(out), buckets_(buckets) {}
 
   void collect(const Source& source) {
-    if (source.alias == nullptr) {
+    if (!source.alias) {
       add_text_keys(source.folded, source.own);
       for (const std::string_view canonical : source.canonicals) {
         add_value_variants(source.own.value, canonical);

@@ -38,9 +38,9 @@ constexpr std::uint64_t FIXED_SETTINGS_SIZE = 182;
 
 std::uint64_t id_list_size(std::span<const std::uint32_t> ids) { return 8 + 4 * ids.size(); }
 
-std::uint64_t string_list_size(const std::vector<std::string>& texts) {
+std::uint64_t string_list_size(const TermTexts& texts) {
   std::uint64_t size = 8;
-  for (const std::string& text : texts) size += text_encoded_size(text);
+  for (const std::string_view text : texts) size += text_encoded_size(text);
   return size;
 }
 
@@ -111,9 +111,9 @@ void write_id_list(ByteWriter& writer, const std::vector<std::uint32_t>& ids) {
   for (std::uint32_t id : ids) writer.u32(id);
 }
 
-void write_string_list(ByteWriter& writer, const std::vector<std::string>& texts) {
+void write_string_list(ByteWriter& writer, const TermTexts& texts) {
   writer.u64(texts.size());
-  for (const std::string& text : texts) writer.text(text);
+  for (const std::string_view text : texts) writer.text(text);
 }
 
 void write_bk_tree(ByteWriter& writer, const BkTree& tree) {
@@ -263,21 +263,24 @@ CoreResult<std::vector<std::string>> read_string_list(ByteReader& reader) {
 // number the same texts): compared while it is read, and shared instead of copied when equal.
 CoreResult<TermTexts> read_term_texts(ByteReader& reader, const TermTexts& like) {
   KORRIMEL_TRY(count, reader.u64());
-  std::vector<std::string> own;  // filled from the first text that differs from `like`
+  TermTexts own;  // filled from the first text that differs from `like`
   bool same = true;
+  const auto start_own = [&](std::uint64_t copied) {
+    own.reserve(ByteReader::bounded_reserve<std::uint32_t>(count), 0);
+    for (std::uint64_t i = 0; i < copied; ++i) own.push_back(like[i]);
+  };
   for (std::uint64_t i = 0; i < count; ++i) {
     KORRIMEL_TRY(text, reader.text_view());
     if (same && i < like.size() && like[i] == text) continue;
     if (same) {
       same = false;
-      own.reserve(ByteReader::bounded_reserve<std::string>(count));
-      own.assign(like.begin(), like.begin() + std::ptrdiff_t(i));
+      start_own(i);
     }
-    own.emplace_back(text);
+    own.push_back(text);
   }
   if (same && count == like.size()) return like;  // a copy shares the list
-  if (same) own.assign(like.begin(), like.begin() + std::ptrdiff_t(count));
-  return TermTexts(std::move(own));
+  if (same) start_own(count);
+  return own;
 }
 
 CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
@@ -294,10 +297,10 @@ CoreResult<std::vector<std::uint32_t>> read_id_list(ByteReader& reader) {
 CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
   BkTree tree;
   WideChildren wide;
-  std::vector<std::string> terms;
+  TermTexts terms;
   KORRIMEL_TRY(nodes, read_list<BkTreeNode>(reader, [&](ByteReader& r) -> CoreResult<BkTreeNode> {
                  BkTreeNode node;
-                 KORRIMEL_TRY(term, r.text());
+                 KORRIMEL_TRY(term, r.text_view());
                  KORRIMEL_TRY(value_id, r.u32());
                  const std::size_t first = tree.children.size();
                  if (auto read = read_children(r, tree.children, wide); !read) {
@@ -307,7 +310,7 @@ CoreResult<BkTree> read_bk_tree(ByteReader& reader, std::string_view name) {
                  if (tree.children.size() > WIDE_CHILD) {
                    return structure_error(name, "has more than 4294967295 children");
                  }
-                 terms.push_back(std::move(term));
+                 terms.push_back(term);
                  node.value_id = value_id;
                  node.first_child = static_cast<std::uint32_t>(first);
                  node.child_count = static_cast<std::uint32_t>(tree.children.size() - first);
