@@ -30,6 +30,30 @@ std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
   return out;
 }
 
+TEST(SpanHitRules, ANameInThePluralTakesItOnItsLastWordAlone) {
+  struct Case {
+    CatalogCandidate hit;
+    bool plural;
+  };
+  const Case cases[] = {
+      {hit("Drama", "dramas"), true},
+      {hit("City", "cities"), true},
+      {hit("Lease", "leases"), true},  // only the "s" added to a word ending in "e"
+      {hit("Parking Permit", "parking permits"), true},
+      {hit("Tax Case", "tax cases"), true},
+      {hit("Express Box", "express boxes"), true},
+      {hit("Internal Revenue Service", "tax offices", "Tax Office"), true},  // the alias
+      {hit("Parking Permit", "parking permit"), false},  // named exactly, not in the plural
+      {hit("Parking Permit", "parkings permit"), false},
+      {hit("Parking Permit", "permits"), false},
+      {hit("Permit", "parking permits"), false},
+      {hit("Parking Permit", "parking permits office"), false},
+      {hit("Leas", "lease"), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(names_in_the_plural(c.hit), c.plural) << c.hit.value() << " @" << c.hit.matched_text;
+}
+
 TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
   // Words of the catalog's tables and fields (airports.city, orders.payment_method ...).
   const std::unordered_set<std::string> schema{"airports", "airport", "city",  "orders",

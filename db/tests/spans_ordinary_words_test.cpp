@@ -102,6 +102,7 @@ TEST(OrdinaryWords, NamedAsWrittenMeansTheValueTheAliasOrTheirPlural) {
   EXPECT_TRUE(names_as_written(hit("Lease", "leases", 1)));
   EXPECT_TRUE(names_as_written(hit("Box", "boxes", 1)));
   EXPECT_FALSE(names_as_written(hit("Leas", "lease", 1)));
+  EXPECT_TRUE(names_as_written(hit("Parking Permit", "parking permits", 1)));
   EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "delta", 1, "Delta")));
   EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "deltas", 1, "Delta")));
   EXPECT_FALSE(names_as_written(hit("Salem", "sales", 1)));
@@ -164,8 +165,8 @@ TEST(OrdinaryWords, AMistypedOrdinaryWordInALongerSpanIsAGuessToo) {
             (std::vector<std::string>{"Sales Data @sales data"}));
 }
 
-// Places, departments, airlines, airports, films and genres; some values are ordinary words or
-// resemble them.
+// Places, departments, airlines, airports, films, genres and request types; some values are
+// ordinary words or resemble them.
 class OrdinaryWordSpanSearch : public ::testing::Test {
  protected:
   static Catalog make_catalog() {
@@ -176,6 +177,8 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
     const std::vector<std::string> airports{"London Heathrow Airport", "Logan Airport"};
     const std::vector<std::string> films{"Showgirls", "Toy Story"};
     const std::vector<std::string> genres{"Drama", "Comedy"};
+    const std::vector<std::string> request_types{"Noise Complaint", "Parking Permit",
+                                                 "Street Light"};
     std::vector<TableProfile> tables{
         testing::table_profile("cities", {typed_field("cities", "city", cities, ST::Location)}),
         testing::table_profile("departments", {typed_field("departments", "department_name",
@@ -186,6 +189,8 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
                                {typed_field("airports", "airport_name", airports, ST::Location)}),
         testing::table_profile("films", {typed_field("films", "title", films, ST::EntityName),
                                          typed_field("films", "genre", genres, ST::Category)}),
+        testing::table_profile(
+            "requests", {typed_field("requests", "request_type", request_types, ST::Category)}),
     };
     std::vector<FieldResolverRecord> resolvers;
     resolvers.push_back(testing::resolver_record("cities", "city", cities));
@@ -194,6 +199,7 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
     resolvers.push_back(testing::resolver_record("airports", "airport_name", airports));
     resolvers.push_back(testing::resolver_record("films", "title", films));
     resolvers.push_back(testing::resolver_record("films", "genre", genres));
+    resolvers.push_back(testing::resolver_record("requests", "request_type", request_types));
     return testing::assembled_catalog(
         testing::indexed_catalog(std::move(tables), std::move(resolvers)));
   }
@@ -233,6 +239,13 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
       // A value that is an ordinary word, and a plural of one, are still named.
       {"headcount of the sales department in Boston", {"Sales"}, {}, {"Salem"}},
       {"how many dramas from Boston", {"Drama", "Boston"}, {}, {}},
+      // So is a value of several words with its last word in the plural.
+      {"how many noise complaints came from Boston", {"Noise Complaint", "Boston"}, {}, {}},
+      {"parking permits and street lights in Boston",
+       {"Parking Permit", "Street Light", "Boston"},
+       {},
+       {}},
+      {"noise complaints in boston", {"Noise Complaint", "Boston"}, {}, {}},
       // Small letters only: the other hits stay, as guesses.
       {"show me the data for boston", {"Boston"}, {"Datia", "Showgirls"}, {}},
       {"total sales in boston", {"Sales", "Boston"}, {}, {"Salem"}},

@@ -568,6 +568,10 @@ TEST_F(SpanSearch, ConvincingMatch) {
       {2, top("acme corp", "Acme Corp", std::nullopt, 0.0, 1.0), true},
       {2, top("big apple", "New York", "Big Apple", 0.0, 1.0), true},           // the alias's fold
       {2, top("acme corp", "Acme Corporation", std::nullopt, 1.0, 1.0), true},  // exact feature
+      // The value's or the alias's fold with the last word in the plural.
+      {2, top("acme corps", "Acme Corp", std::nullopt, 0.0, 1.0), true},
+      {2, top("big apples", "New York", "Big Apple", 0.0, 1.0), true},
+      {2, top("acmes corp", "Acme Corp", std::nullopt, 0.0, 1.0), false},
       {3, top("acme corp", "Acme Co", std::nullopt, 0.0, 12.0), true},   // raw score, 3+ words
       {2, top("acme corp", "Acme Co", std::nullopt, 0.0, 12.0), false},  // never after 2 words
       {3, top("acme corp", "Acme Co", std::nullopt, 0.0, 11.99), false},

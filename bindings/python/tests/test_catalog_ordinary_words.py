@@ -1,6 +1,7 @@
 """Ordinary English words in a question are those words, not misspelt or shortened names: 'data' is
 not the town 'Datia' nor 'sales' the city 'Salem', while a name written as one ('Delta',
-'Heathrow') and a value that is an ordinary word ('Sales') are still found."""
+'Heathrow') and a value that is an ordinary word ('Sales'), or such words with the last in the
+plural ('noise complaints'), are still found."""
 import sqlite3
 
 import pytest
@@ -20,6 +21,7 @@ def catalog(tmp_path_factory):
         CREATE TABLE airlines (id INTEGER PRIMARY KEY, airline_name TEXT);
         CREATE TABLE airports (id INTEGER PRIMARY KEY, airport_name TEXT);
         CREATE TABLE films (id INTEGER PRIMARY KEY, title TEXT);
+        CREATE TABLE requests (id INTEGER PRIMARY KEY, request_type TEXT);
     """)
     db.executemany("INSERT INTO cities (city) VALUES (?)",
                    [("Datia",), ("Salem",), ("Sumber",), ("Boston",), ("Liverpool",)])
@@ -30,6 +32,8 @@ def catalog(tmp_path_factory):
     db.executemany("INSERT INTO airports (airport_name) VALUES (?)",
                    [("London Heathrow Airport",), ("Logan International Airport",)])
     db.executemany("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Toy Story",)])
+    db.executemany("INSERT INTO requests (request_type) VALUES (?)",
+                   [(["Noise Complaint", "Parking Permit", "Street Light"][i % 3],) for i in range(12)])
     db.commit()
     db.close()
     return index_sqlite(path)
@@ -62,15 +66,20 @@ def test_in_small_letters_only_the_other_hits_are_guesses_after_the_exact_ones(c
     assert not catalog.resolve_anywhere_response("show me the data for boston")["ambiguous"]
 
 
-@pytest.mark.parametrize(("text", "value", "word"), [
+@pytest.mark.parametrize(("text", "value", "span"), [
     ("cheapest Delta flights from Boston", "Delta Air Lines", "delta"),
     ("flights to Heathrow", "London Heathrow Airport", "heathrow"),
     ("flights to heathrow from Boston", "London Heathrow Airport", "heathrow"),
     ("headcount of the Sales department", "Sales", "sales"),
     ("headcount of the sales department in Boston", "Sales", "sales"),
+    # A value of several words with its last word in the plural.
+    ("how many noise complaints came from Boston", "Noise Complaint", "noise complaints"),
+    ("parking permits and street lights in Boston", "Parking Permit", "parking permits"),
+    ("parking permits and street lights in Boston", "Street Light", "street lights"),
+    ("noise complaints in boston", "Noise Complaint", "noise complaints"),
 ])
-def test_names_and_values_that_are_ordinary_words_are_still_found(catalog, text, value, word):
+def test_names_and_values_that_are_ordinary_words_are_still_found(catalog, text, value, span):
     found = by_value(catalog.resolve_anywhere(text))
-    assert value in found
-    alone = by_value(catalog.resolve_anywhere(word))
+    assert found[value]["matched_text"] == span
+    alone = by_value(catalog.resolve_anywhere(span))
     assert found[value]["confidence"] == alone[value]["confidence"] > GUESS

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/context_text.h"
+#include "spans/span_hit_rules.h"
 
 namespace korrimel::catalog {
 
 bool convinces(std::size_t word_count, const CatalogCandidate& candidate) {
   if (word_count < 2) return false;
   if (core::count_white_space_words(candidate.matched_text, 2) < 2) return false;
-  if (core::fold(candidate.value()) == candidate.matched_text) return true;
-  if (candidate.scored.matched_alias &&
-      core::fold(*candidate.scored.matched_alias) == candidate.matched_text)
-    return true;
+  if (names_exactly(candidate) || names_in_the_plural(candidate)) return true;
   if (candidate.scored.features.exact >= 1.0) return true;
   return word_count != 2 && candidate.scored.raw_score >= 12.0;
 }

@@ -14,8 +14,9 @@
 namespace korrimel::catalog {
 
 // After a group of spans of `word_count` words has been ranked: the candidate was matched on a
-// span of several words that it equals (its value, its alias or its exact feature) or, after a
-// group of three or more words, with a raw score of 12 or more.
+// span of several words that it equals (its value or its alias, either also with the span's last
+// word in the plural, or its exact feature) or, after a group of three or more words, with a raw
+// score of 12 or more.
 bool convinces(std::size_t word_count, const CatalogCandidate& candidate);
 
 // Marks the words of every convincing match of the ranked list, at every place its span stands

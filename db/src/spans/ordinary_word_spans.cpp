@@ -16,7 +16,6 @@
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
-#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -63,17 +62,7 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
 }
 
 bool names_as_written(const CatalogCandidate& hit) {
-  if (names_exactly(hit)) return true;
-  const auto named_by = [&](std::string_view singular) {
-    return core::fold(hit.value()) == singular ||
-           (hit.scored.matched_alias && core::fold(*hit.scored.matched_alias) == singular);
-  };
-  const std::optional<std::string> singular = singular_form(hit.matched_text);
-  if (singular && named_by(*singular)) return true;
-  // A plural in "-es" may add only the "s" to a word that ends in "e" ('leases', 'cases').
-  const std::string_view matched = hit.matched_text;
-  return matched.ends_with("es") && matched.find(' ') == std::string_view::npos &&
-         named_by(matched.substr(0, matched.size() - 1));
+  return names_exactly(hit) || names_in_the_plural(hit);
 }
 
 OrdinaryWordSpans::OrdinaryWordSpans(std::string_view text,

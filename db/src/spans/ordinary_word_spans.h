@@ -6,7 +6,7 @@
 //   flights', 'near Heathrow'): as any other span, since the writer made it a name;
 // - in small letters inside a text that writes some other word with a capital: only the values it
 //   names as written (the value or an alias, or its plural: 'sales' for 'Sales', 'dramas' for
-//   'Drama');
+//   'Drama', 'noise complaints' for 'Noise Complaint');
 // - where the case says nothing (a text all in small letters or all in capitals, or a capital
 //   that only opens a sentence): its other hits are guesses, at a confidence of at most
 //   ORDINARY_WORD_GUESS_CONFIDENCE and ranked after every other hit.
@@ -36,7 +36,7 @@ enum class WordReach {
 std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens);
 
-// The value or an alias it was matched through, folded, is the matched text or its singular.
+// The hit names its value exactly or in the plural (span_hit_rules.h).
 bool names_as_written(const CatalogCandidate& hit);
 
 // The spans of a text, each word of a span with the widest reach it has at any place the span

@@ -1,6 +1,7 @@
 #include "spans/span_hit_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
@@ -9,6 +10,7 @@
 #include "resolve/context_text.h"
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
+#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -71,6 +73,23 @@ bool names_exactly(const CatalogCandidate& candidate) {
   if (core::fold(candidate.value()) == candidate.matched_text) return true;
   return candidate.scored.matched_alias &&
          core::fold(*candidate.scored.matched_alias) == candidate.matched_text;
+}
+
+bool names_in_the_plural(const CatalogCandidate& candidate) {
+  // Only the last word of a name is put in the plural ('noise complaints', 'tax cases').
+  const std::string_view matched = candidate.matched_text;
+  const std::size_t space = matched.rfind(' ');
+  const std::string_view head = space == std::string_view::npos ? "" : matched.substr(0, space + 1);
+  const std::string_view last = matched.substr(head.size());
+  const auto named_by = [&](std::string_view singular) {
+    const std::string named = std::string(head).append(singular);
+    return core::fold(candidate.value()) == named ||
+           (candidate.scored.matched_alias && core::fold(*candidate.scored.matched_alias) == named);
+  };
+  const std::optional<std::string> singular = singular_form(last);
+  if (singular && named_by(*singular)) return true;
+  // A plural in "-es" may add only the "s" to a word that ends in "e" ('leases', 'cases').
+  return last.ends_with("es") && named_by(last.substr(0, last.size() - 1));
 }
 
 std::unordered_set<std::string> schema_words(const CatalogResolveIndex& index) {

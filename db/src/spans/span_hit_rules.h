@@ -23,6 +23,10 @@ inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE = 0.75;
 // The folded value, or the folded alias it was matched through, is the matched text.
 bool names_exactly(const CatalogCandidate& candidate);
 
+// The folded value, or the folded alias it was matched through, is the matched text with its last
+// word made singular ('leases' for 'Lease', 'noise complaints' for 'Noise Complaint').
+bool names_in_the_plural(const CatalogCandidate& candidate);
+
 // The words of the catalog's schema: the words of every resolver field's table and field name,
 // each also without a plural ending.
 std::unordered_set<std::string> schema_words(const CatalogResolveIndex& index);
