@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes db/src/text/english_word_list.h, the ordinary English words of the library, from SCOWL
 (Kevin Atkinson's Spell Checker Oriented Word Lists, as Debian's package scowl ships them in
-/usr/share/dict/scowl; public domain sources and permissive notices only up to size 70, see
-NOTICE).
+/usr/share/dict/scowl), whose licence and whose sources up to the size used are public domain or
+permissive; NOTICE holds their notices.
 
 SCOWL sorts English words into size levels by how common they are: size 10 holds the thousand
 most common words, 20 the next frequency classes, 35 (the level SCOWL calls small) the words of
