@@ -2,10 +2,10 @@
 // pairs of ASCII and wider texts about the 64-scalar block boundaries, transpositions, empty texts
 // and bad UTF-8; for the trigrams, queries against a few terms repeated into long posting lists,
 // with and without bitmaps.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "seed_files.h"
 
 namespace {
 
@@ -20,11 +20,8 @@ std::string input(char control, char repeats, const std::vector<std::string>& te
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
-    return 2;
-  }
-  const std::string directory = argv[1];
+  SeedFiles seeds;
+  if (!seeds.open(argc, argv)) return 2;
   const std::string block(64, 'x');
   const std::vector<std::string> inputs = {
       input(0, 0, {"kitten", "sitting"}),
@@ -46,11 +43,6 @@ int main(int argc, char** argv) {
       input(5, 47, {"ab", "ab ab", "aaaa", "ba", "abab", "b"}),
       input(7, 47, {"\x01\x02\x01", "\x01\x02", "\x01\x01\x01\x01", "\x02\x01\x02", ""}),
   };
-  int written = 0;
-  for (const std::string& bytes : inputs) {
-    std::ofstream(directory + "/seed-" + std::to_string(written++), std::ios::binary)
-        .write(bytes.data(), std::streamsize(bytes.size()));
-  }
-  std::printf("%d seeds written to %s\n", written, directory.c_str());
-  return 0;
+  for (const std::string& bytes : inputs) seeds.save(bytes);
+  return seeds.close();
 }
