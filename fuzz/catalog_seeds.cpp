@@ -1,7 +1,5 @@
 // Writes valid catalog JSON texts and catalog snapshots (with and without stored resolvers) as a
 // starting corpus for the catalog fuzz target.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "json/catalog_json.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "seed_files.h"
 
 using namespace korrimel::catalog;
 
@@ -29,29 +28,19 @@ FieldResolverRecord resolver(std::string table, std::string field,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
-    return 2;
-  }
-  const std::string directory = argv[1];
-  int written = 0;
-  auto save = [&](const auto& bytes) {
-    std::ofstream(directory + "/seed-" + std::to_string(written++), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  };
-
-  save(std::string(testing::catalog_with_field({})));
-  save(*write_catalog_json(CatalogProfile{}));
-  save(*write_catalog_json(testing::rich_catalog()));
+  SeedFiles seeds;
+  if (!seeds.open(argc, argv)) return 2;
+  seeds.save(std::string(testing::catalog_with_field({})));
+  seeds.save(*write_catalog_json(CatalogProfile{}));
+  seeds.save(*write_catalog_json(testing::rich_catalog()));
 
   IndexedCatalog indexed;
-  save(*encode_catalog_snapshot(indexed));
+  seeds.save(*encode_catalog_snapshot(indexed));
   indexed.catalog = testing::rich_catalog();
   indexed.field_resolvers.push_back(resolver(
       "cities", "name", {{"Paris", {"City of Light"}}, {"Lyon", {}}, {"New York", {"NYC"}}}));
   indexed.field_resolvers.push_back(resolver("cities", "code", {{"PAR", {}}, {"LYS", {}}}));
-  save(*encode_catalog_snapshot(indexed));
+  seeds.save(*encode_catalog_snapshot(indexed));
 
-  std::printf("%d seeds written to %s\n", written, directory.c_str());
-  return 0;
+  return seeds.close();
 }

@@ -61,7 +61,7 @@ LIBRARIES = {
 LIBRARY_ORDER = list(LIBRARIES)
 # Fixtures a library's tests share with the fuzz targets: outside tests/, so that no other program
 # compiles a file of the tests. They count as the library's tests, found after its sources.
-TEST_SUPPORT = {"catalog": "db/test_support"}
+TEST_SUPPORT = {"core": "core/test_support", "catalog": "db/test_support"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

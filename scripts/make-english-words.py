@@ -1,64 +1,53 @@
 #!/usr/bin/env python3
-"""Writes db/src/text/english_word_list.h, the ordinary English words of the library, from two
-published word lists:
+"""Writes db/src/text/english_word_list.h, the ordinary English words of the library, from SCOWL
+(Kevin Atkinson's Spell Checker Oriented Word Lists, as Debian's package scowl ships them in
+/usr/share/dict/scowl), whose licence and whose sources up to the size used are public domain or
+permissive; NOTICE holds their notices.
 
-- the English word-frequency list of wordfreq 3.1.1 (PyPI; code Apache-2.0, data CC BY-SA 4.0):
-  the file wordfreq/data/large_en.msgpack.gz inside its wheel, whose words are listed from the
-  most frequent down, in buckets of one centibel of frequency;
-- SCOWL's size-50 lists as Debian ships them (packages wamerican and wbritish; Kevin Atkinson's
-  licence, which allows any use with its notice): /usr/share/dict/american-english and
-  /usr/share/dict/british-english, which write proper names with a capital.
+SCOWL sorts English words into size levels by how common they are: size 10 holds the thousand
+most common words, 20 the next frequency classes, 35 (the level SCOWL calls small) the words of
+nearly every one of twelve dictionaries with their inflections, and so on up to 95. A level's
+lists hold the words new at that level; the words up to a size are the lists of every level up to
+it. The words kept are those of the "english", "american" and "british" lists up to SIZE that are
+two or more ASCII letters; the lists write proper names apart ("upper", "proper-names"), so
+names of people, places, months and brands ('london', 'john', 'june', 'google') are not among
+them. Rerun after a change of SIZE or of the source; the header is written whole and needs no
+formatting.
 
-The words kept are the first COUNT entries of the frequency list (in its order, the order of
-wordfreq's own top_n_list) that are two or more ASCII letters, less those that neither SCOWL list
-writes in lower case: names of people, places, months and brands ('london', 'john', 'june',
-'google') are not ordinary words. Rerun after a change of COUNT or of a source; the header is
-written whole and needs no formatting.
-
-    pip download --no-deps wordfreq==3.1.1 && unzip wordfreq-3.1.1-py3-none-any.whl
-    apt-get install wamerican wbritish && pip install msgpack
-    python3 scripts/make-english-words.py wordfreq/data/large_en.msgpack.gz
+    apt-get install scowl
+    python3 scripts/make-english-words.py
 """
 
 import argparse
-import gzip
 import re
 from pathlib import Path
 
-import msgpack
-
 ROOT = Path(__file__).resolve().parent.parent
 HEADER = ROOT / "db" / "src" / "text" / "english_word_list.h"
-DICTIONARIES = ["/usr/share/dict/american-english", "/usr/share/dict/british-english"]
-# The 20,000 most frequent words reach down to about two occurrences per million words: everyday
-# and business vocabulary, the words questions are made of ('belong', 'airports', 'comedies').
-# Further down the words grow rare or technical and more of them are also names ('muscat',
-# 'liege', 'macron'), which the list would keep from being found when typed in part or misspelt.
-COUNT = 20000
+SCOWL = Path("/usr/share/dict/scowl")
+LEVELS = [10, 20, 35, 40, 50, 55, 60, 70, 80, 95]
+SPELLINGS = ["english", "american", "british"]
+# Size 35 holds everyday and business vocabulary with its inflections, the words questions are
+# made of ('belong', 'airports', 'comedies'). Size 20 lacks many plurals of common words; from 50
+# on the lists take in rare and technical words, more of which are also names, which the list would
+# keep from being found when typed in part or misspelt.
+SIZE = 35
 WORD = re.compile(r"[a-z]{2,}")
 WIDTH = 100  # the column limit of .clang-format
 
 
-def frequent_words(path, count):
-    with gzip.open(path, "rb") as f:
-        buckets = msgpack.load(f, raw=False)
-    if not isinstance(buckets[0], dict) or buckets[0].get("format") != "cB":
-        raise SystemExit(f"{path}: not a wordfreq cBpack file")
-    words = []
-    for bucket in buckets[1:]:
-        for word in bucket:
-            if WORD.fullmatch(word):
-                words.append(word)
-                if len(words) == count:
-                    return words
-    return words
-
-
-def lower_case_words(paths):
+def scowl_words(directory, size):
     words = set()
-    for path in paths:
-        with open(path, encoding="utf-8") as f:
-            words.update(line.strip() for line in f if WORD.fullmatch(line.strip()))
+    for level in (n for n in LEVELS if n <= size):
+        for spelling in SPELLINGS:
+            path = directory / f"{spelling}-words.{level}"
+            if not path.exists():
+                continue
+            # SCOWL's lists are Latin-1; the words kept are ASCII.
+            with open(path, encoding="latin-1") as f:
+                words.update(w for w in (line.strip() for line in f) if WORD.fullmatch(w))
+    if not words:
+        raise SystemExit(f"{directory}: no SCOWL word lists (apt-get install scowl)")
     return words
 
 
@@ -68,22 +57,21 @@ def literal_lines(text, indent):
     return [f'{indent}"{text[i:i + room]}"' for i in range(0, len(text), room)] or [f'{indent}""']
 
 
-def header(words):
+def header(words, size):
     longest = max(map(len, words))
     by_length = [sorted(w for w in words if len(w) == n) for n in range(longest + 1)]
     lines = [
         "// Written by scripts/make-english-words.py; do not edit. The ordinary words of English:",
-        f"// the {COUNT} most frequent entries of two or more ASCII letters of the English list of",
-        "// wordfreq 3.1.1 (Robyn Speer; data CC BY-SA 4.0, from Wikipedia, OpenSubtitles 2018 and",
-        "// SUBTLEX, news, Google Books Ngrams, web text, Twitter and Reddit), less the words that",
-        "// SCOWL (Kevin Atkinson; the lists of Debian's wamerican and wbritish 2020.12.07) writes only",
-        "// with a capital, which are names. SCOWL's notice: Copyright 2000-2011 by Kevin Atkinson.",
-        "// Permission to use, copy, modify, distribute and sell these word lists, the associated",
-        "// scripts, the output created from the scripts, and its documentation for any purpose is",
-        "// hereby granted without fee, provided that the above copyright notice appears in all copies",
-        "// and that both that copyright notice and this permission notice appear in supporting",
-        "// documentation. Kevin Atkinson makes no representations about the suitability of this array",
-        '// for any purpose. It is provided "as is" without express or implied warranty.',
+        f"// the words of two or more ASCII letters of SCOWL's lists up to size {size} (Kevin",
+        "// Atkinson; the english, american and british lists of Debian's scowl 2020.12.07), which",
+        "// keep names apart. Sources and notices: NOTICE. SCOWL's notice: Copyright 2000-2011 by",
+        "// Kevin Atkinson. Permission to use, copy, modify, distribute and sell these word lists,",
+        "// the associated scripts, the output created from the scripts, and its documentation for",
+        "// any purpose is hereby granted without fee, provided that the above copyright notice",
+        "// appears in all copies and that both that copyright notice and this permission notice",
+        "// appear in supporting documentation. Kevin Atkinson makes no representations about the",
+        '// suitability of this array for any purpose. It is provided "as is" without express or',
+        "// implied warranty.",
         "#pragma once",
         "",
         "#include <array>",
@@ -108,12 +96,11 @@ def header(words):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("wordfreq_en", help="wordfreq's large_en.msgpack.gz")
-    parser.add_argument("--dictionary", action="append", help="a SCOWL word list (repeatable)")
+    parser.add_argument("--scowl", type=Path, default=SCOWL, help="SCOWL's final/ word lists")
+    parser.add_argument("--size", type=int, choices=LEVELS, default=SIZE, help="SCOWL size level")
     args = parser.parse_args()
-    known = lower_case_words(args.dictionary or DICTIONARIES)
-    words = [w for w in frequent_words(args.wordfreq_en, COUNT) if w in known]
-    HEADER.write_text(header(words), encoding="utf-8")
+    words = scowl_words(args.scowl, args.size)
+    HEADER.write_text(header(words, args.size), encoding="utf-8")
     print(f"{HEADER.relative_to(ROOT)}: {len(words)} words")
 
 

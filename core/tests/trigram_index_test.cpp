@@ -7,8 +7,14 @@
 #include <random>
 #include <stdexcept>
 
+#include "trigram_plain_count.h"
+
 namespace korrimel::core {
 namespace {
+
+using reference::plain_matches;
+using reference::plain_shares;
+using reference::PlainShare;
 
 TrigramIndex index_of(std::initializer_list<const char*> terms) {
   TrigramIndex index = new_trigram_index();
@@ -73,6 +79,7 @@ TEST(TrigramMatches, SameAsThePlainCount) {
   for (int vocabulary = 0; vocabulary < 5; ++vocabulary) {
     TrigramIndex index;
     std::vector<std::string> terms;
+    std::vector<std::vector<ByteTrigram>> term_sets;
     for (int i = 0; i < 400; ++i) {
       std::string s;
       for (int n = int(rng() % (4 + vocabulary * 3)); n > 0; --n)
@@ -82,78 +89,31 @@ TEST(TrigramMatches, SameAsThePlainCount) {
       }
       if (rng() % 3 == 0) s += " inc";
       terms.push_back(s);
+      term_sets.push_back(byte_trigrams(s));
       trigram_insert(index, s);
     }
     if (vocabulary == 3) index.counts.resize(100);  // sizes recomputed for the rest
     for (int q = 0; q < 40; ++q) {
       const std::string query = q % 2 ? terms[rng() % terms.size()] : terms[q] + "ab inc";
       const std::vector<ByteTrigram> qs = byte_trigrams(query);
-      std::vector<std::pair<std::uint32_t, double>> all;
-      std::vector<std::uint32_t> shares;
-      for (std::uint32_t id = 0; id < terms.size(); ++id) {
-        const auto ts = byte_trigrams(terms[id]);
-        std::vector<ByteTrigram> shared;
-        std::set_intersection(qs.begin(), qs.end(), ts.begin(), ts.end(),
-                              std::back_inserter(shared));
-        if (shared.empty()) continue;
-        const double n = double(shared.size());
-        all.emplace_back(id, n / (double(ts.size()) + double(qs.size()) - n));
-        shares.push_back(std::uint32_t(shared.size()));
-      }
+      const std::vector<PlainShare> shares = plain_shares(term_sets, qs);
+      const TrigramMatches all = plain_matches(shares, qs.size(), -1.0, 0);
       std::vector<double> minimums = {0.0, 0.3, 1.0 / 3.0, 0.5, 1.0, 1.5, -1.0, std::nan("")};
-      for (int k = 0; k < 4 && !all.empty(); ++k)
-        minimums.push_back(all[rng() % all.size()].second);
+      for (int k = 0; k < 4 && !all.similar.empty(); ++k)
+        minimums.push_back(all.similar[rng() % all.similar.size()].second);
       for (double minimum : minimums) {
         for (std::uint64_t floor : {std::uint64_t(0), std::uint64_t(1), std::uint64_t(3),
                                     std::uint64_t(qs.size() > 4 ? qs.size() - 4 : 1),
                                     std::uint64_t(qs.size()), std::uint64_t(qs.size() + 1)}) {
-          std::vector<std::pair<std::uint32_t, double>> similar;
-          std::vector<std::uint32_t> sharing;
-          for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i].second >= minimum) similar.push_back(all[i]);
-            if (floor != 0 && shares[i] >= floor) sharing.push_back(all[i].first);
-          }
+          const TrigramMatches plain = plain_matches(shares, qs.size(), minimum, floor);
           TrigramMatches found = trigram_matches(index, qs, minimum, floor);
           std::sort(found.sharing.begin(), found.sharing.end());
-          ASSERT_EQ(by_id(found.similar), similar) << query << " minimum " << minimum;
-          ASSERT_EQ(found.sharing, sharing) << query << " floor " << floor;
+          ASSERT_EQ(by_id(found.similar), plain.similar) << query << " minimum " << minimum;
+          ASSERT_EQ(found.sharing, plain.sharing) << query << " floor " << floor;
         }
       }
     }
   }
-}
-
-// The plain count, step by step: every term's trigram set intersected with the query's.
-struct PlainShare {
-  std::uint32_t id;
-  std::size_t shared;
-  std::size_t term_size;
-};
-std::vector<PlainShare> plain_shares(const std::vector<std::vector<ByteTrigram>>& term_sets,
-                                     const std::vector<ByteTrigram>& query_set) {
-  std::vector<PlainShare> shares;
-  for (std::uint32_t id = 0; id < term_sets.size(); ++id) {
-    const std::vector<ByteTrigram>& ts = term_sets[id];
-    std::vector<ByteTrigram> shared;
-    std::set_intersection(query_set.begin(), query_set.end(), ts.begin(), ts.end(),
-                          std::back_inserter(shared));
-    if (!shared.empty()) shares.push_back({id, shared.size(), ts.size()});
-  }
-  return shares;
-}
-
-// From the plain shares: the similarity as n / (nt + nq - n), and the terms sharing at least
-// `floor` (none for floor 0).
-TrigramMatches plain_matches(const std::vector<PlainShare>& shares, std::size_t query_size,
-                             double minimum, std::uint64_t floor) {
-  TrigramMatches plain;
-  for (const PlainShare& share : shares) {
-    const double n = double(share.shared);
-    const double similarity = n / (double(share.term_size) + double(query_size) - n);
-    if (similarity >= minimum) plain.similar.emplace_back(share.id, similarity);
-    if (floor != 0 && share.shared >= floor) plain.sharing.push_back(share.id);
-  }
-  return plain;
 }
 
 // trigram_matches on indexes with their long lists as bitmaps (trigram_rebuild_derived), against

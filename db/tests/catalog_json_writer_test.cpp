@@ -61,11 +61,23 @@ TEST(CatalogJsonWriterTest, NumbersUseShortestDigitsLaidOutByExponent) {
 }
 
 TEST(CatalogJsonWriterTest, StringsEscapeQuotesBackslashesAndControlBytesOnly) {
-  std::string out;
-  json_text::append_string(out, "a\"b\\c\td\x01\x1f\b\f\n\r/\x7f é");
-  EXPECT_EQ(out, R"("a\"b\\c\td\u0001\u001f\b\f\n\r/)"
-                 "\x7f"
-                 R"( é")");
+  // One text through both quotings: the catalog's JSON and the names in the reader's messages.
+  using enum json_text::StringQuoting;
+  const std::string text = std::string("a\"b\\c\td\x01\x1f\b\f\n\r/\x7f é") + '\0';
+  const struct {
+    json_text::StringQuoting quoting;
+    std::string_view quoted;
+  } cases[] = {
+      {Json, R"("a\"b\\c\td\u0001\u001f\b\f\n\r/)"
+             "\x7f"
+             R"( é\u0000")"},
+      {Message, R"("a\"b\\c\td\u{1}\u{1f}\u{8}\u{c}\n\r/\u{7f} é\0")"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    json_text::append_string(out, text, c.quoting);
+    EXPECT_EQ(out, c.quoted) << static_cast<int>(c.quoting);
+  }
 }
 
 TEST(CatalogJsonWriterTest, UnsampledFieldOmitsAbsentKeysAndWritesNulls) {

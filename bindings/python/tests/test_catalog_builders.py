@@ -209,29 +209,35 @@ def test_a_database_that_cannot_be_switched_to_wal_is_read_as_it_is(shop_db, tmp
 NOBODY = 65534
 
 
-def in_ordinary_user_process(work):
-    """Runs work() in a forked process that file permissions bind (as root it first becomes
-    nobody); returns its exit code and the bytes work() returned, or the child's error text."""
-    read_end, write_end = os.pipe()
-    pid = os.fork()
-    if pid == 0:
-        os.close(read_end)
-        with os.fdopen(write_end, "wb") as out:
-            try:
-                if os.geteuid() == 0:
-                    os.setgroups([])
-                    os.setgid(NOBODY)
-                    os.setuid(NOBODY)
-                out.write(work())
-                code = 0
-            except BaseException as error:
-                out.write(repr(error).encode())
-                code = 1
-        os._exit(code)
-    os.close(write_end)
-    with os.fdopen(read_end, "rb") as given:
-        data = given.read()
-    return os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]), data
+# The child imports korrimel, then (as root) becomes nobody, evaluates the expression and writes
+# the bytes it gives, or the error's repr with exit code 1. A fresh interpreter rather than a fork:
+# the test process runs threads, which a forked child would not have.
+ORDINARY_USER_CHILD = f"""
+import os, sys
+import korrimel
+try:
+    if os.geteuid() == 0:
+        os.setgroups([])
+        os.setgid({NOBODY})
+        os.setuid({NOBODY})
+    data, code = eval(sys.argv[1], {{"korrimel": korrimel}}), 0
+except BaseException as error:
+    data, code = repr(error).encode(), 1
+sys.stdout.buffer.write(data)
+sys.stdout.flush()
+os._exit(code)
+"""
+
+
+def in_ordinary_user_process(expression):
+    """Evaluates the expression (korrimel in scope) in a new process that file permissions bind (as
+    root it first becomes nobody); returns its exit code and the bytes the expression gave, or the
+    child's error text."""
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(
+        [os.path.dirname(korrimel.__file__), os.environ.get("PYTHONPATH", "")]))
+    child = subprocess.run([sys.executable, "-c", ORDINARY_USER_CHILD, expression], env=env,
+                           stdout=subprocess.PIPE, check=False)
+    return child.returncode, child.stdout
 
 
 @pytest.mark.parametrize(("dir_mode", "file_mode", "journal_mode"),
@@ -258,7 +264,7 @@ def test_a_read_only_file_or_directory_is_read_as_it_is_or_says_why_not(shop_db,
             os.chown(path, NOBODY, NOBODY)
         os.chmod(path, file_mode)
         os.chmod(folder, dir_mode)
-        code, data = in_ordinary_user_process(lambda: index_sqlite(path).to_bytes())
+        code, data = in_ordinary_user_process(f"korrimel.index_sqlite({path!r}).to_bytes()")
         if journal_mode == "wal":
             # SQLite reads a WAL file through -wal and -shm files it must create beside it.
             assert code == 1

@@ -78,41 +78,8 @@ std::string describe_float(double value) {
 }
 
 std::string describe_string(std::string_view text) {
-  static constexpr char HEX[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\0':
-        out += "\\0";
-        break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          out += "\\u{";
-          if (byte >= 0x10) out += HEX[byte >> 4];
-          out += HEX[byte & 0x0F];
-          out += '}';
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
+  std::string out;
+  json_text::append_string(out, text, json_text::StringQuoting::Message);
   return out;
 }
 

@@ -59,8 +59,36 @@ void append_number(std::string& out, double value) {
   out += std::to_string(exponent < 0 ? -exponent : exponent);
 }
 
-void append_string(std::string& out, std::string_view text) {
+namespace {
+
+// A control byte other than tab, line feed and carriage return, as each quoting writes it.
+void append_control_byte(std::string& out, unsigned char byte, StringQuoting quoting) {
   static constexpr char HEX[] = "0123456789abcdef";
+  if (quoting == StringQuoting::Json) {
+    if (byte == '\b') {
+      out += "\\b";
+    } else if (byte == '\f') {
+      out += "\\f";
+    } else {
+      out += "\\u00";
+      out += HEX[byte >> 4];
+      out += HEX[byte & 0x0F];
+    }
+    return;
+  }
+  if (byte == 0) {
+    out += "\\0";
+    return;
+  }
+  out += "\\u{";
+  if (byte >= 0x10) out += HEX[byte >> 4];
+  out += HEX[byte & 0x0F];
+  out += '}';
+}
+
+}  // namespace
+
+void append_string(std::string& out, std::string_view text, StringQuoting quoting) {
   out += '"';
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -71,29 +99,20 @@ void append_string(std::string& out, std::string_view text) {
       case '\\':
         out += "\\\\";
         break;
-      case 0x08:
-        out += "\\b";
-        break;
-      case 0x09:
+      case '\t':
         out += "\\t";
         break;
-      case 0x0A:
+      case '\n':
         out += "\\n";
         break;
-      case 0x0C:
-        out += "\\f";
-        break;
-      case 0x0D:
+      case '\r':
         out += "\\r";
         break;
       default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out += HEX[byte >> 4];
-          out += HEX[byte & 0x0F];
-        } else {
+        if (byte < 0x20 || (byte == 0x7F && quoting == StringQuoting::Message))
+          append_control_byte(out, byte, quoting);
+        else
           out += c;
-        }
     }
   }
   out += '"';

@@ -31,6 +31,10 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
     return std::unexpected(std::move(checked.error()));
   CatalogResolveOptions options;
   if (arguments.semantic_type) {
+    // The resolve calls name every semantic-type word they refuse "preferred_semantic_type",
+    // this filter's too: one label for all the type words a call parses (the preferred type and
+    // the context items' types). The inspection methods, which take only the filter, name it
+    // "semantic_type".
     auto type = parse_semantic_type(*arguments.semantic_type, "preferred_semantic_type");
     if (!type) return std::unexpected(std::move(type.error()));
     options.semantic_type = *type;

@@ -226,6 +226,7 @@ std::expected<ContextValue, ContextItemError> context_value_from_item(const Cata
   }
   std::optional<SemanticType> type;
   if (item.semantic_type) {
+    // The label of every type word a resolve call parses (resolve_arguments.cpp says why).
     auto parsed = parse_semantic_type(*item.semantic_type, "preferred_semantic_type");
     if (!parsed) return refuse(TypeWord, std::move(parsed.error()));
     type = *parsed;

@@ -141,6 +141,10 @@ void soundex_sql_function(sqlite3_context* context, int argc, sqlite3_value** ar
   sqlite3_result_text(context, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
 }
 
+// The name has a prefix of its own so that it neither shadows nor is shadowed by SQLite's
+// optional built-in soundex() (compiled in with SQLITE_SOUNDEX), whose codes differ from the
+// engine's ("?000" for a text without letters, where the engine gives the empty text). SQL run
+// on the pool's connections calls it by this fixed name.
 std::expected<void, SqliteFailure> register_soundex(sqlite3* db) {
   const int rc =
       sqlite3_create_function_v2(db, "cm_soundex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

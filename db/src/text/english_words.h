@@ -1,5 +1,5 @@
-// The ordinary words of English (english_word_list.h: the most frequent words of a published
-// frequency list, less names): a word a sentence is made of, which a value may happen to resemble.
+// The ordinary words of English (english_word_list.h: the common size levels of a published word
+// list that keeps names apart): a word a sentence is made of, which a value may happen to resemble.
 // The table is kept by word length, each length's words sorted and written one after another, so a
 // lookup is a binary search among words of its own length with no table of pointers to load.
 // Folded words, compared byte for byte. The table is too large to check at every compile: a test

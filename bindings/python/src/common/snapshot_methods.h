@@ -6,7 +6,6 @@
 // signal handlers (interruptible.h).
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stop_token>
@@ -32,32 +31,6 @@ struct SnapshotCallables {
   const char* from_file;
   const char* save;
   const char* to_file;
-};
-
-// A string literal as a template argument.
-template <std::size_t N>
-struct Literal {
-  char text[N]{};
-  constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }
-};
-
-// "{Class}{Method}", made at compile time and kept for the process.
-template <Literal Class, Literal Method>
-inline constexpr auto CALLABLE_NAME = [] {
-  constexpr std::size_t CLASS_LENGTH = sizeof(Class.text) - 1;
-  std::array<char, CLASS_LENGTH + sizeof(Method.text)> name{};
-  std::copy_n(Class.text, CLASS_LENGTH, name.begin());
-  std::copy_n(Method.text, sizeof(Method.text), name.begin() + CLASS_LENGTH);
-  return name;
-}();
-
-template <Literal Class>
-inline constexpr SnapshotCallables SNAPSHOT_CALLABLES{
-    .from_bytes = CALLABLE_NAME<Class, ".from_bytes()">.data(),
-    .load = CALLABLE_NAME<Class, ".load()">.data(),
-    .from_file = CALLABLE_NAME<Class, ".from_file()">.data(),
-    .save = CALLABLE_NAME<Class, ".save()">.data(),
-    .to_file = CALLABLE_NAME<Class, ".to_file()">.data(),
 };
 
 // from_bytes: decode(std::string_view bytes, std::stop_token) with the bytes viewed in place

@@ -18,7 +18,13 @@ namespace {
 
 constexpr const char* CLASS_NAME = "DatasetCatalog";
 
-constexpr const SnapshotCallables& callables = SNAPSHOT_CALLABLES<"DatasetCatalog">;
+constexpr SnapshotCallables callables{
+    .from_bytes = "DatasetCatalog.from_bytes()",
+    .load = "DatasetCatalog.load()",
+    .from_file = "DatasetCatalog.from_file()",
+    .save = "DatasetCatalog.save()",
+    .to_file = "DatasetCatalog.to_file()",
+};
 
 PyObject* wrap_loaded(catalog::CatalogResult<catalog::Catalog> loaded) {
   if (!loaded) return catalog_error_to_value_error(loaded.error());

@@ -16,7 +16,13 @@ namespace {
 
 constexpr const char* CLASS_NAME = "EntityResolver";
 
-constexpr const SnapshotCallables& callables = SNAPSHOT_CALLABLES<"EntityResolver">;
+constexpr SnapshotCallables callables{
+    .from_bytes = "EntityResolver.from_bytes()",
+    .load = "EntityResolver.load()",
+    .from_file = "EntityResolver.from_file()",
+    .save = "EntityResolver.save()",
+    .to_file = "EntityResolver.to_file()",
+};
 
 PyObject* wrap_decoded(core::CoreResult<core::ResolverSnapshot> decoded) {
   if (!decoded) return core_error_to_value_error(decoded.error());

@@ -14,11 +14,9 @@ namespace korrimel::core {
 
 class CoreError {
  public:
-  // Kind numbers are part of the interface (0 to 9, in this order). Of the shared kinds only
-  // Pipeline and Serialization are produced, and Stopped by a build or read asked to stop; the
-  // others stay
-  // because the kind list and its display texts are shared with every other user of this error
-  // type, so a kind's number never changes.
+  // Kind numbers are part of the interface (0 to 9, in this order). Only Pipeline,
+  // Serialization and Stopped are produced. The other kinds stay: 0 to 8 and their display texts
+  // are the error type's published list, on which callers may match, so no kind's number moves.
   enum class Kind : std::uint8_t {
     Normalization = 0,
     Tokenization = 1,

@@ -17,8 +17,8 @@ namespace korrimel::catalog {
 
 class CatalogError {
  public:
-  // Migration and InvalidIdentifier are never produced: they stay because the kind list and its
-  // display texts are shared with every other user of this error type, so no number moves.
+  // Migration and InvalidIdentifier are never produced. They stay: 0 to 8 and their display
+  // texts are the error type's published list, on which callers may match, so no number moves.
   enum class Kind : std::uint8_t {
     Connection = 0,
     Query = 1,
