@@ -30,6 +30,9 @@ Figures per matcher, per group of catalogs and per catalog:
   abbreviation, a value beside a number written as a quantity ("over 70", "top 10"); and the
   no-value questions with such a quantity that get a hit >= 0.9;
 - p50 latency of one question;
+- by confidence tier (1.0; 0.9 to 1.0; 0.75; the others above 0.5; 0.5; below 0.5, the tiers the
+  confidences resolve_anywhere returns fall into): the hits returned, the share of them that are
+  right, and the hits among the first 3 that are wrong;
 - multi-value probe (travel): "{airline} flights to {city}" and "flights to {city}", share whose
   city is found.
 
@@ -71,6 +74,15 @@ wouldn't""".split())
 NUMBER_PHRASES = [" over 100k", " in the 2nd quarter", " in the last 24h"]
 TOP_N = 10
 CONFIDENT = 0.9
+# Confidence tiers: (label, test). resolve_anywhere gives 1.0 to a value named word for word, 0.75
+# to a partial or derived reading, 0.5 to a guess; the few other values are scaled scores.
+TIERS = [("1.0", lambda c: c == 1.0), ("[.9,1)", lambda c: CONFIDENT <= c < 1.0), ("0.75", lambda c: c == 0.75),
+         ("(.5,.9)", lambda c: 0.5 < c < CONFIDENT and c != 0.75), ("0.5", lambda c: c == 0.5),
+         ("<0.5", lambda c: c < 0.5)]
+
+
+def tier(confidence):
+    return next(label for label, test in TIERS if test(confidence))
 
 
 def rapidfuzz_matcher(catalog, stop_words):
@@ -153,6 +165,11 @@ def grade(question, match, grader, tally, latencies):
     wrong3 = right[:3].count(False)
     tally.add("wrong in first 3", wrong3)
     confident = [r for hit, r in zip(hits, right) if hit["confidence"] >= CONFIDENT]
+    for at, (hit, r) in enumerate(zip(hits, right)):
+        label = tier(hit["confidence"])
+        tally.add(f"tier {label}", r)
+        if at < 3:
+            tally.add(f"tier {label} wrong in first 3", not r)
     tally.add("confident hits right", sum(confident), len(confident))
     problems = [f"{wrong3} wrong in first 3"] if wrong3 else []
     kinds = question.kinds
@@ -288,6 +305,29 @@ def report_catalogs(results, scopes, total=None):
                                           (cell(*merged(per_catalog, total), key, counts=False) for _, key in columns)))
 
 
+def report_tiers(results, scopes, total=None):
+    """Per confidence tier, of every catalog and group and of `total`'s catalogs together: the hits
+    returned, the share right, and the wrong hits among the first 3; one table per matcher."""
+    def cells(tally):
+        out = ""
+        for label, _ in TIERS:
+            good, count = tally.counts.get(f"tier {label}", (0, 0))
+            wrong3 = tally.counts.get(f"tier {label} wrong in first 3", (0, 0))[0]
+            out += f"  |{count:>6} {100 * good / count:5.1f}% {wrong3:>4}" if count else f"  |{'-':>6}{'':12}"
+        return out.rstrip()
+
+    for matcher, per_catalog in results.items():
+        print(f"\n== by confidence tier: {matcher} (hits, share right, wrong among the first 3)\n{'':17}"
+              + "".join(f"  |{label:^18}" for label, _ in TIERS).rstrip())
+        for title, names in scopes:
+            for name in names:
+                if name in per_catalog:
+                    print(f"  {name:15}" + cells(merged(per_catalog, [name])[0]))
+            print(f"{title:17}" + cells(merged(per_catalog, names)[0]))
+        if total:
+            print(f"{'all':17}" + cells(merged(per_catalog, total)[0]))
+
+
 def show_misses(per_catalog):
     for _, _, misses in per_catalog.values():
         for question, hits, right, problems in misses:
@@ -368,6 +408,7 @@ def main():
     if "travel" in catalogs:
         print(f"\n(travel also runs {len(probes)} multi-value probes)")
     report_catalogs(results, scopes, args.catalogs if len(scopes) > 1 else None)
+    report_tiers(results, scopes, args.catalogs if len(scopes) > 1 else None)
     if args.show_misses:
         show_misses(results[args.show_misses])
 
