@@ -110,3 +110,4 @@ bench-python: bench-configure bench-venv
 	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/catalog_python_bench.py
 	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/resolver_bench.py
 	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/span_eval/span_questions.py
+	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/span_eval/span_cost.py
