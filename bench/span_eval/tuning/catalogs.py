@@ -3,8 +3,6 @@ ISO alpha-2 and alpha-3 codes, world cities, capitals), retail (US states, curre
 state and currency codes most rows share, generated company names, products with SKUs, orders), hr
 (departments with short codes, offices, job titles, employees with person names) and travel (airports
 and airlines with IATA codes, flights whose numbers start with an airline code)."""
-import random
-
 from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, parse
 
 from . import vocabulary as vocab
