@@ -1,5 +1,6 @@
-"""The twelve SQLite catalogs of span_questions.py, generated from span_vocabulary.py,
-span_vocabulary_heldout.py and a seed, and the fresh four of span_catalogs_fresh.py.
+"""The sixteen SQLite catalogs of span_questions.py, generated from span_vocabulary.py,
+span_vocabulary_heldout.py and a seed, the fresh four of span_catalogs_fresh.py and the new-kinds
+four of span_catalogs_newkinds.py.
 
 The tuned four, the ones resolve_anywhere was tuned on: geography (countries with ISO codes, world
 cities), retail (US states, currencies, customers that share state and currency codes, products,
@@ -496,15 +497,18 @@ HELD_OUT = ["education", "real_estate", "automotive", "restaurants"]
 MAKERS = (geography, retail, hr, travel, education, real_estate, automotive, restaurants)
 # The fresh four come last, so that the other catalogs' questions are drawn as before.
 FRESH = ["public_services", "energy", "logistics", "library"]
-NAMES = [make.__name__ for make in MAKERS] + FRESH
+# The new-kinds four come after the fresh four, for the same reason.
+NEW_KINDS = ["devops", "courts", "claims", "sports"]
+NAMES = [make.__name__ for make in MAKERS] + FRESH + NEW_KINDS
 
 
 def catalogs(seed):
-    """The twelve catalogs, in memory; the same seed gives the same rows."""
+    """The sixteen catalogs, in memory; the same seed gives the same rows."""
     import span_catalogs_fresh  # builds on the classes above
+    import span_catalogs_newkinds
 
     return {make.__name__: make(random.Random(f"{seed}-{make.__name__}"))
-            for make in MAKERS + span_catalogs_fresh.MAKERS}
+            for make in MAKERS + span_catalogs_fresh.MAKERS + span_catalogs_newkinds.MAKERS}
 
 
 def write_all(catalogs_by_name, directory):

@@ -1,9 +1,10 @@
 """The questions of span_questions.py: hand-written phrasings per catalog whose {slots} a seeded draw
 fills with catalog values, hand-written questions that name no value, and the questions of
 span_questions_hand.txt (the tuned four catalogs), span_questions_hand_heldout.txt (the held-out
-four) and span_questions_hand_fresh.txt (the fresh four), written out in full with their gold
-values. The held-out catalogs' phrasings are in span_question_set_heldout.py, the fresh ones' in
-span_question_set_fresh.py.
+four), span_questions_hand_fresh.txt (the fresh four) and span_questions_hand_newkinds.txt (the
+new-kinds four), written out in full with their gold values. The held-out catalogs' phrasings are in
+span_question_set_heldout.py, the fresh ones' in span_question_set_fresh.py, the new-kinds ones' in
+span_question_set_newkinds.py.
 
 A slot's gold item is the value it was filled with, as (table, field, value); any other field of the
 same catalog that stores the same text (a city named Singapore beside the country) is an equally
@@ -17,6 +18,7 @@ from pathlib import Path
 
 import span_question_set_fresh as fresh
 import span_question_set_heldout as heldout
+import span_question_set_newkinds as newkinds
 from span_catalogs import fold
 
 TEMPLATES = {
@@ -285,9 +287,11 @@ TEMPLATES.update(heldout.TEMPLATES)
 TEMPLATES.update(fresh.TEMPLATES)
 NO_VALUE.update(heldout.NO_VALUE)
 NO_VALUE.update(fresh.NO_VALUE)
+TEMPLATES.update(newkinds.TEMPLATES)
+NO_VALUE.update(newkinds.NO_VALUE)
 HERE = Path(__file__).resolve().parent
 HAND_WRITTEN = [HERE / "span_questions_hand.txt", HERE / "span_questions_hand_heldout.txt",
-                HERE / "span_questions_hand_fresh.txt"]
+                HERE / "span_questions_hand_fresh.txt", HERE / "span_questions_hand_newkinds.txt"]
 # Names people use that no catalog column stores: the value they mean.
 COUNTRY_ALIASES = {"UK": "United Kingdom", "Britain": "United Kingdom", "UAE": "United Arab Emirates",
                    "America": "United States", "Holland": "Netherlands", "Czechia": "Czech Republic",
@@ -308,10 +312,11 @@ AIRPORT_SHORT = {"Heathrow Airport": "Heathrow", "Gatwick Airport": "Gatwick", "
                  "Suvarnabhumi Airport": "Suvarnabhumi", "Ben Gurion Airport": "Ben Gurion",
                  "Stockholm Arlanda Airport": "Arlanda"}
 # Slots filled with a short name or alias that no column stores as such.
-SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"} | heldout.SHORT_SLOTS | fresh.SHORT_SLOTS
+SHORT_SLOTS = ({"country_alias", "airline_short", "airport_short"} | heldout.SHORT_SLOTS | fresh.SHORT_SLOTS
+               | newkinds.SHORT_SLOTS)
 # Slots filled with codes: they keep their letters when a question gets a typo.
 CODE_SLOTS = {"alpha2", "alpha3", "state_code", "currency_code", "sku", "dept_code", "airport_code",
-              "airline_code"} | heldout.CODE_SLOTS | fresh.CODE_SLOTS
+              "airline_code"} | heldout.CODE_SLOTS | fresh.CODE_SLOTS | newkinds.CODE_SLOTS
 # The kinds of mention a question can be tagged with: a value misspelt, a partial name, short name
 # or alias no column stores, a code or abbreviation, a number written as a quantity ("over 70").
 KINDS = ("typo", "partial", "code", "quantity")
@@ -352,6 +357,8 @@ def slots(catalog):
         return heldout.SLOTS[catalog.name](catalog)
     if catalog.name in fresh.SLOTS:
         return fresh.SLOTS[catalog.name](catalog)
+    if catalog.name in newkinds.SLOTS:
+        return newkinds.SLOTS[catalog.name](catalog)
     m = catalog.mentions
     if catalog.name == "geography":
         cities = set(catalog.column("countries", "capital"))

@@ -1,10 +1,15 @@
 """Values named in questions as people type them: DatasetCatalog.resolve_anywhere beside a RapidFuzz
-span matcher, on twelve SQLite catalogs (span_catalogs.py, span_catalogs_fresh.py) and 1800+ questions
-(span_question_set.py, span_question_set_heldout.py, span_question_set_fresh.py and the hand-written
+span matcher, on sixteen SQLite catalogs (span_catalogs.py, span_catalogs_fresh.py,
+span_catalogs_newkinds.py) and 2500+ questions (span_question_set.py, span_question_set_heldout.py,
+span_question_set_fresh.py, span_question_set_newkinds.py and the hand-written
 span_questions_hand*.txt: mixed case, all lower case, a typo in a value, partial names, codes, one to
 four values or none), each with its gold (table, field, value) set.
 
-The catalogs come in three groups, reported apart and together (the fresh group first):
+The catalogs come in four groups, reported apart and together (the new-kinds group first):
+- new-kinds: devops, courts, claims, sports, kinds none of the other twelve covers, written by someone
+  who does not tune, with the traps of real schemas (owner/name identifiers, "A v. B" captions,
+  surnames and codes that are English words, ids written whole), whose questions and gold were
+  written before resolve_anywhere was run on them;
 - fresh: public_services, energy, logistics, library, kinds neither other group covers, whose
   questions and gold were written before resolve_anywhere was run on them and that nobody tuned on;
 - tuned: geography, retail, hr, travel, the catalogs resolve_anywhere was tuned on;
@@ -39,7 +44,7 @@ Run (`make bench-venv` makes bench/.venv with rapidfuzz):
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_questions.py
 Options: --seed N (catalog rows and questions), --per-template N (questions per phrasing),
 --probes N (questions of the multi-value probe), --catalogs LIST (comma-separated catalog names or
-the groups fresh, held-out and tuned; all twelve by default), --catalog-dir DIR (keep the SQLite files),
+the groups new-kinds, fresh, held-out and tuned; all sixteen by default), --catalog-dir DIR (keep the SQLite files),
 --show-misses [MATCHER] (every question a matcher gets wrong, with its first hits and what went
 wrong; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain, korrimel by default)."""
 import argparse
@@ -302,17 +307,18 @@ def show_misses(per_catalog):
 
 def selected(text):
     """The catalog names of a --catalogs argument, in report order."""
-    groups = {"fresh": span_catalogs.FRESH, "held-out": span_catalogs.HELD_OUT, "tuned": span_catalogs.TUNED,
-              "all": span_catalogs.NAMES}
+    groups = {"new-kinds": span_catalogs.NEW_KINDS, "fresh": span_catalogs.FRESH, "held-out": span_catalogs.HELD_OUT,
+              "tuned": span_catalogs.TUNED, "all": span_catalogs.NAMES}
     names = set()
     for part in filter(None, (p.strip() for p in text.split(","))):
         if part not in groups and part not in span_catalogs.NAMES:
             raise argparse.ArgumentTypeError(f"unknown catalog {part!r}: one of {', '.join(span_catalogs.NAMES)}, "
-                                             f"fresh, held-out, tuned or all")
+                                             f"new-kinds, fresh, held-out, tuned or all")
         names.update(groups.get(part, [part]))
     if not names:
         raise argparse.ArgumentTypeError("no catalog named")
-    return [n for n in span_catalogs.FRESH + span_catalogs.HELD_OUT + span_catalogs.TUNED if n in names]
+    order = span_catalogs.NEW_KINDS + span_catalogs.FRESH + span_catalogs.HELD_OUT + span_catalogs.TUNED
+    return [n for n in order if n in names]
 
 
 def main():
@@ -321,7 +327,7 @@ def main():
     parser.add_argument("--per-template", type=int, default=2)
     parser.add_argument("--probes", type=int, default=200, help="questions of the multi-value probe")
     parser.add_argument("--catalogs", type=selected, default=selected("all"),
-                        help="comma-separated catalog names, or fresh, held-out, tuned or all (the default)")
+                        help="comma-separated catalog names, or new-kinds, fresh, held-out, tuned or all (the default)")
     parser.add_argument("--catalog-dir")
     parser.add_argument("--show-misses", nargs="?", const="korrimel",
                         choices=["korrimel", "rapidfuzz", "rapidfuzz-plain"])
@@ -347,7 +353,8 @@ def main():
     print(f"seed {args.seed}; korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans "
           f"<= 6 words, with a stop-word list; rapidfuzz-plain: without it")
     groups = [(title, [n for n in names if n in catalogs]) for title, names in
-              (("fresh four", span_catalogs.FRESH), ("held-out four", span_catalogs.HELD_OUT),
+              (("new-kinds four", span_catalogs.NEW_KINDS), ("fresh four", span_catalogs.FRESH),
+               ("held-out four", span_catalogs.HELD_OUT),
                ("tuned four", span_catalogs.TUNED))]
     groups = [(title, names) for title, names in groups if names]
     for title, names in groups + ([("all catalogs", args.catalogs)] if len(groups) > 1 else []):
