@@ -76,6 +76,14 @@ GROUPS = [
           "after ports and carriers: OOCL Hong Kong; ISO container types, IMO numbers) and library (branches "
           "with word codes: PARK, OAK, KING; authors, titles that are ordinary words or numbers: It, Misery, "
           "1984, Catch-22; ISBNs, barcodes, card numbers)"),
+    Group("new-kinds", "held-out",
+          "devops (teams, services and container images sharing words: 'nginx' beside 'library/nginx', "
+          "'gateway' beside 'gateway-v2'; incidents INC-20431 with statuses people call by other words), courts "
+          "(judges whose surnames are English words or titles: King, Bishop, Young, Judge; cases captioned "
+          "'A v. B'; case and bar numbers), claims (peril codes that are English words in capitals: FLOOD, FIRE, "
+          "HAIL; events such as 'Mill Creek Flood'; adjusters named Flood or Frost; farms such as 'Nguyen "
+          "Orchards'; policy and claim numbers) and sports (teams named Heat, Magic, Thunder; players named "
+          "King or Love; venues holding other words; league abbreviations shared across leagues)"),
 ]
 
 
