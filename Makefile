@@ -109,4 +109,5 @@ bench-python: bench-configure bench-venv
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target korrimel
 	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/catalog_python_bench.py
 	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/resolver_bench.py
-	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/span_questions.py
+	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/span_eval/span_questions.py
+	PYTHONPATH=$(BENCH_BUILD)/bindings/python $(BENCH_PY) bench/span_eval/span_cost.py

@@ -1,8 +1,8 @@
-"""The vocabularies of the four fresh span_questions catalogs, typed by hand: city agencies, wards,
+"""The vocabularies of the held-out-2 catalogs, typed by hand: city agencies, wards,
 permit types, facilities and contractors (public services); fuels, grid operators, utilities and power
 plants (energy); ports with UN/LOCODEs, carriers with SCACs, vessels, container types and trading
 partners (logistics); branches, authors, books, genres and publishers (library). Person names come
-from span_vocabulary.py."""
+from makers.py."""
 
 # code; name
 AGENCIES = """

@@ -1,15 +1,13 @@
 """Values named in questions as people type them: DatasetCatalog.resolve_anywhere beside a RapidFuzz
-span matcher, on twelve SQLite catalogs (span_catalogs.py, span_catalogs_fresh.py) and 1800+ questions
-(span_question_set.py, span_question_set_heldout.py, span_question_set_fresh.py and the hand-written
-span_questions_hand*.txt: mixed case, all lower case, a typo in a value, partial names, codes, one to
-four values or none), each with its gold (table, field, value) set.
+span matcher, on the SQLite catalogs of every group of groups.py and their 1800+ questions
+(question_set.py: templates filled from the catalogs and questions written out in full; mixed case,
+all lower case, a typo in a value, partial names, codes, one to four values or none), each with its
+gold (table, field, value) set.
 
-The catalogs come in three groups, reported apart and together (the fresh group first):
-- fresh: public_services, energy, logistics, library, kinds neither other group covers, whose
-  questions and gold were written before resolve_anywhere was run on them and that nobody tuned on;
-- tuned: geography, retail, hr, travel, the catalogs resolve_anywhere was tuned on;
-- held-out: education, real_estate, automotive, restaurants, whose questions and gold were written
-  before resolve_anywhere was run on them: a check on kinds of catalog it was not tuned for.
+The groups are reported apart (held-out groups first) and together; their roles and kinds of
+catalog are listed by --help and in groups.py: the tuning group, the catalogs resolve_anywhere's
+rules were tuned on, and the held-out groups, whose questions and gold were written before
+resolve_anywhere was run on them and which nobody tuned on.
 
 Matchers, side by side on the same questions:
 - resolve_anywhere with default arguments, on catalogs built by korrimel.index_sqlite;
@@ -19,7 +17,7 @@ Matchers, side by side on the same questions:
   ("rapidfuzz-plain").
 
 A hit is right when its (table, field, value) is in the question's gold set or names the same
-entity (the identifying fields of one row and the columns that refer to them, span_catalogs.py).
+entity (the identifying fields of one row and the columns that refer to them, makers.py).
 Figures per matcher, per group of catalogs and per catalog:
 - found: value questions whose every gold value (or its entity) is among the hits;
 - top hit right: value questions whose first hit is right;
@@ -32,16 +30,20 @@ Figures per matcher, per group of catalogs and per catalog:
   abbreviation, a value beside a number written as a quantity ("over 70", "top 10"); and the
   no-value questions with such a quantity that get a hit >= 0.9;
 - p50 latency of one question;
+- by confidence tier (1.0; 0.9 to 1.0; 0.75; the others above 0.5; 0.5; below 0.5, the tiers the
+  confidences resolve_anywhere returns fall into): the hits returned, the share of them that are
+  right, and the hits among the first 3 that are wrong;
 - multi-value probe (travel): "{airline} flights to {city}" and "flights to {city}", share whose
   city is found.
 
 Run (`make bench-venv` makes bench/.venv with rapidfuzz):
-  PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_questions.py
+  PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_questions.py
 Options: --seed N (catalog rows and questions), --per-template N (questions per phrasing),
 --probes N (questions of the multi-value probe), --catalogs LIST (comma-separated catalog names or
-the groups fresh, held-out and tuned; all twelve by default), --catalog-dir DIR (keep the SQLite files),
---show-misses [MATCHER] (every question a matcher gets wrong, with its first hits and what went
-wrong; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain, korrimel by default)."""
+group names, "held-out" for every held-out group, "all" for every catalog, the default),
+--catalog-dir DIR (keep the SQLite files), --show-misses [MATCHER] (every question a matcher gets
+wrong, with its first hits and what went wrong; MATCHER is korrimel, rapidfuzz or rapidfuzz-plain,
+korrimel by default)."""
 import argparse
 import statistics
 import sys
@@ -54,9 +56,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import korrimel  # noqa: E402
 from rapidfuzz import fuzz, process  # noqa: E402
 
-import span_catalogs  # noqa: E402
-import span_question_set  # noqa: E402
-from span_catalogs import fold  # noqa: E402
+import groups  # noqa: E402
+import question_set  # noqa: E402
+from makers import fold, write_all  # noqa: E402
 
 # The English stop-word list of NLTK's corpus, as commonly used with it.
 STOP_WORDS = frozenset("""i me my myself we our ours ourselves you you're you've you'll you'd your yours
@@ -72,6 +74,15 @@ wouldn't""".split())
 NUMBER_PHRASES = [" over 100k", " in the 2nd quarter", " in the last 24h"]
 TOP_N = 10
 CONFIDENT = 0.9
+# Confidence tiers: (label, test). resolve_anywhere gives 1.0 to a value named word for word, 0.75
+# to a partial or derived reading, 0.5 to a guess; the few other values are scaled scores.
+TIERS = [("1.0", lambda c: c == 1.0), ("[.9,1)", lambda c: CONFIDENT <= c < 1.0), ("0.75", lambda c: c == 0.75),
+         ("(.5,.9)", lambda c: 0.5 < c < CONFIDENT and c != 0.75), ("0.5", lambda c: c == 0.5),
+         ("<0.5", lambda c: c < 0.5)]
+
+
+def tier(confidence):
+    return next(label for label, test in TIERS if test(confidence))
 
 
 def rapidfuzz_matcher(catalog, stop_words):
@@ -154,6 +165,11 @@ def grade(question, match, grader, tally, latencies):
     wrong3 = right[:3].count(False)
     tally.add("wrong in first 3", wrong3)
     confident = [r for hit, r in zip(hits, right) if hit["confidence"] >= CONFIDENT]
+    for at, (hit, r) in enumerate(zip(hits, right)):
+        label = tier(hit["confidence"])
+        tally.add(f"tier {label}", r)
+        if at < 3:
+            tally.add(f"tier {label} wrong in first 3", not r)
     tally.add("confident hits right", sum(confident), len(confident))
     problems = [f"{wrong3} wrong in first 3"] if wrong3 else []
     kinds = question.kinds
@@ -268,7 +284,7 @@ def report_scope(results, title, names):
         print(f"{label:40}" + "".join(f"{cell(*scoped[m], key):>{width}}" for m in matchers))
 
 
-def report_catalogs(results, groups, total=None):
+def report_catalogs(results, scopes, total=None):
     """The headline figures of every catalog and group, and of `total`'s catalogs together, one
     table per matcher."""
     columns = [("found", "found"), ("top", "top hit right"), ("wrong3", "wrong in first 3"),
@@ -277,7 +293,7 @@ def report_catalogs(results, groups, total=None):
                ("codes", "found, kind code"), ("quant", "found, kind quantity"), ("p50", "p50")]
     for matcher, per_catalog in results.items():
         print(f"\n== per catalog: {matcher}\n{'':16}" + "".join(f"{c:>9}" for c, _ in columns))
-        for title, names in groups:
+        for title, names in scopes:
             for name in names:
                 if name in per_catalog:
                     cells = [cell(*merged(per_catalog, [name]), key, counts=False) for _, key in columns]
@@ -287,6 +303,29 @@ def report_catalogs(results, groups, total=None):
         if total:
             print(f"{'all':16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in
                                           (cell(*merged(per_catalog, total), key, counts=False) for _, key in columns)))
+
+
+def report_tiers(results, scopes, total=None):
+    """Per confidence tier, of every catalog and group and of `total`'s catalogs together: the hits
+    returned, the share right, and the wrong hits among the first 3; one table per matcher."""
+    def cells(tally):
+        out = ""
+        for label, _ in TIERS:
+            good, count = tally.counts.get(f"tier {label}", (0, 0))
+            wrong3 = tally.counts.get(f"tier {label} wrong in first 3", (0, 0))[0]
+            out += f"  |{count:>6} {100 * good / count:5.1f}% {wrong3:>4}" if count else f"  |{'-':>6}{'':12}"
+        return out.rstrip()
+
+    for matcher, per_catalog in results.items():
+        print(f"\n== by confidence tier: {matcher} (hits, share right, wrong among the first 3)\n{'':17}"
+              + "".join(f"  |{label:^18}" for label, _ in TIERS).rstrip())
+        for title, names in scopes:
+            for name in names:
+                if name in per_catalog:
+                    print(f"  {name:15}" + cells(merged(per_catalog, [name])[0]))
+            print(f"{title:17}" + cells(merged(per_catalog, names)[0]))
+        if total:
+            print(f"{'all':17}" + cells(merged(per_catalog, total)[0]))
 
 
 def show_misses(per_catalog):
@@ -300,28 +339,40 @@ def show_misses(per_catalog):
                       f" <- {hit.get('matched_text', '')!r}")
 
 
+def report_order():
+    """The groups as reported: the held-out ones first, in registration order, then the others."""
+    return sorted(groups.GROUPS, key=lambda group: group.role != "held-out")
+
+
 def selected(text):
     """The catalog names of a --catalogs argument, in report order."""
-    groups = {"fresh": span_catalogs.FRESH, "held-out": span_catalogs.HELD_OUT, "tuned": span_catalogs.TUNED,
-              "all": span_catalogs.NAMES}
     names = set()
+    known = {group.name: group.catalogs for group in groups.GROUPS}
+    known["held-out"] = [n for group in groups.GROUPS if group.role == "held-out" for n in group.catalogs]
+    known["all"] = groups.catalog_names()
     for part in filter(None, (p.strip() for p in text.split(","))):
-        if part not in groups and part not in span_catalogs.NAMES:
-            raise argparse.ArgumentTypeError(f"unknown catalog {part!r}: one of {', '.join(span_catalogs.NAMES)}, "
-                                             f"fresh, held-out, tuned or all")
-        names.update(groups.get(part, [part]))
+        if part not in known and part not in known["all"]:
+            raise argparse.ArgumentTypeError(f"unknown catalog {part!r}: one of {', '.join(known['all'])}, or a "
+                                             f"group: {', '.join(known)}")
+        names.update(known.get(part, [part]))
     if not names:
         raise argparse.ArgumentTypeError("no catalog named")
-    return [n for n in span_catalogs.FRESH + span_catalogs.HELD_OUT + span_catalogs.TUNED if n in names]
+    return [n for group in report_order() for n in group.catalogs if n in names]
+
+
+def epilog():
+    return "groups:\n" + "\n".join(f"  {group.name} ({group.role}): {group.description}" for group in groups.GROUPS)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0], epilog=epilog(),
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--seed", type=int, default=35)
     parser.add_argument("--per-template", type=int, default=2)
     parser.add_argument("--probes", type=int, default=200, help="questions of the multi-value probe")
     parser.add_argument("--catalogs", type=selected, default=selected("all"),
-                        help="comma-separated catalog names, or fresh, held-out, tuned or all (the default)")
+                        help="comma-separated catalog or group names, held-out (every held-out group) or all (the "
+                             "default)")
     parser.add_argument("--catalog-dir")
     parser.add_argument("--show-misses", nargs="?", const="korrimel",
                         choices=["korrimel", "rapidfuzz", "rapidfuzz-plain"])
@@ -329,13 +380,13 @@ def main():
 
     # Every catalog's questions are drawn, in one order, whichever are run: a catalog's questions
     # do not depend on which others are selected.
-    every = span_catalogs.catalogs(args.seed)
-    questions = [q for q in span_question_set.questions(every, args.seed, args.per_template)
+    every = groups.catalogs(args.seed)
+    questions = [q for q in question_set.questions(every, args.seed, args.per_template)
                  if q.catalog in args.catalogs]
     catalogs = {name: every[name] for name in args.catalogs}
-    probes = span_question_set.city_probes(every["travel"], args.seed, args.probes) if "travel" in catalogs else []
+    probes = question_set.city_probes(every["travel"], args.seed, args.probes) if "travel" in catalogs else []
     with tempfile.TemporaryDirectory() as scratch:
-        paths = span_catalogs.write_all(catalogs, args.catalog_dir or scratch)
+        paths = write_all(catalogs, args.catalog_dir or scratch)
         indexed = {name: korrimel.index_sqlite(str(path)) for name, path in paths.items()}
         matchers = {
             "korrimel": {name: (lambda text, c=c: c.resolve_anywhere(text)) for name, c in indexed.items()},
@@ -346,11 +397,9 @@ def main():
         results = evaluate(matchers, graders, questions, probes)
     print(f"seed {args.seed}; korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans "
           f"<= 6 words, with a stop-word list; rapidfuzz-plain: without it")
-    groups = [(title, [n for n in names if n in catalogs]) for title, names in
-              (("fresh four", span_catalogs.FRESH), ("held-out four", span_catalogs.HELD_OUT),
-               ("tuned four", span_catalogs.TUNED))]
-    groups = [(title, names) for title, names in groups if names]
-    for title, names in groups + ([("all catalogs", args.catalogs)] if len(groups) > 1 else []):
+    scopes = [(group.name.replace("-", " "), [n for n in group.catalogs if n in catalogs]) for group in report_order()]
+    scopes = [(title, names) for title, names in scopes if names]
+    for title, names in scopes + ([("all catalogs", args.catalogs)] if len(scopes) > 1 else []):
         chosen = [q for q in questions if q.catalog in names]
         values = sum(1 for q in chosen if q.gold)
         hand = sum(1 for q in chosen if q.style == "hand-written")
@@ -358,7 +407,8 @@ def main():
                               f"{len(chosen) - values} none, {hand} hand-written", names)
     if "travel" in catalogs:
         print(f"\n(travel also runs {len(probes)} multi-value probes)")
-    report_catalogs(results, groups, args.catalogs if len(groups) > 1 else None)
+    report_catalogs(results, scopes, args.catalogs if len(scopes) > 1 else None)
+    report_tiers(results, scopes, args.catalogs if len(scopes) > 1 else None)
     if args.show_misses:
         show_misses(results[args.show_misses])
 

@@ -1,7 +1,7 @@
-"""The vocabularies of the four held-out span_questions catalogs, typed by hand: school districts,
+"""The vocabularies of the held-out-1 catalogs, typed by hand: school districts,
 schools, subjects and courses (education); neighborhoods, agencies, buildings, streets and listing
 types (real estate); makes, models, dealers and lenders (automotive); cuisines, restaurants and their
-menus (restaurants). Person names come from span_vocabulary.py."""
+menus (restaurants). Person names come from makers.py."""
 
 # name; code; city; state
 DISTRICTS = """

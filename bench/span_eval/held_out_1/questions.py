@@ -1,8 +1,8 @@
-"""The templated questions of the four held-out catalogs (education, real_estate, automotive,
-restaurants), written before resolve_anywhere was ever run on them: phrasings whose {slots} a seeded
-draw fills with catalog values, questions that name no value, the short names people use for
-long values, and each catalog's slots. span_question_set.py draws them the way it draws those of the
-tuned four; span_questions_hand_heldout.txt holds the hand-written ones."""
+"""The held-out-1 group's questions (education, real_estate, automotive, restaurants), written with their
+gold before resolve_anywhere was run on these catalogs: phrasings whose {slots} a seeded draw fills
+with catalog values, questions that name no value, the short names people use for long values, and
+each catalog's slots. hand_written.txt holds the questions written out in full."""
+from makers import short
 
 TEMPLATES = {
     "education": """
@@ -230,10 +230,6 @@ SHORT_SLOTS = {"school_short", "district_short", "model_short", "make_alias", "r
 CODE_SLOTS = {"district_code", "state_code", "rating", "subject_code", "course_code", "grade", "mls", "type_code",
               "zip", "make_code", "vin", "dealer_code", "cuisine_code", "health_grade", "restaurant_status",
               "violation"}
-
-
-def short(table, field, names):
-    return [(mention, (table, field, value)) for mention, value in sorted(names.items())]
 
 
 def education(catalog):

@@ -1,9 +1,8 @@
-"""The templated questions of the four fresh catalogs (public_services, energy, logistics, library),
-written before resolve_anywhere was ever run on them: phrasings whose {slots} a seeded draw fills with
-catalog values, questions that name no value, the short names people use for long values, and each
-catalog's slots. span_question_set.py draws them the way it draws the others' (after them, so the
-other catalogs' questions do not change); span_questions_hand_fresh.txt holds the hand-written ones."""
-from span_question_set_heldout import short
+"""The held-out-2 group's questions (public_services, energy, logistics, library), written with their
+gold before resolve_anywhere was run on these catalogs: phrasings whose {slots} a seeded draw fills
+with catalog values, questions that name no value, the short names people use for long values, and
+each catalog's slots. hand_written.txt holds the questions written out in full."""
+from makers import short
 
 TEMPLATES = {
     "public_services": """
@@ -235,7 +234,6 @@ CODE_SLOTS = {"agency_code", "permit_code", "permit_number", "request_number", "
               "operator_code", "state_code", "prime_mover", "period", "locode", "scac", "imo", "iso_type",
               "container_number", "booking", "incoterm", "voyage_number", "genre_code", "branch_code", "isbn",
               "card_number", "call_number", "barcode"}
-
 
 
 def public_services(catalog):

@@ -1,23 +1,7 @@
-"""The questions of span_questions.py: hand-written phrasings per catalog whose {slots} a seeded draw
-fills with catalog values, hand-written questions that name no value, and the questions of
-span_questions_hand.txt (the tuned four catalogs), span_questions_hand_heldout.txt (the held-out
-four) and span_questions_hand_fresh.txt (the fresh four), written out in full with their gold
-values. The held-out catalogs' phrasings are in span_question_set_heldout.py, the fresh ones' in
-span_question_set_fresh.py.
-
-A slot's gold item is the value it was filled with, as (table, field, value); any other field of the
-same catalog that stores the same text (a city named Singapore beside the country) is an equally
-right reading of it. Questions are written the way people type them: most as written, some all in
-lower case, a few in capitals, some with one letter wrong in a value's name, and some with a code
-in lower case inside a text that is not ("customers in tx")."""
-import random
-import re
-from dataclasses import dataclass
-from pathlib import Path
-
-import span_question_set_fresh as fresh
-import span_question_set_heldout as heldout
-from span_catalogs import fold
+"""The tuning group's questions: phrasings per catalog whose {slots} a seeded draw fills with catalog
+values, questions that name no value, the short names and aliases people use that no column stores,
+and each catalog's slots. hand_written.txt holds the questions written out in full."""
+from makers import short
 
 TEMPLATES = {
     "geography": """
@@ -281,13 +265,6 @@ how many different aircraft types do we fly
 """,
 }
 
-TEMPLATES.update(heldout.TEMPLATES)
-TEMPLATES.update(fresh.TEMPLATES)
-NO_VALUE.update(heldout.NO_VALUE)
-NO_VALUE.update(fresh.NO_VALUE)
-HERE = Path(__file__).resolve().parent
-HAND_WRITTEN = [HERE / "span_questions_hand.txt", HERE / "span_questions_hand_heldout.txt",
-                HERE / "span_questions_hand_fresh.txt"]
 # Names people use that no catalog column stores: the value they mean.
 COUNTRY_ALIASES = {"UK": "United Kingdom", "Britain": "United Kingdom", "UAE": "United Arab Emirates",
                    "America": "United States", "Holland": "Netherlands", "Czechia": "Czech Republic",
@@ -308,72 +285,45 @@ AIRPORT_SHORT = {"Heathrow Airport": "Heathrow", "Gatwick Airport": "Gatwick", "
                  "Suvarnabhumi Airport": "Suvarnabhumi", "Ben Gurion Airport": "Ben Gurion",
                  "Stockholm Arlanda Airport": "Arlanda"}
 # Slots filled with a short name or alias that no column stores as such.
-SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"} | heldout.SHORT_SLOTS | fresh.SHORT_SLOTS
+# Slots filled with a short name or alias that no column stores as such.
+SHORT_SLOTS = {"country_alias", "airline_short", "airport_short"}
 # Slots filled with codes: they keep their letters when a question gets a typo.
-CODE_SLOTS = {"alpha2", "alpha3", "state_code", "currency_code", "sku", "dept_code", "airport_code",
-              "airline_code"} | heldout.CODE_SLOTS | fresh.CODE_SLOTS
-# The kinds of mention a question can be tagged with: a value misspelt, a partial name, short name
-# or alias no column stores, a code or abbreviation, a number written as a quantity ("over 70").
-KINDS = ("typo", "partial", "code", "quantity")
-# A number written as a quantity, in the questions that carry no tags.
-QUANTITY = re.compile(r"\b(?:over|under|above|below|more than|less than|fewer than|at least|top|between)\s+\d"
-                      r"|\b\d[\d,.]*\s*(?:k|m|%|million|dollars|miles|bed|bedrooms?|years?|days?|floors|seats"
-                      r"|people)\b")
+CODE_SLOTS = {"alpha2", "alpha3", "state_code", "currency_code", "sku", "dept_code", "airport_code", "airline_code"}
 
 
-@dataclass
-class Question:
-    catalog: str
-    text: str
-    # One tuple of equally right (table, field, value) triples per value the question names; a
-    # person's name is two values, the first and the last name.
-    gold: list
-    style: str  # "as written", "lower case", "capitals", "typo", "code in lower case" or "hand-written"
-    slots: tuple = ()  # the kinds of value it names: "country", "airline_short" ...
-    tags: frozenset = frozenset()  # of KINDS, for a hand-written question
-
-    @property
-    def kinds(self):
-        """Of KINDS: the tags of a hand-written question, or what the style, the slots and the text
-        say of the others."""
-        if self.style == "hand-written":
-            return set(self.tags)
-        found = {"quantity"} if QUANTITY.search(self.text.lower()) else set()
-        found |= {"typo"} if self.style == "typo" else set()
-        found |= {"partial"} if set(self.slots) & SHORT_SLOTS else set()
-        found |= {"code"} if set(self.slots) & CODE_SLOTS else set()
-        return found
-
-
-def slots(catalog):
-    """{slot: [(mention, gold)]} of one catalog; gold is a (table, field, value) triple, or a tuple of
-    them when the mention names several values (a person's first and last name)."""
-    if catalog.name in heldout.SLOTS:
-        return heldout.SLOTS[catalog.name](catalog)
-    if catalog.name in fresh.SLOTS:
-        return fresh.SLOTS[catalog.name](catalog)
+def geography(catalog):
     m = catalog.mentions
-    if catalog.name == "geography":
-        cities = set(catalog.column("countries", "capital"))
-        return {"country": m("countries", "name"), "alpha2": m("countries", "alpha2"),
-                "alpha3": m("countries", "alpha3"), "city": m("cities", "name", exclude=cities),
-                "capital": m("countries", "capital"), "continent": m("countries", "continent"),
-                "country_alias": [(a, ("countries", "name", v)) for a, v in sorted(COUNTRY_ALIASES.items())]}
-    if catalog.name == "retail":
-        return {"state": m("states", "name"), "state_code": m("states", "code"),
-                "currency": m("currencies", "name"), "currency_code": m("currencies", "code"),
-                "company": m("customers", "company_name"), "segment": m("customers", "segment"),
-                "tier": m("customers", "tier"), "uscity": m("customers", "city"),
-                "product": m("products", "name"), "category": m("products", "category"),
-                "sku": m("products", "sku"), "status": m("orders", "status"),
-                "ship_mode": m("orders", "ship_mode"), "payment": m("orders", "payment_method"),
-                "region": m("states", "region")}
-    if catalog.name == "hr":
-        return {"department": m("departments", "name"), "dept_code": m("departments", "code"),
-                "office": m("offices", "city"), "office_country": m("offices", "country"),
-                "office_region": m("offices", "region"), "title": m("job_titles", "title"),
-                "first": m("employees", "first_name"), "last": m("employees", "last_name"),
-                "person": catalog.people("employees"), "employment": m("employees", "employment_type")}
+    cities = set(catalog.column("countries", "capital"))
+    return {"country": m("countries", "name"), "alpha2": m("countries", "alpha2"),
+            "alpha3": m("countries", "alpha3"), "city": m("cities", "name", exclude=cities),
+            "capital": m("countries", "capital"), "continent": m("countries", "continent"),
+            "country_alias": short("countries", "name", COUNTRY_ALIASES)}
+
+
+def retail(catalog):
+    m = catalog.mentions
+    return {"state": m("states", "name"), "state_code": m("states", "code"),
+            "currency": m("currencies", "name"), "currency_code": m("currencies", "code"),
+            "company": m("customers", "company_name"), "segment": m("customers", "segment"),
+            "tier": m("customers", "tier"), "uscity": m("customers", "city"),
+            "product": m("products", "name"), "category": m("products", "category"),
+            "sku": m("products", "sku"), "status": m("orders", "status"),
+            "ship_mode": m("orders", "ship_mode"), "payment": m("orders", "payment_method"),
+            "region": m("states", "region")}
+
+
+def hr(catalog):
+    m = catalog.mentions
+    return {"department": m("departments", "name"), "dept_code": m("departments", "code"),
+            "office": m("offices", "city"), "office_country": m("offices", "country"),
+            "office_region": m("offices", "region"), "title": m("job_titles", "title"),
+            "first": m("employees", "first_name"), "last": m("employees", "last_name"),
+            "person": catalog.people("employees"), "employment": m("employees", "employment_type")}
+
+
+def travel(catalog):
+    m = catalog.mentions
+    # These two tables map the value to its short name, so their pairs are in the values' order.
     return {"airport_code": m("airports", "iata"), "airport": m("airports", "name"),
             "airport_short": [(s, ("airports", "name", v)) for v, s in sorted(AIRPORT_SHORT.items())],
             "city": m("airports", "city"), "airline": m("airlines", "name"),
@@ -383,138 +333,4 @@ def slots(catalog):
             "aircraft": m("flights", "aircraft"), "country": m("airports", "country")}
 
 
-def typo(mention, rng):
-    """One letter of a word of five letters or more dropped, doubled, swapped or replaced; None when
-    the mention has no such word."""
-    words = mention.split(" ")
-    spots = [w for w, word in enumerate(words) if len(word) >= 5 and word.isalpha()]
-    if not spots:
-        return None
-    w = rng.choice(spots)
-    word = words[w]
-    at = rng.randrange(1, len(word) - 1)
-    edit = rng.randrange(4)
-    if edit == 0:
-        word = word[:at] + word[at + 1:]
-    elif edit == 1:
-        word = word[:at] + word[at] + word[at:]
-    elif edit == 2 and word[at] != word[at + 1]:
-        word = word[:at] + word[at + 1] + word[at] + word[at + 2:]
-    else:
-        word = word[:at] + rng.choice([c for c in "aeioulnrst" if c != word[at].lower()]) + word[at + 1:]
-    words[w] = word
-    return " ".join(words)
-
-
-class QuestionMaker:
-    """Fills the templates of one catalog."""
-
-    def __init__(self, catalog):
-        self.catalog = catalog
-        self.slots = slots(catalog)
-        self.same_text = {}
-        for table, name, value in catalog.text_values():
-            self.same_text.setdefault(fold(value), []).append((table, name, value))
-
-    def gold_item(self, triple):
-        return tuple(sorted({triple, *self.same_text.get(fold(triple[2]), [])}))
-
-    def fill(self, template, rng, style):
-        """(text, gold, style, slots) of a template. The typo style misspells one of its non-code
-        mentions (a template with none stays as written); some texts as written get their codes in
-        lower case."""
-        names = re.findall(r"\{(\w+)\}", template)
-        picked, used = {}, set()
-        for name in names:
-            slot = name if name in self.slots else re.sub(r"_?\d+$", "", name)
-            mention, triple = rng.choice([c for c in self.slots[slot] if c[1] not in used])
-            used.add(triple)
-            picked[name] = (slot, mention, triple)
-        if style == "typo":
-            choices = [n for n in names if picked[n][0] not in CODE_SLOTS]
-            rng.shuffle(choices)
-            for name in choices:
-                slot, mention, triple = picked[name]
-                misspelt = typo(mention, rng)
-                if misspelt:
-                    picked[name] = (slot, misspelt, triple)
-                    break
-            else:
-                style = "as written"
-        codes = [name for name in names if picked[name][0] in CODE_SLOTS]
-        if style == "as written" and codes and rng.random() < 0.25:
-            for name in codes:
-                slot, mention, triple = picked[name]
-                picked[name] = (slot, mention.lower(), triple)
-            style = "code in lower case"
-        gold = []
-        for slot, mention, triple in picked.values():
-            gold += [self.gold_item(t) for t in triple] if isinstance(triple[0], tuple) else [self.gold_item(triple)]
-        text = template.format(**{n: mention for n, (_, mention, _) in picked.items()})
-        if style == "lower case":
-            text = text.lower()
-        elif style == "capitals":
-            text = text.upper()
-        return text, gold, style, tuple(slot for slot, _, _ in picked.values())
-
-
-def draw_style(rng):
-    roll = rng.random()
-    return "lower case" if roll < 0.28 else "capitals" if roll < 0.31 else "typo" if roll < 0.47 else "as written"
-
-
-def hand_written(catalogs, paths=HAND_WRITTEN):
-    """The questions of the hand-written files whose catalog is among `catalogs`; a gold value the
-    catalog does not hold, or an unknown tag, is an error."""
-    makers = {name: QuestionMaker(catalog) for name, catalog in catalogs.items()}
-    out = []
-    for path in paths:
-        for number, line in enumerate(path.read_text().splitlines(), 1):
-            if not line.strip() or line.startswith("#"):
-                continue
-            name, text, gold_text, *tag_text = (part.strip() for part in line.split("|"))
-            if name not in makers:
-                continue
-            tags = frozenset(filter(None, (t.strip() for t in "".join(tag_text).split(","))))
-            if tags - set(KINDS):
-                raise ValueError(f"{path.name}:{number}: unknown tags {sorted(tags - set(KINDS))}")
-            gold = []
-            for value in filter(None, (v.strip() for v in gold_text.split(";"))):
-                path_text, _, value = value.partition("=")
-                triple = (*path_text.split("."), value)
-                if triple not in makers[name].same_text.get(fold(value), []):
-                    raise ValueError(f"{path.name}:{number}: {name} holds no {path_text}={value!r}")
-                gold.append(makers[name].gold_item(triple))
-            out.append(Question(name, text, gold, "hand-written", tags=tags))
-    return out
-
-
-def questions(catalogs, seed, per_template=2):
-    """Every template filled `per_template` times, every question that names no value, and the
-    hand-written questions."""
-    rng = random.Random(seed)
-    out = []
-    for name, catalog in catalogs.items():
-        maker = QuestionMaker(catalog)
-        for template in TEMPLATES[name].strip().splitlines():
-            for _ in range(per_template):
-                out.append(Question(name, *maker.fill(template, rng, draw_style(rng))))
-        for text in NO_VALUE[name].strip().splitlines():
-            style = "lower case" if rng.random() < 0.28 else "as written"
-            out.append(Question(name, text.lower() if style == "lower case" else text, [], style))
-    return out + hand_written(catalogs)
-
-
-def city_probes(travel, seed, count):
-    """(Question "{airline} flights to {city}", Question "flights to {city}") pairs whose gold is the city
-    alone: the multi-value probe asks whether the city survives the airline named before it."""
-    rng = random.Random(f"{seed}-probes")
-    maker = QuestionMaker(travel)
-    airlines = sorted(set(travel.column("airlines", "name")))
-    out = []
-    for _ in range(count):
-        city = rng.choice(maker.slots["city"])
-        gold = [maker.gold_item(city[1])]
-        out.append((Question("travel", f"{rng.choice(airlines)} flights to {city[0]}", gold, "probe"),
-                    Question("travel", f"flights to {city[0]}", gold, "probe")))
-    return out
+SLOTS = {"geography": geography, "retail": retail, "hr": hr, "travel": travel}

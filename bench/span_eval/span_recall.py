@@ -4,7 +4,7 @@ ordinary words that are not agreement stop words; every other sentence misspells
 letter. A sentence counts as found when the named value is among the top 3 candidates, and as
 first when it is the top candidate. Prints found/total and first/total for all sentences, for
 those spelled right and for those with a typo.
-Run: PYTHONPATH=<build>/bindings/python python bench/span_recall.py [SENTENCES] [SEED]"""
+Run: PYTHONPATH=<build>/bindings/python python bench/span_eval/span_recall.py [SENTENCES] [SEED]"""
 import random
 import sys
 

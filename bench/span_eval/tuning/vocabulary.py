@@ -1,6 +1,6 @@
-"""The vocabularies of the span_questions catalogs, typed by hand: countries with their ISO codes,
+"""The vocabularies of the tuning catalogs, typed by hand: countries with their ISO codes,
 capitals and continents, world cities, US states, currencies, airports, airlines, and the word lists
-that the catalog script draws companies, products and employees from."""
+that the catalog script draws companies, products and jobs from."""
 
 # alpha-2, alpha-3, name; capital; continent
 COUNTRIES = """
@@ -470,25 +470,6 @@ Bangalore;India;APAC Singapore;Singapore;APAC Tokyo;Japan;APAC Sydney;Australia;
 """
 
 EMPLOYMENT_TYPES = ["Full-time", "Part-time", "Contractor", "Intern"]
-
-FIRST_NAMES = """James Mary Robert Patricia John Jennifer Michael Linda David Elizabeth William Barbara
-Richard Susan Joseph Jessica Thomas Sarah Charles Karen Daniel Lisa Matthew Nancy Anthony Sandra Mark
-Ashley Steven Emily Andrew Michelle Kevin Amanda Brian Melissa George Stephanie Timothy Rebecca Ryan
-Laura Jacob Sharon Nicholas Cynthia Eric Kathleen Jonathan Amy Justin Angela Brandon Anna Samuel Olivia
-Benjamin Emma Gregory Sophia Alexander Chloe Patrick Grace Raymond Hannah Jack Victoria Dennis Natalie
-Tyler Julia Aaron Maria Jose Lucia Carlos Sofia Luis Elena Miguel Ana Javier Carmen Ahmed Fatima Omar
-Aisha Wei Mei Hiroshi Yuki Kenji Sakura Raj Priya Arjun Ananya Vikram Deepa Ivan Olga Dmitri Anya
-Lars Ingrid Sven Astrid Pierre Camille Luc Chloe Hans Greta Klaus Heidi Marco Giulia Luca Francesca
-Kwame Amara Chinedu Ngozi Liam Siobhan Sean Niamh Mateo Valentina Diego Camila""".split()
-
-LAST_NAMES = """Smith Johnson Williams Brown Jones Garcia Miller Davis Rodriguez Martinez Hernandez Lopez
-Gonzalez Wilson Anderson Thomas Taylor Moore Jackson Martin Lee Perez Thompson White Harris Sanchez Clark
-Ramirez Lewis Robinson Walker Young Allen King Wright Scott Torres Nguyen Hill Flores Green Adams Nelson
-Baker Hall Rivera Campbell Mitchell Carter Roberts Patel Shah Kumar Singh Chen Wang Li Zhang Liu Tanaka
-Suzuki Sato Watanabe Kim Park Choi Muller Schmidt Schneider Fischer Weber Dubois Moreau Laurent Rossi
-Russo Ferrari Esposito Novak Kowalski Nowak Ivanov Petrov Johansson Andersson Nilsson Hansen Jensen
-Okafor Mensah Mwangi Haddad Khan Ali Hassan Murphy Kelly Byrne O'Brien Fernandes Silva Santos Costa
-Oliveira Cohen Levi Friedman Novakova Horvat""".split()
 
 # Words that generated company names are made of.
 COMPANY_HEADS = """Acme;Apex;Summit;Pioneer;Liberty;Horizon;Evergreen;Redwood;Bluebird;Cardinal;Keystone;

@@ -1,6 +1,4 @@
-"""The fresh four catalogs of span_questions.py, generated from span_vocabulary_fresh.py and a seed:
-a third group, of kinds neither the tuned nor the held-out catalogs cover, kept apart to check
-resolve_anywhere on catalogs nobody tuned it on.
+"""The held-out-2 group's catalogs, generated from vocabulary.py and a seed:
 
 - public_services: city agencies whose codes are English words (PARKS, FIRE, WATER) or a number
   (311), numbered wards, permit types with word codes (SIGN, FENCE, TREE, DOG), contractors,
@@ -21,38 +19,26 @@ authors, books...) are the same for every seed, so hand-written questions can na
 about them (permits, generation, voyages, shipments, copies, loans...) are drawn from the seed."""
 import random
 
-import span_vocabulary as vocab
-import span_vocabulary_fresh as fresh
-from span_catalogs import Catalog, RowEntity, day, person
+from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, day, each_then_any, person, rows
 
+from . import vocabulary as vocab
 
-def rows(text):
-    return [tuple(line.split(";")) for line in text.strip().splitlines()]
-
-
-AGENCIES = rows(fresh.AGENCIES)
-PERMIT_TYPES = rows(fresh.PERMIT_TYPES)
-COMPLAINTS = rows(fresh.COMPLAINTS)
-FACILITIES = rows(fresh.FACILITIES)
-FUELS = rows(fresh.FUELS)
-OPERATORS = rows(fresh.OPERATORS)
-PLANTS = rows(fresh.PLANTS)
-PORTS = rows(fresh.PORTS)
-CARRIERS = rows(fresh.CARRIERS)
-VESSELS = rows(fresh.VESSELS)
-CONTAINER_TYPES = rows(fresh.CONTAINER_TYPES)
-PARTNERS = rows(fresh.PARTNERS)
-BRANCHES = rows(fresh.BRANCHES)
-GENRES = rows(fresh.GENRES)
-AUTHORS = rows(fresh.AUTHORS)
-BOOKS = rows(fresh.BOOKS)
-
-
-def each_then_any(rng, values, count):
-    """`count` draws from `values` that hold every value at least once."""
-    out = list(values) + [rng.choice(values) for _ in range(count - len(values))]
-    rng.shuffle(out)
-    return out
+AGENCIES = rows(vocab.AGENCIES)
+PERMIT_TYPES = rows(vocab.PERMIT_TYPES)
+COMPLAINTS = rows(vocab.COMPLAINTS)
+FACILITIES = rows(vocab.FACILITIES)
+FUELS = rows(vocab.FUELS)
+OPERATORS = rows(vocab.OPERATORS)
+PLANTS = rows(vocab.PLANTS)
+PORTS = rows(vocab.PORTS)
+CARRIERS = rows(vocab.CARRIERS)
+VESSELS = rows(vocab.VESSELS)
+CONTAINER_TYPES = rows(vocab.CONTAINER_TYPES)
+PARTNERS = rows(vocab.PARTNERS)
+BRANCHES = rows(vocab.BRANCHES)
+GENRES = rows(vocab.GENRES)
+AUTHORS = rows(vocab.AUTHORS)
+BOOKS = rows(vocab.BOOKS)
 
 
 def public_services(rng):
@@ -60,32 +46,32 @@ def public_services(rng):
     agencies = [(i + 1, code, name, person(fixed), f"(555) 01{i:02}-{fixed.randint(1000, 9999)}")
                 for i, (code, name) in enumerate(AGENCIES)]
     wards = [(i + 1, f"Ward {i + 1}", hood, person(fixed), fixed.randint(18, 64) * 1000)
-             for i, hood in enumerate(fresh.WARD_NEIGHBORHOODS)]
+             for i, hood in enumerate(vocab.WARD_NEIGHBORHOODS)]
     permit_types = [(code, name, agency, float(fixed.choice([25, 50, 75, 100, 150, 250, 500])))
                     for code, name, agency in PERMIT_TYPES]
     contractors = [(i + 1, name, f"LIC-{fixed.randint(10000, 99999)}", person(fixed))
-                   for i, name in enumerate(fresh.CONTRACTORS)]
-    facilities = [(i + 1, name, kind, agency, int(ward), f"{fixed.randint(1, 999)} {fixed.choice(fresh.STREETS)}")
+                   for i, name in enumerate(vocab.CONTRACTORS)]
+    facilities = [(i + 1, name, kind, agency, int(ward), f"{fixed.randint(1, 999)} {fixed.choice(vocab.STREETS)}")
                   for i, (name, kind, agency, ward) in enumerate(FACILITIES)]
     permits = []
     kinds = each_then_any(rng, [p[0] for p in permit_types], 1800)
     builders = each_then_any(rng, [c[0] for c in contractors], 1800)
     for i, kind in enumerate(kinds):
         year = rng.choice([2022, 2023, 2024, 2025])
-        street = rng.choice(fresh.STREETS)
+        street = rng.choice(vocab.STREETS)
         contractor = builders[i] if kind in ("BLDG", "ELEC", "PLUMB", "DEMO", "FENCE", "SIGN", "POOL", "CURB",
                                              "TREE", "ALARM") else None
         permits.append((i + 1, f"{kind[:2]}-{year}-{rng.randint(0, 999999):06}", kind, rng.randint(1, 15),
                         f"{rng.randint(1, 2999)} {street}", street, person(rng), contractor,
-                        rng.choice(fresh.PERMIT_STATUSES), day(rng, [year]), rng.randint(1, 90)))
+                        rng.choice(vocab.PERMIT_STATUSES), day(rng, [year]), rng.randint(1, 90)))
     complaints = dict(COMPLAINTS)
     requests = []
     for i in range(2400):
         kind = rng.choice(sorted(complaints))
-        status = rng.choice(fresh.REQUEST_STATUSES)
+        status = rng.choice(vocab.REQUEST_STATUSES)
         requests.append((i + 1, f"SR-{rng.choice([24, 25])}-{rng.randint(0, 999999):06}", kind, complaints[kind],
-                         rng.randint(1, 15), rng.choice(fresh.STREETS), rng.choice(fresh.REQUEST_CHANNELS),
-                         rng.choice(fresh.PRIORITIES), status, day(rng, [2024, 2025]),
+                         rng.randint(1, 15), rng.choice(vocab.STREETS), rng.choice(vocab.REQUEST_CHANNELS),
+                         rng.choice(vocab.PRIORITIES), status, day(rng, [2024, 2025]),
                          rng.randint(0, 60) if status == "Closed" else None))
     return Catalog("public_services", {
         "agencies": (["id INTEGER PRIMARY KEY", "code TEXT", "name TEXT", "director TEXT", "phone TEXT"], agencies),
@@ -112,21 +98,21 @@ def public_services(rng):
 def energy(rng):
     fixed = random.Random("energy")
     owners = sorted({p[2] for p in PLANTS})
-    utilities = [(i + 1, name, next((kind for kind, names in fresh.OWNERSHIP.items() if name in names),
+    utilities = [(i + 1, name, next((kind for kind, names in vocab.OWNERSHIP.items() if name in names),
                                     "Investor-Owned")) for i, name in enumerate(owners)]
     owner_id = {u[1]: u[0] for u in utilities}
     plants = [(i + 1, name, code, owner_id[owner], operator, state, fuel, float(mw), int(year),
-               fixed.choice(fresh.PLANT_STATUSES))
+               fixed.choice(vocab.PLANT_STATUSES))
               for i, (name, code, owner, operator, state, fuel, mw, year) in enumerate(PLANTS)]
     generators = []
     for plant in plants:
         count = fixed.randint(1, 4)
-        movers = fresh.PRIME_MOVERS[plant[6]]
+        movers = vocab.PRIME_MOVERS[plant[6]]
         for unit in range(1, count + 1):
             mover = fixed.choice(movers)
             code = str(unit) if mover in ("ST", "HY", "PS") else f"{mover}{unit}"
             generators.append((len(generators) + 1, plant[0], code, mover, plant[6],
-                               round(plant[7] / count, 1), fixed.choice(fresh.UNIT_STATUSES),
+                               round(plant[7] / count, 1), fixed.choice(vocab.UNIT_STATUSES),
                                plant[8] + fixed.randint(0, 8)))
     generation = []
     for plant in plants:
@@ -139,7 +125,7 @@ def energy(rng):
     for i in range(900):
         plant = rng.choice(plants)
         outages.append((i + 1, plant[0], day(rng, [2023, 2024, 2025]), rng.randint(1, 45),
-                        rng.choice(fresh.OUTAGE_CAUSES), int(plant[7] * rng.uniform(0.05, 1.0))))
+                        rng.choice(vocab.OUTAGE_CAUSES), int(plant[7] * rng.uniform(0.05, 1.0))))
     return Catalog("energy", {
         "fuel_types": (["code TEXT PRIMARY KEY", "name TEXT", "category TEXT"], FUELS),
         "grid_operators": (["code TEXT PRIMARY KEY", "name TEXT", "region TEXT"], OPERATORS),
@@ -170,7 +156,7 @@ def logistics(rng):
     for i, vessel in enumerate(each_then_any(rng, vessels, 700)):
         origin, destination = rng.sample(ports, 2)
         voyages.append((i + 1, f"{rng.randint(1, 299):03}{rng.choice('EWNS')}", vessel[0], vessel[2], origin,
-                        destination, day(rng, [2024, 2025]), rng.choice(fresh.VOYAGE_STATUSES)))
+                        destination, day(rng, [2024, 2025]), rng.choice(vocab.VOYAGE_STATUSES)))
     shipments = []
     shippers = each_then_any(rng, partners, 2600)
     consignees = each_then_any(rng, partners, 2600)
@@ -179,8 +165,8 @@ def logistics(rng):
         kind = rng.choice(CONTAINER_TYPES)[0]
         shipments.append((i + 1, f"{voyage[3]}{rng.randint(100000000, 999999999)}", voyage[0],
                           f"{prefix[voyage[3]]}{rng.randint(0, 9999999):07}", kind, shippers[i][0],
-                          consignees[i][0], rng.choice(fresh.COMMODITIES), rng.randint(800, 28000),
-                          rng.choice(fresh.INCOTERMS), rng.choice(fresh.SHIPMENT_STATUSES)))
+                          consignees[i][0], rng.choice(vocab.COMMODITIES), rng.randint(800, 28000),
+                          rng.choice(vocab.INCOTERMS), rng.choice(vocab.SHIPMENT_STATUSES)))
     return Catalog("logistics", {
         "ports": (["locode TEXT PRIMARY KEY", "name TEXT", "country TEXT", "region TEXT"], PORTS),
         "carriers": (["scac TEXT PRIMARY KEY", "name TEXT", "country TEXT", "alliance TEXT"], carriers),
@@ -224,13 +210,13 @@ def library(rng):
         while code in barcodes:
             code = f"3123400{rng.randint(0, 9999999):07}"
         barcodes.add(code)
-        copies.append((code, book[0], branch[0], rng.choice(fresh.COPY_FORMATS), rng.choice(fresh.COPY_STATUSES),
+        copies.append((code, book[0], branch[0], rng.choice(vocab.COPY_FORMATS), rng.choice(vocab.COPY_STATUSES),
                        f"{book[3]} {surname[book[2]]}"))
     patrons = []
     for i in range(900):
-        patrons.append((i + 1, f"21000{rng.randint(0, 99999):05}", rng.choice(vocab.FIRST_NAMES),
-                        rng.choice(vocab.LAST_NAMES), rng.choice(branches)[0], rng.choice(fresh.PATRON_TYPES),
-                        rng.choice(fresh.PATRON_STATUSES)))
+        patrons.append((i + 1, f"21000{rng.randint(0, 99999):05}", rng.choice(FIRST_NAMES),
+                        rng.choice(LAST_NAMES), rng.choice(branches)[0], rng.choice(vocab.PATRON_TYPES),
+                        rng.choice(vocab.PATRON_STATUSES)))
     loans = []
     for i in range(3000):
         copy = rng.choice(copies)
@@ -255,5 +241,4 @@ def library(rng):
         RowEntity("authors", ("name",)), RowEntity("books", ("title", "isbn"))])
 
 
-FRESH = ["public_services", "energy", "logistics", "library"]
 MAKERS = (public_services, energy, logistics, library)

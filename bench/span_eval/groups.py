@@ -1,0 +1,106 @@
+"""The groups of catalogs of the span evaluation, each registered by one line of GROUPS.
+
+A group is a folder beside this file, named as the group with "_" for "-" (held-out-1 in
+held_out_1/), holding:
+- catalogs.py: MAKERS, one function per catalog, `maker(rng) -> makers.Catalog`, named as the catalog;
+- questions.py: TEMPLATES and NO_VALUE ({catalog: lines}), SLOTS ({catalog: function(catalog) ->
+  {slot: [(mention, gold)]}}), SHORT_SLOTS and CODE_SLOTS (the slot names filled with short names
+  and with codes);
+- hand_written.txt: questions written out in full with their gold, "catalog | question | gold | tags";
+- vocabulary.py (or whatever else it needs), imported relatively; shared makers come from makers.py,
+  never from another group.
+
+The role says what a group's figures mean: "tuning" is the set resolve_anywhere's rules were tuned
+on; a "held-out" group's questions and gold were written before resolve_anywhere was run on its
+catalogs, and no rule was tuned on them. Every group's questions are drawn from one seeded stream
+in the order of GROUPS: a new group goes last, so the questions of the groups before it stay the
+same for a seed."""
+import importlib
+import random
+from dataclasses import dataclass
+from functools import cached_property
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+
+@dataclass(frozen=True)
+class Group:
+    name: str  # as --catalogs takes it and the report titles it
+    role: str  # "tuning" or "held-out"
+    description: str  # its kinds of catalog and the traps they hold
+
+    @property
+    def folder(self):
+        return HERE / self.name.replace("-", "_")
+
+    def _module(self, part):
+        return importlib.import_module(f"{self.folder.name}.{part}")
+
+    @cached_property
+    def makers(self):
+        return self._module("catalogs").MAKERS
+
+    @cached_property
+    def questions(self):
+        return self._module("questions")
+
+    @property
+    def catalogs(self):
+        return [make.__name__ for make in self.makers]
+
+    @property
+    def hand_written(self):
+        return self.folder / "hand_written.txt"
+
+
+GROUPS = [
+    Group("tuning", "tuning",
+          "geography (countries with ISO alpha-2 and alpha-3 codes, world cities, capitals that are cities too), "
+          "retail (US states and currencies whose codes most customers and orders share, generated company "
+          "names, products with SKUs), hr (departments with short codes, offices, job titles, employees named as "
+          "people) and travel (airports and airlines with IATA codes, their short names, flights)"),
+    Group("held-out-1", "held-out",
+          "education (districts with short codes, schools named after people and places, subjects and courses "
+          "whose codes are English words: ART, BAND, CHOIR; letter grades), real_estate (neighborhoods, "
+          "agencies, agents, buildings, listing types with word codes, MLS numbers), automotive (makes with "
+          "codes, models such as 'Model 3' or 'F-150', dealers sharing state codes, lenders named after makes, "
+          "VINs) and restaurants (cuisines with codes, restaurants whose status is 'OPEN', menus, inspections "
+          "with letter grades)"),
+    Group("held-out-2", "held-out",
+          "public_services (agencies whose codes are English words or a number: PARKS, FIRE, 311; numbered "
+          "wards, permit types with word codes: SIGN, FENCE, TREE; facilities whose names end in numbers, "
+          "permit and request numbers), energy (fuels with codes such as SUN and WAT, plants named with "
+          "ordinary words or holding other plants' names: Independence, Comanche / Comanche Peak, Fermi 2; "
+          "numeric plant and unit codes), logistics (ports with UN/LOCODEs, carriers with SCACs, vessels named "
+          "after ports and carriers: OOCL Hong Kong; ISO container types, IMO numbers) and library (branches "
+          "with word codes: PARK, OAK, KING; authors, titles that are ordinary words or numbers: It, Misery, "
+          "1984, Catch-22; ISBNs, barcodes, card numbers)"),
+    Group("new-kinds", "held-out",
+          "devops (teams, services and container images sharing words: 'nginx' beside 'library/nginx', "
+          "'gateway' beside 'gateway-v2'; incidents INC-20431 with statuses people call by other words), courts "
+          "(judges whose surnames are English words or titles: King, Bishop, Young, Judge; cases captioned "
+          "'A v. B'; case and bar numbers), claims (peril codes that are English words in capitals: FLOOD, FIRE, "
+          "HAIL; events such as 'Mill Creek Flood'; adjusters named Flood or Frost; farms such as 'Nguyen "
+          "Orchards'; policy and claim numbers) and sports (teams named Heat, Magic, Thunder; players named "
+          "King or Love; venues holding other words; league abbreviations shared across leagues)"),
+]
+
+
+def named(name):
+    return next(group for group in GROUPS if group.name == name)
+
+
+def catalog_names():
+    """Every catalog of every group, in the order of GROUPS."""
+    return [name for group in GROUPS for name in group.catalogs]
+
+
+def group_of(catalog):
+    return next(group for group in GROUPS if catalog in group.catalogs)
+
+
+def catalogs(seed):
+    """Every group's catalogs, in memory; the same seed gives the same rows."""
+    return {make.__name__: make(random.Random(f"{seed}-{make.__name__}"))
+            for group in GROUPS for make in group.makers}

@@ -1,0 +1,144 @@
+"""The cost of one resolve_anywhere call per word of its text, as the text grows: whether a word of a
+long text costs what a word of a short one does.
+
+The catalog is a sales database of the tuning group's kind, built with korrimel.index_sqlite:
+3,000 customers (generated company names, a contact person's first and last name, city, state code,
+segment, tier), their orders (status, ship mode, payment method), products, US states and
+currencies. The texts are prose of 250, 2,000 and 8,000 words: sentences that mention customers,
+contacts, products, cities, states and order statuses among ordinary words (about one value in
+eight words), and sentences of ordinary words alone, as in meeting notes or a report pasted in.
+
+Printed per length: ms per word of resolve_anywhere with default arguments and with
+max_span_tokens=1, the median of --repeats calls on the same text. The calls run on one thread:
+KORRIMEL_NUM_THREADS is set to 1 before korrimel is imported, unless --threads says otherwise.
+
+Run:
+  PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_cost.py
+      [--words 250,2000,8000] [--repeats 3] [--threads N] [--only default|one-word] [--seed N]"""
+import argparse
+import os
+import random
+import statistics
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from makers import FIRST_NAMES, LAST_NAMES, Catalog, write_all  # noqa: E402
+from tuning import vocabulary as vocab  # noqa: E402
+from tuning.catalogs import CURRENCIES, PRODUCTS, STATES, US_CITIES, company_names  # noqa: E402
+
+CUSTOMERS = 3000
+ORDERS = 6000
+# Sentences that name catalog values, as people write about customers and orders.
+MENTIONS = """{company} asked again about the delay on their last order of {product}
+we met {first} {last} from {company} in {city} on Tuesday and went through the open items
+the {status} orders for {company} should be closed before the end of the month
+{first} said the {product} they bought last spring keeps failing after a few weeks
+most of our {segment} customers in {state} pay by {payment} now
+shipping to {city} by {ship_mode} takes about two days longer than it used to
+{company} would like a quote for twenty units of {product} shipped {ship_mode}
+please call {first} {last} back about the invoice, the amount looks wrong to them
+the orders from {state_code} that are still {status} need a second look
+{company} and {company2} both moved their offices to {city} this year""".splitlines()
+# Sentences of ordinary words alone.
+PLAIN = """the meeting ran long and we did not get through the whole list of topics
+next quarter the team wants to spend less time on manual checks and more on planning
+everyone agreed that the weekly report should be shorter and easier to read
+we still have to decide who will take over the accounts while the manager is away
+the numbers look better than last year but the margins are still thin in some places
+a few people asked whether the new process will make the month end close any faster
+it would help if the notes from each call were written down on the same day
+the budget for travel was cut again so most visits will happen over video for now""".splitlines()
+
+
+def catalog(rng):
+    companies = company_names(CUSTOMERS, rng)
+    customers = []
+    for i, company in enumerate(companies):
+        city = rng.choice(sorted(US_CITIES))
+        customers.append((i + 1, company, rng.choice(FIRST_NAMES), rng.choice(LAST_NAMES), city, US_CITIES[city],
+                          rng.choice(vocab.SEGMENTS), rng.choice(vocab.TIERS)))
+    products = [(i + 1, name, category) for i, (name, category) in enumerate(PRODUCTS)]
+    orders = [(i + 1, rng.randint(1, CUSTOMERS), rng.randint(1, len(products)), rng.choice(vocab.ORDER_STATUSES),
+               rng.choice(vocab.SHIP_MODES), rng.choice(vocab.PAYMENT_METHODS), rng.choice(CURRENCIES)[0])
+              for i in range(ORDERS)]
+    return Catalog("sales", {
+        "states": (["code TEXT PRIMARY KEY", "name TEXT", "region TEXT"], STATES),
+        "currencies": (["code TEXT PRIMARY KEY", "name TEXT"], CURRENCIES),
+        "customers": (["id INTEGER PRIMARY KEY", "company_name TEXT", "contact_first_name TEXT",
+                       "contact_last_name TEXT", "city TEXT", "state_code TEXT", "segment TEXT", "tier TEXT"],
+                      customers),
+        "products": (["id INTEGER PRIMARY KEY", "name TEXT", "category TEXT"], products),
+        "orders": (["id INTEGER PRIMARY KEY", "customer_id INTEGER", "product_id INTEGER", "status TEXT",
+                    "ship_mode TEXT", "payment_method TEXT", "currency_code TEXT"], orders),
+    }, [])
+
+
+def text(sales, words, rng):
+    """Prose of exactly `words` words: sentences naming values, two in three, among plain ones."""
+    customers = sales.tables["customers"][1]
+    fill = {"product": lambda: rng.choice(PRODUCTS)[0], "status": lambda: rng.choice(vocab.ORDER_STATUSES),
+            "ship_mode": lambda: rng.choice(vocab.SHIP_MODES), "payment": lambda: rng.choice(vocab.PAYMENT_METHODS),
+            "segment": lambda: rng.choice(vocab.SEGMENTS), "state": lambda: rng.choice(STATES)[1],
+            "state_code": lambda: rng.choice(STATES)[0]}
+    out = []
+    while len(out) < words:
+        if rng.random() < 2 / 3:
+            customer, other = rng.sample(customers, 2)
+            values = {name: make() for name, make in fill.items()}
+            values.update(company=customer[1], company2=other[1], first=customer[2], last=customer[3],
+                          city=customer[4])
+            sentence = rng.choice(MENTIONS).format(**values)
+        else:
+            sentence = rng.choice(PLAIN)
+        sentence = sentence[0].upper() + sentence[1:] + "."
+        out += sentence.split()
+    return " ".join(out[:words])
+
+
+def median_ms(call, repeats):
+    times = []
+    for _ in range(repeats):
+        start = time.perf_counter()
+        call()
+        times.append(time.perf_counter() - start)
+    return 1000 * statistics.median(times)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--words", default="250,2000,8000", help="comma-separated text lengths in words")
+    parser.add_argument("--repeats", type=int, default=3, help="calls per length and setting; the median counts")
+    parser.add_argument("--threads", default="1", help="KORRIMEL_NUM_THREADS (1, one thread, by default)")
+    parser.add_argument("--only", choices=["default", "one-word"], help="run one of the two settings only")
+    parser.add_argument("--seed", type=int, default=50)
+    args = parser.parse_args()
+    lengths = [int(w) for w in args.words.split(",")]
+    if args.repeats < 1 or any(w < 1 for w in lengths):
+        parser.error("--repeats and --words take positive whole numbers")
+    os.environ["KORRIMEL_NUM_THREADS"] = args.threads
+    import korrimel
+
+    rng = random.Random(args.seed)
+    sales = catalog(rng)
+    with tempfile.TemporaryDirectory() as scratch:
+        indexed = korrimel.index_sqlite(str(write_all({"sales": sales}, scratch)["sales"]))
+    settings = [("default", {}), ("one-word", {"max_span_tokens": 1})]
+    settings = [(name, kwargs) for name, kwargs in settings if args.only in (None, name)]
+    print(f"catalog: {CUSTOMERS} customers, {ORDERS} orders, {len(PRODUCTS)} products, {len(STATES)} states; "
+          f"KORRIMEL_NUM_THREADS={args.threads}; median of {args.repeats} calls")
+    print(f"{'words':>8}" + "".join(f"{name + ' ms/word':>22}" for name, _ in settings))
+    for words in lengths:
+        prose = text(sales, words, random.Random(f"{args.seed}-{words}"))
+        cells = ""
+        for _, kwargs in settings:
+            ms = median_ms(lambda: indexed.resolve_anywhere(prose, **kwargs), args.repeats)
+            cells += f"{ms / words:>22.3f}"
+        print(f"{words:>8}" + cells, flush=True)
+
+
+if __name__ == "__main__":
+    main()
