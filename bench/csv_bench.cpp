@@ -79,7 +79,7 @@ void BM_CsvFullRead(benchmark::State& state) {
   const GeneratedCsv& csv = generated();
   std::int64_t rows = 0;
   for (auto _ : state) {
-    auto reader = korrimel::catalog::open_csv_reader(csv.path, ',', true);
+    auto reader = korrimel::catalog::open_csv_reader(csv.path, {});
     if (!reader) {
       state.SkipWithError(reader.error().message().c_str());
       return;
@@ -101,7 +101,7 @@ void BM_CsvFullReadAgain(benchmark::State& state) {
   }
   std::int64_t rows = 0;
   for (auto _ : state) {
-    auto reader = korrimel::catalog::open_csv_reader(*file, ',', true);
+    auto reader = korrimel::catalog::open_csv_reader(*file, {});
     if (!read_all(state, reader, rows)) return;
   }
   report(state, csv, rows);

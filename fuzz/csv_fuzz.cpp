@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto sniffing = open_csv_reader_sniffing_delimiter(path, true);
   require(sniffing.has_value());
-  const char delimiter = sniffing->delimiter();
+  const char delimiter = sniffing->layout().delimiter;
   require(delimiter == sniff_csv_delimiter(bytes));
   std::vector<Outcome> with_headers;
   auto header = sniffing->headers();
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<Outcome> rest = read_all(*sniffing, size);
   with_headers.insert(with_headers.end(), rest.begin(), rest.end());
 
-  auto plain = open_csv_reader(path, delimiter, false);
+  auto plain = open_csv_reader(path, {.delimiter = delimiter, .has_headers = false});
   require(plain.has_value());
   const std::vector<Outcome> records = read_all(*plain, size);
   // A file with no record at all still gives an (empty) header row.

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SniffCsvFileDelimiter, ReadsTheOpenedFileFromItsStart) {
   const ScratchFile file("a;b\nc;d\n");
   const std::shared_ptr<const CsvFile> opened = testing::opened(file.path());
-  CsvReader reader = open_csv_reader(opened, ';', true);
+  CsvReader reader = open_csv_reader(opened, {.delimiter = ';'});
   CsvRecord record;
   EXPECT_EQ(reader.read_record(record), true);
   EXPECT_EQ(reader.read_record(record), false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ using Rows = std::vector<std::vector<std::string>>;
 std::expected<Rows, std::string> read_all(std::string_view content, char delimiter = ',',
                                           bool has_headers = false) {
   ScratchFile file(content);
-  auto reader = open_csv_reader(file.path(), delimiter, has_headers);
+  auto reader = open_csv_reader(file.path(), {.delimiter = delimiter, .has_headers = has_headers});
   if (!reader) return std::unexpected(reader.error().message());
   Rows rows;
   CsvRecord record;
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CsvReader, HeaderRowIsNotADataRecord) {
   ScratchFile file("\n name ,b\n1,2\n");
-  auto reader = open_csv_reader(file.path(), ',', true);
+  auto reader = open_csv_reader(file.path(), {});
   ASSERT_TRUE(reader);
   CsvRecord record;
   auto got = reader->read_record(record);
@@ -108,7 +110,7 @@ TEST(CsvReader, HeaderRowIsNotADataRecord) {
 
 TEST(CsvReader, EmptyFileHasEmptyHeaderRow) {
   ScratchFile file("\r\n");
-  auto reader = open_csv_reader(file.path(), ',', true);
+  auto reader = open_csv_reader(file.path(), {});
   ASSERT_TRUE(reader);
   auto header = reader->headers();
   ASSERT_TRUE(header);
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CsvReader, ReadingGoesOnAfterARecordInError) {
   ScratchFile file("a,b\nc\nd,e\n");
-  auto reader = open_csv_reader(file.path(), ',', false);
+  auto reader = open_csv_reader(file.path(), {.has_headers = false});
   ASSERT_TRUE(reader);
   CsvRecord record;
   ASSERT_TRUE(reader->read_record(record));
@@ -217,23 +219,23 @@ TEST(CsvReader, ReadingGoesOnAfterARecordInError) {
 }
 
 TEST(CsvReader, OpenFailuresCarryTheSystemText) {
-  auto missing = open_csv_reader(::testing::TempDir() + "korrimel_no_such_file.csv", ',', true);
+  auto missing = open_csv_reader(::testing::TempDir() + "korrimel_no_such_file.csv", {});
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error(), CatalogError::csv("No such file or directory (os error 2)"));
 
   ScratchFile file("a\n");
-  auto with_nul = open_csv_reader(file.path() + std::string("\0x", 2), ',', true);
+  auto with_nul = open_csv_reader(file.path() + std::string("\0x", 2), {});
   ASSERT_FALSE(with_nul);
   EXPECT_EQ(with_nul.error().message(), "csv error: file name contained an unexpected NUL byte");
 
   // A device never ends: it is refused, not read until memory runs out.
-  auto device = open_csv_reader("/dev/zero", ',', true);
+  auto device = open_csv_reader("/dev/zero", {});
   ASSERT_FALSE(device);
   EXPECT_EQ(device.error(), CatalogError::csv("is a device, not a regular file or pipe"));
 }
 
 TEST(CsvReader, ReadingADirectoryFailsWithTheSystemText) {
-  auto reader = open_csv_reader(::testing::TempDir(), ',', true);
+  auto reader = open_csv_reader(::testing::TempDir(), {});
   ASSERT_TRUE(reader);
   auto header = reader->headers();
   ASSERT_FALSE(header);
@@ -267,7 +269,7 @@ TEST(CsvReader, RecordsAcrossBufferBoundaries) {
     expected.push_back({plain, quoted_text, std::to_string(i)});
   }
   ScratchFile file(content);
-  auto reader = open_csv_reader(file.path(), ',', false);
+  auto reader = open_csv_reader(file.path(), {.has_headers = false});
   ASSERT_TRUE(reader);
   CsvRecord record;
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -309,14 +311,42 @@ TEST(CsvReaderSniffing, PipeAndRegularFileReadTheSameRecords) {
     SCOPED_TRACE(content.substr(0, 20));
     const ScratchFile file(content);
     const char expected_delimiter = sniff_csv_delimiter(content);
-    auto from_file = drain(open_csv_reader(file.path(), expected_delimiter, true));
+    auto from_file = drain(open_csv_reader(file.path(), {.delimiter = expected_delimiter}));
     ASSERT_TRUE(from_file) << from_file.error();
     EXPECT_EQ(drain(open_csv_reader_sniffing_delimiter(file.path(), true)), from_file);
     const testing::ScratchFifo pipe(content);
     auto sniffing = open_csv_reader_sniffing_delimiter(pipe.path(), true);
     ASSERT_TRUE(sniffing) << sniffing.error().message();
-    EXPECT_EQ(sniffing->delimiter(), expected_delimiter);
+    EXPECT_EQ(sniffing->layout().delimiter, expected_delimiter);
     EXPECT_EQ(drain(std::move(sniffing)), from_file);
+  }
+}
+
+// A named pipe is waited on where a stop reaches the wait: for a writer that never comes, and for
+// the next bytes of one that stalls. The read then fails with the stop.
+TEST(CsvReader, AStopEndsTheWaitOnAPipe) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> written;
+    std::vector<std::string> rows_before_the_stall;
+  };
+  const Case cases[] = {{"no writer", std::nullopt, {}},
+                        {"writer stalls", "name\nParis\n", {"Paris"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::StalledFifo pipe(c.written);
+    std::stop_source stop;
+    auto reader = open_csv_reader(pipe.path(), {}, stop.get_token());
+    ASSERT_TRUE(reader) << reader.error().message();
+    CsvRecord record;
+    for (const std::string& row : c.rows_before_the_stall) {
+      ASSERT_EQ(reader->read_record(record), true);
+      EXPECT_EQ(record[0], row);
+    }
+    stop.request_stop();
+    const CatalogResult<bool> stalled = reader->read_record(record);
+    ASSERT_FALSE(stalled.has_value());
+    EXPECT_EQ(stalled.error(), CatalogError::stopped());
   }
 }
 

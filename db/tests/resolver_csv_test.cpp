@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,34 @@ TEST(ResolverCsvTest, AutoDelimiterReadsAPipeOnce) {
   ASSERT_TRUE(rows) << rows.error().message();
   EXPECT_EQ(values_of(*rows), (std::vector<std::string>{"Paris", "Lyon"}));
   EXPECT_EQ(rows->entries[0].aliases, (std::vector<std::string>{"Paname"}));
+}
+
+// However the file is opened (a delimiter given or sniffed, with headers or without), a stop
+// reaches the wait on a pipe whose writer never comes or stalls, and comes back as the stop, not
+// as a failure to read the file.
+TEST(ResolverCsvTest, AStopEndsTheReadOfAStalledPipe) {
+  struct Case {
+    const char* delimiter;
+    bool has_headers;
+    const char* value_column;
+  };
+  for (const Case& c :
+       {Case{",", true, "name"}, Case{"auto", true, "name"}, Case{",", false, "column_1"}}) {
+    for (const std::optional<std::string>& written :
+         {std::optional<std::string>(), std::optional<std::string>("name\nParis\n")}) {
+      SCOPED_TRACE(std::string(c.delimiter) + (c.has_headers ? " headers" : " no headers") +
+                   (written ? ", writer stalls" : ", no writer"));
+      const testing::StalledFifo pipe(written);
+      ResolverCsvSettings settings = settings_for(c.value_column);
+      settings.delimiter = c.delimiter;
+      settings.has_headers = c.has_headers;
+      std::stop_source stop;
+      stop.request_stop();
+      auto rows = read_resolver_csv(pipe.path(), "pipe.csv", settings, stop.get_token());
+      ASSERT_FALSE(rows.has_value());
+      EXPECT_EQ(rows.error(), CatalogError::stopped());
+    }
+  }
 }
 
 TEST(ResolverCsvTest, BuildFromCsvReportsTheFileBeforeTheSettings) {

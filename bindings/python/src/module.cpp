@@ -1,7 +1,5 @@
 // The module entry point. Single-phase initialisation: the module is created once per process and
 // a later import (even after removal from sys.modules) gets the same object back.
-#include <atomic>
-#include <cstdint>
 #include <cstdlib>
 
 #include "common/args.h"
@@ -21,7 +19,6 @@ PyModuleDef module_def = {
     PyModuleDef_HEAD_INIT, "korrimel", "", 0, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
-std::atomic<std::int64_t> owner_interpreter{-1};
 PyObject* the_module = nullptr;  // one reference kept for the life of the process
 
 // The pool ignores a KORRIMEL_NUM_THREADS that sets no cap; say so once, when the module is made.
@@ -55,14 +52,11 @@ bool module_init(PyObject* module) {
 }
 
 PyObject* init_module() {
-  PyInterpreterState* interpreter = PyInterpreterState_Get();
-  std::int64_t id = PyInterpreterState_GetID(interpreter);
-  if (id == -1 && PyErr_Occurred()) return nullptr;
-  std::int64_t expected = -1;
-  if (!owner_interpreter.compare_exchange_strong(expected, id) && expected != id) {
-    PyErr_SetString(PyExc_ImportError,
-                    "korrimel does not support sub-interpreters: it is already loaded in another "
-                    "interpreter of this process");
+  // The module's objects live once per process, so only one interpreter may hold them: the main
+  // one. The host runs a sub-interpreter's first import of the module in the main interpreter
+  // before this refusal, whichever imported it first.
+  if (PyInterpreterState_Get() != PyInterpreterState_Main()) {
+    PyErr_SetString(PyExc_ImportError, "korrimel runs in the main interpreter only");
     return nullptr;
   }
   if (the_module != nullptr) return Py_NewRef(the_module);

@@ -1,10 +1,12 @@
 import contextlib
+import itertools
 import os
 import shutil
 import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 
 import pytest
 
@@ -311,11 +313,27 @@ def test_a_malformed_csv_record_fails_the_build_wherever_it_lies(tmp_path, line)
         index_csv(path)
 
 
+@contextlib.contextmanager
+def repeated_in_a_thread(step):
+    """Runs step() over and over in a thread of its own until the block ends."""
+    stop = threading.Event()
+
+    def repeat():
+        while not stop.is_set():
+            step()
+
+    thread = threading.Thread(target=repeat)
+    thread.start()
+    try:
+        yield
+    finally:
+        stop.set()
+        thread.join()
+
+
 def test_a_csv_file_rewritten_during_the_build_fails_it(tmp_path):
     # The build reads its file in several passes. While a writer keeps rewriting it in place, a
-    # build gives the error, or the catalog of one version if no write fell inside it; never a mix.
-    import threading
-
+    # build gives the error, or the catalog of one version; never a mix.
     versions = ["name,city\n" + "".join(f"{tag}person {i},{tag}city {i % 50}\n" for i in range(20000))
                 for tag in "ab"]
     expected = []
@@ -326,18 +344,13 @@ def test_a_csv_file_rewritten_during_the_build_fails_it(tmp_path):
         expected.append(record)
     path = tmp_path / "people.csv"
     path.write_text(versions[0])
-    stop = threading.Event()
+    written = itertools.cycle(reversed(versions))
 
     def rewrite():
-        k = 0
-        while not stop.is_set():
-            k ^= 1
-            with open(path, "r+") as out:
-                out.write(versions[k])
+        with open(path, "r+") as out:
+            out.write(next(written))
 
-    writer = threading.Thread(target=rewrite)
-    writer.start()
-    try:
+    with repeated_in_a_thread(rewrite):
         for _ in range(20):
             try:
                 record = index_csv(path, table_name="people").to_dict(include_values=True)
@@ -350,9 +363,32 @@ def test_a_csv_file_rewritten_during_the_build_fails_it(tmp_path):
             assert record in expected
         else:
             pytest.fail("no build met the writer")
-    finally:
-        stop.set()
-        writer.join()
+
+
+def test_a_csv_file_touched_during_the_build_gives_its_catalog(tmp_path):
+    # A new modification time alone leaves the bytes as they were: every build gives the catalog.
+    path = tmp_path / "people.csv"
+    path.write_text("name,city\n" + "".join(f"person {i},city {i % 50}\n" for i in range(20000)))
+    expected = index_csv(path).to_dict(include_values=True)
+    with repeated_in_a_thread(lambda: os.utime(path)):
+        for _ in range(5):
+            assert index_csv(path).to_dict(include_values=True) == expected
+
+
+# A kernel file reports a size that is not its length (0 for /proc, 4096 for /sys), so a build,
+# which checks every pass against the size, cannot read it; nothing about it changed.
+@pytest.mark.parametrize("path", ["/proc/self/status", "/proc/cpuinfo", "/proc/self/mounts",
+                                  "/sys/devices/system/cpu/online"])
+def test_a_file_whose_size_is_not_its_length_is_refused_saying_so(path):
+    if not os.path.exists(path):
+        pytest.skip(f"{path} does not exist here")
+    size = os.stat(path).st_size
+    with pytest.raises(ValueError) as raised:
+        index_csv(path)
+    assert str(raised.value) == (f"csv error: CSV '{path}' reports a size of {size} bytes that is "
+                                 "not its length, as files of /proc and /sys do; a catalog build "
+                                 "reads the file several times and checks every pass against that "
+                                 "size, so it needs a file that reports its length")
 
 
 @pytest.fixture

@@ -1,6 +1,7 @@
 """Ctrl-C and the other Python signal handlers reach a long batch, build, span search or wait for
-a locked database within about a second: the handler's exception is raised from the call, and the
-process goes on working."""
+a locked database or a pipe within about a second: the handler's exception is raised from the call,
+the call holds its file open no longer, and the process goes on working."""
+import os
 import signal
 import subprocess
 import sys
@@ -9,9 +10,10 @@ import time
 import pytest
 
 # Runs one call that would take many seconds; prints "ready" just before it, then the handler's
-# exception and the time it arrived, then an answer made after it.
+# exception and the time it arrived, then how many descriptors still have the path open, then an
+# answer made after it.
 LONG_CALL = """
-import signal, sys, time
+import os, signal, sys, time
 import korrimel
 from korrimel import EntityResolver
 
@@ -56,6 +58,8 @@ elif shape == "EntityResolver":
     call = lambda: EntityResolver(values)
 elif shape == "index_csv":
     call = lambda: korrimel.index_csv(path)
+elif shape == "EntityResolver.from_csv":
+    call = lambda: EntityResolver.from_csv(path, "name")
 elif shape == "index_sqlite":
     call = lambda: korrimel.index_sqlite(path)
 else:
@@ -68,7 +72,21 @@ try:
     print("finished")
 except (KeyboardInterrupt, Stopped) as error:
     print(type(error).__name__, time.time())
+print(sum(os.path.realpath(f"/proc/self/fd/{fd}") == os.path.realpath(path)
+          for fd in os.listdir("/proc/self/fd")))
 print(EntityResolver(["Acme"]).resolve("acme")[0]["name"])
+"""
+
+
+# Opens the named pipe at argv[1] for writing, writes a header and one row, says so and then writes
+# nothing more, holding the pipe open until it is killed.
+STALLING_WRITER = """
+import sys, time
+with open(sys.argv[1], "w") as pipe:
+    pipe.write("name\\nParis\\n")
+    pipe.flush()
+    print("wrote", flush=True)
+    time.sleep(3600)
 """
 
 
@@ -132,13 +150,39 @@ def test_signal_interrupts_wait_for_locked_database(tmp_path, journal):
         holder.wait()
 
 
-def interrupted_after(call, path, signum):
-    """Runs the call in a child, signals it half a second in and returns the name of the exception
-    the call raised, once the child has shown that it goes on working."""
+# EntityResolver.from_csv reads a named pipe: a signal reaches it while it waits for a writer that
+# never comes, and while it waits for more from one that stalls (which would hold it for an hour).
+@pytest.mark.parametrize("writer, signum, raised", [
+    (None, signal.SIGINT, "KeyboardInterrupt"),
+    ("stalls", signal.SIGINT, "KeyboardInterrupt"),
+    ("stalls", signal.SIGUSR1, "Stopped"),
+])
+def test_signal_interrupts_wait_on_a_pipe(tmp_path, writer, signum, raised):
+    path = tmp_path / "pipe.csv"
+    os.mkfifo(path)
+    if writer is None:
+        assert interrupted_after("EntityResolver.from_csv", path, signum) == raised
+        return
+    feeder = subprocess.Popen([sys.executable, "-c", STALLING_WRITER, str(path)],
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        # The writer's open returns once the call has opened the pipe.
+        wrote = lambda: feeder.stdout.readline() == "wrote\n"
+        assert interrupted_after("EntityResolver.from_csv", path, signum, wrote) == raised
+    finally:
+        feeder.kill()
+        feeder.wait()
+
+
+def interrupted_after(call, path, signum, started=lambda: True):
+    """Runs the call in a child, signals it half a second after it started (and `started()` said
+    so) and returns the name of the exception the call raised, once the child has shown that it
+    holds the path open no longer and goes on working."""
     child = subprocess.Popen([sys.executable, "-c", LONG_CALL, call, str(path)],
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         assert child.stdout.readline() == "ready\n"
+        assert started()
         time.sleep(0.5)
         sent = time.time()
         child.send_signal(signum)
@@ -146,7 +190,7 @@ def interrupted_after(call, path, signum):
     finally:
         child.kill()
     lines = out.split("\n")
-    assert (child.returncode, lines[1:]) == (0, ["Acme", ""]), err
+    assert (child.returncode, lines[1:]) == (0, ["0", "Acme", ""]), err
     # Generous for a loaded machine: uninterrupted, each call takes far longer.
     assert float(lines[0].split()[1]) - sent < 3.0, lines[0]
     return lines[0].split()[0]

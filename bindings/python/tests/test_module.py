@@ -1,5 +1,6 @@
 import importlib
 import os
+import subprocess
 import sys
 
 import pytest
@@ -26,18 +27,26 @@ def test_module_attributes():
     assert public == set(korrimel.__all__) - {"__version__"}
 
 
-def test_subinterpreter_is_refused():
-    interpreters = pytest.importorskip("_interpreters")
-    interp = interpreters.create("legacy")
-    try:
-        failure = interpreters.run_string(
-            interp,
-            "try:\n    import korrimel\nexcept ImportError:\n    pass\n"
-            "else:\n    raise RuntimeError('imported in a sub-interpreter')\n",
-        )
-        assert failure is None, failure
-    finally:
-        interpreters.destroy(interp)
+# A sub-interpreter is refused, saying where korrimel runs, whether or not the main interpreter
+# imported it first; the main interpreter imports it afterwards. In a child, so that the main
+# interpreter can be one that has not imported it.
+@pytest.mark.parametrize("main_imports_first", [True, False])
+def test_subinterpreter_is_refused(main_imports_first):
+    pytest.importorskip("_interpreters")
+    child = (
+        "import _interpreters, sys\n"
+        "if sys.argv[1] == 'True':\n    import korrimel\n"
+        "interp = _interpreters.create('legacy')\n"
+        "failure = _interpreters.run_string(interp, 'import korrimel')\n"
+        "_interpreters.destroy(interp)\n"
+        "print(failure.type.__name__, failure.msg, sep=': ')\n"
+        "import korrimel\n"
+        "print(korrimel.__version__)\n"
+    )
+    done = subprocess.run([sys.executable, "-c", child, str(main_imports_first)],
+                          capture_output=True, text=True, timeout=120)
+    assert (done.returncode, done.stdout) == (
+        0, "ImportError: korrimel runs in the main interpreter only\n1.1.0\n"), done.stderr
 
 
 @pytest.mark.parametrize(

@@ -80,6 +80,10 @@ CatalogResult<std::shared_ptr<const CsvFile>> CsvFile::open(
   if (::fstat(fd, &st) != 0) return std::unexpected(open_error(os_error_text(errno)));
   if (!S_ISREG(st.st_mode)) return std::unexpected(not_a_regular_file(path, st.st_mode));
   file->opened_ = stamp_of(st);
+  {
+    core::MutexLock lock(file->mutex_);
+    file->checked_modified_ = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  }
   // Reads of a regular file never wait anyway; the flag goes so that none can report EAGAIN.
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
     return std::unexpected(open_error(os_error_text(errno)));
@@ -94,21 +98,20 @@ std::optional<FileStamp> CsvFile::stamp() const {
   return stamp_of(st);
 }
 
-bool CsvFile::unchanged_since_open() const {
-  // Not the change time: a rename or a deletion changes it and leaves the bytes as they were.
-  const std::optional<FileStamp> now = stamp();
-  return now && now->size == opened_.size && now->modified_s == opened_.modified_s &&
-         now->modified_ns == opened_.modified_ns;
-}
-
 std::string CsvFile::changed_text() const {
   return "CSV '" + display_path_ +
          "' changed while it was read; a catalog build reads the file several times and needs "
          "it unchanged until the build ends";
 }
 
-std::expected<std::size_t, std::string> CsvFile::read_block(std::uint64_t index, char* out) const {
-  const std::uint64_t offset = index * BLOCK_BYTES;
+std::string CsvFile::size_not_length_text() const {
+  return "CSV '" + display_path_ + "' reports a size of " + std::to_string(opened_.size) +
+         " bytes that is not its length, as files of /proc and /sys do; a catalog build reads the "
+         "file several times and checks every pass against that size, so it needs a file that "
+         "reports its length";
+}
+
+std::expected<std::size_t, std::string> CsvFile::read_at(std::uint64_t offset, char* out) const {
   std::size_t filled = 0;
   while (filled < BLOCK_BYTES) {
     const ssize_t got =
@@ -121,10 +124,25 @@ std::expected<std::size_t, std::string> CsvFile::read_block(std::uint64_t index,
       return std::unexpected(os_error_text(errno));
     }
   }
+  return filled;
+}
+
+std::uint64_t CsvFile::block_length(std::uint64_t index) const {
+  const std::uint64_t offset = index * BLOCK_BYTES;
   const auto size = static_cast<std::uint64_t>(opened_.size);
-  const std::uint64_t expected =
-      offset < size ? std::min<std::uint64_t>(size - offset, BLOCK_BYTES) : 0;
-  if (filled != expected) return std::unexpected(changed_text());
+  return offset < size ? std::min<std::uint64_t>(size - offset, BLOCK_BYTES) : 0;
+}
+
+std::expected<std::size_t, std::string> CsvFile::read_block(std::uint64_t index, char* out) const {
+  auto got = read_at(index * BLOCK_BYTES, out);
+  if (!got) return got;
+  const std::size_t filled = *got;
+  if (filled != block_length(index)) {
+    // A file whose every stamp, change time included, is as it was at open() was not written:
+    // its size is not its length.
+    const std::optional<FileStamp> now = stamp();
+    return std::unexpected(now == opened_ ? size_not_length_text() : changed_text());
+  }
   if (filled > 0) {
     const std::uint64_t digest = block_digest(out, filled);
     core::MutexLock lock(mutex_);
@@ -135,8 +153,49 @@ std::expected<std::size_t, std::string> CsvFile::read_block(std::uint64_t index,
     first = digest;
   }
   // A pass that read the file to its end checks what a write while it read would have changed.
-  if (filled < BLOCK_BYTES && !unchanged_since_open()) return std::unexpected(changed_text());
+  if (filled < BLOCK_BYTES) {
+    auto unchanged = unchanged_at_end();
+    if (!unchanged) return std::unexpected(std::move(unchanged.error()));
+    if (!*unchanged) return std::unexpected(changed_text());
+  }
   return filled;
+}
+
+std::expected<bool, std::string> CsvFile::unchanged_at_end() const {
+  // Not the change time: a rename or a deletion changes it and leaves the bytes as they were.
+  const std::optional<FileStamp> now = stamp();
+  if (!now || now->size != opened_.size) return false;
+  const ModifiedTime modified{now->modified_s, now->modified_ns};
+  {
+    core::MutexLock lock(mutex_);
+    if (modified == checked_modified_) return true;
+  }
+  // A new time with the same size: a touch leaves the bytes as they were, a write in place does
+  // not. Each block was first read before now and is read again after: when every one is as it
+  // was first read, none changed in between (short of a write undone), so the first reads, which
+  // every pass gave, are the file as it was now.
+  auto same = blocks_match_first_reads();
+  if (!same || !*same) return same;
+  core::MutexLock lock(mutex_);
+  checked_modified_ = modified;
+  return true;
+}
+
+std::expected<bool, std::string> CsvFile::blocks_match_first_reads() const {
+  const auto block = std::make_unique_for_overwrite<char[]>(BLOCK_BYTES);
+  const auto size = static_cast<std::uint64_t>(opened_.size);
+  for (std::uint64_t index = 0; index * BLOCK_BYTES < size; ++index) {
+    std::optional<std::uint64_t> first;
+    {
+      core::MutexLock lock(mutex_);
+      if (index < first_reads_.size()) first = first_reads_[index];
+    }
+    if (!first) continue;  // read by no pass yet: it disagrees with none
+    auto got = read_at(index * BLOCK_BYTES, block.get());
+    if (!got) return std::unexpected(std::move(got.error()));
+    if (*got != block_length(index) || block_digest(block.get(), *got) != *first) return false;
+  }
+  return true;
 }
 
 }  // namespace korrimel::catalog

@@ -119,7 +119,7 @@ char sniff_csv_delimiter(std::string_view bytes) {
 
 CatalogResult<char> sniff_csv_file_delimiter(std::shared_ptr<const CsvFile> file) {
   auto window = csv_detail::InputFile(std::move(file)).read_up_to(CSV_SNIFF_WINDOW_BYTES);
-  if (!window) return std::unexpected(CatalogError::io(std::move(window.error())));
+  if (!window) return std::unexpected(std::move(window.error()).as(&CatalogError::io));
   return sniff_csv_delimiter(*window);
 }
 

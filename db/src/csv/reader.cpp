@@ -33,45 +33,41 @@ std::vector<std::string> CsvRecord::to_strings() const {
   return out;
 }
 
-CsvReader::CsvReader(std::unique_ptr<csv_detail::InputFile> file, char delimiter, bool has_headers)
-    : file_(std::move(file)),
-      buffer_(new char[READ_BUFFER_SIZE]),
-      delimiter_(delimiter),
-      has_headers_(has_headers) {
+CsvReader::CsvReader(std::unique_ptr<csv_detail::InputFile> file, CsvLayout layout)
+    : file_(std::move(file)), buffer_(new char[READ_BUFFER_SIZE]), layout_(layout) {
   ends_unquoted_['\n'] = ends_unquoted_['\r'] =
-      ends_unquoted_[static_cast<unsigned char>(delimiter)] = true;
+      ends_unquoted_[static_cast<unsigned char>(layout.delimiter)] = true;
 }
 
 CsvReader::CsvReader(CsvReader&&) noexcept = default;
 CsvReader& CsvReader::operator=(CsvReader&&) noexcept = default;
 CsvReader::~CsvReader() = default;
 
-CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, bool has_headers) {
-  auto file = csv_detail::InputFile::open(path);
-  if (!file) return std::unexpected(CatalogError::csv(std::move(file.error())));
-  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)), delimiter,
-                   has_headers);
+CatalogResult<CsvReader> open_csv_reader(std::string_view path, CsvLayout layout,
+                                         std::stop_token stop) {
+  auto file = csv_detail::InputFile::open(path, std::move(stop));
+  if (!file) return std::unexpected(std::move(file.error()).as(&CatalogError::csv));
+  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)), layout);
 }
 
-CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, char delimiter, bool has_headers) {
-  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(file)), delimiter,
-                   has_headers);
+CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, CsvLayout layout) {
+  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(file)), layout);
 }
 
-CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
-                                                            bool has_headers) {
-  auto file = csv_detail::InputFile::open(path);
-  if (!file) return std::unexpected(CatalogError::io(std::move(file.error())));
+CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path, bool has_headers,
+                                                            std::stop_token stop) {
+  auto file = csv_detail::InputFile::open(path, std::move(stop));
+  if (!file) return std::unexpected(std::move(file.error()).as(&CatalogError::io));
   auto window = file->read_up_to(CSV_SNIFF_WINDOW_BYTES);
-  if (!window) return std::unexpected(CatalogError::io(std::move(window.error())));
+  if (!window) return std::unexpected(std::move(window.error()).as(&CatalogError::io));
   const char delimiter = sniff_csv_delimiter(*window);
   file->replay_first(std::move(*window));
-  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)), delimiter,
-                   has_headers);
+  return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)),
+                   CsvLayout{.delimiter = delimiter, .has_headers = has_headers});
 }
 
 CatalogResult<const CsvRecord*> CsvReader::headers() {
-  if (has_headers_ && !header_done_) {
+  if (layout_.has_headers && !header_done_) {
     header_done_ = true;
     auto got = read_any_record(header_);
     if (!got) return std::unexpected(std::move(got.error()));
@@ -80,7 +76,7 @@ CatalogResult<const CsvRecord*> CsvReader::headers() {
 }
 
 CatalogResult<bool> CsvReader::read_record(CsvRecord& record) {
-  if (has_headers_ && !header_done_) {
+  if (layout_.has_headers && !header_done_) {
     auto header = headers();
     if (!header) return std::unexpected(std::move(header.error()));
   }
@@ -96,7 +92,7 @@ CatalogResult<bool> CsvReader::refill() {
   const std::size_t wanted = at_file_start_ ? BYTE_ORDER_MARK.size() : 1;
   while (len_ < wanted) {
     auto got = file_->read_some(buffer_.get() + len_, READ_BUFFER_SIZE - len_);
-    if (!got) return std::unexpected(CatalogError::csv(std::move(got.error())));
+    if (!got) return std::unexpected(std::move(got.error()).as(&CatalogError::csv));
     if (*got == 0) {
       at_eof_ = true;
       break;
@@ -146,7 +142,7 @@ CatalogResult<bool> CsvReader::read_any_record(CsvRecord& record) {
   enum class State { RecordStart, FieldStart, Unquoted, Quoted, QuoteInQuoted };
   record.clear();
   State state = State::RecordStart;
-  const char delimiter = delimiter_;
+  const char delimiter = layout_.delimiter;
   for (;;) {
     if (pos_ == len_) {
       auto more = refill();

@@ -17,11 +17,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "csv/csv_file.h"
+#include "csv/csv_layout.h"
 #include "korrimel/catalog/error.h"
 
 namespace korrimel::catalog {
@@ -88,17 +90,16 @@ class CsvReader {
   // consumed, so reading may go on after it.
   CatalogResult<bool> read_record(CsvRecord& record);
 
-  char delimiter() const { return delimiter_; }
-  bool has_headers() const { return has_headers_; }
+  const CsvLayout& layout() const { return layout_; }
 
  private:
-  friend CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter,
-                                                  bool has_headers);
+  friend CatalogResult<CsvReader> open_csv_reader(std::string_view path, CsvLayout layout,
+                                                  std::stop_token stop);
   friend CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
-                                                                     bool has_headers);
-  friend CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, char delimiter,
-                                   bool has_headers);
-  CsvReader(std::unique_ptr<csv_detail::InputFile> file, char delimiter, bool has_headers);
+                                                                     bool has_headers,
+                                                                     std::stop_token stop);
+  friend CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, CsvLayout layout);
+  CsvReader(std::unique_ptr<csv_detail::InputFile> file, CsvLayout layout);
 
   CatalogResult<bool> read_any_record(CsvRecord& record);
   CatalogResult<bool> refill();
@@ -113,9 +114,8 @@ class CsvReader {
   bool at_file_start_ = true;
   bool at_eof_ = false;
 
-  char delimiter_;
+  CsvLayout layout_;
   std::array<bool, 256> ends_unquoted_{};  // bytes that end an unquoted field: delimiter, CR, LF
-  bool has_headers_;
   bool header_done_ = false;
   CsvRecord header_;
 
@@ -127,17 +127,19 @@ class CsvReader {
 };
 
 // Opens the file at `path` (the caller's file-system bytes) for reading only. Failure: a Csv
-// error with the operating system's text.
-CatalogResult<CsvReader> open_csv_reader(std::string_view path, char delimiter, bool has_headers);
+// error with the operating system's text. `stop` ends a wait on a named pipe, for its writer or for
+// its next bytes, with a Stopped error.
+CatalogResult<CsvReader> open_csv_reader(std::string_view path, CsvLayout layout,
+                                         std::stop_token stop = {});
 
 // Reads `file` from its first byte, leaving it open for the next reader.
-CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, char delimiter, bool has_headers);
+CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, CsvLayout layout);
 
 // Opens the file at `path` once, picks its delimiter with sniff_csv_delimiter from the first 64
 // KiB, and reads it from the start on the same descriptor, the sniffed bytes replayed: a pipe is
 // opened and read only once. Failure to open or sniff: an Io error with the operating system's
-// text, as read_csv_sniff_window gives it.
-CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
-                                                            bool has_headers);
+// text, as read_csv_sniff_window gives it. `stop` as for open_csv_reader.
+CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path, bool has_headers,
+                                                            std::stop_token stop = {});
 
 }  // namespace korrimel::catalog

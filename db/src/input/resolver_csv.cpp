@@ -23,6 +23,7 @@ struct Columns {
 
 CatalogError file_error(std::string_view verb, std::string_view display_path,
                         const CatalogError& e) {
+  if (e.kind() == CatalogError::Kind::Stopped) return e;
   return CatalogError::invalid_argument("failed to " + std::string(verb) + " CSV '" +
                                         std::string(display_path) + "': " + e.detail());
 }
@@ -67,12 +68,13 @@ CatalogResult<void> add_row(const CsvRecord& record, const Columns& columns,
 // "auto" sniffs and reads on one descriptor, so a pipe is opened once; failing to open it then is
 // the sniff's Io error, as when the delimiter is chosen on its own.
 CatalogResult<CsvReader> open_reader(std::string_view path, std::string_view display_path,
-                                     const ResolverCsvSettings& settings) {
+                                     const ResolverCsvSettings& settings, std::stop_token stop) {
   if (csv_delimiter_is_auto(settings.delimiter))
-    return open_csv_reader_sniffing_delimiter(path, settings.has_headers);
+    return open_csv_reader_sniffing_delimiter(path, settings.has_headers, std::move(stop));
   auto delimiter = csv_delimiter_argument(settings.delimiter);
   if (!delimiter) return std::unexpected(std::move(delimiter.error()));
-  auto opened = open_csv_reader(path, **delimiter, settings.has_headers);
+  auto opened = open_csv_reader(
+      path, {.delimiter = **delimiter, .has_headers = settings.has_headers}, std::move(stop));
   if (!opened) return std::unexpected(file_error("open", display_path, opened.error()));
   return std::move(*opened);
 }
@@ -80,10 +82,11 @@ CatalogResult<CsvReader> open_reader(std::string_view path, std::string_view dis
 }  // namespace
 
 CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string_view display_path,
-                                              const ResolverCsvSettings& settings) {
+                                              const ResolverCsvSettings& settings,
+                                              std::stop_token stop) {
   auto names = check_resolver_field_names(settings.columns, "value_column");
   if (!names) return std::unexpected(std::move(names.error()));
-  auto reader = open_reader(path, display_path, settings);
+  auto reader = open_reader(path, display_path, settings, stop);
   if (!reader) return std::unexpected(std::move(reader.error()));
 
   CsvRecord record;
@@ -97,7 +100,8 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
   } else {
     auto numbered = read_headerless_column_names(*reader, record, display_path);
     if (!numbered) {
-      if (numbered.error().kind() == CatalogError::Kind::Csv)
+      if (numbered.error().kind() == CatalogError::Kind::Csv ||
+          numbered.error().kind() == CatalogError::Kind::Stopped)
         return std::unexpected(file_error("read first row from", display_path, numbered.error()));
       return refuse_argument(numbered.error().detail());
     }
@@ -125,6 +129,8 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
       return std::unexpected(std::move(added.error()));
   }
   while (true) {
+    // A writer that never stops writing keeps every read short of a wait.
+    if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
     auto got = reader->read_record(record);
     if (!got) return std::unexpected(file_error("read row from", display_path, got.error()));
     if (!*got) break;
@@ -141,7 +147,7 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
 CatalogResult<core::ResolverSnapshot> build_resolver_from_csv(
     std::string_view path, std::string_view display_path, const ResolverCsvSettings& settings,
     const core::PipelineSettingsInput& pipeline_settings, std::stop_token stop) {
-  auto rows = read_resolver_csv(path, display_path, settings);
+  auto rows = read_resolver_csv(path, display_path, settings, stop);
   if (!rows) return std::unexpected(std::move(rows.error()));
   return build_resolver(std::move(*rows), pipeline_settings, std::move(stop));
 }

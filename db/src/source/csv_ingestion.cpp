@@ -87,7 +87,7 @@ std::vector<std::string> make_unique_column_names(std::vector<std::string> candi
 
 CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<const CsvFile>& file,
                                                          CsvLayout layout, NameForm form) {
-  CsvReader reader = open_csv_reader(file, layout.delimiter, layout.has_headers);
+  CsvReader reader = open_csv_reader(file, layout);
   if (!layout.has_headers) {
     CsvRecord first;
     return read_headerless_column_names(reader, first, file->display_path());
@@ -110,7 +110,7 @@ CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<c
 CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
     const std::shared_ptr<const CsvFile>& file, CsvLayout layout,
     const std::vector<std::string>& header_names, std::size_t max_rows) {
-  CsvReader reader = open_csv_reader(file, layout.delimiter, layout.has_headers);
+  CsvReader reader = open_csv_reader(file, layout);
   std::vector<ColumnTypeTally> tallies(header_names.size());
   CsvRecord record;
   for (std::size_t row = 0; row < max_rows; ++row) {

@@ -22,7 +22,7 @@ std::optional<std::string_view> cell(const CsvRecord& record, std::size_t index)
 template <typename Visit>
 CatalogResult<void> for_each_record(const std::shared_ptr<const CsvFile>& file, CsvLayout layout,
                                     Visit&& visit) {
-  CsvReader reader = open_csv_reader(file, layout.delimiter, layout.has_headers);
+  CsvReader reader = open_csv_reader(file, layout);
   CsvRecord record;
   while (true) {
     auto got = reader.read_record(record);

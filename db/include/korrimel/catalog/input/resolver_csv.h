@@ -27,12 +27,14 @@ struct ResolverCsvSettings {
 // "column_1" to "column_N" after the first record. Cells are trimmed; a prior or frequency cell
 // is a number text (blank for none). Errors are InvalidArgument errors naming the file by
 // `display_path` (a file without any non-empty value is one), or the Io error of a delimiter
-// sniff that could not read the file.
+// sniff that could not read the file. `stop` ends the read with a Stopped error, between records
+// and while a named pipe is waited on for its writer or its next bytes.
 CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string_view display_path,
-                                              const ResolverCsvSettings& settings);
+                                              const ResolverCsvSettings& settings,
+                                              std::stop_token stop = {});
 
-// The resolver of EntityResolver.from_csv: the file read, then build_resolver, which `stop` may
-// end with a Stopped error. Runs no caller code, so callers may run it on any thread.
+// The resolver of EntityResolver.from_csv: the file read, then build_resolver; `stop` may end
+// either with a Stopped error. Runs no caller code, so callers may run it on any thread.
 CatalogResult<core::ResolverSnapshot> build_resolver_from_csv(
     std::string_view path, std::string_view display_path, const ResolverCsvSettings& settings,
     const core::PipelineSettingsInput& pipeline_settings, std::stop_token stop = {});
