@@ -17,7 +17,7 @@
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
-#include "pipeline/candidate.h"
+#include "index/candidate.h"
 #include "pipeline/pipeline_state.h"
 #include "pipeline/value_traits.h"
 

@@ -22,7 +22,7 @@
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "pipeline/value_traits.h"
-#include "pipeline/values_map.h"
+#include "index/values_map.h"
 
 namespace korrimel::core {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "index/composite_index.h"
-#include "pipeline/candidate.h"
+#include "index/candidate.h"
 #include "pipeline/pipeline_state.h"
-#include "pipeline/variant_map.h"
+#include "index/variant_map.h"
 
 namespace korrimel::core {
 
