@@ -34,15 +34,28 @@ enum class CatalogResolveMode : std::uint8_t {
 
 // The per-call settings of one resolution, beside its three texts and its resolve context.
 struct CatalogResolveOptions {
+  // Default absent: each field resolver keeps the minimum raw score it was built with; present,
+  // candidates below it are dropped for this call only.
   std::optional<double> min_raw_score;
-  std::optional<std::string> table;  // filters, as the caller wrote them
+  // The three filters, as the caller wrote them; default absent: no filter. Only the fields of
+  // this table, of this field name, and of this semantic type are resolved.
+  std::optional<std::string> table;
   std::optional<std::string> field;
   std::optional<SemanticType> semantic_type;
+  // Default 5: the most candidates returned, best first; 0 is refused ("top_n must be greater
+  // than 0").
   std::uint64_t top_n = 5;
+  // Default false: true adds each candidate's features and score explanation.
   bool include_explanations = false;
-  core::PriorSettings prior_settings;                   // of the stored priors and the call's
-  std::optional<std::vector<core::ValuePrior>> priors;  // the call's own
+  // Default: PriorSettings' defaults (no context year, the default margins): the years and
+  // margins the stored priors and the call's are read under.
+  core::PriorSettings prior_settings;
+  // Default absent: the call's own priors, added to each field's stored ones.
+  std::optional<std::vector<core::ValuePrior>> priors;
+  // Default Full: which engine entry each selected field resolver runs.
   CatalogResolveMode mode = CatalogResolveMode::Full;
+  // Default true: the ranking's penalties lower candidates before the sort and cut (see
+  // rank_catalog_candidates); false ranks them by the scores the fields gave.
   bool apply_penalties = true;
 };
 
