@@ -32,6 +32,13 @@ enum class CatalogResolveMode : std::uint8_t {
   Full,       // the whole query cascade
 };
 
+// Whether each candidate carries its similarity features and how they add up to its raw score.
+enum class Explanations : std::uint8_t { Omit, Include };
+
+// Whether the ranking's penalties lower candidates before the sort and cut
+// (rank_catalog_candidates), or the candidates keep the scores their fields gave.
+enum class Penalties : std::uint8_t { Skip, Apply };
+
 // The per-call settings of one resolution, beside its three texts and its resolve context.
 struct CatalogResolveOptions {
   // Default absent: each field resolver keeps the minimum raw score it was built with; present,
@@ -45,8 +52,8 @@ struct CatalogResolveOptions {
   // Default 5: the most candidates returned, best first; 0 is refused ("top_n must be greater
   // than 0").
   std::uint64_t top_n = 5;
-  // Default false: true adds each candidate's features and score explanation.
-  bool include_explanations = false;
+  // Default Omit: Include adds each candidate's features and score explanation.
+  Explanations explanations = Explanations::Omit;
   // Default: PriorSettings' defaults (no context year, the default margins): the years and
   // margins the stored priors and the call's are read under.
   core::PriorSettings prior_settings;
@@ -54,9 +61,8 @@ struct CatalogResolveOptions {
   std::optional<std::vector<core::ValuePrior>> priors;
   // Default Full: which engine entry each selected field resolver runs.
   CatalogResolveMode mode = CatalogResolveMode::Full;
-  // Default true: the ranking's penalties lower candidates before the sort and cut (see
-  // rank_catalog_candidates); false ranks them by the scores the fields gave.
-  bool apply_penalties = true;
+  // Default Apply: the ranking's penalties lower candidates before the sort and cut.
+  Penalties penalties = Penalties::Apply;
 };
 
 // The matched text and the context text of one resolution, derived once (resolve/call_text.h).
