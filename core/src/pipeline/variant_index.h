@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "index/composite_index.h"
 #include "index/candidate.h"
-#include "pipeline/pipeline_state.h"
+#include "index/composite_index.h"
 #include "index/variant_map.h"
+#include "pipeline/pipeline_state.h"
 
 namespace korrimel::core {
 
