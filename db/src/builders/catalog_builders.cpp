@@ -47,14 +47,11 @@ CatalogResult<Catalog> build_catalog_from_csv(std::string_view path, std::string
   auto delimiter =
       given->has_value() ? CatalogResult<char>(**given) : sniff_csv_file_delimiter(*file);
   if (!delimiter) return std::unexpected(std::move(delimiter.error()));
-  const auto form = [](bool normalize) {
-    return normalize ? NameForm::Normalized : NameForm::AsWritten;
-  };
   const CsvLayout layout{.delimiter = *delimiter, .has_headers = options.has_headers};
   std::string table_name = csv_table_name(
       options.table_name ? std::optional<std::string_view>(*options.table_name) : std::nullopt,
-      path, form(options.normalize_table_name));
-  auto headers = read_csv_headers(*file, layout, form(options.normalize_headers));
+      path, name_form(options.normalize_table_name));
+  auto headers = read_csv_headers(*file, layout, name_form(options.normalize_headers));
   if (!headers) return std::unexpected(std::move(headers.error()));
   auto columns = infer_csv_column_types(*file, layout, *headers, CSV_TYPE_INFERENCE_ROWS);
   if (!columns) return std::unexpected(std::move(columns.error()));
