@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
@@ -13,6 +12,12 @@
 
 namespace korrimel::catalog {
 namespace {
+
+SpanSchemaWords schema_of(std::initializer_list<std::string_view> words) {
+  SpanSchemaWords schema;
+  for (const std::string_view word : words) schema.add(word);
+  return schema;
+}
 
 CatalogCandidate hit(std::string value, std::string matched, std::optional<std::string> alias = {},
                      double confidence = 1.0) {
@@ -56,8 +61,8 @@ TEST(SpanHitRules, ANameInThePluralTakesItOnItsLastWordAlone) {
 
 TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
   // Words of the catalog's tables and fields (airports.city, orders.payment_method ...).
-  const std::unordered_set<std::string> schema{"airports", "airport", "city",  "orders",
-                                               "order",    "payment", "method"};
+  const SpanSchemaWords schema =
+      schema_of({"airports", "airport", "city", "orders", "order", "payment", "method"});
   struct Case {
     std::string_view span;
     std::vector<bool> silent;  // per word: a function word that names no value here
@@ -114,7 +119,7 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
 }
 
 TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
-  const std::unordered_set<std::string> schema{"orders", "order", "schools", "school"};
+  const SpanSchemaWords schema = schema_of({"orders", "order", "schools", "school"});
   struct Case {
     std::string_view text;  // folded
     std::vector<std::size_t> silent;
@@ -178,7 +183,7 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
 }
 
 TEST(SpanHitRules, GuessesLoseWordsHitsNameAndNameNone) {
-  const std::unordered_set<std::string> schema{"orders", "order"};
+  const SpanSchemaWords schema = schema_of({"orders", "order"});
   const std::vector<std::string_view> tokens =
       core::split_white_space("orders from sierra consulting stuyvesent high");
   const std::vector<bool> silent{false, true, false, false, false, false};
@@ -253,7 +258,7 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> one{c.hit};
-    cap_partial_match_confidence(one);
+    cap_confidence_by_evidence(one);
     EXPECT_EQ(one[0].scored.confidence, c.confidence)
         << c.hit.value() << " @" << c.hit.matched_text;
   }

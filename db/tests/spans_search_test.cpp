@@ -253,7 +253,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         const auto run = [&](CatalogResolveMode mode) {
           options.mode = mode;
           auto got = catalog_resolve(catalog, CallText(span, text), options, context);
-          if (got) cap_partial_match_confidence(*got);
+          if (got) cap_confidence_by_evidence(*got);
           return got;
         };
         const std::size_t words = group.word_count;
@@ -295,12 +295,13 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
             span_silent[i] = span_silent[i] && silent[at + i];
         }
         if (!placed) span_silent.assign(span_words.size(), false);
-        drop_touching_hits(*got, span_words, span_silent, schema_words(catalog.resolve_index()));
+        drop_touching_hits(*got, span_words, span_silent,
+                           catalog.resolve_index().span_schema_words());
         ordinary.keep_within_reach(span, *got, guesses);
         append(*got);
       }
       if (!any) continue;
-      rank_catalog_candidates(found, {.top_n = search.resolve.top_n, .leads = names_word_for_word});
+      rank_catalog_candidates(found, {.top_n = search.resolve.top_n, .leads = leads_by_evidence});
       for (const CatalogCandidate& c : found) {
         if (!convinces(group.word_count, c)) continue;
         const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
@@ -315,11 +316,11 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   const std::vector<bool> clitics = clitic_tokens(text, tokens);
   drop_hits_on_clitics(found, tokens, clitics);
   drop_hits_on_clitics(guesses, tokens, clitics);
-  drop_hits_on_named_words(found, guesses, tokens, silent, schema_words(catalog.resolve_index()));
+  drop_hits_on_named_words(found, guesses, tokens, silent,
+                           catalog.resolve_index().span_schema_words());
   drop_unwritten_marks(found, text, tokens);
   rank_catalog_candidates(
-      found,
-      {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = names_word_for_word});
+      found, {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
   append_guesses(found, std::move(guesses), search.resolve.top_n);
   return found;
 }
