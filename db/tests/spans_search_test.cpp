@@ -204,8 +204,12 @@ std::vector<bool> literal_silent(std::string_view text,
 // stands on no word of a convincing match found before, and a lone function word is not tried;
 // what a span finds past the reach of its ordinary words goes, or waits as a guess.
 CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_view text,
-                                         const SpanSearchOptions& search,
+                                         const SpanSearchOptions& asked,
                                          const ResolveContext& context) {
+  // Searched ten wide, or wider when asked, and cut to top_n at the end.
+  SpanSearchOptions search = asked;
+  if (search.resolve.top_n > 0)
+    search.resolve.top_n = std::max<std::uint64_t>(10, asked.resolve.top_n);
   const std::string folded = core::fold(text);
   const std::vector<std::string_view> tokens = core::split_white_space(folded);
   Candidates found;
@@ -322,6 +326,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   rank_catalog_candidates(
       found, {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
   append_guesses(found, std::move(guesses), search.resolve.top_n);
+  if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);
   return found;
 }
 
@@ -678,6 +683,24 @@ TEST_F(SpanSearch, FinalRankingCutsToTopN) {
     std::ranges::sort(keys);
     EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end());
   }
+}
+
+TEST_F(SpanSearch, TheFirstHitsNeverDependOnTopN) {
+  // Texts whose spans find more values than the smaller top_n keep: the hits of top_n k are the
+  // first k of a wider call's, not the best of a search cut sooner.
+  for (const std::string_view text :
+       {"acme gadget widget globex initech open", "acme corp widget pro on hold",
+        "sku 12345 for the blue team", "globex corporation gadget acme"})
+    for (const std::size_t span_tokens : {1, 2, 6}) {
+      const Candidates wide = search(text, options(10, span_tokens));
+      for (std::uint64_t top_n = 1; top_n < 10; ++top_n) {
+        const Candidates narrow = search(text, options(top_n, span_tokens));
+        const Candidates first(
+            wide.begin(),
+            wide.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(top_n, wide.size())));
+        EXPECT_EQ(targets(narrow), targets(first)) << text << " top_n " << top_n;
+      }
+    }
 }
 
 // The search skips exact resolutions that cannot find anything, keeps the prior contexts and

@@ -144,3 +144,19 @@ def test_a_number_written_as_a_quantity_names_no_code(coded, text, named, quanti
 @pytest.mark.parametrize(("text", "code"), [("admissions in ward 70", "70"), ("stocks in sector 10", "10")])
 def test_a_number_that_is_no_quantity_still_names_its_code(coded, text, code):
     assert code in [c["value"] for c in coded.resolve_anywhere(text)]
+
+
+@pytest.mark.parametrize("text", [
+    "2 story",
+    "leeds liverpool leeds",
+    "the blue liverpool live rated",
+    "13 pg invoice rocky leeds",
+    "pop sub",
+    "Toy Story 3 or Apollo 13 rated PG",
+])
+def test_the_first_hits_never_depend_on_top_n(media, text):
+    # A smaller top_n is the same list cut sooner, never the best of a search cut sooner.
+    wide = [(h["table"], h["field"], h["value"]) for h in media.resolve_anywhere(text, top_n=10)]
+    for top_n in range(1, 10):
+        narrow = [(h["table"], h["field"], h["value"]) for h in media.resolve_anywhere(text, top_n=top_n)]
+        assert narrow == wide[:top_n], top_n

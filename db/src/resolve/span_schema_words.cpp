@@ -9,8 +9,8 @@ void SpanSchemaWords::add(std::string_view word) {
 }
 
 bool SpanSchemaWords::holds(std::string_view word) const {
-  return any_plural_reading(word,
-                            [&](std::string_view reading) { return words_.contains(std::string(reading)); });
+  return any_plural_reading(
+      word, [&](std::string_view reading) { return words_.contains(std::string(reading)); });
 }
 
 }  // namespace korrimel::catalog

@@ -142,16 +142,29 @@ class GroupSearch {
   std::vector<Candidates> found_;
 };
 
+// How many hits the search keeps while it runs, whatever top_n the caller asks for, so that the
+// first hits of a call never depend on its top_n: a smaller top_n is the same list cut sooner.
+inline constexpr std::uint64_t SEARCH_WIDTH = 10;
+
+// The call's options with the width the search works at: the caller's top_n, when larger.
+SpanSearchOptions searched_options(const SpanSearchOptions& options) {
+  SpanSearchOptions searched = options;
+  if (searched.resolve.top_n > 0)
+    searched.resolve.top_n = std::max(searched.resolve.top_n, SEARCH_WIDTH);
+  return searched;
+}
+
 // One call, as named stages over one state: the word table of the text (made once), the spans
 // searched group by group into hits, the overlaps between hits reconciled, and the hits ranked by
-// their evidence (span_evidence.h) and cut to top_n once.
+// their evidence (span_evidence.h) and cut to top_n once, at the end.
 class AnywhereSearch {
  public:
   AnywhereSearch(const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
                  const ResolveContext& context, const PreparedFields& fields,
                  SpanSearchFigures& figures, std::stop_token stop)
       : catalog_(catalog),
-        options_(options),
+        top_n_(options.resolve.top_n),
+        options_(searched_options(options)),
         context_(context),
         fields_(fields),
         figures_(figures),
@@ -269,10 +282,12 @@ class AnywhereSearch {
         found_,
         {.top_n = options_.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
     append_guesses(found_, std::move(guesses_), options_.resolve.top_n);
+    if (found_.size() > top_n_) found_.resize(top_n_);
   }
 
   const Catalog& catalog_;
-  const SpanSearchOptions& options_;
+  std::uint64_t top_n_;              // the caller's
+  const SpanSearchOptions options_;  // top_n widened to the search's width
   const ResolveContext& context_;
   const PreparedFields& fields_;
   SpanSearchFigures& figures_;
