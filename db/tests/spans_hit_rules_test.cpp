@@ -255,6 +255,11 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       // Numbers only as written.
       {hit("Route 66", "route 67"), 0.75},
       {hit("INV-2023-2994", "2023"), 0.75},
+      // An initial is never an article: 'a smith' of 'Ann Smith' does not name 'smith' alone.
+      {hit("Ann Smith", "smith", "a smith"), 0.75},
+      {hit("Ann Smith", "a smith", "a smith"), 1.0},
+      {hit("The Bronx", "bronx"), 1.0},  // an article is
+      {hit("A Tribe Called Quest", "tribe called quest"), 1.0},
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> one{c.hit};

@@ -58,6 +58,15 @@ std::string_view trailing_marks(std::string_view word) {
   return word.substr(start);
 }
 
+// The alias the hit was matched through opens with one letter that opens a longer first word of
+// the value: an initial ('a smith' of 'Ann Smith'), never an article.
+bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
+  if (!hit.scored.matched_alias || alias.size() < 3 || alias[1] != ' ') return false;
+  const std::string value = core::fold(hit.value());
+  const std::size_t first_end = value.find(' ');
+  return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
+}
+
 }  // namespace
 
 bool names_exactly(const CatalogCandidate& candidate) {
@@ -239,7 +248,9 @@ bool matches_word_for_word(const CatalogCandidate& candidate) {
   const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
   const std::string named = core::fold(
       candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
-  const std::vector<std::string_view> words = article_free_tokens(named);
+  const std::vector<std::string_view> words = opens_with_initial(named, candidate)
+                                                  ? core::split_white_space(named)
+                                                  : article_free_tokens(named);
   return !matched.empty() && !words.empty() && all_alike_some(matched, words) &&
          all_alike_some(words, matched);
 }
