@@ -67,7 +67,8 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
 }
 
 bool names_as_written(const CatalogCandidate& hit) {
-  return names_exactly(hit) || names_in_the_plural(hit);
+  // An alias worth no more than a word of the value is read as that word would be.
+  return (names_exactly(hit) || names_in_the_plural(hit)) && !named_by_weak_alias(hit);
 }
 
 OrdinaryWordSpans::OrdinaryWordSpans(std::string_view text,

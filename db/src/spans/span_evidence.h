@@ -1,7 +1,8 @@
 // How a span hit names its value, and what that is worth: one table, read by the span search for
-// the rank tier of every hit (hits of a lower tier come first, whatever their scores) and the
-// highest confidence it may be returned with. A new way of naming a value gets a row here, and a
-// branch in span_evidence where it is told apart. Pure.
+// the rank tier of every hit (hits of a lower tier come first, whatever their scores), its
+// standing among the hits over the same words (a lower standing first) and the highest confidence
+// it may be returned with. A new way of naming a value gets a row here, and a branch in
+// span_evidence where it is told apart. Pure.
 #pragma once
 
 #include <array>
@@ -18,28 +19,38 @@ enum class SpanEvidence : std::uint8_t {
   AsItself,      // the value's fold is the span
   CallerAlias,   // an alias the caller gave is the span
   DerivedAlias,  // an alias a generator derived is the span
-  Plural,        // the value or an alias, with the span's last word in the plural
-  WordForWord,   // every word of the span is a word of the value and back, typos aside
-  CodeNumber,    // a bare number standing for a code that ends in it
-  Partial,       // the span and the value share only some of their words
-  Guess,         // rests on ordinary words whose case says nothing
+  // A generated synonym is the span: another word for a status, not the value's own.
+  GeneratedSynonym,
+  // One piece, cut at its delimiters, of a compound value ('nginx' of 'library/nginx').
+  CompoundPart,
+  // One ordinary English word cut off a longer value ('orchards' of 'Nguyen Orchards').
+  OrdinaryWordAlias,
+  Plural,       // the value or an alias, with the span's last word in the plural
+  WordForWord,  // every word of the span is a word of the value and back, typos aside
+  CodeNumber,   // a bare number standing for a code that ends in it
+  Partial,      // the span and the value share only some of their words
+  Guess,        // rests on ordinary words whose case says nothing
 };
 
 struct SpanEvidenceRule {
   SpanEvidence evidence;
-  std::uint8_t tier;  // 0 leads, 1 follows, 2 comes after every other hit
+  std::uint8_t tier;      // 0 leads, 1 follows, 2 comes after every other hit
+  std::uint8_t standing;  // among hits over the same words
   double confidence_cap;
 };
 
-inline constexpr std::array<SpanEvidenceRule, 8> SPAN_EVIDENCE_RULES = {{
-    {SpanEvidence::AsItself, 0, 1.0},
-    {SpanEvidence::CallerAlias, 0, 1.0},
-    {SpanEvidence::DerivedAlias, 0, 1.0},
-    {SpanEvidence::Plural, 0, 1.0},
-    {SpanEvidence::WordForWord, 0, 1.0},
-    {SpanEvidence::CodeNumber, 1, 0.75},
-    {SpanEvidence::Partial, 1, 0.75},
-    {SpanEvidence::Guess, 2, 0.5},
+inline constexpr std::array<SpanEvidenceRule, 11> SPAN_EVIDENCE_RULES = {{
+    {SpanEvidence::AsItself, 0, 0, 1.0},
+    {SpanEvidence::CallerAlias, 0, 0, 1.0},
+    {SpanEvidence::DerivedAlias, 0, 1, 1.0},
+    {SpanEvidence::GeneratedSynonym, 1, 2, 0.75},
+    {SpanEvidence::CompoundPart, 1, 2, 0.75},
+    {SpanEvidence::OrdinaryWordAlias, 1, 2, 0.75},
+    {SpanEvidence::Plural, 0, 1, 1.0},
+    {SpanEvidence::WordForWord, 0, 1, 1.0},
+    {SpanEvidence::CodeNumber, 1, 2, 0.75},
+    {SpanEvidence::Partial, 1, 2, 0.75},
+    {SpanEvidence::Guess, 2, 3, 0.5},
 }};
 
 constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
@@ -48,6 +59,16 @@ constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
 
 // The evidence of a hit as its span found it (a guess is decided by the words' reach, not here).
 SpanEvidence span_evidence(const CatalogCandidate& hit);
+
+// The hit was matched through a derived alias that names its value no more than a word of the
+// value would: a generated synonym, a piece of a compound value, or an ordinary English word cut
+// off it. Such an alias is not the value written as itself.
+bool named_by_weak_alias(const CatalogCandidate& hit);
+
+// Over the same words (equal matched texts), reorders the hits of a ranked list: first a value the
+// text writes exactly as stored, case included, then by the standing of each hit's evidence; each
+// hit otherwise keeps its place among the others.
+void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text);
 
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
