@@ -118,5 +118,18 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
   }
 }
 
+TEST(SpanEvidence, WeakHitsAreNotReturned) {
+  // Guesses on ordinary words and hits less sure than one in two are right too seldom.
+  for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES)
+    EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::Guess);
+  std::vector<CatalogCandidate> hits{hit("Chile", "chile"), hit("Chad", "chile"),
+                                     hit("Chilean Peso", "chile"), hit("China", "chile")};
+  hits[1].scored.confidence = 0.49;
+  hits[2].scored.confidence = 0.5;
+  hits[3].scored.confidence = 0.1;
+  drop_unreturned(hits);
+  EXPECT_EQ(values(hits), (std::vector<std::string>{"Chile", "Chilean Peso"}));
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

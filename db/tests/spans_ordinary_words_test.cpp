@@ -246,11 +246,11 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
        {},
        {}},
       {"noise complaints in boston", {"Noise Complaint", "Boston"}, {}, {}},
-      // Small letters only: the other hits stay, as guesses.
-      {"show me the data for boston", {"Boston"}, {"Datia", "Showgirls"}, {}},
+      // Small letters only: the other hits are guesses, which are right too seldom to return.
+      {"show me the data for boston", {"Boston"}, {}, {"Datia", "Showgirls"}},
       {"total sales in boston", {"Sales", "Boston"}, {}, {"Salem"}},
       // Opening the sentence, a capital says nothing either.
-      {"Delta flights to Boston", {"Boston"}, {"Delta Air Lines"}, {}},
+      {"Delta flights to Boston", {"Boston"}, {}, {"Delta Air Lines"}},
   };
   for (const Case& c : cases) {
     const Candidates found = search(c.text);

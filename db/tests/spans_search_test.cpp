@@ -323,10 +323,12 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   drop_hits_on_named_words(found, guesses, tokens, silent,
                            catalog.resolve_index().span_schema_words());
   drop_unwritten_marks(found, text, tokens);
+  drop_unreturned(found);
   rank_catalog_candidates(
       found, {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
   order_over_same_words(found, text);
-  append_guesses(found, std::move(guesses), search.resolve.top_n);
+  if (span_evidence_rule(SpanEvidence::Guess).returned)
+    append_guesses(found, std::move(guesses), search.resolve.top_n);
   if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);
   return found;
 }

@@ -67,11 +67,16 @@ def test_an_ordinary_word_cut_off_a_value_is_never_a_confident_hit(incidents, te
     assert all(confidence <= 0.75 for v, confidence in hits(incidents, text) if v == value)
 
 
-@pytest.mark.parametrize("text", ["active incidents", "incidents still waiting", "resolved incidents"])
-def test_a_generated_synonym_is_never_a_confident_hit(incidents, text):
-    found = hits(incidents, text)
-    assert found, text
-    assert all(confidence <= 0.75 for v, confidence in found if v in ("Open", "Closed", "Pending"))
+@pytest.mark.parametrize(("text", "status"), [
+    ("incidents that are Active", "Open"),
+    ("list the Resolved incidents", "Closed"),
+    ("incidents still waiting", None),  # in small letters, a guess: not returned
+])
+def test_a_generated_synonym_is_never_a_confident_hit(incidents, text, status):
+    found = dict(hits(incidents, text))
+    assert all(found[v] <= 0.75 for v in ("Open", "Closed", "Pending") if v in found)
+    if status:
+        assert status in found
 
 
 @pytest.mark.parametrize(("text", "first"), [

@@ -87,11 +87,9 @@ def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess
     found = media.resolve_anywhere(text)
     assert found[0]["value"] == named and found[0]["confidence"] == 1.0
     others = {c["value"]: c for c in found[1:]}
-    if guess is None:
-        assert "Top Dawg" not in others
-    else:
-        # A guess at an ordinary word is weak, however close its spelling to the value's.
-        assert others[guess]["confidence"] <= 0.5
+    # A guess at an ordinary word, however close its spelling to the value's, is right too
+    # seldom to be returned; beside a capital there is none.
+    assert (guess or "Top Dawg") not in others
     # No guess at other words comes before a hit that names its span word for word.
     confident = [c["confidence"] > 0.75 for c in found]
     assert confident == sorted(confident, reverse=True)
@@ -103,12 +101,16 @@ def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess
     ("count albums by genre", "Country"),
     ("show me rock albums", "Showgirls"),
     ("live albums", "Liverpool"),
+    ("count", "Country"),  # a text of one word is taken as it stands
+    ("show", "Showgirls"),
     # The number is the code's own suffix, but only part of the code.
     ("invoice number 2994", "INV-2023-2994"),
 ])
 def test_a_hit_that_only_starts_like_its_span_is_not_confident(media, text, value):
-    [hit] = [c for c in media.resolve_anywhere(text) if c["value"] == value]
-    assert hit["confidence"] <= 0.75
+    found = [c for c in media.resolve_anywhere(text) if c["value"] == value]
+    # In a sentence the ordinary word's hit would only be a guess, which is not returned.
+    assert len(found) == (" " not in text or text.startswith("invoice"))
+    assert all(c["confidence"] <= 0.75 for c in found)
 
 
 def test_a_number_inside_a_code_is_not_its_suffix(media):

@@ -107,6 +107,12 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
   ranked = std::move(ordered);
 }
 
+void drop_unreturned(std::vector<CatalogCandidate>& hits) {
+  std::erase_if(hits, [](const CatalogCandidate& hit) {
+    return hit.scored.confidence < RETURNED_CONFIDENCE_FLOOR;
+  });
+}
+
 bool leads_by_evidence(const CatalogCandidate& hit) {
   return span_evidence_rule(span_evidence(hit)).tier == 0;
 }

@@ -37,7 +37,14 @@ struct SpanEvidenceRule {
   std::uint8_t tier;      // 0 leads, 1 follows, 2 comes after every other hit
   std::uint8_t standing;  // among hits over the same words
   double confidence_cap;
+  // Returned by default: a kind of hit right less than one time in ten on catalogs nobody tuned
+  // the search on is not.
+  bool returned = true;
 };
+
+// A hit less sure than this is not returned, whatever its evidence: such hits were right one time
+// in fifty on catalogs nobody tuned the search on.
+inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
 
 inline constexpr std::array<SpanEvidenceRule, 11> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
@@ -50,7 +57,7 @@ inline constexpr std::array<SpanEvidenceRule, 11> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::WordForWord, 0, 1, 1.0},
     {SpanEvidence::CodeNumber, 1, 2, 0.75},
     {SpanEvidence::Partial, 1, 2, 0.75},
-    {SpanEvidence::Guess, 2, 3, 0.5},
+    {SpanEvidence::Guess, 2, 3, 0.5, false},
 }};
 
 constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
@@ -72,6 +79,9 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
+
+// Removes the hits less sure than the floor.
+void drop_unreturned(std::vector<CatalogCandidate>& hits);
 
 // Lowers each hit's confidence to the cap of its evidence.
 void cap_confidence_by_evidence(std::vector<CatalogCandidate>& hits);

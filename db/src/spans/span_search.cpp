@@ -278,11 +278,13 @@ class AnywhereSearch {
   // next, whatever the penalties made of its score; a longer name they rank above it over its
   // own words stays with it. Guesses on ordinary words come after all of them.
   void rank() {
+    drop_unreturned(found_);
     rank_catalog_candidates(
         found_,
         {.top_n = options_.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
     order_over_same_words(found_, words_.text());
-    append_guesses(found_, std::move(guesses_), options_.resolve.top_n);
+    if (span_evidence_rule(SpanEvidence::Guess).returned)
+      append_guesses(found_, std::move(guesses_), options_.resolve.top_n);
     if (found_.size() > top_n_) found_.resize(top_n_);
   }
 
