@@ -192,7 +192,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const auto reach = [&](const std::string& span, std::size_t word_count) {
       const std::vector<std::string_view> words = core::split_white_space(span);
       Reach widest = Reach::None;
-      for (const std::size_t place : places_of(tokens, words)) {
+      for (const std::size_t place : whole.places(words)) {
         if (word_count == 1 && silent[place]) continue;
         const auto first = covered.begin() + static_cast<std::ptrdiff_t>(place);
         const auto last = first + static_cast<std::ptrdiff_t>(word_count);
@@ -208,7 +208,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     schema = schema_words(catalog.resolve_index());
     const auto keep_named = [&](const std::string& span, Candidates& hits) {
       const std::vector<std::string_view> words = core::split_white_space(span);
-      const std::vector<std::size_t> places = places_of(tokens, words);
+      const std::vector<std::size_t> places = whole.places(words);
       std::vector<bool> silent_words(words.size(), !places.empty());
       for (const std::size_t place : places)
         for (std::size_t i = 0; i < words.size(); ++i)
