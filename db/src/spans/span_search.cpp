@@ -197,7 +197,7 @@ class AnywhereSearch {
   Reach reach(const std::string& span, std::size_t word_count) const {
     const std::vector<std::string_view> words = core::split_white_space(span);
     Reach widest = Reach::None;
-    for (const std::size_t place : places_of(tokens(), words)) {
+    for (const std::size_t place : words_.whole().places(words)) {
       if (word_count == 1 && words_.silent()[place]) continue;
       const auto first = covered_.begin() + static_cast<std::ptrdiff_t>(place);
       const auto last = first + static_cast<std::ptrdiff_t>(word_count);
@@ -213,7 +213,7 @@ class AnywhereSearch {
   // silent at every place of the span.
   void keep_named(const std::string& span, Candidates& hits) const {
     const std::vector<std::string_view> words = core::split_white_space(span);
-    const std::vector<std::size_t> places = places_of(tokens(), words);
+    const std::vector<std::size_t> places = words_.whole().places(words);
     std::vector<bool> silent_words(words.size(), !places.empty());
     for (const std::size_t place : places)
       for (std::size_t i = 0; i < words.size(); ++i)
