@@ -119,9 +119,20 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
 }
 
 TEST(SpanEvidence, WeakHitsAreNotReturned) {
-  // Guesses on ordinary words and hits less sure than one in two are right too seldom.
+  // A guess on an ordinary word that only looks like a word of its value, and a hit less sure
+  // than one in two, are right too seldom; a guess on a word of the value is returned.
   for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES)
-    EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::Guess);
+    EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::LookAlikeGuess);
+  std::vector<CatalogCandidate> guesses{hit("Southwest Airlines", "southwest"),
+                                        hit("Datia", "data"),
+                                        hit("Showgirls", "show"),
+                                        hit("Salem", "sales"),
+                                        hit("The Bronx", "bronx"),
+                                        hit("Virgin Atlantic", "virgin", "Virgin"),
+                                        hit("Schindler's List", "list")};
+  drop_unreturned_guesses(guesses);
+  EXPECT_EQ(values(guesses), (std::vector<std::string>{"Southwest Airlines", "The Bronx",
+                                                       "Virgin Atlantic", "Schindler's List"}));
   std::vector<CatalogCandidate> hits{hit("Chile", "chile"), hit("Chad", "chile"),
                                      hit("Chilean Peso", "chile"), hit("China", "chile")};
   hits[1].scored.confidence = 0.49;

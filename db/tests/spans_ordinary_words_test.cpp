@@ -246,11 +246,12 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
        {},
        {}},
       {"noise complaints in boston", {"Noise Complaint", "Boston"}, {}, {}},
-      // Small letters only: the other hits are guesses, which are right too seldom to return.
+      // Small letters only: the other hits are guesses; one that only looks like a word of its
+      // value is right too seldom to be returned.
       {"show me the data for boston", {"Boston"}, {}, {"Datia", "Showgirls"}},
       {"total sales in boston", {"Sales", "Boston"}, {}, {"Salem"}},
-      // Opening the sentence, a capital says nothing either.
-      {"Delta flights to Boston", {"Boston"}, {}, {"Delta Air Lines"}},
+      // Opening the sentence, a capital says nothing either; 'delta' is a word of the name.
+      {"Delta flights to Boston", {"Boston"}, {"Delta Air Lines"}, {}},
   };
   for (const Case& c : cases) {
     const Candidates found = search(c.text);

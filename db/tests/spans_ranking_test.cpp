@@ -72,12 +72,12 @@ class SpanRanking : public ::testing::Test {
 TEST_F(SpanRanking, AHitNamingItsSpanWordForWordRanksAboveGuessesAtOtherWords) {
   struct Case {
     std::string_view text, top;
-    std::string_view other;  // a guess on an ordinary word, when the writing makes one
+    std::string_view other;  // an inexact hit on an ordinary word, when the writing leaves one
   };
   // The alias spells no word of its value, and the genre stands beside a longer name over other
   // words: neither falls below a guess from an ordinary word. In small letters beside a capital,
   // the ordinary word finds nothing it does not name ('top', 'show'); in a text all in small
-  // letters its hit is a guess, right too seldom to be returned.
+  // letters its hit is a guess and comes last.
   const Case cases[] = {
       {"list albums by acdc", "AC/DC", "Schindler's List"},
       {"top 5 Hip Hop albums by sales", "Hip Hop", ""},
@@ -96,8 +96,11 @@ TEST_F(SpanRanking, AHitNamingItsSpanWordForWordRanksAboveGuessesAtOtherWords) {
         found, [&](const CatalogCandidate& hit) { return hit.value() == c.other; });
     if (c.other.empty()) {
       EXPECT_EQ(first_guess, found.end()) << c.text;
+    } else {
+      ASSERT_NE(other, found.end()) << c.text;
+      EXPECT_GE(other, first_guess) << c.text;
+      EXPECT_LE(other->scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE) << c.text;
     }
-    EXPECT_EQ(other, found.end()) << c.text;
   }
 }
 

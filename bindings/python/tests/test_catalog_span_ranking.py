@@ -87,9 +87,11 @@ def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess
     found = media.resolve_anywhere(text)
     assert found[0]["value"] == named and found[0]["confidence"] == 1.0
     others = {c["value"]: c for c in found[1:]}
-    # A guess at an ordinary word, however close its spelling to the value's, is right too
-    # seldom to be returned; beside a capital there is none.
-    assert (guess or "Top Dawg") not in others
+    if guess is None:
+        assert "Top Dawg" not in others
+    else:
+        # A guess at an ordinary word is weak, however close its spelling to the value's.
+        assert others[guess]["confidence"] <= 0.5
     # No guess at other words comes before a hit that names its span word for word.
     confident = [c["confidence"] > 0.75 for c in found]
     assert confident == sorted(confident, reverse=True)

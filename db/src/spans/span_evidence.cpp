@@ -107,6 +107,22 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
   ranked = std::move(ordered);
 }
 
+SpanEvidence guess_evidence(const CatalogCandidate& guess) {
+  const std::string named =
+      core::fold(guess.scored.matched_alias ? *guess.scored.matched_alias : guess.value());
+  const std::vector<std::string_view> named_words = article_free_tokens(named);
+  const bool whole_words = std::ranges::all_of(
+      article_free_tokens(guess.matched_text),
+      [&](std::string_view w) { return std::ranges::find(named_words, w) != named_words.end(); });
+  return whole_words ? SpanEvidence::Guess : SpanEvidence::LookAlikeGuess;
+}
+
+void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses) {
+  std::erase_if(guesses, [](const CatalogCandidate& guess) {
+    return !span_evidence_rule(guess_evidence(guess)).returned;
+  });
+}
+
 void drop_unreturned(std::vector<CatalogCandidate>& hits) {
   std::erase_if(hits, [](const CatalogCandidate& hit) {
     return hit.scored.confidence < RETURNED_CONFIDENCE_FLOOR;

@@ -29,7 +29,11 @@ enum class SpanEvidence : std::uint8_t {
   WordForWord,  // every word of the span is a word of the value and back, typos aside
   CodeNumber,   // a bare number standing for a code that ends in it
   Partial,      // the span and the value share only some of their words
-  Guess,        // rests on ordinary words whose case says nothing
+  // Rests on ordinary words whose case says nothing, each a word of the value or its alias
+  // ('southwest' of 'Southwest Airlines' in a text all in small letters).
+  Guess,
+  // The same, but a word only looks like a word of the value ('data' for 'Datia').
+  LookAlikeGuess,
 };
 
 struct SpanEvidenceRule {
@@ -42,11 +46,11 @@ struct SpanEvidenceRule {
   bool returned = true;
 };
 
-// A hit less sure than this is not returned, whatever its evidence: such hits were right one time
-// in fifty on catalogs nobody tuned the search on.
+// A hit less sure than this is not returned, whatever its evidence: such hits were right fewer
+// than one time in fifty on catalogs nobody tuned the search on.
 inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
 
-inline constexpr std::array<SpanEvidenceRule, 11> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
@@ -57,7 +61,8 @@ inline constexpr std::array<SpanEvidenceRule, 11> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::WordForWord, 0, 1, 1.0},
     {SpanEvidence::CodeNumber, 1, 2, 0.75},
     {SpanEvidence::Partial, 1, 2, 0.75},
-    {SpanEvidence::Guess, 2, 3, 0.5, false},
+    {SpanEvidence::Guess, 2, 3, 0.5},
+    {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
 }};
 
 constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
@@ -80,8 +85,14 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
 
+// The kind of guess a hit on ordinary words is.
+SpanEvidence guess_evidence(const CatalogCandidate& guess);
+
 // Removes the hits less sure than the floor.
 void drop_unreturned(std::vector<CatalogCandidate>& hits);
+
+// Removes the guesses of a kind that is not returned.
+void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses);
 
 // Lowers each hit's confidence to the cap of its evidence.
 void cap_confidence_by_evidence(std::vector<CatalogCandidate>& hits);
