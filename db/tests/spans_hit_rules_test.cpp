@@ -260,6 +260,11 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       {hit("Ann Smith", "a smith", "a smith"), 1.0},
       {hit("The Bronx", "bronx"), 1.0},  // an article is
       {hit("A Tribe Called Quest", "tribe called quest"), 1.0},
+      // A value holds its words in their order, each once.
+      {hit("Kelrapra Kelsun 2049", "2049 kelrapra kelsun"), 0.75},
+      {hit("Kelrapra Kelsun 2049", "kelrapra kelsun 2049"), 1.0},
+      {hit("North America", "america north"), 0.75},
+      {hit("North America", "north america america"), 0.75},
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> one{c.hit};
@@ -267,6 +272,23 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
     EXPECT_EQ(one[0].scored.confidence, c.confidence)
         << c.hit.value() << " @" << c.hit.matched_text;
   }
+}
+
+TEST(SpanHitRules, TheWordsAValueSharesWithItsSpanKeepTheirOrder) {
+  struct Case {
+    CatalogCandidate hit;
+    bool kept;
+  };
+  const Case cases[] = {
+      {hit("Kelrapra Kelsun 2049", "kelrapra kelsun 2049"), true},
+      {hit("Kelrapra Kelsun 2049", "2049 kelrapra kelsun"), false},
+      {hit("Fenden Verber 2049", "fenden verber 2049 kelrapra"), true},  // other words aside
+      {hit("Washington Dulles International Airport", "dulles airport"), true},
+      {hit("Washington Dulles International Airport", "airport dulles"), false},
+      {hit("Drais Moncalzon 3", "drais moncqlzon 3"), true},  // a typo meets no word
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(keeps_word_order(c.hit), c.kept) << c.hit.value() << " @" << c.hit.matched_text;
 }
 
 }  // namespace

@@ -455,13 +455,16 @@ TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {
   EXPECT_EQ(targets(found)[0], "sku_list.sku=SKU-12345 @12345");
   EXPECT_EQ(targets(found)[1], "products.sku=SKU-12345 @12345");
   EXPECT_FALSE(found.front().scored.explanation);
-  // Both words name the code word for word: that hit of each table ranks first, confident.
-  const Candidates named = search("12345 sku", options());
-  ASSERT_EQ(named.size(), 2u);
-  for (const CatalogCandidate& c : named) {
-    EXPECT_EQ(c.value(), "SKU-12345");
-    EXPECT_EQ(c.matched_text, "12345 sku");
-    EXPECT_EQ(c.scored.confidence, 1.0);
+  // Both words name the code word for word, in its order: that hit of each table ranks first,
+  // confident. In the other order they name it only in part.
+  for (const auto& [text, confidence] :
+       {std::pair<std::string_view, double>{"sku 12345", 1.0}, {"12345 sku", 0.75}}) {
+    const Candidates named = search(text, options());
+    ASSERT_EQ(named.size(), 2u) << text;
+    for (const CatalogCandidate& c : named) {
+      EXPECT_EQ(c.value(), "SKU-12345") << text;
+      EXPECT_EQ(c.scored.confidence, confidence) << text;
+    }
   }
   // Ordinary words around the number do not refute the code it names.
   const Candidates asked = search("invoice for sku 12345 please", options());

@@ -7,7 +7,7 @@ import sqlite3
 
 import pytest
 
-from korrimel import index_sqlite
+from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
@@ -93,3 +93,22 @@ def test_an_initial_is_never_an_article(incidents):
     found = dict(hits(incidents, "orders of Smith"))
     assert {"Ann Smith", "Bob Smith", "Carl Smith"} <= set(found)
     assert all(found[name] <= 0.75 for name in ("Ann Smith", "Bob Smith", "Carl Smith"))
+
+
+@pytest.fixture(scope="module")
+def games():
+    titles = ["Drais Moncalzon", "Drais Moncalzon 3", "Drais Moncalzon 4", "Fenden Verber 2049",
+              "Kelrapra Kelsun", "Kelrapra Kelsun 2049", "Other Game", "Misc Title"]
+    return index_records([{"title": t} for t in titles], table_name="games")
+
+
+@pytest.mark.parametrize(("text", "expected"), [
+    # Each word goes to one value, a number included, and a value holds its words in their order.
+    ("Fenden Verber 2049 Kelrapra Kelsun", ["Fenden Verber 2049", "Kelrapra Kelsun"]),
+    ("Kelrapra Kelsun 2049", ["Kelrapra Kelsun 2049"]),
+    # A mistyped title keeps the number that names its version.
+    ("Drais Moncqlzon 3", ["Drais Moncalzon 3"]),
+])
+def test_each_word_goes_to_one_value_in_its_order(games, text, expected):
+    found = [(h["value"], h["confidence"]) for h in games.resolve_anywhere(text)]
+    assert [v for v, c in found if c >= 0.9] == expected

@@ -24,12 +24,13 @@ bool same_word_typos_aside(std::string_view a, std::string_view b) {
   return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= 0.8;
 }
 
-bool all_alike_some(const std::vector<std::string_view>& words,
+// Word by word, in order, typos aside.
+bool alike_in_order(const std::vector<std::string_view>& words,
                     const std::vector<std::string_view>& others) {
-  return std::ranges::all_of(words, [&](std::string_view w) {
-    return std::ranges::any_of(others,
-                               [&](std::string_view o) { return same_word_typos_aside(w, o); });
-  });
+  return words.size() == others.size() &&
+         std::ranges::equal(words, others, [](std::string_view a, std::string_view b) {
+           return same_word_typos_aside(a, b);
+         });
 }
 
 // Removes the candidates flagged, keeping the order of the others.
@@ -251,8 +252,23 @@ bool matches_word_for_word(const CatalogCandidate& candidate) {
   const std::vector<std::string_view> words = opens_with_initial(named, candidate)
                                                   ? core::split_white_space(named)
                                                   : article_free_tokens(named);
-  return !matched.empty() && !words.empty() && all_alike_some(matched, words) &&
-         all_alike_some(words, matched);
+  return !matched.empty() && alike_in_order(matched, words);
+}
+
+bool keeps_word_order(const CatalogCandidate& candidate) {
+  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
+  const std::string named = core::fold(
+      candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
+  const std::vector<std::string_view> words = article_free_tokens(named);
+  std::size_t next = 0;  // the value's words before it are taken
+  for (const std::string_view w : matched) {
+    const auto at = std::ranges::find(words, w);
+    if (at == words.end()) continue;
+    const auto place = static_cast<std::size_t>(at - words.begin());
+    if (place < next) return false;
+    next = place + 1;
+  }
+  return true;
 }
 
 bool names_word_for_word(const CatalogCandidate& candidate) {

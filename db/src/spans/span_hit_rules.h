@@ -64,10 +64,15 @@ void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view 
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
                           std::span<const std::string_view> tokens, const WrittenWords& written);
 
-// Every word of the matched text is a word of the value (or of the alias it was matched through)
-// and every word of that text a word of the matched text, typos aside: a number only as written,
-// and a word that only starts another ('count', 'country') is not that word.
+// The words of the matched text are the words of the value (or of the alias it was matched
+// through), one for one and in their order, typos aside: a number only as written, and a word
+// that only starts another ('count', 'country') is not that word.
 bool matches_word_for_word(const CatalogCandidate& candidate);
+
+// The words of the matched text that are words of the value (or of the alias it was matched
+// through) stand in the value's order: '2049 kelrapra kelsun' does not keep the order of
+// 'Kelrapra Kelsun 2049'.
+bool keeps_word_order(const CatalogCandidate& candidate);
 
 // The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
 // over other words, and only such a hit keeps a confidence above the partial cap.
