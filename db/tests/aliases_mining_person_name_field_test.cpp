@@ -70,10 +70,10 @@ TEST(PersonNameField, TheNameDecidesFirstThenTheValues) {
 TEST(PersonNameField, HalfTheNamesEndingInNoOrdinaryWordIsEnough) {
   // Two of four personal names end in no English word (nor an English plural): half.
   const FieldProfile field = field_of("records", "name");
-  EXPECT_TRUE(is_person_name_field(field, values_of({"Ann Okafor", "Ben Tanaka", "Cora Farms",
-                                                     "Dan Acres", "Sales", ""})));
-  EXPECT_FALSE(is_person_name_field(field, values_of({"Ann Okafor", "Ben Farms", "Cora Orchards",
-                                                      "Dan Acres"})));
+  EXPECT_TRUE(is_person_name_field(
+      field, values_of({"Ann Okafor", "Ben Tanaka", "Cora Farms", "Dan Acres", "Sales", ""})));
+  EXPECT_FALSE(is_person_name_field(
+      field, values_of({"Ann Okafor", "Ben Farms", "Cora Orchards", "Dan Acres"})));
   // Values that read as no personal name count neither way.
   EXPECT_FALSE(is_person_name_field(field, values_of({"Sales", "Acme Holdings Inc", "2024"})));
 }

@@ -29,9 +29,9 @@ std::string random_text(std::mt19937& random, std::size_t n,
 }
 
 const std::vector<std::string_view> VOCABULARY = {
-    "the",   "a",      "of",    "river", "parkk", "park",   "Park",  "rivers", "QRE",
-    "acme",  "acmee",  "corp",  "2020",  "b12",   "Zürich", "zurich", "in",    "on",
-    "MIT",   "Q.R.E.", "x",     "hardware", "hardwre", "not"};
+    "the", "a",    "of",    "river",  "parkk", "park",     "Park",    "rivers",
+    "QRE", "acme", "acmee", "corp",   "2020",  "b12",      "Zürich",  "zurich",
+    "in",  "on",   "MIT",   "Q.R.E.", "x",     "hardware", "hardwre", "not"};
 
 TEST(ContextText, PlacesOfARunAreThoseOfAWordByWordScan) {
   struct Case {
@@ -68,8 +68,9 @@ TEST(ContextText, PlacesOfARunAreThoseOfAWordByWordScan) {
 }
 
 TEST(WordTally, CountsWordsAndLengths) {
-  const std::vector<std::string_view> words = {"park", "a", "park", "zürich",
-                                               std::string_view("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx")};
+  const std::vector<std::string_view> words = {
+      "park", "a", "park", "zürich",
+      std::string_view("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx")};
   const WordTally tally(words);
   EXPECT_EQ(tally.size(), 5U);
   EXPECT_EQ(tally.count("park"), 2U);
@@ -87,8 +88,14 @@ TEST(WordTally, CountsWordsAndLengths) {
 // so the answer is the same, zero or not, on short texts and long ones.
 TEST(WordTally, FuzzyWordSimilarityAnswersAsTheWordByWordComparison) {
   const std::vector<std::string_view> values = {
-      "River Park", "Acme Corp", "Acme Hardware", "Zürich Park", "The River", "QRE MIT",
-      "a b", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx park"};
+      "River Park",
+      "Acme Corp",
+      "Acme Hardware",
+      "Zürich Park",
+      "The River",
+      "QRE MIT",
+      "a b",
+      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx park"};
   const auto same = [&](std::string_view raw) {
     const std::string folded = core::fold(raw);
     const std::vector<std::string_view> words = article_free_tokens(folded);
@@ -111,12 +118,14 @@ TEST(WordTally, FuzzyWordSimilarityAnswersAsTheWordByWordComparison) {
   EXPECT_GT(fuzzy_word_similarity(std::string_view(repeated), "River Park"), 0.0);
   EXPECT_GT(fuzzy_word_similarity(std::string_view(edge), "River Park"), 0.0);
   std::mt19937 random(51);
-  for (int round = 0; round < 60; ++round) same(random_text(random, 2 + random() % 400, VOCABULARY));
+  for (int round = 0; round < 60; ++round)
+    same(random_text(random, 2 + random() % 400, VOCABULARY));
   // Words of three letters or more alone, near the values' words in length: the lengths bound
   // nothing and the near words decide.
-  const std::vector<std::string_view> long_words = {"river", "rivers", "parkk", "park",    "acme",
-                                                    "acmee", "corp",   "hardware", "hardwre", "zurich"};
-  for (int round = 0; round < 60; ++round) same(random_text(random, 2 + random() % 400, long_words));
+  const std::vector<std::string_view> long_words = {
+      "river", "rivers", "parkk", "park", "acme", "acmee", "corp", "hardware", "hardwre", "zurich"};
+  for (int round = 0; round < 60; ++round)
+    same(random_text(random, 2 + random() % 400, long_words));
 }
 
 TEST(WordTally, CountNearCountsEachKeyOnceWithTheFirstTest) {
@@ -129,14 +138,16 @@ TEST(WordTally, CountNearCountsEachKeyOnceWithTheFirstTest) {
   EXPECT_EQ(tally.count_near("riv", starts_alike), 1U);
   EXPECT_EQ(tally.count_near("zzz", starts_alike), 0U);
   // The count of a key is kept: a later test is not run for it.
-  EXPECT_EQ(tally.count_near("parkk", [](std::string_view, std::string_view) { return false; }), 3U);
+  EXPECT_EQ(tally.count_near("parkk", [](std::string_view, std::string_view) { return false; }),
+            3U);
 }
 
 TEST(QueryWords, UpperCaseTokensAreTheKeysHasUpperCaseTokenFinds) {
   const std::vector<std::string_view> keys = {"qre", "q r e", "mit", "park", "abcdefghi", "b12"};
   std::mt19937 random(52);
   std::vector<std::string> texts = {"buy QRE now", "Q.R.E.", "qre", "ABCDEFGHI", "B12 MIT"};
-  for (int round = 0; round < 30; ++round) texts.push_back(random_text(random, 1 + random() % 30, VOCABULARY));
+  for (int round = 0; round < 30; ++round)
+    texts.push_back(random_text(random, 1 + random() % 30, VOCABULARY));
   for (const std::string& text : texts) {
     const std::vector<std::string> found = upper_case_tokens(text);
     for (std::string_view key : keys)

@@ -10,8 +10,7 @@ WordTally::WordTally(std::span<const std::string_view> words) : size_(words.size
   std::vector<std::string_view> sorted(words.begin(), words.end());
   std::ranges::sort(sorted);
   for (std::string_view word : sorted) {
-    if (counts_.empty() || counts_.back().first != word)
-      counts_.emplace_back(word, 0);
+    if (counts_.empty() || counts_.back().first != word) counts_.emplace_back(word, 0);
     ++counts_.back().second;
   }
   for (const auto& [word, n] : counts_) {
@@ -22,7 +21,8 @@ WordTally::WordTally(std::span<const std::string_view> words) : size_(words.size
 }
 
 std::size_t WordTally::count(std::string_view word) const {
-  const auto at = std::ranges::lower_bound(counts_, word, {}, &std::pair<std::string_view, std::size_t>::first);
+  const auto at =
+      std::ranges::lower_bound(counts_, word, {}, &std::pair<std::string_view, std::size_t>::first);
   return at != counts_.end() && at->first == word ? at->second : 0;
 }
 

@@ -39,9 +39,8 @@ bool has_person_name_field_name(const FieldProfile& field) {
         return in_set(w, PERSON_ROLE_WORD_SET) || in_set(w, PERSON_NAME_PART_WORD_SET);
       }))
     return true;
-  const bool bare = !field_words.any([](std::string_view w) {
-    return !BARE_NAME_FIELD_WORD_SET.contains(w);
-  });
+  const bool bare =
+      !field_words.any([](std::string_view w) { return !BARE_NAME_FIELD_WORD_SET.contains(w); });
   return bare && IdentifierWords(field.table).any([](std::string_view w) {
     return in_set(w, PERSON_ROLE_WORD_SET);
   });
@@ -61,8 +60,8 @@ bool is_person_name_field(const FieldProfile& field, std::span<const ValueCount>
     if (!is_ordinary_word(space == std::string::npos ? last : last.substr(space + 1)))
       ++surname_like;
   }
-  return names > 0 && static_cast<double>(surname_like) >=
-                          SURNAME_LIKE_SHARE * static_cast<double>(names);
+  return names > 0 &&
+         static_cast<double>(surname_like) >= SURNAME_LIKE_SHARE * static_cast<double>(names);
 }
 
 }  // namespace korrimel::catalog

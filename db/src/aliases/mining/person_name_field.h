@@ -20,37 +20,37 @@ namespace korrimel::catalog {
 
 // Words of a field's or table's name, in the singular, for people in a role towards its rows.
 inline constexpr std::array<std::string_view, 119> PERSON_ROLE_WORDS = {
-    "actor",       "actress",     "adviser",     "advisor",      "agent",       "analyst",
-    "applicant",   "approver",    "artist",      "assignee",     "athlete",     "attendee",
-    "attorney",    "author",      "beneficiary", "borrower",     "broker",      "buyer",
-    "candidate",   "captain",     "cardholder",  "caregiver",    "ceo",         "chair",
-    "chairman",    "chairperson", "chef",        "citizen",      "claimant",    "client",
-    "coach",       "composer",    "consultant",  "contact",      "counselor",   "customer",
-    "dentist",     "director",    "doctor",      "donor",        "driver",      "editor",
-    "employee",    "engineer",    "founder",     "guardian",     "guest",       "host",
-    "human",       "illustrator", "individual",  "inspector",    "instructor",  "intern",
-    "inventor",    "investigator", "journalist", "judge",        "landlord",    "lawyer",
-    "lecturer",    "manager",     "mayor",       "member",       "mentor",      "musician",
-    "narrator",    "nominee",     "novelist",    "nurse",        "officer",     "owner",       "painter",
-    "parent",      "participant", "passenger",   "patient",      "patron",      "people",
-    "person",      "personnel",   "physician",   "pilot",        "player",      "poet",
-    "president",   "principal",   "professor",   "recipient",    "reporter",    "representative",
-    "requester",   "researcher",  "resident",    "reviewer",     "rider",       "salesperson",
-    "scientist",   "seller",      "senator",     "singer",       "speaker",     "spouse",
-    "staff",       "student",     "supervisor",  "surgeon",      "teacher",     "tenant",
-    "therapist",   "trainee",     "traveler",    "tutor",        "user",        "volunteer",
-    "voter",       "worker",      "writer",      "witness",
+    "actor",          "actress",      "adviser",     "advisor",    "agent",      "analyst",
+    "applicant",      "approver",     "artist",      "assignee",   "athlete",    "attendee",
+    "attorney",       "author",       "beneficiary", "borrower",   "broker",     "buyer",
+    "candidate",      "captain",      "cardholder",  "caregiver",  "ceo",        "chair",
+    "chairman",       "chairperson",  "chef",        "citizen",    "claimant",   "client",
+    "coach",          "composer",     "consultant",  "contact",    "counselor",  "customer",
+    "dentist",        "director",     "doctor",      "donor",      "driver",     "editor",
+    "employee",       "engineer",     "founder",     "guardian",   "guest",      "host",
+    "human",          "illustrator",  "individual",  "inspector",  "instructor", "intern",
+    "inventor",       "investigator", "journalist",  "judge",      "landlord",   "lawyer",
+    "lecturer",       "manager",      "mayor",       "member",     "mentor",     "musician",
+    "narrator",       "nominee",      "novelist",    "nurse",      "officer",    "owner",
+    "painter",        "parent",       "participant", "passenger",  "patient",    "patron",
+    "people",         "person",       "personnel",   "physician",  "pilot",      "player",
+    "poet",           "president",    "principal",   "professor",  "recipient",  "reporter",
+    "representative", "requester",    "researcher",  "resident",   "reviewer",   "rider",
+    "salesperson",    "scientist",    "seller",      "senator",    "singer",     "speaker",
+    "spouse",         "staff",        "student",     "supervisor", "surgeon",    "teacher",
+    "tenant",         "therapist",    "trainee",     "traveler",   "tutor",      "user",
+    "volunteer",      "voter",        "worker",      "writer",     "witness",
 };
 
 // Words of a field's name for a part of a personal name.
 inline constexpr std::array<std::string_view, 11> PERSON_NAME_PART_WORDS = {
-    "first",    "last",      "given",    "family",     "middle",    "surname",
-    "forename", "firstname", "lastname", "givenname",  "familyname",
+    "first",    "last",      "given",    "family",    "middle",     "surname",
+    "forename", "firstname", "lastname", "givenname", "familyname",
 };
 
 // Words that leave a field's name about a name and nothing else ('name', 'full_name').
-inline constexpr std::array<std::string_view, 4> BARE_NAME_FIELD_WORDS = {
-    "name", "full", "display", "preferred"};
+inline constexpr std::array<std::string_view, 4> BARE_NAME_FIELD_WORDS = {"name", "full", "display",
+                                                                          "preferred"};
 
 // The least share of the values read as personal names whose last part is no ordinary English
 // word, for the values alone to make a field one of people's names.
