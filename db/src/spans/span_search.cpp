@@ -19,6 +19,7 @@
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
+#include "spans/identifier_spans.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
 #include "spans/span_call.h"
@@ -174,6 +175,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     // Every span's resolutions would fail alike; the first span's would fail first.
     if (std::optional<CatalogError> error = call.resolve_error())
       return std::unexpected(std::move(*error));
+    append(found, identifier_span_hits(catalog, tokens, options.max_span_tokens, options.resolve));
     // A function word or a quantity alone names no value; the words of a convincing match are
     // not searched again, so shorter spans inside it cannot crowd it out, while the other words
     // still are.
