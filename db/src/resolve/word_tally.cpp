@@ -29,7 +29,7 @@ std::size_t WordTally::count(std::string_view word) const {
 std::size_t WordTally::count_near(std::string_view key,
                                   bool (*near)(std::string_view word, std::string_view key)) const {
   {
-    const std::lock_guard lock(near_lock_);
+    core::MutexLock lock(near_lock_);
     if (const auto at = near_counts_.find(std::string(key)); at != near_counts_.end())
       return at->second;
   }
@@ -37,7 +37,7 @@ std::size_t WordTally::count_near(std::string_view key,
   std::size_t n = 0;
   for (const auto& [word, count] : counts_)
     if (near(word, key)) n += count;
-  const std::lock_guard lock(near_lock_);
+  core::MutexLock lock(near_lock_);
   near_counts_.emplace(key, n);
   return n;
 }

@@ -3,18 +3,20 @@
 // span of a search; what a candidate's words can share with the whole text is bounded from the
 // tally without reading the text again.
 //
-// Holds views of the words it was built from, which must outlive it. Any thread may call it; the
-// counts of count_near are kept behind a lock.
+// Holds views of the words it was built from, which must outlive it. Lives within one call: any
+// thread of the call may use it; the counts of count_near are kept behind a lock.
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "korrimel/core/parallel/mutex.h"
+#include "korrimel/core/parallel/thread_annotations.h"
 
 namespace korrimel::catalog {
 
@@ -41,8 +43,9 @@ class WordTally {
   std::size_t size_ = 0;
   std::vector<std::pair<std::string_view, std::size_t>> counts_;  // sorted by word
   std::vector<std::size_t> by_length_;
-  mutable std::mutex near_lock_;
-  mutable std::unordered_map<std::string, std::size_t> near_counts_;  // by key
+  mutable core::Mutex near_lock_;
+  mutable std::unordered_map<std::string, std::size_t> near_counts_  // by key
+      KORRIMEL_GUARDED_BY(near_lock_);
 };
 
 }  // namespace korrimel::catalog

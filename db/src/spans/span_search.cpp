@@ -17,6 +17,7 @@
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
+#include "spans/identifier_spans.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/span_call.h"
 #include "spans/span_evidence.h"
@@ -179,6 +180,7 @@ class AnywhereSearch {
       // Every span's resolutions would fail alike; the first span's would fail first.
       if (std::optional<CatalogError> error = call.resolve_error())
         return std::unexpected(std::move(*error));
+      find_identifiers();
       search_spans(call);
       if (stop_.stop_requested()) return std::unexpected(CatalogError::stopped());
     }
@@ -219,6 +221,13 @@ class AnywhereSearch {
       for (std::size_t i = 0; i < words.size(); ++i)
         silent_words[i] = silent_words[i] && words_.silent()[place + i];
     drop_touching_hits(hits, words, silent_words, schema_);
+  }
+
+  // Stage: the values of identifier columns that a run of words writes whole, by exact lookup
+  // (identifier_spans.h); they go through the later stages as any hit named as itself.
+  void find_identifiers() {
+    append(found_,
+           identifier_span_hits(catalog_, tokens(), options_.max_span_tokens, options_.resolve));
   }
 
   // Stage: spans -> hits. The trimmed groups, then the plain groups, longest first. A function
