@@ -270,6 +270,7 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
       // nor competes with the first hit.
       EXPECT_FALSE(ambiguity.within_margin[static_cast<std::size_t>(x - found.data())]) << c.text;
       EXPECT_LE(x->scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE) << c.text << ": " << value;
+      EXPECT_GE(x->scored.confidence, RETURNED_CONFIDENCE_FLOOR) << c.text << ": " << value;
       EXPECT_GT(static_cast<std::size_t>(x - found.data()), last_exact) << c.text << ": " << value;
     }
     for (std::string_view value : c.absent)
