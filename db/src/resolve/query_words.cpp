@@ -63,7 +63,8 @@ double best_similarity_bound(const WordTally& tally, std::span<const std::string
     const std::size_t length = core::scalar_count(word);
     bound += static_cast<double>(n);
     if (length >= 3) lengths.push_back(length);
-    if (length >= 3 && length < WordTally::LONG_WORD) unequal[length] -= n;
+    // A word the text holds has its length counted; one it lacks has nothing to take off.
+    if (n > 0 && length >= 3 && length < WordTally::LONG_WORD) unequal[length] -= n;
   }
   if (unequal.size() > WordTally::LONG_WORD)
     bound += static_cast<double>(unequal[WordTally::LONG_WORD]);
