@@ -119,10 +119,12 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
 }
 
 TEST(SpanEvidence, WeakHitsAreNotReturned) {
-  // A guess on an ordinary word that only looks like a word of its value, and a hit less sure
-  // than one in two, are right too seldom; a guess on a word of the value is returned.
+  // A guess on an ordinary word that only looks like a word of its value, one piece of a compound
+  // value, and a hit less sure than one in two, are right too seldom; a guess on a word of the
+  // value is returned.
   for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES)
-    EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::LookAlikeGuess);
+    EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::LookAlikeGuess &&
+                                 rule.evidence != SpanEvidence::CompoundPart);
   std::vector<CatalogCandidate> guesses{hit("Southwest Airlines", "southwest"),
                                         hit("Datia", "data"),
                                         hit("Showgirls", "show"),
@@ -140,6 +142,17 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
   hits[3].scored.confidence = 0.1;
   drop_unreturned(hits);
   EXPECT_EQ(values(hits), (std::vector<std::string>{"Chile", "Chilean Peso"}));
+
+  // A piece of a compound value goes, however sure; the whole value, the value the piece is, and
+  // the piece given by the caller as an alias stay.
+  namespace kind = alias_kind;
+  std::vector<CatalogCandidate> pieces{
+      hit("library/nginx", "nginx", "nginx", {kind::DELIMITER}),
+      hit("Smith v. Jones", "jones", "Jones", {kind::DELIMITER}), hit("nginx", "nginx"),
+      hit("library/nginx", "library nginx"),
+      hit("library/redis", "redis", "redis", {kind::DELIMITER, kind::CALLER_ENTRY})};
+  drop_unreturned(pieces);
+  EXPECT_EQ(values(pieces), (std::vector<std::string>{"nginx", "library/nginx", "library/redis"}));
 }
 
 }  // namespace

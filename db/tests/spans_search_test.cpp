@@ -327,7 +327,6 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   rank_catalog_candidates(
       found, {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
   order_over_same_words(found, text);
-  drop_unreturned(guesses);
   drop_unreturned_guesses(guesses);
   append_guesses(found, std::move(guesses), search.resolve.top_n);
   if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);

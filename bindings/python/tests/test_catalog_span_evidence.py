@@ -1,6 +1,7 @@
 """How resolve_anywhere weighs the way a value is named: as itself or through an alias the caller
-gave, before a value named only through an alias a generator derived; a piece of a compound value,
-an ordinary word cut off a longer value and a generated synonym never as confident hits; a value
+gave, before a value named only through an alias a generator derived; a piece of a compound value
+not returned; an ordinary word cut off a longer value and a generated synonym never as confident
+hits; a value
 written exactly as stored, case included, first over the same words; an initial never read as an
 article."""
 import sqlite3
@@ -11,7 +12,7 @@ from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
-def incidents(tmp_path_factory):
+def incidents_db(tmp_path_factory):
     """Container images and software, farms, incidents with cause codes and a status, customers."""
     path = tmp_path_factory.mktemp("evidence") / "incidents.db"
     db = sqlite3.connect(path)
@@ -38,24 +39,37 @@ def incidents(tmp_path_factory):
     db.executemany("INSERT INTO customers (full_name) VALUES (?)", [(x,) for x in people])
     db.commit()
     db.close()
-    return index_sqlite(path)
+    return path
+
+
+@pytest.fixture(scope="module")
+def incidents(incidents_db):
+    return index_sqlite(incidents_db)
 
 
 def hits(catalog, text, **kwargs):
     return [(h["value"], h["confidence"]) for h in catalog.resolve_anywhere(text, **kwargs)]
 
 
-@pytest.mark.parametrize(("text", "first", "derived"), [
-    # A piece of a compound value after the value named as itself, and no more than partial.
+@pytest.mark.parametrize(("text", "first", "compound"), [
+    # A piece of a compound value names it too seldom to be returned; the value as itself is.
     ("latest release of nginx", "nginx", "library/nginx"),
     ("pulls of redis", "redis", "library/redis"),
+    ("ubuntu images", "ubuntu", "library/ubuntu"),
 ])
-def test_a_value_as_itself_ranks_above_a_piece_of_a_compound_value(incidents, text, first, derived):
-    found = hits(incidents, text)
-    values = [v for v, _ in found]
+def test_a_piece_of_a_compound_value_is_not_returned(incidents, text, first, compound):
+    values = [v for v, _ in hits(incidents, text)]
     assert values[0] == first
-    assert derived in values and values.index(derived) > 0
-    assert dict(found)[derived] <= 0.75
+    assert compound not in values
+    # Written whole, the compound value is found; resolve of the piece alone still returns it.
+    assert hits(incidents, f"pulls of {compound}")[0] == (compound, 1.0)
+    assert compound in [h["value"] for h in incidents.resolve(first, top_n=10)]
+
+
+def test_a_piece_the_caller_gives_as_an_alias_is_returned(incidents_db):
+    catalog = index_sqlite(incidents_db, aliases=[
+        {"table": "images", "column": "image_name", "canonical": "bitnami/postgresql", "aliases": "postgresql"}])
+    assert ("bitnami/postgresql", 1.0) in hits(catalog, "pulls of postgresql")
 
 
 @pytest.mark.parametrize(("text", "value"), [

@@ -119,13 +119,15 @@ SpanEvidence guess_evidence(const CatalogCandidate& guess) {
 
 void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses) {
   std::erase_if(guesses, [](const CatalogCandidate& guess) {
-    return !span_evidence_rule(guess_evidence(guess)).returned;
+    return guess.scored.confidence < RETURNED_CONFIDENCE_FLOOR ||
+           !span_evidence_rule(guess_evidence(guess)).returned;
   });
 }
 
 void drop_unreturned(std::vector<CatalogCandidate>& hits) {
   std::erase_if(hits, [](const CatalogCandidate& hit) {
-    return hit.scored.confidence < RETURNED_CONFIDENCE_FLOOR;
+    return hit.scored.confidence < RETURNED_CONFIDENCE_FLOOR ||
+           !span_evidence_rule(span_evidence(hit)).returned;
   });
 }
 

@@ -55,7 +55,8 @@ inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
     {SpanEvidence::GeneratedSynonym, 1, 2, 0.75},
-    {SpanEvidence::CompoundPart, 1, 2, 0.75},
+    // Right about one time in sixty: the piece is as often a value of its own, or no value.
+    {SpanEvidence::CompoundPart, 1, 2, 0.75, false},
     {SpanEvidence::OrdinaryWordAlias, 1, 2, 0.75},
     {SpanEvidence::Plural, 0, 1, 1.0},
     {SpanEvidence::WordForWord, 0, 1, 1.0},
@@ -88,10 +89,10 @@ bool leads_by_evidence(const CatalogCandidate& hit);
 // The kind of guess a hit on ordinary words is.
 SpanEvidence guess_evidence(const CatalogCandidate& guess);
 
-// Removes the hits less sure than the floor.
+// Removes the hits less sure than the floor and those whose evidence is not returned.
 void drop_unreturned(std::vector<CatalogCandidate>& hits);
 
-// Removes the guesses of a kind that is not returned.
+// The same for guesses, whose evidence is their kind of guess.
 void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses);
 
 // Lowers each hit's confidence to the cap of its evidence.

@@ -292,7 +292,6 @@ class AnywhereSearch {
         found_,
         {.top_n = options_.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
     order_over_same_words(found_, words_.text());
-    drop_unreturned(guesses_);
     drop_unreturned_guesses(guesses_);
     append_guesses(found_, std::move(guesses_), options_.resolve.top_n);
     if (found_.size() > top_n_) found_.resize(top_n_);
