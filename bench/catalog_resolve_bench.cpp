@@ -23,6 +23,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/call_text.h"
+#include "runtime/runtime_catalog.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve_evidence_fixture.h"
 
@@ -136,7 +138,7 @@ TEST_F(LookAlikeNames, TargetFiltersPickTheExactNameElseEveryLookAlike) {
 }
 
 TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
-  const CatalogNames& names = catalog_.resolve_index().names();
+  const CatalogNames& names = catalog_.names();
   for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"})
     EXPECT_EQ(names.find_table(table)->name, table);
   EXPECT_EQ(names.find_table("FOO_BAR")->name, "Foo Bar");  // first by key
@@ -168,8 +170,8 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
 }
 
 TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
-  auto context = parse_context_values(catalog_.resolve_index().names(), "FOO-BAR", std::nullopt,
-                                      std::nullopt, {{.table = "foo_bar", .field = "Name"}});
+  auto context = parse_context_values(catalog_.names(), "FOO-BAR", std::nullopt, std::nullopt,
+                                      {{.table = "foo_bar", .field = "Name"}});
   ASSERT_TRUE(context) << context.error().message();
   std::vector<std::string> preferred, table_matched, field_matched;
   for (const FieldKeys& keys : catalog_.resolve_index().field_keys()) {
@@ -189,8 +191,7 @@ TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
 
   // Joins too start and end at the table of the exact name: plain refers to foo_bar alone.
   for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"}) {
-    auto preferring = parse_context_values(catalog_.resolve_index().names(), table, std::nullopt,
-                                           std::nullopt, {});
+    auto preferring = parse_context_values(catalog_.names(), table, std::nullopt, std::nullopt, {});
     ASSERT_TRUE(preferring) << preferring.error().message();
     const FieldKeys& plain_label = catalog_.resolve_index().field_keys().back();
     EXPECT_EQ(match_preferred_target(*preferring, catalog_.resolve_index().joins(), plain_label)

@@ -20,6 +20,8 @@
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/agreement.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"

@@ -16,6 +16,8 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve/agreement.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"

@@ -29,6 +29,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"

@@ -13,6 +13,7 @@
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/call_priors.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/evidenced_candidate.h"
 #include "resolve/ranking_weights.h"
 

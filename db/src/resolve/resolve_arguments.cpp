@@ -2,6 +2,7 @@
 
 #include "korrimel/core/config/settings.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_index.h"
 
 namespace korrimel::catalog {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_index.h"
 
 namespace korrimel::catalog {
 

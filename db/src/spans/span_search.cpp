@@ -14,6 +14,7 @@
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"

@@ -22,8 +22,8 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
-#include "korrimel/catalog/runtime/resolver_field.h"
-#include "korrimel/catalog/runtime/schema_recognizer.h"
+#include "runtime/resolver_field.h"
+#include "runtime/schema_recognizer.h"
 
 namespace korrimel::catalog {
 
