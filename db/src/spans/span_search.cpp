@@ -14,6 +14,7 @@
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
 #include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
 #include "spans/clitic_words.h"
@@ -206,7 +207,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     };
     // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
     // silent at every place of the span.
-    schema = schema_words(catalog.resolve_index());
+    schema = schema_words(CatalogAccess::resolve_index(catalog));
     const auto keep_named = [&](const std::string& span, Candidates& hits) {
       const std::vector<std::string_view> words = core::split_white_space(span);
       const std::vector<std::size_t> places = places_of(tokens, words);

@@ -6,7 +6,7 @@
 //
 // Its face is what a user of the library asks of a catalog: its storable form, its name lookups,
 // its figures and the path it was built from. The two parts are declared only here; their
-// definitions are the library's own (db/src), read by the resolve and span code.
+// definitions are the library's own (db/src), read by its resolve and span code.
 //
 // The index borrows the assembled catalog, so both sit on the heap and never move: a Catalog
 // moves by handing its parts over and is never copied. Nothing in it changes once made apart
@@ -71,11 +71,11 @@ class Catalog {
   // The memory estimate of the stored catalog, taken at assembly.
   std::uint64_t estimated_memory_bytes() const;
 
-  // The library's own parts, whose types only the library defines.
-  const RuntimeCatalog& runtime() const { return *runtime_; }
-  const CatalogResolveIndex& resolve_index() const { return *resolve_index_; }
-
  private:
+  // The library's own code reaches the two parts through it (resolve/catalog_access.h under
+  // db/src); no one else.
+  friend struct CatalogAccess;
+
   explicit Catalog(std::unique_ptr<const RuntimeCatalog> runtime);
 
   // Declared in this order so the index, which borrows the runtime part, goes first.
