@@ -150,5 +150,33 @@ TEST(ResolverAliasCandidatesTest, PersonNamesGainTheirFormsAndNicknames) {
   EXPECT_EQ(evidence_of(field, values), expected);
 }
 
+TEST(ResolverAliasCandidatesTest, NamesShapedLikePeopleGainNoPersonFormsOutsideAFieldOfPeople) {
+  // Farms and events written as two capitalised words pass the person value gate; their last
+  // words are ordinary words, not surnames, and neither field's name is about people.
+  const std::vector<ValueCount> farms = {
+      {"Nguyen Orchards", 1}, {"Miller Ranch", 1}, {"Patel Acres", 1}, {"Okafor Dairy", 1}};
+  FieldProfile farm = resolvable_field("name", SemanticType::EntityName);
+  farm.table = "farms";
+  EXPECT_EQ(evidence_of(farm, farms), std::vector<std::string>{});
+  const std::vector<ValueCount> events = {
+      {"Creek Flood", 1}, {"Ridge Fire", 1}, {"Harbor Storm", 1}};
+  FieldProfile event = resolvable_field("name", SemanticType::EntityName, {"person_value_like"});
+  event.table = "events";
+  EXPECT_EQ(evidence_of(event, events), std::vector<std::string>{});
+  // The same names of people, surnames that are English words, in a table of people.
+  const std::vector<ValueCount> people = {{"John Baker", 1}, {"Linda Young", 1}};
+  FieldProfile staff = resolvable_field("name", SemanticType::EntityName);
+  staff.table = "employees";
+  const std::vector<std::string> expected = {
+      "John Baker: Baker [generated_person_alias] 1",
+      "John Baker: J. Baker [generated_person_alias] 1",
+      "John Baker: jack baker [generated_person_nickname_alias] 1",
+      "John Baker: johnny baker [generated_person_nickname_alias] 1",
+      "Linda Young: L. Young [generated_person_alias] 1",
+      "Linda Young: Young [generated_person_alias] 1",
+  };
+  EXPECT_EQ(evidence_of(staff, people), expected);
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -1,6 +1,7 @@
 // Several threads resolving on one catalog: the prior tables of the year windows and the join
 // paths its index remembers are filled by whichever thread asks first, and every answer equals the
-// one a lone thread gets from a catalog of its own.
+// one a lone thread gets from a catalog of its own. Likewise the near-word counts that the spans
+// of one search keep in the tally of their shared context text.
 #include <gtest/gtest.h>
 
 #include <barrier>
@@ -13,6 +14,8 @@
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "resolve/call_text.h"
+#include "resolve/context_text.h"
+#include "resolve/word_tally.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {
@@ -112,6 +115,38 @@ TEST(ResolveThreads, ThreadsSharingAnIndexAnswerAsALoneThreadDoes) {
       });
   }
   for (const auto& result : got) EXPECT_EQ(result, expected);
+}
+
+TEST(ResolveThreads, ThreadsSharingAContextTextCountItsNearWordsAsALoneThreadDoes) {
+  std::string raw;
+  const std::vector<std::string_view> words = {"river", "rivers", "park", "parkk", "acme", "road"};
+  for (std::size_t i = 0; i < 600; ++i) raw += std::string(words[(i * 7) % words.size()]) + " ";
+  const auto alike = [](std::string_view word, std::string_view key) {
+    return word.substr(0, 3) == key.substr(0, 3);
+  };
+  const std::vector<std::string_view> keys = {"riverside", "parking", "acme", "roadway", "zzz"};
+  const ContextText lone(raw);
+  std::vector<std::size_t> expected;
+  for (std::string_view key : keys)
+    expected.push_back(lone.article_free_tally.count_near(key, alike));
+
+  const ContextText shared(raw);
+  constexpr std::size_t THREADS = 4;
+  std::vector<std::vector<std::size_t>> got(THREADS, std::vector<std::size_t>(keys.size()));
+  std::barrier start(THREADS);
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < THREADS; ++t)
+      threads.emplace_back([&, t] {
+        start.arrive_and_wait();
+        // Each thread asks in its own order, so first counts race with reads.
+        for (std::size_t n = 0; n < keys.size(); ++n) {
+          const std::size_t k = (n + t) % keys.size();
+          got[t][k] = shared.article_free_tally.count_near(keys[k], alike);
+        }
+      });
+  }
+  for (const auto& counts : got) EXPECT_EQ(counts, expected);
 }
 
 }  // namespace

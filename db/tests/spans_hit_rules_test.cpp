@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
@@ -13,6 +12,12 @@
 
 namespace korrimel::catalog {
 namespace {
+
+SpanSchemaWords schema_of(std::initializer_list<std::string_view> words) {
+  SpanSchemaWords schema;
+  for (const std::string_view word : words) schema.add(word);
+  return schema;
+}
 
 CatalogCandidate hit(std::string value, std::string matched, std::optional<std::string> alias = {},
                      double confidence = 1.0) {
@@ -56,8 +61,8 @@ TEST(SpanHitRules, ANameInThePluralTakesItOnItsLastWordAlone) {
 
 TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
   // Words of the catalog's tables and fields (airports.city, orders.payment_method ...).
-  const std::unordered_set<std::string> schema{"airports", "airport", "city",  "orders",
-                                               "order",    "payment", "method"};
+  const SpanSchemaWords schema =
+      schema_of({"airports", "airport", "city", "orders", "order", "payment", "method"});
   struct Case {
     std::string_view span;
     std::vector<bool> silent;  // per word: a function word that names no value here
@@ -114,7 +119,7 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
 }
 
 TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
-  const std::unordered_set<std::string> schema{"orders", "order", "schools", "school"};
+  const SpanSchemaWords schema = schema_of({"orders", "order", "schools", "school"});
   struct Case {
     std::string_view text;  // folded
     std::vector<std::size_t> silent;
@@ -178,7 +183,7 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
 }
 
 TEST(SpanHitRules, GuessesLoseWordsHitsNameAndNameNone) {
-  const std::unordered_set<std::string> schema{"orders", "order"};
+  const SpanSchemaWords schema = schema_of({"orders", "order"});
   const std::vector<std::string_view> tokens =
       core::split_white_space("orders from sierra consulting stuyvesent high");
   const std::vector<bool> silent{false, true, false, false, false, false};
@@ -250,13 +255,40 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       // Numbers only as written.
       {hit("Route 66", "route 67"), 0.75},
       {hit("INV-2023-2994", "2023"), 0.75},
+      // An initial is never an article: 'a smith' of 'Ann Smith' does not name 'smith' alone.
+      {hit("Ann Smith", "smith", "a smith"), 0.75},
+      {hit("Ann Smith", "a smith", "a smith"), 1.0},
+      {hit("The Bronx", "bronx"), 1.0},  // an article is
+      {hit("A Tribe Called Quest", "tribe called quest"), 1.0},
+      // A value holds its words in their order, each once.
+      {hit("Kelrapra Kelsun 2049", "2049 kelrapra kelsun"), 0.75},
+      {hit("Kelrapra Kelsun 2049", "kelrapra kelsun 2049"), 1.0},
+      {hit("North America", "america north"), 0.75},
+      {hit("North America", "north america america"), 0.75},
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> one{c.hit};
-    cap_partial_match_confidence(one);
+    cap_confidence_by_evidence(one);
     EXPECT_EQ(one[0].scored.confidence, c.confidence)
         << c.hit.value() << " @" << c.hit.matched_text;
   }
+}
+
+TEST(SpanHitRules, TheWordsAValueSharesWithItsSpanKeepTheirOrder) {
+  struct Case {
+    CatalogCandidate hit;
+    bool kept;
+  };
+  const Case cases[] = {
+      {hit("Kelrapra Kelsun 2049", "kelrapra kelsun 2049"), true},
+      {hit("Kelrapra Kelsun 2049", "2049 kelrapra kelsun"), false},
+      {hit("Fenden Verber 2049", "fenden verber 2049 kelrapra"), true},  // other words aside
+      {hit("Washington Dulles International Airport", "dulles airport"), true},
+      {hit("Washington Dulles International Airport", "airport dulles"), false},
+      {hit("Drais Moncalzon 3", "drais moncqlzon 3"), true},  // a typo meets no word
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(keeps_word_order(c.hit), c.kept) << c.hit.value() << " @" << c.hit.matched_text;
 }
 
 }  // namespace

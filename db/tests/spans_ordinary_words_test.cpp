@@ -246,10 +246,11 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
        {},
        {}},
       {"noise complaints in boston", {"Noise Complaint", "Boston"}, {}, {}},
-      // Small letters only: the other hits stay, as guesses.
-      {"show me the data for boston", {"Boston"}, {"Datia", "Showgirls"}, {}},
+      // Small letters only: the other hits are guesses; one that only looks like a word of its
+      // value is right too seldom to be returned.
+      {"show me the data for boston", {"Boston"}, {}, {"Datia", "Showgirls"}},
       {"total sales in boston", {"Sales", "Boston"}, {}, {"Salem"}},
-      // Opening the sentence, a capital says nothing either.
+      // Opening the sentence, a capital says nothing either; 'delta' is a word of the name.
       {"Delta flights to Boston", {"Boston"}, {"Delta Air Lines"}, {}},
   };
   for (const Case& c : cases) {
@@ -269,6 +270,7 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
       // nor competes with the first hit.
       EXPECT_FALSE(ambiguity.within_margin[static_cast<std::size_t>(x - found.data())]) << c.text;
       EXPECT_LE(x->scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE) << c.text << ": " << value;
+      EXPECT_GE(x->scored.confidence, RETURNED_CONFIDENCE_FLOOR) << c.text << ": " << value;
       EXPECT_GT(static_cast<std::size_t>(x - found.data()), last_exact) << c.text << ": " << value;
     }
     for (std::string_view value : c.absent)

@@ -208,8 +208,12 @@ std::vector<bool> literal_silent(std::string_view text,
 // stands on no word of a convincing match found before, and a lone function word is not tried;
 // what a span finds past the reach of its ordinary words goes, or waits as a guess.
 CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_view text,
-                                         const SpanSearchOptions& search,
+                                         const SpanSearchOptions& asked,
                                          const ResolveContext& context) {
+  // Searched ten wide, or wider when asked, and cut to top_n at the end.
+  SpanSearchOptions search = asked;
+  if (search.resolve.top_n > 0)
+    search.resolve.top_n = std::max<std::uint64_t>(10, asked.resolve.top_n);
   const std::string folded = core::fold(text);
   const std::vector<std::string_view> tokens = core::split_white_space(folded);
   Candidates found;
@@ -257,7 +261,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         const auto run = [&](CatalogResolveMode mode) {
           options.mode = mode;
           auto got = catalog_resolve(catalog, CallText(span, text), options, context);
-          if (got) cap_partial_match_confidence(*got);
+          if (got) cap_confidence_by_evidence(*got);
           return got;
         };
         const std::size_t words = group.word_count;
@@ -300,12 +304,12 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         }
         if (!placed) span_silent.assign(span_words.size(), false);
         drop_touching_hits(*got, span_words, span_silent,
-                           schema_words(CatalogAccess::resolve_index(catalog)));
+                           CatalogAccess::resolve_index(catalog).span_schema_words());
         ordinary.keep_within_reach(span, *got, guesses);
         append(*got);
       }
       if (!any) continue;
-      rank_catalog_candidates(found, {.top_n = search.resolve.top_n, .leads = names_word_for_word});
+      rank_catalog_candidates(found, {.top_n = search.resolve.top_n, .leads = leads_by_evidence});
       for (const CatalogCandidate& c : found) {
         if (!convinces(group.word_count, c)) continue;
         const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
@@ -321,12 +325,16 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   drop_hits_on_clitics(found, tokens, clitics);
   drop_hits_on_clitics(guesses, tokens, clitics);
   drop_hits_on_named_words(found, guesses, tokens, silent,
-                           schema_words(CatalogAccess::resolve_index(catalog)));
+                           CatalogAccess::resolve_index(catalog).span_schema_words());
   drop_unwritten_marks(found, text, tokens);
+  drop_unreturned(found);
   rank_catalog_candidates(
-      found,
-      {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = names_word_for_word});
+      found, {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
+  order_over_same_words(found, text);
+  drop_unreturned(guesses);
+  drop_unreturned_guesses(guesses);
   append_guesses(found, std::move(guesses), search.resolve.top_n);
+  if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);
   return found;
 }
 
@@ -452,13 +460,16 @@ TEST_F(SpanSearch, FindsACodeByItsNumberAndTheWordsAroundIt) {
   EXPECT_EQ(targets(found)[0], "sku_list.sku=SKU-12345 @12345");
   EXPECT_EQ(targets(found)[1], "products.sku=SKU-12345 @12345");
   EXPECT_FALSE(found.front().scored.explanation);
-  // Both words name the code word for word: that hit of each table ranks first, confident.
-  const Candidates named = search("12345 sku", options());
-  ASSERT_EQ(named.size(), 2u);
-  for (const CatalogCandidate& c : named) {
-    EXPECT_EQ(c.value(), "SKU-12345");
-    EXPECT_EQ(c.matched_text, "12345 sku");
-    EXPECT_EQ(c.scored.confidence, 1.0);
+  // Both words name the code word for word, in its order: that hit of each table ranks first,
+  // confident. In the other order they name it only in part.
+  for (const auto& [text, confidence] :
+       {std::pair<std::string_view, double>{"sku 12345", 1.0}, {"12345 sku", 0.75}}) {
+    const Candidates named = search(text, options());
+    ASSERT_EQ(named.size(), 2u) << text;
+    for (const CatalogCandidate& c : named) {
+      EXPECT_EQ(c.value(), "SKU-12345") << text;
+      EXPECT_EQ(c.scored.confidence, confidence) << text;
+    }
   }
   // Ordinary words around the number do not refute the code it names.
   const Candidates asked = search("invoice for sku 12345 please", options());
@@ -683,6 +694,24 @@ TEST_F(SpanSearch, FinalRankingCutsToTopN) {
     std::ranges::sort(keys);
     EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end());
   }
+}
+
+TEST_F(SpanSearch, TheFirstHitsNeverDependOnTopN) {
+  // Texts whose spans find more values than the smaller top_n keep: the hits of top_n k are the
+  // first k of a wider call's, not the best of a search cut sooner.
+  for (const std::string_view text :
+       {"acme gadget widget globex initech open", "acme corp widget pro on hold",
+        "sku 12345 for the blue team", "globex corporation gadget acme"})
+    for (const std::size_t span_tokens : {1, 2, 6}) {
+      const Candidates wide = search(text, options(10, span_tokens));
+      for (std::uint64_t top_n = 1; top_n < 10; ++top_n) {
+        const Candidates narrow = search(text, options(top_n, span_tokens));
+        const Candidates first(
+            wide.begin(),
+            wide.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(top_n, wide.size())));
+        EXPECT_EQ(targets(narrow), targets(first)) << text << " top_n " << top_n;
+      }
+    }
 }
 
 // The search skips exact resolutions that cannot find anything, keeps the prior contexts and

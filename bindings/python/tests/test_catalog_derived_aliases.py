@@ -1,13 +1,14 @@
 """Which other names a catalog derives for its values: a code column names only the entity its
 rows are about, and only when it identifies that entity's names one to one; a derived alias that
 is a word of the catalog's own tables and fields names no value; an integer column that refers to
-another table's integer key is an identifier, not a code."""
+another table's integer key is an identifier, not a code; a person's surname alone names the
+values of a field of people, not the last word of a farm or an event written like a name."""
 import random
 import sqlite3
 
 import pytest
 
-from korrimel import index_sqlite
+from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
@@ -127,3 +128,38 @@ def test_an_integer_reference_to_a_key_is_an_identifier(catalog):
     found = hits(catalog.resolve_anywhere("patients on metformin over 70"))
     assert found[0] == ("admissions", "medication", "Metformin")
     assert not [hit for hit in found if hit[1] == "physician_id"]
+
+
+FARMS = ["Nguyen Orchards", "Miller Ranch", "Patel Acres", "Okafor Dairy", "Lopez Farms", "Garcia Vineyards"]
+EVENTS = ["Creek Flood", "Ridge Fire", "Harbor Storm", "Valley Drought"]
+# Surnames that are English words; the table's name says they are people.
+EMPLOYEES = ["John Baker", "Linda Young", "Mary White", "Paul King"]
+
+
+def alias_kinds(catalog):
+    return {alias["source_field"] for field in catalog.to_dict(include_values=True)["tables"][0]["fields"]
+            for entry in field.get("value_aliases", []) for alias in entry["aliases"]}
+
+
+@pytest.mark.parametrize("table, values, text, value", [
+    ("farms", FARMS, "ranch and acres in Kern", "Miller Ranch"),
+    ("farms", FARMS, "dairy prices this spring", "Okafor Dairy"),
+    ("events", EVENTS, "drought losses in 2020", "Valley Drought"),
+    ("events", EVENTS, "STORM damage by county", "Harbor Storm"),
+])
+def test_names_shaped_like_people_are_not_named_by_their_last_word(table, values, text, value):
+    catalog = index_records([{"name": v} for v in values], table_name=table)
+    assert not alias_kinds(catalog) & {"generated_person_alias", "generated_person_nickname_alias"}
+    assert not [hit for hit in catalog.resolve_anywhere(text) if hit["value"] == value and hit["confidence"] >= 0.9]
+
+
+@pytest.mark.parametrize("text, value, confidence", [
+    # A surname that is an ordinary English word names the person no more than that word of the
+    # name would: first, but never a confident hit by itself.
+    ("orders of Baker", "John Baker", 0.75), ("tickets Young closed", "Linda Young", 0.75),
+    ("expenses of jack baker", "John Baker", 1.0)])
+def test_people_are_still_named_by_their_surname_and_nickname(text, value, confidence):
+    catalog = index_records([{"name": v} for v in EMPLOYEES], table_name="employees")
+    assert {"generated_person_alias", "generated_person_nickname_alias"} <= alias_kinds(catalog)
+    hits = catalog.resolve_anywhere(text)
+    assert hits and hits[0]["value"] == value and hits[0]["confidence"] == confidence

@@ -56,14 +56,19 @@ def test_a_word_in_small_letters_beside_names_finds_only_what_it_names(catalog, 
     assert not absent & set(found)
 
 
-def test_in_small_letters_only_the_other_hits_are_guesses_after_the_exact_ones(catalog):
+def test_in_small_letters_the_other_hits_are_guesses_and_look_alikes_are_not_returned(catalog):
+    # A text all in small letters says nothing of which word is a name: what its ordinary words
+    # may stand for is a guess, after the exact hits; a guess at a name the word only looks like
+    # ('data' for the town 'Datia', 'show' for 'Showgirls') is right too seldom to be returned.
     found = catalog.resolve_anywhere("show me the data for boston")
     assert found[0]["value"] == "Boston" and found[0]["confidence"] == 1.0
-    guesses = [c for c in found if c["value"] in {"Datia", "Showgirls"}]
-    assert guesses and all(c["confidence"] <= GUESS for c in guesses)
+    assert [(c["value"], c["confidence"]) for c in found[1:]] == [("Data Science", GUESS)]
     scores = [c["ranking_score"] for c in found]
     assert scores == sorted(scores, reverse=True)
     assert not catalog.resolve_anywhere_response("show me the data for boston")["ambiguous"]
+    # The caller who wants them asks for the word itself, or writes the name as a name.
+    assert "Datia" in {c["value"] for c in catalog.resolve("data")}
+    assert "Datia" in {c["value"] for c in catalog.resolve_anywhere("show me the Data for boston")}
 
 
 @pytest.mark.parametrize(("text", "value", "span"), [

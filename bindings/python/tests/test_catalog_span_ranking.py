@@ -103,12 +103,16 @@ def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess
     ("count albums by genre", "Country"),
     ("show me rock albums", "Showgirls"),
     ("live albums", "Liverpool"),
+    ("count", "Country"),  # a text of one word is taken as it stands
+    ("show", "Showgirls"),
     # The number is the code's own suffix, but only part of the code.
     ("invoice number 2994", "INV-2023-2994"),
 ])
 def test_a_hit_that_only_starts_like_its_span_is_not_confident(media, text, value):
-    [hit] = [c for c in media.resolve_anywhere(text) if c["value"] == value]
-    assert hit["confidence"] <= 0.75
+    found = [c for c in media.resolve_anywhere(text) if c["value"] == value]
+    # In a sentence the ordinary word's hit would only be a guess, which is not returned.
+    assert len(found) == (" " not in text or text.startswith("invoice"))
+    assert all(c["confidence"] <= 0.75 for c in found)
 
 
 def test_a_number_inside_a_code_is_not_its_suffix(media):
@@ -144,3 +148,19 @@ def test_a_number_written_as_a_quantity_names_no_code(coded, text, named, quanti
 @pytest.mark.parametrize(("text", "code"), [("admissions in ward 70", "70"), ("stocks in sector 10", "10")])
 def test_a_number_that_is_no_quantity_still_names_its_code(coded, text, code):
     assert code in [c["value"] for c in coded.resolve_anywhere(text)]
+
+
+@pytest.mark.parametrize("text", [
+    "2 story",
+    "leeds liverpool leeds",
+    "the blue liverpool live rated",
+    "13 pg invoice rocky leeds",
+    "pop sub",
+    "Toy Story 3 or Apollo 13 rated PG",
+])
+def test_the_first_hits_never_depend_on_top_n(media, text):
+    # A smaller top_n is the same list cut sooner, never the best of a search cut sooner.
+    wide = [(h["table"], h["field"], h["value"]) for h in media.resolve_anywhere(text, top_n=10)]
+    for top_n in range(1, 10):
+        narrow = [(h["table"], h["field"], h["value"]) for h in media.resolve_anywhere(text, top_n=top_n)]
+        assert narrow == wide[:top_n], top_n

@@ -63,9 +63,8 @@ CallText::CallText(std::string_view matched_text, const ContextText& whole,
   matched_has_digit = has_ascii_digit(matched_folded);
   // Without a number in the whole context no window can hold one.
   const std::vector<std::size_t> places =
-      whole.digit_groups.empty() && whole.qualifier_pairs.empty()
-          ? std::vector<std::size_t>{}
-          : places_of(whole.words, matched_words);
+      whole.digit_groups.empty() && whole.qualifier_pairs.empty() ? std::vector<std::size_t>{}
+                                                                  : whole.places(matched_words);
   const std::size_t n = whole.words.size();
   for (const std::size_t place : places) {
     const std::size_t first = place == 0 ? 0 : place - 1;

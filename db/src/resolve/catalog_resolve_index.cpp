@@ -13,6 +13,8 @@ CatalogResolveIndex::CatalogResolveIndex(const RuntimeCatalog& catalog)
     keys.table_look_alikes.assign(look_alikes.table.begin(), look_alikes.table.end());
     keys.field_look_alikes.assign(look_alikes.field.begin(), look_alikes.field.end());
     stored_priors_.emplace_back(field.prior_context ? &field.prior_context->priors : nullptr);
+    for (const std::string& word : keys.table_words) span_schema_words_.add(word);
+    for (const std::string& word : keys.field_words) span_schema_words_.add(word);
   }
 }
 

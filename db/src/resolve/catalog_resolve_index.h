@@ -1,7 +1,8 @@
 // CatalogResolveIndex: what catalog resolution derives once per Catalog (catalog.h), which owns
 // it, instead of once per call: the normalized names of every resolver field (in resolver order),
-// the normalized keys of every table and field of the catalog record, the graph of its foreign keys
-// with its remembered join paths, and the prior tables of every resolver field's stored priors.
+// the normalized keys of every table and field of the catalog record, the words of its schema, the
+// graph of its foreign keys with its remembered join paths, and the prior tables of every resolver
+// field's stored priors.
 //
 // Borrows the runtime catalog, which must outlive it and never changes. Read-only after
 // construction apart from the join-path memo and the prior tables, which take their own locks: any
@@ -15,6 +16,7 @@
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "resolve/field_keys.h"
 #include "resolve/join_paths.h"
+#include "resolve/span_schema_words.h"
 #include "resolve/stored_prior_tables.h"
 #include "runtime/runtime_catalog.h"
 
@@ -33,13 +35,16 @@ class CatalogResolveIndex {
   const CatalogJoinPaths& joins() const { return joins_; }
   // Of the resolver field at that position.
   const StoredPriorTables& stored_priors(std::size_t field) const { return stored_priors_[field]; }
+  // The words of the resolver fields' table and field names, for the span search.
+  const SpanSchemaWords& span_schema_words() const { return span_schema_words_; }
 
  private:
   const RuntimeCatalog& catalog_;
   std::vector<FieldKeys> field_keys_;
   CatalogNames names_;
   CatalogJoinPaths joins_;
-  std::deque<StoredPriorTables> stored_priors_;  // not movable: a deque grows in place
+  std::deque<StoredPriorTables> stored_priors_;
+  SpanSchemaWords span_schema_words_;  // not movable: a deque grows in place
 };
 
 }  // namespace korrimel::catalog

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "korrimel/core/normalize/qualifier.h"
+#include "resolve/word_tally.h"
 
 namespace korrimel::catalog {
 
@@ -28,11 +29,21 @@ class ContextText {
   std::string folded;
   std::vector<std::string_view> words;  // words of folded
   std::vector<std::string_view> article_free;
+  WordTally article_free_tally;  // counts article_free
   std::vector<std::string_view> digit_groups;
   std::vector<core::QualifierNumberPair> qualifier_pairs;
   bool has_code_parts = false;  // a letter-digit code such as 'b12' or 'box 5 kg'
   bool negated = false;         // a negation marker stands in the text
   bool mentions_code = false;   // a code word (sku, ticker ...) stands in it
+  // The folds of its words written in capitals (has_upper_case_token), sorted.
+  std::vector<std::string> upper_case_words;
+
+  // places_of(words, run), found from the places of the run's rarest word rather than by reading
+  // every word: a search asks it for each of its spans.
+  std::vector<std::size_t> places(std::span<const std::string_view> run) const;
+
+ private:
+  std::vector<std::size_t> by_word_;  // indexes of words, sorted by word, then by place
 };
 
 // The positions, ascending, at which `run` stands word for word in `words`; none for an empty run.

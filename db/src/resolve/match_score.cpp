@@ -37,7 +37,7 @@ double canonical_base(const core::ScoredCandidate& c, std::string_view value_fol
   double base = c.raw_score;
   if (value_folded == text.matched) base += W.canonical_exact;
   if (field.semantic_type == ST::EntityName && !text.matched_folded.empty() &&
-      has_upper_case_token(text.context, text.matched_folded) &&
+      std::ranges::binary_search(text.whole_context.upper_case_words, text.matched_folded) &&
       has_upper_case_token(c.name, text.matched_folded))
     base += W.upper_case_token;
   return base;
@@ -148,8 +148,10 @@ double score_query_against_value(const core::ScoredCandidate& candidate, const F
   const double length = W.length_per_word * static_cast<double>(std::min<std::size_t>(
                                                 text.matched_raw_word_count, W.length_word_cap));
   const double overlap = overlap_term(value_folded, text);
-  const double fuzzy = std::max(fuzzy_word_similarity(text.matched_article_free, candidate.name),
-                                fuzzy_word_similarity(text.context_article_free, candidate.name));
+  const double fuzzy =
+      std::max(fuzzy_word_similarity(text.matched_article_free, candidate.name),
+               fuzzy_word_similarity(text.context_article_free,
+                                     text.whole_context.article_free_tally, candidate.name));
   double score = base + length + overlap + fuzzy + name_field_term(field) +
                  alias_field_term(field, text) + category_split_term(field, text);
   score += boosts.preferred_target;

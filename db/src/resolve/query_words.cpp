@@ -8,6 +8,7 @@
 #include "resolve/agreement.h"
 #include "resolve/match_score_words.h"
 #include "resolve/ranking_weights.h"
+#include "resolve/word_tally.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -27,6 +28,57 @@ double word_similarity(std::string_view x, std::string_view y) {
   if (lx < 3 || ly < 3) return 0.0;
   const double distance = static_cast<double>(core::damerau_levenshtein_distance(x, y));
   return 1.0 - distance / static_cast<double>(std::max(lx, ly));
+}
+
+// A word of the text this near a value word may lift the average; every other word adds less
+// than NEAR_WORD to the sum. Lengths further apart than that leave less.
+constexpr double NEAR_WORD = 0.5;
+
+bool is_near_word(std::string_view word, std::string_view value_word) {
+  if (word == value_word) return true;
+  const std::size_t a = core::scalar_count(word);
+  const std::size_t b = core::scalar_count(value_word);
+  if (a < 3 || b < 3 ||
+      static_cast<double>(a > b ? a - b : b - a) >
+          (1.0 - NEAR_WORD) * static_cast<double>(std::max(a, b)))
+    return false;
+  return word_similarity(word, value_word) >= NEAR_WORD;
+}
+
+// The sum that fuzzy_word_similarity averages can reach the least average only if this bound
+// does: a word of the text equal to a value word counts 1; any other word at most what one edit
+// or the difference of lengths leaves of its similarity with the nearest value word by length;
+// a word under three characters, nothing. Words of WordTally::LONG_WORD characters or more count
+// 1 each.
+double best_similarity_bound(const WordTally& tally, std::span<const std::string_view> words) {
+  std::vector<std::string_view> distinct(words.begin(), words.end());
+  std::ranges::sort(distinct);
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  const std::span<const std::size_t> by_length = tally.by_length();
+  std::vector<std::size_t> unequal(by_length.begin(), by_length.end());
+  std::vector<std::size_t> lengths;
+  double bound = 0.0;
+  for (std::string_view word : distinct) {
+    const std::size_t n = tally.count(word);
+    const std::size_t length = core::scalar_count(word);
+    bound += static_cast<double>(n);
+    if (length >= 3) lengths.push_back(length);
+    // A word the text holds has its length counted; one it lacks has nothing to take off.
+    if (n > 0 && length >= 3 && length < WordTally::LONG_WORD) unequal[length] -= n;
+  }
+  if (unequal.size() > WordTally::LONG_WORD)
+    bound += static_cast<double>(unequal[WordTally::LONG_WORD]);
+  for (std::size_t length = 3; length < unequal.size() && length < WordTally::LONG_WORD; ++length) {
+    double best = 0.0;
+    for (const std::size_t other : lengths) {
+      const std::size_t edits =
+          std::max<std::size_t>(length > other ? length - other : other - length, 1);
+      best = std::max(
+          best, 1.0 - static_cast<double>(edits) / static_cast<double>(std::max(length, other)));
+    }
+    bound += best * static_cast<double>(unequal[length]);
+  }
+  return bound;
 }
 
 }  // namespace
@@ -117,29 +169,45 @@ bool mentions_name(std::string_view text, std::string_view name) {
   return any_long && all_found;
 }
 
+namespace {
+
+bool is_upper_case_token(std::string_view w) {
+  std::size_t letters = 0;
+  bool upper = false;
+  bool lower = false;
+  for (char c : w) {
+    if (!core::is_ascii_alpha(c)) continue;
+    ++letters;
+    upper = upper || (c >= 'A' && c <= 'Z');
+    lower = lower || (c >= 'a' && c <= 'z');
+  }
+  return letters >= 2 && letters <= 8 && upper && !lower;
+}
+
+}  // namespace
+
 bool has_upper_case_token(std::string_view text, std::string_view key) {
   bool found = false;
   core::for_each_white_space_word(text, [&](std::string_view w) {
-    if (found) return;
-    std::size_t letters = 0;
-    bool upper = false;
-    bool lower = false;
-    for (char c : w) {
-      if (!core::is_ascii_alpha(c)) continue;
-      ++letters;
-      upper = upper || (c >= 'A' && c <= 'Z');
-      lower = lower || (c >= 'a' && c <= 'z');
-    }
-    found = letters >= 2 && letters <= 8 && upper && !lower && core::fold(w) == key;
+    found = found || (is_upper_case_token(w) && core::fold(w) == key);
   });
   return found;
 }
 
-double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::string_view value) {
-  if (text_words.size() < 2) return 0.0;
-  const std::string value_folded = core::fold(value);
-  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
-  if (value_words.size() < 2) return 0.0;
+std::vector<std::string> upper_case_tokens(std::string_view text) {
+  std::vector<std::string> folded;
+  core::for_each_white_space_word(text, [&](std::string_view w) {
+    if (is_upper_case_token(w)) folded.push_back(core::fold(w));
+  });
+  std::ranges::sort(folded);
+  folded.erase(std::unique(folded.begin(), folded.end()), folded.end());
+  return folded;
+}
+
+namespace {
+
+double fuzzy_word_similarity(std::span<const std::string_view> text_words,
+                             std::span<const std::string_view> value_words) {
   double sum = 0.0;
   bool exact = false;
   bool near = false;
@@ -157,6 +225,39 @@ double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::
   return average < MATCH_SCORE_WEIGHTS.fuzzy_least_average
              ? 0.0
              : MATCH_SCORE_WEIGHTS.fuzzy_scale * average;
+}
+
+}  // namespace
+
+double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::string_view value) {
+  if (text_words.size() < 2) return 0.0;
+  const std::string value_folded = core::fold(value);
+  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  if (value_words.size() < 2) return 0.0;
+  return fuzzy_word_similarity(text_words, std::span<const std::string_view>(value_words));
+}
+
+double fuzzy_word_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
+                             std::string_view value) {
+  if (text_words.size() < 2) return 0.0;
+  const std::string value_folded = core::fold(value);
+  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  if (value_words.size() < 2) return 0.0;
+  // The margin covers the rounding of both sums; a bound below it leaves the average short.
+  const double least =
+      MATCH_SCORE_WEIGHTS.fuzzy_least_average * static_cast<double>(text_words.size());
+  if (best_similarity_bound(tally, value_words) < least * (1.0 - 1e-9)) return 0.0;
+  // Each word adds at most 1 when it is near some value word and less than NEAR_WORD otherwise.
+  std::vector<std::string_view> distinct = value_words;
+  std::ranges::sort(distinct);
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::size_t near = 0;
+  for (std::string_view word : distinct) near += tally.count_near(word, is_near_word);
+  const double n = static_cast<double>(text_words.size());
+  const double near_bound =
+      NEAR_WORD * n + (1.0 - NEAR_WORD) * std::min(static_cast<double>(near), n);
+  if (near_bound < least * (1.0 - 1e-9)) return 0.0;
+  return fuzzy_word_similarity(text_words, std::span<const std::string_view>(value_words));
 }
 
 double fuzzy_word_similarity(std::string_view text, std::string_view value) {

@@ -10,6 +10,8 @@
 
 namespace korrimel::catalog {
 
+class WordTally;
+
 // The words without the company stop words.
 std::vector<std::string_view> content_words(std::string_view text);
 
@@ -41,11 +43,18 @@ bool mentions_name(std::string_view text, std::string_view name);
 // Some word of the unfolded text is written in 2 to 8 upper-case ASCII letters (other characters
 // aside) and folds to the key.
 bool has_upper_case_token(std::string_view text, std::string_view key);
+// The folds of the words that has_upper_case_token looks for, sorted, without repeats: the text
+// has such a word folding to a key exactly when the key is among them.
+std::vector<std::string> upper_case_tokens(std::string_view text);
 
 // Word-by-word similarity of a text of two or more words to a value, in [0, 0.4]: 0.4 times the
 // average best similarity of the text's words when one is exact, one is near and the average is
 // at least 0.75; 0.0 otherwise. `text_words` are the article-free words of the folded text.
 double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::string_view value);
 double fuzzy_word_similarity(std::string_view text, std::string_view value);
+// The same, for a long text compared with many values: `tally` counts `text_words`, and a value
+// whose words cannot reach the least average is answered from it alone.
+double fuzzy_word_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
+                             std::string_view value);
 
 }  // namespace korrimel::catalog

@@ -80,6 +80,8 @@ RuntimeCatalog::RuntimeCatalog(IndexedCatalog catalog, SchemaRecognizer recogniz
   for (const FieldResolverRecord& record : indexed_catalog_.field_resolvers)
     if (auto field = build_resolver_field(record, indexed_catalog_.catalog, fields))
       resolver_fields_.push_back(std::move(*field));
+  identifier_values_ = IdentifierValues(indexed_catalog_.catalog);
+  estimated_memory_bytes_ += identifier_values_.estimated_memory_bytes();
 }
 
 CatalogResult<std::unique_ptr<RuntimeCatalog>> RuntimeCatalog::assemble(

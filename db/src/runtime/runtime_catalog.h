@@ -22,6 +22,7 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
+#include "runtime/identifier_values.h"
 #include "runtime/resolver_field.h"
 #include "runtime/schema_recognizer.h"
 
@@ -53,6 +54,8 @@ class RuntimeCatalog {
   // In stored order; the field order of every catalog resolution.
   const std::vector<ResolverField>& resolver_fields() const { return resolver_fields_; }
   const std::optional<std::string>& database_path() const { return database_path_; }
+  // The values of its identifier columns, looked up by their fold.
+  const IdentifierValues& identifier_values() const { return identifier_values_; }
 
   std::uint64_t table_count() const;
   std::uint64_t field_count() const;  // over all tables
@@ -60,7 +63,8 @@ class RuntimeCatalog {
   std::uint64_t indexed_value_count() const { return schema_recognizer_.indexed_value_count(); }
   // The sum of the stored resolvers' value counts, saturating.
   std::uint64_t persisted_value_count() const;
-  // catalog_estimated_memory of the stored catalog as it was assembled.
+  // catalog_estimated_memory of the stored catalog as it was assembled, and the bytes of the
+  // identifier values' lookup made from it.
   std::uint64_t estimated_memory_bytes() const { return estimated_memory_bytes_; }
 
  private:
@@ -70,6 +74,7 @@ class RuntimeCatalog {
   IndexedCatalog indexed_catalog_;
   SchemaRecognizer schema_recognizer_;
   std::vector<ResolverField> resolver_fields_;
+  IdentifierValues identifier_values_;  // views indexed_catalog_
   std::optional<std::string> database_path_;
   std::uint64_t estimated_memory_bytes_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
+#include "spans/written_words.h"
 
 namespace korrimel::catalog {
 
@@ -21,6 +22,9 @@ inline constexpr std::array<std::string_view, 7> CLITIC_ENDINGS = {"d", "ll", "m
 // that joins it to the word before with an apostrophe. A text whose tokens cannot be traced to
 // its written words has none.
 std::vector<bool> clitic_tokens(std::string_view text, std::span<const std::string_view> tokens);
+// The same, given the text's written words.
+std::vector<bool> clitic_tokens(std::span<const std::string_view> tokens,
+                                const WrittenWords& words);
 
 // Removes the hits whose matched text holds a clitic at every place it stands in the tokens, and
 // whose value does not hold that word.

@@ -13,7 +13,9 @@ bool convinces(std::size_t word_count, const CatalogCandidate& candidate) {
   if (core::count_white_space_words(candidate.matched_text, 2) < 2) return false;
   if (names_exactly(candidate) || names_in_the_plural(candidate)) return true;
   if (candidate.scored.features.exact >= 1.0) return true;
-  return word_count != 2 && candidate.scored.raw_score >= 12.0;
+  // A high score over words out of the value's order convinces of nothing: the words may belong
+  // to two values ('2049 kelrapra kelsun' between 'Fenden Verber 2049' and 'Kelrapra Kelsun').
+  return word_count != 2 && candidate.scored.raw_score >= 12.0 && keeps_word_order(candidate);
 }
 
 void cover_convincing_matches(std::size_t word_count, const std::vector<CatalogCandidate>& ranked,

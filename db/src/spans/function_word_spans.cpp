@@ -23,9 +23,14 @@ bool written_in_capitals(std::string_view word) {
 
 std::vector<bool> silent_function_words(std::string_view text,
                                         std::span<const std::string_view> tokens) {
+  return silent_function_words(text, tokens, written_words(text, tokens));
+}
+
+std::vector<bool> silent_function_words(std::string_view text,
+                                        std::span<const std::string_view> tokens,
+                                        const WrittenWords& words) {
   std::vector<bool> silent(tokens.size(), false);
   if (tokens.size() < 2) return silent;
-  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
   if (!words) {
     for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = is_function_word(tokens[i]);
     return silent;

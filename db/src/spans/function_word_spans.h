@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "spans/written_words.h"
+
 namespace korrimel::catalog {
 
 // One flag per token (the words of the folded text): the token is a function word that names no
@@ -15,5 +17,9 @@ namespace korrimel::catalog {
 // to its written word counts as written in lower case.
 std::vector<bool> silent_function_words(std::string_view text,
                                         std::span<const std::string_view> tokens);
+// The same, given the text's written words.
+std::vector<bool> silent_function_words(std::string_view text,
+                                        std::span<const std::string_view> tokens,
+                                        const WrittenWords& words);
 
 }  // namespace korrimel::catalog

@@ -35,9 +35,14 @@ bool capital_by_rule(std::string_view word) {
 
 std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens) {
+  return ordinary_word_reach(text, tokens, written_words(text, tokens));
+}
+
+std::vector<WordReach> ordinary_word_reach(std::string_view text,
+                                           std::span<const std::string_view> tokens,
+                                           const WrittenWords& words) {
   std::vector<WordReach> reach(tokens.size(), WordReach::Full);
   if (tokens.size() < 2) return reach;
-  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
   const std::vector<const WrittenWord*> written =
       words ? word_of_each_token(*words, tokens.size()) : std::vector<const WrittenWord*>{};
   const bool small_letters = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
@@ -62,13 +67,18 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
 }
 
 bool names_as_written(const CatalogCandidate& hit) {
-  return names_exactly(hit) || names_in_the_plural(hit);
+  // An alias worth no more than a word of the value is read as that word would be.
+  return (names_exactly(hit) || names_in_the_plural(hit)) && !named_by_weak_alias(hit);
 }
 
 OrdinaryWordSpans::OrdinaryWordSpans(std::string_view text,
                                      std::span<const std::string_view> tokens)
+    : OrdinaryWordSpans(tokens, ordinary_word_reach(text, tokens)) {}
+
+OrdinaryWordSpans::OrdinaryWordSpans(std::span<const std::string_view> tokens,
+                                     std::vector<WordReach> reach)
     : tokens_(tokens),
-      reach_(ordinary_word_reach(text, tokens)),
+      reach_(std::move(reach)),
       limits_any_(std::ranges::any_of(reach_, [](WordReach r) { return r != WordReach::Full; })) {}
 
 std::vector<WordReach> OrdinaryWordSpans::reach(std::span<const std::string_view> words) const {
@@ -121,7 +131,7 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
         kept.push_back(std::move(hit));
         break;
       case WordReach::Guess:
-        hit.scored.confidence = std::min(hit.scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE);
+        cap_confidence(hit, SpanEvidence::Guess);
         guesses.push_back(std::move(hit));
         break;
       case WordReach::Named:

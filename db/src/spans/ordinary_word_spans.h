@@ -19,11 +19,14 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
+#include "spans/span_evidence.h"
+#include "spans/written_words.h"
 
 namespace korrimel::catalog {
 
 // The confidence a guess on an ordinary word is given at most.
-inline constexpr double ORDINARY_WORD_GUESS_CONFIDENCE = 0.5;
+inline constexpr double ORDINARY_WORD_GUESS_CONFIDENCE =
+    span_evidence_rule(SpanEvidence::Guess).confidence_cap;
 
 enum class WordReach {
   Named,  // only the values the word names as written
@@ -35,6 +38,10 @@ enum class WordReach {
 // cannot be traced to its written word is read as a guess.
 std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens);
+// The same, given the text's written words.
+std::vector<WordReach> ordinary_word_reach(std::string_view text,
+                                           std::span<const std::string_view> tokens,
+                                           const WrittenWords& words);
 
 // The hit names its value exactly or in the plural (span_hit_rules.h).
 bool names_as_written(const CatalogCandidate& hit);
@@ -45,6 +52,8 @@ class OrdinaryWordSpans {
  public:
   // Borrows the tokens, which must outlive it.
   OrdinaryWordSpans(std::string_view text, std::span<const std::string_view> tokens);
+  // The same, given each token's reach.
+  OrdinaryWordSpans(std::span<const std::string_view> tokens, std::vector<WordReach> reach);
 
   // Keeps of the hits of a span what the reach of its words allows. A hit of a one-word span
   // rests on that word; a hit of a longer span that does not match it word for word rests on the

@@ -49,10 +49,13 @@ NumberForm number_form(std::string_view word) {
 
 std::vector<bool> quantity_numbers(std::string_view text,
                                    std::span<const std::string_view> tokens) {
+  return quantity_numbers(tokens, written_words(text, tokens));
+}
+
+std::vector<bool> quantity_numbers(std::span<const std::string_view> tokens,
+                                   const WrittenWords& words) {
   std::vector<bool> quantity(tokens.size(), false);
-  if (tokens.size() < 2) return quantity;
-  const std::optional<std::vector<WrittenWord>> words = written_words(text, tokens);
-  if (!words) return quantity;
+  if (tokens.size() < 2 || !words) return quantity;
   for (std::size_t i = 0; i < words->size(); ++i) {
     const WrittenWord& word = (*words)[i];
     const NumberForm form = number_form(word.text);

@@ -11,7 +11,7 @@
 #include "resolve/catalog_access.h"
 #include "resolve/ranking_weights.h"
 #include "spans/code_suffix.h"
-#include "spans/span_hit_rules.h"
+#include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
 
@@ -63,7 +63,7 @@ std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std:
   for (core::ScoredCandidate& scored : answer.candidates)
     if (!contradicts_text(span, field, scored))
       candidates.push_back(record(selected, span, std::move(scored)));
-  cap_partial_match_confidence(candidates);
+  cap_confidence_by_evidence(candidates);
   return candidates;
 }
 
@@ -95,7 +95,7 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
     candidates.push_back(record(selected, span, std::move(scored)));
   }
   // A number names only part of its code: however sure the suffix, the hit is not word for word.
-  cap_partial_match_confidence(candidates);
+  cap_confidence_by_evidence(candidates);
   return candidates;
 }
 

@@ -5,6 +5,7 @@
 
 #include "profile/generic_words.h"
 #include "resolve/context_evidence.h"
+#include "text/plural_readings.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -37,13 +38,7 @@ std::optional<std::string> trimmed_span(std::span<const std::string_view> tokens
 }  // namespace
 
 bool is_generic_edge_token(std::string_view token) {
-  if (is_generic_schema_noun(token)) return true;
-  if (token.ends_with('s') && is_generic_schema_noun(token.substr(0, token.size() - 1)))
-    return true;
-  if (token.ends_with("es") && is_generic_schema_noun(token.substr(0, token.size() - 2)))
-    return true;
-  return token.ends_with("ies") &&
-         is_generic_schema_noun(std::string(token.substr(0, token.size() - 3)) + "y");
+  return any_plural_reading(token, is_generic_schema_noun);
 }
 
 std::size_t longest_span(std::size_t token_count, std::uint64_t max_span_tokens) {

@@ -15,15 +15,6 @@
 namespace korrimel::catalog {
 namespace {
 
-// The word, then the word with a final "s", "es" or "ies" (read as "y") cut off.
-bool in_with_plural(std::string_view word, const std::unordered_set<std::string>& words) {
-  const auto has = [&](std::string_view w) { return words.contains(std::string(w)); };
-  if (has(word)) return true;
-  if (word.ends_with('s') && has(word.substr(0, word.size() - 1))) return true;
-  if (word.ends_with("es") && has(word.substr(0, word.size() - 2))) return true;
-  return word.ends_with("ies") && has(std::string(word.substr(0, word.size() - 3)) + "y");
-}
-
 // The same word, or the same word mistyped (within one edit in five); a number only as written.
 bool same_word_typos_aside(std::string_view a, std::string_view b) {
   if (a == b) return true;
@@ -33,12 +24,13 @@ bool same_word_typos_aside(std::string_view a, std::string_view b) {
   return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= 0.8;
 }
 
-bool all_alike_some(const std::vector<std::string_view>& words,
+// Word by word, in order, typos aside.
+bool alike_in_order(const std::vector<std::string_view>& words,
                     const std::vector<std::string_view>& others) {
-  return std::ranges::all_of(words, [&](std::string_view w) {
-    return std::ranges::any_of(others,
-                               [&](std::string_view o) { return same_word_typos_aside(w, o); });
-  });
+  return words.size() == others.size() &&
+         std::ranges::equal(words, others, [](std::string_view a, std::string_view b) {
+           return same_word_typos_aside(a, b);
+         });
 }
 
 // Removes the candidates flagged, keeping the order of the others.
@@ -67,6 +59,15 @@ std::string_view trailing_marks(std::string_view word) {
   return word.substr(start);
 }
 
+// The alias the hit was matched through opens with one letter that opens a longer first word of
+// the value: an initial ('a smith' of 'Ann Smith'), never an article.
+bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
+  if (!hit.scored.matched_alias || alias.size() < 3 || alias[1] != ' ') return false;
+  const std::string value = core::fold(hit.value());
+  const std::size_t first_end = value.find(' ');
+  return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
+}
+
 }  // namespace
 
 bool names_exactly(const CatalogCandidate& candidate) {
@@ -92,29 +93,13 @@ bool names_in_the_plural(const CatalogCandidate& candidate) {
   return last.ends_with("es") && named_by(last.substr(0, last.size() - 1));
 }
 
-std::unordered_set<std::string> schema_words(const CatalogResolveIndex& index) {
-  std::unordered_set<std::string> words;
-  const auto add = [&](const std::string& word) {
-    words.insert(word);
-    if (word.ends_with("ies")) words.insert(word.substr(0, word.size() - 3) + "y");
-    if (word.ends_with("es")) words.insert(word.substr(0, word.size() - 2));
-    if (word.ends_with('s')) words.insert(word.substr(0, word.size() - 1));
-  };
-  for (const FieldKeys& keys : index.field_keys()) {
-    std::ranges::for_each(keys.table_words, add);
-    std::ranges::for_each(keys.field_words, add);
-  }
-  words.erase("");
-  return words;
-}
-
-bool is_schema_word(std::string_view word, const std::unordered_set<std::string>& schema) {
-  return is_generic_edge_token(word) || in_with_plural(word, schema);
+bool is_schema_word(std::string_view word, const SpanSchemaWords& schema) {
+  return is_generic_edge_token(word) || schema.holds(word);
 }
 
 void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
-                        const std::unordered_set<std::string>& schema) {
+                        const SpanSchemaWords& schema) {
   const bool silent_edge = words.size() >= 2 && (silent.front() || silent.back());
   const bool all_schema = std::ranges::all_of(
       words, [&](std::string_view word) { return is_schema_word(word, schema); });
@@ -139,8 +124,7 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::vector<CatalogCandidate>& guesses,
                               std::span<const std::string_view> tokens,
-                              const std::vector<bool>& silent,
-                              const std::unordered_set<std::string>& schema) {
+                              const std::vector<bool>& silent, const SpanSchemaWords& schema) {
   // What the rules read of one hit; the views point into its matched text and `folded`.
   struct Read {
     std::string folded;  // the value, or the alias matched
@@ -227,7 +211,11 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
 
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
                           std::span<const std::string_view> tokens) {
-  const std::optional<std::vector<WrittenWord>> written = written_words(text, tokens);
+  drop_unwritten_marks(hits, tokens, written_words(text, tokens));
+}
+
+void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
+                          std::span<const std::string_view> tokens, const WrittenWords& written) {
   if (!written) return;
   const std::vector<const WrittenWord*> word_of = word_of_each_token(*written, tokens.size());
   // For each one-word matched text, the marks its written words end in.
@@ -261,19 +249,30 @@ bool matches_word_for_word(const CatalogCandidate& candidate) {
   const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
   const std::string named = core::fold(
       candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
+  const std::vector<std::string_view> words = opens_with_initial(named, candidate)
+                                                  ? core::split_white_space(named)
+                                                  : article_free_tokens(named);
+  return !matched.empty() && alike_in_order(matched, words);
+}
+
+bool keeps_word_order(const CatalogCandidate& candidate) {
+  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
+  const std::string named = core::fold(
+      candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
   const std::vector<std::string_view> words = article_free_tokens(named);
-  return !matched.empty() && !words.empty() && all_alike_some(matched, words) &&
-         all_alike_some(words, matched);
+  std::size_t next = 0;  // the value's words before it are taken
+  for (const std::string_view w : matched) {
+    const auto at = std::ranges::find(words, w);
+    if (at == words.end()) continue;
+    const auto place = static_cast<std::size_t>(at - words.begin());
+    if (place < next) return false;
+    next = place + 1;
+  }
+  return true;
 }
 
 bool names_word_for_word(const CatalogCandidate& candidate) {
   return names_exactly(candidate) || matches_word_for_word(candidate);
-}
-
-void cap_partial_match_confidence(std::vector<CatalogCandidate>& candidates) {
-  for (CatalogCandidate& c : candidates)
-    if (!names_word_for_word(c))
-      c.scored.confidence = std::min(c.scored.confidence, PARTIAL_SPAN_MATCH_CONFIDENCE);
 }
 
 }  // namespace korrimel::catalog

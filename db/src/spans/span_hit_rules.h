@@ -9,16 +9,19 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
 #include "resolve/catalog_resolve_index.h"
+#include "resolve/span_schema_words.h"
+#include "spans/span_evidence.h"
+#include "spans/written_words.h"
 
 namespace korrimel::catalog {
 
 // The confidence a span hit is given at most when it matches its span only in part.
-inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE = 0.75;
+inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE =
+    span_evidence_rule(SpanEvidence::Partial).confidence_cap;
 
 // The folded value, or the folded alias it was matched through, is the matched text.
 bool names_exactly(const CatalogCandidate& candidate);
@@ -27,12 +30,8 @@ bool names_exactly(const CatalogCandidate& candidate);
 // word made singular ('leases' for 'Lease', 'noise complaints' for 'Noise Complaint').
 bool names_in_the_plural(const CatalogCandidate& candidate);
 
-// The words of the catalog's schema: the words of every resolver field's table and field name,
-// each also without a plural ending.
-std::unordered_set<std::string> schema_words(const CatalogResolveIndex& index);
-
 // A schema word or a generic schema noun, either also with a plural ending cut.
-bool is_schema_word(std::string_view word, const std::unordered_set<std::string>& schema);
+bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
 
 // Removes the hits of one span (its words, and for each word whether it is a function word that
 // names no value there) that the span only touches, keeping every exact hit: all of them when the
@@ -40,7 +39,7 @@ bool is_schema_word(std::string_view word, const std::unordered_set<std::string>
 // alias is one of the span's silent words; a hit whose words meet the span only in schema words.
 void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
-                        const std::unordered_set<std::string>& schema);
+                        const SpanSchemaWords& schema);
 
 // Removes the hits whose words other hits name, given the text's words, for each whether it is
 // silent where it stands, and the schema words: a hit that names its words word for word but
@@ -53,8 +52,7 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::vector<CatalogCandidate>& guesses,
                               std::span<const std::string_view> tokens,
-                              const std::vector<bool>& silent,
-                              const std::unordered_set<std::string>& schema);
+                              const std::vector<bool>& silent, const SpanSchemaWords& schema);
 
 // Removes the hits of one written word that name it by a value whose closing marks, which
 // folding drops, the word does not write, where another hit's value writes them as the word
@@ -62,17 +60,22 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
 // written so, every hit stays.
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
                           std::span<const std::string_view> tokens);
+// The same, given the text's written words.
+void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
+                          std::span<const std::string_view> tokens, const WrittenWords& written);
 
-// Every word of the matched text is a word of the value (or of the alias it was matched through)
-// and every word of that text a word of the matched text, typos aside: a number only as written,
-// and a word that only starts another ('count', 'country') is not that word.
+// The words of the matched text are the words of the value (or of the alias it was matched
+// through), one for one and in their order, typos aside: a number only as written, and a word
+// that only starts another ('count', 'country') is not that word.
 bool matches_word_for_word(const CatalogCandidate& candidate);
+
+// The words of the matched text that are words of the value (or of the alias it was matched
+// through) stand in the value's order: '2049 kelrapra kelsun' does not keep the order of
+// 'Kelrapra Kelsun 2049'.
+bool keeps_word_order(const CatalogCandidate& candidate);
 
 // The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
 // over other words, and only such a hit keeps a confidence above the partial cap.
 bool names_word_for_word(const CatalogCandidate& candidate);
-
-// Caps the confidence of every hit that does not name its span word for word.
-void cap_partial_match_confidence(std::vector<CatalogCandidate>& candidates);
 
 }  // namespace korrimel::catalog

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
@@ -20,12 +19,13 @@
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
-#include "spans/function_word_spans.h"
+#include "spans/identifier_spans.h"
 #include "spans/ordinary_word_spans.h"
-#include "spans/quantity_numbers.h"
 #include "spans/span_call.h"
+#include "spans/span_evidence.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
+#include "spans/span_words.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -145,6 +145,176 @@ class GroupSearch {
   std::vector<Candidates> found_;
 };
 
+// How many hits the search keeps while it runs, whatever top_n the caller asks for, so that the
+// first hits of a call never depend on its top_n: a smaller top_n is the same list cut sooner.
+inline constexpr std::uint64_t SEARCH_WIDTH = 10;
+
+// The call's options with the width the search works at: the caller's top_n, when larger.
+SpanSearchOptions searched_options(const SpanSearchOptions& options) {
+  SpanSearchOptions searched = options;
+  if (searched.resolve.top_n > 0)
+    searched.resolve.top_n = std::max(searched.resolve.top_n, SEARCH_WIDTH);
+  return searched;
+}
+
+// One call, as named stages over one state: the word table of the text (made once), the spans
+// searched group by group into hits, the overlaps between hits reconciled, and the hits ranked by
+// their evidence (span_evidence.h) and cut to top_n once, at the end.
+class AnywhereSearch {
+ public:
+  AnywhereSearch(const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
+                 const ResolveContext& context, const PreparedFields& fields,
+                 SpanSearchFigures& figures, std::stop_token stop)
+      : catalog_(catalog),
+        top_n_(options.resolve.top_n),
+        options_(searched_options(options)),
+        context_(context),
+        fields_(fields),
+        figures_(figures),
+        stop_(std::move(stop)),
+        words_(text),
+        schema_(CatalogAccess::resolve_index(catalog).span_schema_words()) {}
+
+  CatalogResult<Candidates> run() {
+    // Some span is resolved exactly when there is a word and a span length.
+    if (!tokens().empty() && options_.max_span_tokens > 0) {
+      const SpanCall call(catalog_, words_.whole(), options_.resolve, context_, fields_);
+      // Every span's resolutions would fail alike; the first span's would fail first.
+      if (std::optional<CatalogError> error = call.resolve_error())
+        return std::unexpected(std::move(*error));
+      find_identifiers();
+      search_spans(call);
+      if (stop_.stop_requested()) return std::unexpected(CatalogError::stopped());
+    }
+    reconcile_overlaps();
+    rank();
+    return std::move(found_);
+  }
+
+ private:
+  std::span<const std::string_view> tokens() const { return words_.tokens(); }
+
+  // How far a span is searched: in every mode where it stands on no covered word; only for a
+  // value it names exactly where it stands over shorter convincing matches alone (the district
+  // 'New York City Department of Education' over the city 'New York').
+  enum class Reach { None, ExactOnly, Every };
+  Reach reach(const std::string& span, std::size_t word_count) const {
+    const std::vector<std::string_view> words = core::split_white_space(span);
+    Reach widest = Reach::None;
+    for (const std::size_t place : words_.whole().places(words)) {
+      if (word_count == 1 && words_.silent()[place]) continue;
+      const auto first = covered_.begin() + static_cast<std::ptrdiff_t>(place);
+      const auto last = first + static_cast<std::ptrdiff_t>(word_count);
+      if (std::all_of(first, last, [](std::size_t n) { return n == 0; })) return Reach::Every;
+      if (word_count >= 3 &&
+          std::all_of(first, last, [&](std::size_t n) { return n < word_count; }))
+        widest = Reach::ExactOnly;
+    }
+    return widest;
+  }
+
+  // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
+  // silent at every place of the span.
+  void keep_named(const std::string& span, Candidates& hits) const {
+    const std::vector<std::string_view> words = core::split_white_space(span);
+    const std::vector<std::size_t> places = words_.whole().places(words);
+    std::vector<bool> silent_words(words.size(), !places.empty());
+    for (const std::size_t place : places)
+      for (std::size_t i = 0; i < words.size(); ++i)
+        silent_words[i] = silent_words[i] && words_.silent()[place + i];
+    drop_touching_hits(hits, words, silent_words, schema_);
+  }
+
+  // Stage: the values of identifier columns that a run of words writes whole, by exact lookup
+  // (identifier_spans.h); they go through the later stages as any hit named as itself.
+  void find_identifiers() {
+    append(found_,
+           identifier_span_hits(catalog_, tokens(), options_.max_span_tokens, options_.resolve));
+  }
+
+  // Stage: spans -> hits. The trimmed groups, then the plain groups, longest first. A function
+  // word or a quantity alone names no value; the words of a convincing match are not searched
+  // again, so shorter spans inside it cannot crowd it out, while the other words still are.
+  void search_spans(const SpanCall& call) {
+    covered_.assign(tokens().size(), 0);
+    const OrdinaryWordSpans ordinary(tokens(), words_.reach());
+    const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens(), options_.max_span_tokens);
+    for (const SpanGroup& group : trimmed)
+      if (search_group(call, ordinary, group)) return;
+    for (std::size_t length = longest_span(tokens().size(), options_.max_span_tokens); length >= 1;
+         --length)
+      if (search_group(call, ordinary, plain_span_group(tokens(), length, trimmed))) return;
+  }
+
+  // Resolves the group's spans that are still searched, ranks what was found and tells whether
+  // the search ends here: every word is now covered, or a stop was requested. The stop is
+  // looked at before each span's every step, since one group of a long text holds as many
+  // spans as the text has words.
+  bool search_group(const SpanCall& call, const OrdinaryWordSpans& ordinary, SpanGroup group) {
+    std::vector<std::string> spans;
+    std::vector<bool> exact_only;
+    for (std::string& span : group.spans) {
+      if (stop_.stop_requested()) return true;
+      const Reach r = reach(span, group.word_count);
+      if (r == Reach::None) continue;
+      spans.push_back(std::move(span));
+      exact_only.push_back(r == Reach::ExactOnly);
+    }
+    group.spans = std::move(spans);
+    if (stop_.stop_requested()) return true;
+    if (group.spans.empty()) return false;
+    std::vector<Candidates> by_span =
+        GroupSearch(call, group, std::move(exact_only), figures_, stop_).run();
+    for (std::size_t s = 0; s < by_span.size(); ++s) {
+      if (stop_.stop_requested()) return true;
+      keep_named(group.spans[s], by_span[s]);
+      ordinary.keep_within_reach(group.spans[s], by_span[s], guesses_);
+      append(found_, std::move(by_span[s]));
+    }
+    rank_catalog_candidates(found_, {.top_n = options_.resolve.top_n, .leads = leads_by_evidence});
+    cover_convincing_matches(group.word_count, found_, tokens(), covered_);
+    return std::ranges::all_of(covered_, [](std::size_t n) { return n > 0; });
+  }
+
+  // Stage: overlaps reconciled. Hits on the ending after an apostrophe, hits whose words other
+  // hits name, and hits of a written word by a value whose closing marks it does not write go.
+  void reconcile_overlaps() {
+    drop_hits_on_clitics(found_, tokens(), words_.clitics());
+    drop_hits_on_clitics(guesses_, tokens(), words_.clitics());
+    drop_hits_on_named_words(found_, guesses_, tokens(), words_.silent(), schema_);
+    drop_unwritten_marks(found_, tokens(), words_.written());
+  }
+
+  // Stage: rank by evidence, then cut. A hit of the leading tier ranks above every hit of the
+  // next, whatever the penalties made of its score; a longer name they rank above it over its
+  // own words stays with it. Guesses on ordinary words come after all of them.
+  void rank() {
+    drop_unreturned(found_);
+    rank_catalog_candidates(
+        found_,
+        {.top_n = options_.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
+    order_over_same_words(found_, words_.text());
+    drop_unreturned(guesses_);
+    drop_unreturned_guesses(guesses_);
+    append_guesses(found_, std::move(guesses_), options_.resolve.top_n);
+    if (found_.size() > top_n_) found_.resize(top_n_);
+  }
+
+  const Catalog& catalog_;
+  std::uint64_t top_n_;              // the caller's
+  const SpanSearchOptions options_;  // top_n widened to the search's width
+  const ResolveContext& context_;
+  const PreparedFields& fields_;
+  SpanSearchFigures& figures_;
+  std::stop_token stop_;
+  const SpanWords words_;
+  const SpanSchemaWords& schema_;
+  // Per token, the word count of the longest convincing match over it; 0 where none is.
+  std::vector<std::size_t> covered_;
+  Candidates found_;
+  Candidates guesses_;  // on ordinary words, ranked after every other hit
+};
+
 }  // namespace
 
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
@@ -160,112 +330,9 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const ResolveContext& context, const PreparedFields& fields, SpanSearchFigures* figures,
     std::stop_token stop) {
   SpanSearchFigures ignored;
-  SpanSearchFigures& counted = figures ? *figures : ignored;
-  const std::uint64_t top_n = options.resolve.top_n;
-  // Folded and split once: the spans are cut from its words and it is the context of each.
-  const ContextText whole(text);
-  const std::vector<std::string_view>& tokens = whole.words;
-  Candidates found;
-  Candidates guesses;                      // on ordinary words, ranked after every other hit
-  std::vector<bool> silent;                // per token: names no value where it stands
-  std::unordered_set<std::string> schema;  // the words of the catalog's tables and fields
-  std::vector<bool> clitics;               // per token: the 's of "kumar's", the 't of "haven't"
-  // Some span is resolved exactly when there is a word and a span length.
-  if (!tokens.empty() && options.max_span_tokens > 0) {
-    const SpanCall call(catalog, whole, options.resolve, context, fields);
-    // Every span's resolutions would fail alike; the first span's would fail first.
-    if (std::optional<CatalogError> error = call.resolve_error())
-      return std::unexpected(std::move(*error));
-    // A function word or a quantity alone names no value; the words of a convincing match are
-    // not searched again, so shorter spans inside it cannot crowd it out, while the other words
-    // still are.
-    silent = silent_function_words(text, tokens);
-    const std::vector<bool> quantities = quantity_numbers(text, tokens);
-    clitics = clitic_tokens(text, tokens);
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-      silent[i] = silent[i] || quantities[i] || clitics[i];
-    const OrdinaryWordSpans ordinary(text, tokens);
-    // Per token, the word count of the longest convincing match over it; 0 where none is.
-    std::vector<std::size_t> covered(tokens.size(), 0);
-    // How far a span is searched: in every mode where it stands on no covered word; only for a
-    // value it names exactly where it stands over shorter convincing matches alone (the district
-    // 'New York City Department of Education' over the city 'New York').
-    enum class Reach { None, ExactOnly, Every };
-    const auto reach = [&](const std::string& span, std::size_t word_count) {
-      const std::vector<std::string_view> words = core::split_white_space(span);
-      Reach widest = Reach::None;
-      for (const std::size_t place : places_of(tokens, words)) {
-        if (word_count == 1 && silent[place]) continue;
-        const auto first = covered.begin() + static_cast<std::ptrdiff_t>(place);
-        const auto last = first + static_cast<std::ptrdiff_t>(word_count);
-        if (std::all_of(first, last, [](std::size_t n) { return n == 0; })) return Reach::Every;
-        if (word_count >= 3 &&
-            std::all_of(first, last, [&](std::size_t n) { return n < word_count; }))
-          widest = Reach::ExactOnly;
-      }
-      return widest;
-    };
-    // What a span only touches is not kept (span_hit_rules.h); a word is silent where it stands
-    // silent at every place of the span.
-    schema = schema_words(CatalogAccess::resolve_index(catalog));
-    const auto keep_named = [&](const std::string& span, Candidates& hits) {
-      const std::vector<std::string_view> words = core::split_white_space(span);
-      const std::vector<std::size_t> places = places_of(tokens, words);
-      std::vector<bool> silent_words(words.size(), !places.empty());
-      for (const std::size_t place : places)
-        for (std::size_t i = 0; i < words.size(); ++i)
-          silent_words[i] = silent_words[i] && silent[place + i];
-      drop_touching_hits(hits, words, silent_words, schema);
-    };
-    // Resolves the group's spans that are still searched, ranks what was found and tells whether
-    // the search ends here: every word is now covered, or a stop was requested. The stop is
-    // looked at before each span's every step, since one group of a long text holds as many
-    // spans as the text has words.
-    const auto search_group = [&](SpanGroup group) {
-      std::vector<std::string> spans;
-      std::vector<bool> exact_only;
-      for (std::string& span : group.spans) {
-        if (stop.stop_requested()) return true;
-        const Reach r = reach(span, group.word_count);
-        if (r == Reach::None) continue;
-        spans.push_back(std::move(span));
-        exact_only.push_back(r == Reach::ExactOnly);
-      }
-      group.spans = std::move(spans);
-      if (stop.stop_requested()) return true;
-      if (group.spans.empty()) return false;
-      std::vector<Candidates> by_span =
-          GroupSearch(call, group, std::move(exact_only), counted, stop).run();
-      for (std::size_t s = 0; s < by_span.size(); ++s) {
-        if (stop.stop_requested()) return true;
-        keep_named(group.spans[s], by_span[s]);
-        ordinary.keep_within_reach(group.spans[s], by_span[s], guesses);
-        append(found, std::move(by_span[s]));
-      }
-      rank_catalog_candidates(found, {.top_n = top_n, .leads = names_word_for_word});
-      cover_convincing_matches(group.word_count, found, tokens, covered);
-      return std::ranges::all_of(covered, [](std::size_t n) { return n > 0; });
-    };
-    const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, options.max_span_tokens);
-    bool ended = false;
-    for (const SpanGroup& group : trimmed)
-      if ((ended = search_group(group))) break;
-    for (std::size_t length = longest_span(tokens.size(), options.max_span_tokens);
-         !ended && length >= 1; --length)
-      ended = search_group(plain_span_group(tokens, length, trimmed));
-    if (stop.stop_requested()) return std::unexpected(CatalogError::stopped());
-  }
-  drop_hits_on_clitics(found, tokens, clitics);
-  drop_hits_on_clitics(guesses, tokens, clitics);
-  drop_hits_on_named_words(found, guesses, tokens, silent, schema);
-  drop_unwritten_marks(found, text, tokens);
-  // A hit that names its span word for word ranks above every guess at what other words may
-  // stand for, whatever the penalties made of its score; a longer name they rank above it over
-  // its own words stays with it. Guesses on ordinary words come after all of them.
-  rank_catalog_candidates(found,
-                          {.top_n = top_n, .apply_penalties = true, .leads = names_word_for_word});
-  append_guesses(found, std::move(guesses), top_n);
-  return found;
+  return AnywhereSearch(catalog, text, options, context, fields, figures ? *figures : ignored,
+                        std::move(stop))
+      .run();
 }
 
 }  // namespace korrimel::catalog

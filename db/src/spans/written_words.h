@@ -20,6 +20,9 @@ struct WrittenWord {
 
 // The written words of `text` in order, when folding them one by one gives `tokens` (the words of
 // the folded text); none when it does not, so no token can be traced to its written word.
+// The written words of a text, or none when its tokens cannot be traced to them.
+using WrittenWords = std::optional<std::vector<WrittenWord>>;
+
 std::optional<std::vector<WrittenWord>> written_words(std::string_view text,
                                                       std::span<const std::string_view> tokens);
 

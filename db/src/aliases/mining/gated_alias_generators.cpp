@@ -17,6 +17,7 @@
 #include "aliases/generators/qualifier_aliases.h"
 #include "aliases/generators/spelling_variants.h"
 #include "aliases/generators/status_synonyms.h"
+#include "aliases/mining/person_name_field.h"
 #include "aliases/mining/value_likeness_gates.h"
 #include "aliases/sampled_folds.h"
 #include "profile/field_roles.h"
@@ -74,8 +75,9 @@ void run_gated_alias_generators(const FieldProfile& field, std::span<const Value
   if (has_type(field, {EntityName})) {
     visit(alias_kind::INITIALISM, generate_initialism_aliases(folds));
   }
-  // One reading of the person gate serves both person kinds.
-  if (is_person_value_field(field, values)) {
+  // One reading of the person gates serves both person kinds: values shaped like personal
+  // names, in a field of people's names.
+  if (is_person_value_field(field, values) && is_person_name_field(field, values)) {
     visit(alias_kind::PERSON, generate_person_aliases(folds));
     visit(alias_kind::PERSON_NICKNAME, generate_person_nickname_aliases(folds));
   }

@@ -1,0 +1,65 @@
+// IdentifierValues: the values of a catalog's identifier columns, looked up by their fold. Such a
+// column (ticket and order numbers, ISBNs, card numbers) gets no resolver: an id is found only
+// when a text writes it whole, as it folds, never by a near spelling, so an exact table is all it
+// needs.
+//
+// Built at assembly from what the catalog profile already holds of each column, its sampled
+// values: a column with more distinct values than its sample limit is only partly looked up. Left
+// out are the columns declared as integers (row numbers and references to them, never found as
+// values) and the values that fold to fewer than IDENTIFIER_LEAST_CHARACTERS characters besides
+// spaces, which a text writes as quantities.
+//
+// Views the profile it was built from, which must neither move nor change while it lives. Read-
+// only after construction; any thread may read it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/models/records.h"
+
+namespace korrimel::catalog {
+
+inline constexpr std::size_t IDENTIFIER_LEAST_CHARACTERS = 5;
+
+class IdentifierValues {
+ public:
+  // One value of one column, under its fold.
+  struct Entry {
+    const char* key = nullptr;  // the fold: the value's own text when it folds to itself
+    std::uint32_t key_size = 0;
+    std::uint32_t field = 0;  // into fields()
+    const ValueCount* value = nullptr;
+
+    std::string_view fold() const { return {key, key_size}; }
+  };
+
+  IdentifierValues() = default;
+  explicit IdentifierValues(const CatalogProfile& catalog);
+
+  // The identifier columns that hold a value looked up, in catalog order.
+  const std::vector<const FieldProfile*>& fields() const { return fields_; }
+  // The values whose fold is `folded`, by column in catalog order, then in sample order.
+  std::span<const Entry> find(std::string_view folded) const;
+  // The most words a looked-up fold has.
+  std::size_t longest_key_words() const { return longest_key_words_; }
+  std::size_t size() const { return entries_.size(); }
+  // The bytes it holds besides itself: the folds that differ from their values, the entries
+  // and the column list.
+  std::uint64_t estimated_memory_bytes() const;
+
+ private:
+  std::vector<const FieldProfile*> fields_;
+  std::string keys_;            // the folds that differ from their values, back to back
+  std::vector<Entry> entries_;  // sorted by fold, then field, then sample order
+  std::size_t longest_key_words_ = 0;
+};
+
+// Whether the column's values are looked up: an Identifier column not declared as an integer.
+bool has_identifier_values(const FieldProfile& field);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,26 @@
+// The spans of a text that write a value of an identifier column whole (runtime/identifier
+// values): each such span names that value, as surely as a value named word for word, so it is
+// found at confidence 1.0. Only the exact fold is looked up: an id with one character off, or
+// written in another form than the stored one, names nothing. Pure.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "korrimel/catalog/resolve/catalog.h"
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+
+namespace korrimel::catalog {
+
+// The values of the identifier columns that pass the options' table, field and semantic-type
+// filters, written by a span of at most `max_span_tokens` of the folded text's `words`; one
+// candidate per span and value, in the order of the spans' first words, then the shorter span
+// first.
+std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
+                                                   std::span<const std::string_view> words,
+                                                   std::size_t max_span_tokens,
+                                                   const CatalogResolveOptions& options);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,145 @@
+#include "spans/span_evidence.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "aliases/alias_kinds.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "spans/code_suffix.h"
+#include "spans/span_hit_rules.h"
+#include "text/english_words.h"
+#include "text/plural_readings.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// The table is read by position.
+static_assert([] {
+  for (std::size_t i = 0; i < SPAN_EVIDENCE_RULES.size(); ++i)
+    if (static_cast<std::size_t>(SPAN_EVIDENCE_RULES[i].evidence) != i) return false;
+  return true;
+}());
+
+bool any_kind(const CatalogCandidate& hit, std::string_view kind) {
+  return std::ranges::any_of(hit.alias_evidence,
+                             [&](const FieldAlias& alias) { return alias.source_field == kind; });
+}
+
+// What the alias the hit was matched through is worth, or none when it is the caller's or a
+// derived alias as good as the value.
+std::optional<SpanEvidence> weak_alias_evidence(const CatalogCandidate& hit) {
+  if (!hit.scored.matched_alias || hit.alias_evidence.empty() ||
+      any_kind(hit, alias_kind::CALLER_ENTRY))
+    return std::nullopt;
+  if (std::ranges::all_of(hit.alias_evidence, [](const FieldAlias& alias) {
+        return alias.source_field == alias_kind::STATUS;
+      }))
+    return SpanEvidence::GeneratedSynonym;
+  const std::string alias = core::fold(*hit.scored.matched_alias);
+  const std::string value = core::fold(hit.value());
+  const std::vector<std::string_view> alias_words = article_free_tokens(alias);
+  const std::vector<std::string_view> value_words = article_free_tokens(value);
+  const bool part = !alias_words.empty() && alias_words.size() < value_words.size() &&
+                    std::ranges::all_of(
+                        alias_words,
+                        [&](std::string_view w) {
+                          return std::ranges::find(value_words, w) != value_words.end();
+                        });
+  if (part && any_kind(hit, alias_kind::DELIMITER)) return SpanEvidence::CompoundPart;
+  // An ordinary word in the plural is as ordinary ('orchards', 'floods').
+  if (part && alias_words.size() == 1 &&
+      any_plural_reading(alias_words.front(),
+                         [](std::string_view w) { return is_english_word(w); }))
+    return SpanEvidence::OrdinaryWordAlias;
+  return std::nullopt;
+}
+
+// The value stands in the text exactly as stored, case included, between word boundaries.
+bool written_as_stored(std::string_view text, std::string_view value) {
+  if (value.empty()) return false;
+  const auto boundary = [](char c) { return !core::is_ascii_alnum(c); };
+  for (std::size_t at = text.find(value); at != std::string_view::npos;
+       at = text.find(value, at + 1)) {
+    const std::size_t end = at + value.size();
+    if ((at == 0 || boundary(text[at - 1])) && (end == text.size() || boundary(text[end])))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool named_by_weak_alias(const CatalogCandidate& hit) {
+  return weak_alias_evidence(hit).has_value();
+}
+
+SpanEvidence span_evidence(const CatalogCandidate& hit) {
+  if (core::fold(hit.value()) == hit.matched_text) return SpanEvidence::AsItself;
+  const bool exact = names_exactly(hit);
+  if (exact || matches_word_for_word(hit)) {
+    if (const std::optional<SpanEvidence> weak = weak_alias_evidence(hit)) return *weak;
+    if (exact)
+      return any_kind(hit, alias_kind::CALLER_ENTRY) || hit.alias_evidence.empty()
+                 ? SpanEvidence::CallerAlias
+                 : SpanEvidence::DerivedAlias;
+    return names_in_the_plural(hit) ? SpanEvidence::Plural : SpanEvidence::WordForWord;
+  }
+  return is_numeric_code(hit.matched_text) ? SpanEvidence::CodeNumber : SpanEvidence::Partial;
+}
+
+void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text) {
+  std::map<std::string_view, std::vector<std::size_t>> places;
+  for (std::size_t i = 0; i < ranked.size(); ++i) places[ranked[i].matched_text].push_back(i);
+  std::vector<CatalogCandidate> ordered(ranked.size());
+  for (const auto& [matched, at] : places) {
+    std::vector<std::size_t> order = at;
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) {
+      return std::pair(!written_as_stored(text, ranked[i].value()),
+                       span_evidence_rule(span_evidence(ranked[i])).standing);
+    });
+    for (std::size_t k = 0; k < at.size(); ++k) ordered[at[k]] = std::move(ranked[order[k]]);
+  }
+  ranked = std::move(ordered);
+}
+
+SpanEvidence guess_evidence(const CatalogCandidate& guess) {
+  const std::string named =
+      core::fold(guess.scored.matched_alias ? *guess.scored.matched_alias : guess.value());
+  const std::vector<std::string_view> named_words = article_free_tokens(named);
+  const bool whole_words = std::ranges::all_of(
+      article_free_tokens(guess.matched_text),
+      [&](std::string_view w) { return std::ranges::find(named_words, w) != named_words.end(); });
+  return whole_words ? SpanEvidence::Guess : SpanEvidence::LookAlikeGuess;
+}
+
+void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses) {
+  std::erase_if(guesses, [](const CatalogCandidate& guess) {
+    return !span_evidence_rule(guess_evidence(guess)).returned;
+  });
+}
+
+void drop_unreturned(std::vector<CatalogCandidate>& hits) {
+  std::erase_if(hits, [](const CatalogCandidate& hit) {
+    return hit.scored.confidence < RETURNED_CONFIDENCE_FLOOR;
+  });
+}
+
+bool leads_by_evidence(const CatalogCandidate& hit) {
+  return span_evidence_rule(span_evidence(hit)).tier == 0;
+}
+
+void cap_confidence(CatalogCandidate& hit, SpanEvidence evidence) {
+  hit.scored.confidence =
+      std::min(hit.scored.confidence, span_evidence_rule(evidence).confidence_cap);
+}
+
+void cap_confidence_by_evidence(std::vector<CatalogCandidate>& hits) {
+  for (CatalogCandidate& hit : hits) cap_confidence(hit, span_evidence(hit));
+}
+
+}  // namespace korrimel::catalog

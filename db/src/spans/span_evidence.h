@@ -1,0 +1,103 @@
+// How a span hit names its value, and what that is worth: one table, read by the span search for
+// the rank tier of every hit (hits of a lower tier come first, whatever their scores), its
+// standing among the hits over the same words (a lower standing first) and the highest confidence
+// it may be returned with. A new way of naming a value gets a row here, and a branch in
+// span_evidence where it is told apart. Pure.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+
+namespace korrimel::catalog {
+
+enum class SpanEvidence : std::uint8_t {
+  AsItself,      // the value's fold is the span
+  CallerAlias,   // an alias the caller gave is the span
+  DerivedAlias,  // an alias a generator derived is the span
+  // A generated synonym is the span: another word for a status, not the value's own.
+  GeneratedSynonym,
+  // One piece, cut at its delimiters, of a compound value ('nginx' of 'library/nginx').
+  CompoundPart,
+  // One ordinary English word cut off a longer value ('orchards' of 'Nguyen Orchards').
+  OrdinaryWordAlias,
+  Plural,       // the value or an alias, with the span's last word in the plural
+  WordForWord,  // every word of the span is a word of the value and back, typos aside
+  CodeNumber,   // a bare number standing for a code that ends in it
+  Partial,      // the span and the value share only some of their words
+  // Rests on ordinary words whose case says nothing, each a word of the value or its alias
+  // ('southwest' of 'Southwest Airlines' in a text all in small letters).
+  Guess,
+  // The same, but a word only looks like a word of the value ('data' for 'Datia').
+  LookAlikeGuess,
+};
+
+struct SpanEvidenceRule {
+  SpanEvidence evidence;
+  std::uint8_t tier;      // 0 leads, 1 follows, 2 comes after every other hit
+  std::uint8_t standing;  // among hits over the same words
+  double confidence_cap;
+  // Returned by default: a kind of hit right less than one time in ten on catalogs nobody tuned
+  // the search on is not.
+  bool returned = true;
+};
+
+// A hit less sure than this is not returned, whatever its evidence: such hits were right fewer
+// than one time in fifty on catalogs nobody tuned the search on.
+inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
+
+inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
+    {SpanEvidence::AsItself, 0, 0, 1.0},
+    {SpanEvidence::CallerAlias, 0, 0, 1.0},
+    {SpanEvidence::DerivedAlias, 0, 1, 1.0},
+    {SpanEvidence::GeneratedSynonym, 1, 2, 0.75},
+    {SpanEvidence::CompoundPart, 1, 2, 0.75},
+    {SpanEvidence::OrdinaryWordAlias, 1, 2, 0.75},
+    {SpanEvidence::Plural, 0, 1, 1.0},
+    {SpanEvidence::WordForWord, 0, 1, 1.0},
+    {SpanEvidence::CodeNumber, 1, 2, 0.75},
+    {SpanEvidence::Partial, 1, 2, 0.75},
+    {SpanEvidence::Guess, 2, 3, 0.5},
+    {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
+}};
+
+constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
+  return SPAN_EVIDENCE_RULES[static_cast<std::size_t>(evidence)];
+}
+
+// The evidence of a hit as its span found it (a guess is decided by the words' reach, not here).
+SpanEvidence span_evidence(const CatalogCandidate& hit);
+
+// The hit was matched through a derived alias that names its value no more than a word of the
+// value would: a generated synonym, a piece of a compound value, or an ordinary English word cut
+// off it. Such an alias is not the value written as itself.
+bool named_by_weak_alias(const CatalogCandidate& hit);
+
+// Over the same words (equal matched texts), reorders the hits of a ranked list: first a value the
+// text writes exactly as stored, case included, then by the standing of each hit's evidence; each
+// hit otherwise keeps its place among the others.
+void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text);
+
+// The hit's evidence is of the leading tier.
+bool leads_by_evidence(const CatalogCandidate& hit);
+
+// The kind of guess a hit on ordinary words is.
+SpanEvidence guess_evidence(const CatalogCandidate& guess);
+
+// Removes the hits less sure than the floor.
+void drop_unreturned(std::vector<CatalogCandidate>& hits);
+
+// Removes the guesses of a kind that is not returned.
+void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses);
+
+// Lowers each hit's confidence to the cap of its evidence.
+void cap_confidence_by_evidence(std::vector<CatalogCandidate>& hits);
+
+// Lowers the hit's confidence to the cap of the evidence given.
+void cap_confidence(CatalogCandidate& hit, SpanEvidence evidence);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,50 @@
+// SpanWords: the word table of one span search, made once per text and then only read: the
+// text folded and split (its tokens, the context of every span), the written word of each token
+// (its case), and per token what the rules ask of it: a function word that names nothing where it
+// stands, a number written as a quantity, the ending after an apostrophe, and how far an ordinary
+// English word reaches (ordinary_word_spans.h).
+//
+// The views point into the object's own strings and the caller's text, which must outlive it; it
+// can be neither copied nor moved. Any thread may read it.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "resolve/context_text.h"
+#include "spans/ordinary_word_spans.h"
+#include "spans/written_words.h"
+
+namespace korrimel::catalog {
+
+class SpanWords {
+ public:
+  explicit SpanWords(std::string_view text);
+  SpanWords(const SpanWords&) = delete;
+  SpanWords& operator=(const SpanWords&) = delete;
+
+  // The caller's text as given.
+  std::string_view text() const { return whole_.text; }
+  // The whole text folded and split once: the context text of every span.
+  const ContextText& whole() const { return whole_; }
+  // The words of the folded text.
+  std::span<const std::string_view> tokens() const { return whole_.words; }
+  const WrittenWords& written() const { return written_; }
+
+  // Per token: names no value where it stands (a function word, a quantity, a clitic).
+  const std::vector<bool>& silent() const { return silent_; }
+  // Per token: the 's of "kumar's", the 't of "haven't".
+  const std::vector<bool>& clitics() const { return clitics_; }
+  // Per token: how far it reaches as an ordinary English word.
+  const std::vector<WordReach>& reach() const { return reach_; }
+
+ private:
+  ContextText whole_;
+  WrittenWords written_;
+  std::vector<bool> silent_;
+  std::vector<bool> clitics_;
+  std::vector<WordReach> reach_;
+};
+
+}  // namespace korrimel::catalog

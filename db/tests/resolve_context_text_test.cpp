@@ -1,0 +1,160 @@
+// What a context text is summed up into once per call answers as reading the text word by word
+// would: the places of a run, the fuzzy word similarity of a value, the words in capitals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/normalize/fold.h"
+#include "resolve/agreement.h"
+#include "resolve/context_text.h"
+#include "resolve/query_words.h"
+#include "resolve/word_tally.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// Texts of `n` words drawn from a small vocabulary, so that runs and near words repeat.
+std::string random_text(std::mt19937& random, std::size_t n,
+                        const std::vector<std::string_view>& vocabulary) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) text += ' ';
+    text += vocabulary[random() % vocabulary.size()];
+  }
+  return text;
+}
+
+const std::vector<std::string_view> VOCABULARY = {
+    "the", "a",    "of",    "river",  "parkk", "park",     "Park",    "rivers",
+    "QRE", "acme", "acmee", "corp",   "2020",  "b12",      "Zürich",  "zurich",
+    "in",  "on",   "MIT",   "Q.R.E.", "x",     "hardware", "hardwre", "not"};
+
+TEST(ContextText, PlacesOfARunAreThoseOfAWordByWordScan) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string_view> run;
+    std::vector<std::size_t> places;
+  };
+  const std::vector<Case> cases = {
+      {"a a a", {"a", "a"}, {0, 1}},  // overlapping places
+      {"the river park by the river", {"the", "river"}, {0, 4}},
+      {"the river park by the river", {"river", "park"}, {1}},
+      {"river park", {"river", "park", "now"}, {}},  // longer than the text
+      {"river park", {}, {}},
+      {"rare the the the rare", {"the", "rare"}, {3}},  // the rarer word anchors the run
+      {"", {"a"}, {}},
+  };
+  for (const Case& c : cases) {
+    const ContextText text(c.text);
+    EXPECT_EQ(text.places(c.run), c.places) << c.text;
+    EXPECT_EQ(places_of(text.words, c.run), c.places) << c.text;
+  }
+  std::mt19937 random(50);
+  for (int round = 0; round < 40; ++round) {
+    const std::string raw = random_text(random, 5 + random() % 200, VOCABULARY);
+    const ContextText text(raw);
+    for (std::size_t length = 1; length <= 4; ++length)
+      for (std::size_t start = 0; start + length <= text.words.size(); start += 3) {
+        const std::span<const std::string_view> run(text.words.data() + start, length);
+        ASSERT_EQ(text.places(run), places_of(text.words, run)) << raw;
+      }
+    const std::vector<std::string_view> absent = {"river", "nowhere"};
+    EXPECT_EQ(text.places(absent), places_of(text.words, absent));
+  }
+}
+
+TEST(WordTally, CountsWordsAndLengths) {
+  const std::vector<std::string_view> words = {
+      "park", "a", "park", "zürich",
+      std::string_view("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx")};
+  const WordTally tally(words);
+  EXPECT_EQ(tally.size(), 5U);
+  EXPECT_EQ(tally.count("park"), 2U);
+  EXPECT_EQ(tally.count("zürich"), 1U);  // six characters, seven bytes
+  EXPECT_EQ(tally.count("river"), 0U);
+  const std::span<const std::size_t> lengths = tally.by_length();
+  ASSERT_EQ(lengths.size(), WordTally::LONG_WORD + 1);
+  EXPECT_EQ(lengths[1], 1U);
+  EXPECT_EQ(lengths[4], 2U);
+  EXPECT_EQ(lengths[6], 1U);
+  EXPECT_EQ(lengths[WordTally::LONG_WORD], 1U);  // 72 characters
+}
+
+// The tally only rules values out; every value it does not rule out is compared word by word,
+// so the answer is the same, zero or not, on short texts and long ones.
+TEST(WordTally, FuzzyWordSimilarityAnswersAsTheWordByWordComparison) {
+  const std::vector<std::string_view> values = {
+      "River Park",
+      "Acme Corp",
+      "Acme Hardware",
+      "Zürich Park",
+      "The River",
+      "QRE MIT",
+      "a b",
+      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx park"};
+  const auto same = [&](std::string_view raw) {
+    const std::string folded = core::fold(raw);
+    const std::vector<std::string_view> words = article_free_tokens(folded);
+    const WordTally tally(words);
+    for (std::string_view value : values)
+      ASSERT_EQ(fuzzy_word_similarity(words, tally, value), fuzzy_word_similarity(words, value))
+          << raw << " / " << value;
+  };
+  // Texts whose average reaches the least one: a value's words written again and again, with a
+  // near word among them.
+  std::string repeated;
+  for (int i = 0; i < 300; ++i) repeated += i % 7 == 0 ? "river parkk " : "river park ";
+  // Just over the least average (3.8 of 5 words), a fifth of the words near no value word.
+  std::string edge;
+  for (int i = 0; i < 100; ++i) edge += "river river river parkk qqqqq ";
+  for (std::string_view raw : {std::string_view("river parkk"), std::string_view("acme hardwre"),
+                               std::string_view("zurich parkk"), std::string_view(repeated),
+                               std::string_view(edge), std::string_view("a b a b")})
+    same(raw);
+  EXPECT_GT(fuzzy_word_similarity(std::string_view(repeated), "River Park"), 0.0);
+  EXPECT_GT(fuzzy_word_similarity(std::string_view(edge), "River Park"), 0.0);
+  std::mt19937 random(51);
+  for (int round = 0; round < 60; ++round)
+    same(random_text(random, 2 + random() % 400, VOCABULARY));
+  // Words of three letters or more alone, near the values' words in length: the lengths bound
+  // nothing and the near words decide.
+  const std::vector<std::string_view> long_words = {
+      "river", "rivers", "parkk", "park", "acme", "acmee", "corp", "hardware", "hardwre", "zurich"};
+  for (int round = 0; round < 60; ++round)
+    same(random_text(random, 2 + random() % 400, long_words));
+}
+
+TEST(WordTally, CountNearCountsEachKeyOnceWithTheFirstTest) {
+  const std::vector<std::string_view> words = {"park", "parks", "park", "river", "a"};
+  const WordTally tally(words);
+  const auto starts_alike = [](std::string_view word, std::string_view key) {
+    return word.substr(0, 3) == key.substr(0, 3);
+  };
+  EXPECT_EQ(tally.count_near("parkk", starts_alike), 3U);
+  EXPECT_EQ(tally.count_near("riv", starts_alike), 1U);
+  EXPECT_EQ(tally.count_near("zzz", starts_alike), 0U);
+  // The count of a key is kept: a later test is not run for it.
+  EXPECT_EQ(tally.count_near("parkk", [](std::string_view, std::string_view) { return false; }),
+            3U);
+}
+
+TEST(QueryWords, UpperCaseTokensAreTheKeysHasUpperCaseTokenFinds) {
+  const std::vector<std::string_view> keys = {"qre", "q r e", "mit", "park", "abcdefghi", "b12"};
+  std::mt19937 random(52);
+  std::vector<std::string> texts = {"buy QRE now", "Q.R.E.", "qre", "ABCDEFGHI", "B12 MIT"};
+  for (int round = 0; round < 30; ++round)
+    texts.push_back(random_text(random, 1 + random() % 30, VOCABULARY));
+  for (const std::string& text : texts) {
+    const std::vector<std::string> found = upper_case_tokens(text);
+    for (std::string_view key : keys)
+      EXPECT_EQ(std::ranges::binary_search(found, key), has_upper_case_token(text, key))
+          << text << " / " << key;
+  }
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

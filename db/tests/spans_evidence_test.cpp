@@ -1,0 +1,146 @@
+#include "spans/span_evidence.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aliases/alias_kinds.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// A hit on `matched`, through `alias` when given, whose alias came from the sources named.
+CatalogCandidate hit(std::string value, std::string matched, std::optional<std::string> alias = {},
+                     std::vector<std::string_view> sources = {}) {
+  CatalogCandidate c;
+  c.scored.name = std::move(value);
+  c.scored.matched_alias = alias;
+  c.scored.confidence = 1.0;
+  c.matched_text = std::move(matched);
+  for (const std::string_view source : sources)
+    c.alias_evidence.push_back({alias.value_or(""), std::string(source), 1, {}, {}});
+  return c;
+}
+
+std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits) out.push_back(c.value());
+  return out;
+}
+
+TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
+  using E = SpanEvidence;
+  namespace kind = alias_kind;
+  struct Case {
+    CatalogCandidate hit;
+    SpanEvidence evidence;
+    bool leads;
+    double confidence;
+  };
+  const Case cases[] = {
+      {hit("nginx", "nginx"), E::AsItself, true, 1.0},
+      {hit("Acme Corporation", "acme", "Acme", {kind::CALLER_ENTRY}), E::CallerAlias, true, 1.0},
+      // A derived alias that is the whole value in another form stays word for word.
+      {hit("New York City", "nyc", "NYC", {kind::INITIALISM}), E::DerivedAlias, true, 1.0},
+      {hit("Ann Smith", "smith", "Smith", {kind::PERSON}), E::OrdinaryWordAlias, false, 0.75},
+      // One piece of a compound value, cut at its delimiters.
+      {hit("library/nginx", "nginx", "nginx", {kind::DELIMITER}), E::CompoundPart, false, 0.75},
+      {hit("Smith v. Jones", "jones", "Jones", {kind::DELIMITER}), E::CompoundPart, false, 0.75},
+      // One ordinary English word cut off a longer value.
+      {hit("Nguyen Orchards", "orchards", "Orchards", {kind::ORGANIZATION}), E::OrdinaryWordAlias,
+       false, 0.75},
+      {hit("Creek Flood", "flood", "Flood", {kind::ORGANIZATION}), E::OrdinaryWordAlias, false,
+       0.75},
+      // A word cut off that is no English word names the value as before.
+      {hit("Nguyen Orchards", "nguyen", "Nguyen", {kind::ORGANIZATION}), E::DerivedAlias, true,
+       1.0},
+      // A generated synonym of a status, also when mistyped.
+      {hit("Closed", "inactive", "Inactive", {kind::STATUS}), E::GeneratedSynonym, false, 0.75},
+      {hit("Closed", "inactve", "Inactive", {kind::STATUS}), E::GeneratedSynonym, false, 0.75},
+      // The caller's alias stays the caller's whatever a generator also made of it.
+      {hit("Closed", "inactive", "Inactive", {kind::STATUS, kind::CALLER_ENTRY}), E::CallerAlias,
+       true, 1.0},
+      {hit("Payroll Specialist", "payroll specialists"), E::Plural, true, 1.0},
+      {hit("Abidjan", "abidjaan"), E::WordForWord, true, 1.0},
+      {hit("SKU-12345", "12345"), E::CodeNumber, false, 0.75},
+      {hit("Logan International Airport", "logan"), E::Partial, false, 0.75},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(span_evidence(c.hit), c.evidence) << c.hit.value() << " @" << c.hit.matched_text;
+    EXPECT_EQ(leads_by_evidence(c.hit), c.leads) << c.hit.value() << " @" << c.hit.matched_text;
+    std::vector<CatalogCandidate> one{c.hit};
+    cap_confidence_by_evidence(one);
+    EXPECT_EQ(one[0].scored.confidence, c.confidence)
+        << c.hit.value() << " @" << c.hit.matched_text;
+  }
+}
+
+TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
+  namespace kind = alias_kind;
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> ranked;
+    std::vector<std::string> ordered;
+  };
+  const Case cases[] = {
+      // The code written exactly as stored, case included, before a value reached by its alias.
+      {"FLOOD losses in 2020",
+       {hit("Creek Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
+       {"FLOOD", "Creek Flood"}},
+      // Case is no evidence where the text does not write it as stored: as itself comes first.
+      {"flood losses in 2020",
+       {hit("Creek Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
+       {"FLOOD", "Creek Flood"}},
+      // A value as itself before one named only through a derived alias.
+      {"latest release of nginx",
+       {hit("library/nginx", "nginx", "nginx", {kind::DELIMITER}), hit("nginx", "nginx")},
+       {"nginx", "library/nginx"}},
+      {"trips to NYC",
+       {hit("New York City", "nyc", "NYC", {kind::INITIALISM}),
+        hit("NYC", "nyc", "Nyc", {kind::CALLER_ENTRY})},
+       {"NYC", "New York City"}},
+      // Over other words nothing moves.
+      {"nginx in Creek",
+       {hit("Creek", "creek"), hit("library/nginx", "nginx", "nginx", {kind::DELIMITER}),
+        hit("nginx", "nginx")},
+       {"Creek", "nginx", "library/nginx"}},
+      {"orders of Smith",
+       {hit("Ann Smith", "smith", "a smith", {kind::PERSON}), hit("Bob Smith", "smith")},
+       {"Ann Smith", "Bob Smith"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> ranked = c.ranked;
+    order_over_same_words(ranked, c.text);
+    EXPECT_EQ(values(ranked), c.ordered) << c.text;
+  }
+}
+
+TEST(SpanEvidence, WeakHitsAreNotReturned) {
+  // A guess on an ordinary word that only looks like a word of its value, and a hit less sure
+  // than one in two, are right too seldom; a guess on a word of the value is returned.
+  for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES)
+    EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::LookAlikeGuess);
+  std::vector<CatalogCandidate> guesses{hit("Southwest Airlines", "southwest"),
+                                        hit("Datia", "data"),
+                                        hit("Showgirls", "show"),
+                                        hit("Salem", "sales"),
+                                        hit("The Bronx", "bronx"),
+                                        hit("Virgin Atlantic", "virgin", "Virgin"),
+                                        hit("Schindler's List", "list")};
+  drop_unreturned_guesses(guesses);
+  EXPECT_EQ(values(guesses), (std::vector<std::string>{"Southwest Airlines", "The Bronx",
+                                                       "Virgin Atlantic", "Schindler's List"}));
+  std::vector<CatalogCandidate> hits{hit("Chile", "chile"), hit("Chad", "chile"),
+                                     hit("Chilean Peso", "chile"), hit("China", "chile")};
+  hits[1].scored.confidence = 0.49;
+  hits[2].scored.confidence = 0.5;
+  hits[3].scored.confidence = 0.1;
+  drop_unreturned(hits);
+  EXPECT_EQ(values(hits), (std::vector<std::string>{"Chile", "Chilean Peso"}));
+}
+
+}  // namespace
+}  // namespace korrimel::catalog

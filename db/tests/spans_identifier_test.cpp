@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "korrimel/catalog/spans/span_search.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "resolve_evidence_fixture.h"
+#include "runtime_fixtures.h"
+#include "span_search_fixture.h"
+#include "spans/identifier_spans.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using ST = SemanticType;
+
+FieldProfile id_field(std::string table, std::string name, std::vector<std::string> values) {
+  FieldProfile field =
+      testing::typed_field(std::move(table), std::move(name), std::move(values), ST::Identifier);
+  field.eligibility.resolvable = false;
+  return field;
+}
+
+// Books with ISBNs and titles (a resolver), tickets with numbers and a status (a resolver), and
+// loans that repeat a book's ISBN.
+Catalog library() {
+  const std::vector<std::string> titles{"Beloved", "Jazz", "Song of Solomon"};
+  const std::vector<std::string> statuses{"Open", "Closed"};
+  std::vector<TableProfile> tables{
+      testing::table_profile("books",
+                             {id_field("books", "isbn", {"9780078508530", "978-0-09-161669-4"}),
+                              testing::typed_field("books", "title", titles, ST::EntityName)}),
+      testing::table_profile("tickets",
+                             {id_field("tickets", "ticket_number", {"TCK-100042", "TCK-100043"}),
+                              testing::typed_field("tickets", "status", statuses, ST::Category)}),
+      testing::table_profile("loans", {id_field("loans", "isbn", {"9780078508530"})}),
+  };
+  std::vector<FieldResolverRecord> resolvers;
+  resolvers.push_back(testing::resolver_record("books", "title", titles));
+  resolvers.push_back(testing::resolver_record("tickets", "status", statuses));
+  return testing::assembled_catalog(
+      testing::indexed_catalog(std::move(tables), std::move(resolvers)));
+}
+
+// "table.field=value @ matched text (confidence)" of every hit, in rank order.
+std::vector<std::string> described(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits)
+    out.push_back(c.table + "." + c.field + "=" + c.value() + " @ " + c.matched_text + " (" +
+                  std::to_string(c.scored.confidence).substr(0, 4) + ")");
+  return out;
+}
+
+std::vector<std::string> ids_in(const Catalog& catalog, std::string_view text,
+                                const CatalogResolveOptions& options = {},
+                                std::size_t max_span_tokens = 6) {
+  const std::string folded = core::fold(text);
+  const std::vector<std::string_view> words = core::split_white_space(folded);
+  return described(identifier_span_hits(catalog, words, max_span_tokens, options));
+}
+
+TEST(IdentifierSpans, AnIdWrittenWholeIsFoundAndNothingElseIs) {
+  const Catalog catalog = library();
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> hits;
+  };
+  const std::vector<Case> cases = {
+      {"who borrowed 9780078508530 last week",
+       {"books.isbn=9780078508530 @ 9780078508530 (1.00)",
+        "loans.isbn=9780078508530 @ 9780078508530 (1.00)"}},
+      // Written as stored, the id folds to several words; so does the text.
+      {"is TCK-100042 still open?", {"tickets.ticket_number=TCK-100042 @ tck 100042 (1.00)"}},
+      {"isbn 978-0-09-161669-4", {"books.isbn=978-0-09-161669-4 @ 978 0 09 161669 4 (1.00)"}},
+      // A typo, another written form, a part: nothing.
+      {"is TCK-100044 still open?", {}},
+      {"who borrowed 9780078508531", {}},
+      {"isbn 9780091616694", {}},
+      {"ticket 100042", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ids_in(catalog, c.text), c.hits) << c.text;
+  // A span shorter than the id's words never writes it.
+  EXPECT_EQ(ids_in(catalog, "isbn 978-0-09-161669-4", {}, 4), std::vector<std::string>{});
+}
+
+TEST(IdentifierSpans, TheCallsFiltersSelectTheColumns) {
+  const Catalog catalog = library();
+  const std::string_view text = "loan of 9780078508530";
+  CatalogResolveOptions table;
+  table.table = "loans";
+  EXPECT_EQ(ids_in(catalog, text, table),
+            std::vector<std::string>{"loans.isbn=9780078508530 @ 9780078508530 (1.00)"});
+  CatalogResolveOptions field;
+  field.field = "ISBN";  // by its key, in every table that has it
+  EXPECT_EQ(ids_in(catalog, text, field).size(), 2U);
+  CatalogResolveOptions other_type;
+  other_type.semantic_type = ST::EntityName;
+  EXPECT_TRUE(ids_in(catalog, text, other_type).empty());
+  CatalogResolveOptions identifiers;
+  identifiers.semantic_type = ST::Identifier;
+  EXPECT_EQ(ids_in(catalog, text, identifiers).size(), 2U);
+  CatalogResolveOptions other_table;
+  other_table.table = "tickets";
+  EXPECT_TRUE(ids_in(catalog, text, other_table).empty());
+}
+
+TEST(IdentifierSpans, TheSearchReturnsTheIdAsAWordForWordHitBesideTheOtherValues) {
+  const Catalog catalog = library();
+  const std::vector<CatalogCandidate> hits =
+      testing::search_anywhere(catalog, "Beloved copy 9780078508530 is open");
+  const std::vector<std::string> all = described(hits);
+  ASSERT_GE(all.size(), 4U);
+  // The two ISBN hits and the two values named word for word, all sure; the ids lead.
+  EXPECT_EQ(all[0], "books.isbn=9780078508530 @ 9780078508530 (1.00)");
+  EXPECT_EQ(all[1], "loans.isbn=9780078508530 @ 9780078508530 (1.00)");
+  EXPECT_NE(std::ranges::find(all, "books.title=Beloved @ beloved (1.00)"), all.end());
+  EXPECT_NE(std::ranges::find(all, "tickets.status=Open @ open (1.00)"), all.end());
+  EXPECT_EQ(hits[0].semantic_type, ST::Identifier);
+  EXPECT_EQ(hits[0].sampled_value_count, 1U);
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
