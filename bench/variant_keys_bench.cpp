@@ -18,9 +18,9 @@
 #include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/transliteration.h"
-#include "pipeline/free_heap.h"
 #include "pipeline/pipeline_state.h"
 #include "resolve_vocabulary.h"
+#include "storage/free_heap.h"
 
 namespace {
 

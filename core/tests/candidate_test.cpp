@@ -1,4 +1,4 @@
-#include "pipeline/candidate.h"
+#include "index/candidate.h"
 
 #include <gtest/gtest.h>
 

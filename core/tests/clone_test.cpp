@@ -63,13 +63,12 @@ TEST(ClonePipeline, CopiesEvolveApart) {
   PipelineState copy = clone_mapping_pipeline(source);
   ensure_variant_index(source);
   EXPECT_EQ(copy.variant_index.get(), nullptr);
-  copy.values.add(std::string((*copy.values.begin()).folded), "changed");
   const std::size_t terms = source.index.bk_tree.terms.size();
   copy.index.bk_tree.terms.push_back("changed");
   EXPECT_EQ(source.index.bk_tree.terms.size(), terms);
-  for (const auto& [key, texts] : source.values) {
-    for (const std::string_view text : texts) EXPECT_NE(text, "changed");
-  }
+  // The copy's map, which names its keys in the copied list, still shares nothing it changed.
+  copy.values.share_keys(copy.index.bk_tree.terms);
+  EXPECT_FALSE(source.values.key_texts().shares_with(copy.values.key_texts()));
   // The source still answers as before.
   const PipelineState fresh = sample_pipeline();
   expect_same_answers(fresh, source, sample_queries());

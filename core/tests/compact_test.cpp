@@ -82,9 +82,8 @@ class SpareRoom {
     initialism(a.initialism, "alias initialism");
     list(a.value_ids, "alias value ids");
     texts(a.terms, "alias terms");
-    ValuesMap packed = p.values;
-    packed.pack();
-    if (p.values.heap_bytes(room_of) != packed.heap_bytes(room_of)) found.insert("values");
+    const ValuesMap copy = p.values;  // a copy holds no spare room
+    if (p.values.heap_bytes(room_of) != copy.heap_bytes(room_of)) found.insert("values");
   }
 };
 
@@ -131,7 +130,6 @@ TEST(Compact, GivesBackRoomWithoutChangingContentOrAnswers) {
     *tree = std::move(open);
   }
   grown.index.trigram.postings.reserve(500);
-  grown.values.reserve(500, 5000);
   // Filed again, an entry puts its map back in the form it is filled in, a list per key.
   for (TermIdMap* map : {&grown.index.aliases.exact, &grown.index.initialism.variants}) {
     const TermIdMap::Entry first = *map->begin();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "index/values_map_builder.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "pipeline/cascade.h"
 #include "pipeline/index_memory.h"
@@ -143,7 +144,6 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
          p.index.bk_tree.nodes.reserve(8);
          p.index.trigram.counts.reserve(8);
          p.index.trigram.postings.reserve(64);
-         p.values.reserve(100, 0);
          p.index.phonetic.terms.reserve(3, 0);
          p.index.phonetic.terms.push_back("");
        },
@@ -151,8 +151,9 @@ TEST(MemoryEstimate, WeightsOfEachPart) {
        [](const PipelineState&) -> std::uint64_t { return block(4 * 3); }},
       {"values map",
        [](PipelineState& p) {
-         p.values.add("k", heap_text(30));
-         p.values.pack();
+         ValuesMapBuilder values;
+         values.add("k", heap_text(30));
+         p.values = std::move(values).pack();
        },
        [](const PipelineState&) -> std::uint64_t {
          // Its key's end, table, list end and list; the text and the text's end.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "index/values_map_builder.h"
 #include "pipeline_answers.h"
 #include "snapshot/pipeline_body.h"
 
@@ -208,14 +209,13 @@ void refill_in_another_order(TermIdMap& map, std::size_t) {
 
 // The same for the values map, whose order is its filing order too.
 void refill_in_another_order(ValuesMap& map, std::size_t) {
-  ValuesMap refilled;
+  ValuesMapBuilder refilled;
   for (std::size_t number = map.size(); number-- > 0;) {
     const ValuesMap::Entry entry = map.entry(number);
     const std::vector<std::string> canonicals(entry.canonicals.begin(), entry.canonicals.end());
     refilled.assign(entry.folded, canonicals);
   }
-  refilled.pack();
-  map = std::move(refilled);
+  map = std::move(refilled).pack();
 }
 
 std::vector<std::string> keys_in_iteration_order(const ValuesMap& map) {

@@ -1,4 +1,6 @@
-#include "pipeline/values_map.h"
+#include "index/values_map.h"
+
+#include "index/values_map_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,36 +33,39 @@ Texts* listed(Model& model, const std::string& folded) {
   return nullptr;
 }
 
-// Adds, assigns over earlier lists and packs between them, in random order, against a model: each
-// list keeps its texts in the order they came, an assign drops only its own folded value's texts
-// (others filed between stay), and every folded value keeps the place it was first filed at.
+// Adds and assigns over earlier lists in random order, against a model: each list keeps its texts
+// in the order they came, an assign drops only its own folded value's texts (others filed between
+// stay), and every folded value keeps the place it was first filed at. Some rounds first file
+// whole lists, each folded value once, as a snapshot reader does, so that packing finds the texts
+// entry after entry before and after the first add.
 TEST(ValuesMap, FillsAndPacksAsAListPerFoldedValue) {
   std::mt19937 rng(37);
   for (int round = 0; round < 20; ++round) {
-    ValuesMap map;
+    ValuesMapBuilder builder;
     Model model;
+    const int whole_lists = round % 2 == 0 ? int(rng() % 30) : 0;
+    for (int step = 0; step < whole_lists; ++step) {
+      const std::string folded = "whole " + std::to_string(step);
+      const Texts given(rng() % 3, "Whole " + std::to_string(step));
+      builder.assign(folded, given);
+      model.emplace_back(folded, given);
+    }
     for (int step = 0; step < 300; ++step) {
       // Keys sharing prefixes, and the empty key, so that probes pass over similar keys.
       const std::string folded = std::string(rng() % 3, 'k') + std::to_string(rng() % 40);
       const std::string text = "Text " + std::to_string(step);
       Texts* texts = listed(model, folded);
       if (texts == nullptr) texts = &model.emplace_back(folded, Texts{}).second;
-      switch (rng() % 5) {
-        case 0: {
-          const Texts given(rng() % 3, text);
-          map.assign(folded, given);
-          *texts = given;
-          break;
-        }
-        case 1:
-          map.pack();
-          [[fallthrough]];
-        default:
-          map.add(folded, text);
-          texts->push_back(text);
+      if (rng() % 5 == 0) {
+        const Texts given(rng() % 3, text);
+        builder.assign(folded, given);
+        *texts = given;
+      } else {
+        builder.add(folded, text);
+        texts->push_back(text);
       }
     }
-    map.pack();
+    const ValuesMap map = std::move(builder).pack();
     ASSERT_EQ(content(map), model) << round;
     for (const auto& [folded, texts] : model) {
       const std::optional<CanonicalTexts> found = map.find(folded);
@@ -95,15 +100,12 @@ TEST(ValuesMap, SharedKeysAnswerAsOwnKeysDid) {
   EXPECT_EQ(*map.find("acme corp"), (Texts{"ACME Corp", "Acme Corp"}));
   EXPECT_FALSE(map.find("changed").has_value());
 
-  // Shared again with another list, filled again and copied, it answers alike.
+  // Shared again with another list and copied, it answers alike.
   map.share_keys(TermTexts(Texts{"only in the snapshot map"}));
   EXPECT_EQ(content(map), before);
-  map.add("acme corp", "Acme");
-  map.add("new value", "New Value");
-  map.pack();
   const ValuesMap copy = map;
-  EXPECT_EQ(*copy.find("acme corp"), (Texts{"ACME Corp", "Acme Corp", "Acme"}));
-  EXPECT_EQ(*copy.find("new value"), Texts{"New Value"});
+  EXPECT_EQ(content(copy), before);
+  EXPECT_EQ(*copy.find("acme corp"), (Texts{"ACME Corp", "Acme Corp"}));
   EXPECT_EQ(*copy.find("only in the snapshot map"), Texts{"Only"});
   EXPECT_TRUE(copy.find("empty list")->empty());
 }

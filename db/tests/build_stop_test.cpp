@@ -19,7 +19,7 @@ namespace {
 // People with a code column beside the name, so that a build runs every stage: profiles, partner
 // pairs and field resolvers.
 RecordsTable people_records(int count) {
-  RecordsTableBuilder table(false);
+  RecordsTableBuilder table(NameForm::AsWritten);
   for (int i = 0; i < count; ++i) {
     table.begin_record();
     table.set_cell(*table.add_column("name"), "Person " + std::to_string(i % 40) + " Smith");

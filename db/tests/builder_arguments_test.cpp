@@ -5,6 +5,8 @@
 namespace korrimel::catalog {
 namespace {
 
+using enum NameForm;
+
 TEST(BuilderConfig, ChecksTheSampleLimitFirstAndKeepsTheDefaultsOtherwise) {
   EXPECT_EQ(builder_config({0, 0}, {}).error().message(), "sample_limit must be greater than 0");
   EXPECT_EQ(builder_config({5, 0}, {}).error().message(),
@@ -23,23 +25,22 @@ TEST(BuilderConfig, ChecksTheSampleLimitFirstAndKeepsTheDefaultsOtherwise) {
 TEST(RecordsTableName, TrimmedNormalizedOrTheDefault) {
   struct Case {
     std::string_view given;
-    bool normalize;
+    NameForm form;
     std::string_view expected;
   };
   const Case cases[] = {
-      {"  Cust Orders ", false, "Cust Orders"},
-      {"Cust Orders", true, "customer_orders"},
-      {"  ", false, "records"},
-      {"--", true, "records"},
-      {"--", false, "--"},
-      {"", true, "records"},
+      {"  Cust Orders ", AsWritten, "Cust Orders"},
+      {"Cust Orders", Normalized, "customer_orders"},
+      {"  ", AsWritten, "records"},
+      {"--", Normalized, "records"},
+      {"--", AsWritten, "--"},
+      {"", Normalized, "records"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(records_table_name(c.given, c.normalize), c.expected) << c.given;
+  for (const Case& c : cases) EXPECT_EQ(records_table_name(c.given, c.form), c.expected) << c.given;
 }
 
-std::string table_error(bool normalize, std::vector<std::vector<std::string>> records) {
-  RecordsTableBuilder builder(normalize);
+std::string table_error(NameForm form, std::vector<std::vector<std::string>> records) {
+  RecordsTableBuilder builder(form);
   for (const auto& keys : records) {
     builder.begin_record();
     for (const std::string& key : keys) {
@@ -54,25 +55,25 @@ std::string table_error(bool normalize, std::vector<std::vector<std::string>> re
 
 TEST(RecordsTableBuilder, ReportsTheFirstBadKeyWithItsRecord) {
   struct Case {
-    bool normalize;
+    NameForm form;
     std::vector<std::vector<std::string>> records;
     std::string error;
   };
   const Case cases[] = {
-      {false, {}, "records must contain at least one dict record"},
-      {false, {{}, {}}, "records must contain at least one column"},
-      {false, {{"a"}, {" a", "a "}}, "record 1 has duplicate column 'a' after normalization"},
-      {true, {{"City", "city"}}, "record 0 has duplicate column 'city' after normalization"},
-      {false, {{"City", "city"}}, ""},
-      {false, {{"a"}, {"  "}}, "record 1 has an empty column name"},
-      {true, {{" -- "}}, "record 0 column '--' normalizes to an empty name"},
-      {false, {{"x"}, {"x", "y"}}, ""},
+      {AsWritten, {}, "records must contain at least one dict record"},
+      {AsWritten, {{}, {}}, "records must contain at least one column"},
+      {AsWritten, {{"a"}, {" a", "a "}}, "record 1 has duplicate column 'a' after normalization"},
+      {Normalized, {{"City", "city"}}, "record 0 has duplicate column 'city' after normalization"},
+      {AsWritten, {{"City", "city"}}, ""},
+      {AsWritten, {{"a"}, {"  "}}, "record 1 has an empty column name"},
+      {Normalized, {{" -- "}}, "record 0 column '--' normalizes to an empty name"},
+      {AsWritten, {{"x"}, {"x", "y"}}, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(table_error(c.normalize, c.records), c.error);
+  for (const Case& c : cases) EXPECT_EQ(table_error(c.form, c.records), c.error);
 }
 
 TEST(RecordsTableBuilder, ColumnsInFirstSeenOrderAndCellsPerRecord) {
-  RecordsTableBuilder builder(true);
+  RecordsTableBuilder builder(Normalized);
   builder.begin_record();
   builder.set_cell(*builder.add_column("Cust NM"), std::nullopt);
   builder.begin_record();

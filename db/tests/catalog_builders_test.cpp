@@ -27,7 +27,7 @@ constexpr std::string_view PEOPLE_CSV =
     "Full Name;Home City\nAda Lovelace;London\nAlan Turing;Manchester\nGrace Hopper;New York\n";
 
 RecordsTable people_records() {
-  RecordsTableBuilder table(false);
+  RecordsTableBuilder table(NameForm::AsWritten);
   for (auto [name, city] : {std::pair{"Ada Lovelace", "London"}, std::pair{"Alan Turing", "Leeds"},
                             std::pair{"Grace Hopper", "New York"}}) {
     table.begin_record();
@@ -85,7 +85,7 @@ TEST(CatalogBuilders, RecordsBuildGivesACatalogThatResolvesAndReloads) {
 
 TEST(CatalogBuilders, RecordsAndCsvBuildsShareTheirDefaults) {
   const RecordsBuildOptions records;
-  EXPECT_EQ(records_table_name(records.table_name, records.normalize_names), "records");
+  EXPECT_EQ(records_table_name(records.table_name, records.names), "records");
   EXPECT_EQ(records.exact_distinct_limit, 1000000u);
   EXPECT_EQ(CsvBuildOptions{}.exact_distinct_limit, records.exact_distinct_limit);
 }

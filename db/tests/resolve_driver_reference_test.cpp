@@ -35,10 +35,11 @@ using Result = CatalogResult<std::vector<CatalogCandidate>>;
 core::ResolveResponse reference_answer(const ResolverField& field, std::string_view query,
                                        const CatalogResolveOptions& options,
                                        const std::optional<core::PriorContext>& priors) {
-  const core::ResolveOptions engine{.top_n = static_cast<std::size_t>(options.top_n),
-                                    .min_raw_score = options.min_raw_score,
-                                    .include_explanations = options.include_explanations,
-                                    .stored_priors = priors ? &*priors : nullptr};
+  const core::ResolveOptions engine{
+      .top_n = static_cast<std::size_t>(options.top_n),
+      .min_raw_score = options.min_raw_score,
+      .include_explanations = options.explanations == Explanations::Include,
+      .stored_priors = priors ? &*priors : nullptr};
   switch (options.mode) {
     case CatalogResolveMode::Exact:
       return core::resolve_exact(*field.pipeline, query, engine);
@@ -105,8 +106,8 @@ Result reference_resolve(const Catalog& catalog, std::string_view query,
       candidates.push_back(std::move(c));
     }
   }
-  rank_catalog_candidates(candidates,
-                          {.top_n = options.top_n, .apply_penalties = options.apply_penalties});
+  rank_catalog_candidates(candidates, {.top_n = options.top_n,
+                                       .apply_penalties = options.penalties == Penalties::Apply});
   return candidates;
 }
 
@@ -200,8 +201,8 @@ CatalogResolveOptions random_options(std::mt19937& random, const std::vector<std
                                           CatalogResolveMode::Exact, CatalogResolveMode::CodeToken};
   o.mode = MODES[random() % std::size(MODES)];
   o.top_n = random() % 12;  // 0 now and then: the first error
-  o.include_explanations = random() % 2;
-  o.apply_penalties = random() % 2;
+  o.explanations = random() % 2 ? Explanations::Include : Explanations::Omit;
+  o.penalties = random() % 2 ? Penalties::Apply : Penalties::Skip;
   if (random() % 4 == 0) o.min_raw_score = double(random() % 4);
   constexpr double MARGINS[] = {0.5, 0.0, 2.0, 5.0, 1.0, 0.25};
   if (random() % 2 == 0) o.prior_settings.raw_score_margin = MARGINS[random() % std::size(MARGINS)];

@@ -313,8 +313,8 @@ std::vector<CatalogCandidate> literal_resolve(const Catalog& catalog, std::strin
       list.push_back(std::move(c));
     }
   }
-  rank_catalog_candidates(list,
-                          {.top_n = options.top_n, .apply_penalties = options.apply_penalties});
+  rank_catalog_candidates(
+      list, {.top_n = options.top_n, .apply_penalties = options.penalties == Penalties::Apply});
   return list;
 }
 
@@ -348,7 +348,7 @@ TEST_F(ResolveDriver, MatchesTheStepsAskedOneByOne) {
           {pick(tables), pick(fields), core::fold(pick(spans)), pick(types)});
     CatalogResolveOptions options;
     options.top_n = std::uniform_int_distribution<std::uint64_t>(1, 6)(random);
-    options.apply_penalties = random() % 2;
+    options.penalties = random() % 2 ? Penalties::Apply : Penalties::Skip;
     const auto found = catalog_resolve(catalog_, CallText(span, context), options, resolve_context);
     ASSERT_TRUE(found) << found.error().message();
     const std::vector<CatalogCandidate> expected =

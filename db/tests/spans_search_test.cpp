@@ -256,7 +256,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         if (!how.any) continue;
         any = true;
         CatalogResolveOptions options = search.resolve;
-        options.apply_penalties = false;
+        options.penalties = Penalties::Skip;
         // A resolution's hit that matches its span only in part is not confident.
         const auto run = [&](CatalogResolveMode mode) {
           options.mode = mode;
@@ -764,7 +764,7 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     if (pick(6) == 0) o.resolve.semantic_type = ST::Code;
     if (pick(5) == 0)
       o.resolve.priors = std::vector<core::ValuePrior>{{"Gadget", 0.9, std::nullopt, std::nullopt}};
-    if (pick(8) == 0) o.resolve.include_explanations = true;
+    if (pick(8) == 0) o.resolve.explanations = Explanations::Include;
     if (pick(12) == 0) o.resolve.prior_settings.raw_score_margin = -1.0;
     ResolveContext context;
     if (pick(3) == 0) context.preferred_table_key = pick(1) ? "products" : "orders";

@@ -65,9 +65,10 @@ TEST(FieldView, CombinesReadinessWithTheResolverAndSampleCoverage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
-    FieldStats stats;
-    stats.high_cardinality = c.high_cardinality;
-    const FieldView view = field_view(c.coverage, stats, c.resolvable, c.resolver_values);
+    FieldProfile field = testing::field_profile("t", "f", {}, c.resolvable);
+    field.coverage = c.coverage;
+    field.stats.high_cardinality = c.high_cardinality;
+    const FieldView view = field_view(field, c.resolver_values);
     EXPECT_EQ(view.resolver, c.resolver);
     EXPECT_EQ(view.readiness_status, c.status);
     EXPECT_EQ(view.readiness_reasons, c.reasons);

@@ -98,7 +98,7 @@ TEST(FieldReadiness, StatusAndReasonsInTheirFixedOrder) {
       {{true, 0, 7}, "resolver_unbacked", {"persisted_resolver_missing"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(readiness_status(c.facts.resolvable, c.facts.resolver_values), c.status);
+    EXPECT_EQ(readiness_status(c.facts), c.status);
     EXPECT_EQ(readiness_reasons(c.facts), c.reasons);
   }
 }

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "index/candidate.h"
 #include "korrimel/core/config/weights.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/similarity/feature_scorer.h"
-#include "pipeline/candidate.h"
 #include "pipeline/pipeline_state.h"
 #include "pipeline/value_traits.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pipeline/candidate.h"
+#include "index/candidate.h"
 #include "pipeline/variant_index.h"
 
 namespace korrimel::core {

@@ -78,7 +78,6 @@ void compact_pipeline(PipelineState& pipeline) {
   aliases.bk_tree.terms.share_if_equal(aliases.terms);
   aliases.trigram.terms.share_if_equal(aliases.terms);
   aliases.initialism.terms.share_if_equal(aliases.terms);
-  pipeline.values.pack();
   pipeline.values.share_keys(index.bk_tree.terms);
 }
 

@@ -9,8 +9,9 @@
 
 namespace korrimel::core {
 
-// Every part of the composite index and the values map; drops the BK-trees' build-time
-// shortcuts. The variant index compacts itself when it is built.
+// Every part of the composite index; drops the BK-trees' build-time shortcuts. The values map,
+// packed when it is made, names its folded values by the BK-tree's term ids. The variant index
+// compacts itself when it is built.
 void compact_pipeline(PipelineState& pipeline);
 
 }  // namespace korrimel::core

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <utility>
 
+#include "index/values_map_builder.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
-#include "pipeline/free_heap.h"
 #include "pipeline/pipeline_build.h"
 #include "pipeline/pipeline_state.h"
+#include "storage/free_heap.h"
+#include "storage/text_arena.h"
 
 namespace korrimel::core {
 namespace {
@@ -19,21 +21,6 @@ namespace {
 // Values between two looks at the stop token: a large build ends within milliseconds of a stop,
 // and the looks cost nothing measurable.
 constexpr std::size_t STOP_CHECK_VALUES = 4096;
-
-// Texts back to back in one string, a few large blocks instead of one per text.
-struct PackedTexts {
-  std::string bytes;
-  std::vector<std::uint32_t> ends;
-
-  void push_back(std::string_view text) {
-    bytes += text;
-    ends.push_back(static_cast<std::uint32_t>(bytes.size()));
-  }
-  std::string_view operator[](std::size_t at) const {
-    const std::uint32_t begin = at == 0 ? 0 : ends[at - 1];
-    return std::string_view(bytes).substr(begin, ends[at] - begin);
-  }
-};
 
 // The values the build handles as one piece on the pool: as many as it walks between two looks at
 // the stop token.
@@ -110,8 +97,7 @@ class PipelineBuild {
       for (std::size_t position = first; position < last; ++position) {
         bytes += entries_[position].value.size();
       }
-      folds_[chunk].bytes.reserve(bytes);
-      folds_[chunk].ends.reserve(last - first);
+      folds_[chunk].reserve(last - first, bytes);
       value_bytes_ += bytes;
     }
     pool_.for_each_range(folds_.size(), 1, [&](std::size_t begin, std::size_t end) {
@@ -119,7 +105,7 @@ class PipelineBuild {
         const std::size_t first = chunk * CHUNK_VALUES;
         const std::size_t last = std::min(first + CHUNK_VALUES, entries_.size());
         for (std::size_t position = first; position < last; ++position) {
-          folds_[chunk].push_back(fold(entries_[position].value));
+          folds_[chunk].add(fold(entries_[position].value));
         }
       }
     });
@@ -148,7 +134,7 @@ class PipelineBuild {
     index.mode = CandidateSourceMode::Union;
     index.trigram.counts.reserve(kept_.size());
     // Sized once for the whole input: growing by doubling would leave up to twice the room behind.
-    pipeline_.values.reserve(entries_.size(), value_bytes_);
+    values_.reserve(entries_.size(), value_bytes_);
     texts_.reserve(kept_.size());
     std::size_t kept_bytes = 0;
     for (const KeptEntry& entry : kept_) {
@@ -229,7 +215,7 @@ class PipelineBuild {
   void add_values() {
     walk(entries_.size(), [&](std::size_t position) {
       const std::string_view folded = fold_at(position);
-      if (!folded.empty()) pipeline_.values.add(folded, entries_[position].value);
+      if (!folded.empty()) values_.add(folded, entries_[position].value);
     });
   }
 
@@ -238,7 +224,7 @@ class PipelineBuild {
     entries_ = std::vector<PipelineEntry>();  // `= {}` would keep the room
     kept_ = std::vector<KeptEntry>();
     texts_ = std::vector<std::string_view>();
-    folds_ = std::vector<PackedTexts>();
+    folds_ = std::vector<TextArena>();
   }
 
   // The trigram, phonetic and initialism indexes number the same texts: they take the tree's list
@@ -254,6 +240,7 @@ class PipelineBuild {
     if (stop_now()) return false;
     trigram_rebuild_derived(index.aliases.trigram);
     if (stop_now()) return false;
+    pipeline_.values = std::move(values_).pack();
     compact_pipeline(pipeline_);
     pipeline_.value_traits = std::move(traits_);
     return true;
@@ -266,10 +253,11 @@ class PipelineBuild {
   // too.
   std::atomic<bool> stopped_ = false;
   PipelineState pipeline_;
-  std::vector<PackedTexts> folds_;
+  std::vector<TextArena> folds_;  // per chunk of values, their folds
   std::size_t value_bytes_ = 0;
   std::vector<KeptEntry> kept_;
   std::vector<std::string_view> texts_;
+  ValuesMapBuilder values_;
   ValueTraits traits_;
 };
 

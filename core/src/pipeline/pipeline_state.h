@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "index/composite_index.h"
+#include "index/values_map.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/config/weights.h"
 #include "korrimel/core/error.h"
@@ -22,7 +23,6 @@
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "pipeline/value_traits.h"
-#include "pipeline/values_map.h"
 
 namespace korrimel::core {
 

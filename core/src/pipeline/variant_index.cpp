@@ -21,7 +21,7 @@
 #include "normalize/prepared_name.h"
 #include "normalize/punctuation_variants.h"
 #include "normalize/transliteration.h"
-#include "pipeline/free_heap.h"
+#include "storage/free_heap.h"
 
 namespace korrimel::core {
 

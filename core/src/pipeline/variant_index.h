@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "index/candidate.h"
 #include "index/composite_index.h"
-#include "pipeline/candidate.h"
+#include "index/variant_map.h"
 #include "pipeline/pipeline_state.h"
-#include "pipeline/variant_map.h"
 
 namespace korrimel::core {
 

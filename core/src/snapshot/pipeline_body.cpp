@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "index/values_map_builder.h"
 #include "korrimel/core/parallel/worker_pool.h"
 #include "pipeline/compact.h"
-#include "pipeline/free_heap.h"
+#include "storage/free_heap.h"
 
 namespace korrimel::core {
 namespace {
@@ -467,13 +468,14 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
 CoreResult<void> read_values_and_settings(ByteReader& reader, PipelineState& pipeline,
                                           const std::stop_token& stop) {
   KORRIMEL_TRY(count, reader.u64());
+  ValuesMapBuilder values;
   for (std::uint64_t i = 0; i < count; ++i) {
     if (i % VALUES_PER_STOP_CHECK == 0 && stop.stop_requested()) return stopped();
     KORRIMEL_TRY(folded, reader.text_view());
     KORRIMEL_TRY(canonicals, read_string_list(reader));
-    pipeline.values.assign(folded, canonicals);
+    values.assign(folded, canonicals);
   }
-  pipeline.values.pack();
+  pipeline.values = std::move(values).pack();
 
   KORRIMEL_TRY(max_edit_distance, reader.u32());
   KORRIMEL_TRY(min_trigram_similarity, reader.f64());

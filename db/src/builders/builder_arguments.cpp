@@ -23,9 +23,9 @@ CatalogResult<CatalogBuildConfig> builder_config(const BuilderLimits& limits,
   return config;
 }
 
-std::string records_table_name(std::string_view table_name, bool normalize_names) {
+std::string records_table_name(std::string_view table_name, NameForm form) {
   std::string name(core::trim_white_space(table_name));
-  if (normalize_names && !name.empty()) name = identifier_key(name);
+  if (form == NameForm::Normalized && !name.empty()) name = identifier_key(name);
   return name.empty() ? std::string(DEFAULT_RECORDS_TABLE_NAME) : name;
 }
 
@@ -36,7 +36,7 @@ CatalogResult<std::string> RecordsTableBuilder::add_column(std::string_view key)
   std::string_view trimmed = core::trim_white_space(key);
   if (trimmed.empty()) return refuse_argument(record_prefix(index) + " has an empty column name");
   std::string name(trimmed);
-  if (normalize_names_) {
+  if (form_ == NameForm::Normalized) {
     name = identifier_key(trimmed);
     if (name.empty())
       return refuse_argument(record_prefix(index) + " column '" + std::string(trimmed) +

@@ -27,7 +27,7 @@ core::ResolveResponse field_answer(const ResolverField& field, std::string_view 
   const core::ResolveOptions engine{
       .top_n = static_cast<std::size_t>(options.top_n),
       .min_raw_score = options.min_raw_score,
-      .include_explanations = options.include_explanations,
+      .include_explanations = options.explanations == Explanations::Include,
       .priors_in_force = &priors,
       .prepared_query = shared,
   };
@@ -217,8 +217,8 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& cata
     candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
                       std::make_move_iterator(found.end()));
   }
-  rank_catalog_candidates(candidates,
-                          {.top_n = options.top_n, .apply_penalties = options.apply_penalties});
+  rank_catalog_candidates(candidates, {.top_n = options.top_n,
+                                       .apply_penalties = options.penalties == Penalties::Apply});
   return candidates;
 }
 

@@ -51,11 +51,12 @@ CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
   options.table = arguments.table;
   options.field = arguments.field;
   options.top_n = arguments.top_n;
-  options.include_explanations = arguments.include_explanations;
+  options.explanations =
+      arguments.include_explanations ? Explanations::Include : Explanations::Omit;
   options.prior_settings = arguments.prior_settings;
   options.priors = std::move(priors);
   options.mode = CatalogResolveMode::Full;
-  options.apply_penalties = true;
+  options.penalties = Penalties::Apply;
   PreparedFields fields(catalog, options);
   return PreparedResolveCall{std::move(options), std::move(*context), std::move(fields)};
 }

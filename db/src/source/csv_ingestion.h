@@ -14,6 +14,7 @@
 #include "csv/csv_file.h"
 #include "csv/csv_layout.h"
 #include "korrimel/catalog/error.h"
+#include "korrimel/catalog/models/name_form.h"
 #include "korrimel/catalog/source/catalog_source.h"
 
 namespace korrimel::catalog {
@@ -24,10 +25,6 @@ inline constexpr std::size_t CSV_TYPE_INFERENCE_ROWS = 1000;
 // normalize_identifier with each space written as '_', so a name stays one word. The shape of
 // normalized CSV table names and headers and of normalized record column names.
 std::string identifier_key(std::string_view name);
-
-// How a table name or header name is kept: trimmed as written, or also normalized as an
-// identifier with spaces turned to '_' (identifier_key).
-enum class NameForm : std::uint8_t { AsWritten, Normalized };
 
 // The trimmed `table_name` when it is given and not blank; else the trimmed stem of the path's
 // final component ('x.tar.gz' gives 'x.tar', '.csv' stays '.csv'), "csv" when there is none.

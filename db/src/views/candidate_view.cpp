@@ -15,7 +15,7 @@ CandidateView candidate_view(const std::vector<CatalogCandidate>& candidates, st
   const CatalogCandidate& c = candidates[index];
   const bool shown = ambiguity.ambiguous && ambiguity.within_margin[index];
   return {
-      .field = field_view(c.coverage, c.stats, true, c.resolver_value_count),
+      .field = resolver_field_view(c.coverage, c.stats, c.resolver_value_count),
       .path = field_path(c.table, c.field),
       .ranking_score_gap = index == 0 ? 0.0 : candidates.front().ranking_score - c.ranking_score,
       .ambiguous = shown,

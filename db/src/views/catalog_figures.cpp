@@ -12,17 +12,20 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
              : a + b;
 }
 
-// One field's part in the figures; `backed_needs_resolvable` tells whether a field that is not
-// resolvable but has R > 0 counts as resolver-backed (it does in a table, not in the catalog).
+// Which fields count as resolver-backed: every field with R > 0 (in a table's figures), or only
+// the resolvable ones among them (in the catalog's).
+enum class BackedFields : std::uint8_t { AnyWithValues, ResolvableOnly };
+
+// One field's part in the figures.
 void add_field(FieldGroupFigures& figures, const FieldProfile& field,
-               const ResolverValueCounts& counts, bool backed_needs_resolvable,
+               const ResolverValueCounts& counts, BackedFields backed,
                std::optional<KnownCoverage>* known_of_type) {
   ++figures.field_count;
   figures.semantic_types.add(field.semantic_type);
   if (field.stats.high_cardinality) ++figures.high_cardinality_field_count;
   if (field.coverage.truncated) ++figures.truncated_field_count;
   const bool resolvable = field.eligibility.resolvable;
-  if (!resolvable && backed_needs_resolvable) return;
+  if (!resolvable && backed == BackedFields::ResolvableOnly) return;
   const std::uint64_t resolver_values = counts.count_of(field);
   if (resolver_values > 0) ++figures.resolver_backed_field_count;
   if (!resolvable) return;
@@ -70,7 +73,7 @@ std::optional<double> KnownCoverage::ratio() const {
 FieldGroupFigures table_figures(const TableProfile& table, const ResolverValueCounts& counts) {
   FieldGroupFigures figures;
   for (const FieldProfile& field : table.fields)
-    add_field(figures, field, counts, /*backed_needs_resolvable=*/false, nullptr);
+    add_field(figures, field, counts, BackedFields::AnyWithValues, nullptr);
   return figures;
 }
 
@@ -78,7 +81,7 @@ CatalogFigures catalog_figures(const CatalogProfile& catalog, const ResolverValu
   CatalogFigures figures;
   for (const TableProfile& table : catalog.tables)
     for (const FieldProfile& field : table.fields)
-      add_field(figures.fields, field, counts, /*backed_needs_resolvable=*/true,
+      add_field(figures.fields, field, counts, BackedFields::ResolvableOnly,
                 figures.known_by_type.data());
   return figures;
 }

@@ -25,9 +25,9 @@ std::string_view resolver_coverage_status(std::optional<std::uint64_t> total,
   return resolver_values < *total ? "partial" : "full";
 }
 
-std::string_view readiness_status(bool resolvable, std::uint64_t resolver_values) {
-  if (!resolvable) return "skipped";
-  return resolver_values > 0 ? "resolver_backed" : "resolver_unbacked";
+std::string_view readiness_status(const ReadinessFacts& facts) {
+  if (!facts.resolvable) return "skipped";
+  return facts.resolver_values > 0 ? "resolver_backed" : "resolver_unbacked";
 }
 
 std::vector<std::string_view> readiness_reasons(const ReadinessFacts& facts) {

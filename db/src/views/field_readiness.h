@@ -23,9 +23,7 @@ std::optional<std::uint64_t> field_missing_distinct_values(std::optional<std::ui
 std::string_view resolver_coverage_status(std::optional<std::uint64_t> total,
                                           std::uint64_t resolver_values);
 
-// "skipped", "resolver_backed" or "resolver_unbacked".
-std::string_view readiness_status(bool resolvable, std::uint64_t resolver_values);
-
+// What a field's readiness words are read from.
 struct ReadinessFacts {
   bool resolvable = false;
   std::uint64_t resolver_values = 0;                   // R
@@ -33,6 +31,9 @@ struct ReadinessFacts {
   bool sample_truncated = false;
   bool high_cardinality = false;
 };
+
+// "skipped", "resolver_backed" or "resolver_unbacked", from whether the field is resolvable and R.
+std::string_view readiness_status(const ReadinessFacts& facts);
 
 // The reason words, in their fixed order: what the profiler decided, whether a resolver was
 // stored, how far it covers T, then the sample's truncation and the field's high cardinality.

@@ -31,21 +31,38 @@ ResolverCoverageView resolver_coverage_view(std::optional<std::uint64_t> total,
           .missing_distinct_values = field_missing_distinct_values(total, resolver_values)};
 }
 
-FieldView field_view(const ValueSampleCoverage& coverage, const FieldStats& stats, bool resolvable,
-                     std::uint64_t resolver_values) {
-  const auto& total = coverage.total_distinct_values;
-  return {.resolver = resolver_coverage_view(total, resolver_values),
-          .readiness_status = readiness_status(resolvable, resolver_values),
-          .readiness_reasons = readiness_reasons({.resolvable = resolvable,
-                                                  .resolver_values = resolver_values,
-                                                  .total_distinct_values = total,
-                                                  .sample_truncated = coverage.truncated,
-                                                  .high_cardinality = stats.high_cardinality}),
+namespace {
+
+// The facts of a field with the given coverage, statistics and R, not yet resolvable.
+ReadinessFacts readiness_facts(const ValueSampleCoverage& coverage, const FieldStats& stats,
+                               std::uint64_t resolver_values) {
+  return {.resolvable = false,
+          .resolver_values = resolver_values,
+          .total_distinct_values = coverage.total_distinct_values,
+          .sample_truncated = coverage.truncated,
+          .high_cardinality = stats.high_cardinality};
+}
+
+FieldView field_view_of(const ValueSampleCoverage& coverage, const ReadinessFacts& facts) {
+  return {.resolver = resolver_coverage_view(facts.total_distinct_values, facts.resolver_values),
+          .readiness_status = readiness_status(facts),
+          .readiness_reasons = readiness_reasons(facts),
           .coverage = sample_coverage_view(coverage)};
 }
 
+}  // namespace
+
+FieldView resolver_field_view(const ValueSampleCoverage& coverage, const FieldStats& stats,
+                              std::uint64_t resolver_values) {
+  ReadinessFacts facts = readiness_facts(coverage, stats, resolver_values);
+  facts.resolvable = true;
+  return field_view_of(coverage, facts);
+}
+
 FieldView field_view(const FieldProfile& field, std::uint64_t resolver_values) {
-  return field_view(field.coverage, field.stats, field.eligibility.resolvable, resolver_values);
+  ReadinessFacts facts = readiness_facts(field.coverage, field.stats, resolver_values);
+  facts.resolvable = field.eligibility.resolvable;
+  return field_view_of(field.coverage, facts);
 }
 
 }  // namespace korrimel::catalog

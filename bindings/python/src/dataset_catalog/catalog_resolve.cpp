@@ -34,7 +34,9 @@ struct ResolveFamily {
     return catalog::resolve_prepared_text(catalog, text, call);
   }
   static bool runs_long(std::string_view) { return false; }
-  static bool explain(const Call& call) { return call.options.include_explanations; }
+  static bool explain(const Call& call) {
+    return call.options.explanations == catalog::Explanations::Include;
+  }
 };
 
 using Body = CatalogResolveBody<ResolveFamily>;

@@ -47,7 +47,9 @@ struct AnywhereFamily {
   // on a large catalog, and a thread of its own would cost it a noticeable share of that.
   static bool runs_long(std::string_view text) { return text.size() >= LONG_TEXT_BYTES; }
   static constexpr std::size_t LONG_TEXT_BYTES = 256;
-  static bool explain(const Call& call) { return call.options.resolve.include_explanations; }
+  static bool explain(const Call& call) {
+    return call.options.resolve.explanations == catalog::Explanations::Include;
+  }
 };
 
 using Body = CatalogResolveBody<AnywhereFamily>;

@@ -155,18 +155,20 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   PyObject* records = given["records"].object;
   catalog::RecordsBuildOptions options;
   BuilderLimits limits;
+  bool normalize_names = catalog::DEFAULT_NORMALIZE_NAMES;
   if (!read_or_default(given["table_name"], options.table_name, to_text) ||
-      !read_or_default(given["normalize_names"], options.normalize_names, to_flag) ||
+      !read_or_default(given["normalize_names"], normalize_names, to_flag) ||
       !read_or_default(given["sample_limit"], limits.sample_limit, to_count) ||
       !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit, to_count) ||
       !read_or_default(given["exact_distinct_limit"], options.exact_distinct_limit, to_count))
     return nullptr;
+  options.names = catalog::name_form(normalize_names);
   auto config = build_settings(given["aliases"].object, limits);
   if (!config) return nullptr;
 
   if (records == Py_None) return catalog_error_to_value_error(catalog::records_missing_error());
-  std::string table_name = catalog::records_table_name(options.table_name, options.normalize_names);
-  catalog::RecordsTableBuilder table(options.normalize_names);
+  std::string table_name = catalog::records_table_name(options.table_name, options.names);
+  catalog::RecordsTableBuilder table(options.names);
   const bool read =
       for_each_item(records, "records must be an iterable of dict records",
                     [&](PyObject* item, std::size_t index) {

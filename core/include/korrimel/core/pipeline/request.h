@@ -31,10 +31,17 @@ struct ValuePrior {
 // that bound their boost. The one record of these settings: every layer that carries them (the
 // engine's contexts, the catalog's calls, both Python classes) holds this.
 struct PriorSettings {
+  // Default absent: the year the text belongs to; priors whose years include it apply.
   std::optional<std::int32_t> context_year = std::nullopt;
+  // Default absent: the first and last years of the window the text belongs to, used only
+  // together; the window then replaces context_year.
   std::optional<std::int32_t> context_start_year = std::nullopt;
   std::optional<std::int32_t> context_end_year = std::nullopt;
+  // Default 0.5 (DEFAULT_RAW_SCORE_MARGIN): only candidates whose raw score is within this distance
+  // of the best one receive a prior boost.
   double raw_score_margin = DEFAULT_RAW_SCORE_MARGIN;
+  // Default 0.75 (DEFAULT_MAX_RAW_SCORE_BOOST): what a prior of score 1.0 adds to a raw score; 0
+  // turns priors off.
   double max_raw_score_boost = DEFAULT_MAX_RAW_SCORE_BOOST;
 
   friend bool operator==(const PriorSettings&, const PriorSettings&) = default;
@@ -56,10 +63,16 @@ class PreparedQuery;  // prepared_query.h
 // Everything one resolve call may set. Present overrides replace the pipeline's settings for this
 // call only.
 struct ResolveOptions {
-  std::size_t top_n = 5;  // at most this many candidates per response; 0 gives none
+  // Default 5: at most this many candidates per response; 0 gives none.
+  std::size_t top_n = 5;
+  // Default absent: the pipeline's feature weights of the raw score; present, this call's.
   std::optional<MappingWeights> weights = std::nullopt;
+  // Default absent: the pipeline's minimum raw score; present, this call's.
   std::optional<double> min_raw_score = std::nullopt;
+  // Default absent: the pipeline's fuzzy search limits; present, this call's.
   std::optional<QueryParams> query_params = std::nullopt;
+  // Default absent: the pipeline's setting (false unless set); true adds each candidate's
+  // features and score explanation.
   std::optional<bool> include_explanations = std::nullopt;
   // The resolver's stored priors, borrowed for the call; null when there are none.
   const PriorContext* stored_priors = nullptr;

@@ -11,14 +11,19 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
+#include "korrimel/catalog/models/name_form.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/source/records_source.h"
 
 namespace korrimel::catalog {
 
+// The two sampling limits every catalog builder takes.
 struct BuilderLimits {
+  // Default 1000: the most distinct values of each field sampled for its profile; 0 is refused.
   std::uint64_t sample_limit = 1000;
-  std::optional<std::uint64_t> resolver_sample_limit;  // absent: the default setting
+  // Default absent: DEFAULT_RESOLVER_SAMPLE_LIMIT; the most distinct values each field's
+  // resolver is built from (the larger of this and sample_limit is used); 0 is refused.
+  std::optional<std::uint64_t> resolver_sample_limit;
 };
 
 // The settings every builder hands to the build: the defaults with the two limits and the alias
@@ -31,9 +36,9 @@ inline std::optional<std::uint64_t> exact_distinct_bound(std::uint64_t limit) {
   return limit == 0 ? std::nullopt : std::optional(limit);
 }
 
-// The table name of a records build: trimmed, and made an identifier key with `normalize_names`;
+// The table name of a records build: trimmed, and made an identifier key in the Normalized form;
 // "records" when nothing is left.
-std::string records_table_name(std::string_view table_name, bool normalize_names);
+std::string records_table_name(std::string_view table_name, NameForm form);
 
 // The records of a records build, columns in first-seen order over all records.
 struct RecordsTable {
@@ -46,7 +51,7 @@ struct RecordsTable {
 // text and reports its own conversion failures.
 class RecordsTableBuilder {
  public:
-  explicit RecordsTableBuilder(bool normalize_names) : normalize_names_(normalize_names) {}
+  explicit RecordsTableBuilder(NameForm form) : form_(form) {}
 
   void begin_record();
   std::size_t record_index() const { return table_.records.size() - 1; }
@@ -64,7 +69,7 @@ class RecordsTableBuilder {
   CatalogResult<RecordsTable> finish() &&;
 
  private:
-  bool normalize_names_;
+  NameForm form_;  // of the column names
   RecordsTable table_;
   core::HashSet<std::string> known_columns_;
 };

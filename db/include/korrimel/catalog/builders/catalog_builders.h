@@ -41,12 +41,19 @@ inline constexpr bool DEFAULT_NORMALIZE_NAMES = false;
 inline constexpr const char* DEFAULT_RECORDS_TABLE_NAME = "records";
 
 struct CsvBuildOptions {
-  std::optional<std::string> table_name;          // absent or blank: the file's stem
-  std::string delimiter = DEFAULT_CSV_DELIMITER;  // one byte, or "auto" to sniff it from the file
+  // Default absent; absent or blank: the file's stem.
+  std::optional<std::string> table_name;
+  // Default ",": one byte, or "auto" to sniff it from the file.
+  std::string delimiter = DEFAULT_CSV_DELIMITER;
+  // Default true: the first record names the columns; false: "column_1" to "column_N".
   bool has_headers = DEFAULT_CSV_HAS_HEADERS;
+  // Default false: true makes each header an identifier key (NameForm::Normalized).
   bool normalize_headers = DEFAULT_NORMALIZE_NAMES;
+  // Default false: the same for the table name.
   bool normalize_table_name = DEFAULT_NORMALIZE_NAMES;
-  std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
+  // Default 1,000,000: distinct values of a field are counted exactly up to this many, then left
+  // unknown; 0 counts them all.
+  std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;
 };
 
 // The delimiter choice, the header names, the column types (from at most 1000 rows), then the
@@ -57,9 +64,12 @@ CatalogResult<Catalog> build_catalog_from_csv(std::string_view path, std::string
 
 // The settings of a records build besides the records and the build settings.
 struct RecordsBuildOptions {
-  std::string table_name = DEFAULT_RECORDS_TABLE_NAME;  // as given: see records_table_name
-  bool normalize_names = DEFAULT_NORMALIZE_NAMES;       // of the column names and the table name
-  std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;  // 0: count without a bound
+  // Default "records": the table's name as given (see records_table_name).
+  std::string table_name = DEFAULT_RECORDS_TABLE_NAME;
+  // Default AsWritten: how the column names and the table name are kept.
+  NameForm names = name_form(DEFAULT_NORMALIZE_NAMES);
+  // Default 1,000,000: as CsvBuildOptions::exact_distinct_limit.
+  std::uint64_t exact_distinct_limit = DEFAULT_EXACT_DISTINCT_LIMIT;
 };
 
 // One table named `table_name` over the records, column types inferred from all of them; no

@@ -17,9 +17,14 @@ inline constexpr const char* DEFAULT_RESOLVER_CSV_DELIMITER = ",";
 inline constexpr bool DEFAULT_RESOLVER_CSV_HAS_HEADERS = true;
 
 struct ResolverCsvSettings {
-  ResolverFieldNames columns;  // checked with check_resolver_field_names("value_column")
+  // The value, aliases, prior and frequency columns; checked with
+  // check_resolver_field_names("value_column").
+  ResolverFieldNames columns;
+  // Default "|": what separates the aliases in one cell.
   std::string alias_separator = DEFAULT_RESOLVER_CSV_ALIAS_SEPARATOR;
+  // Default ",": the field delimiter.
   std::string delimiter = DEFAULT_RESOLVER_CSV_DELIMITER;
+  // Default true: the first record names the columns; false: "column_1" to "column_N".
   bool has_headers = DEFAULT_RESOLVER_CSV_HAS_HEADERS;
 };
 

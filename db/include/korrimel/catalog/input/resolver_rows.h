@@ -40,10 +40,12 @@ inline constexpr const char* DEFAULT_RECORD_VALUE_KEY = "value";
 inline constexpr const char* DEFAULT_RECORD_ALIASES_KEY = "aliases";
 
 struct ResolverRecordsSettings {
+  // Default "value", "aliases", no prior key, no frequency key: the keys of a record read.
   ResolverFieldNames keys{.value = DEFAULT_RECORD_VALUE_KEY,
                           .aliases = DEFAULT_RECORD_ALIASES_KEY,
                           .prior = std::nullopt,
                           .frequency = std::nullopt};
+  // Default empty: an aliases text is one alias; otherwise what separates the aliases in it.
   std::string alias_separator;
 };
 

@@ -157,22 +157,41 @@ inline constexpr std::uint64_t DEFAULT_RESOLVER_SAMPLE_LIMIT = 25000;
 // The build settings. The initial values are the ones every catalog builder of the Python
 // module uses; the defaulted keys of the JSON form take these same values.
 struct CatalogBuildConfig {
+  // Default 1000: the most distinct values of each field sampled for its profile.
   std::uint64_t sample_limit = 1000;
+  // Default 25000: the most distinct values each field's resolver is built from (the larger of
+  // this and sample_limit).
   std::uint64_t resolver_sample_limit = DEFAULT_RESOLVER_SAMPLE_LIMIT;
+  // Default 1: a field of a resolvable type with fewer sampled distinct values is not resolvable.
   std::uint64_t min_distinct_values = 1;
+  // Default 64: a field typed by its values, with at most this many sampled distinct values and
+  // no stronger sign, is a category; with more, an entity name.
   std::uint64_t category_distinct_threshold = 64;
+  // Default 10000: a field with at least this many distinct values (all, or those sampled when
+  // the total is unknown) is of high cardinality.
   std::uint64_t high_cardinality_threshold = 10000;
+  // Default 8.0 and 80.0: values longer on average, in words or in characters, make a field long
+  // text.
   double max_avg_tokens = 8.0;
   double max_avg_chars = 80.0;
+  // The shares of a field's sampled values, in [0, 1], that must look like codes (default 0.6),
+  // identifiers (0.8), places (0.8), entity names (0.6), people's names (0.8) or named things
+  // (0.75) for the values to type the field so (or to count as a reason for its type).
   double code_like_ratio_threshold = 0.6;
   double identifier_like_ratio_threshold = 0.8;
   double location_like_ratio_threshold = 0.8;
   double entity_like_ratio_threshold = 0.6;
   double person_like_ratio_threshold = 0.8;
   double named_thing_like_ratio_threshold = 0.75;
+  // Default 256: a field takes part in aliases mined from pairs of fields only with at most this
+  // many sampled distinct values, its sample not truncated.
   std::uint64_t alias_mining_distinct_threshold = 256;
+  // Default true: a failed query of one field's values does not fail the build: a failed sample
+  // becomes the field's sample error (it is then not resolvable), and a failed resample or pair
+  // query leaves what was read before. An unreadable source fails the build either way.
   bool continue_on_sample_error = true;
-  // In memory only: not written to JSON, and empty in a config read back from it.
+  // Default empty: known other names of particular values. In memory only: not written to JSON,
+  // and empty in a config read back from it.
   std::vector<CatalogAliasEntry> alias_entries;
 
   friend bool operator==(const CatalogBuildConfig&, const CatalogBuildConfig&) = default;

@@ -27,18 +27,37 @@ enum class CatalogResolveMode : std::uint8_t {
   Full,       // the whole query cascade
 };
 
+// Whether each candidate carries its similarity features and how they add up to its raw score.
+enum class Explanations : std::uint8_t { Omit, Include };
+
+// Whether the ranking's penalties lower candidates before the sort and cut
+// (rank_catalog_candidates), or the candidates keep the scores their fields gave.
+enum class Penalties : std::uint8_t { Skip, Apply };
+
 // The per-call settings of one resolution, beside its three texts and its resolve context.
 struct CatalogResolveOptions {
+  // Default absent: each field resolver keeps the minimum raw score it was built with; present,
+  // candidates below it are dropped for this call only.
   std::optional<double> min_raw_score;
-  std::optional<std::string> table;  // filters, as the caller wrote them
+  // The three filters, as the caller wrote them; default absent: no filter. Only the fields of
+  // this table, of this field name, and of this semantic type are resolved.
+  std::optional<std::string> table;
   std::optional<std::string> field;
   std::optional<SemanticType> semantic_type;
+  // Default 5: the most candidates returned, best first; 0 is refused ("top_n must be greater
+  // than 0").
   std::uint64_t top_n = 5;
-  bool include_explanations = false;
-  core::PriorSettings prior_settings;                   // of the stored priors and the call's
-  std::optional<std::vector<core::ValuePrior>> priors;  // the call's own
+  // Default Omit: Include adds each candidate's features and score explanation.
+  Explanations explanations = Explanations::Omit;
+  // Default: PriorSettings' defaults (no context year, the default margins): the years and
+  // margins the stored priors and the call's are read under.
+  core::PriorSettings prior_settings;
+  // Default absent: the call's own priors, added to each field's stored ones.
+  std::optional<std::vector<core::ValuePrior>> priors;
+  // Default Full: which engine entry each selected field resolver runs.
   CatalogResolveMode mode = CatalogResolveMode::Full;
-  bool apply_penalties = true;
+  // Default Apply: the ranking's penalties lower candidates before the sort and cut.
+  Penalties penalties = Penalties::Apply;
 };
 
 // The matched text and the context text of one resolution, derived once (resolve/call_text.h).

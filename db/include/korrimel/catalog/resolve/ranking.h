@@ -55,8 +55,11 @@ std::uint64_t count_overlapping_words(std::string_view a, std::string_view b);
 // How rank_catalog_candidates ranks one list: how many candidates it keeps, whether the penalties
 // apply, and which candidates lead, if any.
 struct CatalogRanking {
+  // No default: the most candidates kept after de-duplication.
   std::uint64_t top_n;
+  // Default false: true lowers candidates by the penalties before the sort.
   bool apply_penalties = false;
+  // Default null: no candidate leads; otherwise says which candidates come first.
   bool (*leads)(const CatalogCandidate&) = nullptr;
 };
 

@@ -27,9 +27,12 @@ const FieldValueAliases* value_aliases_of(const FieldProfile& field, std::string
 inline constexpr std::uint64_t DEFAULT_RESOLVER_VALUE_LIMIT = 100;
 
 struct FieldValueListingOptions {
-  std::optional<std::uint64_t> limit;  // of sample values; none lists all
+  // Default absent: every stored sample value; present, the most sample values listed.
+  std::optional<std::uint64_t> limit;
+  // Default false: true also lists the values of the field's stored resolver.
   bool include_resolver_values = false;
-  // Falls back to limit, then to DEFAULT_RESOLVER_VALUE_LIMIT.
+  // Default absent: falls back to limit, then to DEFAULT_RESOLVER_VALUE_LIMIT; the most resolver
+  // values listed.
   std::optional<std::uint64_t> resolver_limit;
 };
 

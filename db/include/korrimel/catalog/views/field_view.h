@@ -53,9 +53,10 @@ struct FieldView {
   SampleCoverageView coverage;
 };
 
-// A field with the given coverage and statistics, backed by R stored resolver values.
-FieldView field_view(const ValueSampleCoverage& coverage, const FieldStats& stats, bool resolvable,
-                     std::uint64_t resolver_values);
+// The field of a resolver field (a candidate's), resolvable as every such field is, with the
+// given coverage and statistics, backed by R stored resolver values.
+FieldView resolver_field_view(const ValueSampleCoverage& coverage, const FieldStats& stats,
+                              std::uint64_t resolver_values);
 
 // A profiled field: whether it is resolvable is the profiler's decision.
 FieldView field_view(const FieldProfile& field, std::uint64_t resolver_values);

@@ -1,4 +1,4 @@
-#include "pipeline/free_heap.h"
+#include "storage/free_heap.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pipeline/candidate.h"
+#include "index/candidate.h"
 #include "storage/mapped_allocator.h"
 #include "storage/text_arena.h"
 

@@ -1,5 +1,6 @@
 // ValuesMap: folded value -> every canonical value (the text as the builder received it) that
-// folds to it, in input order; a text given twice is listed twice.
+// folds to it, in input order; a text given twice is listed twice. A ValuesMapBuilder fills one
+// and packs it (values_map_builder.h); once packed the map's content does not change.
 //
 // A vocabulary lists about one canonical value per folded value, so the map is flat rather than
 // node-based: an OpenIndex of entry numbers, and the canonical values in one TextArena, each
@@ -7,15 +8,15 @@
 // so once `share_keys` has met that list an entry names its folded value by term id rather than
 // holding a copy; a folded value the list lacks (only a snapshot can list one) keeps its own.
 // Lookups hand out views into the map, valid while it lives unchanged. Reading from any number of
-// threads is safe; writing is for one thread, while the owner is built or read.
+// threads is safe; `share_keys` is for one thread, while the owner is built or read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,7 @@
 namespace korrimel::core {
 
 class ValuesMap;
+class ValuesMapBuilder;
 
 // The canonical values listed under one folded value, as views into its map.
 class CanonicalTexts {
@@ -40,9 +42,10 @@ class CanonicalTexts {
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  std::string_view operator[](std::size_t at) const;
-  using Iterator = NumberedIterator < CanonicalTexts, std::string_view,
-        &CanonicalTexts::operator[]>;
+  std::string_view operator[](std::size_t at) const { return text(at); }
+  // The text at `at` of the list (operator[] by name, for the iterator).
+  std::string_view text(std::size_t at) const;
+  using Iterator = NumberedIterator<CanonicalTexts, std::string_view, &CanonicalTexts::text>;
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
 
@@ -68,15 +71,6 @@ class ValuesMap {
   // Entries in order, a repeated folded value keeping the later list; for fixtures.
   ValuesMap(std::initializer_list<std::pair<std::string_view, std::vector<std::string>>> entries);
 
-  // Lists `canonical` last under `folded`, filing the folded value when it is new.
-  void add(std::string_view folded, std::string_view canonical);
-  // Replaces the list of `folded` by `canonicals` (a snapshot reader lets a later entry win).
-  void assign(std::string_view folded, std::span<const std::string> canonicals);
-  // Room for `values` canonical values of `bytes` bytes in all.
-  void reserve(std::size_t values, std::size_t bytes);
-  // Lays each entry's texts out together and cuts the spare room of every part; the form a built
-  // or read pipeline keeps. Filling a packed map unpacks it first.
-  void pack();
   // Names every folded value found in `terms` by its (first) term id there, dropping the map's
   // own copy; the map keeps a share of the list.
   void share_keys(const TermTexts& terms);
@@ -110,7 +104,7 @@ class ValuesMap {
       return v.empty() ? 0 : mapped_block_bytes(sizeof(v[0]) * v.capacity(), block);
     };
     return table_.heap_bytes(block) + list(keys_) + own_keys_.heap_bytes(block) +
-           texts_.heap_bytes(block) + list(list_ends_) + list(text_entries_) + list(list_starts_);
+           texts_.heap_bytes(block) + list(list_ends_);
   }
 
   // Equal folded values with equal lists, whatever order they were filed in.
@@ -118,33 +112,28 @@ class ValuesMap {
   friend std::ostream& operator<<(std::ostream& out, const ValuesMap& map);
 
  private:
+  friend class ValuesMapBuilder;  // fills the parts below, then hands the map over packed
   static constexpr std::uint32_t OWN_KEY = 1u << 31;  // a key held in `own_keys_`, not a term id
+
+  // Offsets are 32-bit: past that many bytes or values the map is out of room, like an
+  // allocation (std::length_error).
+  static std::uint32_t offset(std::size_t value,
+                              std::size_t limit = std::numeric_limits<std::uint32_t>::max());
+  // Adds `key` to `own_keys` and returns how `keys_` names it.
+  static std::uint32_t own_key(TextArena& own_keys, std::string_view key);
 
   std::string_view key_of(std::size_t number) const;
   std::size_t number_of(std::string_view key, std::uint64_t hash) const;
-  // The entry number of `key`, filed new when absent; unpacks the map.
-  std::size_t file_key(std::string_view key);
-  // Files a key known to be absent, as the map's own text, without a list.
-  void add_key(std::string_view key, std::uint64_t hash);
-  void unpack();
-  // Stores `canonical` at the end of the text store, under entry `number`.
-  void store(std::string_view canonical, std::size_t number);
 
   OpenIndex table_;
   MappedVector<std::uint32_t> keys_;  // per entry: a term id in `terms_`, or OWN_KEY | own number
   TermTexts terms_;
-  TextArena own_keys_;  // the keys not named by term id
-  TextArena texts_;     // every canonical value
-  // Packed: per entry the end of its texts, which follow one another in entry order.
-  MappedVector<std::uint32_t> list_ends_;
-  // While filled: per text its entry, texts in the order they came; per entry the first text of
-  // its current list, so that an assign drops the texts of the entry that came before.
-  MappedVector<std::uint32_t> text_entries_;
-  MappedVector<std::uint32_t> list_starts_;
-  bool packed_ = true;
+  TextArena own_keys_;                     // the keys not named by term id
+  TextArena texts_;                        // every canonical value, entry after entry
+  MappedVector<std::uint32_t> list_ends_;  // per entry the end of its texts in `texts_`
 };
 
-inline std::string_view CanonicalTexts::operator[](std::size_t at) const {
+inline std::string_view CanonicalTexts::text(std::size_t at) const {
   return map_->text(static_cast<std::uint32_t>(first_ + at));
 }
 

@@ -1,4 +1,4 @@
-#include "pipeline/variant_map.h"
+#include "index/variant_map.h"
 
 #include <algorithm>
 #include <array>
