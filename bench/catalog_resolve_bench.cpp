@@ -23,6 +23,8 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "runtime/runtime_catalog.h"
 
 namespace {
 
@@ -194,7 +196,7 @@ void engine_only(benchmark::State& state, Kind kind) {
   Workload w = workload_of(state, Layout::OneTable, false);
   const std::vector<std::string>& queries = queries_of(w, kind);
   for (const std::string& q : queries)
-    for (const ResolverField& f : w.catalog->runtime().resolver_fields())
+    for (const ResolverField& f : CatalogAccess::runtime(*w.catalog).resolver_fields())
       benchmark::DoNotOptimize(core::resolve_query(*f.pipeline, q, {.top_n = 5}));
   std::vector<double> micros;
   std::size_t answered = 0;
@@ -204,7 +206,7 @@ void engine_only(benchmark::State& state, Kind kind) {
     for (const std::string& q : queries) {
       const auto start = Clock::now();
       bool any = false;
-      for (const ResolverField& f : w.catalog->runtime().resolver_fields()) {
+      for (const ResolverField& f : CatalogAccess::runtime(*w.catalog).resolver_fields()) {
         core::ResolveResponse r = core::resolve_query(*f.pipeline, q, {.top_n = 5});
         any = any || !r.candidates.empty();
         benchmark::DoNotOptimize(r);
@@ -222,7 +224,7 @@ void run(benchmark::State& state, Kind kind, bool priors, Context context_kind, 
   ResolveContext context;
   if (context_kind == Joined) {
     context.preferred_table_key =
-        "t" + std::to_string(w.catalog->runtime().resolver_fields().size() / 2);
+        "t" + std::to_string(CatalogAccess::runtime(*w.catalog).resolver_fields().size() / 2);
     context.context_values.push_back({"t0", {}, {}, {}});
   } else if (context_kind == NoPath) {
     context.preferred_table_key = "island";

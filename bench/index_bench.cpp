@@ -82,33 +82,33 @@ void run_lookups(benchmark::State& state, const std::vector<std::string>& querie
 }
 
 void BM_Trigram(benchmark::State& state) {
-  const CompositeIndex& index = pipeline(VALUES).state().index;
+  const CompositeIndex& index = PipelineStateAccess::state(pipeline(VALUES)).index;
   run_lookups(state, typo_queries(), trigram_memory_bytes(index.trigram),
               [&](const std::string& query) { return trigram_search(index.trigram, query, 0.3); });
 }
 
 void BM_BkTree(benchmark::State& state) {
-  const CompositeIndex& index = pipeline(VALUES).state().index;
+  const CompositeIndex& index = PipelineStateAccess::state(pipeline(VALUES)).index;
   run_lookups(state, typo_queries(), bk_tree_memory_bytes(index.bk_tree),
               [&](const std::string& query) { return bk_tree_find(index.bk_tree, query, 2); });
 }
 
 void BM_Phonetic(benchmark::State& state) {
-  const CompositeIndex& index = pipeline(VALUES).state().index;
+  const CompositeIndex& index = PipelineStateAccess::state(pipeline(VALUES)).index;
   run_lookups(
       state, typo_queries(), term_map_memory_bytes(index.phonetic),
       [&](const std::string& query) { return search_phonetic_index(index.phonetic, query); });
 }
 
 void BM_Initialism(benchmark::State& state) {
-  const CompositeIndex& index = pipeline(VALUES).state().index;
+  const CompositeIndex& index = PipelineStateAccess::state(pipeline(VALUES)).index;
   run_lookups(
       state, initial_queries(), initialism_memory_bytes(index.initialism),
       [&](const std::string& query) { return search_initialism_index(index.initialism, query); });
 }
 
 void BM_Alias(benchmark::State& state) {
-  const CompositeIndex& index = pipeline(VALUES).state().index;
+  const CompositeIndex& index = PipelineStateAccess::state(pipeline(VALUES)).index;
   run_lookups(
       state, alias_queries(), alias_index_memory_bytes(index.aliases),
       [&](const std::string& query) { return search_alias_index(index.aliases, query, 2, 0.3); });
@@ -116,7 +116,7 @@ void BM_Alias(benchmark::State& state) {
 
 // One lookup is the query looked up in every map of the variant index.
 void BM_VariantIndex(benchmark::State& state) {
-  const VariantIndex& index = ensure_variant_index(pipeline(VALUES).state());
+  const VariantIndex& index = ensure_variant_index(PipelineStateAccess::state(pipeline(VALUES)));
   run_lookups(state, exact_queries(), variant_index_memory_bytes(index),
               [&](const std::string& query) {
                 std::size_t found = 0;
@@ -128,7 +128,7 @@ void BM_VariantIndex(benchmark::State& state) {
 }
 
 void BM_ValuesMap(benchmark::State& state) {
-  const ValuesMap& values = pipeline(VALUES).state().values;
+  const ValuesMap& values = PipelineStateAccess::state(pipeline(VALUES)).values;
   run_lookups(state, exact_queries(), values_memory_bytes(values),
               [&](const std::string& query) { return values.contains(query); });
 }

@@ -55,7 +55,7 @@ void BM_BuildPipeline100k(benchmark::State& state) {
 BENCHMARK(BM_BuildPipeline100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PhoneticSearch100k(benchmark::State& state) {
-  const PipelineState& pipeline = shared_pipeline().state();
+  const PipelineState& pipeline = PipelineStateAccess::state(shared_pipeline());
   for (auto _ : state) {
     benchmark::DoNotOptimize(search_phonetic_index(pipeline.index.phonetic, "kalomer vinsa"));
   }
@@ -63,7 +63,7 @@ void BM_PhoneticSearch100k(benchmark::State& state) {
 BENCHMARK(BM_PhoneticSearch100k);
 
 void BM_InitialismSearch100k(benchmark::State& state) {
-  const PipelineState& pipeline = shared_pipeline().state();
+  const PipelineState& pipeline = PipelineStateAccess::state(shared_pipeline());
   for (auto _ : state) {
     benchmark::DoNotOptimize(search_initialism_index(pipeline.index.initialism, "kvb"));
   }
@@ -71,7 +71,7 @@ void BM_InitialismSearch100k(benchmark::State& state) {
 BENCHMARK(BM_InitialismSearch100k);
 
 void BM_AliasSearch100k(benchmark::State& state) {
-  const PipelineState& pipeline = shared_pipeline().state();
+  const PipelineState& pipeline = PipelineStateAccess::state(shared_pipeline());
   for (auto _ : state) {
     benchmark::DoNotOptimize(search_alias_index(pipeline.index.aliases, "kalomervin", 2, 0.3));
   }

@@ -24,7 +24,7 @@ void BM_Build(benchmark::State& state) {
     MappingPipeline p = build_mapping_pipeline(v.entries, settings);
     state.counters["build_s"] = seconds_since(start);
     start = Clock::now();
-    const VariantIndex& index = ensure_variant_index(p.state());
+    const VariantIndex& index = ensure_variant_index(PipelineStateAccess::state(p));
     state.counters["variant_index_s"] = seconds_since(start);
     benchmark::DoNotOptimize(&index);
   }

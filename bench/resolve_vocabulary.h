@@ -128,7 +128,7 @@ inline const MappingPipeline& pipeline(std::size_t count) {
                 .emplace(count, build_mapping_pipeline(vocabulary(count).entries,
                                                        *check_pipeline_settings({})))
                 .first;
-    ensure_variant_index(found->second.state());
+    ensure_variant_index(PipelineStateAccess::state(found->second));
   }
   return found->second;
 }

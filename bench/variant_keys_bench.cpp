@@ -51,7 +51,7 @@ const MappingPipeline& loaded_pipeline() {
 
 const KeyTexts& key_texts() {
   static const KeyTexts texts = [] {
-    const PipelineState& pipeline = unindexed_pipeline().state();
+    const PipelineState& pipeline = PipelineStateAccess::state(unindexed_pipeline());
     KeyTexts t;
     for (const auto& [folded, canonicals] : pipeline.values) {
       t.own.emplace_back(folded);
@@ -102,7 +102,7 @@ KEY_PASS(Transliteration, canonical, transliteration_variants(text));
 
 // The whole build, of the pipeline as built or as read back.
 void BM_BuildVariantIndex(benchmark::State& state, const MappingPipeline& (*made)()) {
-  const PipelineState& pipeline = made().state();
+  const PipelineState& pipeline = PipelineStateAccess::state(made());
   for (auto _ : state) {
     VariantIndex index = build_variant_index(pipeline.index, pipeline.values);
     benchmark::DoNotOptimize(index);
@@ -115,7 +115,7 @@ BENCHMARK_CAPTURE(BM_BuildVariantIndex, loaded, &loaded_pipeline)->Unit(benchmar
 // while the index is kept. The counters split the time between the two; each build after the
 // first starts on memory handed back, as a fresh process does.
 void BM_BuildVariantIndexAndReleaseHeap(benchmark::State& state) {
-  const PipelineState& pipeline = unindexed_pipeline().state();
+  const PipelineState& pipeline = PipelineStateAccess::state(unindexed_pipeline());
   double build_ms = 0;
   double release_ms = 0;
   for (auto _ : state) {

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again.has_value() && again->version == record->version);
     require(again->priors.size() == record->priors.size());
     require(again->alias_evidence.size() == record->alias_evidence.size());
-    exercise(record->pipeline.state());
+    exercise(PipelineStateAccess::state(record->pipeline));
   }
 
   ByteReader reader(bytes);

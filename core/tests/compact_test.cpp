@@ -156,7 +156,7 @@ TEST(Compact, PipelineReadFromSnapshotHoldsNoSpareRoom) {
   auto read = decode_pipeline_snapshot(*bytes);
   ASSERT_TRUE(read.has_value());
   SpareRoom room;
-  room.pipeline(read->pipeline.state());
+  room.pipeline(PipelineStateAccess::state(read->pipeline));
   EXPECT_EQ(room.found, std::set<std::string>{});
   EXPECT_EQ(estimate_pipeline_memory(read->pipeline), estimate_pipeline_memory(record.pipeline));
 }

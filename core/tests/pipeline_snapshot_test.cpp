@@ -87,8 +87,10 @@ TEST(PipelineSnapshot, RoundTripKeepsEveryElement) {
     EXPECT_EQ(read->value_count, 11u);
     expect_same_priors(record.priors, read->priors);
     EXPECT_EQ(read->alias_evidence, record.alias_evidence);
-    expect_same_pipeline(record.pipeline.state(), read->pipeline.state());
-    expect_same_answers(record.pipeline.state(), read->pipeline.state(), sample_queries());
+    expect_same_pipeline(PipelineStateAccess::state(record.pipeline),
+                         PipelineStateAccess::state(read->pipeline));
+    expect_same_answers(PipelineStateAccess::state(record.pipeline),
+                        PipelineStateAccess::state(read->pipeline), sample_queries());
   }
 }
 
@@ -117,7 +119,8 @@ TEST(PipelineSnapshot, Version1RecordStaysVersion1) {
   EXPECT_TRUE(read->priors.empty());
   EXPECT_TRUE(read->alias_evidence.empty());
   EXPECT_EQ(read->table, "cities");
-  expect_same_pipeline(record.pipeline.state(), read->pipeline.state());
+  expect_same_pipeline(PipelineStateAccess::state(record.pipeline),
+                       PipelineStateAccess::state(read->pipeline));
 
   // Read, written back and read again: still version 1 with nothing behind the pipeline.
   const std::string rewritten = encode(*read);
@@ -158,7 +161,8 @@ TEST(PipelineSnapshot, Version2WithoutUsableAliasEvidenceReadsWithNone) {
     EXPECT_EQ(read->version, 2u);
     EXPECT_TRUE(read->alias_evidence.empty());
     expect_same_priors(record.priors, read->priors);
-    expect_same_pipeline(record.pipeline.state(), read->pipeline.state());
+    expect_same_pipeline(PipelineStateAccess::state(record.pipeline),
+                         PipelineStateAccess::state(read->pipeline));
   }
 }
 
@@ -376,7 +380,8 @@ TEST(PipelineSnapshot, DamagedBodyFailsWhereTheRetryFails) {
   std::string bytes = encode(record);
   // Header: version 4, table 1 + 8 + 6, field 1 + 8 + 4, value count 8. From the body's end:
   // abstention 11, min_raw_score 9, include_explanations 1, calibration 40, then use_logistic.
-  const std::size_t body_end = 40 + pipeline_body_encoded_size(record.pipeline.state());
+  const std::size_t body_end =
+      40 + pipeline_body_encoded_size(PipelineStateAccess::state(record.pipeline));
   ASSERT_EQ(bytes[body_end - 62], '\0');
   bytes[body_end - 62] = '\5';
   EXPECT_EQ(error_text(bytes),

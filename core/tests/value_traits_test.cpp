@@ -65,7 +65,7 @@ TEST(ValueTraits, BuiltReadAndCopiedPipelinesHoldTheTraitsOfTheirTerms) {
   ASSERT_TRUE(bytes);
   auto read = decode_resolver_snapshot(*bytes);
   ASSERT_TRUE(read);
-  expect_traits_of_terms(read->pipeline.state());
+  expect_traits_of_terms(PipelineStateAccess::state(read->pipeline));
   // Derived data only: the snapshot of the read pipeline is the same bytes.
   EXPECT_EQ(encode_resolver_snapshot(read->pipeline, nullptr).value(), *bytes);
 }

@@ -57,9 +57,9 @@ TEST(CatalogBuilders, RecordsBuildGivesACatalogThatResolvesAndReloads) {
   ASSERT_TRUE(built) << built.error().message();
   ASSERT_EQ(built->stored().catalog.tables.size(), 1u);
   EXPECT_EQ(built->stored().catalog.tables[0].name, "people");
-  EXPECT_EQ(built->runtime().field_count(), 2u);
-  EXPECT_EQ(built->runtime().resolver_field_count(), built->stored().field_resolvers.size());
-  EXPECT_EQ(built->runtime().database_path(), std::nullopt);
+  EXPECT_EQ(built->field_count(), 2u);
+  EXPECT_EQ(built->resolver_field_count(), built->stored().field_resolvers.size());
+  EXPECT_EQ(built->database_path(), std::nullopt);
 
   const std::vector<std::string> ada = resolved(*built, "Ada Lovelace");
   ASSERT_FALSE(ada.empty());
@@ -97,7 +97,7 @@ TEST(CatalogBuilders, CsvBuildTakesTheChosenDelimiter) {
   options.normalize_headers = true;
   auto built = build_catalog_from_csv(file.path(), "people.csv", options, CatalogBuildConfig{});
   ASSERT_TRUE(built) << built.error().message();
-  EXPECT_EQ(built->runtime().database_path(), "people.csv");
+  EXPECT_EQ(built->database_path(), "people.csv");
   const TableProfile& table = built->stored().catalog.tables.at(0);
   ASSERT_EQ(table.fields.size(), 2u);
   EXPECT_EQ(table.fields[0].name, "full_name");
@@ -160,7 +160,7 @@ TEST(CatalogBuilders, SqliteBuildCreatesAMissingDatabase) {
   auto built = build_catalog_from_sqlite((dir / "new.db").string(), "new.db", {});
   ASSERT_TRUE(built) << built.error().message();
   EXPECT_TRUE(built->stored().catalog.tables.empty());
-  EXPECT_EQ(built->runtime().database_path(), "new.db");
+  EXPECT_EQ(built->database_path(), "new.db");
   EXPECT_TRUE(std::filesystem::exists(dir / "new.db"));
 
   testing::build_database(dir / "shop.db",

@@ -60,7 +60,7 @@ TEST_F(CatalogSnapshotFileTest, LoadedFileIsACatalogThatResolvesAsTheSavedOne) {
   ASSERT_TRUE(write_catalog_snapshot_file(saved.stored(), path("c.bin"), "c.bin"));
   auto loaded = Catalog::from_snapshot_file(path("c.bin"), "c.bin");
   ASSERT_TRUE(loaded) << loaded.error().message();
-  EXPECT_EQ(loaded->runtime().database_path(), std::nullopt);
+  EXPECT_EQ(loaded->database_path(), std::nullopt);
   for (const char* text : {"Paris", "lyon", "Pariss", "Rome"}) {
     const auto want = catalog_resolve(saved, CallText(text, text), {}, {});
     const auto got = catalog_resolve(*loaded, CallText(text, text), {}, {});

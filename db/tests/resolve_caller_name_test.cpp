@@ -11,6 +11,9 @@
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve_evidence_fixture.h"
 
@@ -91,7 +94,7 @@ class LookAlikeNames : public ::testing::Test {
                                     std::optional<std::string_view> field) const {
     std::vector<std::string> out;
     for (std::size_t i : select_resolver_fields(catalog_, table, field, std::nullopt)) {
-      const FieldKeys& keys = catalog_.resolve_index().field_keys()[i];
+      const FieldKeys& keys = CatalogAccess::resolve_index(catalog_).field_keys()[i];
       out.push_back(keys.table + "." + keys.field);
     }
     return out;
@@ -136,7 +139,7 @@ TEST_F(LookAlikeNames, TargetFiltersPickTheExactNameElseEveryLookAlike) {
 }
 
 TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
-  const CatalogNames& names = catalog_.resolve_index().names();
+  const CatalogNames& names = catalog_.names();
   for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"})
     EXPECT_EQ(names.find_table(table)->name, table);
   EXPECT_EQ(names.find_table("FOO_BAR")->name, "Foo Bar");  // first by key
@@ -168,16 +171,17 @@ TEST_F(LookAlikeNames, LookupsAndChecksPickTheExactName) {
 }
 
 TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
-  auto context = parse_context_values(catalog_.resolve_index().names(), "FOO-BAR", std::nullopt,
-                                      std::nullopt, {{.table = "foo_bar", .field = "Name"}});
+  auto context = parse_context_values(catalog_.names(), "FOO-BAR", std::nullopt, std::nullopt,
+                                      {{.table = "foo_bar", .field = "Name"}});
   ASSERT_TRUE(context) << context.error().message();
   std::vector<std::string> preferred, table_matched, field_matched;
-  for (const FieldKeys& keys : catalog_.resolve_index().field_keys()) {
+  for (const FieldKeys& keys : CatalogAccess::resolve_index(catalog_).field_keys()) {
     const std::string name = keys.table + "." + keys.field;
-    if (match_preferred_target(*context, catalog_.resolve_index().joins(), keys).table_match)
+    if (match_preferred_target(*context, CatalogAccess::resolve_index(catalog_).joins(), keys)
+            .table_match)
       preferred.push_back(name);
-    const ContextValueEvidence evidence =
-        match_context_targets(context->context_values, catalog_.resolve_index().joins(), keys);
+    const ContextValueEvidence evidence = match_context_targets(
+        context->context_values, CatalogAccess::resolve_index(catalog_).joins(), keys);
     if (evidence.table_matches > 0) table_matched.push_back(name);
     if (evidence.field_matches > 0) field_matched.push_back(name);
   }
@@ -189,11 +193,11 @@ TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
 
   // Joins too start and end at the table of the exact name: plain refers to foo_bar alone.
   for (std::string_view table : {"Foo Bar", "foo_bar", "FOO-BAR"}) {
-    auto preferring = parse_context_values(catalog_.resolve_index().names(), table, std::nullopt,
-                                           std::nullopt, {});
+    auto preferring = parse_context_values(catalog_.names(), table, std::nullopt, std::nullopt, {});
     ASSERT_TRUE(preferring) << preferring.error().message();
-    const FieldKeys& plain_label = catalog_.resolve_index().field_keys().back();
-    EXPECT_EQ(match_preferred_target(*preferring, catalog_.resolve_index().joins(), plain_label)
+    const FieldKeys& plain_label = CatalogAccess::resolve_index(catalog_).field_keys().back();
+    EXPECT_EQ(match_preferred_target(*preferring, CatalogAccess::resolve_index(catalog_).joins(),
+                                     plain_label)
                   .join_match,
               table == "foo_bar")
         << table;
@@ -201,8 +205,8 @@ TEST_F(LookAlikeNames, PreferredTargetAndContextValuesMatchTheExactName) {
   const std::vector<ContextValue> from_plain = {
       new_context_value("plain", std::nullopt, std::nullopt, std::nullopt)};
   std::vector<std::string> joined;
-  for (const FieldKeys& keys : catalog_.resolve_index().field_keys())
-    if (match_context_targets(from_plain, catalog_.resolve_index().joins(), keys)
+  for (const FieldKeys& keys : CatalogAccess::resolve_index(catalog_).field_keys())
+    if (match_context_targets(from_plain, CatalogAccess::resolve_index(catalog_).joins(), keys)
             .table_join_matches > 0)
       joined.push_back(keys.table + "." + keys.field);
   EXPECT_EQ(joined, (std::vector<std::string>{"foo_bar.name", "foo_bar.Name"}));

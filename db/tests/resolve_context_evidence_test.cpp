@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/runtime/runtime_catalog.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/context_evidence.h"
 #include "resolve/query_words.h"
 #include "resolve_evidence_fixture.h"
+#include "runtime/runtime_catalog.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -20,6 +20,9 @@
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/agreement.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
@@ -56,8 +59,8 @@ Result reference_resolve(const Catalog& catalog, std::string_view query,
   std::vector<CatalogCandidate> candidates;
   for (std::size_t i :
        select_resolver_fields(catalog, options.table, options.field, options.semantic_type)) {
-    const ResolverField& field = catalog.runtime().resolver_fields()[i];
-    const FieldKeys& keys = catalog.resolve_index().field_keys()[i];
+    const ResolverField& field = CatalogAccess::runtime(catalog).resolver_fields()[i];
+    const FieldKeys& keys = CatalogAccess::resolve_index(catalog).field_keys()[i];
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), options.prior_settings);
@@ -73,9 +76,10 @@ Result reference_resolve(const Catalog& catalog, std::string_view query,
           tokens_disagree(text, value, field.semantic_type, field.field, alias))
         continue;
       CatalogCandidate c;
-      c.preferred = match_preferred_target(context, catalog.resolve_index().joins(), keys);
-      c.context =
-          match_context_targets(context.context_values, catalog.resolve_index().joins(), keys);
+      c.preferred =
+          match_preferred_target(context, CatalogAccess::resolve_index(catalog).joins(), keys);
+      c.context = match_context_targets(context.context_values,
+                                        CatalogAccess::resolve_index(catalog).joins(), keys);
       add_context_value_matches(c.context, context.context_values, core::fold(value));
       c.query_context = match_query_role_cues(text, keys);
       c.alias_evidence = lookup_alias_evidence(field, value, alias);

@@ -16,6 +16,9 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve/agreement.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
@@ -228,7 +231,7 @@ TEST_F(ResolveDriver, AliasEvidenceBoost) {
     for (std::uint64_t count : k.counts) evidence.push_back({"NYC", "x", count, {}, {}});
     EXPECT_NEAR(alias_evidence_boost(evidence, k.matched), k.boost, 1e-12) << k.matched;
   }
-  const ResolverField& places = catalog_.runtime().resolver_fields()[7];
+  const ResolverField& places = CatalogAccess::runtime(catalog_).resolver_fields()[7];
   EXPECT_TRUE(lookup_alias_evidence(places, "New York", std::nullopt).empty());
   EXPECT_TRUE(lookup_alias_evidence(places, "New York", "--").empty());
   EXPECT_EQ(lookup_alias_evidence(places, "new  york", "N Y C").size(), 0u);
@@ -267,7 +270,7 @@ std::vector<CatalogCandidate> literal_resolve(const Catalog& catalog, std::strin
   std::vector<CatalogCandidate> list;
   for (std::size_t i :
        select_resolver_fields(catalog, options.table, options.field, options.semantic_type)) {
-    const ResolverField& field = catalog.runtime().resolver_fields()[i];
+    const ResolverField& field = CatalogAccess::runtime(catalog).resolver_fields()[i];
     auto prior = core::merge_prior_context(field.prior_context ? &*field.prior_context : nullptr,
                                            options.priors.value_or(std::vector<core::ValuePrior>{}),
                                            options.prior_settings);
@@ -290,9 +293,11 @@ std::vector<CatalogCandidate> literal_resolve(const Catalog& catalog, std::strin
       const FieldKeys keys(field.table, field.field, field.semantic_type);
       const CallText text(matched, context);
       CatalogCandidate c;
-      c.preferred = match_preferred_target(resolve_context, catalog.resolve_index().joins(), keys);
+      c.preferred = match_preferred_target(resolve_context,
+                                           CatalogAccess::resolve_index(catalog).joins(), keys);
       c.context = match_context_values(resolve_context.context_values,
-                                       catalog.resolve_index().joins(), keys, core::fold(value));
+                                       CatalogAccess::resolve_index(catalog).joins(), keys,
+                                       core::fold(value));
       c.query_context = match_query_role_cues(text, keys);
       c.alias_evidence = lookup_alias_evidence(field, value, alias);
       c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, matched);

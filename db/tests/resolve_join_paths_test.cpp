@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/resolve/join_paths.h"
 #include "korrimel/core/normalize/identifier.h"
+#include "resolve/join_paths.h"
 
 namespace korrimel::catalog {
 namespace {

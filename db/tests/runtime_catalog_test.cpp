@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "runtime/runtime_catalog.h"
 
 #include <gtest/gtest.h>
 

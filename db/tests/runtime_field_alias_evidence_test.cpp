@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/field_alias_evidence.h"
+#include "runtime/field_alias_evidence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "korrimel/catalog/runtime/identifier_values.h"
+#include "runtime/identifier_values.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "resolve/catalog_access.h"
 #include "resolve_evidence_fixture.h"
 #include "runtime_fixtures.h"
 
@@ -78,11 +79,11 @@ TEST(IdentifierValues, TheRuntimeCatalogCountsTheLookupInItsMemory) {
       {testing::table_profile("invoices", {id_field("invoices", "number", {}, "TEXT")})}));
   const Catalog with = testing::assembled_catalog(testing::indexed_catalog(
       {testing::table_profile("invoices", {id_field("invoices", "number", many, "TEXT")})}));
-  EXPECT_EQ(with.runtime().identifier_values().size(), 500U);
+  EXPECT_EQ(CatalogAccess::runtime(with).identifier_values().size(), 500U);
   // The profile's own texts and the lookup's keys and entries.
-  EXPECT_GE(with.runtime().estimated_memory_bytes(),
-            without.runtime().estimated_memory_bytes() +
-                with.runtime().identifier_values().estimated_memory_bytes());
+  EXPECT_GE(with.estimated_memory_bytes(),
+            without.estimated_memory_bytes() +
+                CatalogAccess::runtime(with).identifier_values().estimated_memory_bytes());
 }
 
 }  // namespace

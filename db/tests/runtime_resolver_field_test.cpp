@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/resolver_field.h"
+#include "runtime/resolver_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "korrimel/catalog/runtime/schema_recognizer.h"
+#include "runtime/schema_recognizer.h"
 
 #include <gtest/gtest.h>
 
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "runtime/runtime_catalog.h"
 #include "runtime_fixtures.h"
 
 namespace korrimel::catalog {

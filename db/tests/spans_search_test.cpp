@@ -29,6 +29,8 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 #include "resolve_evidence_fixture.h"
@@ -114,8 +116,8 @@ CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std:
   const CallText texts(span, text);
   for (std::size_t i :
        select_resolver_fields(catalog, options.table, options.field, options.semantic_type)) {
-    const ResolverField& field = catalog.runtime().resolver_fields()[i];
-    const FieldKeys& keys = catalog.resolve_index().field_keys()[i];
+    const ResolverField& field = CatalogAccess::runtime(catalog).resolver_fields()[i];
+    const FieldKeys& keys = CatalogAccess::resolve_index(catalog).field_keys()[i];
     auto priors = core::merge_prior_context(
         field.prior_context ? &*field.prior_context : nullptr,
         options.priors.value_or(std::vector<core::ValuePrior>{}), options.prior_settings);
@@ -144,9 +146,11 @@ CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog, const std:
       // A number names only part of its code.
       scored.confidence = std::min(scored.confidence, PARTIAL_SPAN_MATCH_CONFIDENCE);
       CatalogCandidate c;
-      c.preferred = match_preferred_target(context, catalog.resolve_index().joins(), keys);
-      c.context = match_context_values(context.context_values, catalog.resolve_index().joins(),
-                                       keys, value_folded);
+      c.preferred =
+          match_preferred_target(context, CatalogAccess::resolve_index(catalog).joins(), keys);
+      c.context =
+          match_context_values(context.context_values,
+                               CatalogAccess::resolve_index(catalog).joins(), keys, value_folded);
       c.query_context = match_query_role_cues(texts, keys);
       c.alias_evidence = lookup_alias_evidence(field, scored.name, alias);
       c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, span);
@@ -300,7 +304,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
         }
         if (!placed) span_silent.assign(span_words.size(), false);
         drop_touching_hits(*got, span_words, span_silent,
-                           catalog.resolve_index().span_schema_words());
+                           CatalogAccess::resolve_index(catalog).span_schema_words());
         ordinary.keep_within_reach(span, *got, guesses);
         append(*got);
       }
@@ -321,7 +325,7 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   drop_hits_on_clitics(found, tokens, clitics);
   drop_hits_on_clitics(guesses, tokens, clitics);
   drop_hits_on_named_words(found, guesses, tokens, silent,
-                           catalog.resolve_index().span_schema_words());
+                           CatalogAccess::resolve_index(catalog).span_schema_words());
   drop_unwritten_marks(found, text, tokens);
   drop_unreturned(found);
   rank_catalog_candidates(
@@ -434,7 +438,7 @@ TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
     if (c.bonus == 0 || got.empty()) continue;
     // The engine's own score, raised by the bonus.
     const CatalogCandidate& best = got.front();
-    for (const ResolverField& field : catalog_.runtime().resolver_fields()) {
+    for (const ResolverField& field : CatalogAccess::runtime(catalog_).resolver_fields()) {
       if (field.table != best.table || field.field != best.field) continue;
       const auto plain = core::resolve_anchor_token_query(*field.pipeline, c.span, {.top_n = 10});
       ASSERT_FALSE(plain.candidates.empty());

@@ -294,7 +294,7 @@ std::vector<std::string> sorted_values(const PipelineState& pipeline) {
 }
 
 std::vector<std::string> sorted_values(const MappingPipeline& pipeline) {
-  return sorted_values(pipeline.state());
+  return sorted_values(PipelineStateAccess::state(pipeline));
 }
 
 }  // namespace korrimel::core

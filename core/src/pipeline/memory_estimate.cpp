@@ -134,7 +134,7 @@ std::uint64_t estimate_pipeline_memory(const PipelineState& pipeline) {
 }
 
 std::uint64_t estimate_pipeline_memory(const MappingPipeline& pipeline) {
-  return estimate_pipeline_memory(pipeline.state());
+  return estimate_pipeline_memory(PipelineStateAccess::state(pipeline));
 }
 
 }  // namespace korrimel::core

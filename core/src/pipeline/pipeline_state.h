@@ -71,6 +71,13 @@ struct PipelineState {
   }
 };
 
+// The state a pipeline holds, which its face does not show: the engine's sources, its tests and
+// the benchmarks that measure its parts read it here.
+struct PipelineStateAccess {
+  static const PipelineState& state(const MappingPipeline& pipeline) { return *pipeline.state_; }
+  static PipelineState& state(MappingPipeline& pipeline) { return *pipeline.state_; }
+};
+
 // The builds of build_mapping_pipeline, handing back the state itself.
 PipelineState build_pipeline_state(std::vector<PipelineEntry> entries,
                                    const PipelineSettings& settings);

@@ -205,22 +205,22 @@ ResolveResponse resolve_exact(const PipelineState& pipeline, std::string_view qu
 
 ResolveResponse resolve_query(const MappingPipeline& pipeline, std::string_view query,
                               const ResolveOptions& options) {
-  return resolve_query(pipeline.state(), query, options);
+  return resolve_query(PipelineStateAccess::state(pipeline), query, options);
 }
 
 ResolveResponse resolve_exact(const MappingPipeline& pipeline, std::string_view query,
                               const ResolveOptions& options) {
-  return resolve_exact(pipeline.state(), query, options);
+  return resolve_exact(PipelineStateAccess::state(pipeline), query, options);
 }
 
 ResolveResponse resolve_code_tokens(const MappingPipeline& pipeline, std::string_view query,
                                     const ResolveOptions& options) {
-  return resolve_code_tokens(pipeline.state(), query, options);
+  return resolve_code_tokens(PipelineStateAccess::state(pipeline), query, options);
 }
 
 ResolveResponse resolve_anchor_token_query(const MappingPipeline& pipeline, std::string_view query,
                                            const ResolveOptions& options) {
-  return resolve_anchor_token_query(pipeline.state(), query, options);
+  return resolve_anchor_token_query(PipelineStateAccess::state(pipeline), query, options);
 }
 
 std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipeline& pipeline,
@@ -234,7 +234,7 @@ std::expected<ResolveCall, SettingError> ResolveCall::prepare(const MappingPipel
     merged = std::move(*checked);
     options.call_priors->priors.clear();
   }
-  ResolveCall call(pipeline.state(), std::move(options), std::move(merged));
+  ResolveCall call(PipelineStateAccess::state(pipeline), std::move(options), std::move(merged));
   const PriorsInForce priors = call.priors();
   if (const PriorContext* context = priors.context(); context && !context->priors.empty()) {
     // Owned, not borrowed from the merge: the call is moved to its caller.

@@ -75,14 +75,14 @@ CoreResult<std::vector<AliasEvidence>> read_alias_evidence_list(ByteReader& read
 CoreResult<std::string> encode_pipeline_snapshot(const MappingPipelineSnapshot& record) {
   const std::uint64_t size =
       4 + optional_text_encoded_size(record.table) + optional_text_encoded_size(record.field) + 8 +
-      pipeline_body_encoded_size(record.pipeline.state()) + priors_size(record.priors) +
-      alias_evidence_size(record.alias_evidence);
+      pipeline_body_encoded_size(PipelineStateAccess::state(record.pipeline)) +
+      priors_size(record.priors) + alias_evidence_size(record.alias_evidence);
   ByteWriter writer(size);
   writer.u32(record.version);
   write_optional_string(writer, record.table);
   write_optional_string(writer, record.field);
   writer.u64(record.value_count);
-  encode_pipeline_body(record.pipeline.state(), writer);
+  encode_pipeline_body(PipelineStateAccess::state(record.pipeline), writer);
   writer.u64(record.priors.size());
   for (const ValuePrior& prior : record.priors) {
     writer.text(prior.value);
@@ -110,7 +110,7 @@ CoreResult<std::string> encode_bare_snapshot(const PipelineState& pipeline) {
 }
 
 CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline) {
-  return encode_bare_snapshot(pipeline.state());
+  return encode_bare_snapshot(PipelineStateAccess::state(pipeline));
 }
 
 CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes,

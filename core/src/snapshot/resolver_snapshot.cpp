@@ -22,7 +22,7 @@ CoreResult<std::string> encode_resolver_snapshot(const PipelineState& pipeline,
 
 CoreResult<std::string> encode_resolver_snapshot(const MappingPipeline& pipeline,
                                                  const PriorContext* priors) {
-  return encode_resolver_snapshot(pipeline.state(), priors);
+  return encode_resolver_snapshot(PipelineStateAccess::state(pipeline), priors);
 }
 
 CoreResult<std::string> encode_resolver_snapshot(const ResolverSnapshot& resolver) {

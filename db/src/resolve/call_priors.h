@@ -10,9 +10,9 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
-#include "korrimel/catalog/resolve/stored_prior_tables.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/stored_prior_tables.h"
 
 namespace korrimel::catalog {
 

@@ -13,6 +13,8 @@
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/call_priors.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/evidenced_candidate.h"
 #include "resolve/ranking_weights.h"
 
@@ -107,7 +109,7 @@ std::vector<std::size_t> select_resolver_fields(const Catalog& catalog,
   const std::optional<CallerName> field_name =
       field ? std::optional(CallerName{field_key, *field}) : std::nullopt;
   std::vector<std::size_t> selected;
-  const std::vector<FieldKeys>& keys = catalog.resolve_index().field_keys();
+  const std::vector<FieldKeys>& keys = CatalogAccess::resolve_index(catalog).field_keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (!keys[i].picked_by(table_name, field_name)) continue;
     if (semantic_type && keys[i].semantic_type != *semantic_type) continue;
@@ -121,13 +123,14 @@ std::size_t fields_per_task(const Catalog& catalog, std::span<const std::size_t>
   constexpr std::size_t NO_SPLIT = std::numeric_limits<std::size_t>::max();
   if (mode != CatalogResolveMode::Full || selected.empty()) return NO_SPLIT;
   std::uint64_t values = 0;
-  for (std::size_t i : selected) values += catalog.runtime().resolver_fields()[i].value_count;
+  for (std::size_t i : selected)
+    values += CatalogAccess::runtime(catalog).resolver_fields()[i].value_count;
   return core::items_per_task(values / selected.size());
 }
 
 std::size_t texts_per_task(const Catalog& catalog) {
   std::uint64_t values = 0;
-  for (const ResolverField& field : catalog.runtime().resolver_fields())
+  for (const ResolverField& field : CatalogAccess::runtime(catalog).resolver_fields())
     values += field.value_count;
   return core::items_per_task(values);
 }
@@ -169,7 +172,7 @@ PreparedFields::PreparedFields(const Catalog& catalog, const CatalogResolveOptio
     return;
   }
   selected_ = select_resolver_fields(catalog, options.table, options.field, options.semantic_type);
-  const CatalogResolveIndex& index = catalog.resolve_index();
+  const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
   auto call = call_priors_in_force(options, index, selected_);
   if (!call) {
     error_ = std::move(call.error());
@@ -194,7 +197,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& cata
                                                              const ResolveContext& context,
                                                              const PreparedFields& fields) {
   if (fields.error()) return std::unexpected(*fields.error());
-  const CatalogResolveIndex& index = catalog.resolve_index();
+  const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
   const std::vector<std::size_t>& selected = fields.selected();
   // The query side shared by the fields, built before they run in parallel and only read there.
   const auto shared =

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_index.h"
 
 namespace korrimel::catalog {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
-#include "korrimel/catalog/resolve/field_keys.h"
-#include "korrimel/catalog/resolve/join_paths.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "resolve/call_text.h"
+#include "resolve/field_keys.h"
+#include "resolve/join_paths.h"
 
 namespace korrimel::catalog {
 

@@ -8,6 +8,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/core/normalize/fold.h"
 #include "resolve/agreement.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
 

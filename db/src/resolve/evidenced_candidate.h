@@ -5,12 +5,12 @@
 #pragma once
 
 #include "korrimel/catalog/resolve/candidate.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
-#include "korrimel/catalog/resolve/field_keys.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
-#include "korrimel/catalog/runtime/resolver_field.h"
 #include "korrimel/core/pipeline/request.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/field_keys.h"
+#include "runtime/resolver_field.h"
 
 namespace korrimel::catalog {
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/resolve/field_keys.h"
+#include "resolve/field_keys.h"
 
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"

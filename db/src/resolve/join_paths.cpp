@@ -1,4 +1,4 @@
-#include "korrimel/catalog/resolve/join_paths.h"
+#include "resolve/join_paths.h"
 
 #include <algorithm>
 #include <deque>

@@ -5,9 +5,9 @@
 // Pure; never fails.
 #pragma once
 
-#include "korrimel/catalog/resolve/field_keys.h"
 #include "korrimel/core/pipeline/response.h"
 #include "resolve/call_text.h"
+#include "resolve/field_keys.h"
 
 namespace korrimel::catalog {
 

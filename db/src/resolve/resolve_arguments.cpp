@@ -2,6 +2,8 @@
 
 #include "korrimel/core/config/settings.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_index.h"
 
 namespace korrimel::catalog {
 
@@ -14,7 +16,7 @@ CatalogResult<void> check_min_raw_score(std::optional<double> min_raw_score) {
 CatalogResult<PreparedResolveCall> prepare_resolve_call(const Catalog& catalog,
                                                         const ResolveArguments& arguments,
                                                         const ReadPriors& read_priors) {
-  const CatalogResolveIndex& index = catalog.resolve_index();
+  const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
   if (auto checked = check_min_raw_score(arguments.min_raw_score); !checked)
     return std::unexpected(std::move(checked.error()));
   std::optional<std::vector<core::ValuePrior>> priors;

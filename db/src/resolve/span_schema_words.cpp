@@ -1,4 +1,4 @@
-#include "korrimel/catalog/resolve/span_schema_words.h"
+#include "resolve/span_schema_words.h"
 
 #include "text/plural_readings.h"
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/resolve/stored_prior_tables.h"
+#include "resolve/stored_prior_tables.h"
 
 namespace korrimel::catalog {
 

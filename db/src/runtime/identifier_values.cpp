@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/identifier_values.h"
+#include "runtime/identifier_values.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "runtime/runtime_catalog.h"
 
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/unicode.h"

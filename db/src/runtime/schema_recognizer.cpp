@@ -1,4 +1,4 @@
-#include "korrimel/catalog/runtime/schema_recognizer.h"
+#include "runtime/schema_recognizer.h"
 
 #include <algorithm>
 

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "korrimel/catalog/resolve/caller_name.h"
-#include "korrimel/catalog/resolve/field_keys.h"
-#include "korrimel/catalog/runtime/identifier_values.h"
 #include "korrimel/core/config/weights.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/scoring/score.h"
+#include "resolve/catalog_access.h"
+#include "resolve/field_keys.h"
+#include "runtime/identifier_values.h"
 
 namespace korrimel::catalog {
 namespace {
 
 // Per identifier column: whether the call's filters select it.
 std::vector<bool> selected_columns(const Catalog& catalog, const CatalogResolveOptions& options) {
-  const IdentifierValues& ids = catalog.runtime().identifier_values();
+  const IdentifierValues& ids = CatalogAccess::runtime(catalog).identifier_values();
   std::vector<bool> selected(ids.fields().size(), false);
   if (options.semantic_type && *options.semantic_type != SemanticType::Identifier) return selected;
   const std::string table_key = options.table ? core::normalize_identifier(*options.table) : "";
@@ -25,7 +26,7 @@ std::vector<bool> selected_columns(const Catalog& catalog, const CatalogResolveO
       options.table ? std::optional(CallerName{table_key, *options.table}) : std::nullopt;
   const std::optional<CallerName> field =
       options.field ? std::optional(CallerName{field_key, *options.field}) : std::nullopt;
-  const CatalogNames& names = catalog.resolve_index().names();
+  const CatalogNames& names = catalog.names();
   for (std::size_t k = 0; k < selected.size(); ++k) {
     const FieldProfile& column = *ids.fields()[k];
     FieldKeys keys(column.table, column.name, SemanticType::Identifier);
@@ -80,7 +81,7 @@ std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
                                                    std::size_t max_span_tokens,
                                                    const CatalogResolveOptions& options) {
   std::vector<CatalogCandidate> hits;
-  const IdentifierValues& ids = catalog.runtime().identifier_values();
+  const IdentifierValues& ids = CatalogAccess::runtime(catalog).identifier_values();
   if (ids.size() == 0) return hits;
   const std::vector<bool> selected = selected_columns(catalog, options);
   if (std::ranges::none_of(selected, [](bool s) { return s; })) return hits;

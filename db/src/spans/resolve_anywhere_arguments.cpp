@@ -1,4 +1,5 @@
 #include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
+#include "resolve/catalog_resolve_steps.h"
 
 namespace korrimel::catalog {
 

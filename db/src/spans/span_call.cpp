@@ -8,6 +8,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
+#include "resolve/catalog_access.h"
 #include "resolve/ranking_weights.h"
 #include "spans/code_suffix.h"
 #include "spans/span_evidence.h"
@@ -18,7 +19,7 @@ SpanCall::SpanCall(const Catalog& catalog, const ContextText& text,
                    const CatalogResolveOptions& options, const ResolveContext& context,
                    const PreparedFields& prepared)
     : catalog_(catalog),
-      index_(catalog.resolve_index()),
+      index_(CatalogAccess::resolve_index(catalog)),
       text_(text),
       options_(options),
       context_(context),

@@ -28,6 +28,7 @@
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
 #include "resolve/evidenced_candidate.h"
 

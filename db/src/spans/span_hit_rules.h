@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
-#include "korrimel/catalog/resolve/span_schema_words.h"
+#include "resolve/catalog_resolve_index.h"
+#include "resolve/span_schema_words.h"
 #include "spans/span_evidence.h"
 #include "spans/written_words.h"
 

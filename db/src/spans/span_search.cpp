@@ -13,6 +13,8 @@
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
@@ -171,7 +173,7 @@ class AnywhereSearch {
         figures_(figures),
         stop_(std::move(stop)),
         words_(text),
-        schema_(catalog.resolve_index().span_schema_words()) {}
+        schema_(CatalogAccess::resolve_index(catalog).span_schema_words()) {}
 
   CatalogResult<Candidates> run() {
     // Some span is resolved exactly when there is a word and a span length.

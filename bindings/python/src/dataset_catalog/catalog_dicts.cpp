@@ -366,21 +366,21 @@ PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fie
   return dict.finish();
 }
 
-PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
+PyRef catalog_summary_dict(const catalog::Catalog& catalog,
                            std::optional<bool> tables_with_values) {
-  const catalog::IndexedCatalog& indexed = runtime.indexed_catalog();
+  const catalog::IndexedCatalog& indexed = catalog.stored();
   const catalog::ResolverValueCounts counts(indexed.field_resolvers);
   const catalog::CatalogFigures figures = catalog::catalog_figures(indexed.catalog, counts);
   const catalog::FieldGroupFigures& f = figures.fields;
   const catalog::KnownCoverageByType by_type = catalog::known_coverage_by_type(figures);
   KeyTable<SUMMARY_KEYS>& k = summary_keys;
   DictBuilder dict(SUMMARY_DICT_SIZE);
-  dict.set(k["database_path"], py_optional_text(runtime.database_path()))
+  dict.set(k["database_path"], py_optional_text(catalog.database_path()))
       .set_int(k["format_version"], indexed.format_version)
-      .set_int(k["table_count"], runtime.table_count());
-  add_field_group_counts(dict, f, runtime.resolver_field_count());
-  dict.set_int(k["indexed_value_count"], runtime.indexed_value_count())
-      .set_int(k["persisted_value_count"], runtime.persisted_value_count());
+      .set_int(k["table_count"], catalog.table_count());
+  add_field_group_counts(dict, f, catalog.resolver_field_count());
+  dict.set_int(k["indexed_value_count"], catalog.indexed_value_count())
+      .set_int(k["persisted_value_count"], catalog.persisted_value_count());
   add_known_coverage(dict, f.known);
   dict.set(k["known_total_distinct_values_by_semantic_type"],
            by_label_dict(by_type.total_distinct_values))
@@ -389,7 +389,7 @@ PyRef catalog_summary_dict(const catalog::RuntimeCatalog& runtime,
       .set(k["known_resolver_missing_distinct_values_by_semantic_type"],
            by_label_dict(by_type.missing_distinct_values))
       .set(k["known_resolver_coverage_ratio_by_semantic_type"], by_label_dict(by_type.ratio))
-      .set_int(k["estimated_memory_bytes"], runtime.estimated_memory_bytes());
+      .set_int(k["estimated_memory_bytes"], catalog.estimated_memory_bytes());
   if (tables_with_values) {
     dict.set(k["tables"], table_dicts(indexed.catalog, *tables_with_values, counts));
   }

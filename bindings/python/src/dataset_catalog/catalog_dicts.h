@@ -17,7 +17,7 @@
 #include "common/dict_builder.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/views/catalog_figures.h"
 #include "korrimel/catalog/views/field_view.h"
 #include "korrimel/catalog/views/resolver_value_counts.h"
@@ -78,7 +78,6 @@ PyRef catalog_field_to_dict(const catalog::FieldProfile& field, bool include_val
 PyRef catalog_table_to_dict(const catalog::TableProfile& table, bool include_fields,
                             bool include_values, const catalog::ResolverValueCounts& counts);
 // The summary dict; with `tables` set (to_dict), the key "tables" with every table dict.
-PyRef catalog_summary_dict(const catalog::RuntimeCatalog& catalog,
-                           std::optional<bool> tables_with_values);
+PyRef catalog_summary_dict(const catalog::Catalog& catalog, std::optional<bool> tables_with_values);
 
 }  // namespace korrimel::python

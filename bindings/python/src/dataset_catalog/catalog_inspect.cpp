@@ -76,12 +76,12 @@ struct FilterArguments {
 };
 
 const TableProfile* find_table(const CatalogBorrow& borrowed, std::string_view name) {
-  return borrowed->resolve_index().names().find_table(name);
+  return borrowed->names().find_table(name);
 }
 
 const FieldProfile* find_field(const CatalogBorrow& borrowed, std::string_view table,
                                std::string_view field) {
-  return borrowed->resolve_index().names().find_field(table, field);
+  return borrowed->names().find_field(table, field);
 }
 
 // Appends the field dict of every field of `fields` that passes; false with the error set.
@@ -211,8 +211,8 @@ PyObject* catalog_table_fields(PyObject* self, PyObject* const* args, Py_ssize_t
             !filter.convert(given.template part<filter_params>()))
           return PyRef();
         const std::optional<std::string_view> type_word = filter.semantic_type_word;
-        auto found = catalog::table_for_field_listing(borrowed->resolve_index().names(), *table,
-                                                      type_word, filter.filter);
+        auto found =
+            catalog::table_for_field_listing(borrowed->names(), *table, type_word, filter.filter);
         if (!found) {
           catalog_error_to_value_error(found.error());
           return PyRef();
@@ -245,7 +245,7 @@ PyObject* catalog_summary(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
-    return catalog_summary_dict(borrowed->runtime(), std::nullopt).release();
+    return catalog_summary_dict(*borrowed, std::nullopt).release();
   });
 }
 
@@ -256,7 +256,7 @@ PyObject* catalog_to_dict(PyObject* self, PyObject* const* args, Py_ssize_t narg
       [](auto& borrowed, const auto& given) {
         bool include_values = false;
         if (!read_or_default(given["include_values"], include_values, to_flag)) return PyRef();
-        return catalog_summary_dict(borrowed->runtime(), include_values);
+        return catalog_summary_dict(*borrowed, include_values);
       });
 }
 

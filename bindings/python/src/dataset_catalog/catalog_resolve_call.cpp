@@ -57,7 +57,7 @@ bool read_catalog_context_values(PyObject* values, const catalog::Catalog& catal
                                  catalog::ResolveContext& context) {
   return read_context_values(
       values, [&](std::uint64_t i, catalog::ContextItem item) -> catalog::CatalogResult<void> {
-        auto value = catalog::context_value_from_item(catalog.resolve_index().names(), i, item);
+        auto value = catalog::context_value_from_item(catalog.names(), i, item);
         if (!value) return std::unexpected(shown_item_error(std::move(value.error())));
         context.context_values.push_back(std::move(*value));
         return {};

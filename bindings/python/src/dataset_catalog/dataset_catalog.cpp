@@ -21,12 +21,12 @@ PyObject* catalog_new(PyTypeObject*, PyObject*, PyObject*) {
 }
 
 // A count method: the figure of the borrowed catalog as an int.
-template <std::uint64_t (catalog::RuntimeCatalog::*Figure)() const>
+template <std::uint64_t (catalog::Catalog::*Figure)() const>
 PyObject* count_method(PyObject* self, PyObject*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
-    return PyLong_FromUnsignedLongLong((borrowed->runtime().*Figure)());
+    return PyLong_FromUnsignedLongLong(((*borrowed).*Figure)());
   });
 }
 
@@ -34,13 +34,13 @@ PyObject* catalog_database_path(PyObject* self, void*) {
   return guarded_call([&]() -> PyObject* {
     CatalogBorrow borrowed;
     if (!borrowed.take(self, dataset_catalog_type(), CLASS_NAME)) return nullptr;
-    const auto& path = borrowed->runtime().database_path();
+    const auto& path = borrowed->database_path();
     if (!path) Py_RETURN_NONE;
     return make_str(*path).release();
   });
 }
 
-using catalog::RuntimeCatalog;
+using catalog::Catalog;
 
 constexpr int STATIC = FASTCALL | METH_STATIC;
 
@@ -56,33 +56,25 @@ const Method METHODS[] = {
      &docs::FROM_BYTES},
     {"load", fastcall<&catalog_load>(), STATIC, SNAPSHOT_PATH_PARAMS, &docs::LOAD},
     {"from_file", fastcall<&catalog_from_file>(), STATIC, SNAPSHOT_PATH_PARAMS, &docs::LOAD},
-    {"table_count",
-     count_method<&RuntimeCatalog::table_count>,
-     METH_NOARGS,
-     {},
-     &docs::TABLE_COUNT},
-    {"field_count",
-     count_method<&RuntimeCatalog::field_count>,
-     METH_NOARGS,
-     {},
-     &docs::FIELD_COUNT},
+    {"table_count", count_method<&Catalog::table_count>, METH_NOARGS, {}, &docs::TABLE_COUNT},
+    {"field_count", count_method<&Catalog::field_count>, METH_NOARGS, {}, &docs::FIELD_COUNT},
     {"resolver_field_count",
-     count_method<&RuntimeCatalog::resolver_field_count>,
+     count_method<&Catalog::resolver_field_count>,
      METH_NOARGS,
      {},
      &docs::RESOLVER_FIELD_COUNT},
     {"indexed_value_count",
-     count_method<&RuntimeCatalog::indexed_value_count>,
+     count_method<&Catalog::indexed_value_count>,
      METH_NOARGS,
      {},
      &docs::INDEXED_VALUE_COUNT},
     {"persisted_value_count",
-     count_method<&RuntimeCatalog::persisted_value_count>,
+     count_method<&Catalog::persisted_value_count>,
      METH_NOARGS,
      {},
      &docs::PERSISTED_VALUE_COUNT},
     {"estimated_memory_bytes",
-     count_method<&RuntimeCatalog::estimated_memory_bytes>,
+     count_method<&Catalog::estimated_memory_bytes>,
      METH_NOARGS,
      {},
      &docs::ESTIMATED_MEMORY_BYTES},

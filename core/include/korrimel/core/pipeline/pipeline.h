@@ -46,11 +46,10 @@ class MappingPipeline {
   // The query, minimum and abstention settings the pipeline answers with.
   PipelineSettings settings() const;
 
-  // The state itself, for the engine's sources.
-  const PipelineState& state() const { return *state_; }
-  PipelineState& state() { return *state_; }
-
  private:
+  // The engine's sources reach the state through it (pipeline/pipeline_state.h); no one else.
+  friend struct PipelineStateAccess;
+
   std::unique_ptr<PipelineState> state_;
 };
 

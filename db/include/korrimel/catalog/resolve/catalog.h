@@ -4,6 +4,10 @@
 // (CatalogResolveIndex: names, keys, join paths, prior tables). The builders and the snapshot
 // loaders return one; every resolve, span search and value listing takes one.
 //
+// Its face is what a user of the library asks of a catalog: its storable form, its name lookups,
+// its figures and the path it was built from. The two parts are declared only here; their
+// definitions are the library's own (db/src), read by its resolve and span code.
+//
 // The index borrows the assembled catalog, so both sit on the heap and never move: a Catalog
 // moves by handing its parts over and is never copied. Nothing in it changes once made apart
 // from the index's own locked memos, so any number of threads may read one Catalog at once. A
@@ -20,10 +24,12 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
-#include "korrimel/catalog/resolve/catalog_resolve_index.h"
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "korrimel/catalog/resolve/resolve_context.h"
 
 namespace korrimel::catalog {
+
+class RuntimeCatalog;
+class CatalogResolveIndex;
 
 class Catalog {
  public:
@@ -41,18 +47,35 @@ class Catalog {
                                                    std::string_view display_path,
                                                    const std::stop_token& stop = {});
 
-  Catalog(Catalog&& other) noexcept = default;
+  Catalog(Catalog&& other) noexcept;
   Catalog& operator=(Catalog&& other) noexcept;
   Catalog(const Catalog&) = delete;
   Catalog& operator=(const Catalog&) = delete;
-  ~Catalog() = default;
+  ~Catalog();
 
-  const RuntimeCatalog& runtime() const { return *runtime_; }
   // The storable form: what a snapshot of this catalog holds.
-  const IndexedCatalog& stored() const { return runtime_->indexed_catalog(); }
-  const CatalogResolveIndex& resolve_index() const { return *resolve_index_; }
+  const IndexedCatalog& stored() const;
+  // The normalized names of every table and field, for lookups by the names a caller writes.
+  const CatalogNames& names() const;
+  // The text of the database or CSV file the catalog was built from; none from records or a
+  // snapshot.
+  const std::optional<std::string>& database_path() const;
+
+  // The figures of the catalog as assembled.
+  std::uint64_t table_count() const;
+  std::uint64_t field_count() const;  // over all tables
+  std::uint64_t resolver_field_count() const;
+  std::uint64_t indexed_value_count() const;
+  // The sum of the stored resolvers' value counts, saturating.
+  std::uint64_t persisted_value_count() const;
+  // The memory estimate of the stored catalog, taken at assembly.
+  std::uint64_t estimated_memory_bytes() const;
 
  private:
+  // The library's own code reaches the two parts through it (resolve/catalog_access.h under
+  // db/src); no one else.
+  friend struct CatalogAccess;
+
   explicit Catalog(std::unique_ptr<const RuntimeCatalog> runtime);
 
   // Declared in this order so the index, which borrows the runtime part, goes first.

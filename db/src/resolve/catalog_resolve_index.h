@@ -13,12 +13,12 @@
 #include <deque>
 #include <vector>
 
-#include "korrimel/catalog/resolve/field_keys.h"
-#include "korrimel/catalog/resolve/join_paths.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
-#include "korrimel/catalog/resolve/span_schema_words.h"
-#include "korrimel/catalog/resolve/stored_prior_tables.h"
-#include "korrimel/catalog/runtime/runtime_catalog.h"
+#include "resolve/field_keys.h"
+#include "resolve/join_paths.h"
+#include "resolve/span_schema_words.h"
+#include "resolve/stored_prior_tables.h"
+#include "runtime/runtime_catalog.h"
 
 namespace korrimel::catalog {
 

@@ -18,11 +18,11 @@
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/models/semantic_type.h"
-#include "korrimel/catalog/runtime/exact_field_index.h"
-#include "korrimel/catalog/runtime/field_alias_evidence.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/pipeline/request.h"
+#include "runtime/exact_field_index.h"
+#include "runtime/field_alias_evidence.h"
 
 namespace korrimel::catalog {
 

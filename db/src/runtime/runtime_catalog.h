@@ -22,9 +22,9 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/indexed_catalog.h"
-#include "korrimel/catalog/runtime/identifier_values.h"
-#include "korrimel/catalog/runtime/resolver_field.h"
-#include "korrimel/catalog/runtime/schema_recognizer.h"
+#include "runtime/identifier_values.h"
+#include "runtime/resolver_field.h"
+#include "runtime/schema_recognizer.h"
 
 namespace korrimel::catalog {
 

@@ -19,9 +19,9 @@
 
 #include "korrimel/catalog/models/field_resolver.h"
 #include "korrimel/catalog/models/records.h"
-#include "korrimel/catalog/runtime/exact_field_index.h"
 #include "korrimel/core/error.h"
 #include "korrimel/core/hash.h"
+#include "runtime/exact_field_index.h"
 
 namespace korrimel::catalog {
 

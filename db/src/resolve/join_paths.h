@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/catalog/runtime/schema_recognizer.h"
 #include "korrimel/core/parallel/fork_safe_mutex.h"
 #include "korrimel/core/parallel/thread_annotations.h"
+#include "runtime/schema_recognizer.h"
 
 namespace korrimel::catalog {
 
