@@ -21,7 +21,7 @@ using ST = SemanticType;
 
 TEST(FunctionWords, TheTableHoldsGrammarNotContent) {
   for (std::string_view word : {"in", "me", "is", "all", "do", "have", "and", "are", "the", "can",
-                                "it", "to", "us", "of", "would", "must", "between"})
+                                "it", "to", "us", "of", "would", "must", "between", "versus", "vs"})
     EXPECT_TRUE(is_function_word(word)) << word;
   for (std::string_view word : {"paris", "usd", "lax", "people", "data", "may", "will", "In", ""})
     EXPECT_FALSE(is_function_word(word)) << word;

@@ -6,7 +6,7 @@ import sqlite3
 
 import pytest
 
-from korrimel import index_sqlite
+from korrimel import index_records, index_sqlite
 
 GUESS = 0.5
 
@@ -88,3 +88,11 @@ def test_names_and_values_that_are_ordinary_words_are_still_found(catalog, text,
     assert found[value]["matched_text"] == span
     alone = by_value(catalog.resolve_anywhere(span))
     assert found[value]["confidence"] == alone[value]["confidence"] > GUESS
+
+
+@pytest.mark.parametrize("text", ["In-N-Out vs Shake Shack", "burgers versus tacos"])
+def test_versus_names_no_person_by_their_initials(text):
+    # "vs" is the initials of 'Vikram Sato', but in a text it is the preposition.
+    catalog = index_records([{"guest_name": name}
+                             for name in ["Vikram Sato", "Anna Berg", "Tom Hale", "Vikram Sato"]])
+    assert [hit["value"] for hit in catalog.resolve_anywhere(text)] == []

@@ -14,7 +14,7 @@
 
 namespace korrimel::catalog {
 
-inline constexpr std::array<std::string_view, 168> FUNCTION_WORDS = {
+inline constexpr std::array<std::string_view, 170> FUNCTION_WORDS = {
     // articles and determiners
     "a", "an", "the", "this", "that", "these", "those", "all", "any", "both", "each", "either",
     "neither", "every", "no", "some", "such", "what", "which", "whose", "whatever", "whichever",
@@ -30,7 +30,7 @@ inline constexpr std::array<std::string_view, 168> FUNCTION_WORDS = {
     "behind", "below", "beneath", "beside", "between", "beyond", "by", "down", "during", "except",
     "for", "from", "in", "inside", "into", "like", "near", "of", "off", "on", "onto", "out",
     "outside", "over", "per", "since", "through", "throughout", "till", "to", "toward", "towards",
-    "under", "until", "up", "upon", "via", "with", "within", "without",
+    "under", "until", "up", "upon", "versus", "vs", "via", "with", "within", "without",
     // conjunctions
     "and", "but", "or", "nor", "so", "yet", "if", "because", "although", "though", "unless",
     "whereas", "whether", "while", "than", "how", "when", "where", "why",
