@@ -23,6 +23,7 @@
 namespace {
 
 using korrimel::catalog::SampledFolds;
+using korrimel::catalog::SemanticType;
 using korrimel::catalog::ValueCount;
 
 constexpr std::array<std::string_view, 16> SYLLABLES = {
@@ -117,7 +118,9 @@ void BM_Status(benchmark::State& s) {
   run_generator(s, [](const SampledFolds& f) { return generate_status_aliases(f); });
 }
 void BM_Qualifier(benchmark::State& s) {
-  run_generator(s, [](const SampledFolds& f) { return generate_qualifier_aliases(f, true); });
+  run_generator(s, [](const SampledFolds& f) {
+    return generate_qualifier_aliases(f, SemanticType::Location);
+  });
 }
 void BM_Organization(benchmark::State& s) {
   run_generator(s, [](const SampledFolds& f) { return generate_organization_aliases(f); });
@@ -140,7 +143,8 @@ void BM_AllGenerators(benchmark::State& state) {
     SampledFolds field(values);
     std::size_t aliases =
         generate_delimiter_aliases(field).size() + generate_spelling_variant_aliases(field).size() +
-        generate_status_aliases(field).size() + generate_qualifier_aliases(field, true).size() +
+        generate_status_aliases(field).size() +
+        generate_qualifier_aliases(field, SemanticType::Location).size() +
         generate_organization_aliases(field).size() + generate_article_aliases(field).size() +
         generate_inflection_aliases(field).size() + generate_initialism_aliases(field).size();
     benchmark::DoNotOptimize(aliases);

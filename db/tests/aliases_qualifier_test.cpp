@@ -17,8 +17,8 @@ TEST(QualifierAliasesTest, WordLists) {
 }
 
 // The alias one value gets alone in its field, or "" for none.
-std::string alias_of(const std::string& value, bool location) {
-  auto aliases = generate_qualifier_aliases(sampled({value}), location);
+std::string alias_of(const std::string& value, SemanticType type) {
+  auto aliases = generate_qualifier_aliases(sampled({value}), type);
   if (aliases.empty()) return "";
   EXPECT_EQ(aliases.size(), 1u) << value;
   return aliases.front().alias;
@@ -74,7 +74,8 @@ TEST(QualifierAliasesTest, TailRules) {
       {"Widget\u00A0v2\u2003", "Widget"},
       {"Harlow's Widget, Mk-2 [Beta]", "Harlow's Widget, Mk-2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(alias_of(c.value, false), c.alias) << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(alias_of(c.value, SemanticType::Unknown), c.alias) << c.value;
 }
 
 TEST(QualifierAliasesTest, RegionRuleWithTheLocationFlag) {
@@ -91,11 +92,11 @@ TEST(QualifierAliasesTest, RegionRuleWithTheLocationFlag) {
       {"Springfield v2", "Springfield", "Springfield"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(alias_of(c.value, true), c.with_flag) << c.value;
-    EXPECT_EQ(alias_of(c.value, false), c.without_flag) << c.value;
+    EXPECT_EQ(alias_of(c.value, SemanticType::Location), c.with_flag) << c.value;
+    EXPECT_EQ(alias_of(c.value, SemanticType::EntityName), c.without_flag) << c.value;
   }
   // The tail rule and the region rule may name the same text; it counts once.
-  EXPECT_EQ(generate_qualifier_aliases(sampled({"Harlow Mill, [Texas]"}), true),
+  EXPECT_EQ(generate_qualifier_aliases(sampled({"Harlow Mill, [Texas]"}), SemanticType::Location),
             (std::vector<GeneratedAlias>{{"Harlow Mill, [Texas]", "Harlow Mill", 1}}));
 }
 
@@ -110,7 +111,8 @@ TEST(QualifierAliasesTest, AmbiguityAcrossValues) {
        {{"Harlow Widget v2", "Harlow Widget", 1}}},
   };
   for (const GeneratorCase& c : cases)
-    EXPECT_EQ(generate_qualifier_aliases(sampled(c.values), false), c.expected) << c.name;
+    EXPECT_EQ(generate_qualifier_aliases(sampled(c.values), SemanticType::Unknown), c.expected)
+        << c.name;
 }
 
 }  // namespace

@@ -106,8 +106,7 @@ Result reference_resolve(const Catalog& catalog, std::string_view query,
       candidates.push_back(std::move(c));
     }
   }
-  rank_catalog_candidates(candidates, {.top_n = options.top_n,
-                                       .apply_penalties = options.penalties == Penalties::Apply});
+  rank_catalog_candidates(candidates, {.top_n = options.top_n, .penalties = options.penalties});
   return candidates;
 }
 

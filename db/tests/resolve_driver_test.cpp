@@ -313,8 +313,7 @@ std::vector<CatalogCandidate> literal_resolve(const Catalog& catalog, std::strin
       list.push_back(std::move(c));
     }
   }
-  rank_catalog_candidates(
-      list, {.top_n = options.top_n, .apply_penalties = options.penalties == Penalties::Apply});
+  rank_catalog_candidates(list, {.top_n = options.top_n, .penalties = options.penalties});
   return list;
 }
 

@@ -53,7 +53,7 @@ std::vector<CatalogCandidate> candidates(const std::vector<CandidateShape>& shap
 // The score a candidate ends with after ranking with penalties, found by value (and table).
 double ranked_score(std::vector<CatalogCandidate> list, std::string_view value,
                     std::string_view table = {}) {
-  rank_catalog_candidates(list, {.top_n = 100, .apply_penalties = true});
+  rank_catalog_candidates(list, {.top_n = 100, .penalties = Penalties::Apply});
   for (const CatalogCandidate& c : list)
     if (c.value() == value && (table.empty() || c.table == table)) return c.ranking_score;
   ADD_FAILURE() << value << " not in the list";
@@ -100,7 +100,7 @@ TEST(RankCatalogCandidates, SortOrderDedupAndCut) {
   EXPECT_EQ(list.size(), 2u);
   std::vector<CatalogCandidate> empty;
   rank_catalog_candidates(
-      empty, {.top_n = std::numeric_limits<std::uint64_t>::max(), .apply_penalties = true});
+      empty, {.top_n = std::numeric_limits<std::uint64_t>::max(), .penalties = Penalties::Apply});
   EXPECT_TRUE(empty.empty());
 }
 
@@ -152,7 +152,7 @@ TEST(RankCatalogCandidates, PenaltiesOffLeaveScores) {
       candidates({{"t", "f", ST::Category, "Zeta", "qq", "qq", 1.0}});
   rank_catalog_candidates(list, {.top_n = 5});
   EXPECT_EQ(list[0].ranking_score, 1.0);
-  rank_catalog_candidates(list, {.top_n = 5, .apply_penalties = true});
+  rank_catalog_candidates(list, {.top_n = 5, .penalties = Penalties::Apply});
   EXPECT_EQ(list[0].ranking_score, 1.0 + P.unevidenced_alias);  // penalty 4, nothing shared
 }
 
@@ -390,7 +390,7 @@ TEST(RankCatalogCandidates, PenaltiesMatchTheRulesAskedOneByOne) {
     std::vector<CatalogCandidate> expected = list;
     literal_penalties(expected);
     rank_catalog_candidates(expected, {.top_n = 100});
-    rank_catalog_candidates(list, {.top_n = 100, .apply_penalties = true});
+    rank_catalog_candidates(list, {.top_n = 100, .penalties = Penalties::Apply});
     ASSERT_EQ(list.size(), expected.size()) << round;
     for (std::size_t i = 0; i < list.size(); ++i) {
       ASSERT_EQ(list[i].table + "." + list[i].field + "=" + list[i].value(),

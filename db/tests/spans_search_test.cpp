@@ -329,7 +329,8 @@ CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_vie
   drop_unwritten_marks(found, text, tokens);
   drop_unreturned(found);
   rank_catalog_candidates(
-      found, {.top_n = search.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
+      found,
+      {.top_n = search.resolve.top_n, .penalties = Penalties::Apply, .leads = leads_by_evidence});
   order_over_same_words(found, text);
   drop_unreturned_guesses(guesses);
   append_guesses(found, std::move(guesses), search.resolve.top_n);

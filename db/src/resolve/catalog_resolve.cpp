@@ -217,8 +217,7 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& cata
     candidates.insert(candidates.end(), std::make_move_iterator(found.begin()),
                       std::make_move_iterator(found.end()));
   }
-  rank_catalog_candidates(candidates, {.top_n = options.top_n,
-                                       .apply_penalties = options.penalties == Penalties::Apply});
+  rank_catalog_candidates(candidates, {.top_n = options.top_n, .penalties = options.penalties});
   return candidates;
 }
 

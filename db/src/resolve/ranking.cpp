@@ -373,7 +373,7 @@ std::uint64_t count_overlapping_words(std::string_view a, std::string_view b) {
 
 void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates,
                              const CatalogRanking& ranking) {
-  if (ranking.apply_penalties && !candidates.empty()) {
+  if (ranking.penalties == Penalties::Apply && !candidates.empty()) {
     FieldFactsByField fields;
     const std::vector<CandidateFacts> facts = candidate_facts(candidates, fields);
     const ListFacts list = list_facts(candidates, facts);

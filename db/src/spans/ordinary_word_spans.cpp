@@ -144,7 +144,7 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
 void append_guesses(std::vector<CatalogCandidate>& ranked, std::vector<CatalogCandidate> guesses,
                     std::uint64_t top_n) {
   if (guesses.empty()) return;
-  rank_catalog_candidates(guesses, {.top_n = top_n, .apply_penalties = true});
+  rank_catalog_candidates(guesses, {.top_n = top_n, .penalties = Penalties::Apply});
   std::unordered_set<std::string_view> named;
   for (const CatalogCandidate& c : ranked)
     if (names_exactly(c))

@@ -290,9 +290,9 @@ class AnywhereSearch {
   // own words stays with it. Guesses on ordinary words come after all of them.
   void rank() {
     drop_unreturned(found_);
-    rank_catalog_candidates(
-        found_,
-        {.top_n = options_.resolve.top_n, .apply_penalties = true, .leads = leads_by_evidence});
+    rank_catalog_candidates(found_, {.top_n = options_.resolve.top_n,
+                                     .penalties = Penalties::Apply,
+                                     .leads = leads_by_evidence});
     order_over_same_words(found_, words_.text());
     drop_unreturned_guesses(guesses_);
     append_guesses(found_, std::move(guesses_), options_.resolve.top_n);

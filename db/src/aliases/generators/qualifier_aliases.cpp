@@ -135,7 +135,9 @@ void push_qualifier_alias(QualifierCandidates& candidates, std::string_view valu
   candidates.texts.push_back(std::move(candidate));
 }
 
-std::vector<GeneratedAlias> generate_qualifier_aliases(const SampledFolds& field, bool location) {
+std::vector<GeneratedAlias> generate_qualifier_aliases(const SampledFolds& field,
+                                                       SemanticType type) {
+  const bool location = type == SemanticType::Location;
   AliasCandidates candidates(field, ConflictVariant::PrefixAndWord);
   for (std::size_t i = 0; i < field.size(); ++i) {
     if (field.fold(i).empty()) continue;
@@ -147,8 +149,8 @@ std::vector<GeneratedAlias> generate_qualifier_aliases(const SampledFolds& field
 }
 
 std::vector<GeneratedAlias> generate_qualifier_aliases(std::span<const ValueCount> values,
-                                                       bool location) {
-  return generate_qualifier_aliases(SampledFolds(values), location);
+                                                       SemanticType type) {
+  return generate_qualifier_aliases(SampledFolds(values), type);
 }
 
 }  // namespace korrimel::catalog

@@ -41,10 +41,12 @@ struct QualifierCandidates {
 void push_qualifier_alias(QualifierCandidates& candidates, std::string_view value_fold,
                           std::string candidate);
 
-// The value's name without its qualifier tail (and, with `location`, without a region after the
-// last comma), kept where it names one value alone: the prefix-and-word variant, count 1.
-std::vector<GeneratedAlias> generate_qualifier_aliases(const SampledFolds& field, bool location);
+// The value's name without its qualifier tail (and, in a field of `SemanticType::Location`,
+// without a region after the last comma), kept where it names one value alone: the
+// prefix-and-word variant, count 1.
+std::vector<GeneratedAlias> generate_qualifier_aliases(const SampledFolds& field,
+                                                       SemanticType type);
 std::vector<GeneratedAlias> generate_qualifier_aliases(std::span<const ValueCount> values,
-                                                       bool location);
+                                                       SemanticType type);
 
 }  // namespace korrimel::catalog

@@ -47,8 +47,7 @@ void run_gated_alias_generators(const FieldProfile& field, std::span<const Value
   }
   if (is_status_field(field)) visit(alias_kind::STATUS, generate_status_aliases(folds));
   if (has_type(field, {EntityName, Location})) {
-    visit(alias_kind::QUALIFIER,
-          generate_qualifier_aliases(folds, field.semantic_type == Location));
+    visit(alias_kind::QUALIFIER, generate_qualifier_aliases(folds, field.semantic_type));
   }
   if (has_type(field, {Location})) {
     visit(alias_kind::LOCATION_PREFIX, generate_location_prefix_aliases(folds));

@@ -14,6 +14,7 @@
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog.h"
+#include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
@@ -29,10 +30,6 @@ enum class CatalogResolveMode : std::uint8_t {
 
 // Whether each candidate carries its similarity features and how they add up to its raw score.
 enum class Explanations : std::uint8_t { Omit, Include };
-
-// Whether the ranking's penalties lower candidates before the sort and cut
-// (rank_catalog_candidates), or the candidates keep the scores their fields gave.
-enum class Penalties : std::uint8_t { Skip, Apply };
 
 // The per-call settings of one resolution, beside its three texts and its resolve context.
 struct CatalogResolveOptions {

@@ -52,13 +52,17 @@ bool query_names_target_kind(std::string_view text, std::string_view table_name,
 // Words of b met by a word of a: equal, or a prefix of at least 4 bytes of one another.
 std::uint64_t count_overlapping_words(std::string_view a, std::string_view b);
 
+// Whether the ranking's penalties lower candidates before the sort and cut
+// (rank_catalog_candidates), or the candidates keep the scores their fields gave.
+enum class Penalties : std::uint8_t { Skip, Apply };
+
 // How rank_catalog_candidates ranks one list: how many candidates it keeps, whether the penalties
 // apply, and which candidates lead, if any.
 struct CatalogRanking {
   // No default: the most candidates kept after de-duplication.
   std::uint64_t top_n;
-  // Default false: true lowers candidates by the penalties before the sort.
-  bool apply_penalties = false;
+  // Default Skip: Apply lowers candidates by the penalties before the sort.
+  Penalties penalties = Penalties::Skip;
   // Default null: no candidate leads; otherwise says which candidates come first.
   bool (*leads)(const CatalogCandidate&) = nullptr;
 };
