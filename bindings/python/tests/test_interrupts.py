@@ -28,11 +28,11 @@ shape, path = sys.argv[1], sys.argv[2]
 # Few names, so that one text takes well under a second, also under a sanitizer, and the lazily
 # built indexes are quick; many texts, so that each batch would take many seconds.
 names = [f"Company {i} Holdings" for i in range(2000)]
-# 200,000 different words, whose span search alone takes several seconds (its cost is linear in
-# the words: 20,000 took well under a second).
+# 60,000 different words, whose span search alone takes seconds (its cost is linear in the words:
+# 20,000 took well under a second).
 def word(i):
     return "q" + "".join(chr(97 + i // 26 ** k % 26) for k in range(4))
-long_text = " ".join(word(i) for i in range(200000))
+long_text = " ".join(word(i) for i in range(60000))
 if shape == "DatasetCatalog.resolve_many":
     catalog = korrimel.index_records([{"name": n, "city": f"City {i % 300}"}
                                       for i, n in enumerate(names)])
