@@ -410,7 +410,7 @@ TEST(SqlitePoolTest, MaintenanceThreadsThatCannotStartFailAtOnce) {
 }
 
 // Requests the stop from another thread a moment later, while the test waits in a call.
-std::jthread request_stop_soon(std::stop_source stop) {
+std::jthread request_stop_soon(const std::stop_source& stop) {
   return std::jthread([stop]() mutable {
     std::this_thread::sleep_for(200ms);
     stop.request_stop();
