@@ -84,6 +84,20 @@ GROUPS = [
           "HAIL; events such as 'Mill Creek Flood'; adjusters named Flood or Frost; farms such as 'Nguyen "
           "Orchards'; policy and claim numbers) and sports (teams named Heat, Magic, Thunder; players named "
           "King or Love; venues holding other words; league abbreviations shared across leagues)"),
+    Group("unseen-kinds", "held-out",
+          "pharmacy (conditions that are ordinary words: Stroke, Gout, Pain; generic drugs beside brands stored "
+          "in another column or nowhere: Zoloft, Lipitor; combinations holding a drug's name; strengths such as "
+          "'500 mg'; prescribers named Hale, Moss, Rich or Stone and pharmacies named after them; NDCs, "
+          "prescriptions RX-0048213 with statuses people call by other words: dispensed, canceled), music "
+          "(artists named Yes, Heart, Journey, Chicago, Boston, Live, Future; albums titled 1989, 21, Help!, Red "
+          "or holding an artist's name: Queen II, Chicago 17; songs sharing titles with albums and artists; "
+          "labels Apple, Epic, Island; ISRCs), manufacturing (Line 1 .. Line 12; machines with asset tags and "
+          "model codes; parts P-10442-A; suppliers named after people and places; shifts Day, Swing, Night; "
+          "defect codes that are English words in capitals: BURR, CRACK, DENT, SHORT, RUN; operators named "
+          "Turner or Mason; work orders WO-2025-00412) and markets (tickers that are words or letters: CAT, KO, "
+          "F, LOW, FUN, ALL, NOW, A, IT, ON; General Electric beside General Motors and General Mills; exchange "
+          "codes and MICs; sectors Energy, Materials, Utilities; ISINs; account holders named Price, Banks, "
+          "Cash or Stock; order statuses people call executed or canceled; currencies)"),
 ]
 
 
