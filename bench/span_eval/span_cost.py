@@ -9,12 +9,13 @@ contacts, products, cities, states and order statuses among ordinary words (abou
 eight words), and sentences of ordinary words alone, as in meeting notes or a report pasted in.
 
 Printed per length: ms per word of resolve_anywhere with default arguments and with
-max_span_tokens=1, the median of --repeats calls on the same text. The calls run on one thread:
+max_span_tokens=1 (both at --top-n when given), the median of --repeats calls on the same text. The calls run on one thread:
 KORRIMEL_NUM_THREADS is set to 1 before korrimel is imported, unless --threads says otherwise.
 
 Run:
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_cost.py
-      [--words 250,2000,8000] [--repeats 3] [--threads N] [--only default|one-word] [--seed N]"""
+      [--words 250,2000,8000] [--repeats 3] [--threads N] [--only default|one-word] [--top-n N]
+      [--seed N]"""
 import argparse
 import os
 import random
@@ -114,11 +115,12 @@ def main():
     parser.add_argument("--repeats", type=int, default=3, help="calls per length and setting; the median counts")
     parser.add_argument("--threads", default="1", help="KORRIMEL_NUM_THREADS (1, one thread, by default)")
     parser.add_argument("--only", choices=["default", "one-word"], help="run one of the two settings only")
+    parser.add_argument("--top-n", type=int, help="the top_n of every call (the default top_n when not given)")
     parser.add_argument("--seed", type=int, default=50)
     args = parser.parse_args()
     lengths = [int(w) for w in args.words.split(",")]
-    if args.repeats < 1 or any(w < 1 for w in lengths):
-        parser.error("--repeats and --words take positive whole numbers")
+    if args.repeats < 1 or any(w < 1 for w in lengths) or (args.top_n is not None and args.top_n < 1):
+        parser.error("--repeats, --words and --top-n take positive whole numbers")
     os.environ["KORRIMEL_NUM_THREADS"] = args.threads
     import korrimel
 
@@ -128,8 +130,10 @@ def main():
         indexed = korrimel.index_sqlite(str(write_all({"sales": sales}, scratch)["sales"]))
     settings = [("default", {}), ("one-word", {"max_span_tokens": 1})]
     settings = [(name, kwargs) for name, kwargs in settings if args.only in (None, name)]
+    if args.top_n is not None:
+        settings = [(name, {**kwargs, "top_n": args.top_n}) for name, kwargs in settings]
     print(f"catalog: {CUSTOMERS} customers, {ORDERS} orders, {len(PRODUCTS)} products, {len(STATES)} states; "
-          f"KORRIMEL_NUM_THREADS={args.threads}; median of {args.repeats} calls")
+          f"KORRIMEL_NUM_THREADS={args.threads}; top_n {args.top_n or 'default'}; median of {args.repeats} calls")
     print(f"{'words':>8}" + "".join(f"{name + ' ms/word':>22}" for name, _ in settings))
     for words in lengths:
         prose = text(sales, words, random.Random(f"{args.seed}-{words}"))

@@ -150,17 +150,57 @@ def test_a_number_that_is_no_quantity_still_names_its_code(coded, text, code):
     assert code in [c["value"] for c in coded.resolve_anywhere(text)]
 
 
-@pytest.mark.parametrize("text", [
-    "2 story",
-    "leeds liverpool leeds",
-    "the blue liverpool live rated",
-    "13 pg invoice rocky leeds",
-    "pop sub",
-    "Toy Story 3 or Apollo 13 rated PG",
+@pytest.fixture(scope="module")
+def smiths(tmp_path_factory):
+    """Thirty customers named Smith in four cities, and towns: one word names more values than ten."""
+    path = tmp_path_factory.mktemp("ranking") / "smiths.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE customers (customer_id INTEGER PRIMARY KEY, name TEXT, city TEXT);
+        CREATE TABLE towns (town_id INTEGER PRIMARY KEY, town TEXT);
+    """)
+    firsts = ["Adam", "Bella", "Carl", "Dana", "Emil", "Fay", "Gus", "Hana", "Ivan", "Jill", "Karl", "Lena",
+              "Milo", "Nina", "Otto", "Pia", "Quinn", "Rosa", "Sven", "Tina", "Umar", "Vera", "Walt", "Xena",
+              "Yuri", "Zoe", "Abel", "Bea", "Cyd", "Dot"]
+    cities = ["Springfield", "Riverton", "Smithville", "Lakeside"]
+    db.executemany("INSERT INTO customers (name, city) VALUES (?, ?)",
+                   [(f"{first} Smith", cities[i % 4]) for i, first in enumerate(firsts)])
+    db.executemany("INSERT INTO towns (town) VALUES (?)", [(t,) for t in ["Smithfield", "Smyrna", "Riverton", "Lakeside"]])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def hit_keys(hits):
+    return [(h["table"], h["field"], h["value"], h["matched_text"], h["ranking_score"], h["confidence"]) for h in hits]
+
+
+@pytest.mark.parametrize(("catalog", "text"), [
+    ("media", "2 story"),
+    ("media", "leeds liverpool leeds"),
+    ("media", "the blue liverpool live rated"),
+    ("media", "13 pg invoice rocky leeds"),
+    ("media", "pop sub"),
+    ("media", "Toy Story 3 or Apollo 13 rated PG"),
+    # More hits than ten: a top_n above ten once widened the search and changed the first hits.
+    ("smiths", "smith"),
+    ("smiths", "smith customers in smithville"),
+    ("smiths", "smith in riverton or lakeside"),
 ])
-def test_the_first_hits_never_depend_on_top_n(media, text):
-    # A smaller top_n is the same list cut sooner, never the best of a search cut sooner.
-    wide = [(h["table"], h["field"], h["value"]) for h in media.resolve_anywhere(text, top_n=10)]
-    for top_n in range(1, 10):
-        narrow = [(h["table"], h["field"], h["value"]) for h in media.resolve_anywhere(text, top_n=top_n)]
-        assert narrow == wide[:top_n], top_n
+def test_the_first_hits_never_depend_on_top_n(request, catalog, text):
+    # A smaller top_n is the same list cut sooner, never the best of a search cut sooner, at any
+    # top_n: the hits and their scores are those of the widest call.
+    found = request.getfixturevalue(catalog)
+    wide = hit_keys(found.resolve_anywhere(text, top_n=200))
+    for top_n in [*range(1, 13), 20, 50]:
+        assert hit_keys(found.resolve_anywhere(text, top_n=top_n)) == wide[:top_n], top_n
+
+
+def test_a_word_that_names_many_values_returns_them_to_a_wide_call(smiths):
+    # Every Smith the word's own resolution finds with a confidence the search returns (0.5 or
+    # more), however many more than ten; the default top_n returns the first ten of them.
+    named = {c["value"] for c in smiths.resolve("smith", top_n=50) if c["confidence"] >= 0.5}
+    assert len(named) > 10
+    wide = smiths.resolve_anywhere("smith", top_n=50)
+    assert {h["value"] for h in wide} == named
+    assert hit_keys(smiths.resolve_anywhere("smith")) == hit_keys(wide)[:10]

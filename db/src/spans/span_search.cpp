@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
@@ -21,6 +23,7 @@
 #include "spans/convincing_match.h"
 #include "spans/identifier_spans.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/search_widths.h"
 #include "spans/span_call.h"
 #include "spans/span_evidence.h"
 #include "spans/span_groups.h"
@@ -145,21 +148,18 @@ class GroupSearch {
   std::vector<Candidates> found_;
 };
 
-// How many hits the search keeps while it runs, whatever top_n the caller asks for, so that the
-// first hits of a call never depend on its top_n: a smaller top_n is the same list cut sooner.
-inline constexpr std::uint64_t SEARCH_WIDTH = 10;
-
-// The call's options with the width the search works at: the caller's top_n, when larger.
+// The call's options with each span resolved at the search's width (search_widths.h), whatever
+// top_n the caller asks for; a top_n of 0 stays, to be refused.
 SpanSearchOptions searched_options(const SpanSearchOptions& options) {
   SpanSearchOptions searched = options;
-  if (searched.resolve.top_n > 0)
-    searched.resolve.top_n = std::max(searched.resolve.top_n, SEARCH_WIDTH);
+  if (searched.resolve.top_n > 0) searched.resolve.top_n = SPAN_WIDTH;
   return searched;
 }
 
 // One call, as named stages over one state: the word table of the text (made once), the spans
 // searched group by group into hits, the overlaps between hits reconciled, and the hits ranked by
-// their evidence (span_evidence.h) and cut to top_n once, at the end.
+// their evidence (span_evidence.h) and cut to top_n once, at the end. Every stage works at the
+// widths of search_widths.h, so the first hits never depend on top_n.
 class AnywhereSearch {
  public:
   AnywhereSearch(const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
@@ -271,14 +271,47 @@ class AnywhereSearch {
       ordinary.keep_within_reach(group.spans[s], by_span[s], guesses_);
       append(found_, std::move(by_span[s]));
     }
-    rank_catalog_candidates(found_, {.top_n = options_.resolve.top_n, .leads = leads_by_evidence});
+    rank_catalog_candidates(found_, {.top_n = SEARCH_WIDTH, .leads = leads_by_evidence});
+    keep_behind_lead();
     cover_convincing_matches(group.word_count, found_, tokens(), covered_);
     return std::ranges::all_of(covered_, [](std::size_t n) { return n > 0; });
+  }
+
+  // The hits a group's ranking puts below the lead leave it, but are kept, ranked among
+  // themselves: the lead is what a search of ten hits would keep.
+  void keep_behind_lead() {
+    if (found_.size() <= LEAD_WIDTH) return;
+    const auto lead_end = found_.begin() + static_cast<std::ptrdiff_t>(LEAD_WIDTH);
+    behind_.insert(behind_.end(), std::make_move_iterator(lead_end),
+                   std::make_move_iterator(found_.end()));
+    found_.erase(lead_end, found_.end());
+    rank_catalog_candidates(behind_,
+                            {.top_n = SEARCH_WIDTH - LEAD_WIDTH, .leads = leads_by_evidence});
+  }
+
+  // The overlaps of the hits behind the lead, reconciled with the lead's hits as well, which they
+  // leave as they are: a hit behind goes where it would go among them all.
+  void reconcile_behind_lead() {
+    if (behind_.empty()) return;
+    Candidates all = found_;
+    all.insert(all.end(), behind_.begin(), behind_.end());
+    Candidates no_guesses;
+    drop_hits_on_clitics(all, tokens(), words_.clitics());
+    drop_hits_on_named_words(all, no_guesses, tokens(), words_.silent(), schema_);
+    drop_unwritten_marks(all, tokens(), words_.written());
+    using Hit = std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>;
+    const auto hit = [](const CatalogCandidate& c) {
+      return Hit(c.table, c.field, c.value(), c.matched_text);
+    };
+    std::set<Hit> kept;
+    for (const CatalogCandidate& c : all) kept.insert(hit(c));
+    std::erase_if(behind_, [&](const CatalogCandidate& c) { return !kept.contains(hit(c)); });
   }
 
   // Stage: overlaps reconciled. Hits on the ending after an apostrophe, hits whose words other
   // hits name, and hits of a written word by a value whose closing marks it does not write go.
   void reconcile_overlaps() {
+    reconcile_behind_lead();
     drop_hits_on_clitics(found_, tokens(), words_.clitics());
     drop_hits_on_clitics(guesses_, tokens(), words_.clitics());
     drop_hits_on_named_words(found_, guesses_, tokens(), words_.silent(), schema_);
@@ -287,21 +320,33 @@ class AnywhereSearch {
 
   // Stage: rank by evidence, then cut. A hit of the leading tier ranks above every hit of the
   // next, whatever the penalties made of its score; a longer name they rank above it over its
-  // own words stays with it. Guesses on ordinary words come after all of them.
+  // own words stays with it. The hits behind the lead follow it, ranked the same way among
+  // themselves, but for a value the lead holds; guesses on ordinary words come after all of them.
   void rank() {
-    drop_unreturned(found_);
-    rank_catalog_candidates(found_, {.top_n = options_.resolve.top_n,
-                                     .penalties = Penalties::Apply,
-                                     .leads = leads_by_evidence});
-    order_over_same_words(found_, words_.text());
+    rank_by_evidence(found_, LEAD_WIDTH);
+    rank_by_evidence(behind_, SEARCH_WIDTH - LEAD_WIDTH);
+    std::erase_if(behind_, [&](const CatalogCandidate& c) {
+      return std::ranges::any_of(found_, [&](const CatalogCandidate& lead) {
+        return lead.table == c.table && lead.field == c.field && lead.value() == c.value();
+      });
+    });
+    append(found_, std::move(behind_));
     drop_unreturned_guesses(guesses_);
-    append_guesses(found_, std::move(guesses_), options_.resolve.top_n);
+    append_guesses(found_, std::move(guesses_), SEARCH_WIDTH);
     if (found_.size() > top_n_) found_.resize(top_n_);
+  }
+
+  // Hits below the returned floor go; the rest are ranked with the penalties, leading tier first.
+  void rank_by_evidence(Candidates& hits, std::uint64_t width) const {
+    drop_unreturned(hits);
+    rank_catalog_candidates(
+        hits, {.top_n = width, .penalties = Penalties::Apply, .leads = leads_by_evidence});
+    order_over_same_words(hits, words_.text());
   }
 
   const Catalog& catalog_;
   std::uint64_t top_n_;              // the caller's
-  const SpanSearchOptions options_;  // top_n widened to the search's width
+  const SpanSearchOptions options_;  // each span resolved at SPAN_WIDTH
   const ResolveContext& context_;
   const PreparedFields& fields_;
   SpanSearchFigures& figures_;
@@ -310,7 +355,8 @@ class AnywhereSearch {
   const SpanSchemaWords& schema_;
   // Per token, the word count of the longest convincing match over it; 0 where none is.
   std::vector<std::size_t> covered_;
-  Candidates found_;
+  Candidates found_;    // the lead, at most LEAD_WIDTH hits from group to group
+  Candidates behind_;   // ranked below the lead at some group's end
   Candidates guesses_;  // on ordinary words, ranked after every other hit
 };
 

@@ -32,7 +32,9 @@ struct SpanSearchFigures {
   std::uint64_t exact_skipped = 0;  // exact resolutions skipped: no selected field has the key
 };
 
-// At most top_n candidates in rank order. An empty text or a max_span_tokens of 0 gives an empty
+// At most top_n candidates in rank order, and never more than 50: the first of the list a search
+// at any top_n returns, since the search works at the same widths whatever top_n asks (the
+// largest top_n only cuts later). An empty text or a max_span_tokens of 0 gives an empty
 // list without resolving anything; otherwise a top_n of 0 and prior settings errors come from the
 // first span's resolutions. Once `stop` is requested the search ends within a span's resolution
 // with a Stopped error.

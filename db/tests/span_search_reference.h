@@ -1,0 +1,348 @@
+// The span search as written out from the public operations, one step after another with no
+// shortcut, for the tests that check the search against it: the span groups, the code-suffix
+// step, the silent words and the whole search.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/catalog/spans/span_search.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/pipeline/prior_context.h"
+#include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/scoring/code_tokens.h"
+#include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/call_text.h"
+#include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_steps.h"
+#include "resolve/context_evidence.h"
+#include "resolve/match_score.h"
+#include "spans/clitic_words.h"
+#include "spans/code_suffix.h"
+#include "spans/convincing_match.h"
+#include "spans/function_word_spans.h"
+#include "spans/ordinary_word_spans.h"
+#include "spans/quantity_numbers.h"
+#include "spans/search_widths.h"
+#include "spans/span_groups.h"
+#include "spans/span_hit_rules.h"
+#include "text/function_words.h"
+
+namespace korrimel::catalog::testing {
+
+using Candidates = std::vector<CatalogCandidate>;
+
+// The span groups as written out from the rules: every trimmed span of every length into the
+// bucket of its word count, the buckets sorted, then the plain spans, one seen set for all texts.
+inline std::vector<SpanGroup> literal_groups(const std::vector<std::string_view>& tokens,
+                                             std::uint64_t max_span_tokens) {
+  const std::size_t n = tokens.size();
+  const std::size_t m = std::min<std::uint64_t>(n, max_span_tokens);
+  const auto join = [&](std::size_t first, std::size_t end) {
+    std::string text(tokens[first]);
+    for (std::size_t i = first + 1; i < end; ++i) text += " " + std::string(tokens[i]);
+    return text;
+  };
+  std::map<std::size_t, std::vector<std::string>, std::greater<>> buckets;
+  for (std::size_t length = m; length >= 3; --length) {
+    for (std::size_t start = 0; start + length <= n; ++start) {
+      std::size_t first = start, end = start + length, dropped = 0;
+      while (dropped < length - 2 && is_generic_edge_token(tokens[first])) ++first, ++dropped;
+      if (end - first >= 3)
+        while (end - first > 2 && is_generic_edge_token(tokens[end - 1])) --end;
+      if (end - first == length) continue;
+      if (is_ignored_query_word(tokens[first]) || is_ignored_query_word(tokens[end - 1])) continue;
+      buckets[end - first].push_back(join(first, end));
+    }
+  }
+  std::set<std::string> seen;
+  std::vector<SpanGroup> groups;
+  const auto keep_unseen = [&](std::size_t words, const std::vector<std::string>& texts) {
+    SpanGroup group{words, {}};
+    for (const std::string& text : texts)
+      if (seen.insert(text).second) group.spans.push_back(text);
+    if (!group.spans.empty()) groups.push_back(std::move(group));
+  };
+  for (auto& [words, bucket] : buckets) {
+    std::ranges::sort(bucket);
+    bucket.erase(std::unique(bucket.begin(), bucket.end()), bucket.end());
+    keep_unseen(words, bucket);
+  }
+  for (std::size_t length = m; length >= 1; --length) {
+    std::vector<std::string> plain;
+    for (std::size_t start = 0; start + length <= n; ++start)
+      plain.push_back(join(start, start + length));
+    keep_unseen(length, plain);
+  }
+  return groups;
+}
+
+// The code-suffix step as written out from the public operations, field by field, with a fresh
+// prior context and fresh evidence for every field and span.
+inline CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog,
+                                                     const std::string& span, std::string_view text,
+                                                     const CatalogResolveOptions& options,
+                                                     const ResolveContext& context) {
+  Candidates found;
+  const std::vector<std::string> words = code_suffix_context(text, span);
+  if (words.empty()) return found;
+  const std::vector<std::string_view> context_words(words.begin(), words.end());
+  const CallText texts(span, text);
+  for (std::size_t i :
+       select_resolver_fields(catalog, options.table, options.field, options.semantic_type)) {
+    const ResolverField& field = CatalogAccess::runtime(catalog).resolver_fields()[i];
+    const FieldKeys& keys = CatalogAccess::resolve_index(catalog).field_keys()[i];
+    auto priors = core::merge_prior_context(
+        field.prior_context ? &*field.prior_context : nullptr,
+        options.priors.value_or(std::vector<core::ValuePrior>{}), options.prior_settings);
+    if (!priors) return refuse_argument(core::setting_error_text(priors.error()));
+    core::ResolveResponse answer =
+        core::resolve_anchor_token_query(*field.pipeline, span,
+                                         {.top_n = static_cast<std::size_t>(options.top_n),
+                                          .stored_priors = *priors ? &**priors : nullptr});
+    for (core::ScoredCandidate& scored : answer.candidates) {
+      const std::string value_folded = core::fold(scored.name);
+      const auto bonus = code_suffix_score(
+          span, scored.name, value_folded,
+          {field.table_tokens, field.field_key, field.field_tokens}, context_words);
+      if (!bonus) continue;
+      const std::optional<std::string_view> alias =
+          scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
+                               : std::nullopt;
+      if (core::qualifier_mismatch_guard(span, value_folded) ||
+          numbers_disagree(texts, scored.name, alias.has_value(), field.semantic_type,
+                           field.field) ||
+          negation_disagrees(texts, scored.name) ||
+          tokens_disagree(texts, scored.name, field.semantic_type, field.field, alias))
+        continue;
+      scored.raw_score += *bonus;
+      scored.confidence = std::max(scored.confidence, std::min(0.78 + 0.04 * *bonus, 0.93));
+      // A number names only part of its code.
+      scored.confidence = std::min(scored.confidence, PARTIAL_SPAN_MATCH_CONFIDENCE);
+      CatalogCandidate c;
+      c.preferred =
+          match_preferred_target(context, CatalogAccess::resolve_index(catalog).joins(), keys);
+      c.context =
+          match_context_values(context.context_values,
+                               CatalogAccess::resolve_index(catalog).joins(), keys, value_folded);
+      c.query_context = match_query_role_cues(texts, keys);
+      c.alias_evidence = lookup_alias_evidence(field, scored.name, alias);
+      c.alias_evidence_boost = alias_evidence_boost(c.alias_evidence, span);
+      c.ranking_score = score_query_against_value(
+          scored, keys,
+          {c.preferred.boost, c.context.boost, c.query_context.boost, c.alias_evidence_boost},
+          texts);
+      if (const auto it = field.count_by_value.find(scored.name); it != field.count_by_value.end())
+        c.sampled_value_count = it->second;
+      c.scored = std::move(scored);
+      c.table = field.table;
+      c.field = field.field;
+      c.matched_text = span;
+      found.push_back(std::move(c));
+    }
+  }
+  rank_catalog_candidates(found, {.top_n = options.top_n});
+  return found;
+}
+
+// Whether the token at each position names no value: a quantity, the ending after an apostrophe,
+// or a function word when the text is more than one word and the word is not written in two or
+// more capitals inside a text with a small letter.
+inline std::vector<bool> literal_silent(std::string_view text,
+                                        const std::vector<std::string_view>& tokens) {
+  std::vector<std::string> written;
+  std::vector<std::string> traced;
+  for (std::string_view word : core::split_white_space(text)) {
+    const std::string folded = core::fold(word);
+    for (std::string_view token : core::split_white_space(folded)) {
+      written.emplace_back(word);
+      traced.emplace_back(token);
+    }
+  }
+  const bool known = std::equal(traced.begin(), traced.end(), tokens.begin(), tokens.end());
+  const bool small_letter = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+  std::vector<bool> silent(tokens.size(), false);
+  for (std::size_t i = 0; i < tokens.size() && tokens.size() > 1; ++i) {
+    if (!is_function_word(tokens[i])) continue;
+    const auto capitals =
+        known ? std::ranges::count_if(written[i], [](char c) { return c >= 'A' && c <= 'Z'; }) : 0;
+    const bool lower =
+        known && std::ranges::any_of(written[i], [](char c) { return c >= 'a' && c <= 'z'; });
+    silent[i] = !(small_letter && capitals >= 2 && !lower);
+  }
+  const std::vector<bool> quantities = quantity_numbers(text, tokens);
+  const std::vector<bool> clitics = clitic_tokens(text, tokens);
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    silent[i] = silent[i] || quantities[i] || clitics[i];
+  return silent;
+}
+
+// The search as written out from the public operations: every span in every mode it reaches,
+// no skipped resolution, a fresh resolution of each span from its texts. A span is tried where it
+// stands on no word of a convincing match found before, and a lone function word is not tried;
+// what a span finds past the reach of its ordinary words goes, or waits as a guess. The first
+// LEAD_WIDTH hits of each group's ranking lead; those below are kept apart and follow the lead.
+inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::string_view text,
+                                                const SpanSearchOptions& asked,
+                                                const ResolveContext& context) {
+  // Searched at the same widths whatever top_n, and cut to top_n at the end.
+  SpanSearchOptions search = asked;
+  if (search.resolve.top_n > 0) search.resolve.top_n = SPAN_WIDTH;
+  const std::string folded = core::fold(text);
+  const std::vector<std::string_view> tokens = core::split_white_space(folded);
+  Candidates found;
+  const auto append = [&](Candidates& more) {
+    found.insert(found.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+  };
+  const std::vector<bool> silent = literal_silent(text, tokens);
+  const OrdinaryWordSpans ordinary(text, tokens);
+  Candidates guesses, behind;
+  // Per token, the word count of the longest convincing match over it.
+  std::vector<std::size_t> covered(tokens.size(), 0);
+  // Whether a span is tried at all, and whether in the exact mode only: where it stands over
+  // shorter convincing matches alone.
+  struct Tried {
+    bool any = false;
+    bool exact_only = false;
+  };
+  const auto tried = [&](const std::string& span) {
+    const std::vector<std::string_view> words = core::split_white_space(span);
+    Tried t;
+    for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
+      bool here = true, free = true, shorter = true;
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        here = here && tokens[at + k] == words[k];
+        free = free && covered[at + k] == 0;
+        shorter = shorter && covered[at + k] < words.size();
+      }
+      if (!here || (words.size() == 1 && silent[at])) continue;
+      if (free) return Tried{true, false};
+      if (words.size() >= 3 && shorter) t = Tried{true, true};
+    }
+    return t;
+  };
+  if (!tokens.empty()) {
+    for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
+      bool any = false;
+      for (const std::string& span : group.spans) {
+        const Tried how = tried(span);
+        if (!how.any) continue;
+        any = true;
+        CatalogResolveOptions options = search.resolve;
+        options.penalties = Penalties::Skip;
+        // A resolution's hit that matches its span only in part is not confident.
+        const auto run = [&](CatalogResolveMode mode) {
+          options.mode = mode;
+          auto got = catalog_resolve(catalog, CallText(span, text), options, context);
+          if (got) cap_confidence_by_evidence(*got);
+          return got;
+        };
+        const std::size_t words = group.word_count;
+        bool code_like = false;
+        for (std::string_view word : core::split_white_space(span))
+          code_like = code_like || core::is_code_like_token(word);
+        CatalogResult<Candidates> got = Candidates{};
+        bool done = false;
+        if (words >= 3) {
+          got = run(CatalogResolveMode::Exact);
+          if (!got) return got;
+          done = !got->empty() || how.exact_only;
+        }
+        if (!done && words >= 2 && code_like) {
+          got = run(CatalogResolveMode::CodeToken);
+          if (!got) return got;
+          done = !got->empty();
+        }
+        if (!done) {
+          got = run(CatalogResolveMode::Full);
+          if (!got) return got;
+          if (is_numeric_code(span)) {
+            auto suffix = literal_code_suffix(catalog, span, text, options, context);
+            if (!suffix) return suffix;
+            got->insert(got->end(), std::make_move_iterator(suffix->begin()),
+                        std::make_move_iterator(suffix->end()));
+          }
+        }
+        // What the span only touches goes; a word is silent where it is silent at every place.
+        const std::vector<std::string_view> span_words = core::split_white_space(span);
+        std::vector<bool> span_silent(span_words.size(), true);
+        bool placed = false;
+        for (std::size_t at = 0; at + span_words.size() <= tokens.size(); ++at) {
+          if (!std::equal(span_words.begin(), span_words.end(),
+                          tokens.begin() + static_cast<long>(at)))
+            continue;
+          placed = true;
+          for (std::size_t i = 0; i < span_words.size(); ++i)
+            span_silent[i] = span_silent[i] && silent[at + i];
+        }
+        if (!placed) span_silent.assign(span_words.size(), false);
+        drop_touching_hits(*got, span_words, span_silent,
+                           CatalogAccess::resolve_index(catalog).span_schema_words());
+        ordinary.keep_within_reach(span, *got, guesses);
+        append(*got);
+      }
+      if (!any) continue;
+      rank_catalog_candidates(found, {.top_n = SEARCH_WIDTH, .leads = leads_by_evidence});
+      for (std::size_t i = LEAD_WIDTH; i < found.size(); ++i) behind.push_back(std::move(found[i]));
+      found.resize(std::min<std::size_t>(found.size(), LEAD_WIDTH));
+      rank_catalog_candidates(behind,
+                              {.top_n = SEARCH_WIDTH - LEAD_WIDTH, .leads = leads_by_evidence});
+      for (const CatalogCandidate& c : found) {
+        if (!convinces(group.word_count, c)) continue;
+        const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
+        for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at)
+          if (std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
+            for (std::size_t k = 0; k < words.size(); ++k)
+              covered[at + k] = std::max(covered[at + k], words.size());
+      }
+      if (std::ranges::all_of(covered, [](std::size_t n) { return n > 0; })) break;
+    }
+  }
+  const std::vector<bool> clitics = clitic_tokens(text, tokens);
+  const SpanSchemaWords& schema = CatalogAccess::resolve_index(catalog).span_schema_words();
+  // The hits behind the lead are reconciled among all the hits, the lead's left as they are.
+  Candidates all = found, no_guesses;
+  all.insert(all.end(), behind.begin(), behind.end());
+  drop_hits_on_clitics(all, tokens, clitics);
+  drop_hits_on_named_words(all, no_guesses, tokens, silent, schema);
+  drop_unwritten_marks(all, text, tokens);
+  std::erase_if(behind, [&](const CatalogCandidate& c) {
+    return std::ranges::none_of(all, [&](const CatalogCandidate& a) {
+      return a.table == c.table && a.field == c.field && a.value() == c.value() &&
+             a.matched_text == c.matched_text;
+    });
+  });
+  drop_hits_on_clitics(found, tokens, clitics);
+  drop_hits_on_clitics(guesses, tokens, clitics);
+  drop_hits_on_named_words(found, guesses, tokens, silent, schema);
+  drop_unwritten_marks(found, text, tokens);
+  for (auto [hits, width] : {std::pair{&found, LEAD_WIDTH}, {&behind, SEARCH_WIDTH - LEAD_WIDTH}}) {
+    drop_unreturned(*hits);
+    rank_catalog_candidates(
+        *hits, {.top_n = width, .penalties = Penalties::Apply, .leads = leads_by_evidence});
+    order_over_same_words(*hits, text);
+  }
+  for (const CatalogCandidate& c : behind)
+    if (std::ranges::none_of(found, [&](const CatalogCandidate& lead) {
+          return lead.table == c.table && lead.field == c.field && lead.value() == c.value();
+        }))
+      found.push_back(c);
+  drop_unreturned_guesses(guesses);
+  append_guesses(found, std::move(guesses), SEARCH_WIDTH);
+  if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);
+  return found;
+}
+
+}  // namespace korrimel::catalog::testing
