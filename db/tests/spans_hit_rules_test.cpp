@@ -199,6 +199,84 @@ TEST(SpanHitRules, GuessesLoseWordsHitsNameAndNameNone) {
   EXPECT_EQ(values(guesses), (std::vector<std::string>{"Stuyvesent High @stuyvesent high"}));
 }
 
+// Each hit as "value @matched confidence".
+std::vector<std::string> sureness(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits)
+    out.push_back(c.value() + " @" + c.matched_text + " " +
+                  (c.scored.confidence == 1.0 ? "1" : std::to_string(c.scored.confidence)));
+  return out;
+}
+
+TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
+  struct Case {
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // 'evander' is the value 'Evander', so it is no mistyped 'Evanders'.
+      {{hit("Evander", "evander"), hit("Evanders", "evander"), hit("Okoro", "okoro")},
+       {"Evander @evander 1", "Evanders @evander 0.750000", "Okoro @okoro 1"}},
+      // Also when an alias names the words exactly.
+      {{hit("Mill Road Kennels", "millroad", "Millroad"), hit("Millroads", "millroad")},
+       {"Mill Road Kennels @millroad 1", "Millroads @millroad 0.750000"}},
+      // Without an exact hit over the same words the typo stands, as does a plural.
+      {{hit("Evanders", "evander"), hit("Evander", "evander okoro")},
+       {"Evanders @evander 1", "Evander @evander okoro 1"}},
+      {{hit("Kennel", "kennels"), hit("Kennels", "kennels")},
+       {"Kennel @kennels 1", "Kennels @kennels 1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_typos_of_named_words(hits);
+    EXPECT_EQ(sureness(hits), c.after) << c.hits.front().matched_text;
+  }
+}
+
+TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
+  const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
+  struct Case {
+    std::string_view text;  // folded
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // The city is a piece of the clinic's name, however loosely that name is matched.
+      {"vaccines at harwick valley animal hosp",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley animal hosp", {}, 0.75)},
+       {"Harwick @harwick 0.750000",
+        "Harwick Valley Animal Hospital @harwick valley animal hosp "
+        "0.750000"}},
+      {"harwick valley vets",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 0.750000", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // Where the word also stands alone it is sure.
+      {"harwick clinics and harwick valley",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // A longer hit that meets its value beside the word only in a schema word is no name.
+      {"harwick clinics",
+       {hit("Harwick", "harwick"), hit("Harwick Clinic of Surgery", "harwick clinics", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Clinic of Surgery @harwick clinics 0.750000"}},
+      // Nor is a longer span whose value does not hold the word, or holds no more than it.
+      {"dr okoro at harwick",
+       {hit("Harwick", "harwick"), hit("Okoro Harwood", "okoro at harwick", {}, 0.75)},
+       {"Harwick @harwick 1", "Okoro Harwood @okoro at harwick 0.750000"}},
+      {"harwick valley",
+       {hit("Harwick", "harwick"), hit("Harwicke", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwicke @harwick valley 0.750000"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_pieces_of_longer_names(hits, tokens, schema);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
 TEST(SpanHitRules, AWordNamesTheValueWithTheMarksItWrites) {
   struct Case {
     std::string_view text;

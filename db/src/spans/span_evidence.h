@@ -29,6 +29,19 @@ enum class SpanEvidence : std::uint8_t {
   WordForWord,  // every word of the span is a word of the value and back, typos aside
   CodeNumber,   // a bare number standing for a code that ends in it
   Partial,      // the span and the value share only some of their words
+  // The value is its own table's or field's word ('Judge' of judges.title): a text writing it
+  // mostly names the table ('which judge'), not the row.
+  SchemaWordValue,
+  // One part of a personal name, alone, that is an ordinary English word ('Young' of a last name
+  // in 'a young lawyer', 'Judge Young'): the word, or someone else of that name, as often.
+  OrdinaryNamePart,
+  // Doubted by another hit, which keeps the hit's place and lowers only its confidence
+  // (span_hit_rules.h): the words read as a mistyped value ('william' for 'Williams') where another
+  // value is written as itself ('William')...
+  TypoOfNamedWords,
+  // ... or a piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
+  // High', 'miami' of 'Miami-Dade schools').
+  PieceOfLongerName,
   // Rests on ordinary words whose case says nothing, each a word of the value or its alias
   // ('southwest' of 'Southwest Airlines' in a text all in small letters).
   Guess,
@@ -50,7 +63,7 @@ struct SpanEvidenceRule {
 // than one time in fifty on catalogs nobody tuned the search on.
 inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
 
-inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 16> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
@@ -62,6 +75,10 @@ inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::WordForWord, 0, 1, 1.0},
     {SpanEvidence::CodeNumber, 1, 2, 0.75},
     {SpanEvidence::Partial, 1, 2, 0.75},
+    {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
+    {SpanEvidence::OrdinaryNamePart, 1, 2, 0.75},
+    {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
+    {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},
     {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
 }};

@@ -54,6 +54,20 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::span<const std::string_view> tokens,
                               const std::vector<bool>& silent, const SpanSchemaWords& schema);
 
+// Lowers to the cap of TypoOfNamedWords the confidence of each hit that reads its words as a
+// mistyped value (word for word, neither exactly nor in the plural) where another hit names the
+// same words exactly: 'william' names 'William', not 'Williams'.
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits);
+
+// Lowers to the cap of PieceOfLongerName the confidence of each hit whose words stand, at every
+// place, inside the words of a longer hit whose value holds them and more, that hit meeting its
+// value in a word of its own that is no schema word: the words are a piece of a longer name the
+// text writes ('high' in 'hollywood high' for 'Hollywood High School', 'miami' in 'miami dade
+// schools' for 'Miami-Dade County Public Schools'), however that name is matched.
+void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
+                                  std::span<const std::string_view> tokens,
+                                  const SpanSchemaWords& schema);
+
 // Removes the hits of one written word that name it by a value whose closing marks, which
 // folding drops, the word does not write, where another hit's value writes them as the word
 // does: 'B' names the grade 'B', not 'B+' or 'B-'; 'B+' names 'B+' alone. Where no value is
