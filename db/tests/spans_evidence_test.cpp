@@ -85,7 +85,7 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
   }
 }
 
-TEST(SpanEvidence, WhatTheValuesFieldSaysDoubtsAHitItsWordsWouldLeadWith) {
+TEST(SpanEvidence, AValueThatIsItsOwnSchemaWordDoesNotLead) {
   using E = SpanEvidence;
   struct Case {
     CatalogCandidate hit;
@@ -100,15 +100,6 @@ TEST(SpanEvidence, WhatTheValuesFieldSaysDoubtsAHitItsWordsWouldLeadWith) {
       // A value with a word of its own, or another table's word, is a value.
       {of("vets", "rank", hit("Senior Vet", "senior vet")), E::AsItself},
       {of("clinics", "rank", hit("Vet", "vet")), E::AsItself},
-      // One part of a personal name that is an ordinary English word, named alone.
-      {of("owners", "last_name", hit("Baker", "baker")), E::OrdinaryNamePart},
-      {of("owners", "surname", hit("Baker", "bakers")), E::OrdinaryNamePart},
-      {of("owners", "first_name", hit("Rose", "rose")), E::OrdinaryNamePart},
-      {of("owners", "last_name", hit("Baker", "bakr")), E::OrdinaryNamePart},
-      // A name that is no English word, a word in no name's part, a name part in a longer span.
-      {of("owners", "last_name", hit("Nkemelu", "nkemelu")), E::AsItself},
-      {of("shops", "brand", hit("Baker", "baker")), E::AsItself},
-      {of("owners", "last_name", hit("Baker", "baker street")), E::Partial},
       // Only a hit the words alone would lead with is doubted: a partial hit stays partial.
       {of("vets", "rank", hit("Vet", "veterinary")), E::Partial},
   };
@@ -121,7 +112,7 @@ TEST(SpanEvidence, WhatTheValuesFieldSaysDoubtsAHitItsWordsWouldLeadWith) {
     EXPECT_EQ(one[0].scored.confidence, c.evidence == E::AsItself ? 1.0 : 0.75)
         << c.hit.value() << " @" << c.hit.matched_text;
   }
-  // The caller's alias is the caller's word, whatever the field.
+  // The caller's alias is the caller's word, whatever the value.
   EXPECT_EQ(
       span_evidence(of("vets", "rank",
                        hit("Vet", "veterinarian", "Veterinarian", {alias_kind::CALLER_ENTRY}))),

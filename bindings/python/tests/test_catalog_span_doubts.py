@@ -1,8 +1,8 @@
 """Hits resolve_anywhere returns, yet never as confident ones, because what else it knows doubts
 them: a value that is its own table's word, a part of a personal name that is an ordinary English
-word, a word read as a mistyped value where another value is written as itself, and a piece of a
-longer name the text writes. Each stays a hit; only its confidence and its place among the leading
-hits change."""
+word beside no other part, a word read as a mistyped value where another value is written as
+itself, and a piece of a longer name the text writes. Each stays a hit; only its confidence
+changes, and for a table's word its place among the leading hits."""
 import sqlite3
 
 import pytest
@@ -48,14 +48,16 @@ def sureness(catalog, text):
     # The table's own word names the table, not the vets whose rank it is.
     ("which vet treated the most dogs", ("vets.rank", "Vet"), None),
     ("visits of vets ranked Senior Vet", None, ("vets.rank", "Senior Vet")),
-    # A last name that is an ordinary word, alone; a first name beside it that is none stays sure.
-    ("cats of Mirela Frost", ("owners.last_name", "Frost"), ("owners.first_name", "Mirela")),
+    # A last name that is an ordinary word, beside no first name; beside one it is that person's.
     ("a dog with frost bite", ("owners.last_name", "Frost"), None),
+    ("Dr. Frost's cats", ("owners.last_name", "Frost"), None),
+    ("cats of Mirela Frost", None, ("owners.last_name", "Frost")),
     ("owners named Nkemelu", None, ("owners.last_name", "Nkemelu")),
     # 'Evander' is written as itself: no mistyped 'Evanders'.
     ("when did Evander Nkemelu visit", ("owners.last_name", "Evanders"), ("owners.first_name", "Evander")),
     # The town is a piece of the clinic's name the text writes; where the town stands alone it is sure.
     ("vaccines at Harwick Valley", ("clinics.town", "Harwick"), None),
+    ("vaccines at Harwick valleys", None, ("clinics.town", "Harwick")),
     ("clinics in Harwick", None, ("clinics.town", "Harwick")),
 ])
 def test_a_doubted_hit_stays_but_is_never_confident(clinic, text, doubted, sure):

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "aliases/alias_kinds.h"
-#include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
@@ -94,16 +93,6 @@ bool value_is_own_schema_word(const CatalogCandidate& hit) {
   });
 }
 
-// A part of a personal name, one word, named alone by one word that is an ordinary English word in
-// either number ('young', 'prices').
-bool ordinary_name_part_alone(const CatalogCandidate& hit) {
-  if (hit.matched_text.find(' ') != std::string::npos) return false;
-  const std::string value = core::fold(hit.value());
-  return value.find(' ') == std::string::npos &&
-         any_plural_reading(value, [](std::string_view w) { return is_english_word(w); }) &&
-         names_personal_name_part(hit.field);
-}
-
 // The evidence of the words alone, before what the value's field says of them.
 SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
   if (core::fold(hit.value()) == hit.matched_text) return SpanEvidence::AsItself;
@@ -127,11 +116,10 @@ bool named_by_weak_alias(const CatalogCandidate& hit) {
 
 SpanEvidence span_evidence(const CatalogCandidate& hit) {
   const SpanEvidence words = evidence_of_words(hit);
-  // What the field says only doubts a hit the words alone would lead with; the caller's alias is
-  // the caller's word.
+  // What the table and field say only doubts a hit the words alone would lead with; the caller's
+  // alias is the caller's word.
   if (span_evidence_rule(words).tier != 0 || words == SpanEvidence::CallerAlias) return words;
   if (value_is_own_schema_word(hit)) return SpanEvidence::SchemaWordValue;
-  if (ordinary_name_part_alone(hit)) return SpanEvidence::OrdinaryNamePart;
   return words;
 }
 

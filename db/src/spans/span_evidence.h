@@ -32,12 +32,13 @@ enum class SpanEvidence : std::uint8_t {
   // The value is its own table's or field's word ('Judge' of judges.title): a text writing it
   // mostly names the table ('which judge'), not the row.
   SchemaWordValue,
-  // One part of a personal name, alone, that is an ordinary English word ('Young' of a last name
-  // in 'a young lawyer', 'Judge Young'): the word, or someone else of that name, as often.
+  // Doubted by the other hits, which keep the hit's place and lower only its confidence
+  // (span_hit_rules.h): one part of a personal name that is an ordinary English word, beside no
+  // other part ('Young' of a last name in 'a young lawyer', 'Judge Young': the word, or someone
+  // else of that name, as often)...
   OrdinaryNamePart,
-  // Doubted by another hit, which keeps the hit's place and lowers only its confidence
-  // (span_hit_rules.h): the words read as a mistyped value ('william' for 'Williams') where another
-  // value is written as itself ('William')...
+  // ... the words read as a mistyped value ('william' for 'Williams') where another value is
+  // written as itself ('William')...
   TypoOfNamedWords,
   // ... or a piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
   // High', 'miami' of 'Miami-Dade schools').
@@ -76,7 +77,7 @@ inline constexpr std::array<SpanEvidenceRule, 16> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::CodeNumber, 1, 2, 0.75},
     {SpanEvidence::Partial, 1, 2, 0.75},
     {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
-    {SpanEvidence::OrdinaryNamePart, 1, 2, 0.75},
+    {SpanEvidence::OrdinaryNamePart, 0, 1, 0.75},
     {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
     {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
@@ -11,6 +12,8 @@
 #include "resolve/context_text.h"
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
+#include "text/english_words.h"
+#include "text/plural_readings.h"
 #include "text/singular_form.h"
 
 namespace korrimel::catalog {
@@ -67,6 +70,11 @@ bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
   const std::string value = core::fold(hit.value());
   const std::size_t first_end = value.find(' ');
   return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
+}
+
+// An ordinary English word in either number.
+bool is_ordinary_word(std::string_view word) {
+  return any_plural_reading(word, [](std::string_view w) { return is_english_word(w); });
 }
 
 }  // namespace
@@ -210,13 +218,44 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
   erase_flagged(guesses, drop_guesses);
 }
 
+bool names_ordinary_name_part(const CatalogCandidate& hit) {
+  if (hit.matched_text.find(' ') != std::string::npos) return false;
+  const std::string value = core::fold(hit.value());
+  return value.find(' ') == std::string::npos && is_ordinary_word(value) &&
+         names_personal_name_part(hit.field);
+}
+
+void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const std::string_view> tokens) {
+  // The tokens a hit of a one-word part of a personal name names word for word.
+  std::vector<bool> part(tokens.size(), false);
+  for (const CatalogCandidate& hit : hits)
+    if (hit.matched_text.find(' ') == std::string::npos && names_personal_name_part(hit.field) &&
+        names_word_for_word(hit))
+      for (std::size_t at = 0; at < tokens.size(); ++at)
+        part[at] = part[at] || tokens[at] == hit.matched_text;
+  const auto beside_a_part = [&](std::size_t at) {
+    return (at > 0 && part[at - 1]) || (at + 1 < tokens.size() && part[at + 1]);
+  };
+  for (CatalogCandidate& hit : hits) {
+    if (!names_ordinary_name_part(hit)) continue;
+    bool beside = false;
+    for (std::size_t at = 0; at < tokens.size(); ++at)
+      beside = beside || (tokens[at] == hit.matched_text && beside_a_part(at));
+    if (!beside) cap_confidence(hit, SpanEvidence::OrdinaryNamePart);
+  }
+}
+
 void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits) {
+  const auto code = [](const CatalogCandidate& hit) {
+    return hit.semantic_type == SemanticType::Code;
+  };
   std::unordered_set<std::string_view> named;
   for (const CatalogCandidate& hit : hits)
-    if (names_exactly(hit)) named.insert(hit.matched_text);
+    if (names_exactly(hit) && !code(hit)) named.insert(hit.matched_text);
   for (CatalogCandidate& hit : hits)
-    if (named.contains(hit.matched_text) && !names_exactly(hit) && !names_in_the_plural(hit) &&
-        matches_word_for_word(hit))
+    if (named.contains(hit.matched_text) && !code(hit) && !names_exactly(hit) &&
+        !names_in_the_plural(hit) && matches_word_for_word(hit))
       cap_confidence(hit, SpanEvidence::TypoOfNamedWords);
 }
 
@@ -253,7 +292,7 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     for (std::size_t k = 0; k < longer.words.size(); ++k) {
       const bool own = from + k < at || from + k >= at + n;
       if (own && !is_schema_word(longer.words[k], schema) &&
-          holds(longer.value_words, longer.words[k]))
+          std::ranges::find(longer.value_words, longer.words[k]) != longer.value_words.end())
         return true;
     }
     return false;

@@ -283,6 +283,7 @@ class AnywhereSearch {
     drop_hits_on_clitics(guesses_, tokens(), words_.clitics());
     drop_hits_on_named_words(found_, guesses_, tokens(), words_.silent(), schema_);
     drop_unwritten_marks(found_, tokens(), words_.written());
+    doubt_lone_ordinary_name_parts(found_, tokens());
     doubt_typos_of_named_words(found_);
     doubt_pieces_of_longer_names(found_, tokens(), schema_);
   }
