@@ -93,7 +93,7 @@ bool value_is_own_schema_word(const CatalogCandidate& hit) {
   });
 }
 
-// The evidence of the words alone, before what the value's field says of them.
+// The evidence of the words alone, before what the value's table and field say of them.
 SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
   if (core::fold(hit.value()) == hit.matched_text) return SpanEvidence::AsItself;
   const bool exact = names_exactly(hit);

@@ -277,7 +277,8 @@ class AnywhereSearch {
   }
 
   // Stage: overlaps reconciled. Hits on the ending after an apostrophe, hits whose words other
-  // hits name, and hits of a written word by a value whose closing marks it does not write go.
+  // hits name, and hits of a written word by a value whose closing marks it does not write go;
+  // the hits the others doubt stay where they are, less sure.
   void reconcile_overlaps() {
     drop_hits_on_clitics(found_, tokens(), words_.clitics());
     drop_hits_on_clitics(guesses_, tokens(), words_.clitics());
