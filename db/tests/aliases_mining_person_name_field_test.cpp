@@ -78,5 +78,31 @@ TEST(PersonNameField, HalfTheNamesEndingInNoOrdinaryWordIsEnough) {
   EXPECT_FALSE(is_person_name_field(field, values_of({"Sales", "Acme Holdings Inc", "2024"})));
 }
 
+TEST(PersonNameField, AFieldNamesAPartOfAPersonalName) {
+  struct Case {
+    const char* field;
+    bool part;
+  };
+  const Case cases[] = {
+      {"last_name", true},
+      {"first_name", true},
+      {"LastName", true},
+      {"surname", true},
+      {"owner_surname", true},
+      {"forename", true},
+      {"given_name", true},
+      {"middle_name", true},
+      // A part without a name is some other first or last thing.
+      {"last_login", false},
+      {"first_seen", false},
+      // A whole name, or a name of something else.
+      {"name", false},
+      {"full_name", false},
+      {"owner", false},
+      {"brand_name", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names_personal_name_part(c.field), c.part) << c.field;
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -25,6 +25,13 @@ CatalogCandidate hit(std::string value, std::string matched, std::optional<std::
   return c;
 }
 
+// The hit, of a value of the table's field.
+CatalogCandidate of(std::string table, std::string field, CatalogCandidate hit) {
+  hit.table = std::move(table);
+  hit.field = std::move(field);
+  return hit;
+}
+
 std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
   std::vector<std::string> out;
   for (const CatalogCandidate& c : hits) out.push_back(c.value());
@@ -76,6 +83,40 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
     EXPECT_EQ(one[0].scored.confidence, c.confidence)
         << c.hit.value() << " @" << c.hit.matched_text;
   }
+}
+
+TEST(SpanEvidence, AValueThatIsItsOwnSchemaWordDoesNotLead) {
+  using E = SpanEvidence;
+  struct Case {
+    CatalogCandidate hit;
+    SpanEvidence evidence;
+  };
+  const Case cases[] = {
+      // The value is its own table's word, in either number, or its field's.
+      {of("vets", "rank", hit("Vet", "vet")), E::SchemaWordValue},
+      {of("surgeons", "rank", hit("Surgeons", "surgeon")), E::SchemaWordValue},
+      {of("vet_staff", "kind", hit("Staff", "staff")), E::SchemaWordValue},
+      {of("vets", "rank", hit("Rank", "rank")), E::SchemaWordValue},
+      // A value with a word of its own, or another table's word, is a value.
+      {of("vets", "rank", hit("Senior Vet", "senior vet")), E::AsItself},
+      {of("clinics", "rank", hit("Vet", "vet")), E::AsItself},
+      // Only a hit the words alone would lead with is doubted: a partial hit stays partial.
+      {of("vets", "rank", hit("Vet", "veterinary")), E::Partial},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(span_evidence(c.hit), c.evidence) << c.hit.value() << " @" << c.hit.matched_text;
+    EXPECT_EQ(leads_by_evidence(c.hit), c.evidence == E::AsItself)
+        << c.hit.value() << " @" << c.hit.matched_text;
+    std::vector<CatalogCandidate> one{c.hit};
+    cap_confidence_by_evidence(one);
+    EXPECT_EQ(one[0].scored.confidence, c.evidence == E::AsItself ? 1.0 : 0.75)
+        << c.hit.value() << " @" << c.hit.matched_text;
+  }
+  // The caller's alias is the caller's word, whatever the value.
+  EXPECT_EQ(
+      span_evidence(of("vets", "rank",
+                       hit("Vet", "veterinarian", "Veterinarian", {alias_kind::CALLER_ENTRY}))),
+      E::CallerAlias);
 }
 
 TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {

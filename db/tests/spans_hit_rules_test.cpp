@@ -199,6 +199,167 @@ TEST(SpanHitRules, GuessesLoseWordsHitsNameAndNameNone) {
   EXPECT_EQ(values(guesses), (std::vector<std::string>{"Stuyvesent High @stuyvesent high"}));
 }
 
+// Each hit as "value @matched confidence".
+std::vector<std::string> sureness(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits)
+    out.push_back(c.value() + " @" + c.matched_text + " " +
+                  (c.scored.confidence == 1.0 ? "1" : std::to_string(c.scored.confidence)));
+  return out;
+}
+
+// The hit, of a value of the field.
+CatalogCandidate of_field(std::string field, CatalogCandidate hit) {
+  hit.field = std::move(field);
+  return hit;
+}
+
+TEST(SpanHitRules, AnOrdinaryNamePartIsAHitOfOneWordForOneWord) {
+  struct Case {
+    CatalogCandidate hit;
+    bool part;
+  };
+  const Case cases[] = {
+      {of_field("last_name", hit("Baker", "baker")), true},
+      {of_field("surname", hit("Baker", "bakers")), true},  // in either number
+      {of_field("first_name", hit("Rose", "rose")), true},
+      {of_field("last_name", hit("Baker", "bakr")), true},  // through a typo
+      // A name that is no English word, a field of no name's part, more words on either side.
+      {of_field("last_name", hit("Nkemelu", "nkemelu")), false},
+      {of_field("brand", hit("Baker", "baker")), false},
+      {of_field("last_name", hit("Baker", "baker street")), false},
+      {of_field("last_name", hit("Van Baker", "baker")), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(names_ordinary_name_part(c.hit), c.part)
+        << c.hit.value() << " @" << c.hit.matched_text;
+}
+
+TEST(SpanHitRules, AnOrdinaryNamePartBesideNoOtherPartIsNotSure) {
+  const auto first = [](std::string value, std::string matched, double confidence = 1.0) {
+    return of_field("first_name", hit(std::move(value), std::move(matched), {}, confidence));
+  };
+  const auto last = [](std::string value, std::string matched) {
+    return of_field("last_name", hit(std::move(value), std::move(matched)));
+  };
+  struct Case {
+    std::string_view text;  // folded
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // Beside a first name, word for word, the last name is that person's.
+      {"cats of mirela frost",
+       {first("Mirela", "mirela"), last("Frost", "frost")},
+       {"Mirela @mirela 1", "Frost @frost 1"}},
+      {"frost mirela",
+       {first("Mirela", "mirela"), last("Frost", "frost")},
+       {"Mirela @mirela 1", "Frost @frost 1"}},
+      // Two ordinary parts beside each other stand for each other.
+      {"rose baker",
+       {first("Rose", "rose"), last("Baker", "baker")},
+       {"Rose @rose 1", "Baker @baker 1"}},
+      // Alone, beside a word that names no part, or beside a part matched only in part.
+      {"a dog with frost bite", {last("Frost", "frost")}, {"Frost @frost 0.750000"}},
+      {"dr frost s cats",
+       {of_field("title", hit("Dr", "dr")), last("Frost", "frost")},
+       {"Dr @dr 1", "Frost @frost 0.750000"}},
+      {"mir frost",
+       {first("Miroslava", "mir", 0.75), last("Frost", "frost")},
+       {"Miroslava @mir 0.750000", "Frost @frost 0.750000"}},
+      // A part beside it elsewhere in the text does not count.
+      {"frost and then mirela",
+       {first("Mirela", "mirela"), last("Frost", "frost")},
+       {"Mirela @mirela 1", "Frost @frost 0.750000"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_lone_ordinary_name_parts(hits, tokens);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
+  const auto code = [](CatalogCandidate hit) {
+    hit.semantic_type = SemanticType::Code;
+    return hit;
+  };
+  struct Case {
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // 'evander' is the value 'Evander', so it is no mistyped 'Evanders'.
+      {{hit("Evander", "evander"), hit("Evanders", "evander"), hit("Okoro", "okoro")},
+       {"Evander @evander 1", "Evanders @evander 0.750000", "Okoro @okoro 1"}},
+      // Also when an alias names the words exactly.
+      {{hit("Mill Road Kennels", "millroad", "Millroad"), hit("Millroads", "millroad")},
+       {"Mill Road Kennels @millroad 1", "Millroads @millroad 0.750000"}},
+      // A code leaves letters of a name out: the two are no typos of each other.
+      {{hit("Tesla", "tesla"), code(hit("TSLA", "tesla"))}, {"Tesla @tesla 1", "TSLA @tesla 1"}},
+      {{code(hit("DODG", "dodg")), hit("Dodge", "dodg")}, {"DODG @dodg 1", "Dodge @dodg 1"}},
+      // Without an exact hit over the same words the typo stands, as does a plural.
+      {{hit("Evanders", "evander"), hit("Evander", "evander okoro")},
+       {"Evanders @evander 1", "Evander @evander okoro 1"}},
+      {{hit("Kennel", "kennels"), hit("Kennels", "kennels")},
+       {"Kennel @kennels 1", "Kennels @kennels 1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_typos_of_named_words(hits);
+    EXPECT_EQ(sureness(hits), c.after) << c.hits.front().matched_text;
+  }
+}
+
+TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
+  const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
+  struct Case {
+    std::string_view text;  // folded
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // The city is a piece of the clinic's name, however loosely that name is matched.
+      {"vaccines at harwick valley animal hosp",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley animal hosp", {}, 0.75)},
+       {"Harwick @harwick 0.750000",
+        "Harwick Valley Animal Hospital @harwick valley animal hosp "
+        "0.750000"}},
+      {"harwick valley vets",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 0.750000", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // Where the word also stands alone it is sure.
+      {"harwick clinics and harwick valley",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // A longer hit that meets its value beside the word only in a schema word is no name.
+      {"harwick clinics",
+       {hit("Harwick", "harwick"), hit("Harwick Clinic of Surgery", "harwick clinics", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Clinic of Surgery @harwick clinics 0.750000"}},
+      // Nor is a longer span whose value does not hold the word, or holds no more than it.
+      {"dr okoro at harwick",
+       {hit("Harwick", "harwick"), hit("Okoro Harwood", "okoro at harwick", {}, 0.75)},
+       {"Harwick @harwick 1", "Okoro Harwood @okoro at harwick 0.750000"}},
+      // A word of its own that only looks like one of the value's meets it by chance.
+      {"harwick visit",
+       {hit("Harwick", "harwick"), hit("Harwick site visits", "harwick visit", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick site visits @harwick visit 0.750000"}},
+      {"harwick valley",
+       {hit("Harwick", "harwick"), hit("Harwicke", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwicke @harwick valley 0.750000"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_pieces_of_longer_names(hits, tokens, schema);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
 TEST(SpanHitRules, AWordNamesTheValueWithTheMarksItWrites) {
   struct Case {
     std::string_view text;

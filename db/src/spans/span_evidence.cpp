@@ -9,6 +9,7 @@
 #include "aliases/alias_kinds.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/identifier_words.h"
 #include "resolve/agreement.h"
 #include "spans/code_suffix.h"
 #include "spans/span_hit_rules.h"
@@ -72,13 +73,28 @@ bool written_as_stored(std::string_view text, std::string_view value) {
   return false;
 }
 
-}  // namespace
-
-bool named_by_weak_alias(const CatalogCandidate& hit) {
-  return weak_alias_evidence(hit).has_value();
+// The two words are one in either number ('judge', 'judges').
+bool same_in_either_number(std::string_view a, std::string_view b) {
+  return any_plural_reading(a, [&](std::string_view reading) {
+    return any_plural_reading(b, [&](std::string_view other) { return reading == other; });
+  });
 }
 
-SpanEvidence span_evidence(const CatalogCandidate& hit) {
+// Every word of the value is a word of its own table's or field's name, in either number.
+bool value_is_own_schema_word(const CatalogCandidate& hit) {
+  const std::string value = core::fold(hit.value());
+  const std::vector<std::string_view> value_words = article_free_tokens(value);
+  const IdentifierWords table(hit.table), field(hit.field);
+  return !value_words.empty() && std::ranges::all_of(value_words, [&](std::string_view word) {
+    const auto same = [&](std::string_view schema_word) {
+      return same_in_either_number(word, schema_word);
+    };
+    return table.any(same) || field.any(same);
+  });
+}
+
+// The evidence of the words alone, before what the value's table and field say of them.
+SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
   if (core::fold(hit.value()) == hit.matched_text) return SpanEvidence::AsItself;
   const bool exact = names_exactly(hit);
   if (exact || matches_word_for_word(hit)) {
@@ -90,6 +106,21 @@ SpanEvidence span_evidence(const CatalogCandidate& hit) {
     return names_in_the_plural(hit) ? SpanEvidence::Plural : SpanEvidence::WordForWord;
   }
   return is_numeric_code(hit.matched_text) ? SpanEvidence::CodeNumber : SpanEvidence::Partial;
+}
+
+}  // namespace
+
+bool named_by_weak_alias(const CatalogCandidate& hit) {
+  return weak_alias_evidence(hit).has_value();
+}
+
+SpanEvidence span_evidence(const CatalogCandidate& hit) {
+  const SpanEvidence words = evidence_of_words(hit);
+  // What the table and field say only doubts a hit the words alone would lead with; the caller's
+  // alias is the caller's word.
+  if (span_evidence_rule(words).tier != 0 || words == SpanEvidence::CallerAlias) return words;
+  if (value_is_own_schema_word(hit)) return SpanEvidence::SchemaWordValue;
+  return words;
 }
 
 void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text) {

@@ -29,6 +29,20 @@ enum class SpanEvidence : std::uint8_t {
   WordForWord,  // every word of the span is a word of the value and back, typos aside
   CodeNumber,   // a bare number standing for a code that ends in it
   Partial,      // the span and the value share only some of their words
+  // The value is its own table's or field's word ('Judge' of judges.title): a text writing it
+  // mostly names the table ('which judge'), not the row.
+  SchemaWordValue,
+  // Doubted by the other hits, which keep the hit's place and lower only its confidence
+  // (span_hit_rules.h): one part of a personal name that is an ordinary English word, beside no
+  // other part ('Young' of a last name in 'a young lawyer', 'Judge Young': the word, or someone
+  // else of that name, as often)...
+  OrdinaryNamePart,
+  // ... the words read as a mistyped value ('william' for 'Williams') where another value is
+  // written as itself ('William')...
+  TypoOfNamedWords,
+  // ... or a piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
+  // High', 'miami' of 'Miami-Dade schools').
+  PieceOfLongerName,
   // Rests on ordinary words whose case says nothing, each a word of the value or its alias
   // ('southwest' of 'Southwest Airlines' in a text all in small letters).
   Guess,
@@ -50,7 +64,7 @@ struct SpanEvidenceRule {
 // than one time in fifty on catalogs nobody tuned the search on.
 inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
 
-inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 16> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
@@ -62,6 +76,10 @@ inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::WordForWord, 0, 1, 1.0},
     {SpanEvidence::CodeNumber, 1, 2, 0.75},
     {SpanEvidence::Partial, 1, 2, 0.75},
+    {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
+    {SpanEvidence::OrdinaryNamePart, 0, 1, 0.75},
+    {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
+    {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},
     {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
 }};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
+#include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
@@ -10,6 +12,8 @@
 #include "resolve/context_text.h"
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
+#include "text/english_words.h"
+#include "text/plural_readings.h"
 #include "text/singular_form.h"
 
 namespace korrimel::catalog {
@@ -66,6 +70,11 @@ bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
   const std::string value = core::fold(hit.value());
   const std::size_t first_end = value.find(' ');
   return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
+}
+
+// An ordinary English word in either number.
+bool is_ordinary_word(std::string_view word) {
+  return any_plural_reading(word, [](std::string_view w) { return is_english_word(w); });
 }
 
 }  // namespace
@@ -207,6 +216,99 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
   const std::vector<bool> drop_hits = drops(hit_reads), drop_guesses = drops(guess_reads);
   erase_flagged(hits, drop_hits);
   erase_flagged(guesses, drop_guesses);
+}
+
+bool names_ordinary_name_part(const CatalogCandidate& hit) {
+  if (hit.matched_text.find(' ') != std::string::npos) return false;
+  const std::string value = core::fold(hit.value());
+  return value.find(' ') == std::string::npos && is_ordinary_word(value) &&
+         names_personal_name_part(hit.field);
+}
+
+void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const std::string_view> tokens) {
+  // The tokens a hit of a one-word part of a personal name names word for word.
+  std::vector<bool> part(tokens.size(), false);
+  for (const CatalogCandidate& hit : hits)
+    if (hit.matched_text.find(' ') == std::string::npos && names_personal_name_part(hit.field) &&
+        names_word_for_word(hit))
+      for (std::size_t at = 0; at < tokens.size(); ++at)
+        part[at] = part[at] || tokens[at] == hit.matched_text;
+  const auto beside_a_part = [&](std::size_t at) {
+    return (at > 0 && part[at - 1]) || (at + 1 < tokens.size() && part[at + 1]);
+  };
+  for (CatalogCandidate& hit : hits) {
+    if (!names_ordinary_name_part(hit)) continue;
+    bool beside = false;
+    for (std::size_t at = 0; at < tokens.size(); ++at)
+      beside = beside || (tokens[at] == hit.matched_text && beside_a_part(at));
+    if (!beside) cap_confidence(hit, SpanEvidence::OrdinaryNamePart);
+  }
+}
+
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits) {
+  const auto code = [](const CatalogCandidate& hit) {
+    return hit.semantic_type == SemanticType::Code;
+  };
+  std::unordered_set<std::string_view> named;
+  for (const CatalogCandidate& hit : hits)
+    if (names_exactly(hit) && !code(hit)) named.insert(hit.matched_text);
+  for (CatalogCandidate& hit : hits)
+    if (named.contains(hit.matched_text) && !code(hit) && !names_exactly(hit) &&
+        !names_in_the_plural(hit) && matches_word_for_word(hit))
+      cap_confidence(hit, SpanEvidence::TypoOfNamedWords);
+}
+
+void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
+                                  std::span<const std::string_view> tokens,
+                                  const SpanSchemaWords& schema) {
+  struct Read {
+    std::vector<std::string_view> words;  // of the matched text
+    std::vector<std::size_t> places;
+    std::string folded;  // the value
+    std::vector<std::string_view> value_words;
+  };
+  std::vector<Read> reads(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    reads[i].words = core::split_white_space(hits[i].matched_text);
+    reads[i].places = places_of(tokens, reads[i].words);
+    reads[i].folded = core::fold(hits[i].value());
+  }
+  for (Read& r : reads) r.value_words = article_free_tokens(r.folded);
+  const auto holds = [](const std::vector<std::string_view>& words, std::string_view word) {
+    return std::ranges::any_of(words,
+                               [&](std::string_view w) { return same_word_typos_aside(w, word); });
+  };
+  // The longer hit, over `from`, names a longer name with the piece's words at `at`.
+  const auto holds_piece = [&](const Read& piece, std::size_t at, const Read& longer,
+                               std::size_t from) {
+    const std::size_t n = piece.words.size();
+    if (longer.words.size() <= n || at < from || at + n > from + longer.words.size() ||
+        longer.value_words.size() <= piece.value_words.size())
+      return false;
+    if (!std::ranges::all_of(piece.words,
+                             [&](std::string_view w) { return holds(longer.value_words, w); }))
+      return false;
+    for (std::size_t k = 0; k < longer.words.size(); ++k) {
+      const bool own = from + k < at || from + k >= at + n;
+      if (own && !is_schema_word(longer.words[k], schema) &&
+          std::ranges::find(longer.value_words, longer.words[k]) != longer.value_words.end())
+        return true;
+    }
+    return false;
+  };
+  std::vector<bool> doubted(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const Read& piece = reads[i];
+    doubted[i] = !piece.places.empty() && std::ranges::all_of(piece.places, [&](std::size_t at) {
+      return std::ranges::any_of(reads, [&](const Read& longer) {
+        return std::ranges::any_of(
+            longer.places, [&](std::size_t from) { return holds_piece(piece, at, longer, from); });
+      });
+    });
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (doubted[i]) cap_confidence(hits[i], SpanEvidence::PieceOfLongerName);
 }
 
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,

@@ -54,6 +54,34 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::span<const std::string_view> tokens,
                               const std::vector<bool>& silent, const SpanSchemaWords& schema);
 
+// A hit of one word, of a one-word value of a field for a part of a personal name, that is an
+// ordinary English word in either number ('young' for the last name 'Young', 'prices' for 'Price').
+bool names_ordinary_name_part(const CatalogCandidate& hit);
+
+// Lowers to the cap of OrdinaryNamePart the confidence of each hit that names an ordinary name
+// part, given the text's words, where no hit of another part of a personal name names a word beside
+// it word for word: 'Jalen Young' names the last name 'Young', 'a young lawyer' and 'Judge Young'
+// may not.
+void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const std::string_view> tokens);
+
+// Lowers to the cap of TypoOfNamedWords the confidence of each hit that reads its words as a
+// mistyped value (word for word, neither exactly nor in the plural) where another hit names the
+// same words exactly: 'william' names 'William', not 'Williams'. A code is made by leaving letters
+// out of a name, so a code and a name are never read as each other's typos ('tesla' for 'TSLA').
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits);
+
+// Lowers to the cap of PieceOfLongerName the confidence of each hit whose words stand, at every
+// place, inside the words of a longer hit whose value holds them and more, that hit writing a word
+// of its value, as the value writes it, beside them that is no schema word (a word that only looks
+// like one of the value's meets it by chance: 'payments deploys' for 'payments degraded after
+// deploy'): the words are a piece of a longer name the text writes ('high' in 'hollywood high' for
+// 'Hollywood High School', 'miami' in 'miami dade schools' for 'Miami-Dade County Public Schools'),
+// however that name is matched.
+void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
+                                  std::span<const std::string_view> tokens,
+                                  const SpanSchemaWords& schema);
+
 // Removes the hits of one written word that name it by a value whose closing marks, which
 // folding drops, the word does not write, where another hit's value writes them as the word
 // does: 'B' names the grade 'B', not 'B+' or 'B-'; 'B+' names 'B+' alone. Where no value is

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -290,7 +291,7 @@ class AnywhereSearch {
   }
 
   // The overlaps of the hits behind the lead, reconciled with the lead's hits as well, which they
-  // leave as they are: a hit behind goes where it would go among them all.
+  // leave as they are: a hit behind goes, or is doubted, where it would be among them all.
   void reconcile_behind_lead() {
     if (behind_.empty()) return;
     Candidates all = found_;
@@ -303,19 +304,31 @@ class AnywhereSearch {
     const auto hit = [](const CatalogCandidate& c) {
       return Hit(c.table, c.field, c.value(), c.matched_text);
     };
-    std::set<Hit> kept;
-    for (const CatalogCandidate& c : all) kept.insert(hit(c));
+    doubt_hits(all);
+    std::map<Hit, double> kept;
+    for (const CatalogCandidate& c : all) kept.emplace(hit(c), c.scored.confidence);
     std::erase_if(behind_, [&](const CatalogCandidate& c) { return !kept.contains(hit(c)); });
+    for (CatalogCandidate& c : behind_)
+      c.scored.confidence = std::min(c.scored.confidence, kept.at(hit(c)));
+  }
+
+  // The hits the others doubt stay where they are, less sure.
+  void doubt_hits(Candidates& hits) const {
+    doubt_lone_ordinary_name_parts(hits, tokens());
+    doubt_typos_of_named_words(hits);
+    doubt_pieces_of_longer_names(hits, tokens(), schema_);
   }
 
   // Stage: overlaps reconciled. Hits on the ending after an apostrophe, hits whose words other
-  // hits name, and hits of a written word by a value whose closing marks it does not write go.
+  // hits name, and hits of a written word by a value whose closing marks it does not write go;
+  // the hits the others doubt stay where they are, less sure.
   void reconcile_overlaps() {
     reconcile_behind_lead();
     drop_hits_on_clitics(found_, tokens(), words_.clitics());
     drop_hits_on_clitics(guesses_, tokens(), words_.clitics());
     drop_hits_on_named_words(found_, guesses_, tokens(), words_.silent(), schema_);
     drop_unwritten_marks(found_, tokens(), words_.written());
+    doubt_hits(found_);
   }
 
   // Stage: rank by evidence, then cut. A hit of the leading tier ranks above every hit of the

@@ -33,6 +33,21 @@ bool is_ordinary_word(std::string_view folded) {
 
 }  // namespace
 
+bool names_personal_name_part(std::string_view field_name) {
+  const IdentifierWords words(field_name);
+  bool part = false, whole = false, name = false;
+  words.any([&](std::string_view w) {
+    if (PERSON_NAME_PART_WORD_SET.contains(w)) {
+      part = true;
+      // The words that hold 'name' themselves ('surname', 'firstname').
+      whole = whole || w.ends_with("name");
+    }
+    name = name || w == "name";
+    return false;
+  });
+  return part && (whole || name);
+}
+
 bool has_person_name_field_name(const FieldProfile& field) {
   const IdentifierWords field_words(field.name);
   if (field_words.any([](std::string_view w) {

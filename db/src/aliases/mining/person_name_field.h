@@ -56,6 +56,10 @@ inline constexpr std::array<std::string_view, 4> BARE_NAME_FIELD_WORDS = {"name"
 // word, for the values alone to make a field one of people's names.
 inline constexpr double SURNAME_LIKE_SHARE = 0.5;
 
+// The field's name names one part of a personal name ('last_name', 'surname'): a word of a
+// name's part that is the whole name ('surname', 'firstname') or beside 'name' ('first_name').
+bool names_personal_name_part(std::string_view field_name);
+
 // The field's name, or its table's for a bare name field, names people.
 bool has_person_name_field_name(const FieldProfile& field);
 

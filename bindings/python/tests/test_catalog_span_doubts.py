@@ -1,0 +1,75 @@
+"""Hits resolve_anywhere returns, yet never as confident ones, because what else it knows doubts
+them: a value that is its own table's word, a part of a personal name that is an ordinary English
+word beside no other part, a word read as a mistyped value where another value is written as
+itself, and a piece of a longer name the text writes. Each stays a hit; only its confidence
+changes, and for a table's word its place among the leading hits."""
+import sqlite3
+
+import pytest
+
+from korrimel import index_sqlite
+
+
+@pytest.fixture(scope="module")
+def clinic(tmp_path_factory):
+    """Vets with a rank, pet owners by first and last name, clinics with their towns."""
+    path = tmp_path_factory.mktemp("doubts") / "clinic.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE vets (vet_id INTEGER PRIMARY KEY, full_name TEXT, rank TEXT);
+        CREATE TABLE owners (owner_id INTEGER PRIMARY KEY, first_name TEXT, last_name TEXT);
+        CREATE TABLE clinics (clinic_id INTEGER PRIMARY KEY, clinic_name TEXT, town TEXT);
+        CREATE TABLE visits (visit_id INTEGER PRIMARY KEY, vet_id INTEGER, owner_id INTEGER,
+                             clinic_id INTEGER, outcome TEXT);
+    """)
+    vets = [("Ines Okafor", "Vet"), ("Tomas Reyes", "Senior Vet"), ("Hana Mori", "Vet"),
+            ("Lars Berg", "Intern"), ("Ada Quist", "Vet")]
+    db.executemany("INSERT INTO vets (full_name, rank) VALUES (?, ?)", vets)
+    owners = [("Evander", "Nkemelu"), ("Priya", "Baker"), ("Jonas", "Evanders"), ("Mirela", "Frost"),
+              ("Kofi", "Asante"), ("Lena", "Varga")]
+    db.executemany("INSERT INTO owners (first_name, last_name) VALUES (?, ?)", owners)
+    clinics = [("Harwick Valley Animal Hospital", "Harwick"), ("Oakmere Pet Clinic", "Oakmere"),
+               ("Brindle Street Surgery", "Tolland")]
+    db.executemany("INSERT INTO clinics (clinic_name, town) VALUES (?, ?)", clinics)
+    db.executemany("INSERT INTO visits (vet_id, owner_id, clinic_id, outcome) VALUES (?, ?, ?, ?)",
+                   [(1 + i % 5, 1 + i % 6, 1 + i % 3, ["Treated", "Referred"][i % 2]) for i in range(12)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def sureness(catalog, text):
+    """(table.field, value) -> confidence of every hit."""
+    return {(f"{c['table']}.{c['field']}", c["value"]): c["confidence"]
+            for c in catalog.resolve_anywhere(text, top_n=10)}
+
+
+@pytest.mark.parametrize(("text", "doubted", "sure"), [
+    # The table's own word names the table, not the vets whose rank it is.
+    ("which vet treated the most dogs", ("vets.rank", "Vet"), None),
+    ("visits of vets ranked Senior Vet", None, ("vets.rank", "Senior Vet")),
+    # A last name that is an ordinary word, beside no first name; beside one it is that person's.
+    ("a dog with frost bite", ("owners.last_name", "Frost"), None),
+    ("Dr. Frost's cats", ("owners.last_name", "Frost"), None),
+    ("cats of Mirela Frost", None, ("owners.last_name", "Frost")),
+    ("owners named Nkemelu", None, ("owners.last_name", "Nkemelu")),
+    # 'Evander' is written as itself: no mistyped 'Evanders'.
+    ("when did Evander Nkemelu visit", ("owners.last_name", "Evanders"), ("owners.first_name", "Evander")),
+    # The town is a piece of the clinic's name the text writes; where the town stands alone it is sure.
+    ("vaccines at Harwick Valley", ("clinics.town", "Harwick"), None),
+    ("vaccines at Harwick valleys", None, ("clinics.town", "Harwick")),
+    ("clinics in Harwick", None, ("clinics.town", "Harwick")),
+])
+def test_a_doubted_hit_stays_but_is_never_confident(clinic, text, doubted, sure):
+    found = sureness(clinic, text)
+    if doubted:
+        assert doubted in found
+        assert found[doubted] <= 0.75
+    if sure:
+        assert found[sure] == 1.0
+
+
+def test_a_doubted_hit_follows_the_sure_ones(clinic):
+    """The vet's rank, named by the table's word, comes after the outcome the text names."""
+    ranked = [(c["table"], c["value"]) for c in clinic.resolve_anywhere("which vet referred the most cases")]
+    assert ranked.index(("visits", "Referred")) < ranked.index(("vets", "Vet"))
