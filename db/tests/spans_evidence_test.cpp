@@ -136,12 +136,25 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
   EXPECT_EQ(values(guesses), (std::vector<std::string>{"Southwest Airlines", "The Bronx",
                                                        "Virgin Atlantic", "Schindler's List"}));
   std::vector<CatalogCandidate> hits{hit("Chile", "chile"), hit("Chad", "chile"),
-                                     hit("Chilean Peso", "chile"), hit("China", "chile")};
+                                     hit("Chille", "chile"), hit("China", "chile")};
   hits[1].scored.confidence = 0.49;
   hits[2].scored.confidence = 0.5;
   hits[3].scored.confidence = 0.1;
   drop_unreturned(hits);
-  EXPECT_EQ(values(hits), (std::vector<std::string>{"Chile", "Chilean Peso"}));
+  EXPECT_EQ(values(hits), (std::vector<std::string>{"Chile", "Chille"}));
+
+  // A partial hit is returned only at its cap: below it, its span's resolution was unsure too.
+  // Other hits of the same tier keep the common floor.
+  std::vector<CatalogCandidate> partial{hit("Logan International Airport", "logan"),
+                                        hit("Boston Logan Airport", "logan"),
+                                        hit("Logan Square", "logan"), hit("SKU-12345", "12345")};
+  cap_confidence_by_evidence(partial);
+  partial[1].scored.confidence = 0.74;
+  partial[2].scored.confidence = 0.5;
+  partial[3].scored.confidence = 0.6;
+  drop_unreturned(partial);
+  EXPECT_EQ(values(partial),
+            (std::vector<std::string>{"Logan International Airport", "SKU-12345"}));
 
   // A piece of a compound value goes, however sure; the whole value, the value the piece is, and
   // the piece given by the caller as an alias stay.

@@ -3,7 +3,8 @@ gave, before a value named only through an alias a generator derived; a piece of
 not returned; an ordinary word cut off a longer value and a generated synonym never as confident
 hits; a value
 written exactly as stored, case included, first over the same words; an initial never read as an
-article."""
+article; distinctive words of one value, in its order, named apart by other values, still naming it
+as a partial hit."""
 import sqlite3
 
 import pytest
@@ -126,3 +127,38 @@ def games():
 def test_each_word_goes_to_one_value_in_its_order(games, text, expected):
     found = [(h["value"], h["confidence"]) for h in games.resolve_anywhere(text)]
     assert [v for v, c in found if c >= 0.9] == expected
+
+
+@pytest.fixture(scope="module")
+def courts():
+    """Courts named by their city and level, beside the cities and levels they are named by."""
+    courts = [("Tacoma Municipal Court", "Tacoma", "Municipal"), ("Seattle Municipal Court", "Seattle", "Municipal"),
+              ("Pierce County Superior Court", "Tacoma", "Superior"),
+              ("King County Superior Court", "Seattle", "Superior"),
+              ("Bronx High School of Science", "Bronx", "High")]
+    return index_records([{"name": n, "city": c, "level": lv} for n, c, lv in courts], table_name="courts")
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # Distinctive words of one value, in its order, that the city and the level name apart.
+    ("judges on the Tacoma Municipal", "Tacoma Municipal Court"),
+    ("judges on the tacoma municipal", "Tacoma Municipal Court"),
+    ("cases heard at Pierce Superior", "Pierce County Superior Court"),
+    ("students at Bronx Science", "Bronx High School of Science"),
+])
+def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value):
+    found = hits(courts, text)
+    assert (value, 0.75) in found
+    # The words apart still name what they name as themselves.
+    assert sum(c == 1.0 for _, c in found) >= 1
+
+
+@pytest.mark.parametrize("text", [
+    "judges on the municipal tacoma",  # out of the value's order
+    "judges on the municpal tacoma",
+    "judges on the tacoma superior",  # words of two values
+])
+def test_words_of_no_one_value_in_its_order_name_no_partial_hit(courts, text):
+    found = [v for v, _ in hits(courts, text)]
+    assert "Tacoma Municipal Court" not in found and "Pierce County Superior Court" not in found
+

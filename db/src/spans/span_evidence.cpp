@@ -72,6 +72,12 @@ bool written_as_stored(std::string_view text, std::string_view value) {
   return false;
 }
 
+// A hit of the evidence given is returned: its kind is, and it is sure enough for its kind.
+bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
+  const SpanEvidenceRule& rule = span_evidence_rule(evidence);
+  return rule.returned && hit.scored.confidence >= rule.returned_from;
+}
+
 }  // namespace
 
 bool named_by_weak_alias(const CatalogCandidate& hit) {
@@ -119,16 +125,13 @@ SpanEvidence guess_evidence(const CatalogCandidate& guess) {
 
 void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses) {
   std::erase_if(guesses, [](const CatalogCandidate& guess) {
-    return guess.scored.confidence < RETURNED_CONFIDENCE_FLOOR ||
-           !span_evidence_rule(guess_evidence(guess)).returned;
+    return !returned(guess, guess_evidence(guess));
   });
 }
 
 void drop_unreturned(std::vector<CatalogCandidate>& hits) {
-  std::erase_if(hits, [](const CatalogCandidate& hit) {
-    return hit.scored.confidence < RETURNED_CONFIDENCE_FLOOR ||
-           !span_evidence_rule(span_evidence(hit)).returned;
-  });
+  std::erase_if(hits,
+                [](const CatalogCandidate& hit) { return !returned(hit, span_evidence(hit)); });
 }
 
 bool leads_by_evidence(const CatalogCandidate& hit) {

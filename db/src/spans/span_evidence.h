@@ -36,6 +36,10 @@ enum class SpanEvidence : std::uint8_t {
   LookAlikeGuess,
 };
 
+// A hit less sure than this is not returned, whatever its evidence: such hits were right fewer
+// than one time in fifty on catalogs nobody tuned the search on.
+inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
+
 struct SpanEvidenceRule {
   SpanEvidence evidence;
   std::uint8_t tier;      // 0 leads, 1 follows, 2 comes after every other hit
@@ -44,11 +48,9 @@ struct SpanEvidenceRule {
   // Returned by default: a kind of hit right less than one time in ten on catalogs nobody tuned
   // the search on is not.
   bool returned = true;
+  // The least confidence it is returned with.
+  double returned_from = RETURNED_CONFIDENCE_FLOOR;
 };
-
-// A hit less sure than this is not returned, whatever its evidence: such hits were right fewer
-// than one time in fifty on catalogs nobody tuned the search on.
-inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
 
 inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
@@ -61,7 +63,9 @@ inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::Plural, 0, 1, 1.0},
     {SpanEvidence::WordForWord, 0, 1, 1.0},
     {SpanEvidence::CodeNumber, 1, 2, 0.75},
-    {SpanEvidence::Partial, 1, 2, 0.75},
+    // Returned only at its cap: below it, where the span's own resolution was unsure too, it was
+    // never right on catalogs nobody tuned the search on.
+    {SpanEvidence::Partial, 1, 2, 0.75, true, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},
     {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
 }};
@@ -89,7 +93,8 @@ bool leads_by_evidence(const CatalogCandidate& hit);
 // The kind of guess a hit on ordinary words is.
 SpanEvidence guess_evidence(const CatalogCandidate& guess);
 
-// Removes the hits less sure than the floor and those whose evidence is not returned.
+// Removes the hits whose evidence is not returned and those less sure than their evidence is
+// returned from.
 void drop_unreturned(std::vector<CatalogCandidate>& hits);
 
 // The same for guesses, whose evidence is their kind of guess.

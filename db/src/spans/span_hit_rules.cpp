@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
@@ -10,6 +12,8 @@
 #include "resolve/context_text.h"
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
+#include "text/english_words.h"
+#include "text/plural_readings.h"
 #include "text/singular_form.h"
 
 namespace korrimel::catalog {
@@ -67,6 +71,25 @@ bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
   const std::size_t first_end = value.find(' ');
   return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
 }
+
+// Two or more words, each a word of the value as written and in the value's order, not all of
+// them ordinary English words.
+bool distinctive_words_in_order(const std::vector<std::string_view>& words,
+                                const std::vector<std::string_view>& value_words) {
+  if (words.size() < 2) return false;
+  auto from = value_words.begin();
+  for (const std::string_view w : words) {
+    from = std::find(from, value_words.end(), w);
+    if (from == value_words.end()) return false;
+    ++from;
+  }
+  return !std::ranges::all_of(words, [](std::string_view w) {
+    return any_plural_reading(w, [](std::string_view r) { return is_english_word(r); });
+  });
+}
+
+// The values the text's hits name over the same words are one, or a few of one field.
+inline constexpr std::size_t FEW_VALUES_OF_ONE_FIELD = 3;
 
 }  // namespace
 
@@ -197,14 +220,42 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
     }
     return meets_any || all_named;
   };
+  // A partial hit that joins distinctive words of its value in its order ('tacoma municipal' for
+  // 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal') names them
+  // better than the hits that name them apart: where no word-for-word hit names them together,
+  // and the hits joining the same words name one value, or a few of one field.
+  std::vector<bool> joins(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const std::vector<std::string_view> words = article_free_tokens(hits[i].matched_text);
+    joins[i] = !hit_reads[i].namer && distinctive_words_in_order(words, hit_reads[i].value_words) &&
+               std::ranges::none_of(hit_reads, [&](const Read& other) {
+                 return other.namer && std::ranges::all_of(words, [&](std::string_view w) {
+                          return std::ranges::find(other.words, w) != other.words.end();
+                        });
+               });
+  }
+  const auto joins_few_values = [&](std::size_t i) {
+    std::set<std::string_view> joined;
+    std::set<std::pair<std::string_view, std::string_view>> fields;
+    for (std::size_t j = 0; j < hits.size(); ++j)
+      if (joins[j] && hits[j].matched_text == hits[i].matched_text) {
+        joined.insert(hit_reads[j].folded);
+        fields.emplace(hits[j].table, hits[j].field);
+      }
+    return joined.size() == 1 || (joined.size() <= FEW_VALUES_OF_ONE_FIELD && fields.size() == 1);
+  };
   // `named` views the matched texts: decide everything before anything moves.
-  const auto drops = [&](const std::vector<Read>& reads) {
+  const auto drops = [&](const std::vector<Read>& reads, const std::vector<bool>& joined) {
     std::vector<bool> drop(reads.size());
     for (std::size_t i = 0; i < reads.size(); ++i)
-      drop[i] = reads[i].namer ? inside_longer(reads[i]) : !reads[i].exact && shadowed(reads[i]);
+      drop[i] = reads[i].namer ? inside_longer(reads[i])
+                               : !reads[i].exact && shadowed(reads[i]) && !joined[i];
     return drop;
   };
-  const std::vector<bool> drop_hits = drops(hit_reads), drop_guesses = drops(guess_reads);
+  std::vector<bool> joined(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) joined[i] = joins[i] && joins_few_values(i);
+  const std::vector<bool> drop_hits = drops(hit_reads, joined),
+                          drop_guesses = drops(guess_reads, std::vector<bool>(guesses.size()));
   erase_flagged(hits, drop_hits);
   erase_flagged(guesses, drop_guesses);
 }

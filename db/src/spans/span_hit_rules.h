@@ -47,7 +47,11 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 // inside 'stuyvesent high school', 'new york' inside 'new york city department of education');
 // and a hit that is not exact whose words are all words of word-for-word hits, but for words
 // that neither meet its value nor name anything (function or schema words: 'orders from sierra'
-// for 'Sierra Supply' beside 'Sierra Consulting'). The guesses on ordinary words name nothing
+// for 'Sierra Supply' beside 'Sierra Consulting'). A hit of the second kind stays when it joins
+// two or more words of its value as written, in the value's order and not ordinary English words
+// alone, that no one word-for-word hit names together, and the hits joining the same words name
+// one value or a few of one field ('tacoma municipal' for 'Tacoma Municipal Court' beside the
+// city 'Tacoma' and the level 'Municipal'). The guesses on ordinary words name nothing
 // themselves and lose the hits of the second kind.
 void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::vector<CatalogCandidate>& guesses,
