@@ -174,9 +174,12 @@ def test_accepted_edge_values(catalog):
     # A bad margin passes unless a prior context is built.
     assert catalog.resolve_anywhere("customer acme corp", raw_score_margin=-1.0) == plain
     assert len(catalog.resolve_anywhere("customer acme corp", top_n=1)) == 1
-    # One word at most: 'acme corp' is never tried as a whole.
-    assert all(c["matched_text"] in ("customer", "acme", "corp")
+    # One word at most: 'acme corp' is tried as a whole only because a word of it found the longer
+    # value 'Acme Corp'; 'blue corp', which writes no value whole, never is.
+    assert all(c["matched_text"] in ("customer", "acme", "corp", "acme corp")
                for c in catalog.resolve_anywhere("customer acme corp", max_span_tokens=1))
+    assert all(c["matched_text"] in ("customer", "blue", "corp")
+               for c in catalog.resolve_anywhere("customer blue corp", max_span_tokens=1))
 
 
 TOP_N = "^top_n must be greater than 0$"

@@ -4,7 +4,7 @@ not returned; an ordinary word cut off a longer value and a generated synonym ne
 hits; a value
 written exactly as stored, case included, first over the same words; an initial never read as an
 article; distinctive words of one value, in its order, named apart by other values, still naming it
-as a partial hit."""
+as a partial hit; a value longer than any span named whole where the text writes it whole."""
 import sqlite3
 
 import pytest
@@ -162,3 +162,26 @@ def test_words_of_no_one_value_in_its_order_name_no_partial_hit(courts, text):
     found = [v for v, _ in hits(courts, text)]
     assert "Tacoma Municipal Court" not in found and "Pierce County Superior Court" not in found
 
+
+
+@pytest.fixture(scope="module")
+def schools():
+    names = ["Springfield High School of Science and Technology", "Springfield High School", "Lincoln Middle School"]
+    return index_records([{"name": n} for n in names], table_name="schools")
+
+
+@pytest.mark.parametrize(("text", "matched", "confidence"), [
+    # Longer than the longest span tried, written whole or mistyped word for word: named whole.
+    ("average gpa at springfield high school of science and technology",
+     "springfield high school of science and technology", 1.0),
+    ("Average GPA at Springfield High School of Science and Technolgy?",
+     "springfield high school of science and technolgy", 1.0),
+    # Only a part written: a partial hit.
+    ("average gpa at springfield high school of science", "springfield high school of science", 0.75),
+])
+def test_a_value_longer_than_any_span_is_named_whole_where_written_whole(schools, text, matched, confidence):
+    found = {h["value"]: h for h in schools.resolve_anywhere(text)}
+    long_value = found["Springfield High School of Science and Technology"]
+    assert (long_value["matched_text"], long_value["confidence"]) == (matched, confidence)
+    # Named whole, the shorter school inside it is no hit of its own.
+    assert ("Springfield High School" in found) == (confidence < 1.0)
