@@ -79,6 +79,16 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
        {true, false},
        {hit("San Jose", "in san"), hit("California", "in san", "In San")},
        {"California @in san"}},
+      // ... and a value matched word for word whose own word the silent edge is.
+      {"out for the season",
+       {true, true, true, false},
+       {hit("Out for Season", "out for the season"), hit("Season Pass", "out for the season")},
+       {"Out for Season @out for the season"}},
+      {"in the cloud",
+       {true, true, false},
+       {hit("In Cloud", "in the cloud"), hit("In Clouds Inc", "in the cloud"),
+        hit("Cloud", "in the cloud")},
+       {"In Cloud @in the cloud"}},
       // ... not when written as a code, nor in the middle.
       {"in san", {false, false}, {hit("San Jose", "in san")}, {"San Jose @in san"}},
       {"new of york",

@@ -12,7 +12,8 @@
 namespace korrimel::catalog {
 namespace {
 
-CatalogCandidate hit(std::string value, std::string matched, std::optional<std::string> alias = {}) {
+CatalogCandidate hit(std::string value, std::string matched,
+                     std::optional<std::string> alias = {}) {
   CatalogCandidate c;
   c.scored.name = std::move(value);
   c.scored.matched_alias = std::move(alias);
@@ -37,7 +38,8 @@ TEST(LongValueSpans, APartOfAValueLongerThanAnySpanGivesTheRunAsLongAsTheValue) 
        {{7, {"springfield high school of science and technolgy"}}}},
       // Through the alias matched, whatever the value.
       {"the springfield high school of science and technology",
-       {hit("SHSST", "springfield high school", "Springfield High School of Science and Technology")},
+       {hit("SHSST", "springfield high school",
+            "Springfield High School of Science and Technology")},
        {{7, {"springfield high school of science and technology"}}}},
       // Each place the part stands, and one run however many hits give it.
       {"springfield high school of science vs springfield high school of science and technology",
@@ -55,8 +57,12 @@ TEST(LongValueSpans, APartOfAValueLongerThanAnySpanGivesTheRunAsLongAsTheValue) 
       // No run: the value is no longer than a span, the run would not fit in the text, the part is
       // no run of the value's words (a typo, another order), or no part at all.
       {"springfield high school", {hit("Springfield High School", "springfield high")}, {}},
-      {"at springfield high school of science", {hit(school, "springfield high school of science")}, {}},
-      {"springfield high schol of science and technology", {hit(school, "springfield high schol")}, {}},
+      {"at springfield high school of science",
+       {hit(school, "springfield high school of science")},
+       {}},
+      {"springfield high schol of science and technology",
+       {hit(school, "springfield high schol")},
+       {}},
       {"science springfield high", {hit(school, "science springfield")}, {}},
       {"technology", {hit(school, "")}, {}},
   };

@@ -185,3 +185,9 @@ def test_a_value_longer_than_any_span_is_named_whole_where_written_whole(schools
     assert (long_value["matched_text"], long_value["confidence"]) == (matched, confidence)
     # Named whole, the shorter school inside it is no hit of its own.
     assert ("Springfield High School" in found) == (confidence < 1.0)
+
+
+def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
+    statuses = index_records([{"status": s} for s in ("Out for Season", "Day to Day", "Active")], table_name="players")
+    assert ("Out for Season", 1.0) in hits(statuses, "players out for the season on the Kraken")
+    assert hits(statuses, "players out for the weekend") == []

@@ -29,8 +29,7 @@ std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> 
           if (place < offset || place - offset + words.size() > tokens.size()) continue;
           const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(place - offset);
           std::string run;
-          for (auto word = first; word != first + static_cast<std::ptrdiff_t>(words.size());
-               ++word)
+          for (auto word = first; word != first + static_cast<std::ptrdiff_t>(words.size()); ++word)
             run.append(run.empty() ? "" : " ").append(*word);
           runs[words.size()].insert(std::move(run));
         }

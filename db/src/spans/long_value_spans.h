@@ -18,8 +18,8 @@ namespace korrimel::catalog {
 // For each hit whose value, or the alias it was matched through, has more words than
 // `max_span_tokens` and whose matched text is a run of those words: the run of `tokens` as long as
 // the value, with the matched text where it stands in the value (at each place, where it stands
-// more than once), at each place the matched text stands in `tokens` and the run fits. Grouped by word count, longest first, each group sorted,
-// without repeats.
+// more than once), at each place the matched text stands in `tokens` and the run fits. Grouped by
+// word count, longest first, each group sorted, without repeats.
 std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> hits,
                                               std::span<const std::string_view> tokens,
                                               std::uint64_t max_span_tokens);

@@ -128,10 +128,18 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
       words, [&](std::string_view word) { return is_schema_word(word, schema); });
   std::erase_if(hits, [&](const CatalogCandidate& hit) {
     if (names_exactly(hit)) return false;
-    if (silent_edge || all_schema) return true;
+    if (all_schema) return true;
     const std::string named =
         core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
     const std::vector<std::string_view> named_words = article_free_tokens(named);
+    // A silent edge the value writes as its own word, the hit matching word for word, is the
+    // value's ('out for the season' for 'Out for Season').
+    if (silent_edge) {
+      const auto own = [&](std::size_t i) {
+        return !silent[i] || std::ranges::find(named_words, words[i]) != named_words.end();
+      };
+      return !(own(0) && own(words.size() - 1) && matches_word_for_word(hit));
+    }
     bool anchored = false, beyond_schema = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (silent[i] && named == words[i]) return true;
