@@ -253,3 +253,14 @@ def test_python_code_run_during_a_call_cannot_pull_texts_away(catalog):
             return 1
 
     assert len(catalog.resolve_anywhere("customer acme corp", max_span_tokens=Reentrant())) >= 1
+
+
+@pytest.mark.parametrize(("text", "found"), [
+    # A negation marker says that what it stands before is not genuine, not a value named elsewhere.
+    ("fake Acme Corp invoices", False),
+    ("not a real Acme Corp order", False),
+    ("missing shipments of Acme Corp", True),
+    ("Acme Corp orders with an unknown status", True),
+])
+def test_a_negation_marker_negates_what_it_stands_before(catalog, text, found):
+    assert ("Acme Corp" in [h["value"] for h in catalog.resolve_anywhere(text)]) == found
