@@ -67,6 +67,15 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
       {hit("Abidjan", "abidjaan"), E::WordForWord, true, 1.0},
       {hit("SKU-12345", "12345"), E::CodeNumber, false, 0.75},
       {hit("Logan International Airport", "logan"), E::Partial, false, 0.75},
+      // Only a letter shared, with the alias or the value: no evidence of the name.
+      {hit("Niamh Choi", "n", "n choi", {kind::PERSON}), E::LettersOnly, false, 0.75},
+      {hit("Natalie Torres", "n out reservations", "n torres", {kind::PERSON}), E::LettersOnly,
+       false, 0.75},
+      {hit("Vitamin C", "c"), E::LettersOnly, false, 0.75},
+      // A longer word shared beside the letter, even nearly, or no word at all: a partial hit.
+      {hit("Niamh Choi", "n choi street", "n choi", {kind::PERSON}), E::Partial, false, 0.75},
+      {hit("Niamh Choi", "n choy", "n choi", {kind::PERSON}), E::Partial, false, 0.75},
+      {hit("Choi Noodle Bar", "n choi"), E::Partial, false, 0.75},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(span_evidence(c.hit), c.evidence) << c.hit.value() << " @" << c.hit.matched_text;
@@ -124,7 +133,8 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
   // value is returned.
   for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES)
     EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::LookAlikeGuess &&
-                                 rule.evidence != SpanEvidence::CompoundPart);
+                                 rule.evidence != SpanEvidence::CompoundPart &&
+                                 rule.evidence != SpanEvidence::LettersOnly);
   std::vector<CatalogCandidate> guesses{hit("Southwest Airlines", "southwest"),
                                         hit("Datia", "data"),
                                         hit("Showgirls", "show"),
@@ -155,6 +165,12 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
   drop_unreturned(partial);
   EXPECT_EQ(values(partial),
             (std::vector<std::string>{"Logan International Airport", "SKU-12345"}));
+
+  // A hit sharing only a letter with its value goes, however sure.
+  std::vector<CatalogCandidate> letters{hit("Niamh Choi", "n", "n choi", {alias_kind::PERSON}),
+                                        hit("N", "n"), hit("Niamh Choi", "niamh choi")};
+  drop_unreturned(letters);
+  EXPECT_EQ(values(letters), (std::vector<std::string>{"N", "Niamh Choi"}));
 
   // A piece of a compound value goes, however sure; the whole value, the value the piece is, and
   // the piece given by the caller as an alias stay.

@@ -191,3 +191,17 @@ def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
     statuses = index_records([{"status": s} for s in ("Out for Season", "Day to Day", "Active")], table_name="players")
     assert ("Out for Season", 1.0) in hits(statuses, "players out for the season on the Kraken")
     assert hits(statuses, "players out for the weekend") == []
+
+
+@pytest.mark.parametrize(("text", "expected"), [
+    # A letter names no person through the initial of an alias.
+    ("in-n-out reservations this weekend", []),
+    ("plan o for the weekend", []),
+    # The initial with the surname does; so does the first name alone, in part.
+    ("reservations for n choi", [("Niamh Choi", 1.0)]),
+    ("reservations of Niamh", [("Niamh Choi", 0.75)]),
+])
+def test_a_letter_alone_names_no_value(text, expected):
+    people = index_records([{"full_name": n} for n in ["Niamh Choi", "Nancy Smith", "Natalie Levi", "Omar Brown",
+                                                       "Olga Fischer"]], table_name="guests")
+    assert hits(people, text) == expected

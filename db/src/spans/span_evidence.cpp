@@ -78,6 +78,26 @@ bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
   return rule.returned && hit.scored.confidence >= rule.returned_from;
 }
 
+// The span shares a word of one letter with the value (or the alias matched), and no longer word
+// even nearly.
+bool shares_only_letters(const CatalogCandidate& hit) {
+  const std::string named =
+      core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+  const std::vector<std::string_view> named_words = article_free_tokens(named);
+  bool letter = false;
+  for (const std::string_view w : article_free_tokens(hit.matched_text)) {
+    if (w.size() == 1) {
+      letter = letter || std::ranges::find(named_words, w) != named_words.end();
+      continue;
+    }
+    if (std::ranges::any_of(named_words, [&](std::string_view v) {
+          return v.size() > 1 && tokens_near_match(w, v);
+        }))
+      return false;
+  }
+  return letter;
+}
+
 }  // namespace
 
 bool named_by_weak_alias(const CatalogCandidate& hit) {
@@ -95,7 +115,8 @@ SpanEvidence span_evidence(const CatalogCandidate& hit) {
                  : SpanEvidence::DerivedAlias;
     return names_in_the_plural(hit) ? SpanEvidence::Plural : SpanEvidence::WordForWord;
   }
-  return is_numeric_code(hit.matched_text) ? SpanEvidence::CodeNumber : SpanEvidence::Partial;
+  if (is_numeric_code(hit.matched_text)) return SpanEvidence::CodeNumber;
+  return shares_only_letters(hit) ? SpanEvidence::LettersOnly : SpanEvidence::Partial;
 }
 
 void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text) {

@@ -34,6 +34,9 @@ enum class SpanEvidence : std::uint8_t {
   Guess,
   // The same, but a word only looks like a word of the value ('data' for 'Datia').
   LookAlikeGuess,
+  // The span and the value share only words of one letter ('n' of 'Niamh Choi', through its
+  // alias 'n choi').
+  LettersOnly,
 };
 
 // A hit less sure than this is not returned, whatever its evidence: such hits were right fewer
@@ -52,7 +55,7 @@ struct SpanEvidenceRule {
   double returned_from = RETURNED_CONFIDENCE_FLOOR;
 };
 
-inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 13> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
@@ -68,6 +71,8 @@ inline constexpr std::array<SpanEvidenceRule, 12> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::Partial, 1, 2, 0.75, true, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},
     {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
+    // Never right: a letter is no evidence of a name.
+    {SpanEvidence::LettersOnly, 1, 2, 0.75, false},
 }};
 
 constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
