@@ -89,6 +89,17 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
        {hit("In Cloud", "in the cloud"), hit("In Clouds Inc", "in the cloud"),
         hit("Cloud", "in the cloud")},
        {"In Cloud @in the cloud"}},
+      // ... or a run of the value's words that the silent edge opens or closes as the value does.
+      {"in n out",
+       {true, false, false},
+       {hit("In-N-Out Burger", "in n out"), hit("Burger Barn", "in n out")},
+       {"In-N-Out Burger @in n out"}},
+      {"on gateway",
+       {true, false},
+       {hit("disk full on gateway", "on gateway"), hit("Gateway Pundit", "on gateway")},
+       {}},
+      {"of dune", {true, false}, {hit("Children of Dune", "of dune")}, {}},
+      {"dune of", {false, true}, {hit("Dune of Arrakis", "dune of")}, {}},
       // ... not when written as a code, nor in the middle.
       {"in san", {false, false}, {hit("San Jose", "in san")}, {"San Jose @in san"}},
       {"new of york",

@@ -205,3 +205,12 @@ def test_a_letter_alone_names_no_value(text, expected):
     people = index_records([{"full_name": n} for n in ["Niamh Choi", "Nancy Smith", "Natalie Levi", "Omar Brown",
                                                        "Olga Fischer"]], table_name="guests")
     assert hits(people, text) == expected
+
+
+def test_a_value_opening_with_a_function_word_is_named_by_its_opening_words():
+    places = index_records([{"name": n} for n in ("In-N-Out Burger", "Shake Shack", "Disk Full on Gateway")],
+                           table_name="restaurants")
+    assert ("In-N-Out Burger", 0.75) in hits(places, "In-N-Out vs Shake Shack")
+    assert ("In-N-Out Burger", 0.75) in hits(places, "in-n-out reservations this weekend")
+    # A function word opening a run inside the value is the text's own.
+    assert "on gateway" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on gateway")]

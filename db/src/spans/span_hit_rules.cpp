@@ -91,6 +91,20 @@ bool distinctive_words_in_order(const std::vector<std::string_view>& words,
 // The values the text's hits name over the same words are one, or a few of one field.
 inline constexpr std::size_t FEW_VALUES_OF_ONE_FIELD = 3;
 
+// The span's words stand as a run in the value's words, opening with the value's first word where
+// the span opens with a silent word, and closing with its last where the span closes with one.
+bool edge_run_of(std::span<const std::string_view> words, const std::vector<bool>& silent,
+                 std::string_view named) {
+  const std::vector<std::string_view> value_words = core::split_white_space(named);
+  if (words.size() > value_words.size()) return false;
+  for (std::size_t at = 0; at + words.size() <= value_words.size(); ++at) {
+    if (silent.front() && at != 0) break;
+    if (silent.back() && at + words.size() != value_words.size()) continue;
+    if (std::ranges::equal(words, std::span(value_words).subspan(at, words.size()))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool names_exactly(const CatalogCandidate& candidate) {
@@ -132,13 +146,16 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
     const std::string named =
         core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
     const std::vector<std::string_view> named_words = article_free_tokens(named);
-    // A silent edge the value writes as its own word, the hit matching word for word, is the
-    // value's ('out for the season' for 'Out for Season').
+    // A silent edge the value writes as its own word is the value's where the hit matches word
+    // for word ('out for the season' for 'Out for Season'), or where the span is a run of the
+    // value's words that a silent edge opens or closes as the value does ('in n out' of 'In-N-Out
+    // Burger', not 'on gateway' of 'disk full on gateway').
     if (silent_edge) {
       const auto own = [&](std::size_t i) {
         return !silent[i] || std::ranges::find(named_words, words[i]) != named_words.end();
       };
-      return !(own(0) && own(words.size() - 1) && matches_word_for_word(hit));
+      return !(own(0) && own(words.size() - 1) &&
+               (matches_word_for_word(hit) || edge_run_of(words, silent, named)));
     }
     bool anchored = false, beyond_schema = false;
     for (std::size_t i = 0; i < words.size(); ++i) {

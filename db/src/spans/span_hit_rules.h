@@ -35,8 +35,9 @@ bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
 
 // Removes the hits of one span (its words, and for each word whether it is a function word that
 // names no value there) that the span only touches, keeping every exact hit: all of them when the
-// span is made only of schema words, or has several words and a silent edge that is no word of
-// the value as written or a value it does not match word for word; a hit whose value or
+// span is made only of schema words, or has several words and a silent edge, unless the hit
+// matches word for word or its value holds the span as a run of words opened or closed by the
+// silent edge as the value is ('in n out' of 'In-N-Out Burger'); a hit whose value or
 // alias is one of the span's silent words; a hit whose words meet the span only in schema words.
 void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
