@@ -284,5 +284,34 @@ TEST(NegationDisagrees, NegatedContextAgainstPlainValue) {
   EXPECT_FALSE(negation_disagrees(plain, "Acme"));
 }
 
+TEST(NegationDisagrees, AMarkerNegatesWhatItStandsBeforeNotAValueNamedElsewhere) {
+  struct Case {
+    std::string_view matched, context;
+    bool negated;
+  };
+  const Case cases[] = {
+      // The whole context, or a matched text that stands nowhere in it: the context says.
+      {"fake acme", "fake acme", true},
+      {"acme", "fake acme corp", true},
+      {"acme corp", "fake acme", true},
+      // A marker word or phrase ending right before the matched text, or inside it.
+      {"acme corp", "orders of fake acme corp", true},
+      {"acme corp", "orders of not a real acme corp", true},
+      {"acme corp", "no such acme corp", true},
+      {"unknown acme", "orders of unknown acme", true},
+      // Elsewhere in the text: the value is named as itself.
+      {"excelsior", "missing copies at excelsior", false},
+      {"acme corp", "acme corp orders are missing", false},
+      {"acme", "not a real order of acme", false},
+      {"acme", "acme", false},
+  };
+  for (const Case& c : cases) {
+    const CallText text(c.matched, c.context);
+    EXPECT_EQ(text.context_negated, c.negated) << c.matched << " in " << c.context;
+  }
+  // Where the matched text stands more than once, one negated place is enough.
+  EXPECT_TRUE(CallText("acme", "acme and fake acme").context_negated);
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -233,81 +233,117 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     }
     return t;
   };
+  // Searches a group's spans that are tried (all of them in every mode when `every_mode`); tells
+  // whether every word is now covered.
+  const auto search_group = [&](const SpanGroup& group, bool every_mode) -> CatalogResult<bool> {
+    bool any = false;
+    for (const std::string& span : group.spans) {
+      const Tried how = every_mode ? Tried{true, false} : tried(span);
+      if (!how.any) continue;
+      any = true;
+      CatalogResolveOptions options = search.resolve;
+      options.penalties = Penalties::Skip;
+      // A resolution's hit that matches its span only in part is not confident.
+      const auto run = [&](CatalogResolveMode mode) {
+        options.mode = mode;
+        auto got = catalog_resolve(catalog, CallText(span, text), options, context);
+        if (got) cap_confidence_by_evidence(*got);
+        return got;
+      };
+      const std::size_t words = group.word_count;
+      bool code_like = false;
+      for (std::string_view word : core::split_white_space(span))
+        code_like = code_like || core::is_code_like_token(word);
+      CatalogResult<Candidates> got = Candidates{};
+      bool done = false;
+      if (words >= 3) {
+        got = run(CatalogResolveMode::Exact);
+        if (!got) return std::unexpected(got.error());
+        done = !got->empty() || how.exact_only;
+      }
+      if (!done && words >= 2 && code_like) {
+        got = run(CatalogResolveMode::CodeToken);
+        if (!got) return std::unexpected(got.error());
+        done = !got->empty();
+      }
+      if (!done) {
+        got = run(CatalogResolveMode::Full);
+        if (!got) return std::unexpected(got.error());
+        if (is_numeric_code(span)) {
+          auto suffix = literal_code_suffix(catalog, span, text, options, context);
+          if (!suffix) return std::unexpected(suffix.error());
+          got->insert(got->end(), std::make_move_iterator(suffix->begin()),
+                      std::make_move_iterator(suffix->end()));
+        }
+      }
+      // What the span only touches goes; a word is silent where it is silent at every place.
+      const std::vector<std::string_view> span_words = core::split_white_space(span);
+      std::vector<bool> span_silent(span_words.size(), true);
+      bool placed = false;
+      for (std::size_t at = 0; at + span_words.size() <= tokens.size(); ++at) {
+        if (!std::equal(span_words.begin(), span_words.end(),
+                        tokens.begin() + static_cast<long>(at)))
+          continue;
+        placed = true;
+        for (std::size_t i = 0; i < span_words.size(); ++i)
+          span_silent[i] = span_silent[i] && silent[at + i];
+      }
+      if (!placed) span_silent.assign(span_words.size(), false);
+      drop_touching_hits(*got, span_words, span_silent,
+                         CatalogAccess::resolve_index(catalog).span_schema_words());
+      ordinary.keep_within_reach(span, *got, guesses);
+      append(*got);
+    }
+    if (!any) return false;
+    rank_catalog_candidates(found, {.top_n = SEARCH_WIDTH, .leads = leads_by_evidence});
+    for (std::size_t i = LEAD_WIDTH; i < found.size(); ++i) behind.push_back(std::move(found[i]));
+    found.resize(std::min<std::size_t>(found.size(), LEAD_WIDTH));
+    rank_catalog_candidates(behind,
+                            {.top_n = SEARCH_WIDTH - LEAD_WIDTH, .leads = leads_by_evidence});
+    for (const CatalogCandidate& c : found) {
+      if (!convinces(group.word_count, c)) continue;
+      const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
+      for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at)
+        if (std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
+          for (std::size_t k = 0; k < words.size(); ++k)
+            covered[at + k] = std::max(covered[at + k], words.size());
+    }
+    return std::ranges::all_of(covered, [](std::size_t n) { return n > 0; });
+  };
   if (!tokens.empty()) {
     for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
-      bool any = false;
-      for (const std::string& span : group.spans) {
-        const Tried how = tried(span);
-        if (!how.any) continue;
-        any = true;
-        CatalogResolveOptions options = search.resolve;
-        options.penalties = Penalties::Skip;
-        // A resolution's hit that matches its span only in part is not confident.
-        const auto run = [&](CatalogResolveMode mode) {
-          options.mode = mode;
-          auto got = catalog_resolve(catalog, CallText(span, text), options, context);
-          if (got) cap_confidence_by_evidence(*got);
-          return got;
-        };
-        const std::size_t words = group.word_count;
-        bool code_like = false;
-        for (std::string_view word : core::split_white_space(span))
-          code_like = code_like || core::is_code_like_token(word);
-        CatalogResult<Candidates> got = Candidates{};
-        bool done = false;
-        if (words >= 3) {
-          got = run(CatalogResolveMode::Exact);
-          if (!got) return got;
-          done = !got->empty() || how.exact_only;
-        }
-        if (!done && words >= 2 && code_like) {
-          got = run(CatalogResolveMode::CodeToken);
-          if (!got) return got;
-          done = !got->empty();
-        }
-        if (!done) {
-          got = run(CatalogResolveMode::Full);
-          if (!got) return got;
-          if (is_numeric_code(span)) {
-            auto suffix = literal_code_suffix(catalog, span, text, options, context);
-            if (!suffix) return suffix;
-            got->insert(got->end(), std::make_move_iterator(suffix->begin()),
-                        std::make_move_iterator(suffix->end()));
+      const CatalogResult<bool> all_covered = search_group(group, false);
+      if (!all_covered) return std::unexpected(all_covered.error());
+      if (*all_covered) break;
+    }
+    // A value longer than any span, a run of whose words a hit names: the run of the text as long
+    // as the value around that run, at every place the run stands in the value and in the text.
+    std::map<std::size_t, std::set<std::string>, std::greater<>> runs;
+    for (const CatalogCandidate& c : found) {
+      const std::vector<std::string_view> part = core::split_white_space(c.matched_text);
+      std::vector<std::string> named{core::fold(c.value())};
+      if (c.scored.matched_alias) named.push_back(core::fold(*c.scored.matched_alias));
+      for (const std::string& folded_value : named) {
+        const std::vector<std::string_view> words = core::split_white_space(folded_value);
+        if (words.size() <= search.max_span_tokens || part.empty()) continue;
+        for (std::size_t offset = 0; offset + part.size() <= words.size(); ++offset) {
+          if (!std::equal(part.begin(), part.end(), words.begin() + static_cast<long>(offset)))
+            continue;
+          for (std::size_t at = offset; at - offset + words.size() <= tokens.size(); ++at) {
+            if (!std::equal(part.begin(), part.end(), tokens.begin() + static_cast<long>(at)))
+              continue;
+            std::string run(tokens[at - offset]);
+            for (std::size_t k = 1; k < words.size(); ++k)
+              run += " " + std::string(tokens[at - offset + k]);
+            runs[words.size()].insert(run);
           }
         }
-        // What the span only touches goes; a word is silent where it is silent at every place.
-        const std::vector<std::string_view> span_words = core::split_white_space(span);
-        std::vector<bool> span_silent(span_words.size(), true);
-        bool placed = false;
-        for (std::size_t at = 0; at + span_words.size() <= tokens.size(); ++at) {
-          if (!std::equal(span_words.begin(), span_words.end(),
-                          tokens.begin() + static_cast<long>(at)))
-            continue;
-          placed = true;
-          for (std::size_t i = 0; i < span_words.size(); ++i)
-            span_silent[i] = span_silent[i] && silent[at + i];
-        }
-        if (!placed) span_silent.assign(span_words.size(), false);
-        drop_touching_hits(*got, span_words, span_silent,
-                           CatalogAccess::resolve_index(catalog).span_schema_words());
-        ordinary.keep_within_reach(span, *got, guesses);
-        append(*got);
       }
-      if (!any) continue;
-      rank_catalog_candidates(found, {.top_n = SEARCH_WIDTH, .leads = leads_by_evidence});
-      for (std::size_t i = LEAD_WIDTH; i < found.size(); ++i) behind.push_back(std::move(found[i]));
-      found.resize(std::min<std::size_t>(found.size(), LEAD_WIDTH));
-      rank_catalog_candidates(behind,
-                              {.top_n = SEARCH_WIDTH - LEAD_WIDTH, .leads = leads_by_evidence});
-      for (const CatalogCandidate& c : found) {
-        if (!convinces(group.word_count, c)) continue;
-        const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
-        for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at)
-          if (std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
-            for (std::size_t k = 0; k < words.size(); ++k)
-              covered[at + k] = std::max(covered[at + k], words.size());
-      }
-      if (std::ranges::all_of(covered, [](std::size_t n) { return n > 0; })) break;
+    }
+    for (const auto& [word_count, spans] : runs) {
+      const CatalogResult<bool> all_covered =
+          search_group({word_count, std::vector<std::string>(spans.begin(), spans.end())}, true);
+      if (!all_covered) return std::unexpected(all_covered.error());
     }
   }
   const std::vector<bool> clitics = clitic_tokens(text, tokens);

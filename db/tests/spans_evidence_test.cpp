@@ -74,6 +74,15 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
       {hit("Abidjan", "abidjaan"), E::WordForWord, true, 1.0},
       {hit("SKU-12345", "12345"), E::CodeNumber, false, 0.75},
       {hit("Logan International Airport", "logan"), E::Partial, false, 0.75},
+      // Only a letter shared, with the alias or the value: no evidence of the name.
+      {hit("Niamh Choi", "n", "n choi", {kind::PERSON}), E::LettersOnly, false, 0.75},
+      {hit("Natalie Torres", "n out reservations", "n torres", {kind::PERSON}), E::LettersOnly,
+       false, 0.75},
+      {hit("Vitamin C", "c"), E::LettersOnly, false, 0.75},
+      // A longer word shared beside the letter, even nearly, or no word at all: a partial hit.
+      {hit("Niamh Choi", "n choi street", "n choi", {kind::PERSON}), E::Partial, false, 0.75},
+      {hit("Niamh Choi", "n choy", "n choi", {kind::PERSON}), E::Partial, false, 0.75},
+      {hit("Choi Noodle Bar", "n choi"), E::Partial, false, 0.75},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(span_evidence(c.hit), c.evidence) << c.hit.value() << " @" << c.hit.matched_text;
@@ -165,7 +174,8 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
   // value is returned.
   for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES)
     EXPECT_EQ(rule.returned, rule.evidence != SpanEvidence::LookAlikeGuess &&
-                                 rule.evidence != SpanEvidence::CompoundPart);
+                                 rule.evidence != SpanEvidence::CompoundPart &&
+                                 rule.evidence != SpanEvidence::LettersOnly);
   std::vector<CatalogCandidate> guesses{hit("Southwest Airlines", "southwest"),
                                         hit("Datia", "data"),
                                         hit("Showgirls", "show"),
@@ -177,12 +187,31 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
   EXPECT_EQ(values(guesses), (std::vector<std::string>{"Southwest Airlines", "The Bronx",
                                                        "Virgin Atlantic", "Schindler's List"}));
   std::vector<CatalogCandidate> hits{hit("Chile", "chile"), hit("Chad", "chile"),
-                                     hit("Chilean Peso", "chile"), hit("China", "chile")};
+                                     hit("Chille", "chile"), hit("China", "chile")};
   hits[1].scored.confidence = 0.49;
   hits[2].scored.confidence = 0.5;
   hits[3].scored.confidence = 0.1;
   drop_unreturned(hits);
-  EXPECT_EQ(values(hits), (std::vector<std::string>{"Chile", "Chilean Peso"}));
+  EXPECT_EQ(values(hits), (std::vector<std::string>{"Chile", "Chille"}));
+
+  // A partial hit is returned only at its cap: below it, its span's resolution was unsure too.
+  // Other hits of the same tier keep the common floor.
+  std::vector<CatalogCandidate> partial{hit("Logan International Airport", "logan"),
+                                        hit("Boston Logan Airport", "logan"),
+                                        hit("Logan Square", "logan"), hit("SKU-12345", "12345")};
+  cap_confidence_by_evidence(partial);
+  partial[1].scored.confidence = 0.74;
+  partial[2].scored.confidence = 0.5;
+  partial[3].scored.confidence = 0.6;
+  drop_unreturned(partial);
+  EXPECT_EQ(values(partial),
+            (std::vector<std::string>{"Logan International Airport", "SKU-12345"}));
+
+  // A hit sharing only a letter with its value goes, however sure.
+  std::vector<CatalogCandidate> letters{hit("Niamh Choi", "n", "n choi", {alias_kind::PERSON}),
+                                        hit("N", "n"), hit("Niamh Choi", "niamh choi")};
+  drop_unreturned(letters);
+  EXPECT_EQ(values(letters), (std::vector<std::string>{"N", "Niamh Choi"}));
 
   // A piece of a compound value goes, however sure; the whole value, the value the piece is, and
   // the piece given by the caller as an alias stay.

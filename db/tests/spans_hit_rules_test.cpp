@@ -79,6 +79,27 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
        {true, false},
        {hit("San Jose", "in san"), hit("California", "in san", "In San")},
        {"California @in san"}},
+      // ... and a value matched word for word whose own word the silent edge is.
+      {"out for the season",
+       {true, true, true, false},
+       {hit("Out for Season", "out for the season"), hit("Season Pass", "out for the season")},
+       {"Out for Season @out for the season"}},
+      {"in the cloud",
+       {true, true, false},
+       {hit("In Cloud", "in the cloud"), hit("In Clouds Inc", "in the cloud"),
+        hit("Cloud", "in the cloud")},
+       {"In Cloud @in the cloud"}},
+      // ... or a run of the value's words that the silent edge opens or closes as the value does.
+      {"in n out",
+       {true, false, false},
+       {hit("In-N-Out Burger", "in n out"), hit("Burger Barn", "in n out")},
+       {"In-N-Out Burger @in n out"}},
+      {"on gateway",
+       {true, false},
+       {hit("disk full on gateway", "on gateway"), hit("Gateway Pundit", "on gateway")},
+       {}},
+      {"of dune", {true, false}, {hit("Children of Dune", "of dune")}, {}},
+      {"dune of", {false, true}, {hit("Dune of Arrakis", "dune of")}, {}},
       // ... not when written as a code, nor in the middle.
       {"in san", {false, false}, {hit("San Jose", "in san")}, {"San Jose @in san"}},
       {"new of york",
@@ -166,6 +187,42 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
        {hit("Golden Gate Medical Group", "golden gate mdical group"),
         hit("Golden Gate Tools Inc", "golden gate")},
        {"Golden Gate Medical Group @golden gate mdical group"}},
+      // Distinctive words of one value, in its order, that separate hits name: the partial hit
+      // joining them stays beside them.
+      {"judges on the tacoma municipal",
+       {2},
+       {hit("Tacoma", "tacoma"), hit("Municipal", "municipal"),
+        hit("Tacoma Municipal Court", "tacoma municipal"),
+        hit("TMC", "tacoma municipal", "Tacoma Municipal Court")},
+       {"Tacoma @tacoma", "Municipal @municipal", "Tacoma Municipal Court @tacoma municipal",
+        "TMC @tacoma municipal"}},
+      {"grade 10 at bronx science",
+       {2},
+       {hit("Bronx", "bronx"), hit("Science", "science"),
+        hit("Bronx High School of Science", "bronx science")},
+       {"Bronx @bronx", "Science @science", "Bronx High School of Science @bronx science"}},
+      // ... but not out of the value's order, nor ordinary English words alone, nor a word the
+      // value holds only as a typo, nor words one word-for-word hit names together.
+      {"municipal tacoma",
+       {},
+       {hit("Tacoma", "tacoma"), hit("Municipal", "municipal"),
+        hit("Tacoma Municipal Court", "municipal tacoma")},
+       {"Tacoma @tacoma", "Municipal @municipal"}},
+      {"golden gate",
+       {},
+       {hit("Golden", "golden"), hit("Gate", "gate"), hit("Golden Gate Park", "golden gate")},
+       {"Golden @golden", "Gate @gate"}},
+      {"tacoma municpal",
+       {},
+       {hit("Tacoma", "tacoma"), hit("Municipal", "municpal"),
+        hit("Tacoma Municipal Court", "tacoma municpal")},
+       {"Tacoma @tacoma", "Municipal @municpal"}},
+      {"tacoma municipal bonds",
+       {},
+       {hit("Tacoma", "tacoma"), hit("Municipal", "municipal"),
+        hit("Tacoma Municipal Bonds", "tacoma municipal bonds"),
+        hit("Tacoma Municipal Court", "tacoma municipal")},
+       {"Tacoma Municipal Bonds @tacoma municipal bonds"}},
       // A word a partial hit's value holds as written, another hit only as a typo.
       {"ethiopian departures",
        {},
@@ -179,6 +236,47 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
     std::vector<CatalogCandidate> hits = c.hits, guesses;
     drop_hits_on_named_words(hits, guesses, tokens, silent, schema);
     EXPECT_EQ(values(hits), c.kept) << c.text;
+  }
+}
+
+TEST(SpanHitRules, WordsOfOneValueJoinedStayWhenTheyNameFewValues) {
+  // Over 'bronx science', beside the hits on 'bronx' and 'science': the values joining them.
+  const auto at = [](std::string value, std::string_view table, std::string_view field) {
+    CatalogCandidate c = hit(std::move(value), "bronx science");
+    c.table = table;
+    c.field = field;
+    return c;
+  };
+  struct Case {
+    std::vector<CatalogCandidate> joining;
+    bool kept;
+  };
+  const Case cases[] = {
+      // One value, in one field or several.
+      {{at("Bronx High School of Science", "schools", "name"),
+        at("Bronx High School of Science", "teachers", "school_name")},
+       true},
+      // A few of one field.
+      {{at("Bronx High School of Science", "schools", "name"),
+        at("Bronx Academy of Science", "schools", "name"),
+        at("Bronx Center for Science", "schools", "name")},
+       true},
+      // Too many of one field, or values of several fields: the words are not one value's.
+      {{at("Bronx High School of Science", "schools", "name"),
+        at("Bronx Academy of Science", "schools", "name"),
+        at("Bronx Center for Science", "schools", "name"),
+        at("Bronx Institute of Science", "schools", "name")},
+       false},
+      {{at("Bronx High School of Science", "schools", "name"),
+        at("Bronx Science Fair", "events", "title")},
+       false},
+  };
+  const std::vector<std::string_view> tokens = core::split_white_space("bronx science");
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits{hit("Bronx", "bronx"), hit("Science", "science")}, guesses;
+    hits.insert(hits.end(), c.joining.begin(), c.joining.end());
+    drop_hits_on_named_words(hits, guesses, tokens, {false, false}, schema_of({}));
+    EXPECT_EQ(hits.size(), c.kept ? 2 + c.joining.size() : 2) << c.joining.back().value();
   }
 }
 

@@ -218,21 +218,26 @@ TEST_F(SpanSearch, AConvincingMatchCoversItsWordsOnly) {
   EXPECT_EQ(all.exact_skipped, 1u);
 }
 
-TEST(SpanSearchLongerValue, ALongerSpanOverAShorterMatchFindsTheValueItNamesExactly) {
+// A catalog of two resolver fields: the `names` of one table's name field and the `cities` of
+// the city field of schools.
+Catalog names_and_cities(const std::string& table, const std::vector<std::string>& names,
+                         const std::vector<std::string>& cities) {
   using testing::typed_field;
-  const std::vector<std::string> districts{"New York City Department of Education",
-                                           "Boston Public Schools"};
-  const std::vector<std::string> cities{"New York", "Boston"};
   std::vector<TableProfile> tables{
-      testing::table_profile("districts",
-                             {typed_field("districts", "name", districts, ST::EntityName)}),
+      testing::table_profile(table, {typed_field(table, "name", names, ST::EntityName)}),
       testing::table_profile("schools", {typed_field("schools", "city", cities, ST::Location)}),
   };
   std::vector<FieldResolverRecord> resolvers;
-  resolvers.push_back(testing::resolver_record("districts", "name", districts));
+  resolvers.push_back(testing::resolver_record(table, "name", names));
   resolvers.push_back(testing::resolver_record("schools", "city", cities));
-  const Catalog catalog =
-      testing::assembled_catalog(testing::indexed_catalog(std::move(tables), std::move(resolvers)));
+  return testing::assembled_catalog(
+      testing::indexed_catalog(std::move(tables), std::move(resolvers)));
+}
+
+TEST(SpanSearchLongerValue, ALongerSpanOverAShorterMatchFindsTheValueItNamesExactly) {
+  const Catalog catalog = names_and_cities(
+      "districts", {"New York City Department of Education", "Boston Public Schools"},
+      {"New York", "Boston"});
   SpanSearchOptions options;
   options.max_span_tokens = 6;
   // 'city' is a generic noun: 'new york' is tried first, trimmed from 'new york city', and
@@ -254,6 +259,42 @@ TEST(SpanSearchLongerValue, ALongerSpanOverAShorterMatchFindsTheValueItNamesExac
   for (const CatalogCandidate& c : *both) values.insert(c.value());
   EXPECT_TRUE(values.contains("New York"));
   EXPECT_TRUE(values.contains("New York City Department of Education"));
+}
+
+TEST(SpanSearchLongerValue, AValueLongerThanAnySpanIsNamedWholeWhereTheTextWritesItWhole) {
+  const std::vector<std::string> schools{"Springfield High School of Science and Technology",
+                                         "Springfield High School", "Lincoln Middle School"};
+  const Catalog catalog = names_and_cities("high_schools", schools, {"Springfield", "Lincoln"});
+  SpanSearchOptions options;
+  options.max_span_tokens = 6;
+  struct Case {
+    std::string_view text;
+    std::string matched;  // of the school of seven words
+    double confidence;
+  };
+  const Case cases[] = {
+      // Written whole, or mistyped word for word: named whole, as surely as a shorter value.
+      {"average gpa at springfield high school of science and technology",
+       "springfield high school of science and technology", 1.0},
+      {"Average GPA at Springfield High School of Science and Technolgy?",
+       "springfield high school of science and technolgy", 1.0},
+      // Only a part of it written: a partial hit, as before.
+      {"average gpa at springfield high school of science", "springfield high school of science",
+       0.75},
+  };
+  for (const Case& c : cases) {
+    const auto found = catalog_resolve_anywhere(catalog, c.text, options, {});
+    ASSERT_TRUE(found) << found.error().message();
+    const auto school = std::ranges::find(*found, schools[0], &CatalogCandidate::value);
+    ASSERT_NE(school, found->end()) << c.text;
+    EXPECT_EQ(school->matched_text, c.matched) << c.text;
+    EXPECT_EQ(school->scored.confidence, c.confidence) << c.text;
+    // Named whole, it leads, and the shorter school inside it goes.
+    EXPECT_EQ(school == found->begin(), c.confidence == 1.0) << c.text;
+    EXPECT_EQ(std::ranges::count(*found, schools[1], &CatalogCandidate::value),
+              c.confidence == 1.0 ? 0 : 1)
+        << c.text;
+  }
 }
 
 TEST_F(SpanSearch, ANumberElsewhereInTheTextDropsNoValue) {

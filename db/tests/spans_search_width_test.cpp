@@ -86,16 +86,18 @@ TEST_F(SpanSearchWidth, TheFirstHitsNeverDependOnTopNAtAnyWidth) {
 }
 
 TEST_F(SpanSearchWidth, AWordThatNamesManyValuesReturnsThemAllToAWideCall) {
-  // 'smith' alone: every value its own resolution finds with a confidence the search returns,
-  // however many more than ten.
+  // 'smith' alone: every value its own resolution finds that the search returns (its evidence and
+  // confidence allow it), however many more than ten.
   CatalogResolveOptions options;
   options.top_n = 50;
   options.penalties = Penalties::Skip;
   const auto resolved = catalog_resolve(catalog_, CallText("smith", "smith"), options, {});
   ASSERT_TRUE(resolved) << resolved.error().message();
+  Candidates returned = *resolved;
+  cap_confidence_by_evidence(returned);
+  drop_unreturned(returned);
   std::set<std::string> expected;
-  for (const CatalogCandidate& c : *resolved)
-    if (c.scored.confidence >= RETURNED_CONFIDENCE_FLOOR) expected.insert(c.value());
+  for (const CatalogCandidate& c : returned) expected.insert(c.value());
   ASSERT_GT(expected.size(), 10u);
   std::set<std::string> found;
   for (const CatalogCandidate& c : search("smith", 50)) found.insert(c.value());

@@ -174,9 +174,12 @@ def test_accepted_edge_values(catalog):
     # A bad margin passes unless a prior context is built.
     assert catalog.resolve_anywhere("customer acme corp", raw_score_margin=-1.0) == plain
     assert len(catalog.resolve_anywhere("customer acme corp", top_n=1)) == 1
-    # One word at most: 'acme corp' is never tried as a whole.
-    assert all(c["matched_text"] in ("customer", "acme", "corp")
+    # One word at most: 'acme corp' is tried as a whole only because a word of it found the longer
+    # value 'Acme Corp'; 'blue corp', which writes no value whole, never is.
+    assert all(c["matched_text"] in ("customer", "acme", "corp", "acme corp")
                for c in catalog.resolve_anywhere("customer acme corp", max_span_tokens=1))
+    assert all(c["matched_text"] in ("customer", "blue", "corp")
+               for c in catalog.resolve_anywhere("customer blue corp", max_span_tokens=1))
 
 
 TOP_N = "^top_n must be greater than 0$"
@@ -250,3 +253,14 @@ def test_python_code_run_during_a_call_cannot_pull_texts_away(catalog):
             return 1
 
     assert len(catalog.resolve_anywhere("customer acme corp", max_span_tokens=Reentrant())) >= 1
+
+
+@pytest.mark.parametrize(("text", "found"), [
+    # A negation marker says that what it stands before is not genuine, not a value named elsewhere.
+    ("fake Acme Corp invoices", False),
+    ("not a real Acme Corp order", False),
+    ("missing shipments of Acme Corp", True),
+    ("Acme Corp orders with an unknown status", True),
+])
+def test_a_negation_marker_negates_what_it_stands_before(catalog, text, found):
+    assert ("Acme Corp" in [h["value"] for h in catalog.resolve_anywhere(text)]) == found

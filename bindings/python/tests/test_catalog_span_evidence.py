@@ -3,7 +3,8 @@ gave, before a value named only through an alias a generator derived; a piece of
 not returned; an ordinary word cut off a longer value and a generated synonym never as confident
 hits; a value
 written exactly as stored, case included, first over the same words; an initial never read as an
-article."""
+article; distinctive words of one value, in its order, named apart by other values, still naming it
+as a partial hit; a value longer than any span named whole where the text writes it whole."""
 import sqlite3
 
 import pytest
@@ -126,3 +127,91 @@ def games():
 def test_each_word_goes_to_one_value_in_its_order(games, text, expected):
     found = [(h["value"], h["confidence"]) for h in games.resolve_anywhere(text)]
     assert [v for v, c in found if c >= 0.9] == expected
+
+
+@pytest.fixture(scope="module")
+def courts():
+    """Courts named by their city and level, beside the cities and levels they are named by."""
+    courts = [("Tacoma Municipal Court", "Tacoma", "Municipal"), ("Seattle Municipal Court", "Seattle", "Municipal"),
+              ("Pierce County Superior Court", "Tacoma", "Superior"),
+              ("King County Superior Court", "Seattle", "Superior"),
+              ("Bronx High School of Science", "Bronx", "High")]
+    return index_records([{"name": n, "city": c, "level": lv} for n, c, lv in courts], table_name="courts")
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # Distinctive words of one value, in its order, that the city and the level name apart.
+    ("judges on the Tacoma Municipal", "Tacoma Municipal Court"),
+    ("judges on the tacoma municipal", "Tacoma Municipal Court"),
+    ("cases heard at Pierce Superior", "Pierce County Superior Court"),
+    ("students at Bronx Science", "Bronx High School of Science"),
+])
+def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value):
+    found = hits(courts, text)
+    assert (value, 0.75) in found
+    # The words apart still name what they name as themselves, but as pieces of the longer name
+    # the text writes, not confidently.
+    assert len(found) >= 2 and all(c == 0.75 for _, c in found)
+
+
+@pytest.mark.parametrize("text", [
+    "judges on the municipal tacoma",  # out of the value's order
+    "judges on the municpal tacoma",
+    "judges on the tacoma superior",  # words of two values
+])
+def test_words_of_no_one_value_in_its_order_name_no_partial_hit(courts, text):
+    found = [v for v, _ in hits(courts, text)]
+    assert "Tacoma Municipal Court" not in found and "Pierce County Superior Court" not in found
+
+
+
+@pytest.fixture(scope="module")
+def schools():
+    names = ["Springfield High School of Science and Technology", "Springfield High School", "Lincoln Middle School"]
+    return index_records([{"name": n} for n in names], table_name="schools")
+
+
+@pytest.mark.parametrize(("text", "matched", "confidence"), [
+    # Longer than the longest span tried, written whole or mistyped word for word: named whole.
+    ("average gpa at springfield high school of science and technology",
+     "springfield high school of science and technology", 1.0),
+    ("Average GPA at Springfield High School of Science and Technolgy?",
+     "springfield high school of science and technolgy", 1.0),
+    # Only a part written: a partial hit.
+    ("average gpa at springfield high school of science", "springfield high school of science", 0.75),
+])
+def test_a_value_longer_than_any_span_is_named_whole_where_written_whole(schools, text, matched, confidence):
+    found = {h["value"]: h for h in schools.resolve_anywhere(text)}
+    long_value = found["Springfield High School of Science and Technology"]
+    assert (long_value["matched_text"], long_value["confidence"]) == (matched, confidence)
+    # Named whole, the shorter school inside it is no hit of its own.
+    assert ("Springfield High School" in found) == (confidence < 1.0)
+
+
+def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
+    statuses = index_records([{"status": s} for s in ("Out for Season", "Day to Day", "Active")], table_name="players")
+    assert ("Out for Season", 1.0) in hits(statuses, "players out for the season on the Kraken")
+    assert hits(statuses, "players out for the weekend") == []
+
+
+@pytest.mark.parametrize(("text", "expected"), [
+    # A letter names no person through the initial of an alias.
+    ("in-n-out reservations this weekend", []),
+    ("plan o for the weekend", []),
+    # The initial with the surname does; so does the first name alone, in part.
+    ("reservations for n choi", [("Niamh Choi", 1.0)]),
+    ("reservations of Niamh", [("Niamh Choi", 0.75)]),
+])
+def test_a_letter_alone_names_no_value(text, expected):
+    people = index_records([{"full_name": n} for n in ["Niamh Choi", "Nancy Smith", "Natalie Levi", "Omar Brown",
+                                                       "Olga Fischer"]], table_name="guests")
+    assert hits(people, text) == expected
+
+
+def test_a_value_opening_with_a_function_word_is_named_by_its_opening_words():
+    places = index_records([{"name": n} for n in ("In-N-Out Burger", "Shake Shack", "Disk Full on Gateway")],
+                           table_name="restaurants")
+    assert ("In-N-Out Burger", 0.75) in hits(places, "In-N-Out vs Shake Shack")
+    assert ("In-N-Out Burger", 0.75) in hits(places, "in-n-out reservations this weekend")
+    # A function word opening a run inside the value is the text's own.
+    assert "on gateway" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on gateway")]

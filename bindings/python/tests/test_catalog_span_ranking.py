@@ -197,10 +197,11 @@ def test_the_first_hits_never_depend_on_top_n(request, catalog, text):
 
 
 def test_a_word_that_names_many_values_returns_them_to_a_wide_call(smiths):
-    # Every Smith the word's own resolution finds with a confidence the search returns (0.5 or
-    # more), however many more than ten; the default top_n returns the first ten of them.
-    named = {c["value"] for c in smiths.resolve("smith", top_n=50) if c["confidence"] >= 0.5}
+    # In a text of small letters the ordinary word 'smith' guesses at every Smith that the name
+    # field's own resolution finds with a confidence of 0.5 or more, however many more than ten;
+    # the default top_n returns the first ten of them.
+    named = {c["value"] for c in smiths.resolve("smith", top_n=50, field="name") if c["confidence"] >= 0.5}
     assert len(named) > 10
-    wide = smiths.resolve_anywhere("smith", top_n=50)
+    wide = smiths.resolve_anywhere("orders of smith", top_n=50)
     assert {h["value"] for h in wide} == named
-    assert hit_keys(smiths.resolve_anywhere("smith")) == hit_keys(wide)[:10]
+    assert hit_keys(smiths.resolve_anywhere("orders of smith")) == hit_keys(wide)[:10]

@@ -17,6 +17,40 @@ bool has_ascii_digit(std::string_view text) {
   return false;
 }
 
+// The words joined with single spaces.
+std::string joined(std::span<const std::string_view> words) {
+  std::string text;
+  for (const std::string_view word : words) text.append(text.empty() ? "" : " ").append(word);
+  return text;
+}
+
+// A negation marker, word or phrase, is the whole run.
+bool is_negation_marker(std::span<const std::string_view> run) {
+  return !run.empty() && core::has_negation_marker(joined(run)) &&
+         !core::has_negation_marker(joined(run.subspan(1))) &&
+         !core::has_negation_marker(joined(run.first(run.size() - 1)));
+}
+
+// The words of a negation marker phrase, at most.
+inline constexpr std::size_t LONGEST_NEGATION_MARKER = 3;
+
+// A negation marker says that what it stands before is not genuine ('fake acme corp'); a value
+// named elsewhere in the text is not ('missing copies at Excelsior'). So over the matched words
+// and the marker that ends right before them, at some place they stand in the context; over the
+// whole context where they stand nowhere in it, or are all of it.
+bool negated_where_matched(const ContextText& whole, std::span<const std::string_view> matched) {
+  if (!whole.negated) return false;
+  const std::vector<std::size_t> places = whole.places(matched);
+  if (places.empty() || matched.size() == whole.words.size()) return true;
+  if (core::has_negation_marker(joined(matched))) return true;
+  const std::span<const std::string_view> words = whole.words;
+  return std::ranges::any_of(places, [&](std::size_t place) {
+    for (std::size_t length = 1; length <= std::min(place, LONGEST_NEGATION_MARKER); ++length)
+      if (is_negation_marker(words.subspan(place - length, length))) return true;
+    return false;
+  });
+}
+
 }  // namespace
 
 CallText::Window::Window(std::string words)
@@ -50,6 +84,7 @@ CallText::CallText(std::string_view matched_text, const ContextText& whole,
       context_negated(whole.negated),
       context_mentions_code(whole.mentions_code) {
   matched_words = core::split_white_space(matched_folded);
+  context_negated = negated_where_matched(whole, matched_words);
   matched_article_free = article_free_tokens(matched_folded);
   matched_significant = significant_tokens(matched_folded);
   matched_digit_groups = digit_groups(matched_folded);

@@ -62,8 +62,11 @@ class CallText {
   bool context_has_code_parts;  // a letter-digit code such as 'b12' or 'box 5 kg'
 
   std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
-  bool context_negated;                    // a negation marker stands in the context text
-  bool context_mentions_code;              // a code word (sku, ticker ...) stands in it
+  // A negation marker stands in the matched text or ends right before it where it stands in
+  // the context text; in the context text, where the matched text is all of it or stands nowhere
+  // in it.
+  bool context_negated;
+  bool context_mentions_code;  // a code word (sku, ticker ...) stands in it
   // One or two words holding a digit or fewer than six characters besides the space.
   bool matched_is_short = false;
   bool matched_has_digit = false;

@@ -80,6 +80,32 @@ bool same_in_either_number(std::string_view a, std::string_view b) {
   });
 }
 
+// A hit of the evidence given is returned: its kind is, and it is sure enough for its kind.
+bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
+  const SpanEvidenceRule& rule = span_evidence_rule(evidence);
+  return rule.returned && hit.scored.confidence >= rule.returned_from;
+}
+
+// The span shares a word of one letter with the value (or the alias matched), and no longer word
+// even nearly.
+bool shares_only_letters(const CatalogCandidate& hit) {
+  const std::string named =
+      core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+  const std::vector<std::string_view> named_words = article_free_tokens(named);
+  bool letter = false;
+  for (const std::string_view w : article_free_tokens(hit.matched_text)) {
+    if (w.size() == 1) {
+      letter = letter || std::ranges::find(named_words, w) != named_words.end();
+      continue;
+    }
+    if (std::ranges::any_of(named_words, [&](std::string_view v) {
+          return v.size() > 1 && tokens_near_match(w, v);
+        }))
+      return false;
+  }
+  return letter;
+}
+
 // Every word of the value is a word of its own table's or field's name, in either number.
 bool value_is_own_schema_word(const CatalogCandidate& hit) {
   const std::string value = core::fold(hit.value());
@@ -105,7 +131,8 @@ SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
                  : SpanEvidence::DerivedAlias;
     return names_in_the_plural(hit) ? SpanEvidence::Plural : SpanEvidence::WordForWord;
   }
-  return is_numeric_code(hit.matched_text) ? SpanEvidence::CodeNumber : SpanEvidence::Partial;
+  if (is_numeric_code(hit.matched_text)) return SpanEvidence::CodeNumber;
+  return shares_only_letters(hit) ? SpanEvidence::LettersOnly : SpanEvidence::Partial;
 }
 
 }  // namespace
@@ -150,16 +177,13 @@ SpanEvidence guess_evidence(const CatalogCandidate& guess) {
 
 void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses) {
   std::erase_if(guesses, [](const CatalogCandidate& guess) {
-    return guess.scored.confidence < RETURNED_CONFIDENCE_FLOOR ||
-           !span_evidence_rule(guess_evidence(guess)).returned;
+    return !returned(guess, guess_evidence(guess));
   });
 }
 
 void drop_unreturned(std::vector<CatalogCandidate>& hits) {
-  std::erase_if(hits, [](const CatalogCandidate& hit) {
-    return hit.scored.confidence < RETURNED_CONFIDENCE_FLOOR ||
-           !span_evidence_rule(span_evidence(hit)).returned;
-  });
+  std::erase_if(hits,
+                [](const CatalogCandidate& hit) { return !returned(hit, span_evidence(hit)); });
 }
 
 bool leads_by_evidence(const CatalogCandidate& hit) {

@@ -48,7 +48,14 @@ enum class SpanEvidence : std::uint8_t {
   Guess,
   // The same, but a word only looks like a word of the value ('data' for 'Datia').
   LookAlikeGuess,
+  // The span and the value share only words of one letter ('n' of 'Niamh Choi', through its
+  // alias 'n choi').
+  LettersOnly,
 };
+
+// A hit less sure than this is not returned, whatever its evidence: such hits were right fewer
+// than one time in fifty on catalogs nobody tuned the search on.
+inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
 
 struct SpanEvidenceRule {
   SpanEvidence evidence;
@@ -58,13 +65,11 @@ struct SpanEvidenceRule {
   // Returned by default: a kind of hit right less than one time in ten on catalogs nobody tuned
   // the search on is not.
   bool returned = true;
+  // The least confidence it is returned with.
+  double returned_from = RETURNED_CONFIDENCE_FLOOR;
 };
 
-// A hit less sure than this is not returned, whatever its evidence: such hits were right fewer
-// than one time in fifty on catalogs nobody tuned the search on.
-inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
-
-inline constexpr std::array<SpanEvidenceRule, 16> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 17> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
@@ -75,13 +80,17 @@ inline constexpr std::array<SpanEvidenceRule, 16> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::Plural, 0, 1, 1.0},
     {SpanEvidence::WordForWord, 0, 1, 1.0},
     {SpanEvidence::CodeNumber, 1, 2, 0.75},
-    {SpanEvidence::Partial, 1, 2, 0.75},
+    // Returned only at its cap: below it, where the span's own resolution was unsure too, it was
+    // never right on catalogs nobody tuned the search on.
+    {SpanEvidence::Partial, 1, 2, 0.75, true, 0.75},
     {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
     {SpanEvidence::OrdinaryNamePart, 0, 1, 0.75},
     {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
     {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},
     {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
+    // Never right: a letter is no evidence of a name.
+    {SpanEvidence::LettersOnly, 1, 2, 0.75, false},
 }};
 
 constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
@@ -107,7 +116,8 @@ bool leads_by_evidence(const CatalogCandidate& hit);
 // The kind of guess a hit on ordinary words is.
 SpanEvidence guess_evidence(const CatalogCandidate& guess);
 
-// Removes the hits less sure than the floor and those whose evidence is not returned.
+// Removes the hits whose evidence is not returned and those less sure than their evidence is
+// returned from.
 void drop_unreturned(std::vector<CatalogCandidate>& hits);
 
 // The same for guesses, whose evidence is their kind of guess.

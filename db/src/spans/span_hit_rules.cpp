@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <unordered_set>
+#include <utility>
 
 #include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
@@ -77,6 +79,37 @@ bool is_ordinary_word(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return is_english_word(w); });
 }
 
+// Two or more words, each a word of the value as written and in the value's order, not all of
+// them ordinary English words.
+bool distinctive_words_in_order(const std::vector<std::string_view>& words,
+                                const std::vector<std::string_view>& value_words) {
+  if (words.size() < 2) return false;
+  auto from = value_words.begin();
+  for (const std::string_view w : words) {
+    from = std::find(from, value_words.end(), w);
+    if (from == value_words.end()) return false;
+    ++from;
+  }
+  return !std::ranges::all_of(words, is_ordinary_word);
+}
+
+// The values the text's hits name over the same words are one, or a few of one field.
+inline constexpr std::size_t FEW_VALUES_OF_ONE_FIELD = 3;
+
+// The span's words stand as a run in the value's words, opening with the value's first word where
+// the span opens with a silent word, and closing with its last where the span closes with one.
+bool edge_run_of(std::span<const std::string_view> words, const std::vector<bool>& silent,
+                 std::string_view named) {
+  const std::vector<std::string_view> value_words = core::split_white_space(named);
+  if (words.size() > value_words.size()) return false;
+  for (std::size_t at = 0; at + words.size() <= value_words.size(); ++at) {
+    if (silent.front() && at != 0) break;
+    if (silent.back() && at + words.size() != value_words.size()) continue;
+    if (std::ranges::equal(words, std::span(value_words).subspan(at, words.size()))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool names_exactly(const CatalogCandidate& candidate) {
@@ -114,10 +147,21 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
       words, [&](std::string_view word) { return is_schema_word(word, schema); });
   std::erase_if(hits, [&](const CatalogCandidate& hit) {
     if (names_exactly(hit)) return false;
-    if (silent_edge || all_schema) return true;
+    if (all_schema) return true;
     const std::string named =
         core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
     const std::vector<std::string_view> named_words = article_free_tokens(named);
+    // A silent edge the value writes as its own word is the value's where the hit matches word
+    // for word ('out for the season' for 'Out for Season'), or where the span is a run of the
+    // value's words that a silent edge opens or closes as the value does ('in n out' of 'In-N-Out
+    // Burger', not 'on gateway' of 'disk full on gateway').
+    if (silent_edge) {
+      const auto own = [&](std::size_t i) {
+        return !silent[i] || std::ranges::find(named_words, words[i]) != named_words.end();
+      };
+      return !(own(0) && own(words.size() - 1) &&
+               (matches_word_for_word(hit) || edge_run_of(words, silent, named)));
+    }
     bool anchored = false, beyond_schema = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (silent[i] && named == words[i]) return true;
@@ -206,14 +250,42 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
     }
     return meets_any || all_named;
   };
+  // A partial hit that joins distinctive words of its value in its order ('tacoma municipal' for
+  // 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal') names them
+  // better than the hits that name them apart: where no word-for-word hit names them together,
+  // and the hits joining the same words name one value, or a few of one field.
+  std::vector<bool> joins(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const std::vector<std::string_view> words = article_free_tokens(hits[i].matched_text);
+    joins[i] = !hit_reads[i].namer && distinctive_words_in_order(words, hit_reads[i].value_words) &&
+               std::ranges::none_of(hit_reads, [&](const Read& other) {
+                 return other.namer && std::ranges::all_of(words, [&](std::string_view w) {
+                          return std::ranges::find(other.words, w) != other.words.end();
+                        });
+               });
+  }
+  const auto joins_few_values = [&](std::size_t i) {
+    std::set<std::string_view> joined;
+    std::set<std::pair<std::string_view, std::string_view>> fields;
+    for (std::size_t j = 0; j < hits.size(); ++j)
+      if (joins[j] && hits[j].matched_text == hits[i].matched_text) {
+        joined.insert(hit_reads[j].folded);
+        fields.emplace(hits[j].table, hits[j].field);
+      }
+    return joined.size() == 1 || (joined.size() <= FEW_VALUES_OF_ONE_FIELD && fields.size() == 1);
+  };
   // `named` views the matched texts: decide everything before anything moves.
-  const auto drops = [&](const std::vector<Read>& reads) {
+  const auto drops = [&](const std::vector<Read>& reads, const std::vector<bool>& joined) {
     std::vector<bool> drop(reads.size());
     for (std::size_t i = 0; i < reads.size(); ++i)
-      drop[i] = reads[i].namer ? inside_longer(reads[i]) : !reads[i].exact && shadowed(reads[i]);
+      drop[i] = reads[i].namer ? inside_longer(reads[i])
+                               : !reads[i].exact && shadowed(reads[i]) && !joined[i];
     return drop;
   };
-  const std::vector<bool> drop_hits = drops(hit_reads), drop_guesses = drops(guess_reads);
+  std::vector<bool> joined(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) joined[i] = joins[i] && joins_few_values(i);
+  const std::vector<bool> drop_hits = drops(hit_reads, joined),
+                          drop_guesses = drops(guess_reads, std::vector<bool>(guesses.size()));
   erase_flagged(hits, drop_hits);
   erase_flagged(guesses, drop_guesses);
 }

@@ -35,7 +35,9 @@ bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
 
 // Removes the hits of one span (its words, and for each word whether it is a function word that
 // names no value there) that the span only touches, keeping every exact hit: all of them when the
-// span has several words and a silent edge, or is made only of schema words; a hit whose value or
+// span is made only of schema words, or has several words and a silent edge, unless the hit
+// matches word for word or its value holds the span as a run of words opened or closed by the
+// silent edge as the value is ('in n out' of 'In-N-Out Burger'); a hit whose value or
 // alias is one of the span's silent words; a hit whose words meet the span only in schema words.
 void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
@@ -47,7 +49,11 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 // inside 'stuyvesent high school', 'new york' inside 'new york city department of education');
 // and a hit that is not exact whose words are all words of word-for-word hits, but for words
 // that neither meet its value nor name anything (function or schema words: 'orders from sierra'
-// for 'Sierra Supply' beside 'Sierra Consulting'). The guesses on ordinary words name nothing
+// for 'Sierra Supply' beside 'Sierra Consulting'). A hit of the second kind stays when it joins
+// two or more words of its value as written, in the value's order and not ordinary English words
+// alone, that no one word-for-word hit names together, and the hits joining the same words name
+// one value or a few of one field ('tacoma municipal' for 'Tacoma Municipal Court' beside the
+// city 'Tacoma' and the level 'Municipal'). The guesses on ordinary words name nothing
 // themselves and lose the hits of the second kind.
 void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::vector<CatalogCandidate>& guesses,

@@ -23,6 +23,7 @@
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/identifier_spans.h"
+#include "spans/long_value_spans.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
@@ -158,9 +159,10 @@ SpanSearchOptions searched_options(const SpanSearchOptions& options) {
 }
 
 // One call, as named stages over one state: the word table of the text (made once), the spans
-// searched group by group into hits, the overlaps between hits reconciled, and the hits ranked by
-// their evidence (span_evidence.h) and cut to top_n once, at the end. Every stage works at the
-// widths of search_widths.h, so the first hits never depend on top_n.
+// searched group by group into hits, then the runs that may write a value longer than any span
+// whole, the overlaps between hits reconciled, and the hits ranked by their evidence
+// (span_evidence.h) and cut to top_n once, at the end. Every stage works at the widths of
+// search_widths.h, so the first hits never depend on top_n.
 class AnywhereSearch {
  public:
   AnywhereSearch(const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
@@ -185,6 +187,7 @@ class AnywhereSearch {
         return std::unexpected(std::move(*error));
       find_identifiers();
       search_spans(call);
+      search_long_values(call);
       if (stop_.stop_requested()) return std::unexpected(CatalogError::stopped());
     }
     reconcile_overlaps();
@@ -247,16 +250,29 @@ class AnywhereSearch {
       if (search_group(call, ordinary, plain_span_group(tokens(), length, trimmed))) return;
   }
 
+  // Stage: the values longer than any span that hits name a part of, over the runs of the text
+  // as long as the value around those parts (long_value_spans.h), in every mode: the shorter
+  // matches those runs stand on may be the value's own parts.
+  void search_long_values(const SpanCall& call) {
+    const OrdinaryWordSpans ordinary(tokens(), words_.reach());
+    for (SpanGroup& group : long_value_span_groups(found_, tokens(), options_.max_span_tokens)) {
+      search_group(call, ordinary, std::move(group), Reach::Every);
+      if (stop_.stop_requested()) return;
+    }
+  }
+
   // Resolves the group's spans that are still searched, ranks what was found and tells whether
   // the search ends here: every word is now covered, or a stop was requested. The stop is
   // looked at before each span's every step, since one group of a long text holds as many
   // spans as the text has words.
-  bool search_group(const SpanCall& call, const OrdinaryWordSpans& ordinary, SpanGroup group) {
+  // `reach_of_all`, when given, is the reach of every span.
+  bool search_group(const SpanCall& call, const OrdinaryWordSpans& ordinary, SpanGroup group,
+                    std::optional<Reach> reach_of_all = std::nullopt) {
     std::vector<std::string> spans;
     std::vector<bool> exact_only;
     for (std::string& span : group.spans) {
       if (stop_.stop_requested()) return true;
-      const Reach r = reach(span, group.word_count);
+      const Reach r = reach_of_all.value_or(reach(span, group.word_count));
       if (r == Reach::None) continue;
       spans.push_back(std::move(span));
       exact_only.push_back(r == Reach::ExactOnly);

@@ -1,0 +1,44 @@
+#include "spans/long_value_spans.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "resolve/context_text.h"
+
+namespace korrimel::catalog {
+
+std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> hits,
+                                              std::span<const std::string_view> tokens,
+                                              std::uint64_t max_span_tokens) {
+  std::map<std::size_t, std::set<std::string>, std::greater<>> runs;  // by word count
+  for (const CatalogCandidate& hit : hits) {
+    const std::vector<std::string_view> part = core::split_white_space(hit.matched_text);
+    for (const std::string& named :
+         {core::fold(hit.value()),
+          hit.scored.matched_alias ? core::fold(*hit.scored.matched_alias) : std::string()}) {
+      const std::vector<std::string_view> words = core::split_white_space(named);
+      if (words.size() <= max_span_tokens) continue;
+      const std::vector<std::size_t> offsets = places_of(words, part);
+      for (const std::size_t place : offsets.empty() ? offsets : places_of(tokens, part))
+        for (const std::size_t offset : offsets) {
+          if (place < offset || place - offset + words.size() > tokens.size()) continue;
+          const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(place - offset);
+          std::string run;
+          for (auto word = first; word != first + static_cast<std::ptrdiff_t>(words.size()); ++word)
+            run.append(run.empty() ? "" : " ").append(*word);
+          runs[words.size()].insert(std::move(run));
+        }
+    }
+  }
+  std::vector<SpanGroup> groups;
+  for (auto& [word_count, spans] : runs)
+    groups.push_back({word_count, std::vector<std::string>(spans.begin(), spans.end())});
+  return groups;
+}
+
+}  // namespace korrimel::catalog
