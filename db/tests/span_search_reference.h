@@ -354,16 +354,32 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_hits_on_clitics(all, tokens, clitics);
   drop_hits_on_named_words(all, no_guesses, tokens, silent, schema);
   drop_unwritten_marks(all, text, tokens);
+  // The hits the others doubt stay, less sure.
+  const std::vector<WordReach> reach = ordinary_word_reach(text, tokens);
+  const auto doubt = [&](Candidates& hits) {
+    doubt_lone_ordinary_name_parts(hits, tokens);
+    doubt_typos_of_named_words(hits);
+    doubt_pieces_of_longer_names(hits, tokens, schema);
+    doubt_caseless_ordinary_words(hits, tokens, reach);
+  };
+  doubt(all);
+  const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {
+    return a.table == c.table && a.field == c.field && a.value() == c.value() &&
+           a.matched_text == c.matched_text;
+  };
   std::erase_if(behind, [&](const CatalogCandidate& c) {
-    return std::ranges::none_of(all, [&](const CatalogCandidate& a) {
-      return a.table == c.table && a.field == c.field && a.value() == c.value() &&
-             a.matched_text == c.matched_text;
-    });
+    return std::ranges::none_of(all, [&](const CatalogCandidate& a) { return same_hit(a, c); });
   });
+  for (CatalogCandidate& c : behind) {
+    const auto kept =
+        std::ranges::find_if(all, [&](const CatalogCandidate& a) { return same_hit(a, c); });
+    c.scored.confidence = std::min(c.scored.confidence, kept->scored.confidence);
+  }
   drop_hits_on_clitics(found, tokens, clitics);
   drop_hits_on_clitics(guesses, tokens, clitics);
   drop_hits_on_named_words(found, guesses, tokens, silent, schema);
   drop_unwritten_marks(found, text, tokens);
+  doubt(found);
   for (auto [hits, width] : {std::pair{&found, LEAD_WIDTH}, {&behind, SEARCH_WIDTH - LEAD_WIDTH}}) {
     drop_unreturned(*hits);
     rank_catalog_candidates(

@@ -378,6 +378,35 @@ TEST(SpanHitRules, AnOrdinaryNamePartBesideNoOtherPartIsNotSure) {
   }
 }
 
+TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
+  struct Case {
+    std::string_view text;  // as written
+    CatalogCandidate hit;
+    std::string after;
+  };
+  const Case cases[] = {
+      // Small letters, all capitals, or a capital opening the sentence: the word may be the word.
+      {"list the oldest open cases", hit("Open", "open"), "Open @open 0.750000"},
+      {"LIST THE OLDEST OPEN CASES", hit("Open", "open"), "Open @open 0.750000"},
+      {"Open cases of the week", hit("Open", "open"), "Open @open 0.750000"},
+      {"how many trials are set", hit("Trial", "trials"), "Trial @trials 0.750000"},
+      // A capital among small letters makes it a name; a text of the word alone is the word asked.
+      {"list the oldest Open cases", hit("Open", "open"), "Open @open 1"},
+      {"open", hit("Open", "open"), "Open @open 1"},
+      // Not an ordinary word, a value of two words, or a word that only names part of the value.
+      {"cases in boston", hit("Boston", "boston"), "Boston @boston 1"},
+      {"tickets on hold", hit("On Hold", "on hold"), "On Hold @on hold 1"},
+      {"open cases", hit("Open Door", "open", {}, 0.75), "Open Door @open 0.750000"},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_caseless_ordinary_words(hits, tokens, ordinary_word_reach(c.text, tokens));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
+  }
+}
+
 TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
   const auto code = [](CatalogCandidate hit) {
     hit.semantic_type = SemanticType::Code;

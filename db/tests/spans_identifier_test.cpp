@@ -112,11 +112,12 @@ TEST(IdentifierSpans, TheSearchReturnsTheIdAsAWordForWordHitBesideTheOtherValues
       testing::search_anywhere(catalog, "Beloved copy 9780078508530 is open");
   const std::vector<std::string> all = described(hits);
   ASSERT_GE(all.size(), 4U);
-  // The two ISBN hits and the two values named word for word, all sure; the ids lead.
+  // The two ISBN hits, sure, lead the two values named word for word, which are ordinary words
+  // whose case says nothing here (a capital opening the sentence, small letters).
   EXPECT_EQ(all[0], "books.isbn=9780078508530 @ 9780078508530 (1.00)");
   EXPECT_EQ(all[1], "loans.isbn=9780078508530 @ 9780078508530 (1.00)");
-  EXPECT_NE(std::ranges::find(all, "books.title=Beloved @ beloved (1.00)"), all.end());
-  EXPECT_NE(std::ranges::find(all, "tickets.status=Open @ open (1.00)"), all.end());
+  EXPECT_NE(std::ranges::find(all, "books.title=Beloved @ beloved (0.75)"), all.end());
+  EXPECT_NE(std::ranges::find(all, "tickets.status=Open @ open (0.75)"), all.end());
   EXPECT_EQ(hits[0].semantic_type, ST::Identifier);
   EXPECT_EQ(hits[0].sampled_value_count, 1U);
 }

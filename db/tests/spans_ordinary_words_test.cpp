@@ -249,7 +249,7 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
       // Small letters only: the other hits are guesses; one that only looks like a word of its
       // value is right too seldom to be returned.
       {"show me the data for boston", {"Boston"}, {}, {"Datia", "Showgirls"}},
-      {"total sales in boston", {"Sales", "Boston"}, {}, {"Salem"}},
+      {"total sales in boston", {"Boston"}, {}, {"Salem"}},
       // Opening the sentence, a capital says nothing either; 'delta' is a word of the name.
       {"Delta flights to Boston", {"Boston"}, {"Delta Air Lines"}, {}},
   };

@@ -1,7 +1,8 @@
 """Hits resolve_anywhere returns, yet never as confident ones, because what else it knows doubts
 them: a value that is its own table's word, a part of a personal name that is an ordinary English
 word beside no other part, a word read as a mistyped value where another value is written as
-itself, and a piece of a longer name the text writes. Each stays a hit; only its confidence
+itself, a piece of a longer name the text writes, and a one-word value that is an ordinary word
+whose case says nothing. Each stays a hit; only its confidence
 changes, and for a table's word its place among the leading hits."""
 import sqlite3
 
@@ -59,6 +60,13 @@ def sureness(catalog, text):
     ("vaccines at Harwick Valley", ("clinics.town", "Harwick"), None),
     ("vaccines at Harwick valleys", None, ("clinics.town", "Harwick")),
     ("clinics in Harwick", None, ("clinics.town", "Harwick")),
+    # An ordinary word whose case says nothing may be only the word; written as a name among small
+    # letters, or asked alone, it names the value.
+    ("how many visits were referred", ("visits.outcome", "Referred"), None),
+    ("HOW MANY VISITS WERE REFERRED", ("visits.outcome", "Referred"), None),
+    ("Referred visits this week", ("visits.outcome", "Referred"), None),
+    ("how many visits were Referred", None, ("visits.outcome", "Referred")),
+    ("referred", None, ("visits.outcome", "Referred")),
 ])
 def test_a_doubted_hit_stays_but_is_never_confident(clinic, text, doubted, sure):
     found = sureness(clinic, text)

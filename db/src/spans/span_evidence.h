@@ -43,6 +43,11 @@ enum class SpanEvidence : std::uint8_t {
   // ... or a piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
   // High', 'miami' of 'Miami-Dade schools').
   PieceOfLongerName,
+  // A one-word value that is an ordinary English word, written as that word where the case says
+  // nothing (a text all in small letters or all in capitals, a capital that only opens a
+  // sentence): 'open' for the status 'Open', 'heart' for the band 'Heart' in "what is the heart of
+  // our catalog". The word names the value as often as it is only the word.
+  CaselessOrdinaryWord,
   // Rests on ordinary words whose case says nothing, each a word of the value or its alias
   // ('southwest' of 'Southwest Airlines' in a text all in small letters).
   Guess,
@@ -69,7 +74,7 @@ struct SpanEvidenceRule {
   double returned_from = RETURNED_CONFIDENCE_FLOOR;
 };
 
-inline constexpr std::array<SpanEvidenceRule, 17> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 18> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
@@ -87,6 +92,7 @@ inline constexpr std::array<SpanEvidenceRule, 17> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::OrdinaryNamePart, 0, 1, 0.75},
     {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
     {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},
+    {SpanEvidence::CaselessOrdinaryWord, 0, 1, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},
     {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
     // Never right: a letter is no evidence of a name.

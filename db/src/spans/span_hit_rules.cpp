@@ -383,6 +383,25 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     if (doubted[i]) cap_confidence(hits[i], SpanEvidence::PieceOfLongerName);
 }
 
+void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                   std::span<const std::string_view> tokens,
+                                   const std::vector<WordReach>& reach) {
+  for (CatalogCandidate& hit : hits) {
+    const std::string_view word = hit.matched_text;
+    if (word.find(' ') != std::string_view::npos || !is_ordinary_word(word)) continue;
+    const SpanEvidence evidence = span_evidence(hit);
+    if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
+    if (core::fold(hit.value()).find(' ') != std::string::npos) continue;
+    bool placed = false, caseless = true;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+      if (tokens[at] != word) continue;
+      placed = true;
+      caseless = caseless && reach[at] == WordReach::Guess;
+    }
+    if (placed && caseless) cap_confidence(hit, SpanEvidence::CaselessOrdinaryWord);
+  }
+}
+
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
                           std::span<const std::string_view> tokens) {
   drop_unwritten_marks(hits, tokens, written_words(text, tokens));

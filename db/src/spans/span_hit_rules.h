@@ -14,6 +14,7 @@
 #include "korrimel/catalog/resolve/candidate.h"
 #include "resolve/catalog_resolve_index.h"
 #include "resolve/span_schema_words.h"
+#include "spans/ordinary_word_spans.h"
 #include "spans/span_evidence.h"
 #include "spans/written_words.h"
 
@@ -87,6 +88,16 @@ void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits);
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
                                   std::span<const std::string_view> tokens,
                                   const SpanSchemaWords& schema);
+
+// Lowers to the cap of CaselessOrdinaryWord the confidence of each hit of one word that names a
+// one-word value as itself or in the plural (not through the caller's alias), where that word is
+// an ordinary English word whose case says nothing at every place it stands (reach Guess,
+// ordinary_word_spans.h): in "list the oldest open cases" the word 'open' may name the status
+// 'Open' or be only the word. A text of the word alone, or one writing it with a capital among
+// small letters, keeps the hit confident.
+void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                   std::span<const std::string_view> tokens,
+                                   const std::vector<WordReach>& reach);
 
 // Removes the hits of one written word that name it by a value whose closing marks, which
 // folding drops, the word does not write, where another hit's value writes them as the word

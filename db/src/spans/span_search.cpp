@@ -333,6 +333,7 @@ class AnywhereSearch {
     doubt_lone_ordinary_name_parts(hits, tokens());
     doubt_typos_of_named_words(hits);
     doubt_pieces_of_longer_names(hits, tokens(), schema_);
+    doubt_caseless_ordinary_words(hits, tokens(), words_.reach());
   }
 
   // Stage: overlaps reconciled. Hits on the ending after an apostrophe, hits whose words other
