@@ -83,6 +83,8 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
       {hit("Niamh Choi", "n choi street", "n choi", {kind::PERSON}), E::Partial, false, 0.75},
       {hit("Niamh Choi", "n choy", "n choi", {kind::PERSON}), E::Partial, false, 0.75},
       {hit("Choi Noodle Bar", "n choi"), E::Partial, false, 0.75},
+      // A code written apart otherwise shares a longer word in part.
+      {hit("P-10405-C", "p10405 c"), E::Partial, false, 0.75},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(span_evidence(c.hit), c.evidence) << c.hit.value() << " @" << c.hit.matched_text;

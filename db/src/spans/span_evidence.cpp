@@ -87,7 +87,7 @@ bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
 }
 
 // The span shares a word of one letter with the value (or the alias matched), and no longer word
-// even nearly.
+// even nearly, nor in part: 'p10405 c' shares '10405' with 'P-10405-C', written apart.
 bool shares_only_letters(const CatalogCandidate& hit) {
   const std::string named =
       core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
@@ -99,7 +99,8 @@ bool shares_only_letters(const CatalogCandidate& hit) {
       continue;
     }
     if (std::ranges::any_of(named_words, [&](std::string_view v) {
-          return v.size() > 1 && tokens_near_match(w, v);
+          return v.size() > 1 && (tokens_near_match(w, v) || w.find(v) != std::string_view::npos ||
+                                  v.find(w) != std::string_view::npos);
         }))
       return false;
   }
