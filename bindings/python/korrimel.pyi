@@ -2443,7 +2443,9 @@ class DatasetCatalog:
         first, and a number also finds the codes that end in it ('12345' finds
         SKU-12345); the values found are ranked together, each with the run that named
         it as 'matched_text'. The whole text serves as context: words in it that name a
-        table, a field or its role move those fields up.
+        table, a field or its role move those fields up. The search works the same
+        whatever `top_n`, which only cuts its list: the first hits never depend on it,
+        and at most 50 are returned.
 
         Parameters
         ----------
@@ -2458,8 +2460,9 @@ class DatasetCatalog:
             Resolve against fields of this name only; with `table`, that one field,
             which must be resolvable.
         max_span_tokens : int, default 6
-            The longest run of words tried as one mention, greater than 0. The cost
-            grows with the text's words times this.
+            The longest run of words tried as one mention, greater than 0; a value of
+            more words, part of which a run names, is also tried over the run of the
+            text as long as it. The cost grows with the text's words times this.
         include_explanations : bool, default False
             Add to each candidate its twelve similarity features (`features`) and how
             they add up to its raw score (`explanation`).
@@ -2573,7 +2576,9 @@ class DatasetCatalog:
         first, and a number also finds the codes that end in it ('12345' finds
         SKU-12345); the values found are ranked together, each with the run that named
         it as 'matched_text'. The whole text serves as context: words in it that name a
-        table, a field or its role move those fields up.
+        table, a field or its role move those fields up. The search works the same
+        whatever `top_n`, which only cuts its list: the first hits never depend on it,
+        and at most 50 are returned.
 
         Parameters
         ----------
@@ -2588,8 +2593,9 @@ class DatasetCatalog:
             Resolve against fields of this name only; with `table`, that one field,
             which must be resolvable.
         max_span_tokens : int, default 6
-            The longest run of words tried as one mention, greater than 0. The cost
-            grows with the text's words times this.
+            The longest run of words tried as one mention, greater than 0; a value of
+            more words, part of which a run names, is also tried over the run of the
+            text as long as it. The cost grows with the text's words times this.
         include_explanations : bool, default False
             Add to each candidate its twelve similarity features (`features`) and how
             they add up to its raw score (`explanation`).
@@ -2704,8 +2710,9 @@ class DatasetCatalog:
             Resolve against fields of this name only; with `table`, that one field,
             which must be resolvable.
         max_span_tokens : int, default 6
-            The longest run of words tried as one mention, greater than 0. The cost
-            grows with the text's words times this.
+            The longest run of words tried as one mention, greater than 0; a value of
+            more words, part of which a run names, is also tried over the run of the
+            text as long as it. The cost grows with the text's words times this.
         include_explanations : bool, default False
             Add to each candidate its twelve similarity features (`features`) and how
             they add up to its raw score (`explanation`).
@@ -2819,8 +2826,9 @@ class DatasetCatalog:
             Resolve against fields of this name only; with `table`, that one field,
             which must be resolvable.
         max_span_tokens : int, default 6
-            The longest run of words tried as one mention, greater than 0. The cost
-            grows with the text's words times this.
+            The longest run of words tried as one mention, greater than 0; a value of
+            more words, part of which a run names, is also tried over the run of the
+            text as long as it. The cost grows with the text's words times this.
         include_explanations : bool, default False
             Add to each candidate its twelve similarity features (`features`) and how
             they add up to its raw score (`explanation`).

@@ -68,6 +68,7 @@ TEST_F(SpanSearchWidth, TheFirstHitsNeverDependOnTopNAtAnyWidth) {
                                       "smith in riverton or lakeside", "Smith and Smyrna"}) {
     const Candidates wide = search(text, 200);
     ASSERT_GT(wide.size(), 10u) << text;
+    EXPECT_LE(wide.size(), 50u) << text;
     for (const std::uint64_t top_n : {1, 2, 3, 5, 8, 9, 10, 11, 12, 15, 20, 30, 50}) {
       const Candidates narrow = search(text, top_n);
       ASSERT_EQ(narrow.size(), std::min<std::size_t>(top_n, wide.size())) << text << " " << top_n;

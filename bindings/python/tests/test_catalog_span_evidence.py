@@ -164,7 +164,6 @@ def test_words_of_no_one_value_in_its_order_name_no_partial_hit(courts, text):
     assert "Tacoma Municipal Court" not in found and "Pierce County Superior Court" not in found
 
 
-
 @pytest.fixture(scope="module")
 def schools():
     names = ["Springfield High School of Science and Technology", "Springfield High School", "Lincoln Middle School"]

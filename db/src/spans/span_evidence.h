@@ -89,6 +89,8 @@ inline constexpr std::array<SpanEvidenceRule, 18> SPAN_EVIDENCE_RULES = {{
     // never right on catalogs nobody tuned the search on.
     {SpanEvidence::Partial, 1, 2, 0.75, true, 0.75},
     {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
+    // Set in the overlap stage on a hit that keeps its words' tier and standing: only the cap of
+    // these four rows is read.
     {SpanEvidence::OrdinaryNamePart, 0, 1, 0.75},
     {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
     {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},

@@ -374,8 +374,9 @@ inline constexpr ParamDoc RESOLVE_TARGET_DOCS[] = {
      "Resolve against fields of this name only; with `table`, that one field, which must be "
      "resolvable."},
     {"max_span_tokens", "int",
-     "The longest run of words tried as one mention, greater than 0. The cost grows with the "
-     "text's words times this."},
+     "The longest run of words tried as one mention, greater than 0; a value of more words, "
+     "part of which a run names, is also tried over the run of the text as long as it. The "
+     "cost grows with the text's words times this."},
     {"min_raw_score", "float | None",
      "Drop candidates whose raw score is below this, finite and not negative; None keeps each "
      "field resolver's own minimum."},
@@ -435,7 +436,9 @@ inline constexpr const char* ANYWHERE_DETAILS =
     "those `table`, `field` and `semantic_type` select), longest runs first, and a number also "
     "finds the codes that end in it ('12345' finds SKU-12345); the values found are ranked "
     "together, each with the run that named it as 'matched_text'. The whole text serves as "
-    "context: words in it that name a table, a field or its role move those fields up.";
+    "context: words in it that name a table, a field or its role move those fields up. The "
+    "search works the same whatever `top_n`, which only cuts its list: the first hits never "
+    "depend on it, and at most 50 are returned.";
 inline constexpr const char* MANY_DETAILS =
     "The arguments after the texts are checked once for the whole call. The texts are resolved "
     "on several threads when there are many; the answers are those of resolving them one after "
