@@ -278,39 +278,59 @@ TEST(CallText, DerivedOncePerCall) {
 
 TEST(NegationDisagrees, NegatedContextAgainstPlainValue) {
   const CallText negated("acme", "not a real acme");
-  EXPECT_TRUE(negation_disagrees(negated, "Acme"));
-  EXPECT_FALSE(negation_disagrees(negated, "Unknown Acme"));
+  EXPECT_TRUE(negation_disagrees(negated, "Acme", std::nullopt));
+  EXPECT_FALSE(negation_disagrees(negated, "Unknown Acme", std::nullopt));
   const CallText plain("acme", "acme");
-  EXPECT_FALSE(negation_disagrees(plain, "Acme"));
+  EXPECT_FALSE(negation_disagrees(plain, "Acme", std::nullopt));
 }
 
-TEST(NegationDisagrees, AMarkerNegatesWhatItStandsBeforeNotAValueNamedElsewhere) {
+TEST(NegationDisagrees, AMarkerNegatesTheValueItStandsBeforeNotAValueNamedElsewhere) {
   struct Case {
-    std::string_view matched, context;
+    std::string_view matched, context, value;
+    std::optional<std::string_view> alias;
     bool negated;
   };
   const Case cases[] = {
       // The whole context, or a matched text that stands nowhere in it: the context says.
-      {"fake acme", "fake acme", true},
-      {"acme", "fake acme corp", true},
-      {"acme corp", "fake acme", true},
+      {"fake acme", "fake acme", "Acme", std::nullopt, true},
+      {"acme", "fake acme corp", "Acme Corp", std::nullopt, true},
+      {"acme corp", "fake acme", "Acme Corp", std::nullopt, true},
       // A marker word or phrase ending right before the matched text, or inside it.
-      {"acme corp", "orders of fake acme corp", true},
-      {"acme corp", "orders of not a real acme corp", true},
-      {"acme corp", "no such acme corp", true},
-      {"unknown acme", "orders of unknown acme", true},
+      {"acme corp", "orders of fake acme corp", "Acme Corp", std::nullopt, true},
+      {"acme corp", "orders of not a real acme corp", "Acme Corp", std::nullopt, true},
+      {"acme corp", "no such acme corp", "Acme Corp", std::nullopt, true},
+      {"unknown acme", "orders of unknown acme", "Acme", std::nullopt, true},
+      // Or right before the value's words that lead up to a span inside the value.
+      {"pet", "fake oakmere pet clinic", "Oakmere Pet Clinic", std::nullopt, true},
+      {"animal", "fake harwick valley animal hospital", "Harwick Valley Animal Hospital",
+       std::nullopt, true},
+      {"municipal court annex", "not a real tacoma municipal court annex",
+       "Tacoma Municipal Court Annex", std::nullopt, true},
+      {"street surgery", "bogus brindle street surgery invoices", "Brindle Street Surgery",
+       std::nullopt, true},
+      {"nkemelu", "fake evander nkemelu", "Evander Nkemelu", std::nullopt, true},
+      // The words of the alias the value was matched through lead up to the span as well.
+      {"pet", "fake oak pet clinic", "Oakmere Pet Clinic", "Oak Pet Clinic", true},
+      {"pet", "fake oak pet clinic", "Oakmere Pet Clinic", std::nullopt, false},
+      // No longer than the value: a marker further back negates something else.
+      {"clinic", "fake pet pet clinic", "Oakmere Pet Clinic", std::nullopt, true},
+      {"clinic", "fake pet pet pet clinic", "Oakmere Pet Clinic", std::nullopt, false},
       // Elsewhere in the text: the value is named as itself.
-      {"excelsior", "missing copies at excelsior", false},
-      {"acme corp", "acme corp orders are missing", false},
-      {"acme", "not a real order of acme", false},
-      {"acme", "acme", false},
+      {"excelsior", "missing copies at excelsior", "Excelsior Branch", std::nullopt, false},
+      {"acme corp", "acme corp orders are missing", "Acme Corp", std::nullopt, false},
+      {"acme", "not a real order of acme", "Acme", std::nullopt, false},
+      {"pet clinic", "fake acme oakmere pet clinic", "Oakmere Pet Clinic", std::nullopt, false},
+      {"acme", "acme", "Acme", std::nullopt, false},
   };
   for (const Case& c : cases) {
     const CallText text(c.matched, c.context);
-    EXPECT_EQ(text.context_negated, c.negated) << c.matched << " in " << c.context;
+    EXPECT_EQ(negation_disagrees(text, c.value, c.alias), c.negated)
+        << c.matched << " in " << c.context << " for " << c.value;
   }
   // Where the matched text stands more than once, one negated place is enough.
-  EXPECT_TRUE(CallText("acme", "acme and fake acme").context_negated);
+  EXPECT_TRUE(negation_disagrees(CallText("acme", "acme and fake acme"), "Acme", std::nullopt));
+  EXPECT_TRUE(negation_disagrees(CallText("pet", "oakmere pet and fake oakmere pet clinic"),
+                                 "Oakmere Pet Clinic", std::nullopt));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ Result reference_resolve(const Catalog& catalog, std::string_view query,
           scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
                                : std::nullopt;
       if (numbers_disagree(text, value, alias.has_value(), field.semantic_type, field.field) ||
-          negation_disagrees(text, value) ||
+          negation_disagrees(text, value, alias) ||
           tokens_disagree(text, value, field.semantic_type, field.field, alias))
         continue;
       CatalogCandidate c;

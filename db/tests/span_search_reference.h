@@ -123,7 +123,7 @@ inline CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog,
       if (core::qualifier_mismatch_guard(span, value_folded) ||
           numbers_disagree(texts, scored.name, alias.has_value(), field.semantic_type,
                            field.field) ||
-          negation_disagrees(texts, scored.name) ||
+          negation_disagrees(texts, scored.name, alias) ||
           tokens_disagree(texts, scored.name, field.semantic_type, field.field, alias))
         continue;
       scored.raw_score += *bonus;

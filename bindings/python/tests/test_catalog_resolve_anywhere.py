@@ -264,3 +264,39 @@ def test_python_code_run_during_a_call_cannot_pull_texts_away(catalog):
 ])
 def test_a_negation_marker_negates_what_it_stands_before(catalog, text, found):
     assert ("Acme Corp" in [h["value"] for h in catalog.resolve_anywhere(text)]) == found
+
+
+@pytest.fixture(scope="module")
+def clinics(tmp_path_factory):
+    """Clinics whose names hold ordinary words, a branch, and vets with first and last names."""
+    path = tmp_path_factory.mktemp("negation") / "clinics.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE clinics (id INTEGER PRIMARY KEY, name TEXT, city TEXT);
+        CREATE TABLE vets (id INTEGER PRIMARY KEY, first_name TEXT, last_name TEXT);
+    """)
+    db.executemany("INSERT INTO clinics VALUES (?, ?, ?)",
+                   [(1, "Oakmere Pet Clinic", "Dover"), (2, "Harwick Valley Animal Hospital", "Leeds"),
+                    (3, "Tacoma Municipal Court Annex", "Tacoma"), (4, "Brindle Street Surgery", "York"),
+                    (5, "Excelsior Branch", "Austin")])
+    db.executemany("INSERT INTO vets VALUES (?, ?, ?)", [(1, "Evander", "Nkemelu"), (2, "Maria", "Lopez")])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize(("text", "value", "found"), [
+    # A marker before the name negates it, also where only inner words of the name are a span.
+    ("fake Oakmere Pet Clinic", "Oakmere Pet Clinic", False),
+    ("fake Harwick Valley Animal Hospital", "Harwick Valley Animal Hospital", False),
+    ("not a real Tacoma Municipal Court Annex", "Tacoma Municipal Court Annex", False),
+    ("bogus Brindle Street Surgery invoices", "Brindle Street Surgery", False),
+    ("fake Evander Nkemelu", "Evander", False),
+    # Named elsewhere in the text, the value stands as itself.
+    ("missing copies at Excelsior", "Excelsior Branch", True),
+    ("fake invoices of Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
+    ("Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
+    ("Evander Nkemelu", "Evander", True),
+])
+def test_a_negation_marker_negates_the_whole_name_it_stands_before(clinics, text, value, found):
+    assert (value in [h["value"] for h in clinics.resolve_anywhere(text)]) == found

@@ -1,8 +1,10 @@
 #include "resolve/agreement.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
@@ -177,8 +179,18 @@ bool tokens_disagree(std::string_view matched_text, std::string_view value,
   return tokens_disagree(text, value, semantic_type, field_name, matched_alias);
 }
 
-bool negation_disagrees(const CallText& text, std::string_view value) {
-  return text.context_negated && !core::has_negation_marker(core::fold(value));
+bool negation_disagrees(const CallText& text, std::string_view value,
+                        std::optional<std::string_view> matched_alias) {
+  if (!text.whole_context.negated) return false;
+  const std::string value_folded = core::fold(value);
+  if (core::has_negation_marker(value_folded)) return false;
+  if (text.context_negated) return true;
+  std::vector<std::string_view> words = core::split_white_space(value_folded);
+  const std::size_t value_count = words.size();
+  const std::string alias_folded = matched_alias ? core::fold(*matched_alias) : std::string();
+  const std::vector<std::string_view> alias_words = core::split_white_space(alias_folded);
+  words.insert(words.end(), alias_words.begin(), alias_words.end());
+  return text.negated_through(words, std::max(value_count, alias_words.size()));
 }
 
 }  // namespace korrimel::catalog

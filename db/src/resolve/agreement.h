@@ -47,7 +47,10 @@ bool tokens_disagree(std::string_view matched_text, std::string_view value,
                      SemanticType semantic_type, std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias);
 
-// The negation guard with the context side prepared: the context text is negated, the value not.
-bool negation_disagrees(const CallText& text, std::string_view value);
+// The negation guard with the context side prepared: a negation marker stands before the value
+// where the context names it (its words, or the matched alias's, running on up to the matched
+// text), and the value holds none.
+bool negation_disagrees(const CallText& text, std::string_view value,
+                        std::optional<std::string_view> matched_alias);
 
 }  // namespace korrimel::catalog

@@ -31,24 +31,27 @@ bool is_negation_marker(std::span<const std::string_view> run) {
          !core::has_negation_marker(joined(run.first(run.size() - 1)));
 }
 
-// The words of a negation marker phrase, at most.
+// The width in words of core's longest negation marker phrase ('not a real').
 inline constexpr std::size_t LONGEST_NEGATION_MARKER = 3;
+
+// A negation marker word or phrase ends right before the word at `place`.
+bool marker_ends_before(std::span<const std::string_view> words, std::size_t place) {
+  for (std::size_t length = 1; length <= std::min(place, LONGEST_NEGATION_MARKER); ++length)
+    if (is_negation_marker(words.subspan(place - length, length))) return true;
+  return false;
+}
 
 // A negation marker says that what it stands before is not genuine ('fake acme corp'); a value
 // named elsewhere in the text is not ('missing copies at Excelsior'). So over the matched words
 // and the marker that ends right before them, at some place they stand in the context; over the
 // whole context where they stand nowhere in it, or are all of it.
-bool negated_where_matched(const ContextText& whole, std::span<const std::string_view> matched) {
+bool negated_where_matched(const ContextText& whole, std::span<const std::string_view> matched,
+                           std::span<const std::size_t> places) {
   if (!whole.negated) return false;
-  const std::vector<std::size_t> places = whole.places(matched);
   if (places.empty() || matched.size() == whole.words.size()) return true;
   if (core::has_negation_marker(joined(matched))) return true;
-  const std::span<const std::string_view> words = whole.words;
-  return std::ranges::any_of(places, [&](std::size_t place) {
-    for (std::size_t length = 1; length <= std::min(place, LONGEST_NEGATION_MARKER); ++length)
-      if (is_negation_marker(words.subspan(place - length, length))) return true;
-    return false;
-  });
+  return std::ranges::any_of(
+      places, [&](std::size_t place) { return marker_ends_before(whole.words, place); });
 }
 
 }  // namespace
@@ -81,10 +84,12 @@ CallText::CallText(std::string_view matched_text, const ContextText& whole,
       context_digit_groups(whole.digit_groups),
       context_qualifier_pairs(whole.qualifier_pairs),
       context_has_code_parts(whole.has_code_parts),
-      context_negated(whole.negated),
       context_mentions_code(whole.mentions_code) {
   matched_words = core::split_white_space(matched_folded);
-  context_negated = negated_where_matched(whole, matched_words);
+  // Without a number or a negation marker in the whole context nothing reads the places.
+  if (whole.negated || !whole.digit_groups.empty() || !whole.qualifier_pairs.empty())
+    matched_places_ = whole.places(matched_words);
+  context_negated = negated_where_matched(whole, matched_words, matched_places_);
   matched_article_free = article_free_tokens(matched_folded);
   matched_significant = significant_tokens(matched_folded);
   matched_digit_groups = digit_groups(matched_folded);
@@ -97,11 +102,10 @@ CallText::CallText(std::string_view matched_text, const ContextText& whole,
   }
   matched_has_digit = has_ascii_digit(matched_folded);
   // Without a number in the whole context no window can hold one.
-  const std::vector<std::size_t> places =
-      whole.digit_groups.empty() && whole.qualifier_pairs.empty() ? std::vector<std::size_t>{}
-                                                                  : whole.places(matched_words);
   const std::size_t n = whole.words.size();
-  for (const std::size_t place : places) {
+  const bool has_numbers = !whole.digit_groups.empty() || !whole.qualifier_pairs.empty();
+  for (const std::size_t place : has_numbers ? std::span<const std::size_t>(matched_places_)
+                                             : std::span<const std::size_t>()) {
     const std::size_t first = place == 0 ? 0 : place - 1;
     const std::size_t end = std::min(n, place + matched_words.size() + 1);
     if (first == 0 && end == n) {
@@ -123,6 +127,22 @@ CallText::CallText(std::string_view matched_text, const ContextText& whole,
   for (const Window& window : windows_)
     number_contexts.push_back(
         {window.folded, window.digit_groups, window.qualifier_pairs, window.has_code_parts});
+}
+
+bool CallText::negated_through(std::span<const std::string_view> value_words,
+                               std::size_t reach) const {
+  if (context_negated) return true;
+  if (!whole_context.negated) return false;
+  std::vector<std::string_view> sorted(value_words.begin(), value_words.end());
+  std::ranges::sort(sorted);
+  const std::span<const std::string_view> words = whole_context.words;
+  return std::ranges::any_of(matched_places_, [&](std::size_t place) {
+    for (std::size_t run = matched_words.size(); run < reach && place > 0; ++run) {
+      if (!std::ranges::binary_search(sorted, words[place - 1])) return false;
+      if (marker_ends_before(words, --place)) return true;
+    }
+    return false;
+  });
 }
 
 }  // namespace korrimel::catalog

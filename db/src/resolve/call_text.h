@@ -64,7 +64,7 @@ class CallText {
   std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
   // A negation marker stands in the matched text or ends right before it where it stands in
   // the context text; in the context text, where the matched text is all of it or stands nowhere
-  // in it.
+  // in it. Whatever the value: negated_through also reads the words of the value.
   bool context_negated;
   bool context_mentions_code;  // a code word (sku, ticker ...) stands in it
   // One or two words holding a digit or fewer than six characters besides the space.
@@ -75,6 +75,11 @@ class CallText {
   // nothing about a value named elsewhere); the whole context when the matched text is the whole
   // context or does not stand in it word for word.
   std::vector<NumberContext> number_contexts;
+
+  // context_negated, or a marker ends right before the value's own words that run on leftwards
+  // from the matched text, the run no longer than `reach` words: the span 'pet' of 'Oakmere Pet
+  // Clinic' is negated in 'fake oakmere pet clinic' as the whole name is.
+  bool negated_through(std::span<const std::string_view> value_words, std::size_t reach) const;
 
  private:
   CallText(std::string_view matched, std::unique_ptr<const ContextText>&& owned);
@@ -90,6 +95,9 @@ class CallText {
     bool has_code_parts = false;
   };
   std::deque<Window> windows_;  // grows in place: number_contexts point into it
+  // Where the matched words stand in the context; read only where it holds a number or a negation
+  // marker.
+  std::vector<std::size_t> matched_places_;
 };
 
 }  // namespace korrimel::catalog

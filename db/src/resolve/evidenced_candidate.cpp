@@ -26,7 +26,7 @@ bool contradicts_text(const CallText& text, const ResolverField& field,
                       const core::ScoredCandidate& scored) {
   const std::optional<std::string_view> alias = alias_of(scored);
   return numbers_disagree(text, scored.name, alias.has_value(), field.semantic_type, field.field) ||
-         negation_disagrees(text, scored.name) ||
+         negation_disagrees(text, scored.name, alias) ||
          tokens_disagree(text, scored.name, field.semantic_type, field.field, alias);
 }
 
