@@ -8,6 +8,11 @@ currencies. The texts are prose of 250, 2,000 and 8,000 words: sentences that me
 contacts, products, cities, states and order statuses among ordinary words (about one value in
 eight words), and sentences of ordinary words alone, as in meeting notes or a report pasted in.
 
+With --repeat, the text instead repeats the words given, such as a value's name or a piece of one
+("hollywood high" of the school 'Hollywood High School'): a text whose few hits each stand at
+thousands of places. --catalog then names the catalog of groups.py it runs on (drawn with seed 35,
+as span_questions.py draws them) in place of the sales one.
+
 Printed per length: ms per word of resolve_anywhere with default arguments and with
 max_span_tokens=1 (both at --top-n when given), the median of --repeats calls on the same text. The calls run on one thread:
 KORRIMEL_NUM_THREADS is set to 1 before korrimel is imported, unless --threads says otherwise.
@@ -15,7 +20,7 @@ KORRIMEL_NUM_THREADS is set to 1 before korrimel is imported, unless --threads s
 Run:
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_cost.py
       [--words 250,2000,8000] [--repeats 3] [--threads N] [--only default|one-word] [--top-n N]
-      [--seed N]"""
+      [--seed N] [--repeat WORDS [--catalog NAME]]"""
 import argparse
 import os
 import random
@@ -100,6 +105,12 @@ def text(sales, words, rng):
     return " ".join(out[:words])
 
 
+def repeated(name, words):
+    """Exactly `words` words repeating `name`."""
+    name = name.split()
+    return " ".join((name * (words // len(name) + 1))[:words])
+
+
 def median_ms(call, repeats):
     times = []
     for _ in range(repeats):
@@ -117,8 +128,14 @@ def main():
     parser.add_argument("--only", choices=["default", "one-word"], help="run one of the two settings only")
     parser.add_argument("--top-n", type=int, help="the top_n of every call (the default top_n when not given)")
     parser.add_argument("--seed", type=int, default=50)
+    parser.add_argument("--repeat", help="a text repeating these words in place of the prose")
+    parser.add_argument("--catalog", help="with --repeat: a catalog of groups.py in place of the sales one")
     args = parser.parse_args()
     lengths = [int(w) for w in args.words.split(",")]
+    if args.catalog and not args.repeat:
+        parser.error("--catalog goes with --repeat")
+    if args.repeat is not None and not args.repeat.split():
+        parser.error("--repeat takes at least one word")
     if args.repeats < 1 or any(w < 1 for w in lengths) or (args.top_n is not None and args.top_n < 1):
         parser.error("--repeats, --words and --top-n take positive whole numbers")
     os.environ["KORRIMEL_NUM_THREADS"] = args.threads
@@ -126,17 +143,28 @@ def main():
 
     rng = random.Random(args.seed)
     sales = catalog(rng)
+    catalog_name, chosen = "sales", sales
+    if args.catalog:
+        import groups
+
+        every = groups.catalogs(35)
+        if args.catalog not in every:
+            parser.error(f"--catalog: one of {', '.join(sorted(every))}")
+        catalog_name, chosen = args.catalog, every[args.catalog]
     with tempfile.TemporaryDirectory() as scratch:
-        indexed = korrimel.index_sqlite(str(write_all({"sales": sales}, scratch)["sales"]))
+        indexed = korrimel.index_sqlite(str(write_all({catalog_name: chosen}, scratch)[catalog_name]))
     settings = [("default", {}), ("one-word", {"max_span_tokens": 1})]
     settings = [(name, kwargs) for name, kwargs in settings if args.only in (None, name)]
     if args.top_n is not None:
         settings = [(name, {**kwargs, "top_n": args.top_n}) for name, kwargs in settings]
-    print(f"catalog: {CUSTOMERS} customers, {ORDERS} orders, {len(PRODUCTS)} products, {len(STATES)} states; "
+    about = (f"catalog: {CUSTOMERS} customers, {ORDERS} orders, {len(PRODUCTS)} products, {len(STATES)} states"
+             if catalog_name == "sales" else f"catalog: {catalog_name}")
+    print(about + (f"; text: {args.repeat!r} repeated" if args.repeat else "") + "; "
           f"KORRIMEL_NUM_THREADS={args.threads}; top_n {args.top_n or 'default'}; median of {args.repeats} calls")
     print(f"{'words':>8}" + "".join(f"{name + ' ms/word':>22}" for name, _ in settings))
     for words in lengths:
-        prose = text(sales, words, random.Random(f"{args.seed}-{words}"))
+        prose = (repeated(args.repeat, words) if args.repeat
+                 else text(sales, words, random.Random(f"{args.seed}-{words}")))
         cells = ""
         for _, kwargs in settings:
             ms = median_ms(lambda: indexed.resolve_anywhere(prose, **kwargs), args.repeats)

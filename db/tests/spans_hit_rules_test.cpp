@@ -139,8 +139,17 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
   }
 }
 
+// `words` written `times` over, then `tail`: a text whose hits stand at many places.
+std::string repeated(std::string_view words, int times, std::string_view tail = {}) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text.append(words).append(" ");
+  return text.append(tail.empty() ? "the end" : tail);
+}
+
 TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
   const SpanSchemaWords schema = schema_of({"orders", "order", "schools", "school"});
+  const std::string many_schools = repeated("stuyvesent high school", 300),
+                    many_and_one_alone = repeated("stuyvesent high school", 300, "high marks");
   struct Case {
     std::string_view text;  // folded
     std::vector<std::size_t> silent;
@@ -175,6 +184,20 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
       // ... but not where it also stands alone.
       {"high scores at stuyvesent high school",
        {2},
+       {hit("High", "high"), hit("Stuyvesant High School", "stuyvesent high school")},
+       {"High @high", "Stuyvesant High School @stuyvesent high school"}},
+      // Inside at each of many places, at the start or the end of the longer hit, or not at the
+      // last one.
+      {many_schools,
+       {},
+       {hit("High School", "high school"), hit("Stuyvesant High School", "stuyvesent high school")},
+       {"Stuyvesant High School @stuyvesent high school"}},
+      {many_schools,
+       {},
+       {hit("Stuyvesant", "stuyvesent"), hit("Stuyvesant High School", "stuyvesent high school")},
+       {"Stuyvesant High School @stuyvesent high school"}},
+      {many_and_one_alone,
+       {},
        {hit("High", "high"), hit("Stuyvesant High School", "stuyvesent high school")},
        {"High @high", "Stuyvesant High School @stuyvesent high school"}},
       // A partial hit whose other words name nothing: function words and schema words.
@@ -441,6 +464,8 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
 
 TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
   const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
+  const std::string many_valleys = repeated("harwick valley", 300),
+                    many_and_one_alone = repeated("harwick valley", 300, "valley farms");
   struct Case {
     std::string_view text;  // folded
     std::vector<CatalogCandidate> hits;
@@ -463,6 +488,17 @@ TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
        {hit("Harwick", "harwick"),
         hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
        {"Harwick @harwick 1", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // A piece at many places, at the start or the end of the longer hit, or not at the last one.
+      {many_valleys,
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 0.750000", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      {many_valleys,
+       {hit("Valley", "valley"), hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Valley @valley 0.750000", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      {many_and_one_alone,
+       {hit("Valley", "valley"), hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Valley @valley 1", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
       // A longer hit that meets its value beside the word only in a schema word is no name.
       {"harwick clinics",
        {hit("Harwick", "harwick"), hit("Harwick Clinic of Surgery", "harwick clinics", {}, 0.75)},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -110,6 +111,16 @@ bool edge_run_of(std::span<const std::string_view> words, const std::vector<bool
   return false;
 }
 
+// Of the ascending places of a run of `length` words, those from which it covers the `n` words at
+// `at`: found by search, since a text can hold a run at thousands of places.
+std::span<const std::size_t> places_covering(std::span<const std::size_t> places,
+                                             std::size_t length, std::size_t at, std::size_t n) {
+  const std::size_t first = at + n >= length ? at + n - length : 0;
+  const auto begin = std::ranges::lower_bound(places, first);
+  const auto end = std::ranges::upper_bound(begin, places.end(), at);
+  return {begin, end};
+}
+
 }  // namespace
 
 bool names_exactly(const CatalogCandidate& candidate) {
@@ -214,12 +225,12 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
   // Inside a longer word-for-word hit at every place it stands.
   const auto inside_longer = [&](const Read& r) {
     if (r.places.empty()) return false;
+    std::vector<const Read*> longers;
+    for (const Read& longer : hit_reads)
+      if (longer.namer && longer.words.size() > r.words.size()) longers.push_back(&longer);
     return std::ranges::all_of(r.places, [&](std::size_t at) {
-      return std::ranges::any_of(hit_reads, [&](const Read& longer) {
-        return longer.namer && longer.words.size() > r.words.size() &&
-               std::ranges::any_of(longer.places, [&](std::size_t from) {
-                 return from <= at && at + r.words.size() <= from + longer.words.size();
-               });
+      return std::ranges::any_of(longers, [&](const Read* longer) {
+        return !places_covering(longer->places, longer->words.size(), at, r.words.size()).empty();
       });
     });
   };
@@ -375,7 +386,8 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     doubted[i] = !piece.places.empty() && std::ranges::all_of(piece.places, [&](std::size_t at) {
       return std::ranges::any_of(reads, [&](const Read& longer) {
         return std::ranges::any_of(
-            longer.places, [&](std::size_t from) { return holds_piece(piece, at, longer, from); });
+            places_covering(longer.places, longer.words.size(), at, piece.words.size()),
+            [&](std::size_t from) { return holds_piece(piece, at, longer, from); });
       });
     });
   }
