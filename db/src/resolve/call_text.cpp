@@ -7,6 +7,7 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "text/joined_words.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -17,18 +18,11 @@ bool has_ascii_digit(std::string_view text) {
   return false;
 }
 
-// The words joined with single spaces.
-std::string joined(std::span<const std::string_view> words) {
-  std::string text;
-  for (const std::string_view word : words) text.append(text.empty() ? "" : " ").append(word);
-  return text;
-}
-
 // A negation marker, word or phrase, is the whole run.
 bool is_negation_marker(std::span<const std::string_view> run) {
-  return !run.empty() && core::has_negation_marker(joined(run)) &&
-         !core::has_negation_marker(joined(run.subspan(1))) &&
-         !core::has_negation_marker(joined(run.first(run.size() - 1)));
+  return !run.empty() && core::has_negation_marker(joined_words(run)) &&
+         !core::has_negation_marker(joined_words(run.subspan(1))) &&
+         !core::has_negation_marker(joined_words(run.first(run.size() - 1)));
 }
 
 // The width in words of core's longest negation marker phrase ('not a real').
@@ -49,7 +43,7 @@ bool negated_where_matched(const ContextText& whole, std::span<const std::string
                            std::span<const std::size_t> places) {
   if (!whole.negated) return false;
   if (places.empty() || matched.size() == whole.words.size()) return true;
-  if (core::has_negation_marker(joined(matched))) return true;
+  if (core::has_negation_marker(joined_words(matched))) return true;
   return std::ranges::any_of(
       places, [&](std::size_t place) { return marker_ends_before(whole.words, place); });
 }

@@ -9,6 +9,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/context_text.h"
+#include "text/joined_words.h"
 
 namespace korrimel::catalog {
 
@@ -27,11 +28,7 @@ std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> 
       for (const std::size_t place : offsets.empty() ? offsets : places_of(tokens, part))
         for (const std::size_t offset : offsets) {
           if (place < offset || place - offset + words.size() > tokens.size()) continue;
-          const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(place - offset);
-          std::string run;
-          for (auto word = first; word != first + static_cast<std::ptrdiff_t>(words.size()); ++word)
-            run.append(run.empty() ? "" : " ").append(*word);
-          runs[words.size()].insert(std::move(run));
+          runs[words.size()].insert(joined_words(tokens.subspan(place - offset, words.size())));
         }
     }
   }

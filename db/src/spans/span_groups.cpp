@@ -5,19 +5,11 @@
 
 #include "profile/generic_words.h"
 #include "resolve/context_evidence.h"
+#include "text/joined_words.h"
 #include "text/plural_readings.h"
 
 namespace korrimel::catalog {
 namespace {
-
-std::string join_tokens(std::span<const std::string_view> tokens) {
-  std::string text;
-  for (std::string_view token : tokens) {
-    if (!text.empty()) text += ' ';
-    text += token;
-  }
-  return text;
-}
 
 // The trimmed text of tokens[start, start + length), or nothing when no edge token was dropped
 // or the new edges are ignored query words. `generic` flags each token of the text.
@@ -32,7 +24,7 @@ std::optional<std::string> trimmed_span(std::span<const std::string_view> tokens
   if (first == start && end == start + length) return std::nullopt;
   if (is_ignored_query_word(tokens[first]) || is_ignored_query_word(tokens[end - 1]))
     return std::nullopt;
-  return join_tokens(tokens.subspan(first, end - first));
+  return joined_words(tokens.subspan(first, end - first));
 }
 
 }  // namespace
@@ -82,7 +74,7 @@ SpanGroup plain_span_group(std::span<const std::string_view> tokens, std::size_t
   std::unordered_set<std::string_view> seen;
   if (same_count != trimmed.end()) seen.insert(same_count->spans.begin(), same_count->spans.end());
   for (std::size_t start = 0; start + length <= tokens.size(); ++start) {
-    std::string span = join_tokens(tokens.subspan(start, length));
+    std::string span = joined_words(tokens.subspan(start, length));
     if (seen.contains(span)) continue;
     group.spans.push_back(std::move(span));
     seen.insert(group.spans.back());

@@ -176,6 +176,7 @@ class AnywhereSearch {
         figures_(figures),
         stop_(std::move(stop)),
         words_(text),
+        ordinary_(words_.tokens(), words_.reach()),
         schema_(CatalogAccess::resolve_index(catalog).span_schema_words()) {}
 
   CatalogResult<Candidates> run() {
@@ -241,22 +242,20 @@ class AnywhereSearch {
   // again, so shorter spans inside it cannot crowd it out, while the other words still are.
   void search_spans(const SpanCall& call) {
     covered_.assign(tokens().size(), 0);
-    const OrdinaryWordSpans ordinary(tokens(), words_.reach());
     const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens(), options_.max_span_tokens);
     for (const SpanGroup& group : trimmed)
-      if (search_group(call, ordinary, group)) return;
+      if (search_group(call, group)) return;
     for (std::size_t length = longest_span(tokens().size(), options_.max_span_tokens); length >= 1;
          --length)
-      if (search_group(call, ordinary, plain_span_group(tokens(), length, trimmed))) return;
+      if (search_group(call, plain_span_group(tokens(), length, trimmed))) return;
   }
 
   // Stage: the values longer than any span that hits name a part of, over the runs of the text
   // as long as the value around those parts (long_value_spans.h), in every mode: the shorter
   // matches those runs stand on may be the value's own parts.
   void search_long_values(const SpanCall& call) {
-    const OrdinaryWordSpans ordinary(tokens(), words_.reach());
     for (SpanGroup& group : long_value_span_groups(found_, tokens(), options_.max_span_tokens)) {
-      search_group(call, ordinary, std::move(group), Reach::Every);
+      search_group(call, std::move(group), Reach::Every);
       if (stop_.stop_requested()) return;
     }
   }
@@ -266,7 +265,7 @@ class AnywhereSearch {
   // looked at before each span's every step, since one group of a long text holds as many
   // spans as the text has words.
   // `reach_of_all`, when given, is the reach of every span.
-  bool search_group(const SpanCall& call, const OrdinaryWordSpans& ordinary, SpanGroup group,
+  bool search_group(const SpanCall& call, SpanGroup group,
                     std::optional<Reach> reach_of_all = std::nullopt) {
     std::vector<std::string> spans;
     std::vector<bool> exact_only;
@@ -285,7 +284,7 @@ class AnywhereSearch {
     for (std::size_t s = 0; s < by_span.size(); ++s) {
       if (stop_.stop_requested()) return true;
       keep_named(group.spans[s], by_span[s]);
-      ordinary.keep_within_reach(group.spans[s], by_span[s], guesses_);
+      ordinary_.keep_within_reach(group.spans[s], by_span[s], guesses_);
       append(found_, std::move(by_span[s]));
     }
     rank_catalog_candidates(found_, {.top_n = SEARCH_WIDTH, .leads = leads_by_evidence});
@@ -313,14 +312,11 @@ class AnywhereSearch {
     Candidates all = found_;
     all.insert(all.end(), behind_.begin(), behind_.end());
     Candidates no_guesses;
-    drop_hits_on_clitics(all, tokens(), words_.clitics());
-    drop_hits_on_named_words(all, no_guesses, tokens(), words_.silent(), schema_);
-    drop_unwritten_marks(all, tokens(), words_.written());
+    reconcile(all, no_guesses);
     using Hit = std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>;
     const auto hit = [](const CatalogCandidate& c) {
       return Hit(c.table, c.field, c.value(), c.matched_text);
     };
-    doubt_hits(all);
     std::map<Hit, double> kept;
     for (const CatalogCandidate& c : all) kept.emplace(hit(c), c.scored.confidence);
     std::erase_if(behind_, [&](const CatalogCandidate& c) { return !kept.contains(hit(c)); });
@@ -328,24 +324,24 @@ class AnywhereSearch {
       c.scored.confidence = std::min(c.scored.confidence, kept.at(hit(c)));
   }
 
-  // The hits the others doubt stay where they are, less sure.
-  void doubt_hits(Candidates& hits) const {
+  // Hits on the ending after an apostrophe, hits whose words other hits name, and hits of a
+  // written word by a value whose closing marks it does not write go; the hits the text or the
+  // others doubt stay where they are, less sure.
+  void reconcile(Candidates& hits, Candidates& guesses) const {
+    drop_hits_on_clitics(hits, tokens(), words_.clitics());
+    drop_hits_on_clitics(guesses, tokens(), words_.clitics());
+    drop_hits_on_named_words(hits, guesses, tokens(), words_.silent(), schema_);
+    drop_unwritten_marks(hits, tokens(), words_.written());
     doubt_lone_ordinary_name_parts(hits, tokens());
     doubt_typos_of_named_words(hits);
     doubt_pieces_of_longer_names(hits, tokens(), schema_);
     doubt_caseless_ordinary_words(hits, tokens(), words_.reach());
   }
 
-  // Stage: overlaps reconciled. Hits on the ending after an apostrophe, hits whose words other
-  // hits name, and hits of a written word by a value whose closing marks it does not write go;
-  // the hits the others doubt stay where they are, less sure.
+  // Stage: overlaps reconciled, behind the lead among all the hits, then within the lead.
   void reconcile_overlaps() {
     reconcile_behind_lead();
-    drop_hits_on_clitics(found_, tokens(), words_.clitics());
-    drop_hits_on_clitics(guesses_, tokens(), words_.clitics());
-    drop_hits_on_named_words(found_, guesses_, tokens(), words_.silent(), schema_);
-    drop_unwritten_marks(found_, tokens(), words_.written());
-    doubt_hits(found_);
+    reconcile(found_, guesses_);
   }
 
   // Stage: rank by evidence, then cut. A hit of the leading tier ranks above every hit of the
@@ -382,6 +378,7 @@ class AnywhereSearch {
   SpanSearchFigures& figures_;
   std::stop_token stop_;
   const SpanWords words_;
+  const OrdinaryWordSpans ordinary_;  // borrows words_'s tokens
   const SpanSchemaWords& schema_;
   // Per token, the word count of the longest convincing match over it; 0 where none is.
   std::vector<std::size_t> covered_;
