@@ -10,9 +10,10 @@ namespace korrimel::catalog {
 // customers) gives a wide call all of them, up to this many.
 inline constexpr std::uint64_t SPAN_WIDTH = 50;
 
-// The hits the search keeps in its lead from group to group. They alone decide which words a
-// convincing match covers, and they are reconciled and ranked among themselves, as a search of
-// ten hits always was: a wider lead lets weak readings cut at ten weigh on the others.
+// The hits the search keeps in its lead from group to group: as many as resolve_anywhere returns
+// by default (its top_n of 10), so that a default call's answer is its lead. They alone decide
+// which words a convincing match covers, and they are reconciled and ranked among themselves: a
+// wider lead would let weak readings that a default call never shows weigh on the others.
 inline constexpr std::uint64_t LEAD_WIDTH = 10;
 
 // The most hits a search returns: its lead, then the hits it ranked below the lead (kept rather
