@@ -32,6 +32,7 @@
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
+#include "spans/hit_columns.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
 #include "spans/search_widths.h"
@@ -380,11 +381,13 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_hits_on_named_words(found, guesses, tokens, silent, schema);
   drop_unwritten_marks(found, text, tokens);
   doubt(found);
+  const HitColumns columns(tokens, silent, schema,
+                           CatalogAccess::runtime(catalog).indexed_catalog().catalog);
   for (auto [hits, width] : {std::pair{&found, LEAD_WIDTH}, {&behind, SEARCH_WIDTH - LEAD_WIDTH}}) {
     drop_unreturned(*hits);
     rank_catalog_candidates(
         *hits, {.top_n = width, .penalties = Penalties::Apply, .leads = leads_by_evidence});
-    order_over_same_words(*hits, text);
+    order_over_same_words(*hits, text, columns);
   }
   for (const CatalogCandidate& c : behind)
     if (std::ranges::none_of(found, [&](const CatalogCandidate& lead) {

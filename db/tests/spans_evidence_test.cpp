@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "aliases/alias_kinds.h"
+#include "profile/identifier_words.h"
+#include "resolve/span_schema_words.h"
+#include "spans/hit_columns.h"
+#include "spans/span_words.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -32,9 +36,46 @@ CatalogCandidate of(std::string table, std::string field, CatalogCandidate hit) 
   return hit;
 }
 
+// A catalog of the tables given, each with its fields, in the order given.
+CatalogProfile catalog_of(std::vector<std::pair<std::string, std::vector<std::string>>> tables) {
+  CatalogProfile catalog;
+  for (auto& [name, fields] : tables) {
+    TableProfile& table = catalog.tables.emplace_back();
+    table.name = name;
+    for (std::string& field : fields) {
+      FieldProfile& profile = table.fields.emplace_back();
+      profile.table = name;
+      profile.name = std::move(field);
+    }
+  }
+  return catalog;
+}
+
+// Orders the hits over the same words as a search of the text over the catalog does.
+void order_over_same_words(std::vector<CatalogCandidate>& hits, std::string_view text,
+                           const CatalogProfile& catalog = {}) {
+  SpanSchemaWords schema;
+  const auto add = [&](std::string_view word) {
+    schema.add(word);
+    return false;
+  };
+  for (const TableProfile& table : catalog.tables) {
+    IdentifierWords(table.name).any(add);
+    for (const FieldProfile& field : table.fields) IdentifierWords(field.name).any(add);
+  }
+  const SpanWords words(text);
+  order_over_same_words(hits, text, HitColumns(words.tokens(), words.silent(), schema, catalog));
+}
+
 std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
   std::vector<std::string> out;
   for (const CatalogCandidate& c : hits) out.push_back(c.value());
+  return out;
+}
+
+std::vector<std::string> columns(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits) out.push_back(c.table + "." + c.field);
   return out;
 }
 
@@ -167,6 +208,115 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
     std::vector<CatalogCandidate> ranked = c.ranked;
     order_over_same_words(ranked, c.text);
     EXPECT_EQ(values(ranked), c.ordered) << c.text;
+  }
+}
+
+TEST(SpanEvidence, EqualHitsInSeveralColumnsComeInOneOrder) {
+  // Listed out of name order, so that the catalog's order shows.
+  const CatalogProfile catalog =
+      catalog_of({{"hives", {"label", "temper", "queen_breed", "status"}},
+                  {"apiaries", {"name", "status"}},
+                  {"beekeepers", {"first_name", "nickname", "badge_no"}}});
+  // The same value over the same words, equally sure, in the columns given, in that order.
+  const auto equal_hits = [](std::string value, std::string matched,
+                             std::vector<std::pair<std::string, std::string>> at) {
+    std::vector<CatalogCandidate> hits;
+    for (auto& [table, field] : at) hits.push_back(of(table, field, hit(value, matched)));
+    return hits;
+  };
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> ranked;
+    std::vector<std::string> ordered;
+  };
+  const Case cases[] = {
+      // A word naming the table, in either number, decides.
+      {"Dormant apiaries in the valley",
+       equal_hits("Dormant", "dormant", {{"hives", "status"}, {"apiaries", "status"}}),
+       {"apiaries.status", "hives.status"}},
+      {"which apiary is Dormant",
+       equal_hits("Dormant", "dormant", {{"hives", "status"}, {"apiaries", "status"}}),
+       {"apiaries.status", "hives.status"}},
+      {"carniolan hives near the river",
+       equal_hits("Carniolan", "carniolan", {{"apiaries", "name"}, {"hives", "queen_breed"}}),
+       {"hives.queen_breed", "apiaries.name"}},
+      // So does a word naming the field.
+      {"queens that are Carniolan",
+       equal_hits("Carniolan", "carniolan", {{"apiaries", "name"}, {"hives", "queen_breed"}}),
+       {"hives.queen_breed", "apiaries.name"}},
+      // The table and the field named come before the field alone.
+      {"hives whose status is Dormant",
+       equal_hits("Dormant", "dormant", {{"apiaries", "status"}, {"hives", "status"}}),
+       {"hives.status", "apiaries.status"}},
+      // Where nothing decides, the catalog's order: its tables as listed, then column order,
+      // whatever order the hits came in.
+      {"Dormant since June",
+       equal_hits("Dormant", "dormant", {{"apiaries", "status"}, {"hives", "status"}}),
+       {"hives.status", "apiaries.status"}},
+      {"anything Gentle",
+       equal_hits("Gentle", "gentle",
+                  {{"beekeepers", "nickname"}, {"hives", "queen_breed"}, {"hives", "temper"}}),
+       {"hives.temper", "hives.queen_breed", "beekeepers.nickname"}},
+      // The hit's own words name nothing: 'hive' is a word of the value here.
+      {"Hive Nine",
+       equal_hits("Hive Nine", "hive nine", {{"beekeepers", "nickname"}, {"apiaries", "name"}}),
+       {"apiaries.name", "beekeepers.nickname"}},
+      // Nor does a word that names nothing where it stands.
+      {"no B12 here",
+       equal_hits("B12", "b12", {{"beekeepers", "badge_no"}, {"apiaries", "name"}}),
+       {"apiaries.name", "beekeepers.badge_no"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> ranked = c.ranked;
+    order_over_same_words(ranked, c.text, catalog);
+    EXPECT_EQ(columns(ranked), c.ordered) << c.text;
+    for (const CatalogCandidate& hit : ranked) EXPECT_EQ(hit.scored.confidence, 1.0) << c.text;
+  }
+
+  // Where the text names no column, a higher ranking score comes first.
+  std::vector<CatalogCandidate> scored =
+      equal_hits("Dormant", "dormant",
+                 {{"hives", "status"}, {"apiaries", "status"}, {"beekeepers", "nickname"}});
+  scored[2].ranking_score = 1.0;
+  order_over_same_words(scored, "Dormant since June", catalog);
+  EXPECT_EQ(columns(scored),
+            (std::vector<std::string>{"beekeepers.nickname", "hives.status", "apiaries.status"}));
+  // ... but a named column before it.
+  order_over_same_words(scored, "Dormant apiaries", catalog);
+  EXPECT_EQ(columns(scored),
+            (std::vector<std::string>{"apiaries.status", "beekeepers.nickname", "hives.status"}));
+}
+
+TEST(SpanEvidence, HitsThatAreNotEqualKeepTheirPlacesWhateverTheTextNames) {
+  const CatalogProfile catalog =
+      catalog_of({{"hives", {"label", "status"}}, {"apiaries", {"name", "status"}}});
+  CatalogCandidate less_sure = of("apiaries", "status", hit("Dormant", "dormant"));
+  less_sure.scored.confidence = 0.75;
+  struct Case {
+    std::string_view what;
+    std::vector<CatalogCandidate> ranked;
+    std::vector<std::string> ordered;
+  };
+  const Case cases[] = {
+      {"less sure",
+       {of("hives", "status", hit("Dormant", "dormant")), less_sure},
+       {"hives.status", "apiaries.status"}},
+      // Another value over the same words, named as surely (through the caller's alias).
+      {"another value",
+       {of("hives", "label", hit("Sleepy", "dormant", "Dormant", {alias_kind::CALLER_ENTRY})),
+        of("apiaries", "status", hit("Dormant", "dormant"))},
+       {"hives.label", "apiaries.status"}},
+      // Such a value between the equal hits keeps its place.
+      {"between equal hits",
+       {of("hives", "status", hit("Dormant", "dormant")),
+        of("hives", "label", hit("Sleepy", "dormant", "Dormant", {alias_kind::CALLER_ENTRY})),
+        of("apiaries", "status", hit("Dormant", "dormant"))},
+       {"apiaries.status", "hives.label", "hives.status"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> ranked = c.ranked;
+    order_over_same_words(ranked, "dormant apiaries", catalog);
+    EXPECT_EQ(columns(ranked), c.ordered) << c.what;
   }
 }
 

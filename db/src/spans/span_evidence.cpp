@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "aliases/alias_kinds.h"
@@ -12,6 +13,7 @@
 #include "profile/identifier_words.h"
 #include "resolve/agreement.h"
 #include "spans/code_suffix.h"
+#include "spans/hit_columns.h"
 #include "spans/span_hit_rules.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
@@ -73,13 +75,6 @@ bool written_as_stored(std::string_view text, std::string_view value) {
   return false;
 }
 
-// The two words are one in either number ('judge', 'judges').
-bool same_in_either_number(std::string_view a, std::string_view b) {
-  return any_plural_reading(a, [&](std::string_view reading) {
-    return any_plural_reading(b, [&](std::string_view other) { return reading == other; });
-  });
-}
-
 // A hit of the evidence given is returned: its kind is, and it is sure enough for its kind.
 bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
   const SpanEvidenceRule& rule = span_evidence_rule(evidence);
@@ -136,6 +131,44 @@ SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
   return shares_only_letters(hit) ? SpanEvidence::LettersOnly : SpanEvidence::Partial;
 }
 
+// What the order over the same words reads of one hit.
+struct SameWordsRead {
+  bool unwritten;  // the text does not write the value as stored, case included
+  std::uint8_t standing;
+  std::string value;  // folded
+};
+
+// Among the hits over one matched text, in the order given, each class of equal hits (one folded
+// value, alike in both other reads and equally sure) takes the places its members hold, in the
+// one order of equal hits (order_over_same_words).
+void order_equal_hits(std::vector<std::size_t>& order, const std::vector<CatalogCandidate>& hits,
+                      const std::vector<SameWordsRead>& reads, const HitColumns& columns) {
+  const auto equal = [&](std::size_t a, std::size_t b) {
+    return reads[a].unwritten == reads[b].unwritten && reads[a].standing == reads[b].standing &&
+           reads[a].value == reads[b].value &&
+           hits[a].scored.confidence == hits[b].scored.confidence;
+  };
+  using Key = std::tuple<int, double, double, std::pair<std::size_t, std::size_t>>;
+  std::vector<bool> placed(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (placed[k]) continue;
+    std::vector<std::size_t> slots;
+    for (std::size_t m = k; m < order.size(); ++m)
+      if (!placed[m] && equal(order[k], order[m])) slots.push_back(m);
+    for (const std::size_t m : slots) placed[m] = true;
+    if (slots.size() < 2) continue;
+    std::vector<std::pair<Key, std::size_t>> members;
+    for (const std::size_t m : slots) {
+      const CatalogCandidate& hit = hits[order[m]];
+      members.emplace_back(Key(-columns.named_parts(hit), -hit.ranking_score, -hit.scored.raw_score,
+                               columns.catalog_place(hit)),
+                           order[m]);
+    }
+    std::ranges::stable_sort(members, {}, [](const auto& member) { return member.first; });
+    for (std::size_t n = 0; n < slots.size(); ++n) order[slots[n]] = members[n].second;
+  }
+}
+
 }  // namespace
 
 bool named_by_weak_alias(const CatalogCandidate& hit) {
@@ -151,16 +184,21 @@ SpanEvidence span_evidence(const CatalogCandidate& hit) {
   return words;
 }
 
-void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text) {
+void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text,
+                           const HitColumns& columns) {
+  std::vector<SameWordsRead> reads;
+  reads.reserve(ranked.size());
+  for (const CatalogCandidate& hit : ranked)
+    reads.push_back({!written_as_stored(text, hit.value()),
+                     span_evidence_rule(span_evidence(hit)).standing, core::fold(hit.value())});
   std::map<std::string_view, std::vector<std::size_t>> places;
   for (std::size_t i = 0; i < ranked.size(); ++i) places[ranked[i].matched_text].push_back(i);
   std::vector<CatalogCandidate> ordered(ranked.size());
   for (const auto& [matched, at] : places) {
     std::vector<std::size_t> order = at;
-    std::ranges::stable_sort(order, {}, [&](std::size_t i) {
-      return std::pair(!written_as_stored(text, ranked[i].value()),
-                       span_evidence_rule(span_evidence(ranked[i])).standing);
-    });
+    std::ranges::stable_sort(
+        order, {}, [&](std::size_t i) { return std::pair(reads[i].unwritten, reads[i].standing); });
+    order_equal_hits(order, ranked, reads, columns);
     for (std::size_t k = 0; k < at.size(); ++k) ordered[at[k]] = std::move(ranked[order[k]]);
   }
   ranked = std::move(ordered);

@@ -15,6 +15,8 @@
 
 namespace korrimel::catalog {
 
+class HitColumns;
+
 enum class SpanEvidence : std::uint8_t {
   AsItself,      // the value's fold is the span
   CallerAlias,   // an alias the caller gave is the span
@@ -115,8 +117,13 @@ bool named_by_weak_alias(const CatalogCandidate& hit);
 
 // Over the same words (equal matched texts), reorders the hits of a ranked list: first a value the
 // text writes exactly as stored, case included, then by the standing of each hit's evidence; each
-// hit otherwise keeps its place among the others.
-void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text);
+// hit otherwise keeps its place among the others. Equal hits, one folded value alike in both and
+// equally sure, in several columns, then come in one order among the places they hold, whatever
+// order they came in: first the hit whose table and field the text names more of
+// (HitColumns::named_parts), then by ranking score, then in the catalog's order of its fields
+// (HitColumns::catalog_place). Their confidence stays equal: nothing here says one is surer.
+void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text,
+                           const HitColumns& columns);
 
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);

@@ -22,6 +22,7 @@
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
+#include "spans/hit_columns.h"
 #include "spans/identifier_spans.h"
 #include "spans/long_value_spans.h"
 #include "spans/ordinary_word_spans.h"
@@ -177,7 +178,9 @@ class AnywhereSearch {
         stop_(std::move(stop)),
         words_(text),
         ordinary_(words_.tokens(), words_.reach()),
-        schema_(CatalogAccess::resolve_index(catalog).span_schema_words()) {}
+        schema_(CatalogAccess::resolve_index(catalog).span_schema_words()),
+        columns_(words_.tokens(), words_.silent(), schema_,
+                 CatalogAccess::runtime(catalog).indexed_catalog().catalog) {}
 
   CatalogResult<Candidates> run() {
     // Some span is resolved exactly when there is a word and a span length.
@@ -367,7 +370,7 @@ class AnywhereSearch {
     drop_unreturned(hits);
     rank_catalog_candidates(
         hits, {.top_n = width, .penalties = Penalties::Apply, .leads = leads_by_evidence});
-    order_over_same_words(hits, words_.text());
+    order_over_same_words(hits, words_.text(), columns_);
   }
 
   const Catalog& catalog_;
@@ -380,6 +383,7 @@ class AnywhereSearch {
   const SpanWords words_;
   const OrdinaryWordSpans ordinary_;  // borrows words_'s tokens
   const SpanSchemaWords& schema_;
+  const HitColumns columns_;  // decides between equal hits in several columns
   // Per token, the word count of the longest convincing match over it; 0 where none is.
   std::vector<std::size_t> covered_;
   Candidates found_;    // the lead, at most LEAD_WIDTH hits from group to group

@@ -14,4 +14,10 @@ std::vector<std::string> plural_readings(std::string_view word) {
   return readings;
 }
 
+bool same_in_either_number(std::string_view a, std::string_view b) {
+  return any_plural_reading(a, [&](std::string_view reading) {
+    return any_plural_reading(b, [&](std::string_view other) { return reading == other; });
+  });
+}
+
 }  // namespace korrimel::catalog

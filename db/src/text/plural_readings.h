@@ -22,4 +22,8 @@ bool any_plural_reading(std::string_view word, Holds&& holds) {
   return false;
 }
 
+// The two words are one in either number ('judge', 'judges'): some reading of one is a reading
+// of the other.
+bool same_in_either_number(std::string_view a, std::string_view b);
+
 }  // namespace korrimel::catalog
