@@ -62,5 +62,36 @@ TEST(SpellingVariantsTest, Generator) {
   EXPECT_EQ(variants.size(), 15u);
 }
 
+TEST(SpellingVariantsTest, NumbersInNamesWrittenTheOtherWay) {
+  GeneratorCase cases[] = {
+      {"a Roman numeral in capitals gives its digits",
+       {"Moonfall Part II"},
+       {{"Moonfall Part II", "moonfall part 2", 1}}},
+      {"digits give the Roman numeral",
+       {"Glass Rivers Book 3"},
+       {{"Glass Rivers Book 3", "glass rivers book iii", 1}}},
+      {"inside a name as well", {"Orbit XII Deluxe"}, {{"Orbit XII Deluxe", "orbit 12 deluxe", 1}}},
+      {"a one-letter numeral as the last word", {"Saturn V"}, {{"Saturn V", "saturn 5", 1}}},
+      {"five as the last word", {"Ariane 5"}, {{"Ariane 5", "ariane v", 1}}},
+      {"a one-letter numeral inside a name is a letter",
+       {"Plan X Ranch", "Did I Say", "Ariane 5 Heavy"},
+       {}},
+      {"one is never the pronoun", {"Chapter 1"}, {}},
+      {"a numeral in small letters is a word", {"Camp vi", "Mix iv"}, {}},
+      {"the first word is no number in a name", {"III Corps", "12 Oaks"}, {}},
+      {"after a qualifier word the resolver reads it already", {"Type II", "Stage 3 Plan"}, {}},
+      {"after a word without a letter", {"4 7 Plaza"}, {}},
+      {"beyond twenty, and leading zeros", {"Route 66", "Bay 07"}, {}},
+      {"with a spelling swapped too",
+       {"Color Wars II"},
+       {{"Color Wars II", "color wars 2", 1},
+        {"Color Wars II", "colour wars 2", 1},
+        {"Color Wars II", "colour wars ii", 1}}},
+      {"a variant that another value is, is dropped", {"Titan II", "Titan 2"}, {}},
+  };
+  for (const GeneratorCase& c : cases)
+    EXPECT_EQ(generate_spelling_variant_aliases(sampled(c.values)), c.expected) << c.name;
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -206,6 +206,13 @@ TEST(TokensDisagree, EverySignificantMatchedWordNeedsAMatch) {
       // Short significant words must match exactly: 'fc' is not near 'fcb'.
       {"rovers fc", "Rovers FCB", ST::EntityName, "club", std::nullopt, true},
       {"rovers fc", "Rovers FC", ST::EntityName, "club", std::nullopt, false},
+      // ... or spell the same number as a word of the value: a name's number written the other
+      // way ('Soyuz 2' matched through its alias 'soyuz ii').
+      {"soyuz ii", "Soyuz 2", ST::EntityName, "name", "soyuz ii", false},
+      {"kestrel iv", "Kestrel 4", ST::EntityName, "name", std::nullopt, false},
+      {"kestrel iv", "Kestrel 5", ST::EntityName, "name", std::nullopt, true},
+      {"kestrel iv", "Kestrel Four", ST::EntityName, "name", std::nullopt, true},
+      {"rovers fc", "Rovers 4", ST::EntityName, "club", std::nullopt, true},
   };
   for (const TokensCase& c : cases) {
     EXPECT_EQ(tokens_disagree(c.matched, c.value, c.type, c.field, c.alias), c.drop)
@@ -331,6 +338,53 @@ TEST(NegationDisagrees, AMarkerNegatesTheValueItStandsBeforeNotAValueNamedElsewh
   EXPECT_TRUE(negation_disagrees(CallText("acme", "acme and fake acme"), "Acme", std::nullopt));
   EXPECT_TRUE(negation_disagrees(CallText("pet", "oakmere pet and fake oakmere pet clinic"),
                                  "Oakmere Pet Clinic", std::nullopt));
+}
+
+TEST(NegationDisagrees, AMarkerNegatesTheValueWithinItsClauseBeforeOrAfterIt) {
+  struct Case {
+    std::string_view matched, context, value;
+    bool negated;
+  };
+  const Case cases[] = {
+      // After the value: a marker phrase, a denial with an apostrophe, or a linking verb and a
+      // marker that says what the value is.
+      {"acme corp", "Acme Corp is not a real company", "Acme Corp", true},
+      {"acme corp", "Acme Corp does not exist", "Acme Corp", true},
+      {"acme corp", "Acme Corp doesn't exist", "Acme Corp", true},
+      {"acme corp", "Acme Corp isn't real", "Acme Corp", true},
+      {"acme corp", "Acme Corp wasn't a real firm", "Acme Corp", true},
+      {"acme corp", "Acme Corp is fake", "Acme Corp", true},
+      {"acme corp", "Acme Corp is fake, says the audit", "Acme Corp", true},
+      {"acme corp", "Acme Corp is a bogus vendor", "Acme Corp", true},
+      {"acme corp", "Acme Corp not a real company", "Acme Corp", true},
+      // Before it, through a word that names it.
+      {"pine valley clinic", "no such clinic as Pine Valley Clinic", "Pine Valley Clinic", true},
+      {"acme", "a fake firm called Acme", "Acme", true},
+      {"acme", "a fake shell company named Acme", "Acme", true},
+      // Through the value's words on either side of a span inside it, or a span holding more.
+      {"pet", "Oakmere Pet Clinic does not exist", "Oakmere Pet Clinic", true},
+      {"acme corp is", "Acme Corp is not a real company", "Acme Corp", true},
+      {"as pine valley", "no such clinic as Pine Valley Clinic", "Pine Valley Clinic", true},
+      // A marker that says something of other words, or stands in another clause.
+      {"acme corp", "Acme Corp is missing invoices", "Acme Corp", false},
+      {"acme corp", "Acme Corp fake invoices", "Acme Corp", false},
+      {"oakmere pet clinic", "fake invoices of Oakmere Pet Clinic", "Oakmere Pet Clinic", false},
+      {"acme corp", "Acme Corp orders are missing", "Acme Corp", false},
+      {"acme corp", "Acme Corp's fake invoices", "Acme Corp", false},
+      {"acme corp", "Acme Corp, Beta Ltd is not a real company", "Acme Corp", false},
+      {"acme corp", "Acme Corp and Beta Ltd: which is bogus", "Acme Corp", false},
+      {"acme corp", "Acme Corp is real but Beta Ltd is fake", "Acme Corp", false},
+      {"acme corp", "invoices that are fake. Acme Corp pays them", "Acme Corp", false},
+      {"acme corp", "invoices that are fake; Acme Corp pays", "Acme Corp", false},
+      {"acme corp", "the fake ones, Acme Corp", "Acme Corp", false},
+      {"acme", "fake orders from the vendor named Acme", "Acme", false},
+      {"acme corp", "Acme Corp is", "Acme Corp", false},
+  };
+  for (const Case& c : cases) {
+    const CallText text(c.matched, c.context);
+    EXPECT_EQ(negation_disagrees(text, c.value, std::nullopt), c.negated)
+        << c.matched << " in " << c.context << " for " << c.value;
+  }
 }
 
 }  // namespace

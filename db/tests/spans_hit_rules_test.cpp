@@ -514,6 +514,21 @@ TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
       {"harwick valley",
        {hit("Harwick", "harwick"), hit("Harwicke", "harwick valley", {}, 0.75)},
        {"Harwick @harwick 1", "Harwicke @harwick valley 0.750000"}},
+      // A number written right after the name that the longer value holds, either way: the
+      // longer name wins.
+      {"marlin 3 sales",
+       {hit("Marlin", "marlin"), hit("Marlin-3 Max", "marlin 3", {}, 0.75)},
+       {"Marlin @marlin 0.750000", "Marlin-3 Max @marlin 3 0.750000"}},
+      {"marlin iii sales",
+       {hit("Marlin", "marlin"), hit("Marlin-3 Max", "marlin iii", {}, 0.75)},
+       {"Marlin @marlin 0.750000", "Marlin-3 Max @marlin iii 0.750000"}},
+      {"marlin 3 sales",
+       {hit("Marlin", "marlin"), hit("Marlin III", "marlin 3")},
+       {"Marlin @marlin 0.750000", "Marlin III @marlin 3 1"}},
+      // Another number is another name.
+      {"marlin 4 sales",
+       {hit("Marlin", "marlin"), hit("Marlin III Max", "marlin 4", {}, 0.75)},
+       {"Marlin @marlin 1", "Marlin III Max @marlin 4 0.750000"}},
   };
   for (const Case& c : cases) {
     const std::vector<std::string_view> tokens = core::split_white_space(c.text);

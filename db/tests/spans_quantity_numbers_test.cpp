@@ -50,9 +50,18 @@ TEST(QuantityNumbers, ANumberAfterABoundOrBeforeAUnitIsAQuantity) {
       {"deals above $5", {"5"}},
       {"rates below 2.5 in Q3", {"2", "5"}},
       {"(over 70)", {"70"}},
+      // A year after a word that makes it a date filter.
+      {"invoices in 2023", {"2023"}},
+      {"albums released since 1980", {"1980"}},
+      {"bands formed after 2000 and before 2010", {"2000", "2010"}},
+      {"orders from 2019 onwards", {"2019"}},
       // Numbers that name things: a code, a year, a title, an ordinal, a decade.
       {"physician 70", {}},
-      {"invoices in 2023", {}},
+      {"the 2023 season", {}},
+      {"season 2019 results", {}},
+      {"guests in 1204", {}},
+      {"in 2023q1", {}},
+      {"in 20234", {}},
       {"Toy Story 3 box office", {}},
       {"Apollo 13 by year", {}},
       {"in the 2nd quarter", {}},
@@ -101,11 +110,13 @@ class QuantitySpans : public ::testing::Test {
     const std::vector<std::string> sectors{"10", "20", "45"};
     const std::vector<std::string> sector_names{"Energy", "Materials", "Information Technology"};
     const std::vector<std::string> bands{"Under 18", "18 to 64", "Over 70"};
+    const std::vector<std::string> periods{"2019", "2020", "2021", "2020 Q2"};
     std::vector<TableProfile> tables{
         testing::table_profile("admissions",
                                {typed_field("admissions", "physician_id", physicians, ST::Code),
                                 typed_field("admissions", "drug", drugs, ST::EntityName),
-                                typed_field("admissions", "age_band", bands, ST::Category)}),
+                                typed_field("admissions", "age_band", bands, ST::Category),
+                                typed_field("admissions", "period", periods, ST::Category)}),
         testing::table_profile(
             "sectors", {typed_field("sectors", "sector_code", sectors, ST::Code),
                         typed_field("sectors", "sector_name", sector_names, ST::EntityName)}),
@@ -114,6 +125,7 @@ class QuantitySpans : public ::testing::Test {
     resolvers.push_back(testing::resolver_record("admissions", "physician_id", physicians));
     resolvers.push_back(testing::resolver_record("admissions", "drug", drugs));
     resolvers.push_back(testing::resolver_record("admissions", "age_band", bands));
+    resolvers.push_back(testing::resolver_record("admissions", "period", periods));
     resolvers.push_back(testing::resolver_record("sectors", "sector_code", sectors));
     resolvers.push_back(testing::resolver_record("sectors", "sector_name", sector_names));
     return testing::assembled_catalog(
@@ -152,6 +164,12 @@ TEST_F(QuantitySpans, AQuantityNamesNoCodeWhileANumberThatNamesOneStillDoes) {
       {"stocks of sector 10", {"sector_code=10"}, {}},
       // A value that holds the bound word is still named exactly.
       {"patients over 70 on aspirin", {"age_band=Over 70", "drug=Aspirin"}, {"physician_id=70"}},
+      // A year after a date filter's word is the filter, not the column of years; written
+      // otherwise, or as a longer value, it names the value.
+      {"insulin admissions in 2020", {"drug=Insulin"}, {"period=2020"}},
+      {"aspirin since 2019", {"drug=Aspirin"}, {"period=2019"}},
+      {"admissions of period 2021", {"period=2021"}, {}},
+      {"admissions from 2020 Q2", {"period=2020 Q2"}, {"period=2020"}},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> found = search(c.text);

@@ -278,7 +278,8 @@ def clinics(tmp_path_factory):
     db.executemany("INSERT INTO clinics VALUES (?, ?, ?)",
                    [(1, "Oakmere Pet Clinic", "Dover"), (2, "Harwick Valley Animal Hospital", "Leeds"),
                     (3, "Tacoma Municipal Court Annex", "Tacoma"), (4, "Brindle Street Surgery", "York"),
-                    (5, "Excelsior Branch", "Austin")])
+                    (5, "Excelsior Branch", "Austin"), (6, "Pine Valley Clinic", "Bath"),
+                    (7, "Brindlewood Corp", "Ely")])
     db.executemany("INSERT INTO vets VALUES (?, ?, ?)", [(1, "Evander", "Nkemelu"), (2, "Maria", "Lopez")])
     db.commit()
     db.close()
@@ -292,11 +293,21 @@ def clinics(tmp_path_factory):
     ("not a real Tacoma Municipal Court Annex", "Tacoma Municipal Court Annex", False),
     ("bogus Brindle Street Surgery invoices", "Brindle Street Surgery", False),
     ("fake Evander Nkemelu", "Evander", False),
+    # A marker after the name negates it within its clause: what the clause says of the name.
+    ("Brindlewood Corp is not a real company", "Brindlewood Corp", False),
+    ("Brindlewood Corp doesn't exist", "Brindlewood Corp", False),
+    ("Oakmere Pet Clinic is fake", "Oakmere Pet Clinic", False),
+    ("no such clinic as Pine Valley Clinic", "Pine Valley Clinic", False),
+    # A marker of another clause, or of other words, leaves the name as itself.
+    ("Brindlewood Corp, Oakmere Pet Clinic is not a real company", "Brindlewood Corp", True),
+    ("Brindlewood Corp is fake, Pine Valley Clinic is real", "Pine Valley Clinic", True),
+    ("Brindlewood Corp is missing invoices", "Brindlewood Corp", True),
+    ("Pine Valley Clinic orders are missing", "Pine Valley Clinic", True),
     # Named elsewhere in the text, the value stands as itself.
     ("missing copies at Excelsior", "Excelsior Branch", True),
     ("fake invoices of Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
     ("Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
     ("Evander Nkemelu", "Evander", True),
 ])
-def test_a_negation_marker_negates_the_whole_name_it_stands_before(clinics, text, value, found):
+def test_a_negation_marker_negates_the_whole_name_within_its_clause(clinics, text, value, found):
     assert (value in [h["value"] for h in clinics.resolve_anywhere(text)]) == found

@@ -14,6 +14,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement_words.h"
 #include "resolve/shared_prefix.h"
+#include "text/numerals.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -100,7 +101,10 @@ bool tokens_near_match(std::string_view a, std::string_view b) {
 bool token_matches_any(std::string_view token, const std::vector<std::string_view>& primary,
                        const std::vector<std::string_view>& secondary) {
   if (core::scalar_count(token) < 3)
-    return std::find(primary.begin(), primary.end(), token) != primary.end();
+    return std::find(primary.begin(), primary.end(), token) != primary.end() ||
+           std::ranges::any_of(primary, [&](std::string_view word) {
+             return same_number_written_otherwise(token, word);
+           });
   auto near = [&](std::string_view other) { return tokens_near_match(token, other); };
   return std::any_of(primary.begin(), primary.end(), near) ||
          std::any_of(secondary.begin(), secondary.end(), near);

@@ -26,7 +26,8 @@ std::vector<std::string_view> significant_tokens(std::string_view text);
 bool tokens_near_match(std::string_view a, std::string_view b);
 
 // A token of three or more characters near-matches some entry of primary, else of secondary; a
-// shorter one must equal an entry of primary.
+// shorter one must equal an entry of primary, or be a Roman numeral whose number an entry of
+// primary writes in digits ('ii' and '2').
 bool token_matches_any(std::string_view token, const std::vector<std::string_view>& primary,
                        const std::vector<std::string_view>& secondary);
 

@@ -7,6 +7,7 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "resolve/negated_clause.h"
 #include "text/joined_words.h"
 
 namespace korrimel::catalog {
@@ -18,34 +19,19 @@ bool has_ascii_digit(std::string_view text) {
   return false;
 }
 
-// A negation marker, word or phrase, is the whole run.
-bool is_negation_marker(std::span<const std::string_view> run) {
-  return !run.empty() && core::has_negation_marker(joined_words(run)) &&
-         !core::has_negation_marker(joined_words(run.subspan(1))) &&
-         !core::has_negation_marker(joined_words(run.first(run.size() - 1)));
-}
-
-// The width in words of core's longest negation marker phrase ('not a real').
-inline constexpr std::size_t LONGEST_NEGATION_MARKER = 3;
-
-// A negation marker word or phrase ends right before the word at `place`.
-bool marker_ends_before(std::span<const std::string_view> words, std::size_t place) {
-  for (std::size_t length = 1; length <= std::min(place, LONGEST_NEGATION_MARKER); ++length)
-    if (is_negation_marker(words.subspan(place - length, length))) return true;
-  return false;
-}
-
-// A negation marker says that what it stands before is not genuine ('fake acme corp'); a value
-// named elsewhere in the text is not ('missing copies at Excelsior'). So over the matched words
-// and the marker that ends right before them, at some place they stand in the context; over the
-// whole context where they stand nowhere in it, or are all of it.
+// A negation marker says that what it negates within its clause is not genuine ('fake acme
+// corp', 'acme corp is not a real company'); a value named elsewhere in the text is not
+// ('missing copies at Excelsior'). So over the matched words and their clause, at some place they
+// stand in the context (negated_clause.h); over the whole context where they stand nowhere in it,
+// or are all of it.
 bool negated_where_matched(const ContextText& whole, std::span<const std::string_view> matched,
                            std::span<const std::size_t> places) {
   if (!whole.negated) return false;
   if (places.empty() || matched.size() == whole.words.size()) return true;
   if (core::has_negation_marker(joined_words(matched))) return true;
-  return std::ranges::any_of(
-      places, [&](std::size_t place) { return marker_ends_before(whole.words, place); });
+  return std::ranges::any_of(places, [&](std::size_t place) {
+    return negated_in_clause(whole.words, whole.clause_breaks, place, place + matched.size());
+  });
 }
 
 }  // namespace
@@ -130,10 +116,22 @@ bool CallText::negated_through(std::span<const std::string_view> value_words,
   std::vector<std::string_view> sorted(value_words.begin(), value_words.end());
   std::ranges::sort(sorted);
   const std::span<const std::string_view> words = whole_context.words;
+  const auto of_value = [&](std::size_t i) { return std::ranges::binary_search(sorted, words[i]); };
+  // Each run of the value's words that the matched text holds a word of, as far as the value's
+  // words run on either side, no longer than `reach`: the matched text may hold other words
+  // too ('brindlewood corp is' of 'Brindlewood Corp').
+  const std::size_t n = words.size();
   return std::ranges::any_of(matched_places_, [&](std::size_t place) {
-    for (std::size_t run = matched_words.size(); run < reach && place > 0; ++run) {
-      if (!std::ranges::binary_search(sorted, words[place - 1])) return false;
-      if (marker_ends_before(words, --place)) return true;
+    const std::size_t end = std::min(n, place + matched_words.size());
+    for (std::size_t i = place; i < end; ++i) {
+      if (!of_value(i)) continue;
+      std::size_t first = i, last = i + 1;
+      while (first > 0 && of_value(first - 1)) --first;
+      while (last < n && of_value(last)) ++last;
+      if (last - first <= reach &&
+          negated_in_clause(words, whole_context.clause_breaks, first, last))
+        return true;
+      i = last - 1;
     }
     return false;
   });

@@ -62,9 +62,10 @@ class CallText {
   bool context_has_code_parts;  // a letter-digit code such as 'b12' or 'box 5 kg'
 
   std::size_t matched_raw_word_count = 0;  // words of the unfolded matched text
-  // A negation marker stands in the matched text or ends right before it where it stands in
-  // the context text; in the context text, where the matched text is all of it or stands nowhere
-  // in it. Whatever the value: negated_through also reads the words of the value.
+  // A negation marker stands in the matched text or negates it within its clause where it
+  // stands in the context text (negated_clause.h); in the context text, where the matched text is
+  // all of it or stands nowhere in it. Whatever the value: negated_through also reads the words of
+  // the value.
   bool context_negated;
   bool context_mentions_code;  // a code word (sku, ticker ...) stands in it
   // One or two words holding a digit or fewer than six characters besides the space.
@@ -76,9 +77,10 @@ class CallText {
   // context or does not stand in it word for word.
   std::vector<NumberContext> number_contexts;
 
-  // context_negated, or a marker ends right before the value's own words that run on leftwards
-  // from the matched text, the run no longer than `reach` words: the span 'pet' of 'Oakmere Pet
-  // Clinic' is negated in 'fake oakmere pet clinic' as the whole name is.
+  // context_negated, or a marker negates within its clause the value's own words that run on
+  // from the matched text on either side, the run no longer than `reach` words: the span 'pet'
+  // of 'Oakmere Pet Clinic' is negated in 'fake oakmere pet clinic' and in 'oakmere pet clinic
+  // does not exist' as the whole name is.
   bool negated_through(std::span<const std::string_view> value_words, std::size_t reach) const;
 
  private:

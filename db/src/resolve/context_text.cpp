@@ -6,6 +6,7 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "resolve/negated_clause.h"
 #include "resolve/query_words.h"
 
 namespace korrimel::catalog {
@@ -19,7 +20,8 @@ ContextText::ContextText(std::string_view context_text)
   digit_groups = catalog::digit_groups(folded);
   qualifier_pairs = core::qualifier_number_pairs(folded);
   has_code_parts = !core::alphanumeric_triples(folded).empty();
-  negated = core::has_negation_marker(folded);
+  negated = core::has_negation_marker(folded) || has_contracted_denial(words);
+  if (negated) clause_breaks = catalog::clause_breaks(text, words);
   mentions_code = mentions_code_word(text);
   upper_case_words = upper_case_tokens(text);
   by_word_.resize(words.size());

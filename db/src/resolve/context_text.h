@@ -33,8 +33,11 @@ class ContextText {
   std::vector<std::string_view> digit_groups;
   std::vector<core::QualifierNumberPair> qualifier_pairs;
   bool has_code_parts = false;  // a letter-digit code such as 'b12' or 'box 5 kg'
-  bool negated = false;         // a negation marker stands in the text
-  bool mentions_code = false;   // a code word (sku, ticker ...) stands in it
+  // A negation marker, or a denial written with an apostrophe, stands in the text.
+  bool negated = false;
+  // Where negated, the clause breaks between its words (negated_clause.h); else empty.
+  std::vector<bool> clause_breaks;
+  bool mentions_code = false;  // a code word (sku, ticker ...) stands in it
   // The folds of its words written in capitals (has_upper_case_token), sorted.
   std::vector<std::string> upper_case_words;
 

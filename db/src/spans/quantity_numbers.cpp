@@ -1,6 +1,7 @@
 #include "spans/quantity_numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,14 @@ NumberForm number_form(std::string_view word) {
   return QUANTITY_UNIT_SUFFIX_SET.contains(lower) ? NumberForm::WithUnit : NumberForm::None;
 }
 
+// A token of four digits that reads as a year a date filter names.
+bool is_filter_year(std::string_view token) {
+  unsigned year = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), year);
+  return token.size() == 4 && error == std::errc() && end == token.data() + token.size() &&
+         year >= FIRST_FILTER_YEAR && year <= LAST_FILTER_YEAR;
+}
+
 }  // namespace
 
 std::vector<bool> quantity_numbers(std::string_view text,
@@ -63,6 +72,8 @@ std::vector<bool> quantity_numbers(std::span<const std::string_view> tokens,
     const std::size_t first = word.first_token;
     const bool led =
         (first >= 1 && QUANTITY_LEAD_WORD_SET.contains(tokens[first - 1])) ||
+        (first >= 1 && word.token_count == 1 && form == NumberForm::Plain &&
+         YEAR_LEAD_WORD_SET.contains(tokens[first - 1]) && is_filter_year(tokens[first])) ||
         (first >= 2 && QUANTITY_LEAD_PAIR_SET.contains(std::string(tokens[first - 2]) + " " +
                                                        std::string(tokens[first - 1])));
     bool unit_after = false;

@@ -1,5 +1,6 @@
 // The word tables of quantity numbers: the words before a number that say it counts or bounds
-// something ("over 70", "top 10", "at least 5"), and the units written after a number, apart
+// something ("over 70", "top 10", "at least 5"), the words before a year that make it a date
+// filter ("since 2019", "in 2020"), and the units written after a number, apart
 // ("10 points", "5 years") or joined to it ("10%", "100k", "24h"). Folded words, compared byte for
 // byte; a joined unit is compared with the written word's ending in lower case.
 #pragma once
@@ -15,6 +16,14 @@ namespace korrimel::catalog {
 inline constexpr std::array<std::string_view, 5> QUANTITY_LEAD_WORDS = {
     "over", "under", "above", "below", "top",
 };
+
+// One word before a year: the year bounds a date ("released after 2015"), it names no value.
+inline constexpr std::array<std::string_view, 5> YEAR_LEAD_WORDS = {
+    "in", "from", "since", "after", "before",
+};
+// The years read after those words.
+inline constexpr unsigned FIRST_FILTER_YEAR = 1800;
+inline constexpr unsigned LAST_FILTER_YEAR = 2099;
 
 // Two words before a number, as one text with a single space.
 inline constexpr std::array<std::string_view, 6> QUANTITY_LEAD_PAIRS = {
@@ -36,6 +45,7 @@ inline constexpr std::array<std::string_view, 8> QUANTITY_UNIT_SUFFIXES = {
 
 inline constexpr WordSet QUANTITY_LEAD_WORD_SET{QUANTITY_LEAD_WORDS};
 inline constexpr WordSet QUANTITY_LEAD_PAIR_SET{QUANTITY_LEAD_PAIRS};
+inline constexpr WordSet YEAR_LEAD_WORD_SET{YEAR_LEAD_WORDS};
 inline constexpr WordSet QUANTITY_UNIT_WORD_SET{QUANTITY_UNIT_WORDS};
 inline constexpr WordSet QUANTITY_UNIT_SUFFIX_SET{QUANTITY_UNIT_SUFFIXES};
 

@@ -16,6 +16,7 @@
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
+#include "text/numerals.h"
 #include "text/plural_readings.h"
 #include "text/singular_form.h"
 
@@ -375,7 +376,9 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     for (std::size_t k = 0; k < longer.words.size(); ++k) {
       const bool own = from + k < at || from + k >= at + n;
       if (own && !is_schema_word(longer.words[k], schema) &&
-          std::ranges::find(longer.value_words, longer.words[k]) != longer.value_words.end())
+          std::ranges::any_of(longer.value_words, [&](std::string_view w) {
+            return w == longer.words[k] || same_number_written_otherwise(w, longer.words[k]);
+          }))
         return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include "aliases/alias_candidate_map.h"
 #include "aliases/alias_text_checks.h"
 #include "aliases/alias_words.h"
+#include "aliases/generators/numeral_variants.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::catalog {
@@ -53,6 +54,7 @@ std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds
   AliasCandidates candidates(field, ConflictVariant::PrefixAndWord);
   std::vector<std::string_view> words;
   std::vector<std::pair<std::size_t, std::string_view>> swaps;  // (word position, replacement)
+  std::vector<std::string> numerals;  // the numbers written the other way, for swaps to view
   std::vector<std::string> accepted_folds;
   for (std::size_t i = 0; i < field.size(); ++i) {
     const std::string& value_fold = field.fold(i);
@@ -61,8 +63,13 @@ std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds
     alias_words::for_each_folded_word(value_fold, [&](std::string_view w) { words.push_back(w); });
     if (words.size() > MAX_WORDS) continue;
     swaps.clear();
+    numerals.clear();
+    numerals.reserve(words.size());
     for (std::size_t k = 0; k < words.size(); ++k)
-      if (auto other = other_spelling(words[k])) swaps.emplace_back(k, *other);
+      if (auto other = other_spelling(words[k]))
+        swaps.emplace_back(k, *other);
+      else if (auto numeral = other_numeral_form(field.value(i).value, words, k))
+        swaps.emplace_back(k, numerals.emplace_back(std::move(*numeral)));
     if (swaps.empty() || swaps.size() > MAX_SWAPPABLE_WORDS) continue;
 
     accepted_folds.clear();

@@ -1,5 +1,6 @@
 // American and British spellings of one word ("center" and "centre") and the generator that
-// offers a value with some or all of such words written the other way.
+// offers a value with some or all of such words, and of the numbers in its name ('Part II',
+// 'Part 2'), written the other way.
 #pragma once
 
 #include <array>
@@ -75,8 +76,9 @@ inline constexpr std::array<SpellingPair, 49> US_UK_SPELLING_PAIRS = {{
 // word in no row.
 std::optional<std::string_view> other_spelling(std::string_view folded_word);
 
-// Values of 1 to 10 folded words, 1 to 4 of them in the table, offer every mix of swapped
-// spellings (lower case, built from the fold); the prefix-and-word variant, count 1.
+// Values of 1 to 10 folded words, 1 to 4 of them in the table or numbers in a name that may be
+// written the other way (numeral_variants.h), offer every mix of swapped spellings (lower case,
+// built from the fold); the prefix-and-word variant, count 1.
 std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds& field);
 std::vector<GeneratedAlias> generate_spelling_variant_aliases(std::span<const ValueCount> values);
 

@@ -1,0 +1,86 @@
+"""Numbers in names as people write them: a Roman numeral or digits for the same number, a number
+that makes a longer name, a year that filters dates."""
+import sqlite3
+
+import pytest
+
+from korrimel import index_sqlite
+
+
+@pytest.fixture(scope="module")
+def catalog(tmp_path_factory):
+    """Book series with numbered parts, engines of a line, and events with a period column."""
+    path = tmp_path_factory.mktemp("numbers") / "numbers.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE books (id INTEGER PRIMARY KEY, title TEXT, series TEXT);
+        CREATE TABLE engines (id INTEGER PRIMARY KEY, name TEXT, line TEXT);
+        CREATE TABLE events (id INTEGER PRIMARY KEY, title TEXT, period TEXT);
+    """)
+    db.executemany("INSERT INTO books (title, series) VALUES (?, ?)",
+                   [("Moonfall", "Moonfall"), ("Moonfall Part II", "Moonfall"), ("Glass Rivers", "Glass Rivers"),
+                    ("Glass Rivers Book 3", "Glass Rivers"), ("Harbor Lights", "Harbor Lights"),
+                    ("Quiet Fields", "Quiet Fields"), ("Quill 1", "Quill")])
+    db.executemany("INSERT INTO engines (name, line) VALUES (?, ?)",
+                   [("Corvane V", "Corvane"), ("Corvane Heavy", "Corvane"), ("Tessaly 5", "Tessaly"),
+                    ("Tessaly 6", "Tessaly"), ("Marlow-3 Max", "Marlow"), ("Brightwater", "Brightwater"),
+                    ("Vireo 5 Ranch", "Vireo")])
+    db.executemany("INSERT INTO events (title, period) VALUES (?, ?)",
+                   [(f"Gala {i}", period) for i, period in
+                    enumerate(["2019", "2020", "2021", "2020 Q2", "2019", "2021"] * 4)])
+    db.commit()
+    db.close()
+    return index_sqlite(path)
+
+
+def first(catalog, text):
+    hits = catalog.resolve_anywhere(text)
+    return (hits[0]["value"], hits[0]["confidence"]) if hits else None
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # Written either way, the value stored the other way is found as itself.
+    ("Moonfall Part 2 reviews", "Moonfall Part II"),
+    ("Glass Rivers Book III sales", "Glass Rivers Book 3"),
+    ("Corvane 5 payloads", "Corvane V"),
+    ("Tessaly V launches", "Tessaly 5"),
+    ("Tessaly VI launches", "Tessaly 6"),
+])
+def test_roman_and_arabic_numerals_are_one_number_in_a_name(catalog, text, value):
+    assert first(catalog, text) == (value, 1.0)
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # The pronoun is no number, nor a one-letter numeral inside a name.
+    ("is Quill I think the best", "Quill 1"),
+    ("Vireo V Ranch tours", "Vireo 5 Ranch"),
+])
+def test_letters_of_ordinary_prose_do_not_become_numbers(catalog, text, value):
+    assert not [h for h in catalog.resolve_anywhere(text) if h["value"] == value and h["confidence"] >= 0.9]
+
+
+@pytest.mark.parametrize(("text", "longer", "shorter"), [
+    # A number right after a name that a longer value holds: the longer value wins.
+    ("Marlow 3 sales", "Marlow-3 Max", "Marlow"),
+    ("Marlow III sales", "Marlow-3 Max", "Marlow"),
+    ("Moonfall Part 2 reviews", "Moonfall Part II", "Moonfall"),
+])
+def test_a_number_after_a_name_makes_the_longer_value_win(catalog, text, longer, shorter):
+    hits = catalog.resolve_anywhere(text)
+    values = [h["value"] for h in hits]
+    assert values[0] == longer
+    assert all(h["confidence"] < 0.9 for h in hits if h["value"] == shorter)
+
+
+@pytest.mark.parametrize(("text", "named"), [
+    # A year after a date filter's word is the filter, not a value of the column of years.
+    ("events in 2020", False),
+    ("galas since 2019", False),
+    ("events after 2021", False),
+    # Written otherwise, or as a longer value, it names the value.
+    ("period 2021 galas", True),
+    ("events from 2020 Q2", True),
+])
+def test_a_year_after_since_or_in_is_a_date_filter(catalog, text, named):
+    hits = catalog.resolve_anywhere(text)
+    assert any(h["field"] == "period" and h["confidence"] >= 0.9 for h in hits) == named
