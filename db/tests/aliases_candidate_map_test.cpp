@@ -41,10 +41,10 @@ Aliases run(const std::vector<Offer>& offers, ConflictVariant variant) {
   return std::move(candidates).keep_unambiguous();
 }
 
-TEST(AliasKindsTest, SeventeenDistinctKinds) {
+TEST(AliasKindsTest, EighteenDistinctKinds) {
   std::set<std::string_view> kinds(alias_kind::ALL.begin(), alias_kind::ALL.end());
-  EXPECT_EQ(alias_kind::ALL.size(), 17u);
-  EXPECT_EQ(kinds.size(), 17u);
+  EXPECT_EQ(alias_kind::ALL.size(), 18u);
+  EXPECT_EQ(kinds.size(), 18u);
   EXPECT_EQ(alias_kind::INITIALISM, "generated_initialism");
   EXPECT_EQ(alias_kind::LOCATION_NAME_ABBREVIATION, "generated_location_name_abbreviation_alias");
 }

@@ -78,5 +78,51 @@ TEST(DelimiterAliasesTest, Generator) {
     EXPECT_EQ(generate_delimiter_aliases(sampled(c.values)), c.expected) << c.name;
 }
 
+TEST(ListElementAliasesTest, EachElementOfACellNamesIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> values;
+    std::string_view separator;
+    std::vector<GeneratedAlias> expected;
+  };
+  const Case cases[] = {
+      {"semicolon lists",
+       {"Quorvex; quorvexa; QVX", "Zentrol; Zentrolin"},
+       ";",
+       {{"Quorvex; quorvexa; QVX", "Quorvex", 1},
+        {"Quorvex; quorvexa; QVX", "quorvexa", 1},
+        {"Quorvex; quorvexa; QVX", "QVX", 1},
+        {"Zentrol; Zentrolin", "Zentrol", 1},
+        {"Zentrol; Zentrolin", "Zentrolin", 1}}},
+      // A comma separates in a comma list; a slash inside an element stays.
+      {"comma lists",
+       {"Old Harbor, The Port/Dock", "Fern Hollow, Ferny"},
+       ",",
+       {{"Fern Hollow, Ferny", "Fern Hollow", 1},
+        {"Fern Hollow, Ferny", "Ferny", 1},
+        {"Old Harbor, The Port/Dock", "Old Harbor", 1},
+        {"Old Harbor, The Port/Dock", "The Port/Dock", 1}}},
+      {"a spaced slash, an unspaced one kept",
+       {"Harlow Mill / Grey/Yard"},
+       " / ",
+       {{"Harlow Mill / Grey/Yard", "Grey/Yard", 1},
+        {"Harlow Mill / Grey/Yard", "Harlow Mill", 1}}},
+      // An element several cells hold (a tag) names none of them.
+      {"an element of several cells",
+       {"alpine, coastal", "alpine, delta"},
+       ",",
+       {{"alpine, coastal", "coastal", 1}, {"alpine, delta", "delta", 1}}},
+      {"a cell of one element offers nothing",
+       {"Miralt", "Dovanex; Dovana"},
+       ";",
+       {{"Dovanex; Dovana", "Dovana", 1}, {"Dovanex; Dovana", "Dovanex", 1}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ValueCount> values = sampled(c.values);
+    EXPECT_EQ(generate_list_element_aliases(SampledFolds(values), c.separator), c.expected)
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,11 +192,25 @@ std::vector<AliasPairCount> swapped(const std::vector<AliasPairCount>& rows) {
   return out;
 }
 
+// The rows of a value field and its partner, and the rows kept of them.
+struct PairRowsCase {
+  const char* what;
+  const FieldProfile* value_field;
+  const FieldProfile* partner;
+  std::vector<AliasPairCount> rows;
+  std::vector<std::string> kept;
+};
+
+void expect_kept(std::span<const PairRowsCase> cases) {
+  for (const PairRowsCase& c : cases)
+    EXPECT_EQ(row_texts(identifying_pair_rows(*c.value_field, *c.partner, c.rows)), c.kept)
+        << c.what;
+}
+
 TEST(IdentifyingPairRowsTest, ACodeColumnLendsOnlyWhenItIdentifiesTheNames) {
   using ST = SemanticType;
   const FieldProfile name = typed("customer_name", ST::EntityName);
   const FieldProfile code = typed("ticker", ST::Code);
-  const FieldProfile aka = typed("aka_name", ST::EntityName);
   const FieldProfile state = typed("state_code", ST::Code);
   const std::vector<AliasPairCount> twenty = one_code_each(20);
   // 2 of 22 pairs share their code: 'in' names two customers, so neither; 'co' names one
@@ -222,14 +237,7 @@ TEST(IdentifyingPairRowsTest, ACodeColumnLendsOnlyWhenItIdentifiesTheNames) {
     texts.resize(texts.size() - last);
     return texts;
   };
-  struct Case {
-    const char* what;
-    const FieldProfile* value_field;
-    const FieldProfile* partner;
-    std::vector<AliasPairCount> rows;
-    std::vector<std::string> kept;
-  };
-  const Case cases[] = {
+  const PairRowsCase cases[] = {
       {"one to one", &name, &code, twenty, row_texts(twenty)},
       {"one to one, code side", &code, &name, swapped(twenty), row_texts(swapped(twenty))},
       {"a shared code names none", &name, &code, shared_code, texts_but(shared_code, 2)},
@@ -247,17 +255,55 @@ TEST(IdentifyingPairRowsTest, ACodeColumnLendsOnlyWhenItIdentifiesTheNames) {
       {"a cell of two codes", &state, &name,
        swapped(plus(twenty, {{"Boulder Bikes", "CO; UT", 1}})),
        row_texts(swapped(plus(twenty, {{"Boulder Bikes", "CO; UT", 1}})))},
-      // Pairs without a code column, or of two code columns, keep every row.
-      {"no code column",
-       &name,
-       &aka,
-       {{"Acme", "Acme Co", 1}, {"Globex", "Acme Co", 1}},
-       {"Acme|Acme Co", "Globex|Acme Co"}},
+      // Two code columns one-to-one but for a few shared codes keep every row.
       {"two code columns", &state, &code, swapped(shared_code), row_texts(swapped(shared_code))},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(row_texts(identifying_pair_rows(*c.value_field, *c.partner, c.rows)), c.kept)
-        << c.what;
+  expect_kept(cases);
+}
+
+// `names` rows of a name beside a cell of other names of its own.
+std::vector<AliasPairCount> other_names_each(std::size_t names, std::string_view cell_of) {
+  std::vector<AliasPairCount> rows;
+  for (std::size_t i = 0; i < names; ++i) {
+    const std::string n = std::to_string(i);
+    std::string cell(cell_of);
+    for (std::size_t at = cell.find('#'); at != std::string::npos; at = cell.find('#'))
+      cell.replace(at, 1, n);
+    rows.push_back({"Name " + n, cell, 1});
+  }
+  return rows;
+}
+
+TEST(IdentifyingPairRowsTest, AColumnOfOtherNamesLendsOnlyWhenOneToOne) {
+  using ST = SemanticType;
+  const FieldProfile name = typed("service_name", ST::EntityName);
+  const FieldProfile aka = typed("aka", ST::EntityName);
+  const FieldProfile group = typed("trade", ST::Category);
+  const std::vector<AliasPairCount> one_each = other_names_each(20, "Other #");
+  const std::vector<AliasPairCount> lists = other_names_each(20, "Alt #; Old # | Former #");
+  // 43 names in 11 groups, as a shared column of an alliance, a lane or a region stands.
+  std::vector<AliasPairCount> grouped;
+  for (std::size_t i = 0; i < 43; ++i)
+    grouped.push_back({"Name " + std::to_string(i), "Group " + std::to_string(i % 11), 1});
+  // 2 of 22 other names stand beside two names: the column is nearly one-to-one still.
+  const std::vector<AliasPairCount> shared =
+      plus(one_each, {{"Acme", "Ace", 1}, {"Apex", "Ace", 1}});
+  // One name beside a second cell of other names: nearly one-to-one still.
+  const std::vector<AliasPairCount> second_cell = plus(one_each, {{"Name 3", "Third 3", 1}});
+  // Every name beside two cells: the column says something else of the rows.
+  const std::vector<AliasPairCount> two_cells = plus(one_each, other_names_each(20, "Else #"));
+  const PairRowsCase cases[] = {
+      {"one other name each", &name, &aka, one_each, row_texts(one_each)},
+      {"a cell listing other names", &name, &aka, lists, row_texts(lists)},
+      {"a group column lends nothing", &name, &group, grouped, {}},
+      {"nor borrows the names of its rows", &group, &name, swapped(grouped), {}},
+      {"a few shared other names", &name, &aka, shared, row_texts(shared)},
+      {"a name beside a second cell", &name, &aka, second_cell, row_texts(second_cell)},
+      {"names beside several cells", &name, &aka, two_cells, {}},
+      {"the same one-to-one pairs lend back", &aka, &name, swapped(one_each),
+       row_texts(swapped(one_each))},
+  };
+  expect_kept(cases);
 }
 
 }  // namespace

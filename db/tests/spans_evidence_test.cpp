@@ -97,6 +97,15 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
       // One piece of a compound value, cut at its delimiters.
       {hit("library/nginx", "nginx", "nginx", {kind::DELIMITER}), E::CompoundPart, false, 0.75},
       {hit("Smith v. Jones", "jones", "Jones", {kind::DELIMITER}), E::CompoundPart, false, 0.75},
+      // One element of a list cell, written whole: a name of the cell's value.
+      {hit("paracetamol; acetaminophen; APAP", "acetaminophen", "acetaminophen",
+           {kind::LIST_ELEMENT}),
+       E::ListElement, true, 1.0},
+      {hit("Big Apple, Gotham", "big apple", "Big Apple", {kind::LIST_ELEMENT}), E::ListElement,
+       true, 1.0},
+      // An element that is an ordinary English word is as often only the word.
+      {hit("travel; budget", "travel", "travel", {kind::LIST_ELEMENT}), E::OrdinaryWordAlias, false,
+       0.75},
       // One ordinary English word cut off a longer value.
       {hit("Nguyen Orchards", "orchards", "Orchards", {kind::ORGANIZATION}), E::OrdinaryWordAlias,
        false, 0.75},

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "aliases/alias_kinds.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 
@@ -459,6 +460,48 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
     std::vector<CatalogCandidate> hits = c.hits;
     doubt_typos_of_named_words(hits);
     EXPECT_EQ(sureness(hits), c.after) << c.hits.front().matched_text;
+  }
+}
+
+TEST(SpanHitRules, AnAliasSeveralValuesOfAFieldShareIsNotSure) {
+  // A hit of `value` in `field` through `alias`, which the rule `kind` made.
+  const auto through = [](std::string field, std::string value, std::string alias,
+                          std::string_view kind) {
+    CatalogCandidate c = hit(std::move(value), "kelp strait", std::move(alias));
+    c.table = "sailings";
+    c.field = std::move(field);
+    c.alias_evidence.push_back(FieldAlias{*c.scored.matched_alias, std::string(kind), 1, {}, {}});
+    return c;
+  };
+  const std::string_view lent = "route";  // a column that lent its value to the names
+  struct Case {
+    const char* what;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"a group's name lent to its members",
+       {through("name", "Orca Express", "Kelp Strait", lent),
+        through("name", "Heron Loop", "KELP STRAIT", lent), hit("Kelp Strait", "kelp strait")},
+       {"Orca Express @kelp strait 0.750000", "Heron Loop @kelp strait 0.750000",
+        "Kelp Strait @kelp strait 1"}},
+      {"an alias of one value",
+       {through("name", "Orca Express", "Kelp Strait", lent)},
+       {"Orca Express @kelp strait 1"}},
+      {"the same alias in two fields",
+       {through("name", "Orca Express", "Kelp Strait", lent),
+        through("vessel", "Heron Loop", "Kelp Strait", lent)},
+       {"Orca Express @kelp strait 1", "Heron Loop @kelp strait 1"}},
+      // The caller's own alias is the caller's word, shared or not.
+      {"the caller's alias",
+       {through("name", "Orca Express", "Kelp Strait", alias_kind::CALLER_ENTRY),
+        through("name", "Heron Loop", "Kelp Strait", alias_kind::CALLER_ENTRY)},
+       {"Orca Express @kelp strait 1", "Heron Loop @kelp strait 1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_shared_aliases(hits);
+    EXPECT_EQ(sureness(hits), c.after) << c.what;
   }
 }
 

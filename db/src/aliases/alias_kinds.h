@@ -14,6 +14,8 @@ inline constexpr std::string_view LOCATION_ABBREVIATION = "location_abbreviation
 
 // Generated over a whole field under the shared ambiguity rule.
 inline constexpr std::string_view DELIMITER = "generated_delimiter_alias";
+// An element of a cell of a list column: a name of the cell's value as good as the value itself.
+inline constexpr std::string_view LIST_ELEMENT = "generated_list_element_alias";
 inline constexpr std::string_view SPELLING_VARIANT = "generated_spelling_variant_alias";
 inline constexpr std::string_view STATUS = "generated_status_alias";
 inline constexpr std::string_view QUALIFIER = "generated_qualifier_alias";
@@ -29,24 +31,16 @@ inline constexpr std::string_view INITIALISM = "generated_initialism";
 inline constexpr std::string_view PERSON = "generated_person_alias";
 inline constexpr std::string_view PERSON_NICKNAME = "generated_person_nickname_alias";
 
-inline constexpr std::array<std::string_view, 17> ALL = {
-    EMBEDDED,
-    DELIMITER,
-    SPELLING_VARIANT,
-    STATUS,
-    QUALIFIER,
-    LOCATION_PREFIX,
-    LOCATION_NAME_ABBREVIATION,
-    LOCATION_DEMONYM,
-    LOCATION_CODE,
-    ORGANIZATION,
-    ARTICLE,
-    INFLECTION,
-    INITIALISM,
-    PERSON,
-    PERSON_NICKNAME,
-    LOCATION_EXONYM,
-    LOCATION_ABBREVIATION,
+inline constexpr std::array<std::string_view, 18> ALL = {
+    EMBEDDED,         DELIMITER,
+    LIST_ELEMENT,     SPELLING_VARIANT,
+    STATUS,           QUALIFIER,
+    LOCATION_PREFIX,  LOCATION_NAME_ABBREVIATION,
+    LOCATION_DEMONYM, LOCATION_CODE,
+    ORGANIZATION,     ARTICLE,
+    INFLECTION,       INITIALISM,
+    PERSON,           PERSON_NICKNAME,
+    LOCATION_EXONYM,  LOCATION_ABBREVIATION,
 };
 
 // Not a kind: the source field of the caller's own alias entries, which no rule derived.

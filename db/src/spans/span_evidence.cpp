@@ -121,10 +121,12 @@ SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
   const bool exact = names_exactly(hit);
   if (exact || matches_word_for_word(hit)) {
     if (const std::optional<SpanEvidence> weak = weak_alias_evidence(hit)) return *weak;
-    if (exact)
-      return any_kind(hit, alias_kind::CALLER_ENTRY) || hit.alias_evidence.empty()
-                 ? SpanEvidence::CallerAlias
-                 : SpanEvidence::DerivedAlias;
+    if (exact) {
+      if (any_kind(hit, alias_kind::CALLER_ENTRY) || hit.alias_evidence.empty())
+        return SpanEvidence::CallerAlias;
+      return any_kind(hit, alias_kind::LIST_ELEMENT) ? SpanEvidence::ListElement
+                                                     : SpanEvidence::DerivedAlias;
+    }
     return names_in_the_plural(hit) ? SpanEvidence::Plural : SpanEvidence::WordForWord;
   }
   if (is_numeric_code(hit.matched_text)) return SpanEvidence::CodeNumber;

@@ -25,6 +25,9 @@ enum class SpanEvidence : std::uint8_t {
   GeneratedSynonym,
   // One piece, cut at its delimiters, of a compound value ('nginx' of 'library/nginx').
   CompoundPart,
+  // One element, written whole, of a cell of a list column ('acetaminophen' of 'paracetamol;
+  // acetaminophen; APAP'): a name of the value in its own right.
+  ListElement,
   // One ordinary English word cut off a longer value ('orchards' of 'Nguyen Orchards').
   OrdinaryWordAlias,
   Plural,       // the value or an alias, with the span's last word in the plural
@@ -42,6 +45,9 @@ enum class SpanEvidence : std::uint8_t {
   // ... the words read as a mistyped value ('william' for 'Williams') where another value is
   // written as itself ('William')...
   TypoOfNamedWords,
+  // ... an alias that the same words match for several values of the field (a group's name lent
+  // to its members)...
+  SharedAlias,
   // ... or a piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
   // High', 'miami' of 'Miami-Dade schools').
   PieceOfLongerName,
@@ -76,13 +82,14 @@ struct SpanEvidenceRule {
   double returned_from = RETURNED_CONFIDENCE_FLOOR;
 };
 
-inline constexpr std::array<SpanEvidenceRule, 18> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 20> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
     {SpanEvidence::GeneratedSynonym, 1, 2, 0.75},
     // Right about one time in sixty: the piece is as often a value of its own, or no value.
     {SpanEvidence::CompoundPart, 1, 2, 0.75, false},
+    {SpanEvidence::ListElement, 0, 1, 1.0},
     {SpanEvidence::OrdinaryWordAlias, 1, 2, 0.75},
     {SpanEvidence::Plural, 0, 1, 1.0},
     {SpanEvidence::WordForWord, 0, 1, 1.0},
@@ -92,9 +99,10 @@ inline constexpr std::array<SpanEvidenceRule, 18> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::Partial, 1, 2, 0.75, true, 0.75},
     {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
     // Set in the overlap stage on a hit that keeps its words' tier and standing: only the cap of
-    // these four rows is read.
+    // these five rows is read.
     {SpanEvidence::OrdinaryNamePart, 0, 1, 0.75},
     {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
+    {SpanEvidence::SharedAlias, 0, 1, 0.75},
     {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},
     {SpanEvidence::CaselessOrdinaryWord, 0, 1, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},

@@ -1,12 +1,16 @@
 #include "spans/span_hit_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
+#include "aliases/alias_kinds.h"
 #include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
@@ -341,6 +345,25 @@ void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits) {
     if (named.contains(hit.matched_text) && !code(hit) && !names_exactly(hit) &&
         !names_in_the_plural(hit) && matches_word_for_word(hit))
       cap_confidence(hit, SpanEvidence::TypoOfNamedWords);
+}
+
+void doubt_shared_aliases(std::vector<CatalogCandidate>& hits) {
+  const auto derived = [](const CatalogCandidate& hit) {
+    return hit.scored.matched_alias &&
+           std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
+             return alias.source_field == alias_kind::CALLER_ENTRY;
+           });
+  };
+  using Key = std::tuple<std::string_view, std::string_view, std::string_view, std::string>;
+  const auto key = [](const CatalogCandidate& hit) {
+    return Key(hit.table, hit.field, hit.matched_text, core::fold(*hit.scored.matched_alias));
+  };
+  std::map<Key, std::set<std::string_view>> values_of;
+  for (const CatalogCandidate& hit : hits)
+    if (derived(hit)) values_of[key(hit)].insert(hit.value());
+  for (CatalogCandidate& hit : hits)
+    if (derived(hit) && values_of[key(hit)].size() > 1)
+      cap_confidence(hit, SpanEvidence::SharedAlias);
 }
 
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,

@@ -78,6 +78,12 @@ void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
 // out of a name, so a code and a name are never read as each other's typos ('tesla' for 'TSLA').
 void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits);
 
+// Lowers to the cap of SharedAlias the confidence of each hit matched through a derived alias
+// (not the caller's) that the same words match, in the same field, for another value too: an
+// alias several values of a field share (a group's name lent to its members) names none of them
+// for sure.
+void doubt_shared_aliases(std::vector<CatalogCandidate>& hits);
+
 // Lowers to the cap of PieceOfLongerName the confidence of each hit whose words stand, at every
 // place, inside the words of a longer hit whose value holds them and more, that hit writing a word
 // of its value, as the value writes it, beside them that is no schema word (a word that only looks

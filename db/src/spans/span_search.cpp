@@ -337,6 +337,7 @@ class AnywhereSearch {
     drop_unwritten_marks(hits, tokens(), words_.written());
     doubt_lone_ordinary_name_parts(hits, tokens());
     doubt_typos_of_named_words(hits);
+    doubt_shared_aliases(hits);
     doubt_pieces_of_longer_names(hits, tokens(), schema_);
     doubt_caseless_ordinary_words(hits, tokens(), words_.reach());
   }

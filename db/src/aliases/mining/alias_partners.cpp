@@ -56,6 +56,15 @@ double share_alone(const std::set<std::pair<std::string, std::string>>& pairs, K
   return static_cast<double>(alone) / static_cast<double>(pairs.size());
 }
 
+// The share of the distinct first members of `pairs` that stand in one pair only.
+double share_of_keys_alone(const std::set<std::pair<std::string, std::string>>& pairs) {
+  std::map<std::string_view, std::size_t> pairs_of;
+  for (const auto& pair : pairs) ++pairs_of[pair.first];
+  const auto alone =
+      std::ranges::count_if(pairs_of, [](const auto& key) { return key.second == 1; });
+  return static_cast<double>(alone) / static_cast<double>(pairs_of.size());
+}
+
 }  // namespace
 
 const FieldProfile* code_subject_column(std::span<const FieldProfile> fields,
@@ -92,7 +101,10 @@ std::vector<AliasPairCount> identifying_pair_rows(const FieldProfile& value_fiel
                                                   std::vector<AliasPairCount> rows) {
   const bool value_is_code = value_field.semantic_type == SemanticType::Code;
   const bool alias_is_code = partner.semantic_type == SemanticType::Code;
-  if (value_is_code == alias_is_code) return rows;
+  // A web or e-mail column lends the domains of its addresses, decided where they are mined.
+  if (value_is_code == alias_is_code &&
+      (is_web_identity_field(value_field) || is_web_identity_field(partner)))
+    return rows;
   // Each row's codes and names, folded; a cell may hold several.
   const auto parts = [](std::string_view cell) {
     std::vector<std::string> folded;
@@ -100,28 +112,51 @@ std::vector<AliasPairCount> identifying_pair_rows(const FieldProfile& value_fiel
       if (std::string f = core::fold(part); !f.empty()) folded.push_back(std::move(f));
     return folded;
   };
-  const auto codes_and_names = [&](const AliasPairCount& row) {
+  // Between a code and a name, both sides are cut into their parts. Between two name columns the
+  // value side is the row's name, whole, and the partner's cell lists its other names: a name
+  // stands beside one cell, each of whose names stands beside that one name.
+  const auto keys_and_names = [&](const AliasPairCount& row) {
+    if (value_is_code == alias_is_code)
+      return std::pair(parts(row.alias), std::vector<std::string>{core::fold(row.value)});
     return value_is_code ? std::pair(parts(row.value), parts(row.alias))
                          : std::pair(parts(row.alias), parts(row.value));
   };
-  std::set<std::pair<std::string, std::string>> pairs;  // (code, name)
+  std::set<std::pair<std::string, std::string>> pairs;  // (code or other name, name)
   for (const AliasPairCount& row : rows) {
-    const auto [codes, names] = codes_and_names(row);
-    for (const std::string& code : codes)
-      for (const std::string& name : names) pairs.emplace(code, name);
+    const auto [keys, names] = keys_and_names(row);
+    for (const std::string& key : keys)
+      for (const std::string& name : names) pairs.emplace(key, name);
   }
   if (pairs.empty()) return rows;
-  const double codes_alone =
-      share_alone(pairs, [](const auto& pair) -> std::string_view { return pair.first; });
-  const double names_alone =
-      share_alone(pairs, [](const auto& pair) -> std::string_view { return pair.second; });
-  if (codes_alone < IDENTIFYING_PAIR_SHARE || names_alone < IDENTIFYING_PAIR_SHARE) return {};
-  std::map<std::string_view, std::size_t> names_of_code;
-  for (const auto& [code, name] : pairs) ++names_of_code[code];
+  double keys_alone = 0.0;
+  double names_alone = 1.0;
+  if (value_is_code != alias_is_code) {
+    keys_alone =
+        share_alone(pairs, [](const auto& pair) -> std::string_view { return pair.first; });
+    names_alone =
+        share_alone(pairs, [](const auto& pair) -> std::string_view { return pair.second; });
+  } else {
+    // Of the other names, not of the pairs: a few nicknames two teams share stand in twice as
+    // many pairs, and should weigh as the few names they are.
+    keys_alone = share_of_keys_alone(pairs);
+    std::set<std::pair<std::string, std::string>> cells;  // (whole cell, name)
+    for (const AliasPairCount& row : rows)
+      if (std::string name = core::fold(row.value); !name.empty())
+        cells.emplace(core::fold(row.alias), std::move(name));
+    if (!cells.empty())
+      names_alone =
+          share_alone(cells, [](const auto& pair) -> std::string_view { return pair.second; });
+  }
+  if (keys_alone < IDENTIFYING_PAIR_SHARE || names_alone < IDENTIFYING_PAIR_SHARE) return {};
+  // A few other names two rows share (two teams' nickname) stay the alias of both, which the span
+  // search never takes as sure; a code shared by several names is an alias of none.
+  if (value_is_code == alias_is_code) return rows;
+  std::map<std::string_view, std::size_t> names_of_key;
+  for (const auto& [key, name] : pairs) ++names_of_key[key];
   std::erase_if(rows, [&](const AliasPairCount& row) {
-    return std::ranges::any_of(codes_and_names(row).first, [&](const std::string& code) {
-      const auto found = names_of_code.find(code);
-      return found != names_of_code.end() && found->second > 1;
+    return std::ranges::any_of(keys_and_names(row).first, [&](const std::string& key) {
+      const auto found = names_of_key.find(key);
+      return found != names_of_key.end() && found->second > 1;
     });
   });
   return rows;

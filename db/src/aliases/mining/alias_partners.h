@@ -31,20 +31,23 @@ const FieldProfile* code_subject_column(std::span<const FieldProfile> fields,
 bool is_alias_partner(std::span<const FieldProfile> fields, const FieldProfile& value_field,
                       const FieldProfile& partner, const CatalogBuildConfig& config);
 
-// The least share of the sampled pairs of a code column and a name column whose code stands
-// beside no other name, and whose name beside no other code, for the code column to identify
-// the names.
+// The least share of the sampled pairs of two columns whose one side stands beside no other of
+// the other side, for the pair to be one-to-one.
 inline constexpr double IDENTIFYING_PAIR_SHARE = 0.9;
 
-// The pair rows of a value field and its partner that may lend aliases. Where one of the two is a
-// code column and the other is not, the code column must identify the names as a whole: over
-// the distinct (folded) pairs of code and name, nearly every one (IDENTIFYING_PAIR_SHARE) has a
-// code that stands beside that one name and a name that stands beside that one code; otherwise
-// no row stays. A code column used by many names (the currency of customers, most of whose codes
-// one customer happens to use) names none of them, even where a code stands beside one name.
-// When it does identify them, a row still stays only when its code stands beside that one name:
-// a code shared by several names is an alias of none of them, and none of them of it. Other
-// pairs keep every row.
+// The pair rows of a value field and its partner that may lend aliases: only a partner one-to-one
+// with the value field's names lends them or borrows theirs. Where one of the two is a code column
+// and the other is not, over the distinct (folded) pairs of code and name (both cut into the parts
+// of their cells), nearly every one (IDENTIFYING_PAIR_SHARE) has a code that stands beside that
+// one name and a name that stands beside that one code. Between two name columns (a column of
+// other names), nearly every distinct other name stands beside one name, and nearly every pair of
+// a name and a cell of other names has a name beside that one cell. Otherwise no row stays: a
+// column many rows share (the currency of customers, an alliance, a trade lane, a region) names
+// none of them, even where one of its values stands beside one name. When a code column identifies
+// the names, a row still stays only when each of its codes stands beside that one name: a code
+// shared by several names is an alias of none of them, and none of them of it. A column of other
+// names keeps every row, the few other names several rows share included (a hit through such an
+// alias is never sure: span_hit_rules.h). A web or e-mail partner keeps every row.
 std::vector<AliasPairCount> identifying_pair_rows(const FieldProfile& value_field,
                                                   const FieldProfile& partner,
                                                   std::vector<AliasPairCount> rows);

@@ -1,6 +1,7 @@
 #include "aliases/mining/gated_alias_generators.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "aliases/alias_kinds.h"
 #include "aliases/generators/article_aliases.h"
@@ -21,6 +22,7 @@
 #include "aliases/mining/value_likeness_gates.h"
 #include "aliases/sampled_folds.h"
 #include "profile/field_roles.h"
+#include "profile/list_columns.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -41,7 +43,13 @@ void run_gated_alias_generators(const FieldProfile& field, std::span<const Value
   if (!field.eligibility.resolvable) return;  // every gate asks for it
   // The folds of the values, made once for every generator of the field.
   const SampledFolds folds(values);
-  visit(alias_kind::DELIMITER, generate_delimiter_aliases(folds));
+  // A list column's cells are cut at its list separator into names of their values; elsewhere a
+  // value is cut at its delimiters into pieces.
+  if (const std::optional<std::string_view> separator = list_separator(values)) {
+    visit(alias_kind::LIST_ELEMENT, generate_list_element_aliases(folds, *separator));
+  } else {
+    visit(alias_kind::DELIMITER, generate_delimiter_aliases(folds));
+  }
   if (has_type(field, {EntityName, Location, Category})) {
     visit(alias_kind::SPELLING_VARIANT, generate_spelling_variant_aliases(folds));
   }

@@ -1,4 +1,4 @@
-// The fourteen generated alias kinds as both alias assembly sides run them: each generator behind
+// The generated alias kinds as both alias assembly sides run them: each generator behind
 // the gate that decides whether a field's values are of its sort, called with the field's values.
 //
 // The catalog side and the resolver side run the same kinds under the same gates; they differ only
