@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "korrimel/core/normalize/fold.h"
 
 #include "resolve/catalog_access.h"
 #include "resolve_evidence_fixture.h"
@@ -71,6 +75,71 @@ TEST(IdentifierValues, ACatalogWithoutIdsToLookUpHoldsNothing) {
   EXPECT_EQ(ids.estimated_memory_bytes(), 0U);
   EXPECT_TRUE(ids.find("12345").empty());
 }
+
+// The folds a lookup built from `catalog` finds, after the lookup was moved in each way an owner
+// moves it: constructed from, assigned over another, and carried along as a container grows.
+class MovedIdentifierValues : public ::testing::TestWithParam<std::vector<std::string>> {
+ protected:
+  static CatalogProfile catalog_of(const std::vector<std::string>& ids) {
+    CatalogProfile catalog;
+    catalog.tables = {testing::table_profile("orders", {id_field("orders", "number", ids)})};
+    return catalog;
+  }
+
+  // Every value's own fold finds that value, and only it.
+  static void expect_all_found(const IdentifierValues& lookup, const CatalogProfile& catalog,
+                               std::string_view how) {
+    const std::vector<ValueCount>& values = catalog.tables[0].fields[0].value_counts;
+    ASSERT_EQ(lookup.size(), values.size()) << how;
+    for (const ValueCount& value : values) {
+      const std::span<const IdentifierValues::Entry> found = lookup.find(core::fold(value.value));
+      ASSERT_EQ(found.size(), 1U) << how << ": " << value.value;
+      EXPECT_EQ(found[0].value, &value) << how << ": " << value.value;
+      EXPECT_EQ(found[0].fold(), core::fold(value.value)) << how;
+    }
+  }
+};
+
+TEST_P(MovedIdentifierValues, EveryIdIsFoundWhereverTheLookupMoved) {
+  const CatalogProfile catalog = catalog_of(GetParam());
+  IdentifierValues built(catalog);
+  expect_all_found(built, catalog, "as built");
+
+  IdentifierValues constructed(std::move(built));
+  expect_all_found(constructed, catalog, "move-constructed");
+
+  IdentifierValues assigned(catalog_of({"OTHER-00001"}));
+  assigned = IdentifierValues(catalog);  // from a temporary, as the runtime catalog does
+  expect_all_found(assigned, catalog, "move-assigned from a temporary");
+
+  std::vector<IdentifierValues> held;
+  held.push_back(std::move(constructed));
+  for (int i = 0; i < 20; ++i) held.emplace_back();  // regrows, moving the first one each time
+  expect_all_found(held.front(), catalog, "in a grown vector");
+}
+
+std::vector<std::string> orders_and_one(std::string odd) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 200; ++i) ids.push_back("ord" + std::to_string(100000 + i));
+  ids.push_back(std::move(odd));
+  return ids;
+}
+
+std::vector<std::string> many_tickets() {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 300; ++i) ids.push_back("TCK-" + std::to_string(1000 + i));
+  return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FewShortOrManyKeys, MovedIdentifierValues,
+    ::testing::Values(
+        // Folds unlike their values, short enough together to fit inside a string object.
+        std::vector<std::string>{"TCK-387"}, std::vector<std::string>{"TCK-387", "Ab-12c"},
+        // A column whose ids fold to themselves but one.
+        orders_and_one("ZX-99001"),
+        // Many folds unlike their values.
+        many_tickets()));
 
 TEST(IdentifierValues, TheRuntimeCatalogCountsTheLookupInItsMemory) {
   std::vector<std::string> many;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
@@ -120,6 +121,28 @@ TEST(IdentifierSpans, TheSearchReturnsTheIdAsAWordForWordHitBesideTheOtherValues
   EXPECT_NE(std::ranges::find(all, "tickets.status=Open @ open (0.75)"), all.end());
   EXPECT_EQ(hits[0].semantic_type, ST::Identifier);
   EXPECT_EQ(hits[0].sampled_value_count, 1U);
+}
+
+TEST(IdentifierSpans, AShortIdIsFoundInTheCatalogAsBuiltAndAsReloadedFromItsSnapshot) {
+  // One or two ids whose folds differ from their values and are short: the lookup holds them in
+  // a block of their own, whatever moves the catalog makes while it is assembled.
+  for (const std::vector<std::string>& ids :
+       {std::vector<std::string>{"TCK-387"}, std::vector<std::string>{"TCK-387", "TCK-388"}}) {
+    const auto stored = [&] {
+      return testing::indexed_catalog(
+          {testing::table_profile("tickets", {id_field("tickets", "ticket_number", ids)})});
+    };
+    auto bytes = encode_catalog_snapshot(stored());
+    ASSERT_TRUE(bytes) << bytes.error().message();
+    auto reloaded = decode_catalog_snapshot(*bytes);
+    ASSERT_TRUE(reloaded) << reloaded.error().message();
+    const Catalog built = testing::assembled_catalog(stored());
+    const Catalog loaded = testing::assembled_catalog(std::move(*reloaded));
+    for (const Catalog* catalog : {&built, &loaded})
+      EXPECT_EQ(described(testing::search_anywhere(*catalog, "where is TCK-387")),
+                std::vector<std::string>{"tickets.ticket_number=TCK-387 @ tck 387 (1.00)"})
+          << ids.size() << (catalog == &built ? " built" : " reloaded");
+  }
 }
 
 }  // namespace

@@ -88,3 +88,19 @@ def test_every_id_is_found_once_the_sample_holds_the_whole_column(path):
     for barcode in BARCODES[::97] + [BARCODES[-1]]:
         assert ids(catalog.resolve_anywhere(f"was {barcode} returned?")) == [
             ("returns", "copy_barcode", barcode, 1.0)]
+
+
+@pytest.mark.parametrize("tickets", [["TCK-387"], ["TCK-387", "TCK-388"]])
+def test_a_short_id_of_a_small_column_is_found_as_built_and_as_reloaded(tmp_path, tickets):
+    # Ids whose folds ('tck 387') differ from their values and are few and short.
+    path = tmp_path / "tickets.db"
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE tickets (id INTEGER PRIMARY KEY, ticket_id TEXT, status TEXT)")
+    db.executemany("INSERT INTO tickets (ticket_id, status) VALUES (?, ?)",
+                   [(ticket, ["Open", "Closed"][i]) for i, ticket in enumerate(tickets)])
+    db.commit()
+    db.close()
+    built = index_sqlite(str(path))
+    reloaded = DatasetCatalog.from_bytes(built.to_bytes())
+    for catalog in (built, reloaded):
+        assert ids(catalog.resolve_anywhere("where is TCK-387")) == [("tickets", "ticket_id", "TCK-387", 1.0)]

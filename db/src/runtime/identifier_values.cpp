@@ -30,8 +30,7 @@ bool has_identifier_values(const FieldProfile& field) {
 }
 
 IdentifierValues::IdentifierValues(const CatalogProfile& catalog) {
-  // Two passes over the values: the first sizes the key text, which must not move once the
-  // entries point into it.
+  // Two passes over the values: the first sizes the key block, which the entries point into.
   const auto each_value = [&](auto&& visit) {
     for (const TableProfile& table : catalog.tables)
       for (const FieldProfile& field : table.fields) {
@@ -50,13 +49,15 @@ IdentifierValues::IdentifierValues(const CatalogProfile& catalog) {
     if (folded != value.value) key_bytes += folded.size();
   });
   entries_.reserve(count);
-  keys_.reserve(key_bytes);
+  if (key_bytes > 0) keys_ = std::make_unique_for_overwrite<char[]>(key_bytes);
   each_value([&](const FieldProfile& field, const ValueCount& value, const std::string& folded) {
     if (fields_.empty() || fields_.back() != &field) fields_.push_back(&field);
     const char* key = value.value.data();
     if (folded != value.value) {
-      key = keys_.data() + keys_.size();
-      keys_ += folded;
+      char* const stored = keys_.get() + key_bytes_;
+      std::ranges::copy(folded, stored);
+      key = stored;
+      key_bytes_ += folded.size();
     }
     entries_.push_back({key, static_cast<std::uint32_t>(folded.size()),
                         static_cast<std::uint32_t>(fields_.size() - 1), &value});
@@ -78,8 +79,7 @@ std::span<const IdentifierValues::Entry> IdentifierValues::find(std::string_view
 
 std::uint64_t IdentifierValues::estimated_memory_bytes() const {
   if (entries_.empty()) return 0;
-  // The key text was reserved to its size; an empty one lives in the object itself.
-  return keys_.size() + entries_.capacity() * sizeof(Entry) +
+  return key_bytes_ + entries_.capacity() * sizeof(Entry) +
          fields_.capacity() * sizeof(const FieldProfile*);
 }
 

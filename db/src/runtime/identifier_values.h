@@ -9,12 +9,15 @@
 // values) and the values that fold to fewer than IDENTIFIER_LEAST_CHARACTERS characters besides
 // spaces, which a text writes as quantities.
 //
-// Views the profile it was built from, which must neither move nor change while it lives. Read-
-// only after construction; any thread may read it.
+// Views the profile it was built from, which must neither move nor change while it lives; its own
+// folds live in a heap block that stays in place when the lookup moves, so moving it keeps every
+// entry valid. Not copyable: a copy's entries would point into the original. Read-only after
+// construction; any thread may read it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +43,10 @@ class IdentifierValues {
 
   IdentifierValues() = default;
   explicit IdentifierValues(const CatalogProfile& catalog);
+  IdentifierValues(IdentifierValues&&) noexcept = default;
+  IdentifierValues& operator=(IdentifierValues&&) noexcept = default;
+  IdentifierValues(const IdentifierValues&) = delete;
+  IdentifierValues& operator=(const IdentifierValues&) = delete;
 
   // The identifier columns that hold a value looked up, in catalog order.
   const std::vector<const FieldProfile*>& fields() const { return fields_; }
@@ -54,7 +61,10 @@ class IdentifierValues {
 
  private:
   std::vector<const FieldProfile*> fields_;
-  std::string keys_;            // the folds that differ from their values, back to back
+  // The folds that differ from their values, back to back. A block of its own rather than a
+  // string: a short string would hold them inside the object, where a move leaves them behind.
+  std::unique_ptr<char[]> keys_;
+  std::size_t key_bytes_ = 0;
   std::vector<Entry> entries_;  // sorted by fold, then field, then sample order
   std::size_t longest_key_words_ = 0;
 };
