@@ -123,6 +123,37 @@ TEST(IdentifierSpans, TheSearchReturnsTheIdAsAWordForWordHitBesideTheOtherValues
   EXPECT_EQ(hits[0].sampled_value_count, 1U);
 }
 
+TEST(IdentifierSpans, AnIdIsFoundInTheFormsPeopleWriteItIn) {
+  const Catalog catalog =
+      testing::assembled_catalog(testing::indexed_catalog({testing::table_profile(
+          "documents",
+          {id_field("documents", "doc_id", {"B.1998.12", "7.204.33", "ISO9001", "IEC 62304"})})}));
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> hits;
+  };
+  const std::vector<Case> cases = {
+      {"filed under B.1998.12 in May", {"documents.doc_id=B.1998.12 @ b 1998 12 (1.00)"}},
+      {"filed under B1998.12", {"documents.doc_id=B.1998.12 @ b1998 12 (1.00)"}},
+      {"what does 7.204.33 say?", {"documents.doc_id=7.204.33 @ 7 204 33 (1.00)"}},
+      {"are we ISO 9001 certified", {"documents.doc_id=ISO9001 @ iso 9001 (1.00)"}},
+      {"an iso-9001 audit", {"documents.doc_id=ISO9001 @ iso 9001 (1.00)"}},
+      {"IEC62304 and ISO9001",
+       {"documents.doc_id=IEC 62304 @ iec62304 (1.00)",
+        "documents.doc_id=ISO9001 @ iso9001 (1.00)"}},
+      // Typos stay unfound.
+      {"are we ISO 9002 certified", {}},
+      {"filed under B.1998.21", {}},
+      {"what does 7.204.3 say?", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ids_in(catalog, c.text), c.hits) << c.text;
+  // Written in more words than any stored form holds, the id is still looked up over them.
+  const Catalog one_word = testing::assembled_catalog(testing::indexed_catalog(
+      {testing::table_profile("documents", {id_field("documents", "doc_id", {"ISO9001"})})}));
+  EXPECT_EQ(ids_in(one_word, "are we ISO 9001 certified"),
+            std::vector<std::string>{"documents.doc_id=ISO9001 @ iso 9001 (1.00)"});
+}
+
 TEST(IdentifierSpans, AShortIdIsFoundInTheCatalogAsBuiltAndAsReloadedFromItsSnapshot) {
   // One or two ids whose folds differ from their values and are short: the lookup holds them in
   // a block of their own, whatever moves the catalog makes while it is assembled.

@@ -104,3 +104,32 @@ def test_a_short_id_of_a_small_column_is_found_as_built_and_as_reloaded(tmp_path
     reloaded = DatasetCatalog.from_bytes(built.to_bytes())
     for catalog in (built, reloaded):
         assert ids(catalog.resolve_anywhere("where is TCK-387")) == [("tickets", "ticket_id", "TCK-387", 1.0)]
+
+
+@pytest.fixture(scope="module")
+def documents(tmp_path_factory):
+    path = tmp_path_factory.mktemp("documents") / "documents.db"
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE documents (id INTEGER PRIMARY KEY, doc_id TEXT, title TEXT)")
+    db.executemany("INSERT INTO documents (doc_id, title) VALUES (?, ?)", [
+        ("B.1998.12", "Fire doors"), ("7.204.33", "Stair rails"), ("ISO9001", "Quality manual"),
+        ("IEC 62304", "Device software"), ("C.2001.07", "Roof drains")])
+    db.commit()
+    db.close()
+    return index_sqlite(str(path))
+
+
+@pytest.mark.parametrize("text, value", [
+    ("who signed B.1998.12?", "B.1998.12"),
+    ("what does 7.204.33 say", "7.204.33"),
+    ("are we ISO 9001 certified", "ISO9001"),
+    ("the iso-9001 audit", "ISO9001"),
+    ("ISO9001 audit", "ISO9001"),
+    ("IEC62304 classes", "IEC 62304"),
+    # Typos of ids stay unfound.
+    ("who signed B.1998.21?", None),
+    ("are we ISO 9002 certified", None),
+    ("what does 7.204.3 say", None),
+])
+def test_an_id_is_found_in_the_forms_people_write_it_in(documents, text, value):
+    assert ids(documents.resolve_anywhere(text)) == ([("documents", "doc_id", value, 1.0)] if value else [])
