@@ -133,3 +133,44 @@ def documents(tmp_path_factory):
 ])
 def test_an_id_is_found_in_the_forms_people_write_it_in(documents, text, value):
     assert ids(documents.resolve_anywhere(text)) == ([("documents", "doc_id", value, 1.0)] if value else [])
+
+
+@pytest.fixture(scope="module")
+def shop(tmp_path_factory):
+    """Orders keyed by their number, which shipments and invoices copy; customers keyed by an
+    integer that orders refer to."""
+    path = tmp_path_factory.mktemp("shop") / "shop.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT);
+        CREATE TABLE orders (order_no TEXT PRIMARY KEY, customer_id INTEGER REFERENCES customers(id), status TEXT);
+        CREATE TABLE shipments (id INTEGER PRIMARY KEY, order_no TEXT REFERENCES orders(order_no), carrier TEXT);
+        CREATE TABLE invoices (id INTEGER PRIMARY KEY, order_no TEXT REFERENCES orders(order_no), amount REAL);
+    """)
+    db.executemany("INSERT INTO customers (name) VALUES (?)", [(n,) for n in ["Acme", "Globex", "Initech"]])
+    orders = [f"SO-2024-{i:04d}" for i in range(1, 121)]
+    db.executemany("INSERT INTO orders VALUES (?, ?, ?)",
+                   [(o, 1 + i % 3, ["Open", "Shipped", "Closed"][i % 3]) for i, o in enumerate(orders)])
+    db.executemany("INSERT INTO shipments (order_no, carrier) VALUES (?, ?)",
+                   [(o, ["UPS", "FedEx", "DHL"][i % 3]) for i, o in enumerate(orders[::2])])
+    db.executemany("INSERT INTO invoices (order_no, amount) VALUES (?, ?)",
+                   [(o, 10.0 * i) for i, o in enumerate(orders[::3])])
+    db.commit()
+    db.close()
+    return index_sqlite(str(path))
+
+
+def columns(hits, value):
+    return [(h["table"], h["field"], h["confidence"]) for h in hits if h["value"] == value]
+
+
+@pytest.mark.parametrize("text, value, copies", [
+    ("where is SO-2024-0007", "SO-2024-0007", [("invoices", "order_no", 1.0), ("shipments", "order_no", 1.0)]),
+    ("status of so 2024 0117", "SO-2024-0117", [("shipments", "order_no", 1.0)]),
+])
+def test_an_order_number_names_the_order_before_its_copies(shop, text, value, copies):
+    for catalog in (shop, DatasetCatalog.from_bytes(shop.to_bytes())):
+        hits = catalog.resolve_anywhere(text)
+        assert columns(hits, value) == [("orders", "order_no", 1.0)] + copies
+        assert columns(catalog.resolve_anywhere(text, top_n=1), value) == [("orders", "order_no", 1.0)]
+
