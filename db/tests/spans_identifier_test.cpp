@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
@@ -120,6 +121,59 @@ TEST(IdentifierSpans, TheSearchReturnsTheIdAsAWordForWordHitBesideTheOtherValues
   EXPECT_NE(std::ranges::find(all, "tickets.status=Open @ open (0.75)"), all.end());
   EXPECT_EQ(hits[0].semantic_type, ST::Identifier);
   EXPECT_EQ(hits[0].sampled_value_count, 1U);
+}
+
+TEST(IdentifierSpans, AnIdIsFoundInTheFormsPeopleWriteItIn) {
+  const Catalog catalog =
+      testing::assembled_catalog(testing::indexed_catalog({testing::table_profile(
+          "documents",
+          {id_field("documents", "doc_id", {"B.1998.12", "7.204.33", "ISO9001", "IEC 62304"})})}));
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> hits;
+  };
+  const std::vector<Case> cases = {
+      {"filed under B.1998.12 in May", {"documents.doc_id=B.1998.12 @ b 1998 12 (1.00)"}},
+      {"filed under B1998.12", {"documents.doc_id=B.1998.12 @ b1998 12 (1.00)"}},
+      {"what does 7.204.33 say?", {"documents.doc_id=7.204.33 @ 7 204 33 (1.00)"}},
+      {"are we ISO 9001 certified", {"documents.doc_id=ISO9001 @ iso 9001 (1.00)"}},
+      {"an iso-9001 audit", {"documents.doc_id=ISO9001 @ iso 9001 (1.00)"}},
+      {"IEC62304 and ISO9001",
+       {"documents.doc_id=IEC 62304 @ iec62304 (1.00)",
+        "documents.doc_id=ISO9001 @ iso9001 (1.00)"}},
+      // Typos stay unfound.
+      {"are we ISO 9002 certified", {}},
+      {"filed under B.1998.21", {}},
+      {"what does 7.204.3 say?", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ids_in(catalog, c.text), c.hits) << c.text;
+  // Written in more words than any stored form holds, the id is still looked up over them.
+  const Catalog one_word = testing::assembled_catalog(testing::indexed_catalog(
+      {testing::table_profile("documents", {id_field("documents", "doc_id", {"ISO9001"})})}));
+  EXPECT_EQ(ids_in(one_word, "are we ISO 9001 certified"),
+            std::vector<std::string>{"documents.doc_id=ISO9001 @ iso 9001 (1.00)"});
+}
+
+TEST(IdentifierSpans, AShortIdIsFoundInTheCatalogAsBuiltAndAsReloadedFromItsSnapshot) {
+  // One or two ids whose folds differ from their values and are short: the lookup holds them in
+  // a block of their own, whatever moves the catalog makes while it is assembled.
+  for (const std::vector<std::string>& ids :
+       {std::vector<std::string>{"TCK-387"}, std::vector<std::string>{"TCK-387", "TCK-388"}}) {
+    const auto stored = [&] {
+      return testing::indexed_catalog(
+          {testing::table_profile("tickets", {id_field("tickets", "ticket_number", ids)})});
+    };
+    auto bytes = encode_catalog_snapshot(stored());
+    ASSERT_TRUE(bytes) << bytes.error().message();
+    auto reloaded = decode_catalog_snapshot(*bytes);
+    ASSERT_TRUE(reloaded) << reloaded.error().message();
+    const Catalog built = testing::assembled_catalog(stored());
+    const Catalog loaded = testing::assembled_catalog(std::move(*reloaded));
+    for (const Catalog* catalog : {&built, &loaded})
+      EXPECT_EQ(described(testing::search_anywhere(*catalog, "where is TCK-387")),
+                std::vector<std::string>{"tickets.ticket_number=TCK-387 @ tck 387 (1.00)"})
+          << ids.size() << (catalog == &built ? " built" : " reloaded");
+  }
 }
 
 }  // namespace

@@ -88,3 +88,89 @@ def test_every_id_is_found_once_the_sample_holds_the_whole_column(path):
     for barcode in BARCODES[::97] + [BARCODES[-1]]:
         assert ids(catalog.resolve_anywhere(f"was {barcode} returned?")) == [
             ("returns", "copy_barcode", barcode, 1.0)]
+
+
+@pytest.mark.parametrize("tickets", [["TCK-387"], ["TCK-387", "TCK-388"]])
+def test_a_short_id_of_a_small_column_is_found_as_built_and_as_reloaded(tmp_path, tickets):
+    # Ids whose folds ('tck 387') differ from their values and are few and short.
+    path = tmp_path / "tickets.db"
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE tickets (id INTEGER PRIMARY KEY, ticket_id TEXT, status TEXT)")
+    db.executemany("INSERT INTO tickets (ticket_id, status) VALUES (?, ?)",
+                   [(ticket, ["Open", "Closed"][i]) for i, ticket in enumerate(tickets)])
+    db.commit()
+    db.close()
+    built = index_sqlite(str(path))
+    reloaded = DatasetCatalog.from_bytes(built.to_bytes())
+    for catalog in (built, reloaded):
+        assert ids(catalog.resolve_anywhere("where is TCK-387")) == [("tickets", "ticket_id", "TCK-387", 1.0)]
+
+
+@pytest.fixture(scope="module")
+def documents(tmp_path_factory):
+    path = tmp_path_factory.mktemp("documents") / "documents.db"
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE documents (id INTEGER PRIMARY KEY, doc_id TEXT, title TEXT)")
+    db.executemany("INSERT INTO documents (doc_id, title) VALUES (?, ?)", [
+        ("B.1998.12", "Fire doors"), ("7.204.33", "Stair rails"), ("ISO9001", "Quality manual"),
+        ("IEC 62304", "Device software"), ("C.2001.07", "Roof drains")])
+    db.commit()
+    db.close()
+    return index_sqlite(str(path))
+
+
+@pytest.mark.parametrize("text, value", [
+    ("who signed B.1998.12?", "B.1998.12"),
+    ("what does 7.204.33 say", "7.204.33"),
+    ("are we ISO 9001 certified", "ISO9001"),
+    ("the iso-9001 audit", "ISO9001"),
+    ("ISO9001 audit", "ISO9001"),
+    ("IEC62304 classes", "IEC 62304"),
+    # Typos of ids stay unfound.
+    ("who signed B.1998.21?", None),
+    ("are we ISO 9002 certified", None),
+    ("what does 7.204.3 say", None),
+])
+def test_an_id_is_found_in_the_forms_people_write_it_in(documents, text, value):
+    assert ids(documents.resolve_anywhere(text)) == ([("documents", "doc_id", value, 1.0)] if value else [])
+
+
+@pytest.fixture(scope="module")
+def shop(tmp_path_factory):
+    """Orders keyed by their number, which shipments and invoices copy; customers keyed by an
+    integer that orders refer to."""
+    path = tmp_path_factory.mktemp("shop") / "shop.db"
+    db = sqlite3.connect(path)
+    db.executescript("""
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT);
+        CREATE TABLE orders (order_no TEXT PRIMARY KEY, customer_id INTEGER REFERENCES customers(id), status TEXT);
+        CREATE TABLE shipments (id INTEGER PRIMARY KEY, order_no TEXT REFERENCES orders(order_no), carrier TEXT);
+        CREATE TABLE invoices (id INTEGER PRIMARY KEY, order_no TEXT REFERENCES orders(order_no), amount REAL);
+    """)
+    db.executemany("INSERT INTO customers (name) VALUES (?)", [(n,) for n in ["Acme", "Globex", "Initech"]])
+    orders = [f"SO-2024-{i:04d}" for i in range(1, 121)]
+    db.executemany("INSERT INTO orders VALUES (?, ?, ?)",
+                   [(o, 1 + i % 3, ["Open", "Shipped", "Closed"][i % 3]) for i, o in enumerate(orders)])
+    db.executemany("INSERT INTO shipments (order_no, carrier) VALUES (?, ?)",
+                   [(o, ["UPS", "FedEx", "DHL"][i % 3]) for i, o in enumerate(orders[::2])])
+    db.executemany("INSERT INTO invoices (order_no, amount) VALUES (?, ?)",
+                   [(o, 10.0 * i) for i, o in enumerate(orders[::3])])
+    db.commit()
+    db.close()
+    return index_sqlite(str(path))
+
+
+def columns(hits, value):
+    return [(h["table"], h["field"], h["confidence"]) for h in hits if h["value"] == value]
+
+
+@pytest.mark.parametrize("text, value, copies", [
+    ("where is SO-2024-0007", "SO-2024-0007", [("invoices", "order_no", 1.0), ("shipments", "order_no", 1.0)]),
+    ("status of so 2024 0117", "SO-2024-0117", [("shipments", "order_no", 1.0)]),
+])
+def test_an_order_number_names_the_order_before_its_copies(shop, text, value, copies):
+    for catalog in (shop, DatasetCatalog.from_bytes(shop.to_bytes())):
+        hits = catalog.resolve_anywhere(text)
+        assert columns(hits, value) == [("orders", "order_no", 1.0)] + copies
+        assert columns(catalog.resolve_anywhere(text, top_n=1), value) == [("orders", "order_no", 1.0)]
+

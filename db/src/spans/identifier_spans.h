@@ -1,6 +1,7 @@
 // The spans of a text that write a value of an identifier column whole (runtime/identifier
 // values): each such span names that value, as surely as a value named word for word, so it is
-// found at confidence 1.0. Only the exact fold is looked up: an id with one character off, or
+// found at confidence 1.0. Only the exact key is looked up (the fold, with a word of letters and
+// the digits after it one word: 'ISO 9001' is 'ISO9001'): an id with one character off, or
 // written in another form than the stored one, names nothing. Pure.
 #pragma once
 

@@ -24,6 +24,7 @@
 #include "spans/convincing_match.h"
 #include "spans/hit_columns.h"
 #include "spans/identifier_spans.h"
+#include "spans/key_hits.h"
 #include "spans/long_value_spans.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/search_widths.h"
@@ -352,6 +353,7 @@ class AnywhereSearch {
   // next, whatever the penalties made of its score; a longer name they rank above it over its
   // own words stays with it. The hits behind the lead follow it, ranked the same way among
   // themselves, but for a value the lead holds; guesses on ordinary words come after all of them.
+  // A textual key copied into other tables comes before its copies (key_hits.h).
   void rank() {
     rank_by_evidence(found_, LEAD_WIDTH);
     rank_by_evidence(behind_, SEARCH_WIDTH - LEAD_WIDTH);
@@ -363,6 +365,7 @@ class AnywhereSearch {
     append(found_, std::move(behind_));
     drop_unreturned_guesses(guesses_);
     append_guesses(found_, std::move(guesses_), SEARCH_WIDTH);
+    put_keys_before_copies(catalog_.stored().catalog, found_);
     if (found_.size() > top_n_) found_.resize(top_n_);
   }
 
