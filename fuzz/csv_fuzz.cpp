@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_sniffer(bytes);
   const std::string path = write_input(bytes);
 
-  auto sniffing = open_csv_reader_sniffing_delimiter(path, true);
+  auto sniffing = open_csv_reader_sniffing_delimiter(path, path, true);
   require(sniffing.has_value());
   const char delimiter = sniffing->layout().delimiter;
   require(delimiter == sniff_csv_delimiter(bytes));

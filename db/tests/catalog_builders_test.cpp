@@ -111,11 +111,12 @@ TEST(CatalogBuilders, CsvBuildTakesTheChosenDelimiter) {
 TEST(CatalogBuilders, PathsWithANulByteFailBeforeAnyFileIsTouched) {
   const std::string nul("a\0b", 3);
   CsvBuildOptions options;
+  const std::string refused =
+      "failed to open CSV '" + nul + "': file name contained an unexpected NUL byte";
   EXPECT_EQ(build_catalog_from_csv(nul, "", options, {}).error().message(),
-            "csv error: file name contained an unexpected NUL byte");
+            "csv error: " + refused);
   options.delimiter = "auto";
-  EXPECT_EQ(build_catalog_from_csv(nul, "", options, {}).error().message(),
-            "io error: file name contained an unexpected NUL byte");
+  EXPECT_EQ(build_catalog_from_csv(nul, "", options, {}).error().message(), "io error: " + refused);
   EXPECT_EQ(build_catalog_from_sqlite(nul, "", {}).error().message(),
             "connection error: file name contained an unexpected NUL byte");
 }

@@ -17,16 +17,19 @@ namespace {
 
 using testing::ScratchFile;
 
-// What the system cannot open comes back in the caller's error kind with the system's text;
-// whatever it opens that is not a regular file is refused naming the path.
-TEST(CsvFile, OpenFailuresKeepTheCallersKindAndRefusalsNameThePath) {
+// What the system cannot open comes back in the caller's error kind with the path and the system's
+// text; whatever it opens that is not a regular file is refused naming the path.
+TEST(CsvFile, OpenFailuresKeepTheCallersKindAndAllNameThePath) {
   const std::string missing = ::testing::TempDir() + "korrimel_missing.csv";
   EXPECT_EQ(CsvFile::open(missing, &CatalogError::io).error(),
-            CatalogError::io("No such file or directory (os error 2)"));
+            CatalogError::io("failed to open CSV '" + missing +
+                             "': No such file or directory (os error 2)"));
   EXPECT_EQ(CsvFile::open(missing, &CatalogError::csv).error(),
-            CatalogError::csv("No such file or directory (os error 2)"));
+            CatalogError::csv("failed to open CSV '" + missing +
+                              "': No such file or directory (os error 2)"));
   EXPECT_EQ(CsvFile::open(std::string("a\0b", 3), &CatalogError::io).error(),
-            CatalogError::io("file name contained an unexpected NUL byte"));
+            CatalogError::io(std::string("failed to open CSV 'a\0b", 23) +
+                             "': file name contained an unexpected NUL byte"));
   EXPECT_EQ(CsvFile::open("/dev/null", &CatalogError::io).error(),
             CatalogError::invalid_argument("CSV '/dev/null' is a device; indexing reads the file "
                                            "more than once and needs a regular file"));

@@ -313,9 +313,9 @@ TEST(CsvReaderSniffing, PipeAndRegularFileReadTheSameRecords) {
     const char expected_delimiter = sniff_csv_delimiter(content);
     auto from_file = drain(open_csv_reader(file.path(), {.delimiter = expected_delimiter}));
     ASSERT_TRUE(from_file) << from_file.error();
-    EXPECT_EQ(drain(open_csv_reader_sniffing_delimiter(file.path(), true)), from_file);
+    EXPECT_EQ(drain(open_csv_reader_sniffing_delimiter(file.path(), "f.csv", true)), from_file);
     const testing::ScratchFifo pipe(content);
-    auto sniffing = open_csv_reader_sniffing_delimiter(pipe.path(), true);
+    auto sniffing = open_csv_reader_sniffing_delimiter(pipe.path(), "p.csv", true);
     ASSERT_TRUE(sniffing) << sniffing.error().message();
     EXPECT_EQ(sniffing->layout().delimiter, expected_delimiter);
     EXPECT_EQ(drain(std::move(sniffing)), from_file);
@@ -350,14 +350,25 @@ TEST(CsvReader, AStopEndsTheWaitOnAPipe) {
   }
 }
 
-TEST(CsvReaderSniffing, OpenFailuresAreIoErrors) {
-  auto missing =
-      open_csv_reader_sniffing_delimiter(::testing::TempDir() + "korrimel_no_such_file.csv", true);
-  ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error().message(), "io error: No such file or directory (os error 2)");
-  auto directory = open_csv_reader_sniffing_delimiter(::testing::TempDir(), true);
-  ASSERT_FALSE(directory);
-  EXPECT_EQ(directory.error().message(), "io error: Is a directory (os error 21)");
+// Failing to open or read the start of the file are Io errors that name the file.
+TEST(CsvReaderSniffing, OpenAndReadFailuresAreIoErrorsNamingTheFile) {
+  struct Case {
+    std::string path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {::testing::TempDir() + "korrimel_no_such_file.csv",
+       "io error: failed to open CSV 'shown.csv': No such file or directory (os error 2)"},
+      {::testing::TempDir(),
+       "io error: failed to read CSV 'shown.csv': Is a directory (os error 21)"},
+      {std::string("a\0b", 3),
+       "io error: failed to open CSV 'shown.csv': file name contained an unexpected NUL byte"},
+  };
+  for (const Case& c : cases) {
+    auto opened = open_csv_reader_sniffing_delimiter(c.path, "shown.csv", true);
+    ASSERT_FALSE(opened) << c.path;
+    EXPECT_EQ(opened.error().message(), c.error);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "csv_test_files.h"
@@ -82,10 +83,49 @@ TEST(ResolverCsvTest, FailuresNameTheFileAndTheColumn) {
     ASSERT_FALSE(rows) << c.error;
     EXPECT_EQ(rows.error().message(), c.error);
   }
-  auto missing = read_resolver_csv(file.path() + ".gone", "gone.csv", settings_for("name"));
-  ASSERT_FALSE(missing);
-  EXPECT_TRUE(missing.error().message().starts_with("failed to open CSV 'gone.csv': "))
-      << missing.error().message();
+}
+
+// A file that is not there is named, with the delimiter given or sniffed.
+TEST(ResolverCsvTest, AMissingFileIsNamed) {
+  const ScratchFile file("name\nParis\n");
+  for (auto [delimiter, error] :
+       {std::pair{",", "failed to open CSV 'gone.csv': No such file or directory (os error 2)"},
+        std::pair{"auto",
+                  "io error: failed to open CSV 'gone.csv': No such file or directory (os error "
+                  "2)"}}) {
+    ResolverCsvSettings settings = settings_for("name");
+    settings.delimiter = delimiter;
+    auto missing = read_resolver_csv(file.path() + ".gone", "gone.csv", settings);
+    ASSERT_FALSE(missing) << delimiter;
+    EXPECT_EQ(missing.error().message(), error);
+  }
+}
+
+// An input without a record, an empty file or a pipe whose writer closed without writing, is said
+// to be empty, with the delimiter given or sniffed; read without headers it has no data row.
+TEST(ResolverCsvTest, AnEmptyInputIsSaidToBeEmpty) {
+  for (const bool pipe : {false, true}) {
+    for (const char* delimiter : {",", "auto"}) {
+      for (const bool has_headers : {true, false}) {
+        SCOPED_TRACE(std::string(pipe ? "pipe " : "file ") + delimiter +
+                     (has_headers ? " headers" : " no headers"));
+        std::optional<ScratchFile> file;
+        std::optional<testing::ScratchFifo> fifo;
+        const std::string& path = pipe ? fifo.emplace("").path() : file.emplace("").path();
+        ResolverCsvSettings settings = settings_for(has_headers ? "name" : "column_1");
+        settings.delimiter = delimiter;
+        settings.has_headers = has_headers;
+        auto rows = read_resolver_csv(path, "in.csv", settings);
+        ASSERT_FALSE(rows);
+        EXPECT_EQ(
+            rows.error(),
+            CatalogError::invalid_argument(
+                has_headers ? "CSV 'in.csv' holds no header row: the input is empty"
+                            : "headerless CSV 'in.csv' requires at least one data row to infer "
+                              "columns"));
+      }
+    }
+  }
 }
 
 TEST(ResolverCsvTest, AutoDelimiterReadsAPipeOnce) {

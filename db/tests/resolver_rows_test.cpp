@@ -55,7 +55,7 @@ TEST(ResolverRowsBuilderTest, EntriesWithCleanAliasesAndExplicitPriorsFirst) {
   EXPECT_EQ(refused.error().message(), "prior score must be between 0.0 and 1.0");
   EXPECT_FALSE(rows.empty());
 
-  ResolverRows built = std::move(rows).finish();
+  ResolverRows built = *std::move(rows).finish();
   ASSERT_EQ(built.entries.size(), 1u);
   EXPECT_EQ(built.entries[0].aliases, (std::vector<std::string>{"Paname"}));
   ASSERT_TRUE(built.priors);
@@ -69,7 +69,7 @@ TEST(ResolverRowsBuilderTest, FrequenciesBecomePriorsOnlyWithoutScores) {
   rows.add_frequency("B", 10);
   rows.add_entry("A", {});
   rows.add_entry("B", {});
-  ResolverRows built = std::move(rows).finish();
+  ResolverRows built = *std::move(rows).finish();
   ASSERT_TRUE(built.priors);
   ASSERT_EQ(built.priors->priors.size(), 2u);
   EXPECT_EQ(built.priors->priors[0].score, 1.0);
@@ -77,7 +77,28 @@ TEST(ResolverRowsBuilderTest, FrequenciesBecomePriorsOnlyWithoutScores) {
 
   ResolverRowsBuilder plain;
   plain.add_entry("A", {});
-  EXPECT_FALSE(std::move(plain).finish().priors);
+  EXPECT_FALSE(std::move(plain).finish()->priors);
+}
+
+// Deriving priors from one frequency per row of a large file takes seconds: a stop ends it, and
+// explicit scores, which need no deriving, are kept whatever the token says.
+TEST(ResolverRowsBuilderTest, AStopEndsTheDerivingOfPriorsFromFrequencies) {
+  std::stop_source stop;
+  stop.request_stop();
+  ResolverRowsBuilder frequencies;
+  frequencies.add_frequency("A", 100);
+  frequencies.add_entry("A", {});
+  auto stopped = std::move(frequencies).finish(stop.get_token());
+  ASSERT_FALSE(stopped);
+  EXPECT_EQ(stopped.error(), CatalogError::stopped());
+
+  ResolverRowsBuilder scores;
+  ASSERT_TRUE(scores.add_prior_score("A", 0.5));
+  scores.add_entry("A", {});
+  auto kept = std::move(scores).finish(stop.get_token());
+  ASSERT_TRUE(kept) << kept.error().message();
+  ASSERT_TRUE(kept->priors);
+  EXPECT_EQ(kept->priors->priors[0].score, 0.5);
 }
 
 TEST(PairValuesWithAliasesTest, FirstOccurrenceTakesTheAliases) {
@@ -96,7 +117,7 @@ TEST(BuildResolverTest, BuildsOverTheRowsKeepingTheirPriors) {
   ASSERT_TRUE(rows.add_prior_score("Paris", 0.25));
   rows.add_entry("Paris", {"Paname"});
   rows.add_entry("Lyon", {});
-  ResolverRows finished = std::move(rows).finish();
+  ResolverRows finished = *std::move(rows).finish();
   const std::optional<core::PriorContext> priors = finished.priors;
   core::PipelineSettingsInput settings;
   settings.max_candidates = 7;
@@ -113,7 +134,7 @@ TEST(BuildResolverTest, AStoppedBuildEndsWithStoppedNotASchemaError) {
   rows.add_entry("Paris", {});
   std::stop_source stop;
   stop.request_stop();
-  auto built = build_resolver(std::move(rows).finish(), {}, stop.get_token());
+  auto built = build_resolver(std::move(rows), {}, stop.get_token());
   ASSERT_FALSE(built);
   EXPECT_EQ(built.error().kind(), CatalogError::Kind::Stopped);
 }

@@ -417,8 +417,10 @@ def test_csv_build_sniffs_or_takes_one_byte(people_csv):
         index_csv(semicolons, delimiter=";;")
     with pytest.raises(ValueError, match="^sample_limit must be greater than 0$"):
         DatasetCatalog.from_csv(semicolons, delimiter=";;", sample_limit=0)
-    with pytest.raises(ValueError, match=r"^io error: No such file or directory \(os error 2\)$"):
+    with pytest.raises(ValueError) as info:
         index_csv(semicolons.parent / "missing.csv", delimiter="auto")
+    assert str(info.value) == (f"io error: failed to open CSV '{semicolons.parent / 'missing.csv'}': "
+                               "No such file or directory (os error 2)")
     with pytest.raises(TypeError, match="^argument 'delimiter': "):
         index_csv(semicolons, delimiter=None)
 

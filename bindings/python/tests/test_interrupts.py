@@ -10,8 +10,8 @@ import time
 import pytest
 
 # Runs one call that would take many seconds; prints "ready" just before it, then the handler's
-# exception and the time it arrived, then how many descriptors still have the path open, then an
-# answer made after it.
+# exception and the time it arrived (or "finished" and the time it ended), then how many
+# descriptors still have the path open, then an answer made after it.
 LONG_CALL = """
 import os, signal, sys, time
 import korrimel
@@ -61,6 +61,8 @@ elif shape == "index_csv":
     call = lambda: korrimel.index_csv(path)
 elif shape == "EntityResolver.from_csv":
     call = lambda: EntityResolver.from_csv(path, "name")
+elif shape == "EntityResolver.from_csv, counted rows":
+    call = lambda: EntityResolver.from_csv(path, "name", aliases_column="alias", frequency_column="count")
 elif shape == "index_sqlite":
     call = lambda: korrimel.index_sqlite(path)
 else:
@@ -70,7 +72,7 @@ else:
 print("ready", flush=True)
 try:
     call()
-    print("finished")
+    print("finished", time.time())
 except (KeyboardInterrupt, Stopped) as error:
     print(type(error).__name__, time.time())
 print(sum(os.path.realpath(f"/proc/self/fd/{fd}") == os.path.realpath(path)
@@ -108,6 +110,15 @@ sys.stdin.read()
 """
 
 
+def write_counted_rows_csv(path):
+    """300,000 rows of 600 names, each with an alias and a count (about 10 MB): from_csv reads
+    them, sums the counts per name and builds a resolver of an entry per row, seconds in all."""
+    with open(path, "w") as f:
+        f.write("name,alias,count\n")
+        f.writelines(f"Northfield Company {i % 600} Ltd,NCo {i % 600},{i % 7 + 1}\n"
+                     for i in range(300000))
+
+
 def write_large_csv(path):
     """About 80 MB of rows, which index_csv takes several seconds over."""
     with open(path, "w") as f:
@@ -134,6 +145,19 @@ def test_signal_interrupts_long_call(tmp_path, call, signum, raised):
     if call == "index_csv":
         write_large_csv(path)
     assert interrupted_after(call, path, signum) == raised
+
+
+# EntityResolver.from_csv of a large file: a signal at any moment of the call (reading the rows,
+# summing their counts, building the resolver over them) ends it well before it would have ended
+# uninterrupted, as timed in the same test.
+def test_signal_interrupts_every_stage_of_from_csv_of_a_large_file(tmp_path):
+    path = tmp_path / "counted.csv"
+    write_counted_rows_csv(path)
+    shape = "EntityResolver.from_csv, counted rows"
+    whole = uninterrupted_seconds(shape, path)
+    for share in (0.05, 0.3, 0.6):
+        raised = interrupted_after(shape, path, signal.SIGINT, wait=share * whole, bound=whole / 3)
+        assert raised == "KeyboardInterrupt", share
 
 
 # index_sqlite waits up to 30 s for a database another process holds locked: a signal ends the
@@ -175,16 +199,32 @@ def test_signal_interrupts_wait_on_a_pipe(tmp_path, writer, signum, raised):
         feeder.wait()
 
 
-def interrupted_after(call, path, signum, started=lambda: True):
-    """Runs the call in a child, signals it half a second after it started (and `started()` said
+def uninterrupted_seconds(call, path):
+    """How long the call takes in a child when nothing interrupts it."""
+    child = subprocess.Popen([sys.executable, "-c", LONG_CALL, call, str(path)],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        assert child.stdout.readline() == "ready\n"
+        started = time.time()
+        out, err = child.communicate(timeout=600)
+    finally:
+        child.kill()
+    word, ended = out.split("\n")[0].split()
+    assert (child.returncode, word) == (0, "finished"), err
+    return float(ended) - started
+
+
+def interrupted_after(call, path, signum, started=lambda: True, wait=0.5, bound=3.0):
+    """Runs the call in a child, signals it `wait` seconds after it started (and `started()` said
     so) and returns the name of the exception the call raised, once the child has shown that it
-    holds the path open no longer and goes on working."""
+    raised it within `bound` seconds of the signal, holds the path open no longer and goes on
+    working."""
     child = subprocess.Popen([sys.executable, "-c", LONG_CALL, call, str(path)],
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         assert child.stdout.readline() == "ready\n"
         assert started()
-        time.sleep(0.5)
+        time.sleep(wait)
         sent = time.time()
         child.send_signal(signum)
         out, err = child.communicate(timeout=120)
@@ -193,5 +233,5 @@ def interrupted_after(call, path, signum, started=lambda: True):
     lines = out.split("\n")
     assert (child.returncode, lines[1:]) == (0, ["0", "Acme", ""]), err
     # Generous for a loaded machine: uninterrupted, each call takes far longer.
-    assert float(lines[0].split()[1]) - sent < 3.0, lines[0]
+    assert float(lines[0].split()[1]) - sent < bound, lines[0]
     return lines[0].split()[0]

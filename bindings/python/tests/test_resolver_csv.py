@@ -34,9 +34,6 @@ def test_headerless_files(write):
     with pytest.raises(ValueError) as info:
         EntityResolver.from_csv(empty, "A", has_headers=False)
     assert str(info.value) == f"headerless CSV '{empty}' requires at least one data row to infer columns"
-    with pytest.raises(ValueError) as info:
-        EntityResolver.from_csv(empty, "A")
-    assert str(info.value) == f"value_column 'A' was not found in CSV '{empty}'; available columns: "
 
 
 def test_rows_aliases_priors_and_frequencies(write):
@@ -81,7 +78,7 @@ def test_file_and_argument_errors(tmp_path):
     assert str(info.value) == f"failed to open CSV '{missing}': No such file or directory (os error 2)"
     with pytest.raises(ValueError) as info:
         EntityResolver.from_csv(missing, "v", delimiter=" auto ")
-    assert str(info.value) == "io error: No such file or directory (os error 2)"
+    assert str(info.value) == f"io error: failed to open CSV '{missing}': No such file or directory (os error 2)"
     with pytest.raises(ValueError) as info:
         EntityResolver.from_csv(missing, "  ")
     assert str(info.value) == "value_column must not be empty"
@@ -173,6 +170,20 @@ def test_more_argument_errors(write):
     with pytest.raises(TypeError) as info:
         EntityResolver.from_csv(path, None)
     assert str(info.value).startswith("argument 'value_column': ")
+
+
+# An input without a single record, whether a file or a pipe whose writer closed without writing,
+# is said to be empty rather than lacking the value column among no columns at all.
+@pytest.mark.parametrize("source", ["empty file", "blank lines", "silent pipe"])
+@pytest.mark.parametrize("delimiter", [",", "auto"])
+def test_an_empty_input_is_said_to_be_empty(write, fed_fifo, source, delimiter):
+    if source == "silent pipe":
+        path = fed_fifo(b"")
+    else:
+        path = write("" if source == "empty file" else "\n\r\n\n")
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_csv(path, "name", aliases_column="alt", delimiter=delimiter)
+    assert str(info.value) == f"CSV '{path}' holds no header row: the input is empty"
 
 
 def test_auto_delimiter_reads_a_pipe_once(fed_fifo):

@@ -175,7 +175,9 @@ class PipelineBuild {
       case BuildTask::Values:
         return add_values();
       case BuildTask::Traits:
-        traits_ = ValueTraits(texts_);
+        traits_.reserve(texts_.size());
+        if (walk(texts_.size(), [&](std::size_t position) { traits_.add(texts_[position]); }))
+          traits_.finish();
         return;
       case BuildTask::Trigram:
         return for_each_kept([&](std::uint32_t, const KeptEntry& entry) {

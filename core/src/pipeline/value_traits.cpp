@@ -5,24 +5,21 @@ namespace korrimel::core {
 static_assert(sizeof(CandidateCodes) == 26);
 static_assert(sizeof(MeaningfulToken) == 6);
 
-ValueTraits::ValueTraits(const BkTree& terms) { derive(terms.terms); }
+ValueTraits::ValueTraits(const BkTree& terms) {
+  reserve(terms.terms.size());
+  for (std::string_view term : terms.terms) add(term);
+  finish();
+}
 
-ValueTraits::ValueTraits(std::span<const std::string_view> texts) { derive(texts); }
-
-template <typename Texts>
-void ValueTraits::derive(const Texts& texts) {
-  entries_.reserve(texts.size());
-  for (std::string_view term : texts) {
-    Entry entry;
-    entry.codes = CandidateCodes::of(term);
-    if (auto tokens = meaningful_token_places(term, MAX_TOKENS)) {
-      entry.token_count = static_cast<std::uint8_t>(tokens->size());
-      entry.tokens_begin = static_cast<std::uint32_t>(tokens_.size());
-      tokens_.insert(tokens_.end(), tokens->begin(), tokens->end());
-    }
-    entries_.push_back(entry);
+void ValueTraits::add(std::string_view term) {
+  Entry entry;
+  entry.codes = CandidateCodes::of(term);
+  if (auto tokens = meaningful_token_places(term, MAX_TOKENS)) {
+    entry.token_count = static_cast<std::uint8_t>(tokens->size());
+    entry.tokens_begin = static_cast<std::uint32_t>(tokens_.size());
+    tokens_.insert(tokens_.end(), tokens->begin(), tokens->end());
   }
-  tokens_.shrink_to_fit();
+  entries_.push_back(entry);
 }
 
 CandidateTraits ValueTraits::of(std::uint32_t value_id) const {

@@ -33,9 +33,12 @@ class ValueTraits {
 
   ValueTraits() = default;
   explicit ValueTraits(const BkTree& terms);
-  // The traits of `texts`, text i being the term of value id i (a builder's, before its BK-tree
-  // holds them).
-  explicit ValueTraits(std::span<const std::string_view> texts);
+  // Derived by a builder before its BK-tree holds the terms, a value at a time so that it can look
+  // at its stop token between values: room for `values`, then add() with the term of each value id
+  // in order, then finish(), which only hands back spare room.
+  void reserve(std::size_t values) { entries_.reserve(values); }
+  void add(std::string_view term);
+  void finish() { tokens_.shrink_to_fit(); }
 
   CandidateTraits of(std::uint32_t value_id) const;
   std::size_t size() const { return entries_.size(); }
@@ -48,9 +51,6 @@ class ValueTraits {
     std::uint8_t token_count = NO_TOKENS;
     std::uint32_t tokens_begin = 0;
   };
-
-  template <typename Texts>
-  void derive(const Texts& texts);
 
   std::vector<Entry> entries_;
   std::vector<MeaningfulToken> tokens_;

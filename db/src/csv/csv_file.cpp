@@ -57,10 +57,19 @@ CatalogError not_a_regular_file(std::string_view path, mode_t mode) {
 
 }  // namespace
 
+std::string csv_file_failure_text(std::string_view verb, std::string_view display_path,
+                                  std::string_view text) {
+  return "failed to " + std::string(verb) + " CSV '" + std::string(display_path) +
+         "': " + std::string(text);
+}
+
 CatalogResult<std::shared_ptr<const CsvFile>> CsvFile::open(
     std::string_view path, CatalogError (*open_error)(std::string)) {
-  if (path.find('\0') != std::string_view::npos)
-    return std::unexpected(open_error(nul_in_path_text()));
+  auto failed = [&](std::string text) {
+    return std::unexpected(
+        open_error(csv_file_failure_text("open", core::to_utf8_lossy(path), text)));
+  };
+  if (path.find('\0') != std::string_view::npos) return failed(nul_in_path_text());
   const std::string terminated(path);
   int fd;
   do {
@@ -73,11 +82,11 @@ CatalogResult<std::shared_ptr<const CsvFile>> CsvFile::open(
     // A socket cannot be opened at all; say what it is rather than the system's riddle.
     if (error == ENXIO && ::stat(terminated.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
       return std::unexpected(not_a_regular_file(path, st.st_mode));
-    return std::unexpected(open_error(os_error_text(error)));
+    return failed(os_error_text(error));
   }
   std::shared_ptr<CsvFile> file(new CsvFile(fd, core::to_utf8_lossy(path)));
   struct stat st{};
-  if (::fstat(fd, &st) != 0) return std::unexpected(open_error(os_error_text(errno)));
+  if (::fstat(fd, &st) != 0) return failed(os_error_text(errno));
   if (!S_ISREG(st.st_mode)) return std::unexpected(not_a_regular_file(path, st.st_mode));
   file->opened_ = stamp_of(st);
   {
@@ -86,7 +95,7 @@ CatalogResult<std::shared_ptr<const CsvFile>> CsvFile::open(
   }
   // Reads of a regular file never wait anyway; the flag goes so that none can report EAGAIN.
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-    return std::unexpected(open_error(os_error_text(errno)));
+    return failed(os_error_text(errno));
   return file;
 }
 

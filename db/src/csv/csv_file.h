@@ -46,6 +46,11 @@ struct FileStamp {
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// "failed to {verb} CSV '{display_path}': {text}": how a failure to open or read a CSV file names
+// the file, whichever error kind carries it.
+std::string csv_file_failure_text(std::string_view verb, std::string_view display_path,
+                                  std::string_view text);
+
 class CsvFile {
  public:
   // The unit in which passes read the file and in which their bytes are compared.
@@ -53,7 +58,8 @@ class CsvFile {
 
   // Opens `path` (the caller's file-system bytes) read-only without waiting for a FIFO's writer,
   // then checks on the descriptor that it is a regular file. A path holding a NUL byte, or one the
-  // system cannot open: `open_error` of the system's text (each caller keeps its own error kind).
+  // system cannot open: `open_error` of csv_file_failure_text with "open" and the system's text
+  // (each caller keeps its own error kind).
   // A directory, device, FIFO or socket: an InvalidArgument error naming the path.
   static CatalogResult<std::shared_ptr<const CsvFile>> open(
       std::string_view path, CatalogError (*open_error)(std::string));

@@ -54,12 +54,18 @@ CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, CsvLayout layout)
   return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(file)), layout);
 }
 
-CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path, bool has_headers,
+CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
+                                                            std::string_view display_path,
+                                                            bool has_headers,
                                                             std::stop_token stop) {
+  auto failed = [&](std::string_view verb, csv_detail::InputFailure failure) {
+    if (!failure.stopped) failure.text = csv_file_failure_text(verb, display_path, failure.text);
+    return std::unexpected(std::move(failure).as(&CatalogError::io));
+  };
   auto file = csv_detail::InputFile::open(path, std::move(stop));
-  if (!file) return std::unexpected(std::move(file.error()).as(&CatalogError::io));
+  if (!file) return failed("open", std::move(file.error()));
   auto window = file->read_up_to(CSV_SNIFF_WINDOW_BYTES);
-  if (!window) return std::unexpected(std::move(window.error()).as(&CatalogError::io));
+  if (!window) return failed("read", std::move(window.error()));
   const char delimiter = sniff_csv_delimiter(*window);
   file->replay_first(std::move(*window));
   return CsvReader(std::make_unique<csv_detail::InputFile>(std::move(*file)),

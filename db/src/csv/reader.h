@@ -96,6 +96,7 @@ class CsvReader {
   friend CatalogResult<CsvReader> open_csv_reader(std::string_view path, CsvLayout layout,
                                                   std::stop_token stop);
   friend CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
+                                                                     std::string_view display_path,
                                                                      bool has_headers,
                                                                      std::stop_token stop);
   friend CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, CsvLayout layout);
@@ -137,9 +138,11 @@ CsvReader open_csv_reader(std::shared_ptr<const CsvFile> file, CsvLayout layout)
 
 // Opens the file at `path` once, picks its delimiter with sniff_csv_delimiter from the first 64
 // KiB, and reads it from the start on the same descriptor, the sniffed bytes replayed: a pipe is
-// opened and read only once. Failure to open or sniff: an Io error with the operating system's
-// text, as read_csv_sniff_window gives it. `stop` as for open_csv_reader.
-CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path, bool has_headers,
+// opened and read only once. Failure to open or sniff: an Io error, csv_file_failure_text with
+// "open" or "read", `display_path` and the operating system's text. `stop` as for open_csv_reader.
+CatalogResult<CsvReader> open_csv_reader_sniffing_delimiter(std::string_view path,
+                                                            std::string_view display_path,
+                                                            bool has_headers,
                                                             std::stop_token stop = {});
 
 }  // namespace korrimel::catalog

@@ -11,16 +11,30 @@
 #include "text/decimal.h"
 
 namespace korrimel::catalog {
+namespace {
+
+// Pairs between two looks at the stop token: a few milliseconds of folding.
+constexpr std::size_t STOP_CHECK_PAIRS = 4096;
+
+}  // namespace
 
 std::vector<core::ValuePrior> priors_from_frequencies(
     const std::vector<std::pair<std::string, double>>& pairs) {
+  // A token that never asks to stop: always a list.
+  return *priors_from_frequencies(pairs, std::stop_token());
+}
+
+std::optional<std::vector<core::ValuePrior>> priors_from_frequencies(
+    const std::vector<std::pair<std::string, double>>& pairs, const std::stop_token& stop) {
   struct Sum {
     std::string value;
     double total;
   };
   std::vector<Sum> sums;  // in order of first meeting
   core::HashMap<std::string, std::size_t> slot_of;
-  for (const auto& [value, frequency] : pairs) {
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i % STOP_CHECK_PAIRS == 0 && stop.stop_requested()) return std::nullopt;
+    const auto& [value, frequency] = pairs[i];
     if (!(frequency > 0.0)) continue;
     std::string folded = core::fold(value);
     if (folded.empty()) continue;

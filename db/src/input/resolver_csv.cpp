@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "csv/column_names.h"
+#include "csv/csv_file.h"
 #include "csv/delimiter.h"
 #include "csv/reader.h"
 #include "korrimel/catalog/input/alias_text.h"
@@ -24,8 +25,7 @@ struct Columns {
 CatalogError file_error(std::string_view verb, std::string_view display_path,
                         const CatalogError& e) {
   if (e.kind() == CatalogError::Kind::Stopped) return e;
-  return CatalogError::invalid_argument("failed to " + std::string(verb) + " CSV '" +
-                                        std::string(display_path) + "': " + e.detail());
+  return CatalogError::invalid_argument(csv_file_failure_text(verb, display_path, e.detail()));
 }
 
 CatalogResult<std::size_t> find_column(const std::vector<std::string>& headers,
@@ -70,7 +70,8 @@ CatalogResult<void> add_row(const CsvRecord& record, const Columns& columns,
 CatalogResult<CsvReader> open_reader(std::string_view path, std::string_view display_path,
                                      const ResolverCsvSettings& settings, std::stop_token stop) {
   if (csv_delimiter_is_auto(settings.delimiter))
-    return open_csv_reader_sniffing_delimiter(path, settings.has_headers, std::move(stop));
+    return open_csv_reader_sniffing_delimiter(path, display_path, settings.has_headers,
+                                              std::move(stop));
   auto delimiter = csv_delimiter_argument(settings.delimiter);
   if (!delimiter) return std::unexpected(std::move(delimiter.error()));
   auto opened = open_csv_reader(
@@ -96,6 +97,11 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
     auto header = reader->headers();
     if (!header)
       return std::unexpected(file_error("read headers from", display_path, header.error()));
+    // No record at all, as from an empty file or a pipe whose writer closed without writing:
+    // there are no columns to look for.
+    if ((*header)->empty())
+      return refuse_argument("CSV '" + std::string(display_path) +
+                             "' holds no header row: the input is empty");
     headers = (*header)->to_strings();
   } else {
     auto numbered = read_headerless_column_names(*reader, record, display_path);
@@ -141,7 +147,7 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
     return refuse_argument("CSV '" + std::string(display_path) +
                            "' did not contain any non-empty values in column '" + names->value +
                            "'");
-  return std::move(rows).finish();
+  return std::move(rows).finish(stop);
 }
 
 CatalogResult<core::ResolverSnapshot> build_resolver_from_csv(

@@ -50,9 +50,13 @@ void ResolverRowsBuilder::add_entry(std::string value, const std::vector<std::st
   rows_.entries.push_back({std::move(value), clean_alias_list(aliases)});
 }
 
-ResolverRows ResolverRowsBuilder::finish() && {
-  std::vector<core::ValuePrior> priors =
-      prior_scores_.empty() ? priors_from_frequencies(frequencies_) : std::move(prior_scores_);
+CatalogResult<ResolverRows> ResolverRowsBuilder::finish(const std::stop_token& stop) && {
+  std::vector<core::ValuePrior> priors = std::move(prior_scores_);
+  if (priors.empty()) {
+    auto derived = priors_from_frequencies(frequencies_, stop);
+    if (!derived) return std::unexpected(CatalogError::stopped());
+    priors = std::move(*derived);
+  }
   rows_.priors = core::prior_context_from_priors(std::move(priors));
   return std::move(rows_);
 }
@@ -84,6 +88,14 @@ CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
   auto pipeline = core::build_mapping_pipeline(std::move(rows.entries), *checked, std::move(stop));
   if (!pipeline) return std::unexpected(CatalogError::from_core(pipeline.error()));
   return core::ResolverSnapshot{std::move(*pipeline), std::move(rows.priors)};
+}
+
+CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRowsBuilder rows,
+                                                     const core::PipelineSettingsInput& settings,
+                                                     std::stop_token stop) {
+  auto finished = std::move(rows).finish(stop);
+  if (!finished) return std::unexpected(std::move(finished.error()));
+  return build_resolver(std::move(*finished), settings, std::move(stop));
 }
 
 }  // namespace korrimel::catalog

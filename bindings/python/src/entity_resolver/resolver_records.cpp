@@ -238,7 +238,7 @@ PyObject* resolver_from_records(PyObject*, PyObject* const* args, Py_ssize_t nar
     // Built without the interpreter lock, where a signal handler can stop it: every record is
     // converted already.
     return wrap_resolver_build(interruptible_build([&](std::stop_token stop) {
-      return catalog::build_resolver(std::move(rows).finish(), options, std::move(stop));
+      return catalog::build_resolver(std::move(rows), options, std::move(stop));
     }));
   });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,10 @@ namespace korrimel::catalog {
 // min(ln f / ln M, 1) where M is the largest sum; nothing when M <= 1. Order: first meeting.
 std::vector<core::ValuePrior> priors_from_frequencies(
     const std::vector<std::pair<std::string, double>>& pairs);
+// The same, looking at `stop` between pairs: nullopt once it asks to stop. One pair per row of a
+// large file takes seconds to fold.
+std::optional<std::vector<core::ValuePrior>> priors_from_frequencies(
+    const std::vector<std::pair<std::string, double>>& pairs, const std::stop_token& stop);
 
 // "numeric prior/frequency value must be a finite non-negative number" unless finite and >= 0.
 CatalogResult<double> check_numeric_value(double value);

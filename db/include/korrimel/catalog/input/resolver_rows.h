@@ -67,8 +67,8 @@ class ResolverRowsBuilder {
   bool empty() const { return rows_.entries.empty(); }
 
   // The entries, with the explicit prior scores, or when there are none the priors derived from
-  // the frequencies.
-  ResolverRows finish() &&;
+  // the frequencies; a Stopped error when `stop` asks to stop while they are derived.
+  CatalogResult<ResolverRows> finish(const std::stop_token& stop = {}) &&;
 
  private:
   ResolverRows rows_;
@@ -86,6 +86,10 @@ std::vector<core::PipelineEntry> pair_values_with_aliases(
 // rows' entries, holding the rows' priors. Runs no caller code, so callers may run it on any
 // thread. A build asked to stop through `stop` ends with a Stopped error.
 CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRows rows,
+                                                     const core::PipelineSettingsInput& settings,
+                                                     std::stop_token stop = {});
+// The builder's rows finished, then build_resolver; `stop` reaches both.
+CatalogResult<core::ResolverSnapshot> build_resolver(ResolverRowsBuilder rows,
                                                      const core::PipelineSettingsInput& settings,
                                                      std::stop_token stop = {});
 
