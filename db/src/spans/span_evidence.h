@@ -121,6 +121,12 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
 
+// The value stands in the text exactly as stored, case included, between word boundaries.
+bool written_as_stored(std::string_view text, std::string_view value);
+
+// The two words are one in either number ('judge', 'judges').
+bool same_in_either_number(std::string_view a, std::string_view b);
+
 // The kind of guess a hit on ordinary words is.
 SpanEvidence guess_evidence(const CatalogCandidate& guess);
 

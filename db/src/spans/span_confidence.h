@@ -1,0 +1,24 @@
+// The confidence of a span hit: the share of right hits among the hits of its facts
+// (span_hit_facts.h), read from the fitted table span_confidence_table.h. Facts the table holds no
+// cell for, at any of its levels, keep the confidence their evidence row allows. Pure.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "spans/span_hit_facts.h"
+
+namespace korrimel::catalog {
+
+// The fitted share right of hits of these facts, from the finest level of the table that holds
+// a cell for them; `unfitted` when none does.
+double fitted_confidence(const SpanHitFacts& facts, double unfitted);
+
+// Gives each hit its fitted confidence, removes the hits whose kind the fit found right less
+// often than the table's floor, and over the same words (equal matched texts) orders the hits by
+// their fitted confidence, each keeping its place among the others otherwise. `facts` is the
+// hits' facts, in their order, and is kept in step.
+void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<SpanHitFacts>& facts);
+
+}  // namespace korrimel::catalog
