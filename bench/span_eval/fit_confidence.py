@@ -33,6 +33,7 @@ import math
 import subprocess
 import sys
 import tempfile
+import textwrap
 from collections import defaultdict
 from pathlib import Path
 
@@ -245,14 +246,27 @@ def show(title, t):
 
 # ---------------------------------------------------------------- the header
 
-def header(layout, table, fitted_on, smoothing, hits):
-    levels = ",\n".join(f"    0x{m:08x}u,  // {', '.join(names)}" for m, names in zip(table.masks, LEVELS))
+def comment(text):
+    return "\n".join("// " + line for line in textwrap.wrap(text, 97))
+
+
+def header(table, fitted_on, smoothing, hits, evidence_mask):
+    """The table as the library's header, laid out as clang-format lays it out."""
+    levels = "\n".join(f"    0x{m:08x}u,  // {n}" for n, m in enumerate(table.masks))
     cells = sorted(table.cells.items())
-    rows = "\n".join(f"    {{{level}, 0x{key:08x}u, {rounded(share):.3f}, {count}}},"
-                     for (level, key), (share, count) in cells)
-    return f"""// Written by bench/span_eval/fit_confidence.py; do not edit by hand, rerun the script.
-// Fitted on {', '.join(fitted_on)}: {hits} hits, smoothing {smoothing} hits, cells of at
-// least {MIN_HITS} hits. A cell's share is the share of right hits among the hits of its facts.
+    # A trailing comment keeps one cell a line; clang-format aligns the comments of a block.
+    codes = [f"    {{{level}, 0x{key:08x}u, {rounded(share):.3f}, {count}}},"
+             for (level, key), (share, count) in cells]
+    width = max(map(len, codes), default=0)
+    rows = "\n".join(f"{code.ljust(width)}  // evidence {key & evidence_mask}"
+                     for code, ((_, key), _) in zip(codes, cells))
+    about = comment(f"Written by bench/span_eval/fit_confidence.py; do not edit by hand, rerun the script. "
+                    f"Fitted on {', '.join(fitted_on)}: {hits} hits, a cell's share smoothed toward its "
+                    f"coarser cell's by {smoothing} hits of it, cells of at least {MIN_HITS} hits. A cell's "
+                    f"share is the share of right hits among the hits of its facts.")
+    masks = comment("The masks of the levels, finest first: " +
+                    "; ".join(f"{n}: {', '.join(names)}" for n, names in enumerate(LEVELS)) + ".")
+    return f"""{about}
 #pragma once
 
 #include <array>
@@ -268,7 +282,7 @@ struct SpanConfidenceCell {{
   std::uint32_t hits;
 }};
 
-// The masks of the levels, finest first.
+{masks}
 inline constexpr std::array<std::uint32_t, {len(LEVELS)}> SPAN_CONFIDENCE_LEVELS = {{
 {levels}
 }};
@@ -332,7 +346,7 @@ def main():
     for g in fitted:
         show(f"{g} (fitted on)", figures(by_group[g], table))
     hits = sum(len(q.hits[:TOP_N]) for g in fitted for q in by_group[g])
-    text = header(layout, table, fitted, smoothing, hits)
+    text = header(table, fitted, smoothing, hits, mask(layout, ["evidence"]))
     if args.dry_run:
         print(f"\n(dry run: {TABLE.relative_to(ROOT)} left as it is; {len(table.cells)} cells)")
     else:

@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: korrimel_span_hit_facts QUESTIONS OUT [--unfitted]\n";
     return 2;
   }
-  const SpanConfidenceFit fit =
-      argc == 4 ? SpanConfidenceFit::Skip : SpanConfidenceFit::Apply;
+  const SpanConfidenceFit fit = argc == 4 ? SpanConfidenceFit::Skip : SpanConfidenceFit::Apply;
   std::ifstream in(argv[1]);
   std::ofstream out(argv[2]);
   out << "{\"layout\": {";

@@ -21,10 +21,9 @@ double fitted_confidence(const SpanHitFacts& facts, double unfitted) {
   const std::uint32_t key = span_fact_key(facts);
   for (std::size_t level = 0; level < SPAN_CONFIDENCE_LEVELS.size(); ++level) {
     const std::pair wanted(static_cast<std::uint8_t>(level), key & SPAN_CONFIDENCE_LEVELS[level]);
-    const auto cell =
-        std::ranges::lower_bound(SPAN_CONFIDENCE_CELLS, wanted, {}, [](const SpanConfidenceCell& c) {
-          return std::pair(c.level, c.key);
-        });
+    const auto cell = std::ranges::lower_bound(
+        SPAN_CONFIDENCE_CELLS, wanted, {},
+        [](const SpanConfidenceCell& c) { return std::pair(c.level, c.key); });
     if (cell != SPAN_CONFIDENCE_CELLS.end() && cell->level == wanted.first &&
         cell->key == wanted.second)
       return cell->share;
@@ -47,9 +46,8 @@ void apply_fitted_confidence(std::vector<CatalogCandidate>& hits,
   std::vector<std::size_t> order(kept.size());
   for (const auto& [matched, at] : places) {
     std::vector<std::size_t> by_confidence = at;
-    std::ranges::stable_sort(by_confidence, std::greater{}, [&](std::size_t k) {
-      return hits[kept[k]].scored.confidence;
-    });
+    std::ranges::stable_sort(by_confidence, std::greater{},
+                             [&](std::size_t k) { return hits[kept[k]].scored.confidence; });
     for (std::size_t n = 0; n < at.size(); ++n) order[at[n]] = kept[by_confidence[n]];
   }
   std::vector<CatalogCandidate> ranked;

@@ -431,9 +431,12 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
 
 CatalogResult<std::vector<SpanHitWithFacts>> catalog_resolve_anywhere_with_facts(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
-    const ResolveContext& context, const PreparedFields& fields, SpanConfidenceFit fit) {
+    const ResolveContext& context, const PreparedFields& fields, SpanConfidenceFit fit,
+    SpanSearchFigures* figures) {
   SpanSearchFigures ignored;
-  return AnywhereSearch(catalog, text, options, context, fields, ignored, {}, fit).run_with_facts();
+  return AnywhereSearch(catalog, text, options, context, fields, figures ? *figures : ignored, {},
+                        fit)
+      .run_with_facts();
 }
 
 }  // namespace korrimel::catalog

@@ -21,6 +21,7 @@ struct SpanHitWithFacts {
 
 CatalogResult<std::vector<SpanHitWithFacts>> catalog_resolve_anywhere_with_facts(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
-    const ResolveContext& context, const PreparedFields& fields, SpanConfidenceFit fit);
+    const ResolveContext& context, const PreparedFields& fields, SpanConfidenceFit fit,
+    SpanSearchFigures* figures = nullptr);
 
 }  // namespace korrimel::catalog
