@@ -165,7 +165,8 @@ class Table:
 
 
 def rounded(share):
-    return round(share, 3)
+    """Three decimals; a share measured on hits is never written as certain."""
+    return min(round(share, 3), 0.999)
 
 
 def apply(table, hits):

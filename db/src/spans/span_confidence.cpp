@@ -1,12 +1,10 @@
 #include "spans/span_confidence.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <numeric>
 #include <string_view>
 #include <utility>
-
-#include "spans/span_confidence_table.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -17,28 +15,28 @@ static_assert(std::ranges::is_sorted(SPAN_CONFIDENCE_CELLS, {}, [](const SpanCon
 
 }  // namespace
 
-double fitted_confidence(const SpanHitFacts& facts, double unfitted) {
+double fitted_confidence(const SpanHitFacts& facts, double unfitted,
+                         const SpanConfidenceTable& table) {
   const std::uint32_t key = span_fact_key(facts);
-  for (std::size_t level = 0; level < SPAN_CONFIDENCE_LEVELS.size(); ++level) {
-    const std::pair wanted(static_cast<std::uint8_t>(level), key & SPAN_CONFIDENCE_LEVELS[level]);
+  for (std::size_t level = 0; level < table.levels.size(); ++level) {
+    const std::pair wanted(static_cast<std::uint8_t>(level), key & table.levels[level]);
     const auto cell = std::ranges::lower_bound(
-        SPAN_CONFIDENCE_CELLS, wanted, {},
+        table.cells, wanted, {},
         [](const SpanConfidenceCell& c) { return std::pair(c.level, c.key); });
-    if (cell != SPAN_CONFIDENCE_CELLS.end() && cell->level == wanted.first &&
-        cell->key == wanted.second)
+    if (cell != table.cells.end() && cell->level == wanted.first && cell->key == wanted.second)
       return cell->share;
   }
   return unfitted;
 }
 
-void apply_fitted_confidence(std::vector<CatalogCandidate>& hits,
-                             std::vector<SpanHitFacts>& facts) {
-  // Not fitted yet: the confidences and the order stay as the evidence rows left them.
-  if (SPAN_CONFIDENCE_CELLS.empty()) return;
+void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<SpanHitFacts>& facts,
+                             const SpanConfidenceTable& table) {
+  // Not fitted: the confidences and the order stay as the evidence rows left them.
+  if (table.cells.empty()) return;
   std::vector<std::size_t> kept;
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    hits[i].scored.confidence = fitted_confidence(facts[i], hits[i].scored.confidence);
-    if (hits[i].scored.confidence >= SPAN_CONFIDENCE_FLOOR) kept.push_back(i);
+    hits[i].scored.confidence = fitted_confidence(facts[i], hits[i].scored.confidence, table);
+    if (hits[i].scored.confidence >= table.floor) kept.push_back(i);
   }
   // Over the same words, the places those hits hold are refilled in order of confidence.
   std::map<std::string_view, std::vector<std::size_t>> places;
