@@ -12,9 +12,10 @@ held_out_1/), holding:
 
 The role says what a group's figures mean: "tuning" is the set resolve_anywhere's rules were tuned
 on; a "held-out" group's questions and gold were written before resolve_anywhere was run on its
-catalogs, and no rule was tuned on them. Every group's questions are drawn from one seeded stream
-in the order of GROUPS: a new group goes last, so the questions of the groups before it stay the
-same for a seed."""
+catalogs, and no rule was tuned on them. The "external" groups, the question sets written by
+other hands, are not registered here: external_sets.py reads them where they are kept. Every
+group's questions are drawn from one seeded stream in the order of GROUPS: a new group goes last,
+so the questions of the groups before it stay the same for a seed."""
 import importlib
 import random
 from dataclasses import dataclass

@@ -33,14 +33,17 @@ class Question:
     gold: list
     style: str  # "as written", "lower case", "capitals", "typo", "code in lower case" or "hand-written"
     slots: tuple = ()  # the kinds of value it names: "country", "airline_short" ...
-    tags: frozenset = frozenset()  # of KINDS, for a hand-written question
+    tags: frozenset = frozenset()  # of KINDS, for a hand-written or external question
+    ident: str = ""  # an external question's set and id
 
     @property
     def kinds(self):
-        """Of KINDS: the tags of a hand-written question, or what the style, the slots and the text
+        """Of KINDS: the tags of a hand-written or external question, or what the style, the slots and the text
         say of the others."""
         if self.style == "hand-written":
             return set(self.tags)
+        if self.style == "external":
+            return set(self.tags) | ({"quantity"} if QUANTITY.search(self.text.lower()) else set())
         found = {"quantity"} if QUANTITY.search(self.text.lower()) else set()
         found |= {"typo"} if self.style == "typo" else set()
         own = groups.group_of(self.catalog).questions

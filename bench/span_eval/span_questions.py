@@ -4,7 +4,13 @@ span matcher, on the SQLite catalogs of every group of groups.py and their 1800+
 all lower case, a typo in a value, partial names, codes, one to four values or none), each with its
 gold (table, field, value) set.
 
-The groups are reported apart (held-out groups first) and together; their roles and kinds of
+The external groups (external_sets.py) are the question sets written by other hands, read where
+they are kept (--span-sets, by default ../shared/span_sets beside the checkout) with their gold
+unchanged and graded as their README says: a hit is right when its (table, field, value) is in a
+mention's accept or entity; found counts mentions; the first hits are read with the duplicates of
+one triple removed.
+
+The groups are reported apart (held-out groups first, then the external ones) and together; their roles and kinds of
 catalog are listed by --help and in groups.py: the tuning group, the catalogs resolve_anywhere's
 rules were tuned on, and the held-out groups, whose questions and gold were written before
 resolve_anywhere was run on them and which nobody tuned on.
@@ -56,6 +62,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import korrimel  # noqa: E402
 from rapidfuzz import fuzz, process  # noqa: E402
 
+import external_sets  # noqa: E402
 import groups  # noqa: E402
 import question_set  # noqa: E402
 from makers import fold, write_all  # noqa: E402
@@ -132,6 +139,10 @@ class Grader:
     def found(self, hits, gold):
         return all(any(self.matches(hit, item) for hit in hits) for item in gold)
 
+    def found_count(self, hits, gold):
+        """(gold items found, gold items)."""
+        return sum(any(self.matches(hit, item) for hit in hits) for item in gold), len(gold)
+
 
 class Tally:
     def __init__(self):
@@ -158,11 +169,16 @@ def timed(match, text):
 
 
 def grade(question, match, grader, tally, latencies):
-    """Adds one question's figures to the tally; returns what went wrong with it."""
+    """Adds one question's figures to the tally; returns what went wrong with it. An external
+    question is graded as its set's README says: per mention found, the first hits read with the
+    duplicates of one triple removed."""
+    external = question.style == "external"
     hits, seconds = timed(match, question.text)
     latencies.append(seconds)
     right = [grader.right(hit, question.gold) for hit in hits]
-    wrong3 = right[:3].count(False)
+    first = external_sets.distinct(hits) if external else hits
+    first_right = [grader.right(hit, question.gold) for hit in first[:3]]
+    wrong3 = first_right.count(False)
     tally.add("wrong in first 3", wrong3)
     confident = [r for hit, r in zip(hits, right) if hit["confidence"] >= CONFIDENT]
     for at, (hit, r) in enumerate(zip(hits, right)):
@@ -179,11 +195,12 @@ def grade(question, match, grader, tally, latencies):
             tally.add("no-value confident, quantity", bool(confident))
         return hits, right, problems + (["confident hit"] if confident else [])
     found = grader.found(hits, question.gold)
-    top = bool(right) and right[0]
-    tally.add("found", found)
+    found_items = grader.found_count(hits, question.gold) if external else (int(found), 1)
+    top = bool(first_right) and first_right[0]
+    tally.add("found", *found_items)
     tally.add("top hit right", top)
     tally.add(f"found, {question.style}", found)
-    tally.add(f"found, {question.catalog}", found)
+    tally.add(f"found, {question.catalog}", *found_items)
     if len(question.gold) > 1:
         tally.add("found, two or more values", found)
     for kind in kinds:
@@ -247,7 +264,7 @@ HEADLINE = [("found", "found"), ("top hit right", "top hit right"),
             ("found, codes and abbreviations", "found, kind code"),
             ("found, beside a quantity", "found, kind quantity"),
             ("no-value with a quantity, hit >= 0.9", "no-value confident, quantity"), ("p50 latency", "p50")]
-STYLES = ["as written", "lower case", "capitals", "typo", "code in lower case", "hand-written"]
+STYLES = ["as written", "lower case", "capitals", "typo", "code in lower case", "hand-written", "external"]
 
 
 def cell(tally, latencies, key, counts=True):
@@ -339,29 +356,34 @@ def show_misses(per_catalog):
                       f" <- {hit.get('matched_text', '')!r}")
 
 
-def report_order():
-    """The groups as reported: the held-out ones first, in registration order, then the others."""
-    return sorted(groups.GROUPS, key=lambda group: group.role != "held-out")
+def report_order(external=()):
+    """The groups as reported: the held-out ones first, in registration order, then the external
+    ones, then the others."""
+    rank = {"held-out": 0, "external": 1}
+    return sorted([*groups.GROUPS, *external], key=lambda group: rank.get(group.role, 2))
 
 
-def selected(text):
+def selected(text, external=()):
     """The catalog names of a --catalogs argument, in report order."""
     names = set()
-    known = {group.name: group.catalogs for group in groups.GROUPS}
+    every = [*groups.GROUPS, *external]
+    known = {group.name: group.catalogs for group in every}
     known["held-out"] = [n for group in groups.GROUPS if group.role == "held-out" for n in group.catalogs]
-    known["all"] = groups.catalog_names()
+    known["external"] = [n for group in external for n in group.catalogs]
+    known["all"] = [n for group in every for n in group.catalogs]
     for part in filter(None, (p.strip() for p in text.split(","))):
         if part not in known and part not in known["all"]:
-            raise argparse.ArgumentTypeError(f"unknown catalog {part!r}: one of {', '.join(known['all'])}, or a "
-                                             f"group: {', '.join(known)}")
+            raise SystemExit(f"unknown catalog {part!r}: one of {', '.join(known['all'])}, or a group: "
+                             f"{', '.join(known)}")
         names.update(known.get(part, [part]))
     if not names:
-        raise argparse.ArgumentTypeError("no catalog named")
-    return [n for group in report_order() for n in group.catalogs if n in names]
+        raise SystemExit("no catalog named")
+    return [n for group in report_order(external) for n in group.catalogs if n in names]
 
 
 def epilog():
-    return "groups:\n" + "\n".join(f"  {group.name} ({group.role}): {group.description}" for group in groups.GROUPS)
+    return ("groups:\n" + "\n".join(f"  {group.name} ({group.role}): {group.description}" for group in groups.GROUPS)
+            + "\n  external-1 .. (external): the sets of --span-sets, written by other hands")
 
 
 def main():
@@ -370,23 +392,34 @@ def main():
     parser.add_argument("--seed", type=int, default=35)
     parser.add_argument("--per-template", type=int, default=2)
     parser.add_argument("--probes", type=int, default=200, help="questions of the multi-value probe")
-    parser.add_argument("--catalogs", type=selected, default=selected("all"),
-                        help="comma-separated catalog or group names, held-out (every held-out group) or all (the "
-                             "default)")
+    parser.add_argument("--catalogs", default="all",
+                        help="comma-separated catalog or group names, held-out (every held-out group), external "
+                             "(every external set) or all (the default)")
+    parser.add_argument("--span-sets", default=str(external_sets.DEFAULT_DIR),
+                        help="the folder of the question sets written by other hands (default: %(default)s); "
+                             "their groups are left out when it is missing")
     parser.add_argument("--catalog-dir")
     parser.add_argument("--show-misses", nargs="?", const="korrimel",
                         choices=["korrimel", "rapidfuzz", "rapidfuzz-plain"])
     args = parser.parse_args()
+    external = external_sets.groups_in(args.span_sets)
+    args.catalogs = selected(args.catalogs, external)
+    external = [g for g in external if set(g.catalogs) & set(args.catalogs)]
 
     # Every catalog's questions are drawn, in one order, whichever are run: a catalog's questions
-    # do not depend on which others are selected.
+    # do not depend on which others are selected. The external sets' questions are read as written.
     every = groups.catalogs(args.seed)
     questions = [q for q in question_set.questions(every, args.seed, args.per_template)
                  if q.catalog in args.catalogs]
-    catalogs = {name: every[name] for name in args.catalogs}
+    questions += [q for q in external_sets.questions(external, question_set.Question) if q.catalog in args.catalogs]
+    catalogs = {name: every[name] for name in args.catalogs if name in every}
     probes = question_set.city_probes(every["travel"], args.seed, args.probes) if "travel" in catalogs else []
     with tempfile.TemporaryDirectory() as scratch:
         paths = write_all(catalogs, args.catalog_dir or scratch)
+        restored = external_sets.restore(external, Path(args.catalog_dir or scratch) / "external")
+        paths.update({name: path for name, path in restored.items() if name in args.catalogs})
+        catalogs.update({name: external_sets.SqliteValues(path) for name, path in restored.items()
+                         if name in args.catalogs})
         indexed = {name: korrimel.index_sqlite(str(path)) for name, path in paths.items()}
         matchers = {
             "korrimel": {name: (lambda text, c=c: c.resolve_anywhere(text)) for name, c in indexed.items()},
@@ -397,7 +430,8 @@ def main():
         results = evaluate(matchers, graders, questions, probes)
     print(f"seed {args.seed}; korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans "
           f"<= 6 words, with a stop-word list; rapidfuzz-plain: without it")
-    scopes = [(group.name.replace("-", " "), [n for n in group.catalogs if n in catalogs]) for group in report_order()]
+    scopes = [(group.name.replace("-", " "), [n for n in group.catalogs if n in catalogs])
+              for group in report_order(external)]
     scopes = [(title, names) for title, names in scopes if names]
     for title, names in scopes + ([("all catalogs", args.catalogs)] if len(scopes) > 1 else []):
         chosen = [q for q in questions if q.catalog in names]

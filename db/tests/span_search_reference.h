@@ -36,7 +36,9 @@
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
 #include "spans/search_widths.h"
+#include "spans/span_confidence.h"
 #include "spans/span_groups.h"
+#include "spans/span_hit_facts.h"
 #include "spans/span_hit_rules.h"
 #include "text/function_words.h"
 
@@ -395,7 +397,11 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
         }))
       found.push_back(c);
   drop_unreturned_guesses(guesses);
+  const std::size_t guesses_from = found.size();
   append_guesses(found, std::move(guesses), SEARCH_WIDTH);
+  // Each hit's confidence is the fitted share of its facts.
+  std::vector<SpanHitFacts> facts = span_hit_facts(found, guesses_from, text, tokens);
+  apply_fitted_confidence(found, facts);
   if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);
   return found;
 }

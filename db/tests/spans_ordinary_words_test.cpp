@@ -12,6 +12,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve_evidence_fixture.h"
+#include "span_search_fixture.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
@@ -209,7 +210,7 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
   Candidates search(std::string_view text) {
     SpanSearchOptions options;
     options.resolve.top_n = 10;
-    auto found = catalog_resolve_anywhere(catalog_, text, options, {});
+    auto found = testing::search_by_rules(catalog_, text, options);
     EXPECT_TRUE(found) << found.error().message();
     return found ? std::move(*found) : Candidates{};
   }

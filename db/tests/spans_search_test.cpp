@@ -24,6 +24,7 @@
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
 #include "resolve_evidence_fixture.h"
+#include "span_search_fixture.h"
 #include "span_search_reference.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
@@ -93,7 +94,7 @@ class SpanSearch : public ::testing::Test {
 
   Candidates search(std::string_view text, const SpanSearchOptions& o,
                     SpanSearchFigures* figures = nullptr) {
-    auto result = catalog_resolve_anywhere(catalog_, text, o, {}, figures);
+    auto result = testing::search_by_rules(catalog_, text, o, figures);
     EXPECT_TRUE(result) << result.error().message();
     return result ? std::move(*result) : Candidates{};
   }
@@ -283,7 +284,7 @@ TEST(SpanSearchLongerValue, AValueLongerThanAnySpanIsNamedWholeWhereTheTextWrite
        0.75},
   };
   for (const Case& c : cases) {
-    const auto found = catalog_resolve_anywhere(catalog, c.text, options, {});
+    const auto found = testing::search_by_rules(catalog, c.text, options);
     ASSERT_TRUE(found) << found.error().message();
     const auto school = std::ranges::find(*found, schools[0], &CatalogCandidate::value);
     ASSERT_NE(school, found->end()) << c.text;

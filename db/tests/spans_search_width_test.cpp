@@ -11,6 +11,7 @@
 #include "korrimel/catalog/spans/span_search.h"
 #include "resolve/call_text.h"
 #include "resolve_evidence_fixture.h"
+#include "span_search_fixture.h"
 #include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
@@ -52,7 +53,7 @@ class SpanSearchWidth : public ::testing::Test {
   Candidates search(std::string_view text, std::uint64_t top_n) {
     SpanSearchOptions options;
     options.resolve.top_n = top_n;
-    auto found = catalog_resolve_anywhere(catalog_, text, options, {});
+    auto found = testing::search_by_rules(catalog_, text, options);
     EXPECT_TRUE(found) << found.error().message();
     return found ? std::move(*found) : Candidates{};
   }

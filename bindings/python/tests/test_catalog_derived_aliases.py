@@ -153,13 +153,14 @@ def test_names_shaped_like_people_are_not_named_by_their_last_word(table, values
     assert not [hit for hit in catalog.resolve_anywhere(text) if hit["value"] == value and hit["confidence"] >= 0.9]
 
 
-@pytest.mark.parametrize("text, value, confidence", [
+@pytest.mark.parametrize("text, value, confident", [
     # A surname that is an ordinary English word names the person no more than that word of the
     # name would: first, but never a confident hit by itself.
-    ("orders of Baker", "John Baker", 0.75), ("tickets Young closed", "Linda Young", 0.75),
-    ("expenses of jack baker", "John Baker", 1.0)])
-def test_people_are_still_named_by_their_surname_and_nickname(text, value, confidence):
+    ("orders of Baker", "John Baker", False), ("tickets Young closed", "Linda Young", False),
+    ("expenses of jack baker", "John Baker", True)])
+def test_people_are_still_named_by_their_surname_and_nickname(text, value, confident):
     catalog = index_records([{"name": v} for v in EMPLOYEES], table_name="employees")
     assert {"generated_person_alias", "generated_person_nickname_alias"} <= alias_kinds(catalog)
     hits = catalog.resolve_anywhere(text)
-    assert hits and hits[0]["value"] == value and hits[0]["confidence"] == confidence
+    assert hits and hits[0]["value"] == value
+    assert (hits[0]["confidence"] >= 0.9) == confident, hits[0]["confidence"]

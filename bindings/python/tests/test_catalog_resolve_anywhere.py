@@ -65,13 +65,13 @@ def test_a_bare_number_finds_its_code_through_the_words_around_it(catalog):
         # The code-suffix step asks the engine for no explanation.
         assert "explanation" not in top
         # The number is only part of the code.
-        assert top["confidence"] == 0.75
+        assert top["confidence"] < 0.9
     # Written beside its number in its order, the code is named word for word; in the other order,
     # only in part.
     top = catalog.resolve_anywhere("sku 12345")[0]
-    assert (top["value"], top["matched_text"], top["confidence"]) == ("SKU-12345", "sku 12345", 1.0)
+    assert (top["value"], top["matched_text"]) == ("SKU-12345", "sku 12345") and top["confidence"] >= 0.9
     top = catalog.resolve_anywhere("12345 sku")[0]
-    assert (top["value"], top["confidence"]) == ("SKU-12345", 0.75)
+    assert top["value"] == "SKU-12345" and top["confidence"] < 0.9
 
 
 @pytest.fixture(scope="module")

@@ -72,9 +72,9 @@ def test_a_doubted_hit_stays_but_is_never_confident(clinic, text, doubted, sure)
     found = sureness(clinic, text)
     if doubted:
         assert doubted in found
-        assert found[doubted] <= 0.75
+        assert found[doubted] < 0.9
     if sure:
-        assert found[sure] == 1.0
+        assert found[sure] >= 0.9
 
 
 def test_a_doubted_hit_follows_the_sure_ones(clinic):

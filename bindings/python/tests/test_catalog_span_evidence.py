@@ -52,6 +52,12 @@ def hits(catalog, text, **kwargs):
     return [(h["value"], h["confidence"]) for h in catalog.resolve_anywhere(text, **kwargs)]
 
 
+def named(catalog, text, **kwargs):
+    """(value, whether the hit is confident: 0.9 or more): a confidence is a measured share, so a test
+    reads what it means, not its figure."""
+    return [(value, confidence >= 0.9) for value, confidence in hits(catalog, text, **kwargs)]
+
+
 @pytest.mark.parametrize(("text", "first", "compound"), [
     # A piece of a compound value names it too seldom to be returned; the value as itself is.
     ("latest release of nginx", "nginx", "library/nginx"),
@@ -63,14 +69,14 @@ def test_a_piece_of_a_compound_value_is_not_returned(incidents, text, first, com
     assert values[0] == first
     assert compound not in values
     # Written whole, the compound value is found; resolve of the piece alone still returns it.
-    assert hits(incidents, f"pulls of {compound}")[0] == (compound, 1.0)
+    assert named(incidents, f"pulls of {compound}")[0] == (compound, True)
     assert compound in [h["value"] for h in incidents.resolve(first, top_n=10)]
 
 
 def test_a_piece_the_caller_gives_as_an_alias_is_returned(incidents_db):
     catalog = index_sqlite(incidents_db, aliases=[
         {"table": "images", "column": "image_name", "canonical": "bitnami/postgresql", "aliases": "postgresql"}])
-    assert ("bitnami/postgresql", 1.0) in hits(catalog, "pulls of postgresql")
+    assert ("bitnami/postgresql", True) in named(catalog, "pulls of postgresql")
 
 
 @pytest.mark.parametrize(("text", "value"), [
@@ -147,11 +153,11 @@ def courts():
     ("students at Bronx Science", "Bronx High School of Science"),
 ])
 def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value):
-    found = hits(courts, text)
-    assert (value, 0.75) in found
+    found = named(courts, text)
+    assert (value, False) in found
     # The words apart still name what they name as themselves, but as pieces of the longer name
     # the text writes, not confidently.
-    assert len(found) >= 2 and all(c == 0.75 for _, c in found)
+    assert len(found) >= 2 and not any(confident for _, confident in found)
 
 
 @pytest.mark.parametrize("text", [
@@ -170,26 +176,26 @@ def schools():
     return index_records([{"name": n} for n in names], table_name="schools")
 
 
-@pytest.mark.parametrize(("text", "matched", "confidence"), [
+@pytest.mark.parametrize(("text", "matched", "confident"), [
     # Longer than the longest span tried, written whole or mistyped word for word: named whole.
     ("average gpa at springfield high school of science and technology",
-     "springfield high school of science and technology", 1.0),
+     "springfield high school of science and technology", True),
     ("Average GPA at Springfield High School of Science and Technolgy?",
-     "springfield high school of science and technolgy", 1.0),
+     "springfield high school of science and technolgy", True),
     # Only a part written: a partial hit.
-    ("average gpa at springfield high school of science", "springfield high school of science", 0.75),
+    ("average gpa at springfield high school of science", "springfield high school of science", False),
 ])
-def test_a_value_longer_than_any_span_is_named_whole_where_written_whole(schools, text, matched, confidence):
+def test_a_value_longer_than_any_span_is_named_whole_where_written_whole(schools, text, matched, confident):
     found = {h["value"]: h for h in schools.resolve_anywhere(text)}
     long_value = found["Springfield High School of Science and Technology"]
-    assert (long_value["matched_text"], long_value["confidence"]) == (matched, confidence)
+    assert (long_value["matched_text"], long_value["confidence"] >= 0.9) == (matched, confident)
     # Named whole, the shorter school inside it is no hit of its own.
-    assert ("Springfield High School" in found) == (confidence < 1.0)
+    assert ("Springfield High School" in found) == (not confident)
 
 
 def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
     statuses = index_records([{"status": s} for s in ("Out for Season", "Day to Day", "Active")], table_name="players")
-    assert ("Out for Season", 1.0) in hits(statuses, "players out for the season on the Kraken")
+    assert ("Out for Season", True) in named(statuses, "players out for the season on the Kraken")
     assert hits(statuses, "players out for the weekend") == []
 
 
@@ -198,19 +204,19 @@ def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
     ("in-n-out reservations this weekend", []),
     ("plan o for the weekend", []),
     # The initial with the surname does; so does the first name alone, in part.
-    ("reservations for n choi", [("Niamh Choi", 1.0)]),
-    ("reservations of Niamh", [("Niamh Choi", 0.75)]),
+    ("reservations for n choi", [("Niamh Choi", True)]),
+    ("reservations of Niamh", [("Niamh Choi", False)]),
 ])
 def test_a_letter_alone_names_no_value(text, expected):
     people = index_records([{"full_name": n} for n in ["Niamh Choi", "Nancy Smith", "Natalie Levi", "Omar Brown",
                                                        "Olga Fischer"]], table_name="guests")
-    assert hits(people, text) == expected
+    assert named(people, text) == expected
 
 
 def test_a_value_opening_with_a_function_word_is_named_by_its_opening_words():
     places = index_records([{"name": n} for n in ("In-N-Out Burger", "Shake Shack", "Disk Full on Gateway")],
                            table_name="restaurants")
-    assert ("In-N-Out Burger", 0.75) in hits(places, "In-N-Out vs Shake Shack")
-    assert ("In-N-Out Burger", 0.75) in hits(places, "in-n-out reservations this weekend")
+    assert ("In-N-Out Burger", False) in named(places, "In-N-Out vs Shake Shack")
+    assert ("In-N-Out Burger", False) in named(places, "in-n-out reservations this weekend")
     # A function word opening a run inside the value is the text's own.
     assert "on gateway" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on gateway")]

@@ -129,7 +129,8 @@ def test_a_number_inside_a_code_is_not_its_suffix(media):
 ])
 def test_a_value_keeps_the_number_it_ends_in(media, text, value, matched):
     top = media.resolve_anywhere(text)[0]
-    assert (top["value"], top["matched_text"], top["confidence"]) == (value, matched, 1.0)
+    assert (top["value"], top["matched_text"]) == (value, matched)
+    assert top["confidence"] >= 0.9
 
 
 @pytest.mark.parametrize(("text", "named", "quantity"), [

@@ -62,19 +62,6 @@ std::optional<SpanEvidence> weak_alias_evidence(const CatalogCandidate& hit) {
   return std::nullopt;
 }
 
-// The value stands in the text exactly as stored, case included, between word boundaries.
-bool written_as_stored(std::string_view text, std::string_view value) {
-  if (value.empty()) return false;
-  const auto boundary = [](char c) { return !core::is_ascii_alnum(c); };
-  for (std::size_t at = text.find(value); at != std::string_view::npos;
-       at = text.find(value, at + 1)) {
-    const std::size_t end = at + value.size();
-    if ((at == 0 || boundary(text[at - 1])) && (end == text.size() || boundary(text[end])))
-      return true;
-  }
-  return false;
-}
-
 // A hit of the evidence given is returned: its kind is, and it is sure enough for its kind.
 bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
   const SpanEvidenceRule& rule = span_evidence_rule(evidence);
@@ -172,6 +159,18 @@ void order_equal_hits(std::vector<std::size_t>& order, const std::vector<Catalog
 }
 
 }  // namespace
+
+bool written_as_stored(std::string_view text, std::string_view value) {
+  if (value.empty()) return false;
+  const auto boundary = [](char c) { return !core::is_ascii_alnum(c); };
+  for (std::size_t at = text.find(value); at != std::string_view::npos;
+       at = text.find(value, at + 1)) {
+    const std::size_t end = at + value.size();
+    if ((at == 0 || boundary(text[at - 1])) && (end == text.size() || boundary(text[end])))
+      return true;
+  }
+  return false;
+}
 
 bool named_by_weak_alias(const CatalogCandidate& hit) {
   return weak_alias_evidence(hit).has_value();

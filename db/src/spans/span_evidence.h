@@ -136,6 +136,9 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
 
+// The value stands in the text exactly as stored, case included, between word boundaries.
+bool written_as_stored(std::string_view text, std::string_view value);
+
 // The kind of guess a hit on ordinary words is.
 SpanEvidence guess_evidence(const CatalogCandidate& guess);
 

@@ -29,9 +29,11 @@
 #include "spans/ordinary_word_spans.h"
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
+#include "spans/span_confidence.h"
 #include "spans/span_evidence.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
+#include "spans/span_search_facts.h"
 #include "spans/span_words.h"
 
 namespace korrimel::catalog {
@@ -169,7 +171,8 @@ class AnywhereSearch {
  public:
   AnywhereSearch(const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
                  const ResolveContext& context, const PreparedFields& fields,
-                 SpanSearchFigures& figures, std::stop_token stop)
+                 SpanSearchFigures& figures, std::stop_token stop,
+                 SpanConfidenceFit fit = SpanConfidenceFit::Apply)
       : catalog_(catalog),
         top_n_(options.resolve.top_n),
         options_(searched_options(options)),
@@ -181,7 +184,8 @@ class AnywhereSearch {
         ordinary_(words_.tokens(), words_.reach()),
         schema_(CatalogAccess::resolve_index(catalog).span_schema_words()),
         columns_(words_.tokens(), words_.silent(), schema_,
-                 CatalogAccess::runtime(catalog).indexed_catalog().catalog) {}
+                 CatalogAccess::runtime(catalog).indexed_catalog().catalog),
+        fit_(fit) {}
 
   CatalogResult<Candidates> run() {
     // Some span is resolved exactly when there is a word and a span length.
@@ -198,6 +202,16 @@ class AnywhereSearch {
     reconcile_overlaps();
     rank();
     return std::move(found_);
+  }
+
+  // The hits of run(), each with its facts.
+  CatalogResult<std::vector<SpanHitWithFacts>> run_with_facts() {
+    CatalogResult<Candidates> hits = run();
+    if (!hits) return std::unexpected(std::move(hits.error()));
+    std::vector<SpanHitWithFacts> out;
+    for (std::size_t i = 0; i < hits->size(); ++i)
+      out.push_back({std::move((*hits)[i]), facts_[i]});
+    return out;
   }
 
  private:
@@ -364,9 +378,17 @@ class AnywhereSearch {
     });
     append(found_, std::move(behind_));
     drop_unreturned_guesses(guesses_);
+    const std::size_t guesses_from = found_.size();
     append_guesses(found_, std::move(guesses_), SEARCH_WIDTH);
+    // A key's own hit goes before its copies; the guesses stay last.
+    const std::size_t guess_count = found_.size() - guesses_from;
     put_keys_before_copies(catalog_.stored().catalog, found_);
-    if (found_.size() > top_n_) found_.resize(top_n_);
+    facts_ = span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens());
+    if (fit_ == SpanConfidenceFit::Apply) apply_fitted_confidence(found_, facts_);
+    if (found_.size() > top_n_) {
+      found_.resize(top_n_);
+      facts_.resize(top_n_);
+    }
   }
 
   // Hits below the returned floor go; the rest are ranked with the penalties, leading tier first.
@@ -393,6 +415,8 @@ class AnywhereSearch {
   Candidates found_;    // the lead, at most LEAD_WIDTH hits from group to group
   Candidates behind_;   // ranked below the lead at some group's end
   Candidates guesses_;  // on ordinary words, ranked after every other hit
+  const SpanConfidenceFit fit_;
+  std::vector<SpanHitFacts> facts_;  // of the ranked hits, in step with found_
 };
 
 }  // namespace
@@ -413,6 +437,16 @@ CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
   return AnywhereSearch(catalog, text, options, context, fields, figures ? *figures : ignored,
                         std::move(stop))
       .run();
+}
+
+CatalogResult<std::vector<SpanHitWithFacts>> catalog_resolve_anywhere_with_facts(
+    const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
+    const ResolveContext& context, const PreparedFields& fields, SpanConfidenceFit fit,
+    SpanSearchFigures* figures) {
+  SpanSearchFigures ignored;
+  return AnywhereSearch(catalog, text, options, context, fields, figures ? *figures : ignored, {},
+                        fit)
+      .run_with_facts();
 }
 
 }  // namespace korrimel::catalog

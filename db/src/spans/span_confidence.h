@@ -1,0 +1,38 @@
+// The confidence of a span hit: the share of right hits among the hits of its facts
+// (span_hit_facts.h), read from a fitted table, by default span_confidence_table.h. Facts the table
+// holds no cell for, at any of its levels, keep the confidence their evidence row allows. Pure.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "spans/span_confidence_table.h"
+#include "spans/span_hit_facts.h"
+
+namespace korrimel::catalog {
+
+struct SpanConfidenceTable {
+  std::span<const std::uint32_t> levels;      // the masks of the levels, finest first
+  std::span<const SpanConfidenceCell> cells;  // sorted by level, then key
+  double floor = 0.0;                         // a hit fitted below it is not returned
+};
+
+// The table bench/span_eval/fit_confidence.py wrote.
+inline constexpr SpanConfidenceTable FITTED_SPAN_CONFIDENCE{
+    SPAN_CONFIDENCE_LEVELS, SPAN_CONFIDENCE_CELLS, SPAN_CONFIDENCE_FLOOR};
+
+// The fitted share right of hits of these facts, from the finest level of the table that holds
+// a cell for them; `unfitted` when none does.
+double fitted_confidence(const SpanHitFacts& facts, double unfitted,
+                         const SpanConfidenceTable& table = FITTED_SPAN_CONFIDENCE);
+
+// Gives each hit its fitted confidence, removes the hits whose kind the fit found right less
+// often than the table's floor, and over the same words (equal matched texts) orders the hits by
+// their fitted confidence, each keeping its place among the others otherwise. `facts` is the
+// hits' facts, in their order, and is kept in step. A table without cells changes nothing.
+void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<SpanHitFacts>& facts,
+                             const SpanConfidenceTable& table = FITTED_SPAN_CONFIDENCE);
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,150 @@
+#include "spans/span_hit_facts.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "korrimel/core/normalize/fold.h"
+#include "profile/identifier_words.h"
+#include "resolve/agreement.h"
+#include "spans/span_hit_rules.h"
+#include "text/english_words.h"
+#include "text/plural_readings.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// The fields do not overlap and fit the key.
+static_assert([] {
+  std::uint32_t used = 0;
+  for (const SpanFactField& field : SPAN_FACT_FIELDS) {
+    const std::uint32_t bits = ((1u << field.width) - 1u) << field.shift;
+    if ((used & bits) != 0 || field.shift + field.width > 32) return false;
+    used |= bits;
+  }
+  return true;
+}());
+
+SpanColumnRole role_of(SemanticType type) {
+  switch (type) {
+    case SemanticType::Identifier:
+      return SpanColumnRole::Key;
+    case SemanticType::EntityName:
+    case SemanticType::Location:
+      return SpanColumnRole::Name;
+    case SemanticType::Category:
+    case SemanticType::Boolean:
+      return SpanColumnRole::Category;
+    case SemanticType::Code:
+      return SpanColumnRole::Code;
+    default:
+      return SpanColumnRole::Other;
+  }
+}
+
+bool all_ordinary(std::string_view matched) {
+  const std::vector<std::string_view> words = article_free_tokens(matched);
+  return !words.empty() &&
+         std::ranges::all_of(words, [](std::string_view w) { return is_english_word(w); });
+}
+
+// Every word of the span stands among the words of the value or the alias matched, as written.
+bool words_exact(const CatalogCandidate& hit) {
+  const std::string named =
+      core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+  const std::vector<std::string_view> named_words = article_free_tokens(named);
+  const std::vector<std::string_view> words = article_free_tokens(hit.matched_text);
+  return !words.empty() && std::ranges::all_of(words, [&](std::string_view w) {
+    return std::ranges::find(named_words, w) != named_words.end();
+  });
+}
+
+// The span's last word is the plural of an ordinary English word, and the hit reads it so.
+bool plural_of_ordinary(const CatalogCandidate& hit) {
+  if (!names_in_the_plural(hit)) return false;
+  const std::vector<std::string_view> words = article_free_tokens(hit.matched_text);
+  return !words.empty() && any_plural_reading(words.back(), [&](std::string_view reading) {
+    return reading != words.back() && is_english_word(reading);
+  });
+}
+
+// A word of the text, outside the span, is a word of the hit's table or field in either number.
+bool schema_word_written(const CatalogCandidate& hit, std::span<const std::string_view> tokens) {
+  const std::vector<std::string_view> own = article_free_tokens(hit.matched_text);
+  const IdentifierWords table(hit.table), field(hit.field);
+  return std::ranges::any_of(tokens, [&](std::string_view token) {
+    if (std::ranges::find(own, token) != own.end()) return false;
+    const auto same = [&](std::string_view word) { return same_in_either_number(token, word); };
+    return table.any(same) || field.any(same);
+  });
+}
+
+std::uint8_t prior_band(double confidence) {
+  if (confidence >= 0.999) return 0;
+  return confidence >= 0.75 - 1e-9 ? 1 : 2;
+}
+
+}  // namespace
+
+std::uint32_t span_fact_key(const SpanHitFacts& facts) {
+  const std::array<std::uint32_t, SPAN_FACT_FIELDS.size()> values = {
+      static_cast<std::uint32_t>(facts.evidence),
+      facts.guess,
+      facts.doubted,
+      facts.written_as_stored,
+      facts.ordinary_words,
+      facts.words_exact,
+      facts.plural_of_ordinary,
+      static_cast<std::uint32_t>(facts.role),
+      facts.schema_word_written,
+      facts.rivals,
+      facts.alias,
+      facts.below_zero,
+      static_cast<std::uint32_t>(facts.words - 1),
+      facts.prior,
+  };
+  std::uint32_t key = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::uint32_t mask = (1u << SPAN_FACT_FIELDS[i].width) - 1u;
+    key |= (values[i] & mask) << SPAN_FACT_FIELDS[i].shift;
+  }
+  return key;
+}
+
+std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
+                                         std::size_t guesses_from, std::string_view text,
+                                         std::span<const std::string_view> tokens) {
+  std::map<std::string_view, std::set<std::tuple<std::string_view, std::string_view, std::string>>>
+      over_words;
+  for (const CatalogCandidate& hit : hits)
+    over_words[hit.matched_text].emplace(hit.table, hit.field, core::fold(hit.value()));
+  std::vector<SpanHitFacts> out;
+  out.reserve(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const CatalogCandidate& hit = hits[i];
+    SpanHitFacts facts;
+    facts.guess = i >= guesses_from;
+    facts.evidence = facts.guess ? guess_evidence(hit) : span_evidence(hit);
+    facts.doubted =
+        hit.scored.confidence < span_evidence_rule(facts.evidence).confidence_cap - 1e-9;
+    facts.written_as_stored = written_as_stored(text, hit.value());
+    facts.ordinary_words = all_ordinary(hit.matched_text);
+    facts.words_exact = words_exact(hit);
+    facts.plural_of_ordinary = plural_of_ordinary(hit);
+    facts.role = role_of(hit.semantic_type);
+    facts.schema_word_written = schema_word_written(hit, tokens);
+    facts.rivals = static_cast<std::uint8_t>(
+        std::min<std::size_t>(over_words[hit.matched_text].size() - 1, 2));
+    facts.alias = hit.matched_by_alias();
+    facts.below_zero = hit.scored.raw_score < 0.0;
+    facts.words = static_cast<std::uint8_t>(
+        std::clamp<std::size_t>(article_free_tokens(hit.matched_text).size(), 1, 3));
+    facts.prior = prior_band(hit.scored.confidence);
+    out.push_back(facts);
+  }
+  return out;
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,73 @@
+// SpanHitFacts: what the span search knows of one hit once its hits are ranked, computed once per
+// hit: the evidence row, how the text writes it, the column it is in, what else the text and the
+// other hits say. A hit's confidence is the share of right hits among hits of the same facts
+// (span_confidence.h); the fitting script reads the same record (span_search_facts.h). Pure.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+#include "spans/span_evidence.h"
+
+namespace korrimel::catalog {
+
+// What the column is to its table, from the profiler's type of it.
+enum class SpanColumnRole : std::uint8_t { Key, Name, Category, Code, Other };
+
+struct SpanHitFacts {
+  SpanEvidence evidence = SpanEvidence::AsItself;  // its row, or its kind of guess
+  bool guess = false;    // on ordinary words, ranked after every other hit
+  bool doubted = false;  // less sure than its evidence allows: the text or a hit doubts it
+  bool written_as_stored = false;  // the text writes the value as stored, case included
+  bool ordinary_words = false;     // every word of the span is an ordinary English word
+  // Every word of the span is a word of the value or of the alias matched, none read through a
+  // changed letter.
+  bool words_exact = false;
+  bool plural_of_ordinary = false;  // read through the plural of an ordinary English word
+  SpanColumnRole role = SpanColumnRole::Other;
+  bool schema_word_written = false;  // the text writes a word of the hit's table or field
+  std::uint8_t rivals = 0;           // other values over the same words, at most 2
+  bool alias = false;                // matched through an alias
+  bool below_zero = false;           // its score is below zero
+  std::uint8_t words = 1;            // of the span, 1 to 3 (3: three or more)
+  std::uint8_t prior = 0;  // the confidence the evidence left it: 0 at 1.0, 1 from 0.75, 2 below
+};
+
+// One fact of the packed key: its name, as the fitting script reads it, and its bits.
+struct SpanFactField {
+  std::string_view name;
+  std::uint8_t shift;
+  std::uint8_t width;
+};
+
+inline constexpr std::array<SpanFactField, 14> SPAN_FACT_FIELDS = {{
+    {"evidence", 0, 5},
+    {"guess", 5, 1},
+    {"doubted", 6, 1},
+    {"written_as_stored", 7, 1},
+    {"ordinary_words", 8, 1},
+    {"words_exact", 9, 1},
+    {"plural_of_ordinary", 10, 1},
+    {"role", 11, 3},
+    {"schema_word_written", 14, 1},
+    {"rivals", 15, 2},
+    {"alias", 17, 1},
+    {"below_zero", 18, 1},
+    {"words", 19, 2},
+    {"prior", 21, 2},
+}};
+
+// The facts packed by SPAN_FACT_FIELDS.
+std::uint32_t span_fact_key(const SpanHitFacts& facts);
+
+// The facts of every hit of a ranked list, in its order; `guesses_from` is the place of its first
+// guess on ordinary words. `text` is the caller's text as given, `tokens` its folded words.
+std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
+                                         std::size_t guesses_from, std::string_view text,
+                                         std::span<const std::string_view> tokens);
+
+}  // namespace korrimel::catalog

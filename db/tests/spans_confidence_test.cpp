@@ -1,0 +1,152 @@
+#include "spans/span_confidence.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "spans/span_confidence_table.h"
+#include "spans/span_hit_facts.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// Facts no cell of the made-up table below holds, so that a hit of them keeps its confidence.
+SpanHitFacts unfitted_facts() {
+  SpanHitFacts facts;
+  facts.evidence = SpanEvidence::Plural;
+  return facts;
+}
+
+CatalogCandidate hit(std::string value, std::string matched, double confidence) {
+  CatalogCandidate c;
+  c.scored.name = std::move(value);
+  c.scored.confidence = confidence;
+  c.matched_text = std::move(matched);
+  return c;
+}
+
+// The value as stored, written word for word in a column of names.
+SpanHitFacts as_itself() {
+  SpanHitFacts facts;
+  facts.evidence = SpanEvidence::AsItself;
+  facts.written_as_stored = true;
+  facts.words_exact = true;
+  facts.role = SpanColumnRole::Name;
+  return facts;
+}
+
+// A made-up table of two levels: the evidence row with whether the text writes the value as
+// stored, then the evidence row alone.
+constexpr std::uint32_t EVIDENCE = 0x1fu, STORED = 1u << 7;
+constexpr std::array<std::uint32_t, 2> LEVELS = {EVIDENCE | STORED, EVIDENCE};
+constexpr std::uint32_t AS_ITSELF = static_cast<std::uint32_t>(SpanEvidence::AsItself);
+constexpr std::uint32_t WORD_FOR_WORD = static_cast<std::uint32_t>(SpanEvidence::WordForWord);
+constexpr std::array<SpanConfidenceCell, 3> CELLS = {{
+    {0, AS_ITSELF | STORED, 0.98, 100},
+    {1, AS_ITSELF, 0.9, 120},
+    {1, WORD_FOR_WORD, 0.6, 40},
+}};
+constexpr SpanConfidenceTable MADE_UP{LEVELS, CELLS, 0.1};
+
+TEST(SpanConfidence, TheFinestCellThatHoldsTheFactsGivesTheShare) {
+  SpanHitFacts facts = as_itself();
+  EXPECT_EQ(fitted_confidence(facts, 1.0, MADE_UP), 0.98);
+  facts.written_as_stored = false;  // no finer cell: the evidence row's
+  EXPECT_EQ(fitted_confidence(facts, 1.0, MADE_UP), 0.9);
+  facts.evidence = SpanEvidence::WordForWord;
+  EXPECT_EQ(fitted_confidence(facts, 1.0, MADE_UP), 0.6);
+  // A row the table holds no cell for, as a row added since the last fit, keeps its confidence.
+  facts.evidence = SpanEvidence::Plural;
+  EXPECT_EQ(fitted_confidence(facts, 0.75, MADE_UP), 0.75);
+}
+
+TEST(SpanConfidence, ATableWithoutCellsChangesNothing) {
+  std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 0.5), hit("ACME", "acme", 1.0)};
+  std::vector<SpanHitFacts> facts(hits.size(), as_itself());
+  apply_fitted_confidence(hits, facts, SpanConfidenceTable{});
+  EXPECT_EQ(hits[0].value(), "Acme");
+  EXPECT_EQ(hits[0].scored.confidence, 0.5);
+}
+
+TEST(SpanConfidenceTable, EveryCellIsAShareOfItsLevelsFacts) {
+  for (std::size_t level = 0; level + 1 < SPAN_CONFIDENCE_LEVELS.size(); ++level)
+    EXPECT_EQ(SPAN_CONFIDENCE_LEVELS[level] & SPAN_CONFIDENCE_LEVELS[level + 1],
+              SPAN_CONFIDENCE_LEVELS[level + 1])
+        << "level " << level << " holds the facts of the coarser level";
+  for (const SpanConfidenceCell& cell : SPAN_CONFIDENCE_CELLS) {
+    ASSERT_LT(cell.level, SPAN_CONFIDENCE_LEVELS.size());
+    EXPECT_EQ(cell.key & ~SPAN_CONFIDENCE_LEVELS[cell.level], 0U) << cell.key;
+    EXPECT_GT(cell.share, 0.0);
+    EXPECT_LT(cell.share, 1.0) << "a share measured on hits is never certain";
+    EXPECT_GT(cell.hits, 0U);
+  }
+}
+
+TEST(SpanConfidenceTable, TheValueWrittenAsStoredIsConfident) {
+  if (SPAN_CONFIDENCE_CELLS.empty()) GTEST_SKIP() << "the table is not fitted";
+  EXPECT_GE(fitted_confidence(as_itself(), 0.0), 0.9);
+}
+
+TEST(SpanConfidenceTable, AReadingThatIsNotWordForWordIsLessSureThanTheValueAsStored) {
+  if (SPAN_CONFIDENCE_CELLS.empty()) GTEST_SKIP() << "the table is not fitted";
+  const double stored = fitted_confidence(as_itself(), 1.0);
+  // 'Katya' for the first name 'Katja': word for word through one changed letter.
+  SpanHitFacts changed_letter = as_itself();
+  changed_letter.evidence = SpanEvidence::WordForWord;
+  changed_letter.written_as_stored = false;
+  changed_letter.words_exact = false;
+  // 'premiums' for the tier 'Premium': the plural of an ordinary word.
+  SpanHitFacts plural = as_itself();
+  plural.evidence = SpanEvidence::Plural;
+  plural.written_as_stored = false;
+  plural.words_exact = false;
+  plural.plural_of_ordinary = true;
+  plural.ordinary_words = true;
+  plural.role = SpanColumnRole::Category;
+  // Through an alias a generator derived, scored below zero.
+  SpanHitFacts alias_below_zero = as_itself();
+  alias_below_zero.evidence = SpanEvidence::DerivedAlias;
+  alias_below_zero.written_as_stored = false;
+  alias_below_zero.alias = true;
+  alias_below_zero.below_zero = true;
+  for (const auto& [name, facts] : {std::pair{"changed letter", changed_letter},
+                                    {"plural of an ordinary word", plural},
+                                    {"alias below zero", alias_below_zero}}) {
+    const double fitted = fitted_confidence(facts, 1.0);
+    EXPECT_LT(fitted, stored) << name;
+    EXPECT_LT(fitted, 1.0) << name;
+  }
+}
+
+TEST(SpanConfidence, OverTheSameWordsTheHitsFollowTheirConfidence) {
+  std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 0.6), hit("Boston", "boston", 0.8),
+                                        hit("ACME", "acme", 0.9), hit("Acme Co", "acme", 0.7)};
+  std::vector<SpanHitFacts> facts(hits.size(), unfitted_facts());
+  facts[2].rivals = 2;  // kept in step with its hit
+  apply_fitted_confidence(hits, facts, MADE_UP);
+  std::vector<std::string> order;
+  for (const CatalogCandidate& c : hits) order.push_back(c.value());
+  // The hits over 'acme' refill the places they held; 'Boston' keeps its own.
+  EXPECT_EQ(order, (std::vector<std::string>{"ACME", "Boston", "Acme Co", "Acme"}));
+  EXPECT_EQ(facts[0].rivals, 2);
+  EXPECT_EQ(facts[1].rivals, 0);
+}
+
+TEST(SpanConfidence, AHitFittedBelowTheFloorIsNotReturned) {
+  std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 0.95),
+                                        hit("Dell", "dell", MADE_UP.floor / 2),
+                                        hit("Boston", "boston", MADE_UP.floor)};
+  std::vector<SpanHitFacts> facts(hits.size(), unfitted_facts());
+  apply_fitted_confidence(hits, facts, MADE_UP);
+  ASSERT_EQ(hits.size(), 2U);
+  EXPECT_EQ(facts.size(), 2U);
+  EXPECT_EQ(hits[0].value(), "Acme");
+  EXPECT_EQ(hits[1].value(), "Boston");
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
