@@ -13,6 +13,10 @@ With --repeat, the text instead repeats the words given, such as a value's name 
 thousands of places. --catalog then names the catalog of groups.py it runs on (drawn with seed 35,
 as span_questions.py draws them) in place of the sales one.
 
+With --long-values, the catalog is one of schools: 90 names of a few words and five official names
+of 51 to 56 words, longer than any span, and the texts are sentences that write those long names
+(whole, or one word in one of them mistyped in every third sentence) beside the short ones.
+
 Printed per length: ms per word of resolve_anywhere with default arguments and with
 max_span_tokens=1 (both at --top-n when given), the median of --repeats calls on the same text. The calls run on one thread:
 KORRIMEL_NUM_THREADS is set to 1 before korrimel is imported, unless --threads says otherwise.
@@ -20,7 +24,7 @@ KORRIMEL_NUM_THREADS is set to 1 before korrimel is imported, unless --threads s
 Run:
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_cost.py
       [--words 250,2000,8000] [--repeats 3] [--threads N] [--only default|one-word] [--top-n N]
-      [--seed N] [--repeat WORDS [--catalog NAME]]"""
+      [--seed N] [--repeat WORDS [--catalog NAME] | --long-values]"""
 import argparse
 import os
 import random
@@ -58,6 +62,37 @@ the numbers look better than last year but the margins are still thin in some pl
 a few people asked whether the new process will make the month end close any faster
 it would help if the notes from each call were written down on the same day
 the budget for travel was cut again so most visits will happen over video for now""".splitlines()
+# Official names longer than any span a search tries.
+LONG_SCHOOLS = [
+    "The Springfield Regional Academy for Science Technology Engineering and Mathematics and the Allied Arts of "
+    "Design Music and Performance under the Charter of the State Board of Education and the Springfield Unified "
+    "School District for the Education of Gifted and Talented Students in Grades Six through Twelve and of Adult "
+    "Learners in the Greater Springfield Area",
+    "Saint Catherine of Alexandria Catholic Elementary and Middle School of the Archdiocese of the Twin Cities of "
+    "Saint Paul and Minneapolis in Partnership with the Sisters of Saint Joseph of Carondelet and the Parish "
+    "Councils of Saint Mark Saint Luke and Saint John for the Religious and Academic Formation of the Children of "
+    "the Parishes",
+    "The Harold and Margaret Whitfield Memorial Vocational and Technical High School of Agriculture Forestry "
+    "Veterinary Science and Rural Trades of the Northern Valley Cooperative Educational Services District Founded "
+    "by the Whitfield Family Trust and the Farmers and Ranchers Association of the Northern Valley for the Training "
+    "of the Young People of the Valley",
+    "International Baccalaureate World School and Dual Language Immersion Academy of the City of Lakewood for "
+    "Spanish English Mandarin and French Speaking Students from Kindergarten through Grade Twelve Operated by the "
+    "Lakewood Public Schools in Cooperation with the Consulates of Mexico China and France and the University of "
+    "Lakewood School of Education",
+    "The Frederick Douglass and Harriet Tubman Preparatory Academy for Leadership Civic Engagement and Social "
+    "Justice of the East Side Community Schools Network Chartered by the City University and the Board of Regents "
+    "for the Education of the Young Men and Women of the East Side and the Neighboring Communities of the River "
+    "District",
+]
+SHORT_SCHOOLS = 90
+SCHOOL_KINDS = ["High School", "Middle School", "Elementary School", "Academy", "Charter School",
+                "Preparatory School"]
+# Sentences that write a school's official name, as a report or a letter does.
+LONG_MENTIONS = """the board of {long} met on Tuesday to go through the budget for next year
+parents at {school} asked whether {long} will share its buses again this year
+{long} reported a higher enrollment than {school} for the third year in a row
+we visited {long} in the morning and {school} after lunch""".splitlines()
 
 
 def catalog(rng):
@@ -105,6 +140,41 @@ def text(sales, words, rng):
     return " ".join(out[:words])
 
 
+def schools_catalog(rng):
+    """The schools: SHORT_SCHOOLS names of a few words, then the long ones."""
+    places = sorted(set(US_CITIES) | set(LAST_NAMES))
+    short = set()
+    while len(short) < SHORT_SCHOOLS:
+        short.add(f"{rng.choice(places)} {rng.choice(SCHOOL_KINDS)}")
+    names = sorted(short) + LONG_SCHOOLS
+    return Catalog("schools", {"schools": (["id INTEGER PRIMARY KEY", "name TEXT", "city TEXT"],
+                                           [(i + 1, name, rng.choice(sorted(US_CITIES)))
+                                            for i, name in enumerate(names)])}, [])
+
+
+def mistyped(name, rng):
+    """`name` with one letter dropped from one of its words of six letters or more."""
+    words = name.split()
+    at = rng.choice([i for i, w in enumerate(words) if len(w) >= 6])
+    cut = rng.randrange(1, len(words[at]) - 1)
+    words[at] = words[at][:cut] + words[at][cut + 1:]
+    return " ".join(words)
+
+
+def long_value_text(schools, words, rng):
+    """Exactly `words` words of sentences writing a long school name each, every third mistyped."""
+    short = [row[1] for row in schools.tables["schools"][1][:SHORT_SCHOOLS]]
+    out, sentences = [], 0
+    while len(out) < words:
+        name = rng.choice(LONG_SCHOOLS)
+        sentences += 1
+        if sentences % 3 == 0:
+            name = mistyped(name, rng)
+        sentence = rng.choice(LONG_MENTIONS).format(long=name, school=rng.choice(short))
+        out += (sentence[0].upper() + sentence[1:] + ".").split()
+    return " ".join(out[:words])
+
+
 def repeated(name, words):
     """Exactly `words` words repeating `name`."""
     name = name.split()
@@ -130,10 +200,14 @@ def main():
     parser.add_argument("--seed", type=int, default=50)
     parser.add_argument("--repeat", help="a text repeating these words in place of the prose")
     parser.add_argument("--catalog", help="with --repeat: a catalog of groups.py in place of the sales one")
+    parser.add_argument("--long-values", action="store_true",
+                        help="the schools catalog with names longer than any span, and texts writing them")
     args = parser.parse_args()
     lengths = [int(w) for w in args.words.split(",")]
     if args.catalog and not args.repeat:
         parser.error("--catalog goes with --repeat")
+    if args.long_values and args.repeat:
+        parser.error("--long-values brings its own texts: not with --repeat")
     if args.repeat is not None and not args.repeat.split():
         parser.error("--repeat takes at least one word")
     if args.repeats < 1 or any(w < 1 for w in lengths) or (args.top_n is not None and args.top_n < 1):
@@ -151,6 +225,8 @@ def main():
         if args.catalog not in every:
             parser.error(f"--catalog: one of {', '.join(sorted(every))}")
         catalog_name, chosen = args.catalog, every[args.catalog]
+    if args.long_values:
+        catalog_name, chosen = "schools", schools_catalog(rng)
     with tempfile.TemporaryDirectory() as scratch:
         indexed = korrimel.index_sqlite(str(write_all({catalog_name: chosen}, scratch)[catalog_name]))
     settings = [("default", {}), ("one-word", {"max_span_tokens": 1})]
@@ -159,12 +235,21 @@ def main():
         settings = [(name, {**kwargs, "top_n": args.top_n}) for name, kwargs in settings]
     about = (f"catalog: {CUSTOMERS} customers, {ORDERS} orders, {len(PRODUCTS)} products, {len(STATES)} states"
              if catalog_name == "sales" else f"catalog: {catalog_name}")
+    if args.long_values:
+        lengths_of_long = sorted(len(name.split()) for name in LONG_SCHOOLS)
+        about = (f"catalog: {SHORT_SCHOOLS} schools and {len(LONG_SCHOOLS)} of {lengths_of_long[0]} to "
+                 f"{lengths_of_long[-1]} words; texts writing them")
     print(about + (f"; text: {args.repeat!r} repeated" if args.repeat else "") + "; "
           f"KORRIMEL_NUM_THREADS={args.threads}; top_n {args.top_n or 'default'}; median of {args.repeats} calls")
     print(f"{'words':>8}" + "".join(f"{name + ' ms/word':>22}" for name, _ in settings))
     for words in lengths:
-        prose = (repeated(args.repeat, words) if args.repeat
-                 else text(sales, words, random.Random(f"{args.seed}-{words}")))
+        text_rng = random.Random(f"{args.seed}-{words}")
+        if args.repeat:
+            prose = repeated(args.repeat, words)
+        elif args.long_values:
+            prose = long_value_text(chosen, words, text_rng)
+        else:
+            prose = text(sales, words, text_rng)
         cells = ""
         for _, kwargs in settings:
             ms = median_ms(lambda: indexed.resolve_anywhere(prose, **kwargs), args.repeats)

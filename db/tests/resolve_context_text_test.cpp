@@ -126,6 +126,44 @@ TEST(WordTally, FuzzyWordSimilarityAnswersAsTheWordByWordComparison) {
       "river", "rivers", "parkk", "park", "acme", "acmee", "corp", "hardware", "hardwre", "zurich"};
   for (int round = 0; round < 60; ++round)
     same(random_text(random, 2 + random() % 400, long_words));
+  // A value of many words, and texts written mostly in its words, mistyped or not: no bound rules
+  // it out, and each distinct word is compared with it once.
+  const std::string_view long_value =
+      "Springfield Regional Academy for Science Technology Engineering and Mathematics and the "
+      "Allied Arts of Design Music and Performance under the Charter of the State Board";
+  const std::vector<std::string_view> its_words = {
+      "springfield", "regional", "academy", "science", "technology", "technolgy", "engineering",
+      "and",         "the",      "arts",    "design",  "musik",      "board",     "of"};
+  int similar = 0;
+  for (int round = 0; round < 40; ++round) {
+    const std::string raw = random_text(random, 2 + random() % 600, its_words);
+    const std::string folded = core::fold(raw);
+    const std::vector<std::string_view> words = article_free_tokens(folded);
+    const WordTally tally(words);
+    const double similarity = fuzzy_word_similarity(words, tally, long_value);
+    ASSERT_EQ(similarity, fuzzy_word_similarity(words, long_value)) << raw;
+    similar += similarity > 0.0;
+  }
+  EXPECT_GT(similar, 20);
+}
+
+TEST(WordTally, ATextIsComparedWithAValueOnce) {
+  std::string raw;
+  for (int i = 0; i < 200; ++i) raw += i % 7 == 0 ? "river parkk " : "river park ";
+  const std::string folded = core::fold(raw);
+  const std::vector<std::string_view> words = article_free_tokens(folded);
+  const WordTally tally(words);
+  EXPECT_FALSE(tally.remembered_similarity("River Park"));
+  const double similarity = fuzzy_word_similarity(words, tally, "River Park");
+  ASSERT_GT(similarity, 0.0);
+  EXPECT_EQ(tally.remembered_similarity("River Park"), similarity);
+  // What is remembered is answered: the words are not read again for the value.
+  const WordTally primed(words);
+  primed.remember_similarity("River Park", 0.25);
+  EXPECT_EQ(fuzzy_word_similarity(words, primed, "River Park"), 0.25);
+  // A value the bounds rule out is answered from them, and nothing is kept for it.
+  EXPECT_EQ(fuzzy_word_similarity(words, tally, "Acme Hardware"), 0.0);
+  EXPECT_FALSE(tally.remembered_similarity("Acme Hardware"));
 }
 
 TEST(WordTally, CountNearCountsEachKeyOnceWithTheFirstTest) {

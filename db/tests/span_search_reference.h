@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -319,10 +320,13 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
       if (!all_covered) return std::unexpected(all_covered.error());
       if (*all_covered) break;
     }
-    // A value longer than any span, a run of whose words a hit names: the run of the text as long
-    // as the value around that run, at every place the run stands in the value and in the text.
+    // A value longer than any span, a run of whose words a hit of the lead or behind it names:
+    // the run of the text as long as the value around that run, at every place the run stands in
+    // the value and in the text, where it writes the value word for word.
     std::map<std::size_t, std::set<std::string>, std::greater<>> runs;
-    for (const CatalogCandidate& c : found) {
+    Candidates parts = found;
+    parts.insert(parts.end(), behind.begin(), behind.end());
+    for (const CatalogCandidate& c : parts) {
       const std::vector<std::string_view> part = core::split_white_space(c.matched_text);
       std::vector<std::string> named{core::fold(c.value())};
       if (c.scored.matched_alias) named.push_back(core::fold(*c.scored.matched_alias));
@@ -335,9 +339,11 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
           for (std::size_t at = offset; at - offset + words.size() <= tokens.size(); ++at) {
             if (!std::equal(part.begin(), part.end(), tokens.begin() + static_cast<long>(at)))
               continue;
-            std::string run(tokens[at - offset]);
-            for (std::size_t k = 1; k < words.size(); ++k)
-              run += " " + std::string(tokens[at - offset + k]);
+            const std::span<const std::string_view> written(tokens.data() + (at - offset),
+                                                            words.size());
+            if (!writes_word_for_word(written, words)) continue;
+            std::string run(written[0]);
+            for (std::size_t k = 1; k < words.size(); ++k) run += " " + std::string(written[k]);
             runs[words.size()].insert(run);
           }
         }

@@ -193,6 +193,24 @@ def test_a_value_longer_than_any_span_is_named_whole_where_written_whole(schools
     assert ("Springfield High School" in found) == (not confident)
 
 
+PARISH = ("Saint Catherine of Alexandria Catholic Elementary and Middle School of the Archdiocese of the Twin "
+          "Cities of Saint Paul and Minneapolis")
+
+
+@pytest.mark.parametrize("written", [PARISH, PARISH.replace("Archdiocese", "Archdioces")])
+def test_a_long_value_whose_parts_other_values_crowd_out_is_named_whole(written):
+    # 'middle school', 'elementary' and 'academy' name the short schools in part, and those partial
+    # hits rank above the long value's own parts.
+    rows = [{"name": PARISH, "city": "Minneapolis"}]
+    for name in ("Liu", "Hall", "Weber", "Costa", "Jones", "Mensah", "Tanaka", "Hansen", "Horvat", "Ivanov",
+                 "Petrov", "Schneider"):
+        rows += [{"name": f"{name} {kind}", "city": "Boston"} for kind in ("Middle School", "Elementary School",
+                                                                           "Academy")]
+    schools = index_records(rows, table_name="schools")
+    top = schools.resolve_anywhere(f"Parents at {written} asked about the buses.")[0]
+    assert (top["value"], top["matched_text"], top["confidence"]) == (PARISH, written.lower(), 1.0)
+
+
 def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
     statuses = index_records([{"status": s} for s in ("Out for Season", "Day to Day", "Active")], table_name="players")
     assert ("Out for Season", True) in named(statuses, "players out for the season on the Kraken")

@@ -17,9 +17,10 @@
 #include "text/numerals.h"
 
 namespace korrimel::catalog {
-namespace {
 
 bool is_article(std::string_view word) { return word == "a" || word == "an" || word == "the"; }
+
+namespace {
 
 bool has_ascii_digit(std::string_view s) {
   return std::any_of(s.begin(), s.end(), core::is_ascii_digit);

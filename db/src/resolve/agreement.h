@@ -15,6 +15,9 @@ namespace korrimel::catalog {
 // The maximal runs of ASCII digits, in text order, as views into the text.
 std::vector<std::string_view> digit_groups(std::string_view text);
 
+// "a", "an" or "the".
+bool is_article(std::string_view word);
+
 // The words without every "a", "an" and "the", in order, as views into the text.
 std::vector<std::string_view> article_free_tokens(std::string_view text);
 

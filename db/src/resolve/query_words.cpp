@@ -1,6 +1,7 @@
 #include "resolve/query_words.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
@@ -206,6 +207,16 @@ std::vector<std::string> upper_case_tokens(std::string_view text) {
 
 namespace {
 
+// The similarity of a text of `words` words whose best word similarities sum to `sum`: scaled when
+// one word is exact, one is near and the average reaches the least one.
+double scaled_average(double sum, std::size_t words, bool exact, bool near) {
+  if (!exact || !near) return 0.0;
+  const double average = sum / static_cast<double>(words);
+  return average < MATCH_SCORE_WEIGHTS.fuzzy_least_average
+             ? 0.0
+             : MATCH_SCORE_WEIGHTS.fuzzy_scale * average;
+}
+
 double fuzzy_word_similarity(std::span<const std::string_view> text_words,
                              std::span<const std::string_view> value_words) {
   double sum = 0.0;
@@ -220,11 +231,30 @@ double fuzzy_word_similarity(std::span<const std::string_view> text_words,
       near = true;
     sum += best;
   }
-  if (!exact || !near) return 0.0;
-  const double average = sum / static_cast<double>(text_words.size());
-  return average < MATCH_SCORE_WEIGHTS.fuzzy_least_average
-             ? 0.0
-             : MATCH_SCORE_WEIGHTS.fuzzy_scale * average;
+  return scaled_average(sum, text_words.size(), exact, near);
+}
+
+// The same as the word-by-word comparison, each distinct word of the tally's text compared with
+// the value once, the best similarities summed in the text's order as that comparison sums them.
+double tally_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
+                        std::span<const std::string_view> value_words) {
+  const auto distinct = tally.distinct();
+  std::vector<double> best(distinct.size(), 0.0);
+  bool exact = false;
+  bool near = false;
+  for (std::size_t i = 0; i < distinct.size(); ++i) {
+    for (std::string_view other : value_words) {
+      best[i] = std::max(best[i], word_similarity(distinct[i].first, other));
+      if (best[i] == 1.0) break;
+    }
+    if (best[i] >= MATCH_SCORE_WEIGHTS.fuzzy_exact_word)
+      exact = true;
+    else if (best[i] >= MATCH_SCORE_WEIGHTS.fuzzy_near_word)
+      near = true;
+  }
+  double sum = 0.0;
+  for (std::string_view word : text_words) sum += best[tally.index(word)];
+  return scaled_average(sum, text_words.size(), exact, near);
 }
 
 }  // namespace
@@ -257,7 +287,10 @@ double fuzzy_word_similarity(std::span<const std::string_view> text_words, const
   const double near_bound =
       NEAR_WORD * n + (1.0 - NEAR_WORD) * std::min(static_cast<double>(near), n);
   if (near_bound < least * (1.0 - 1e-9)) return 0.0;
-  return fuzzy_word_similarity(text_words, std::span<const std::string_view>(value_words));
+  if (const std::optional<double> known = tally.remembered_similarity(value)) return *known;
+  const double similarity = tally_similarity(text_words, tally, value_words);
+  tally.remember_similarity(value, similarity);
+  return similarity;
 }
 
 double fuzzy_word_similarity(std::string_view text, std::string_view value) {

@@ -21,15 +21,21 @@ WordTally::WordTally(std::span<const std::string_view> words) : size_(words.size
 }
 
 std::size_t WordTally::count(std::string_view word) const {
+  const std::size_t at = index(word);
+  return at < counts_.size() ? counts_[at].second : 0;
+}
+
+std::size_t WordTally::index(std::string_view word) const {
   const auto at =
       std::ranges::lower_bound(counts_, word, {}, &std::pair<std::string_view, std::size_t>::first);
-  return at != counts_.end() && at->first == word ? at->second : 0;
+  return at != counts_.end() && at->first == word ? static_cast<std::size_t>(at - counts_.begin())
+                                                  : counts_.size();
 }
 
 std::size_t WordTally::count_near(std::string_view key,
                                   bool (*near)(std::string_view word, std::string_view key)) const {
   {
-    core::MutexLock lock(near_lock_);
+    core::MutexLock lock(lock_);
     if (const auto at = near_counts_.find(std::string(key)); at != near_counts_.end())
       return at->second;
   }
@@ -37,9 +43,20 @@ std::size_t WordTally::count_near(std::string_view key,
   std::size_t n = 0;
   for (const auto& [word, count] : counts_)
     if (near(word, key)) n += count;
-  core::MutexLock lock(near_lock_);
+  core::MutexLock lock(lock_);
   near_counts_.emplace(key, n);
   return n;
+}
+
+std::optional<double> WordTally::remembered_similarity(std::string_view value) const {
+  core::MutexLock lock(lock_);
+  const auto at = similarities_.find(std::string(value));
+  return at == similarities_.end() ? std::nullopt : std::optional<double>(at->second);
+}
+
+void WordTally::remember_similarity(std::string_view value, double similarity) const {
+  core::MutexLock lock(lock_);
+  similarities_.emplace(value, similarity);
 }
 
 }  // namespace korrimel::catalog

@@ -9,6 +9,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/context_text.h"
+#include "spans/span_hit_rules.h"
 #include "text/joined_words.h"
 
 namespace korrimel::catalog {
@@ -28,7 +29,9 @@ std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> 
       for (const std::size_t place : offsets.empty() ? offsets : places_of(tokens, part))
         for (const std::size_t offset : offsets) {
           if (place < offset || place - offset + words.size() > tokens.size()) continue;
-          runs[words.size()].insert(joined_words(tokens.subspan(place - offset, words.size())));
+          const std::span<const std::string_view> run =
+              tokens.subspan(place - offset, words.size());
+          if (writes_word_for_word(run, words)) runs[words.size()].insert(joined_words(run));
         }
     }
   }

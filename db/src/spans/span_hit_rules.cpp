@@ -486,6 +486,21 @@ bool matches_word_for_word(const CatalogCandidate& candidate) {
   return !matched.empty() && alike_in_order(matched, words);
 }
 
+bool writes_word_for_word(std::span<const std::string_view> words,
+                          std::span<const std::string_view> named) {
+  auto word = words.begin();
+  auto name = named.begin();
+  bool any = false;
+  while (true) {
+    word = std::find_if_not(word, words.end(), is_article);
+    name = std::find_if_not(name, named.end(), is_article);
+    if (word == words.end() || name == named.end())
+      return any && word == words.end() && name == named.end();
+    if (!same_word_typos_aside(*word++, *name++)) return false;
+    any = true;
+  }
+}
+
 bool keeps_word_order(const CatalogCandidate& candidate) {
   const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
   const std::string named = core::fold(

@@ -120,6 +120,11 @@ void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
 // that only starts another ('count', 'country') is not that word.
 bool matches_word_for_word(const CatalogCandidate& candidate);
 
+// The folded words are the named words (folded too), one for one and in their order, articles
+// and typos aside, by the test of matches_word_for_word.
+bool writes_word_for_word(std::span<const std::string_view> words,
+                          std::span<const std::string_view> named);
+
 // The words of the matched text that are words of the value (or of the alias it was matched
 // through) stand in the value's order: '2049 kelrapra kelsun' does not keep the order of
 // 'Kelrapra Kelsun 2049'.

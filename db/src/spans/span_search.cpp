@@ -269,10 +269,14 @@ class AnywhereSearch {
   }
 
   // Stage: the values longer than any span that hits name a part of, over the runs of the text
-  // as long as the value around those parts (long_value_spans.h), in every mode: the shorter
-  // matches those runs stand on may be the value's own parts.
+  // as long as the value around those parts that write it (long_value_spans.h), in every mode:
+  // the shorter matches those runs stand on may be the value's own parts. The hits behind the
+  // lead count as well: a long value's part is a partial hit, often crowded out of the lead by
+  // other partial hits of its words.
   void search_long_values(const SpanCall& call) {
-    for (SpanGroup& group : long_value_span_groups(found_, tokens(), options_.max_span_tokens)) {
+    Candidates parts = found_;
+    parts.insert(parts.end(), behind_.begin(), behind_.end());
+    for (SpanGroup& group : long_value_span_groups(parts, tokens(), options_.max_span_tokens)) {
       search_group(call, std::move(group), Reach::Every);
       if (stop_.stop_requested()) return;
     }
