@@ -323,8 +323,10 @@ class AnywhereSearch {
   // Cuts the group's hits found so far, in their order, to the first SEARCH_WIDTH of their
   // ranking and every leading hit besides: a leading hit decides for the whole group which
   // readings of its words lead with it, and which values are named as themselves, so it stays
-  // for the group's own ranking. A hit that does not lead and is cut had the width's hits ranked
-  // before it, which the slices after leave before it.
+  // for the group's own ranking. A hit that does not lead and is cut had SEARCH_WIDTH others
+  // before it, and keeps them before it in the group's ranking unless a later slice reads its
+  // words again (in another order, or with an article) or names as itself the value of a hit that
+  // leads only beside another: only then could the group ranked whole keep it.
   void cut_group_hits() {
     std::vector<bool> keep(found_.size());
     for (std::size_t i = 0; i < found_.size(); ++i) keep[i] = leads_by_evidence(found_[i]);
