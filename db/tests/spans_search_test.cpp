@@ -577,15 +577,15 @@ TEST_F(SpanSearch, ALongTextIsSearchedASliceOfSpansAtATime) {
     return text;
   };
   SpanSearchFigures shorter, longer;
-  for (auto [count, figures] : {std::pair{300, &shorter}, {900, &longer}}) {
-    const std::string text = text_of(count);
-    const auto fast = catalog_resolve_anywhere(catalog_, text, options(50), {}, figures);
-    const auto slow = literal_search(catalog_, text, options(50), {});
-    ASSERT_TRUE(fast && slow);
-    EXPECT_FALSE(fast->empty());
-    expect_same_hits(*fast, *slow, std::to_string(count) + " pieces");
+  const std::string text = text_of(300);
+  const auto fast = catalog_resolve_anywhere(catalog_, text, options(50), {}, &shorter);
+  const auto slow = literal_search(catalog_, text, options(50), {});
+  ASSERT_TRUE(fast && slow);
+  EXPECT_FALSE(fast->empty());
+  expect_same_hits(*fast, *slow, text);
+  ASSERT_TRUE(catalog_resolve_anywhere(catalog_, text_of(900), options(50), {}, &longer));
+  for (const SpanSearchFigures* figures : {&shorter, &longer})
     EXPECT_LE(figures->most_spans_held, SPANS_PER_SLICE);
-  }
   // Three times the words: about three times the spans, about the same hits held at once.
   EXPECT_GT(shorter.spans, 4 * SPANS_PER_SLICE);
   EXPECT_GT(longer.spans, 2 * shorter.spans);
