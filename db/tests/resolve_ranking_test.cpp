@@ -90,12 +90,15 @@ TEST(RankCatalogCandidates, SortOrderDedupAndCut) {
       {"d", "f", ST::Category, "w", "x", std::nullopt, 3.0, 0.0},
       {"e", "f", ST::Category, "v", "x", std::nullopt, nan, 5.0},
   });
-  rank_catalog_candidates(list, {.top_n = 100});
+  std::vector<std::size_t> kept_from;
+  rank_catalog_candidates(list, {.top_n = 100, .kept_from = &kept_from});
   std::vector<std::string> order;
   for (const CatalogCandidate& c : list) order.push_back(c.table + "." + c.field + "." + c.value());
   // NaN compares equal on the score, so the raw score places it.
   EXPECT_EQ(order, (std::vector<std::string>{"e.f.v", "d.f.w", "c.f.z", "a.f.x", "a.f.y", "a.g.x",
                                              "b.f.x"}));
+  // Where each kept candidate stood in the list given; the lower 'a.f.x' (4) is not kept.
+  EXPECT_EQ(kept_from, (std::vector<std::size_t>{7, 6, 5, 3, 2, 1, 0}));
   rank_catalog_candidates(list, {.top_n = 2});
   EXPECT_EQ(list.size(), 2u);
   std::vector<CatalogCandidate> empty;
@@ -119,12 +122,15 @@ TEST(RankCatalogCandidates, LeadingCandidatesComeFirstBeforeTheDedupAndTheCut) {
     return out;
   };
   std::vector<CatalogCandidate> led = list;
-  rank_catalog_candidates(led, {.top_n = 10, .leads = matched_as_written});
+  std::vector<std::size_t> kept_from;
+  rank_catalog_candidates(led, {.top_n = 10, .leads = matched_as_written, .kept_from = &kept_from});
   // Each part in rank order; the leading instance of 'x' is the one kept.
   EXPECT_EQ(order(led), (std::vector<std::string>{"x@x", "z@z", "y@why"}));
+  EXPECT_EQ(kept_from, (std::vector<std::size_t>{0, 3, 1}));
   led = list;
-  rank_catalog_candidates(led, {.top_n = 2, .leads = matched_as_written});
+  rank_catalog_candidates(led, {.top_n = 2, .leads = matched_as_written, .kept_from = &kept_from});
   EXPECT_EQ(order(led), (std::vector<std::string>{"x@x", "z@z"}));
+  EXPECT_EQ(kept_from, (std::vector<std::size_t>{0, 3}));
   std::vector<CatalogCandidate> plain = list;
   rank_catalog_candidates(plain, {.top_n = 2});
   EXPECT_EQ(order(plain), (std::vector<std::string>{"y@why", "x@ex"}));

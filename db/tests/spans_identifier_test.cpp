@@ -75,6 +75,11 @@ TEST(IdentifierSpans, AnIdWrittenWholeIsFoundAndNothingElseIs) {
       // Written as stored, the id folds to several words; so does the text.
       {"is TCK-100042 still open?", {"tickets.ticket_number=TCK-100042 @ tck 100042 (1.00)"}},
       {"isbn 978-0-09-161669-4", {"books.isbn=978-0-09-161669-4 @ 978 0 09 161669 4 (1.00)"}},
+      // Written again, the id is the same hit: found once, where it is first written.
+      {"TCK-100042 and 9780078508530, then TCK-100042 and TCK-100042 again",
+       {"tickets.ticket_number=TCK-100042 @ tck 100042 (1.00)",
+        "books.isbn=9780078508530 @ 9780078508530 (1.00)",
+        "loans.isbn=9780078508530 @ 9780078508530 (1.00)"}},
       // A typo, another written form, a part: nothing.
       {"is TCK-100044 still open?", {}},
       {"who borrowed 9780078508531", {}},

@@ -28,6 +28,7 @@
 #include "span_search_reference.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
+#include "spans/search_widths.h"
 #include "spans/span_call.h"
 #include "spans/span_groups.h"
 
@@ -44,6 +45,25 @@ std::vector<std::string> targets(const Candidates& list) {
   for (const CatalogCandidate& c : list)
     out.push_back(c.table + "." + c.field + "=" + c.value() + " @" + c.matched_text);
   return out;
+}
+
+// The search and the reference search give the same hits, in the same order, scored alike.
+void expect_same_hits(const Candidates& fast, const Candidates& slow, const std::string& about) {
+  ASSERT_EQ(targets(fast), targets(slow)) << about;
+  for (std::size_t i = 0; i < fast.size(); ++i) {
+    const CatalogCandidate& a = fast[i];
+    const CatalogCandidate& b = slow[i];
+    EXPECT_EQ(a.ranking_score, b.ranking_score) << about;
+    EXPECT_EQ(a.scored.raw_score, b.scored.raw_score) << about;
+    EXPECT_EQ(a.scored.confidence, b.scored.confidence) << about;
+    EXPECT_EQ(a.scored.features, b.scored.features) << about;
+    EXPECT_EQ(a.scored.explanation.has_value(), b.scored.explanation.has_value()) << about;
+    EXPECT_EQ(a.preferred, b.preferred) << about;
+    EXPECT_EQ(a.context, b.context) << about;
+    EXPECT_EQ(a.query_context, b.query_context) << about;
+    EXPECT_EQ(a.alias_evidence_boost, b.alias_evidence_boost) << about;
+    EXPECT_EQ(a.sampled_value_count, b.sampled_value_count) << about;
+  }
 }
 
 // Tables products (sku, product_name), orders (order_number, status), customers (customer_name,
@@ -533,25 +553,44 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
       EXPECT_EQ(fast.error(), slow.error()) << text;
       continue;
     }
-    ASSERT_EQ(targets(*fast), targets(*slow)) << text << " / " << o.max_span_tokens;
-    for (std::size_t i = 0; i < fast->size(); ++i) {
-      const CatalogCandidate& a = (*fast)[i];
-      const CatalogCandidate& b = (*slow)[i];
-      EXPECT_EQ(a.ranking_score, b.ranking_score) << text;
-      EXPECT_EQ(a.scored.raw_score, b.scored.raw_score) << text;
-      EXPECT_EQ(a.scored.confidence, b.scored.confidence) << text;
-      EXPECT_EQ(a.scored.features, b.scored.features) << text;
-      EXPECT_EQ(a.scored.explanation.has_value(), b.scored.explanation.has_value()) << text;
-      EXPECT_EQ(a.preferred, b.preferred) << text;
-      EXPECT_EQ(a.context, b.context) << text;
-      EXPECT_EQ(a.query_context, b.query_context) << text;
-      EXPECT_EQ(a.alias_evidence_boost, b.alias_evidence_boost) << text;
-      EXPECT_EQ(a.sampled_value_count, b.sampled_value_count) << text;
-    }
+    expect_same_hits(*fast, *slow, text + " / " + std::to_string(o.max_span_tokens));
   }
   // The texts reach answers and the skipped resolutions.
   EXPECT_GT(answered, 50);
   EXPECT_GT(figures.exact_skipped, 100u);
+}
+
+// A long text's groups hold many hundreds of spans each. They are resolved a slice at a time, each
+// slice's hits ranked into the group's before the next: what the search holds at once does not
+// grow with the text, and the answer is the one the reference's ranking of each whole group gives.
+TEST_F(SpanSearch, ALongTextIsSearchedASliceOfSpansAtATime) {
+  // A capital inside the text: its words in small letters are no guesses.
+  const std::vector<std::string_view> pieces{
+      "Initech", "acme corp", "widget pro", "on hold", "sku 12345", "gadget",  "blue team",
+      "the",     "of",        "orders",     "for",     "customer",  "shipped", "late",
+      "again",   "week",      "team",       "notes",   "call",      "back",    "invoice",
+      "open",    "we",        "met",        "with",    "globex",    "closed",  "ord-5000"};
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  const auto text_of = [&](std::size_t count) {
+    std::string text(pieces[piece(random)]);
+    for (std::size_t i = 1; i < count; ++i) (text += ' ') += pieces[piece(random)];
+    return text;
+  };
+  SpanSearchFigures shorter, longer;
+  const std::string text = text_of(300);
+  const auto fast = catalog_resolve_anywhere(catalog_, text, options(50), {}, &shorter);
+  const auto slow = literal_search(catalog_, text, options(50), {});
+  ASSERT_TRUE(fast && slow);
+  EXPECT_FALSE(fast->empty());
+  expect_same_hits(*fast, *slow, text);
+  ASSERT_TRUE(catalog_resolve_anywhere(catalog_, text_of(900), options(50), {}, &longer));
+  for (const SpanSearchFigures* figures : {&shorter, &longer})
+    EXPECT_LE(figures->most_spans_held, SPANS_PER_SLICE);
+  // Three times the words: about three times the spans, about the same hits held at once.
+  EXPECT_GT(shorter.spans, 4 * SPANS_PER_SLICE);
+  EXPECT_GT(longer.spans, 2 * shorter.spans);
+  EXPECT_LT(longer.most_hits_held, 2 * shorter.most_hits_held);
 }
 
 }  // namespace

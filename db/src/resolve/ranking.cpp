@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -307,7 +308,9 @@ bool ranks_before(const CatalogCandidate& a, const CatalogCandidate& b) {
 // candidate ranked above a leading one of another value over the same words is the better reading
 // of those words and leads as well, unless its value has a leading instance of its own (in any
 // field): then it is only a weaker instance of that.
-void lead_first(std::vector<CatalogCandidate>& candidates, bool (*leads)(const CatalogCandidate&)) {
+// `origins` is moved along with the candidates.
+void lead_first(std::vector<CatalogCandidate>& candidates, std::vector<std::size_t>& origins,
+                bool (*leads)(const CatalogCandidate&)) {
   const std::size_t n = candidates.size();
   std::vector<bool> first(n);
   std::vector<std::string> folded(n), values(n);
@@ -337,11 +340,17 @@ void lead_first(std::vector<CatalogCandidate>& candidates, bool (*leads)(const C
     for (std::string_view word : words[i]) leading_by_word[word].push_back(i);
   }
   std::vector<CatalogCandidate> ordered;
+  std::vector<std::size_t> ordered_origins;
   ordered.reserve(n);
+  ordered_origins.reserve(n);
   for (const bool part : {true, false})
     for (std::size_t i = 0; i < n; ++i)
-      if (first[i] == part) ordered.push_back(std::move(candidates[i]));
+      if (first[i] == part) {
+        ordered.push_back(std::move(candidates[i]));
+        ordered_origins.push_back(origins[i]);
+      }
   candidates = std::move(ordered);
+  origins = std::move(ordered_origins);
 }
 
 }  // namespace
@@ -381,8 +390,19 @@ void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates,
     for (std::size_t i = 0; i < candidates.size(); ++i)
       candidates[i].ranking_score = penalized_score(candidates[i], i, facts, list);
   }
-  std::stable_sort(candidates.begin(), candidates.end(), ranks_before);
-  if (ranking.leads) lead_first(candidates, ranking.leads);
+  // Sorted by place, so that each candidate's first place goes along.
+  std::vector<std::size_t> origins(candidates.size());
+  std::iota(origins.begin(), origins.end(), std::size_t{0});
+  std::ranges::stable_sort(origins, [&](std::size_t a, std::size_t b) {
+    return ranks_before(candidates[a], candidates[b]);
+  });
+  {
+    std::vector<CatalogCandidate> sorted;
+    sorted.reserve(candidates.size());
+    for (const std::size_t i : origins) sorted.push_back(std::move(candidates[i]));
+    candidates = std::move(sorted);
+  }
+  if (ranking.leads) lead_first(candidates, origins, ranking.leads);
   // Decide what stays before anything moves: the views in `seen` point into the list.
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
   std::vector<bool> keep(candidates.size(), false);
@@ -397,9 +417,14 @@ void rank_catalog_candidates(std::vector<CatalogCandidate>& candidates,
   for (std::size_t i = 0; i < candidates.size(); ++i)
     if (keep[i]) {
       if (next != i) candidates[next] = std::move(candidates[i]);
+      origins[next] = origins[i];
       ++next;
     }
   candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(next), candidates.end());
+  if (ranking.kept_from) {
+    origins.resize(next);
+    *ranking.kept_from = std::move(origins);
+  }
 }
 
 CandidateAmbiguity annotate_catalog_ambiguity(const std::vector<CatalogCandidate>& candidates) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "korrimel/catalog/resolve/caller_name.h"
 #include "korrimel/core/config/weights.h"
@@ -86,13 +88,16 @@ std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
   const std::vector<bool> selected = selected_columns(catalog, options);
   if (std::ranges::none_of(selected, [](bool s) { return s; })) return hits;
   const std::size_t longest = std::min(max_span_tokens, ids.longest_key_words());
+  // A text that writes an id again names nothing more, so the hits of a long text written full of
+  // ids grow with the ids it writes, not with its words.
+  std::set<std::tuple<std::uint32_t, const ValueCount*, std::string>> seen;
   for (std::size_t start = 0; start < words.size(); ++start) {
     std::string span;
     for (std::size_t length = 1; length <= longest && start + length <= words.size(); ++length) {
       if (length > 1) span += ' ';
       span += words[start + length - 1];
       for (const IdentifierValues::Entry& entry : ids.find(span))
-        if (selected[entry.field])
+        if (selected[entry.field] && seen.emplace(entry.field, entry.value, span).second)
           hits.push_back(id_candidate(*ids.fields()[entry.field], *entry.value, span));
     }
   }

@@ -17,8 +17,8 @@ namespace korrimel::catalog {
 
 // The values of the identifier columns that pass the options' table, field and semantic-type
 // filters, written by a span of at most `max_span_tokens` of the folded text's `words`; one
-// candidate per span and value, in the order of the spans' first words, then the shorter span
-// first.
+// candidate per span text and value, where the text first writes it, in the order of the spans'
+// first words, then the shorter span first.
 std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
                                                    std::span<const std::string_view> words,
                                                    std::size_t max_span_tokens,

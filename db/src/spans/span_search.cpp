@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "korrimel/catalog/resolve/ranking.h"
@@ -52,31 +53,35 @@ bool has_code_like_word(std::string_view span) {
   return found;
 }
 
-// The spans of one group, each through its modes: the exact mode for three or more words, the
-// code-token mode for two or more words with a code-like word, each ending the span when it finds
-// anything; else the full mode, and for a bare number its code suffix as well. A mode runs for all
-// the group's spans that reach it at once, its (span, field) answers on the worker pool; each
-// span's answers are merged in field order and ranked as its resolution alone would rank them.
-// Once a stop is requested the answers not yet begun are left empty, and the caller drops them.
+// Spans of one group (a slice of it), each through its modes: the exact mode for three or more
+// words, the code-token mode for two or more words with a code-like word, each ending the span
+// when it finds anything; else the full mode, and for a bare number its code suffix as well. A
+// mode runs for all the spans that reach it at once, its (span, field) answers on the worker pool;
+// each span's answers are merged in field order and ranked as its resolution alone would rank
+// them. Once a stop is requested the answers not yet begun are left empty, and the caller drops
+// them.
 class GroupSearch {
  public:
-  // A span flagged `exact_only` is resolved in the exact mode alone.
-  GroupSearch(const SpanCall& call, const SpanGroup& group, std::vector<bool> exact_only,
-              SpanSearchFigures& figures, const std::stop_token& stop)
+  // The spans, all of `word_count` words, must outlive it. A span flagged `exact_only` is
+  // resolved in the exact mode alone.
+  GroupSearch(const SpanCall& call, std::span<const std::string> spans, std::size_t word_count,
+              std::vector<bool> exact_only, SpanSearchFigures& figures, const std::stop_token& stop)
       : call_(call),
-        group_(group),
+        spans_(spans),
+        word_count_(word_count),
         exact_only_(std::move(exact_only)),
         figures_(figures),
         stop_(stop),
-        found_(group.spans.size()) {
-    for (const std::string& span : group.spans) texts_.emplace_back(span, call.text());
-    figures.spans += group.spans.size();
+        found_(spans.size()) {
+    for (const std::string& span : spans) texts_.emplace_back(span, call.text());
+    figures.spans += spans.size();
+    figures.most_spans_held = std::max<std::uint64_t>(figures.most_spans_held, spans.size());
   }
 
   // The candidates of every span, in span order.
   std::vector<Candidates> run() {
     std::vector<std::size_t> exact, code, full;
-    for (std::size_t s = 0; s < texts_.size() && group_.word_count >= 3; ++s) {
+    for (std::size_t s = 0; s < texts_.size() && word_count_ >= 3; ++s) {
       // An exact resolution of a fold that no selected field holds would find nothing.
       if (call_.may_match_exactly(texts_[s]))
         exact.push_back(s);
@@ -86,8 +91,7 @@ class GroupSearch {
     std::vector<bool> done = exact_only_;
     for (const std::size_t s : resolve(exact, CatalogResolveMode::Exact)) done[s] = true;
     for (std::size_t s = 0; s < texts_.size(); ++s)
-      if (!done[s] && group_.word_count >= 2 && has_code_like_word(group_.spans[s]))
-        code.push_back(s);
+      if (!done[s] && word_count_ >= 2 && has_code_like_word(spans_[s])) code.push_back(s);
     for (const std::size_t s : resolve(code, CatalogResolveMode::CodeToken)) done[s] = true;
     for (std::size_t s = 0; s < texts_.size(); ++s)
       if (!done[s]) full.push_back(s);
@@ -104,7 +108,7 @@ class GroupSearch {
     std::vector<std::vector<std::string_view>> suffix_words;
     if (mode == CatalogResolveMode::Full)
       for (const std::size_t s : spans)
-        if (is_numeric_code(group_.spans[s])) {
+        if (is_numeric_code(spans_[s])) {
           suffix.push_back(s);
           suffix_words.push_back(call_.code_suffix_context(texts_[s]));
         }
@@ -146,7 +150,8 @@ class GroupSearch {
   }
 
   const SpanCall& call_;
-  const SpanGroup& group_;
+  std::span<const std::string> spans_;
+  std::size_t word_count_;
   std::vector<bool> exact_only_;  // per span
   SpanSearchFigures& figures_;
   const std::stop_token& stop_;
@@ -285,7 +290,8 @@ class AnywhereSearch {
   // Resolves the group's spans that are still searched, ranks what was found and tells whether
   // the search ends here: every word is now covered, or a stop was requested. The stop is
   // looked at before each span's every step, since one group of a long text holds as many
-  // spans as the text has words.
+  // spans as the text has words. The reach of every span is decided first, from the words the
+  // groups before covered; then the spans are resolved a slice at a time.
   // `reach_of_all`, when given, is the reach of every span.
   bool search_group(const SpanCall& call, SpanGroup group,
                     std::optional<Reach> reach_of_all = std::nullopt) {
@@ -298,21 +304,66 @@ class AnywhereSearch {
       spans.push_back(std::move(span));
       exact_only.push_back(r == Reach::ExactOnly);
     }
-    group.spans = std::move(spans);
     if (stop_.stop_requested()) return true;
-    if (group.spans.empty()) return false;
-    std::vector<Candidates> by_span =
-        GroupSearch(call, group, std::move(exact_only), figures_, stop_).run();
-    for (std::size_t s = 0; s < by_span.size(); ++s) {
-      if (stop_.stop_requested()) return true;
-      keep_named(group.spans[s], by_span[s]);
-      ordinary_.keep_within_reach(group.spans[s], by_span[s], guesses_);
-      append(found_, std::move(by_span[s]));
+    if (spans.empty()) return false;
+    for (std::size_t first = 0; first < spans.size(); first += SPANS_PER_SLICE) {
+      const std::size_t end = std::min(spans.size(), first + SPANS_PER_SLICE);
+      const auto flags = exact_only.begin();
+      if (search_slice(call, group.word_count, std::span(spans).subspan(first, end - first),
+                       std::vector<bool>(flags + static_cast<std::ptrdiff_t>(first),
+                                         flags + static_cast<std::ptrdiff_t>(end))))
+        return true;
     }
     rank_catalog_candidates(found_, {.top_n = SEARCH_WIDTH, .leads = leads_by_evidence});
     keep_behind_lead();
     cover_convincing_matches(group.word_count, found_, tokens(), covered_);
     return std::ranges::all_of(covered_, [](std::size_t n) { return n > 0; });
+  }
+
+  // Resolves a slice of a group's spans and adds what each names to the group's hits, cut between
+  // slices; the slice's texts, query sides and answers go with it. Tells whether a stop was
+  // requested.
+  bool search_slice(const SpanCall& call, std::size_t word_count,
+                    std::span<const std::string> spans, std::vector<bool> exact_only) {
+    std::vector<Candidates> by_span =
+        GroupSearch(call, spans, word_count, std::move(exact_only), figures_, stop_).run();
+    std::size_t held = found_.size() + guesses_.size();
+    for (const Candidates& hits : by_span) held += hits.size();
+    figures_.most_hits_held = std::max<std::uint64_t>(figures_.most_hits_held, held);
+    for (std::size_t s = 0; s < by_span.size(); ++s) {
+      if (stop_.stop_requested()) return true;
+      keep_named(spans[s], by_span[s]);
+      ordinary_.keep_within_reach(spans[s], by_span[s], guesses_);
+      append(found_, std::move(by_span[s]));
+    }
+    // A guess is returned or not by its own confidence alone, which nothing after changes.
+    drop_unreturned_guesses(guesses_);
+    cut_group_hits();
+    return false;
+  }
+
+  // Cuts the group's hits found so far, in their order, to the first SEARCH_WIDTH of their
+  // ranking and every leading hit besides: a leading hit decides for the whole group which
+  // readings of its words lead with it, and which values are named as themselves, so it stays
+  // for the group's own ranking. A hit that does not lead and is cut had SEARCH_WIDTH others
+  // before it, and keeps them before it in the group's ranking unless a later slice reads its
+  // words again (in another order, or with an article) or names as itself the value of a hit that
+  // leads only beside another: only then could the group ranked whole keep it.
+  void cut_group_hits() {
+    std::vector<bool> keep(found_.size());
+    for (std::size_t i = 0; i < found_.size(); ++i) keep[i] = leads_by_evidence(found_[i]);
+    Candidates ranked = found_;
+    std::vector<std::size_t> kept_from;
+    rank_catalog_candidates(
+        ranked, {.top_n = SEARCH_WIDTH, .leads = leads_by_evidence, .kept_from = &kept_from});
+    for (const std::size_t i : kept_from) keep[i] = true;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < found_.size(); ++i)
+      if (keep[i]) {
+        if (next != i) found_[next] = std::move(found_[i]);
+        ++next;
+      }
+    found_.erase(found_.begin() + static_cast<std::ptrdiff_t>(next), found_.end());
   }
 
   // The hits a group's ranking puts below the lead leave it, but are kept, ranked among

@@ -4,6 +4,7 @@
 // the annotation tells which candidates compete with the top one and why.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ struct CatalogRanking {
   Penalties penalties = Penalties::Skip;
   // Default null: no candidate leads; otherwise says which candidates come first.
   bool (*leads)(const CatalogCandidate&) = nullptr;
+  // Default null; otherwise set to the place each kept candidate had in the list given.
+  std::vector<std::size_t>* kept_from = nullptr;
 };
 
 // Penalties (when asked), stable sort, de-duplication and the cut, in place. With `leads`, the

@@ -30,6 +30,10 @@ struct SpanSearchFigures {
   std::uint64_t spans = 0;          // spans resolved
   std::uint64_t resolutions = 0;    // span resolutions run (one mode over all selected fields)
   std::uint64_t exact_skipped = 0;  // exact resolutions skipped: no selected field has the key
+  // The most spans whose resolutions were held at once, and the most hits (of those spans, with
+  // the hits kept from the spans before) held at once while searching spans.
+  std::uint64_t most_spans_held = 0;
+  std::uint64_t most_hits_held = 0;
 };
 
 // At most top_n candidates in rank order, and never more than 50: the first of the list a search
