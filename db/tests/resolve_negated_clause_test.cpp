@@ -57,9 +57,10 @@ TEST(ContractedDenial, ReadsDenialsWrittenWithAnApostrophe) {
     bool denial;
   };
   const Case cases[] = {
-      {"acme doesn't exist", true}, {"acme isn't real", true},     {"acme wasn't a real firm", true},
-      {"acme didn't exist", true},  {"acme isn't open", false},    {"acme doesn't ship", false},
-      {"acme isn't a vendor", false}, {"acme is not real", false},
+      {"acme doesn't exist", true},      {"acme isn't real", true},
+      {"acme wasn't a real firm", true}, {"acme didn't exist", true},
+      {"acme isn't open", false},        {"acme doesn't ship", false},
+      {"acme isn't a vendor", false},    {"acme is not real", false},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);

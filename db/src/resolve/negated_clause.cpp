@@ -79,9 +79,7 @@ std::size_t marker_starting_at(std::span<const std::string_view> words,
 
 // The width of a denial written with an apostrophe that starts at `first`, or 0.
 std::size_t contracted_denial_at(std::span<const std::string_view> words, std::size_t first) {
-  const auto word = [&](std::size_t i) {
-    return i < words.size() ? words[i] : std::string_view();
-  };
+  const auto word = [&](std::size_t i) { return i < words.size() ? words[i] : std::string_view(); };
   if (word(first + 1) != "t") return 0;
   if (DENIED_DOING_SET.contains(word(first))) return word(first + 2) == "exist" ? 3 : 0;
   if (!DENIED_LINKING_SET.contains(word(first))) return 0;

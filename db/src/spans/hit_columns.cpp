@@ -22,8 +22,7 @@ int HitColumns::named_parts(const CatalogCandidate& hit) const {
   const auto named = [&](std::string_view name) {
     return IdentifierWords(name).any([&](std::string_view name_word) {
       return std::ranges::any_of(schema_words_, [&](std::string_view word) {
-        return std::ranges::find(own, word) == own.end() &&
-               same_in_either_number(word, name_word);
+        return std::ranges::find(own, word) == own.end() && same_in_either_number(word, name_word);
       });
     });
   };

@@ -12,8 +12,9 @@ namespace {
 
 // A letter, or a byte of a letter outside ASCII.
 bool has_letter(std::string_view word) {
-  return std::ranges::any_of(
-      word, [](char c) { return core::is_ascii_alpha(c) || static_cast<unsigned char>(c) >= 0x80; });
+  return std::ranges::any_of(word, [](char c) {
+    return core::is_ascii_alpha(c) || static_cast<unsigned char>(c) >= 0x80;
+  });
 }
 
 // Some whitespace word of the value, its edges' punctuation aside, is the numeral in capitals.
