@@ -26,7 +26,9 @@ Run after every change of the span search's rules, from the checkout:
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/fit_confidence.py
 and rebuild. Options: --span-sets DIR, --program PATH, --apart GROUP, --check N (compare N
 questions' hits of the reader with DatasetCatalog.resolve_anywhere of the Python module on
-PYTHONPATH), --dry-run."""
+PYTHONPATH), --dry-run, --capped HITS (also print each group left out with the table applied as a
+cap only: a hit keeps its place and its row's confidence unless a cell of at least HITS hits
+measured fewer right; nothing is removed)."""
 import argparse
 import json
 import math
@@ -132,7 +134,7 @@ def mask(layout, names):
 class Table:
     """The measured table fitted on some questions' hits (the first TOP_N of each, as unfitted)."""
 
-    def __init__(self, layout, questions, smoothing):
+    def __init__(self, layout, questions, smoothing, min_hits=MIN_HITS):
         self.masks = [mask(layout, names) for names in LEVELS]
         counts = [defaultdict(lambda: [0, 0]) for _ in LEVELS]
         right = total = 0
@@ -153,7 +155,7 @@ class Table:
                 parent = self.root if level == len(LEVELS) - 1 else \
                     self.cells.get((level + 1, key & self.masks[level + 1]), (self.root, 0))[0]
                 share = (good + smoothing * parent) / (hits + smoothing)
-                if hits >= MIN_HITS:
+                if hits >= min_hits:
                     self.cells[(level, key)] = (share, hits)
 
     def share(self, key, unfitted):
@@ -185,6 +187,13 @@ def apply(table, hits):
     return order[:TOP_N]
 
 
+def capped(table, hits):
+    """The hits with the table applied as a cap only: each keeps its place and is never raised
+    above its row's confidence, nor removed."""
+    return [dict(hit, confidence=min(hit["confidence"], rounded(table.share(hit["facts"]["key"], 1.0))))
+            for hit in hits][:TOP_N]
+
+
 def log_loss(table, questions):
     loss = count = 0
     for q in questions:
@@ -205,9 +214,9 @@ def chosen_smoothing(layout, by_group, names):
 
 # ---------------------------------------------------------------- figures
 
-def figures(questions, table=None):
-    """The headline figures of span_questions.py over the questions, with the hits as the table
-    gives them (as read when no table)."""
+def figures(questions, table=None, applied=apply):
+    """The headline figures of span_questions.py over the questions, with the hits as `applied`
+    gives them with the table (as read when no table)."""
     t = defaultdict(lambda: [0, 0])
 
     def add(name, good, total=1):
@@ -215,7 +224,7 @@ def figures(questions, table=None):
         t[name][1] += total
 
     for q in questions:
-        hits = apply(table, q.hits) if table else q.hits[:TOP_N]
+        hits = applied(table, q.hits) if table else q.hits[:TOP_N]
         first = external_sets.distinct(hits) if q.external else hits
         first_right = [q.grader.right(hit, q.gold) for hit in first[:3]]
         add("wrong3", first_right.count(False))
@@ -322,6 +331,9 @@ def main():
     parser.add_argument("--apart", default="unseen-kinds", help="the group nothing is fitted on")
     parser.add_argument("--check", type=int, default=0, metavar="N")
     parser.add_argument("--dry-run", action="store_true")
+    parser.add_argument("--capped", type=int, default=0, metavar="HITS",
+                        help="also print each group left out with the table as a cap only (capped()), "
+                             "from unsmoothed cells of at least HITS hits")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as scratch:
         by_group = gather(args.span_sets, scratch)
@@ -340,6 +352,13 @@ def main():
         smoothing = chosen_smoothing(layout, by_group, rest)
         table = Table(layout, [q for other in rest for q in by_group[other]], smoothing)
         show(f"{g} (smoothing {smoothing})", figures(by_group[g], table))
+    if args.capped:
+        print(f"\n== leave one group out, the table as a cap only: cells of at least {args.capped} hits, "
+              f"unsmoothed ({args.apart}: fitted on every other group)")
+        for g in by_group:
+            rest = [other for other in fitted if other != g]
+            table = Table(layout, [q for other in rest for q in by_group[other]], 0, args.capped)
+            show(g, figures(by_group[g], table, capped))
     smoothing = chosen_smoothing(layout, by_group, fitted)
     table = Table(layout, [q for g in fitted for q in by_group[g]], smoothing)
     print(f"\n== the table fitted on every fitted group (smoothing {smoothing})")
