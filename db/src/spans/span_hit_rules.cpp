@@ -27,13 +27,16 @@
 namespace korrimel::catalog {
 namespace {
 
-// The same word, or the same word mistyped (within one edit in five); a number only as written.
+// Two words at least this alike are one word mistyped: within one edit in five.
+inline constexpr double TYPO_SIMILARITY = 0.8;
+
+// The same word, or the same word mistyped; a number only as written.
 bool same_word_typos_aside(std::string_view a, std::string_view b) {
   if (a == b) return true;
   const auto number = [](std::string_view w) {
     return std::ranges::all_of(w, core::is_ascii_digit);
   };
-  return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= 0.8;
+  return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= TYPO_SIMILARITY;
 }
 
 // Word by word, in order, typos aside.
