@@ -4,7 +4,7 @@
 
 #include "korrimel/core/unicode.h"
 #include "resolve/context_text.h"
-#include "spans/span_hit_rules.h"
+#include "spans/hit_reading.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -13,7 +12,6 @@
 #include "aliases/alias_kinds.h"
 #include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
@@ -22,31 +20,9 @@
 #include "text/english_words.h"
 #include "text/numerals.h"
 #include "text/plural_readings.h"
-#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {
-
-// Two words at least this alike are one word mistyped: within one edit in five.
-inline constexpr double TYPO_SIMILARITY = 0.8;
-
-// The same word, or the same word mistyped; a number only as written.
-bool same_word_typos_aside(std::string_view a, std::string_view b) {
-  if (a == b) return true;
-  const auto number = [](std::string_view w) {
-    return std::ranges::all_of(w, core::is_ascii_digit);
-  };
-  return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= TYPO_SIMILARITY;
-}
-
-// Word by word, in order, typos aside.
-bool alike_in_order(const std::vector<std::string_view>& words,
-                    const std::vector<std::string_view>& others) {
-  return words.size() == others.size() &&
-         std::ranges::equal(words, others, [](std::string_view a, std::string_view b) {
-           return same_word_typos_aside(a, b);
-         });
-}
 
 // Removes the candidates flagged, keeping the order of the others.
 void erase_flagged(std::vector<CatalogCandidate>& list, const std::vector<bool>& flagged) {
@@ -72,15 +48,6 @@ std::string_view trailing_marks(std::string_view word) {
     --start;
   }
   return word.substr(start);
-}
-
-// The alias the hit was matched through opens with one letter that opens a longer first word of
-// the value: an initial ('a smith' of 'Ann Smith'), never an article.
-bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
-  if (!hit.scored.matched_alias || alias.size() < 3 || alias[1] != ' ') return false;
-  const std::string value = core::fold(hit.value());
-  const std::size_t first_end = value.find(' ');
-  return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
 }
 
 // An ordinary English word in either number.
@@ -131,29 +98,6 @@ std::span<const std::size_t> places_covering(std::span<const std::size_t> places
 
 }  // namespace
 
-bool names_exactly(const CatalogCandidate& candidate) {
-  if (core::fold(candidate.value()) == candidate.matched_text) return true;
-  return candidate.scored.matched_alias &&
-         core::fold(*candidate.scored.matched_alias) == candidate.matched_text;
-}
-
-bool names_in_the_plural(const CatalogCandidate& candidate) {
-  // Only the last word of a name is put in the plural ('noise complaints', 'tax cases').
-  const std::string_view matched = candidate.matched_text;
-  const std::size_t space = matched.rfind(' ');
-  const std::string_view head = space == std::string_view::npos ? "" : matched.substr(0, space + 1);
-  const std::string_view last = matched.substr(head.size());
-  const auto named_by = [&](std::string_view singular) {
-    const std::string named = std::string(head).append(singular);
-    return core::fold(candidate.value()) == named ||
-           (candidate.scored.matched_alias && core::fold(*candidate.scored.matched_alias) == named);
-  };
-  const std::optional<std::string> singular = singular_form(last);
-  if (singular && named_by(*singular)) return true;
-  // A plural in "-es" may add only the "s" to a word that ends in "e" ('leases', 'cases').
-  return last.ends_with("es") && named_by(last.substr(0, last.size() - 1));
-}
-
 bool is_schema_word(std::string_view word, const SpanSchemaWords& schema) {
   return is_generic_edge_token(word) || schema.holds(word);
 }
@@ -167,8 +111,7 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
   std::erase_if(hits, [&](const CatalogCandidate& hit) {
     if (names_exactly(hit)) return false;
     if (all_schema) return true;
-    const std::string named =
-        core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+    const std::string named = matched_name(hit);
     const std::vector<std::string_view> named_words = article_free_tokens(named);
     // A silent edge the value writes as its own word is the value's where the hit matches word
     // for word ('out for the season' for 'Out for Season'), or where the span is a run of the
@@ -206,7 +149,7 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
   };
   const auto read = [&](const CatalogCandidate& c, bool may_name) {
     Read r;
-    r.folded = core::fold(c.scored.matched_alias ? *c.scored.matched_alias : c.value());
+    r.folded = matched_name(c);
     r.words = core::split_white_space(c.matched_text);
     r.places = places_of(tokens, r.words);
     r.exact = may_name && names_exactly(c);
@@ -477,51 +420,6 @@ void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
     });
   }
   erase_flagged(hits, drop);
-}
-
-bool matches_word_for_word(const CatalogCandidate& candidate) {
-  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
-  const std::string named = core::fold(
-      candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
-  const std::vector<std::string_view> words = opens_with_initial(named, candidate)
-                                                  ? core::split_white_space(named)
-                                                  : article_free_tokens(named);
-  return !matched.empty() && alike_in_order(matched, words);
-}
-
-bool writes_word_for_word(std::span<const std::string_view> words,
-                          std::span<const std::string_view> named) {
-  auto word = words.begin();
-  auto name = named.begin();
-  bool any = false;
-  while (true) {
-    word = std::find_if_not(word, words.end(), is_article);
-    name = std::find_if_not(name, named.end(), is_article);
-    if (word == words.end() || name == named.end())
-      return any && word == words.end() && name == named.end();
-    if (!same_word_typos_aside(*word++, *name++)) return false;
-    any = true;
-  }
-}
-
-bool keeps_word_order(const CatalogCandidate& candidate) {
-  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
-  const std::string named = core::fold(
-      candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
-  const std::vector<std::string_view> words = article_free_tokens(named);
-  std::size_t next = 0;  // the value's words before it are taken
-  for (const std::string_view w : matched) {
-    const auto at = std::ranges::find(words, w);
-    if (at == words.end()) continue;
-    const auto place = static_cast<std::size_t>(at - words.begin());
-    if (place < next) return false;
-    next = place + 1;
-  }
-  return true;
-}
-
-bool names_word_for_word(const CatalogCandidate& candidate) {
-  return names_exactly(candidate) || matches_word_for_word(candidate);
 }
 
 }  // namespace korrimel::catalog

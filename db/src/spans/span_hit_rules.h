@@ -14,6 +14,7 @@
 #include "korrimel/catalog/resolve/candidate.h"
 #include "resolve/catalog_resolve_index.h"
 #include "resolve/span_schema_words.h"
+#include "spans/hit_reading.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/span_evidence.h"
 #include "spans/written_words.h"
@@ -23,13 +24,6 @@ namespace korrimel::catalog {
 // The confidence a span hit is given at most when it matches its span only in part.
 inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE =
     span_evidence_rule(SpanEvidence::Partial).confidence_cap;
-
-// The folded value, or the folded alias it was matched through, is the matched text.
-bool names_exactly(const CatalogCandidate& candidate);
-
-// The folded value, or the folded alias it was matched through, is the matched text with its last
-// word made singular ('leases' for 'Lease', 'noise complaints' for 'Noise Complaint').
-bool names_in_the_plural(const CatalogCandidate& candidate);
 
 // A schema word or a generic schema noun, either also with a plural ending cut.
 bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
@@ -114,24 +108,5 @@ void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view 
 // The same, given the text's written words.
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
                           std::span<const std::string_view> tokens, const WrittenWords& written);
-
-// The words of the matched text are the words of the value (or of the alias it was matched
-// through), one for one and in their order, typos aside: a number only as written, and a word
-// that only starts another ('count', 'country') is not that word.
-bool matches_word_for_word(const CatalogCandidate& candidate);
-
-// The folded words are the named words (folded too), one for one and in their order, articles
-// and typos aside, by the test of matches_word_for_word.
-bool writes_word_for_word(std::span<const std::string_view> words,
-                          std::span<const std::string_view> named);
-
-// The words of the matched text that are words of the value (or of the alias it was matched
-// through) stand in the value's order: '2049 kelrapra kelsun' does not keep the order of
-// 'Kelrapra Kelsun 2049'.
-bool keeps_word_order(const CatalogCandidate& candidate);
-
-// The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
-// over other words, and only such a hit keeps a confidence above the partial cap.
-bool names_word_for_word(const CatalogCandidate& candidate);
 
 }  // namespace korrimel::catalog
