@@ -136,19 +136,30 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
   });
 }
 
-void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
-                              std::vector<CatalogCandidate>& guesses,
-                              std::span<const std::string_view> tokens,
-                              const std::vector<bool>& silent, const SpanSchemaWords& schema) {
-  // What the rules read of one hit; the views point into its matched text and `folded`.
-  struct Read {
-    std::string folded;  // the value, or the alias matched
-    std::vector<std::string_view> words, value_words;
-    std::vector<std::size_t> places;
-    bool exact = false, namer = false;
-  };
+namespace {
+
+// What the rules over named words read of one hit; the views point into its matched text and
+// `folded`.
+struct NamedWordsRead {
+  std::string folded;  // the value, or the alias matched
+  std::vector<std::string_view> words, value_words;
+  std::vector<std::size_t> places;
+  bool exact = false, namer = false;
+};
+
+// The hits and guesses read once for both rules over named words, and the words the
+// word-for-word hits name as written, and those they name only as typos. The views point into the
+// matched texts and the reads: nothing may move while they are in use.
+struct NamedWordsReading {
+  std::vector<NamedWordsRead> hits, guesses;
+  std::unordered_set<std::string_view> named, named_loosely;
+};
+
+NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
+                                   const std::vector<CatalogCandidate>& guesses,
+                                   std::span<const std::string_view> tokens) {
   const auto read = [&](const CatalogCandidate& c, bool may_name) {
-    Read r;
+    NamedWordsRead r;
     r.folded = matched_name(c);
     r.words = core::split_white_space(c.matched_text);
     r.places = places_of(tokens, r.words);
@@ -156,71 +167,57 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
     r.namer = r.exact || (may_name && matches_word_for_word(c));
     return r;
   };
-  // Reserved first: the views of each Read point into its own string.
-  std::vector<Read> hit_reads, guess_reads;
-  hit_reads.reserve(hits.size());
-  guess_reads.reserve(guesses.size());
-  for (const CatalogCandidate& c : hits) hit_reads.push_back(read(c, true));
-  for (const CatalogCandidate& c : guesses) guess_reads.push_back(read(c, false));
-  for (std::vector<Read>* reads : {&hit_reads, &guess_reads})
-    for (Read& r : *reads) r.value_words = article_free_tokens(r.folded);
-  // The words the word-for-word hits name as written, and those they name only as typos.
-  std::unordered_set<std::string_view> named, named_loosely;
-  for (const Read& r : hit_reads)
+  NamedWordsReading reading;
+  // Reserved first: the views of each read point into its own string.
+  reading.hits.reserve(hits.size());
+  reading.guesses.reserve(guesses.size());
+  for (const CatalogCandidate& c : hits) reading.hits.push_back(read(c, true));
+  for (const CatalogCandidate& c : guesses) reading.guesses.push_back(read(c, false));
+  for (std::vector<NamedWordsRead>* reads : {&reading.hits, &reading.guesses})
+    for (NamedWordsRead& r : *reads) r.value_words = article_free_tokens(r.folded);
+  for (const NamedWordsRead& r : reading.hits)
     if (r.namer)
       for (const std::string_view w : r.words)
-        (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end() ? named
-                                                                               : named_loosely)
+        (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end()
+             ? reading.named
+             : reading.named_loosely)
             .insert(w);
-  if (named.empty() && named_loosely.empty()) return;
-  // Inside a longer word-for-word hit at every place it stands.
-  const auto inside_longer = [&](const Read& r) {
+  return reading;
+}
+
+// The first rule: each word-for-word hit that stands inside a longer word-for-word hit at every
+// place it stands. It reads only word-for-word hits, so it decides alike before or after the
+// second rule.
+std::vector<bool> names_inside_longer_names(const NamedWordsReading& reading) {
+  const std::vector<NamedWordsRead>& reads = reading.hits;
+  const auto inside_longer = [&](const NamedWordsRead& r) {
     if (r.places.empty()) return false;
-    std::vector<const Read*> longers;
-    for (const Read& longer : hit_reads)
+    std::vector<const NamedWordsRead*> longers;
+    for (const NamedWordsRead& longer : reads)
       if (longer.namer && longer.words.size() > r.words.size()) longers.push_back(&longer);
     return std::ranges::all_of(r.places, [&](std::size_t at) {
-      return std::ranges::any_of(longers, [&](const Read* longer) {
+      return std::ranges::any_of(longers, [&](const NamedWordsRead* longer) {
         return !places_covering(longer->places, longer->words.size(), at, r.words.size()).empty();
       });
     });
   };
-  // A word that names nothing here: a function word where it stands, or a schema word.
-  const auto names_nothing = [&](const Read& r, std::size_t k) {
-    if (is_schema_word(r.words[k], schema)) return true;
-    return !r.places.empty() && std::ranges::all_of(r.places, [&](std::size_t at) {
-      return at + k < silent.size() && silent[at + k];
-    });
-  };
-  const auto shadowed = [&](const Read& r) {
-    // Words all named exactly leave the hit nothing of its own, whether they meet its value or
-    // not ('holland' for 'Netherlands Antilles' beside 'NL' through 'Holland').
-    bool meets_any = false, all_named = true;
-    for (std::size_t k = 0; k < r.words.size(); ++k) {
-      const std::string_view w = r.words[k];
-      const bool meets = std::ranges::any_of(r.value_words, [&](std::string_view v) {
-        return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
-      });
-      meets_any = meets_any || meets;
-      all_named = all_named && named.contains(w);
-      // A word the hit's value holds as written is better read as that value than as a typo of
-      // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
-      if (named.contains(w) ||
-          (named_loosely.contains(w) && std::ranges::find(r.value_words, w) == r.value_words.end()))
-        continue;
-      if (meets || !names_nothing(r, k)) return false;
-    }
-    return meets_any || all_named;
-  };
-  // A partial hit that joins distinctive words of its value in its order ('tacoma municipal' for
-  // 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal') names them
-  // better than the hits that name them apart: where no word-for-word hit names them together,
-  // and the hits joining the same words name one value, or a few of one field.
+  std::vector<bool> inside(reads.size(), false);
+  for (std::size_t i = 0; i < reads.size(); ++i)
+    inside[i] = reads[i].namer && inside_longer(reads[i]);
+  return inside;
+}
+
+// The hits that join distinctive words of their value in its order ('tacoma municipal' for
+// 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal'), which name them
+// better than the hits that name them apart: where no word-for-word hit names them together, and
+// the hits joining the same words name one value, or a few of one field.
+std::vector<bool> joining_hits(const std::vector<CatalogCandidate>& hits,
+                               const std::vector<NamedWordsRead>& reads) {
   std::vector<bool> joins(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const std::vector<std::string_view> words = article_free_tokens(hits[i].matched_text);
-    joins[i] = !hit_reads[i].namer && distinctive_words_in_order(words, hit_reads[i].value_words) &&
-               std::ranges::none_of(hit_reads, [&](const Read& other) {
+    joins[i] = !reads[i].namer && distinctive_words_in_order(words, reads[i].value_words) &&
+               std::ranges::none_of(reads, [&](const NamedWordsRead& other) {
                  return other.namer && std::ranges::all_of(words, [&](std::string_view w) {
                           return std::ranges::find(other.words, w) != other.words.end();
                         });
@@ -231,23 +228,73 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
     std::set<std::pair<std::string_view, std::string_view>> fields;
     for (std::size_t j = 0; j < hits.size(); ++j)
       if (joins[j] && hits[j].matched_text == hits[i].matched_text) {
-        joined.insert(hit_reads[j].folded);
+        joined.insert(reads[j].folded);
         fields.emplace(hits[j].table, hits[j].field);
       }
     return joined.size() == 1 || (joined.size() <= FEW_VALUES_OF_ONE_FIELD && fields.size() == 1);
   };
-  // `named` views the matched texts: decide everything before anything moves.
-  const auto drops = [&](const std::vector<Read>& reads, const std::vector<bool>& joined) {
-    std::vector<bool> drop(reads.size());
-    for (std::size_t i = 0; i < reads.size(); ++i)
-      drop[i] = reads[i].namer ? inside_longer(reads[i])
-                               : !reads[i].exact && shadowed(reads[i]) && !joined[i];
-    return drop;
-  };
   std::vector<bool> joined(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) joined[i] = joins[i] && joins_few_values(i);
-  const std::vector<bool> drop_hits = drops(hit_reads, joined),
-                          drop_guesses = drops(guess_reads, std::vector<bool>(guesses.size()));
+  return joined;
+}
+
+// The second rule: each hit or guess, not word for word, whose words are all words of
+// word-for-word hits but for words that neither meet its value nor name anything, unless it joins
+// words (`joined`). It reads only word-for-word hits besides the one it decides, so it decides
+// alike before or after the first rule.
+std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead>& reads,
+                                                const std::vector<bool>& joined,
+                                                const NamedWordsReading& reading,
+                                                const std::vector<bool>& silent,
+                                                const SpanSchemaWords& schema) {
+  // A word that names nothing here: a function word where it stands, or a schema word.
+  const auto names_nothing = [&](const NamedWordsRead& r, std::size_t k) {
+    if (is_schema_word(r.words[k], schema)) return true;
+    return !r.places.empty() && std::ranges::all_of(r.places, [&](std::size_t at) {
+      return at + k < silent.size() && silent[at + k];
+    });
+  };
+  const auto shadowed = [&](const NamedWordsRead& r) {
+    // Words all named exactly leave the hit nothing of its own, whether they meet its value or
+    // not ('holland' for 'Netherlands Antilles' beside 'NL' through 'Holland').
+    bool meets_any = false, all_named = true;
+    for (std::size_t k = 0; k < r.words.size(); ++k) {
+      const std::string_view w = r.words[k];
+      const bool meets = std::ranges::any_of(r.value_words, [&](std::string_view v) {
+        return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
+      });
+      meets_any = meets_any || meets;
+      all_named = all_named && reading.named.contains(w);
+      // A word the hit's value holds as written is better read as that value than as a typo of
+      // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
+      if (reading.named.contains(w) || (reading.named_loosely.contains(w) &&
+                                        std::ranges::find(r.value_words, w) == r.value_words.end()))
+        continue;
+      if (meets || !names_nothing(r, k)) return false;
+    }
+    return meets_any || all_named;
+  };
+  std::vector<bool> drop(reads.size(), false);
+  for (std::size_t i = 0; i < reads.size(); ++i)
+    drop[i] = !reads[i].namer && shadowed(reads[i]) && !joined[i];
+  return drop;
+}
+
+}  // namespace
+
+void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
+                              std::vector<CatalogCandidate>& guesses,
+                              std::span<const std::string_view> tokens,
+                              const std::vector<bool>& silent, const SpanSchemaWords& schema) {
+  const NamedWordsReading reading = read_named_words(hits, guesses, tokens);
+  if (reading.named.empty() && reading.named_loosely.empty()) return;
+  // The reading views the matched texts: both rules decide before anything moves.
+  std::vector<bool> drop_hits = hits_on_words_named_elsewhere(
+      reading.hits, joining_hits(hits, reading.hits), reading, silent, schema);
+  const std::vector<bool> inside = names_inside_longer_names(reading);
+  for (std::size_t i = 0; i < hits.size(); ++i) drop_hits[i] = drop_hits[i] || inside[i];
+  const std::vector<bool> drop_guesses = hits_on_words_named_elsewhere(
+      reading.guesses, std::vector<bool>(guesses.size(), false), reading, silent, schema);
   erase_flagged(hits, drop_hits);
   erase_flagged(guesses, drop_guesses);
 }
