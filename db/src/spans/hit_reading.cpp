@@ -8,6 +8,7 @@
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "resolve/context_text.h"
 #include "text/singular_form.h"
 
 namespace korrimel::catalog {
@@ -110,6 +111,25 @@ bool keeps_word_order(const CatalogCandidate& candidate) {
 
 bool names_word_for_word(const CatalogCandidate& candidate) {
   return names_exactly(candidate) || matches_word_for_word(candidate);
+}
+
+std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
+                                  std::span<const std::string_view> tokens) {
+  std::vector<HitReading> readings(hits.size());
+  // Sized first: the views of each record point into its own string.
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const CatalogCandidate& hit = hits[i];
+    HitReading& r = readings[i];
+    r.value = core::fold(hit.value());
+    r.name = matched_name(hit);
+    r.words = core::split_white_space(hit.matched_text);
+    r.places = places_of(tokens, r.words);
+    r.value_words = article_free_tokens(r.value);
+    r.exact = names_exactly(hit);
+    r.plural = names_in_the_plural(hit);
+    r.word_for_word = r.exact || matches_word_for_word(hit);
+  }
+  return readings;
 }
 
 }  // namespace korrimel::catalog

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
 
@@ -45,5 +46,23 @@ bool keeps_word_order(const CatalogCandidate& candidate);
 // The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
 // over other words, and only such a hit keeps a confidence above the partial cap.
 bool names_word_for_word(const CatalogCandidate& candidate);
+
+// What the rules over the hits of a reconcile read of one hit, read once for all of them. The
+// views point into the hit's matched text and the record's own `value`: the hits and the records
+// stay where they are while the rules read them.
+struct HitReading {
+  std::string value;                          // folded
+  std::string name;                           // matched_name
+  std::vector<std::string_view> words;        // of the matched text
+  std::vector<std::size_t> places;            // where those words stand among the text's words
+  std::vector<std::string_view> value_words;  // the value's words without articles
+  bool exact = false;                         // names_exactly
+  bool plural = false;                        // names_in_the_plural
+  bool word_for_word = false;                 // names_word_for_word
+};
+
+// The reading of each hit, in the hits' order, given the text's words.
+std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
+                                  std::span<const std::string_view> tokens);
 
 }  // namespace korrimel::catalog

@@ -280,6 +280,13 @@ std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead
   return drop;
 }
 
+// names_ordinary_name_part, given the folded value.
+bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view value) {
+  if (hit.matched_text.find(' ') != std::string::npos) return false;
+  return value.find(' ') == std::string_view::npos && is_ordinary_word(value) &&
+         names_personal_name_part(hit.field);
+}
+
 }  // namespace
 
 void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
@@ -300,26 +307,25 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
 }
 
 bool names_ordinary_name_part(const CatalogCandidate& hit) {
-  if (hit.matched_text.find(' ') != std::string::npos) return false;
-  const std::string value = core::fold(hit.value());
-  return value.find(' ') == std::string::npos && is_ordinary_word(value) &&
-         names_personal_name_part(hit.field);
+  return names_ordinary_name_part(hit, core::fold(hit.value()));
 }
 
 void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens) {
   // The tokens a hit of a one-word part of a personal name names word for word.
   std::vector<bool> part(tokens.size(), false);
-  for (const CatalogCandidate& hit : hits)
-    if (hit.matched_text.find(' ') == std::string::npos && names_personal_name_part(hit.field) &&
-        names_word_for_word(hit))
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (hits[i].matched_text.find(' ') == std::string::npos &&
+        names_personal_name_part(hits[i].field) && readings[i].word_for_word)
       for (std::size_t at = 0; at < tokens.size(); ++at)
-        part[at] = part[at] || tokens[at] == hit.matched_text;
+        part[at] = part[at] || tokens[at] == hits[i].matched_text;
   const auto beside_a_part = [&](std::size_t at) {
     return (at > 0 && part[at - 1]) || (at + 1 < tokens.size() && part[at + 1]);
   };
-  for (CatalogCandidate& hit : hits) {
-    if (!names_ordinary_name_part(hit)) continue;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    if (!names_ordinary_name_part(hit, readings[i].value)) continue;
     bool beside = false;
     for (std::size_t at = 0; at < tokens.size(); ++at)
       beside = beside || (tokens[at] == hit.matched_text && beside_a_part(at));
@@ -327,60 +333,52 @@ void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
   }
 }
 
-void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits) {
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
+                                std::span<const HitReading> readings) {
   const auto code = [](const CatalogCandidate& hit) {
     return hit.semantic_type == SemanticType::Code;
   };
   std::unordered_set<std::string_view> named;
-  for (const CatalogCandidate& hit : hits)
-    if (names_exactly(hit) && !code(hit)) named.insert(hit.matched_text);
-  for (CatalogCandidate& hit : hits)
-    if (named.contains(hit.matched_text) && !code(hit) && !names_exactly(hit) &&
-        !names_in_the_plural(hit) && matches_word_for_word(hit))
-      cap_confidence(hit, SpanEvidence::TypoOfNamedWords);
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (readings[i].exact && !code(hits[i])) named.insert(hits[i].matched_text);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    if (named.contains(hits[i].matched_text) && !code(hits[i]) && !r.exact && !r.plural &&
+        r.word_for_word)
+      cap_confidence(hits[i], SpanEvidence::TypoOfNamedWords);
+  }
 }
 
-void doubt_shared_aliases(std::vector<CatalogCandidate>& hits) {
+void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
+                          std::span<const HitReading> readings) {
   const auto derived = [](const CatalogCandidate& hit) {
     return hit.scored.matched_alias &&
            std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
              return alias.source_field == alias_kind::CALLER_ENTRY;
            });
   };
-  using Key = std::tuple<std::string_view, std::string_view, std::string_view, std::string>;
-  const auto key = [](const CatalogCandidate& hit) {
-    return Key(hit.table, hit.field, hit.matched_text, core::fold(*hit.scored.matched_alias));
+  // The name read of a hit matched through an alias is the folded alias.
+  using Key = std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>;
+  const auto key = [&](std::size_t i) {
+    return Key(hits[i].table, hits[i].field, hits[i].matched_text, readings[i].name);
   };
   std::map<Key, std::set<std::string_view>> values_of;
-  for (const CatalogCandidate& hit : hits)
-    if (derived(hit)) values_of[key(hit)].insert(hit.value());
-  for (CatalogCandidate& hit : hits)
-    if (derived(hit) && values_of[key(hit)].size() > 1)
-      cap_confidence(hit, SpanEvidence::SharedAlias);
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (derived(hits[i])) values_of[key(i)].insert(hits[i].value());
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (derived(hits[i]) && values_of[key(i)].size() > 1)
+      cap_confidence(hits[i], SpanEvidence::SharedAlias);
 }
 
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
-                                  std::span<const std::string_view> tokens,
+                                  std::span<const HitReading> readings,
                                   const SpanSchemaWords& schema) {
-  struct Read {
-    std::vector<std::string_view> words;  // of the matched text
-    std::vector<std::size_t> places;
-    std::string folded;  // the value
-    std::vector<std::string_view> value_words;
-  };
-  std::vector<Read> reads(hits.size());
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    reads[i].words = core::split_white_space(hits[i].matched_text);
-    reads[i].places = places_of(tokens, reads[i].words);
-    reads[i].folded = core::fold(hits[i].value());
-  }
-  for (Read& r : reads) r.value_words = article_free_tokens(r.folded);
   const auto holds = [](const std::vector<std::string_view>& words, std::string_view word) {
     return std::ranges::any_of(words,
                                [&](std::string_view w) { return same_word_typos_aside(w, word); });
   };
   // The longer hit, over `from`, names a longer name with the piece's words at `at`.
-  const auto holds_piece = [&](const Read& piece, std::size_t at, const Read& longer,
+  const auto holds_piece = [&](const HitReading& piece, std::size_t at, const HitReading& longer,
                                std::size_t from) {
     const std::size_t n = piece.words.size();
     if (longer.words.size() <= n || at < from || at + n > from + longer.words.size() ||
@@ -401,9 +399,9 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
   };
   std::vector<bool> doubted(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    const Read& piece = reads[i];
+    const HitReading& piece = readings[i];
     doubted[i] = !piece.places.empty() && std::ranges::all_of(piece.places, [&](std::size_t at) {
-      return std::ranges::any_of(reads, [&](const Read& longer) {
+      return std::ranges::any_of(readings, [&](const HitReading& longer) {
         return std::ranges::any_of(
             places_covering(longer.places, longer.words.size(), at, piece.words.size()),
             [&](std::size_t from) { return holds_piece(piece, at, longer, from); });
@@ -415,14 +413,16 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 }
 
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
                                    const std::vector<WordReach>& reach) {
-  for (CatalogCandidate& hit : hits) {
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
     const std::string_view word = hit.matched_text;
     if (word.find(' ') != std::string_view::npos || !is_ordinary_word(word)) continue;
     const SpanEvidence evidence = span_evidence(hit);
     if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
-    if (core::fold(hit.value()).find(' ') != std::string::npos) continue;
+    if (readings[i].value.find(' ') != std::string::npos) continue;
     bool placed = false, caseless = true;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
       if (tokens[at] != word) continue;
