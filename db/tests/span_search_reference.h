@@ -366,10 +366,11 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   // The hits the others doubt stay, less sure.
   const std::vector<WordReach> reach = ordinary_word_reach(text, tokens);
   const auto doubt = [&](Candidates& hits) {
-    doubt_lone_ordinary_name_parts(hits, tokens);
-    doubt_typos_of_named_words(hits);
-    doubt_pieces_of_longer_names(hits, tokens, schema);
-    doubt_caseless_ordinary_words(hits, tokens, reach);
+    const std::vector<HitReading> readings = read_hits(hits, tokens);
+    doubt_lone_ordinary_name_parts(hits, readings, tokens);
+    doubt_typos_of_named_words(hits, readings);
+    doubt_pieces_of_longer_names(hits, readings, schema);
+    doubt_caseless_ordinary_words(hits, readings, tokens, reach);
   };
   doubt(all);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {

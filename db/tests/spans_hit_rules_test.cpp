@@ -397,7 +397,7 @@ TEST(SpanHitRules, AnOrdinaryNamePartBesideNoOtherPartIsNotSure) {
   for (const Case& c : cases) {
     const std::vector<std::string_view> tokens = core::split_white_space(c.text);
     std::vector<CatalogCandidate> hits = c.hits;
-    doubt_lone_ordinary_name_parts(hits, tokens);
+    doubt_lone_ordinary_name_parts(hits, read_hits(hits, tokens), tokens);
     EXPECT_EQ(sureness(hits), c.after) << c.text;
   }
 }
@@ -426,7 +426,8 @@ TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
     const std::string folded = core::fold(c.text);
     const std::vector<std::string_view> tokens = core::split_white_space(folded);
     std::vector<CatalogCandidate> hits{c.hit};
-    doubt_caseless_ordinary_words(hits, tokens, ordinary_word_reach(c.text, tokens));
+    doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
+                                  ordinary_word_reach(c.text, tokens));
     EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
   }
 }
@@ -458,7 +459,7 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> hits = c.hits;
-    doubt_typos_of_named_words(hits);
+    doubt_typos_of_named_words(hits, read_hits(hits, {}));
     EXPECT_EQ(sureness(hits), c.after) << c.hits.front().matched_text;
   }
 }
@@ -500,7 +501,7 @@ TEST(SpanHitRules, AnAliasSeveralValuesOfAFieldShareIsNotSure) {
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> hits = c.hits;
-    doubt_shared_aliases(hits);
+    doubt_shared_aliases(hits, read_hits(hits, {}));
     EXPECT_EQ(sureness(hits), c.after) << c.what;
   }
 }
@@ -576,7 +577,7 @@ TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
   for (const Case& c : cases) {
     const std::vector<std::string_view> tokens = core::split_white_space(c.text);
     std::vector<CatalogCandidate> hits = c.hits;
-    doubt_pieces_of_longer_names(hits, tokens, schema);
+    doubt_pieces_of_longer_names(hits, read_hits(hits, tokens), schema);
     EXPECT_EQ(sureness(hits), c.after) << c.text;
   }
 }

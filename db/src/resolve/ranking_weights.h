@@ -90,7 +90,10 @@ struct RankingPenalties {
 };
 
 // The bonus `code_suffix_score` gives a value that carries the code, and the confidence floor it
-// buys: min(confidence_base + confidence_per_bonus * bonus, confidence_cap).
+// buys: min(confidence_base + confidence_per_bonus * bonus, confidence_cap). The hit's evidence
+// caps that floor after it: a number names only part of most codes, so most keep 0.75 at most,
+// but a code whose other words are articles ('A-12345' for '12345') reads word for word and keeps
+// the floor, which the three confidence weights set.
 struct CodeSuffixWeights {
   double ticker = 4.0;          // a ticker word names the field
   double field_and_kind = 3.0;  // a context word names the field and one names a code

@@ -4,9 +4,16 @@
 
 #include "korrimel/core/unicode.h"
 #include "resolve/context_text.h"
-#include "spans/span_hit_rules.h"
+#include "spans/hit_reading.h"
 
 namespace korrimel::catalog {
+namespace {
+
+// The raw score over three or more words, in the value's order, that convinces without naming
+// the value exactly: well above what words of two different values score together.
+inline constexpr double CONVINCING_RAW_SCORE = 12.0;
+
+}  // namespace
 
 bool convinces(std::size_t word_count, const CatalogCandidate& candidate) {
   if (word_count < 2) return false;
@@ -15,7 +22,8 @@ bool convinces(std::size_t word_count, const CatalogCandidate& candidate) {
   if (candidate.scored.features.exact >= 1.0) return true;
   // A high score over words out of the value's order convinces of nothing: the words may belong
   // to two values ('2049 kelrapra kelsun' between 'Fenden Verber 2049' and 'Kelrapra Kelsun').
-  return word_count != 2 && candidate.scored.raw_score >= 12.0 && keeps_word_order(candidate);
+  return word_count != 2 && candidate.scored.raw_score >= CONVINCING_RAW_SCORE &&
+         keeps_word_order(candidate);
 }
 
 void cover_convincing_matches(std::size_t word_count, const std::vector<CatalogCandidate>& ranked,

@@ -13,6 +13,7 @@
 #include "resolve/catalog_access.h"
 #include "resolve/field_keys.h"
 #include "runtime/identifier_values.h"
+#include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -40,7 +41,7 @@ std::vector<bool> selected_columns(const Catalog& catalog, const CatalogResolveO
   return selected;
 }
 
-// An id written whole agrees with its value on every measure.
+// An id written whole agrees with its value on every measure, and names it as itself.
 core::ScoredCandidate exact_id(const std::string& value) {
   core::ScoredCandidate scored;
   scored.name = value;
@@ -53,7 +54,7 @@ core::ScoredCandidate exact_id(const std::string& value) {
         &core::FeatureVector::ngram_cosine, &core::FeatureVector::prefix_suffix})
     scored.features.*metric = 1.0;
   scored.raw_score = core::linear_score(scored.features, core::MappingWeights{});
-  scored.confidence = 1.0;
+  scored.confidence = span_evidence_rule(SpanEvidence::AsItself).confidence_cap;
   return scored;
 }
 

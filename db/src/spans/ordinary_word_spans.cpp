@@ -13,6 +13,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
+#include "spans/hit_reading.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
@@ -97,8 +98,7 @@ WordReach OrdinaryWordSpans::hit_reach(std::span<const std::string_view> words,
                                        const CatalogCandidate& hit) {
   if (names_as_written(hit)) return WordReach::Full;
   if (words.size() == 1) return reach.front();
-  const std::string named =
-      core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+  const std::string named = matched_name(hit);
   const std::vector<std::string_view> named_words = article_free_tokens(named);
   // Word for word, unless an ordinary word of lesser reach is only taken for a mistyped word of
   // the value: that is as much a guess as in a span of its own.

@@ -14,7 +14,7 @@
 #include "resolve/agreement.h"
 #include "spans/code_suffix.h"
 #include "spans/hit_columns.h"
-#include "spans/span_hit_rules.h"
+#include "spans/hit_reading.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 
@@ -71,8 +71,7 @@ bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
 // The span shares a word of one letter with the value (or the alias matched), and no longer word
 // even nearly, nor in part: 'p10405 c' shares '10405' with 'P-10405-C', written apart.
 bool shares_only_letters(const CatalogCandidate& hit) {
-  const std::string named =
-      core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+  const std::string named = matched_name(hit);
   const std::vector<std::string_view> named_words = article_free_tokens(named);
   bool letter = false;
   for (const std::string_view w : article_free_tokens(hit.matched_text)) {
@@ -206,8 +205,7 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 }
 
 SpanEvidence guess_evidence(const CatalogCandidate& guess) {
-  const std::string named =
-      core::fold(guess.scored.matched_alias ? *guess.scored.matched_alias : guess.value());
+  const std::string named = matched_name(guess);
   const std::vector<std::string_view> named_words = article_free_tokens(named);
   const bool whole_words = std::ranges::all_of(
       article_free_tokens(guess.matched_text),

@@ -9,6 +9,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "profile/identifier_words.h"
 #include "resolve/agreement.h"
+#include "spans/hit_reading.h"
 #include "spans/span_hit_rules.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
@@ -52,8 +53,7 @@ bool all_ordinary(std::string_view matched) {
 
 // Every word of the span stands among the words of the value or the alias matched, as written.
 bool words_exact(const CatalogCandidate& hit) {
-  const std::string named =
-      core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+  const std::string named = matched_name(hit);
   const std::vector<std::string_view> named_words = article_free_tokens(named);
   const std::vector<std::string_view> words = article_free_tokens(hit.matched_text);
   return !words.empty() && std::ranges::all_of(words, [&](std::string_view w) {

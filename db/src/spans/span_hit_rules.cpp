@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -13,7 +12,6 @@
 #include "aliases/alias_kinds.h"
 #include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
@@ -22,28 +20,9 @@
 #include "text/english_words.h"
 #include "text/numerals.h"
 #include "text/plural_readings.h"
-#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {
-
-// The same word, or the same word mistyped (within one edit in five); a number only as written.
-bool same_word_typos_aside(std::string_view a, std::string_view b) {
-  if (a == b) return true;
-  const auto number = [](std::string_view w) {
-    return std::ranges::all_of(w, core::is_ascii_digit);
-  };
-  return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= 0.8;
-}
-
-// Word by word, in order, typos aside.
-bool alike_in_order(const std::vector<std::string_view>& words,
-                    const std::vector<std::string_view>& others) {
-  return words.size() == others.size() &&
-         std::ranges::equal(words, others, [](std::string_view a, std::string_view b) {
-           return same_word_typos_aside(a, b);
-         });
-}
 
 // Removes the candidates flagged, keeping the order of the others.
 void erase_flagged(std::vector<CatalogCandidate>& list, const std::vector<bool>& flagged) {
@@ -69,15 +48,6 @@ std::string_view trailing_marks(std::string_view word) {
     --start;
   }
   return word.substr(start);
-}
-
-// The alias the hit was matched through opens with one letter that opens a longer first word of
-// the value: an initial ('a smith' of 'Ann Smith'), never an article.
-bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
-  if (!hit.scored.matched_alias || alias.size() < 3 || alias[1] != ' ') return false;
-  const std::string value = core::fold(hit.value());
-  const std::size_t first_end = value.find(' ');
-  return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
 }
 
 // An ordinary English word in either number.
@@ -128,29 +98,6 @@ std::span<const std::size_t> places_covering(std::span<const std::size_t> places
 
 }  // namespace
 
-bool names_exactly(const CatalogCandidate& candidate) {
-  if (core::fold(candidate.value()) == candidate.matched_text) return true;
-  return candidate.scored.matched_alias &&
-         core::fold(*candidate.scored.matched_alias) == candidate.matched_text;
-}
-
-bool names_in_the_plural(const CatalogCandidate& candidate) {
-  // Only the last word of a name is put in the plural ('noise complaints', 'tax cases').
-  const std::string_view matched = candidate.matched_text;
-  const std::size_t space = matched.rfind(' ');
-  const std::string_view head = space == std::string_view::npos ? "" : matched.substr(0, space + 1);
-  const std::string_view last = matched.substr(head.size());
-  const auto named_by = [&](std::string_view singular) {
-    const std::string named = std::string(head).append(singular);
-    return core::fold(candidate.value()) == named ||
-           (candidate.scored.matched_alias && core::fold(*candidate.scored.matched_alias) == named);
-  };
-  const std::optional<std::string> singular = singular_form(last);
-  if (singular && named_by(*singular)) return true;
-  // A plural in "-es" may add only the "s" to a word that ends in "e" ('leases', 'cases').
-  return last.ends_with("es") && named_by(last.substr(0, last.size() - 1));
-}
-
 bool is_schema_word(std::string_view word, const SpanSchemaWords& schema) {
   return is_generic_edge_token(word) || schema.holds(word);
 }
@@ -164,8 +111,7 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
   std::erase_if(hits, [&](const CatalogCandidate& hit) {
     if (names_exactly(hit)) return false;
     if (all_schema) return true;
-    const std::string named =
-        core::fold(hit.scored.matched_alias ? *hit.scored.matched_alias : hit.value());
+    const std::string named = matched_name(hit);
     const std::vector<std::string_view> named_words = article_free_tokens(named);
     // A silent edge the value writes as its own word is the value's where the hit matches word
     // for word ('out for the season' for 'Out for Season'), or where the span is a run of the
@@ -190,91 +136,88 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
   });
 }
 
-void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
-                              std::vector<CatalogCandidate>& guesses,
-                              std::span<const std::string_view> tokens,
-                              const std::vector<bool>& silent, const SpanSchemaWords& schema) {
-  // What the rules read of one hit; the views point into its matched text and `folded`.
-  struct Read {
-    std::string folded;  // the value, or the alias matched
-    std::vector<std::string_view> words, value_words;
-    std::vector<std::size_t> places;
-    bool exact = false, namer = false;
-  };
+namespace {
+
+// What the rules over named words read of one hit; the views point into its matched text and
+// `folded`.
+struct NamedWordsRead {
+  std::string folded;  // the value, or the alias matched
+  std::vector<std::string_view> words, value_words;
+  std::vector<std::size_t> places;
+  bool exact = false, namer = false;
+};
+
+// The hits and guesses read once for both rules over named words, and the words the
+// word-for-word hits name as written, and those they name only as typos. The views point into the
+// matched texts and the reads: nothing may move while they are in use.
+struct NamedWordsReading {
+  std::vector<NamedWordsRead> hits, guesses;
+  std::unordered_set<std::string_view> named, named_loosely;
+};
+
+NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
+                                   const std::vector<CatalogCandidate>& guesses,
+                                   std::span<const std::string_view> tokens) {
   const auto read = [&](const CatalogCandidate& c, bool may_name) {
-    Read r;
-    r.folded = core::fold(c.scored.matched_alias ? *c.scored.matched_alias : c.value());
+    NamedWordsRead r;
+    r.folded = matched_name(c);
     r.words = core::split_white_space(c.matched_text);
     r.places = places_of(tokens, r.words);
     r.exact = may_name && names_exactly(c);
     r.namer = r.exact || (may_name && matches_word_for_word(c));
     return r;
   };
-  // Reserved first: the views of each Read point into its own string.
-  std::vector<Read> hit_reads, guess_reads;
-  hit_reads.reserve(hits.size());
-  guess_reads.reserve(guesses.size());
-  for (const CatalogCandidate& c : hits) hit_reads.push_back(read(c, true));
-  for (const CatalogCandidate& c : guesses) guess_reads.push_back(read(c, false));
-  for (std::vector<Read>* reads : {&hit_reads, &guess_reads})
-    for (Read& r : *reads) r.value_words = article_free_tokens(r.folded);
-  // The words the word-for-word hits name as written, and those they name only as typos.
-  std::unordered_set<std::string_view> named, named_loosely;
-  for (const Read& r : hit_reads)
+  NamedWordsReading reading;
+  // Reserved first: the views of each read point into its own string.
+  reading.hits.reserve(hits.size());
+  reading.guesses.reserve(guesses.size());
+  for (const CatalogCandidate& c : hits) reading.hits.push_back(read(c, true));
+  for (const CatalogCandidate& c : guesses) reading.guesses.push_back(read(c, false));
+  for (std::vector<NamedWordsRead>* reads : {&reading.hits, &reading.guesses})
+    for (NamedWordsRead& r : *reads) r.value_words = article_free_tokens(r.folded);
+  for (const NamedWordsRead& r : reading.hits)
     if (r.namer)
       for (const std::string_view w : r.words)
-        (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end() ? named
-                                                                               : named_loosely)
+        (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end()
+             ? reading.named
+             : reading.named_loosely)
             .insert(w);
-  if (named.empty() && named_loosely.empty()) return;
-  // Inside a longer word-for-word hit at every place it stands.
-  const auto inside_longer = [&](const Read& r) {
+  return reading;
+}
+
+// The first rule: each word-for-word hit that stands inside a longer word-for-word hit at every
+// place it stands. It reads only word-for-word hits, so it decides alike before or after the
+// second rule.
+std::vector<bool> names_inside_longer_names(const NamedWordsReading& reading) {
+  const std::vector<NamedWordsRead>& reads = reading.hits;
+  const auto inside_longer = [&](const NamedWordsRead& r) {
     if (r.places.empty()) return false;
-    std::vector<const Read*> longers;
-    for (const Read& longer : hit_reads)
+    std::vector<const NamedWordsRead*> longers;
+    for (const NamedWordsRead& longer : reads)
       if (longer.namer && longer.words.size() > r.words.size()) longers.push_back(&longer);
     return std::ranges::all_of(r.places, [&](std::size_t at) {
-      return std::ranges::any_of(longers, [&](const Read* longer) {
+      return std::ranges::any_of(longers, [&](const NamedWordsRead* longer) {
         return !places_covering(longer->places, longer->words.size(), at, r.words.size()).empty();
       });
     });
   };
-  // A word that names nothing here: a function word where it stands, or a schema word.
-  const auto names_nothing = [&](const Read& r, std::size_t k) {
-    if (is_schema_word(r.words[k], schema)) return true;
-    return !r.places.empty() && std::ranges::all_of(r.places, [&](std::size_t at) {
-      return at + k < silent.size() && silent[at + k];
-    });
-  };
-  const auto shadowed = [&](const Read& r) {
-    // Words all named exactly leave the hit nothing of its own, whether they meet its value or
-    // not ('holland' for 'Netherlands Antilles' beside 'NL' through 'Holland').
-    bool meets_any = false, all_named = true;
-    for (std::size_t k = 0; k < r.words.size(); ++k) {
-      const std::string_view w = r.words[k];
-      const bool meets = std::ranges::any_of(r.value_words, [&](std::string_view v) {
-        return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
-      });
-      meets_any = meets_any || meets;
-      all_named = all_named && named.contains(w);
-      // A word the hit's value holds as written is better read as that value than as a typo of
-      // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
-      if (named.contains(w) ||
-          (named_loosely.contains(w) && std::ranges::find(r.value_words, w) == r.value_words.end()))
-        continue;
-      if (meets || !names_nothing(r, k)) return false;
-    }
-    return meets_any || all_named;
-  };
-  // A partial hit that joins distinctive words of its value in its order ('tacoma municipal' for
-  // 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal') names them
-  // better than the hits that name them apart: where no word-for-word hit names them together,
-  // and the hits joining the same words name one value, or a few of one field.
+  std::vector<bool> inside(reads.size(), false);
+  for (std::size_t i = 0; i < reads.size(); ++i)
+    inside[i] = reads[i].namer && inside_longer(reads[i]);
+  return inside;
+}
+
+// The hits that join distinctive words of their value in its order ('tacoma municipal' for
+// 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal'), which name them
+// better than the hits that name them apart: where no word-for-word hit names them together, and
+// the hits joining the same words name one value, or a few of one field.
+std::vector<bool> joining_hits(const std::vector<CatalogCandidate>& hits,
+                               const std::vector<NamedWordsRead>& reads) {
   std::vector<bool> joins(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const std::vector<std::string_view> words = article_free_tokens(hits[i].matched_text);
-    joins[i] = !hit_reads[i].namer && distinctive_words_in_order(words, hit_reads[i].value_words) &&
-               std::ranges::none_of(hit_reads, [&](const Read& other) {
+    joins[i] = !reads[i].namer && distinctive_words_in_order(words, reads[i].value_words) &&
+               std::ranges::none_of(reads, [&](const NamedWordsRead& other) {
                  return other.namer && std::ranges::all_of(words, [&](std::string_view w) {
                           return std::ranges::find(other.words, w) != other.words.end();
                         });
@@ -285,48 +228,104 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
     std::set<std::pair<std::string_view, std::string_view>> fields;
     for (std::size_t j = 0; j < hits.size(); ++j)
       if (joins[j] && hits[j].matched_text == hits[i].matched_text) {
-        joined.insert(hit_reads[j].folded);
+        joined.insert(reads[j].folded);
         fields.emplace(hits[j].table, hits[j].field);
       }
     return joined.size() == 1 || (joined.size() <= FEW_VALUES_OF_ONE_FIELD && fields.size() == 1);
   };
-  // `named` views the matched texts: decide everything before anything moves.
-  const auto drops = [&](const std::vector<Read>& reads, const std::vector<bool>& joined) {
-    std::vector<bool> drop(reads.size());
-    for (std::size_t i = 0; i < reads.size(); ++i)
-      drop[i] = reads[i].namer ? inside_longer(reads[i])
-                               : !reads[i].exact && shadowed(reads[i]) && !joined[i];
-    return drop;
-  };
   std::vector<bool> joined(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) joined[i] = joins[i] && joins_few_values(i);
-  const std::vector<bool> drop_hits = drops(hit_reads, joined),
-                          drop_guesses = drops(guess_reads, std::vector<bool>(guesses.size()));
+  return joined;
+}
+
+// The second rule: each hit or guess, not word for word, whose words are all words of
+// word-for-word hits but for words that neither meet its value nor name anything, unless it joins
+// words (`joined`). It reads only word-for-word hits besides the one it decides, so it decides
+// alike before or after the first rule.
+std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead>& reads,
+                                                const std::vector<bool>& joined,
+                                                const NamedWordsReading& reading,
+                                                const std::vector<bool>& silent,
+                                                const SpanSchemaWords& schema) {
+  // A word that names nothing here: a function word where it stands, or a schema word.
+  const auto names_nothing = [&](const NamedWordsRead& r, std::size_t k) {
+    if (is_schema_word(r.words[k], schema)) return true;
+    return !r.places.empty() && std::ranges::all_of(r.places, [&](std::size_t at) {
+      return at + k < silent.size() && silent[at + k];
+    });
+  };
+  const auto shadowed = [&](const NamedWordsRead& r) {
+    // Words all named exactly leave the hit nothing of its own, whether they meet its value or
+    // not ('holland' for 'Netherlands Antilles' beside 'NL' through 'Holland').
+    bool meets_any = false, all_named = true;
+    for (std::size_t k = 0; k < r.words.size(); ++k) {
+      const std::string_view w = r.words[k];
+      const bool meets = std::ranges::any_of(r.value_words, [&](std::string_view v) {
+        return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
+      });
+      meets_any = meets_any || meets;
+      all_named = all_named && reading.named.contains(w);
+      // A word the hit's value holds as written is better read as that value than as a typo of
+      // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
+      if (reading.named.contains(w) || (reading.named_loosely.contains(w) &&
+                                        std::ranges::find(r.value_words, w) == r.value_words.end()))
+        continue;
+      if (meets || !names_nothing(r, k)) return false;
+    }
+    return meets_any || all_named;
+  };
+  std::vector<bool> drop(reads.size(), false);
+  for (std::size_t i = 0; i < reads.size(); ++i)
+    drop[i] = !reads[i].namer && shadowed(reads[i]) && !joined[i];
+  return drop;
+}
+
+// names_ordinary_name_part, given the folded value.
+bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view value) {
+  if (hit.matched_text.find(' ') != std::string::npos) return false;
+  return value.find(' ') == std::string_view::npos && is_ordinary_word(value) &&
+         names_personal_name_part(hit.field);
+}
+
+}  // namespace
+
+void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
+                              std::vector<CatalogCandidate>& guesses,
+                              std::span<const std::string_view> tokens,
+                              const std::vector<bool>& silent, const SpanSchemaWords& schema) {
+  const NamedWordsReading reading = read_named_words(hits, guesses, tokens);
+  if (reading.named.empty() && reading.named_loosely.empty()) return;
+  // The reading views the matched texts: both rules decide before anything moves.
+  std::vector<bool> drop_hits = hits_on_words_named_elsewhere(
+      reading.hits, joining_hits(hits, reading.hits), reading, silent, schema);
+  const std::vector<bool> inside = names_inside_longer_names(reading);
+  for (std::size_t i = 0; i < hits.size(); ++i) drop_hits[i] = drop_hits[i] || inside[i];
+  const std::vector<bool> drop_guesses = hits_on_words_named_elsewhere(
+      reading.guesses, std::vector<bool>(guesses.size(), false), reading, silent, schema);
   erase_flagged(hits, drop_hits);
   erase_flagged(guesses, drop_guesses);
 }
 
 bool names_ordinary_name_part(const CatalogCandidate& hit) {
-  if (hit.matched_text.find(' ') != std::string::npos) return false;
-  const std::string value = core::fold(hit.value());
-  return value.find(' ') == std::string::npos && is_ordinary_word(value) &&
-         names_personal_name_part(hit.field);
+  return names_ordinary_name_part(hit, core::fold(hit.value()));
 }
 
 void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens) {
   // The tokens a hit of a one-word part of a personal name names word for word.
   std::vector<bool> part(tokens.size(), false);
-  for (const CatalogCandidate& hit : hits)
-    if (hit.matched_text.find(' ') == std::string::npos && names_personal_name_part(hit.field) &&
-        names_word_for_word(hit))
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (hits[i].matched_text.find(' ') == std::string::npos &&
+        names_personal_name_part(hits[i].field) && readings[i].word_for_word)
       for (std::size_t at = 0; at < tokens.size(); ++at)
-        part[at] = part[at] || tokens[at] == hit.matched_text;
+        part[at] = part[at] || tokens[at] == hits[i].matched_text;
   const auto beside_a_part = [&](std::size_t at) {
     return (at > 0 && part[at - 1]) || (at + 1 < tokens.size() && part[at + 1]);
   };
-  for (CatalogCandidate& hit : hits) {
-    if (!names_ordinary_name_part(hit)) continue;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    if (!names_ordinary_name_part(hit, readings[i].value)) continue;
     bool beside = false;
     for (std::size_t at = 0; at < tokens.size(); ++at)
       beside = beside || (tokens[at] == hit.matched_text && beside_a_part(at));
@@ -334,60 +333,52 @@ void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
   }
 }
 
-void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits) {
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
+                                std::span<const HitReading> readings) {
   const auto code = [](const CatalogCandidate& hit) {
     return hit.semantic_type == SemanticType::Code;
   };
   std::unordered_set<std::string_view> named;
-  for (const CatalogCandidate& hit : hits)
-    if (names_exactly(hit) && !code(hit)) named.insert(hit.matched_text);
-  for (CatalogCandidate& hit : hits)
-    if (named.contains(hit.matched_text) && !code(hit) && !names_exactly(hit) &&
-        !names_in_the_plural(hit) && matches_word_for_word(hit))
-      cap_confidence(hit, SpanEvidence::TypoOfNamedWords);
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (readings[i].exact && !code(hits[i])) named.insert(hits[i].matched_text);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    if (named.contains(hits[i].matched_text) && !code(hits[i]) && !r.exact && !r.plural &&
+        r.word_for_word)
+      cap_confidence(hits[i], SpanEvidence::TypoOfNamedWords);
+  }
 }
 
-void doubt_shared_aliases(std::vector<CatalogCandidate>& hits) {
+void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
+                          std::span<const HitReading> readings) {
   const auto derived = [](const CatalogCandidate& hit) {
     return hit.scored.matched_alias &&
            std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
              return alias.source_field == alias_kind::CALLER_ENTRY;
            });
   };
-  using Key = std::tuple<std::string_view, std::string_view, std::string_view, std::string>;
-  const auto key = [](const CatalogCandidate& hit) {
-    return Key(hit.table, hit.field, hit.matched_text, core::fold(*hit.scored.matched_alias));
+  // The name read of a hit matched through an alias is the folded alias.
+  using Key = std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>;
+  const auto key = [&](std::size_t i) {
+    return Key(hits[i].table, hits[i].field, hits[i].matched_text, readings[i].name);
   };
   std::map<Key, std::set<std::string_view>> values_of;
-  for (const CatalogCandidate& hit : hits)
-    if (derived(hit)) values_of[key(hit)].insert(hit.value());
-  for (CatalogCandidate& hit : hits)
-    if (derived(hit) && values_of[key(hit)].size() > 1)
-      cap_confidence(hit, SpanEvidence::SharedAlias);
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (derived(hits[i])) values_of[key(i)].insert(hits[i].value());
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (derived(hits[i]) && values_of[key(i)].size() > 1)
+      cap_confidence(hits[i], SpanEvidence::SharedAlias);
 }
 
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
-                                  std::span<const std::string_view> tokens,
+                                  std::span<const HitReading> readings,
                                   const SpanSchemaWords& schema) {
-  struct Read {
-    std::vector<std::string_view> words;  // of the matched text
-    std::vector<std::size_t> places;
-    std::string folded;  // the value
-    std::vector<std::string_view> value_words;
-  };
-  std::vector<Read> reads(hits.size());
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    reads[i].words = core::split_white_space(hits[i].matched_text);
-    reads[i].places = places_of(tokens, reads[i].words);
-    reads[i].folded = core::fold(hits[i].value());
-  }
-  for (Read& r : reads) r.value_words = article_free_tokens(r.folded);
   const auto holds = [](const std::vector<std::string_view>& words, std::string_view word) {
     return std::ranges::any_of(words,
                                [&](std::string_view w) { return same_word_typos_aside(w, word); });
   };
   // The longer hit, over `from`, names a longer name with the piece's words at `at`.
-  const auto holds_piece = [&](const Read& piece, std::size_t at, const Read& longer,
+  const auto holds_piece = [&](const HitReading& piece, std::size_t at, const HitReading& longer,
                                std::size_t from) {
     const std::size_t n = piece.words.size();
     if (longer.words.size() <= n || at < from || at + n > from + longer.words.size() ||
@@ -408,9 +399,9 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
   };
   std::vector<bool> doubted(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    const Read& piece = reads[i];
+    const HitReading& piece = readings[i];
     doubted[i] = !piece.places.empty() && std::ranges::all_of(piece.places, [&](std::size_t at) {
-      return std::ranges::any_of(reads, [&](const Read& longer) {
+      return std::ranges::any_of(readings, [&](const HitReading& longer) {
         return std::ranges::any_of(
             places_covering(longer.places, longer.words.size(), at, piece.words.size()),
             [&](std::size_t from) { return holds_piece(piece, at, longer, from); });
@@ -422,14 +413,16 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 }
 
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
                                    const std::vector<WordReach>& reach) {
-  for (CatalogCandidate& hit : hits) {
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
     const std::string_view word = hit.matched_text;
     if (word.find(' ') != std::string_view::npos || !is_ordinary_word(word)) continue;
     const SpanEvidence evidence = span_evidence(hit);
     if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
-    if (core::fold(hit.value()).find(' ') != std::string::npos) continue;
+    if (readings[i].value.find(' ') != std::string::npos) continue;
     bool placed = false, caseless = true;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
       if (tokens[at] != word) continue;
@@ -474,51 +467,6 @@ void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
     });
   }
   erase_flagged(hits, drop);
-}
-
-bool matches_word_for_word(const CatalogCandidate& candidate) {
-  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
-  const std::string named = core::fold(
-      candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
-  const std::vector<std::string_view> words = opens_with_initial(named, candidate)
-                                                  ? core::split_white_space(named)
-                                                  : article_free_tokens(named);
-  return !matched.empty() && alike_in_order(matched, words);
-}
-
-bool writes_word_for_word(std::span<const std::string_view> words,
-                          std::span<const std::string_view> named) {
-  auto word = words.begin();
-  auto name = named.begin();
-  bool any = false;
-  while (true) {
-    word = std::find_if_not(word, words.end(), is_article);
-    name = std::find_if_not(name, named.end(), is_article);
-    if (word == words.end() || name == named.end())
-      return any && word == words.end() && name == named.end();
-    if (!same_word_typos_aside(*word++, *name++)) return false;
-    any = true;
-  }
-}
-
-bool keeps_word_order(const CatalogCandidate& candidate) {
-  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
-  const std::string named = core::fold(
-      candidate.scored.matched_alias ? *candidate.scored.matched_alias : candidate.value());
-  const std::vector<std::string_view> words = article_free_tokens(named);
-  std::size_t next = 0;  // the value's words before it are taken
-  for (const std::string_view w : matched) {
-    const auto at = std::ranges::find(words, w);
-    if (at == words.end()) continue;
-    const auto place = static_cast<std::size_t>(at - words.begin());
-    if (place < next) return false;
-    next = place + 1;
-  }
-  return true;
-}
-
-bool names_word_for_word(const CatalogCandidate& candidate) {
-  return names_exactly(candidate) || matches_word_for_word(candidate);
 }
 
 }  // namespace korrimel::catalog

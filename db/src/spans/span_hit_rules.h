@@ -14,6 +14,7 @@
 #include "korrimel/catalog/resolve/candidate.h"
 #include "resolve/catalog_resolve_index.h"
 #include "resolve/span_schema_words.h"
+#include "spans/hit_reading.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/span_evidence.h"
 #include "spans/written_words.h"
@@ -23,13 +24,6 @@ namespace korrimel::catalog {
 // The confidence a span hit is given at most when it matches its span only in part.
 inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE =
     span_evidence_rule(SpanEvidence::Partial).confidence_cap;
-
-// The folded value, or the folded alias it was matched through, is the matched text.
-bool names_exactly(const CatalogCandidate& candidate);
-
-// The folded value, or the folded alias it was matched through, is the matched text with its last
-// word made singular ('leases' for 'Lease', 'noise complaints' for 'Noise Complaint').
-bool names_in_the_plural(const CatalogCandidate& candidate);
 
 // A schema word or a generic schema noun, either also with a plural ending cut.
 bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
@@ -65,24 +59,30 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
 // ordinary English word in either number ('young' for the last name 'Young', 'prices' for 'Price').
 bool names_ordinary_name_part(const CatalogCandidate& hit);
 
+// The doubts below lower hits given the reading of each (read_hits, after the rules that remove
+// hits).
+
 // Lowers to the cap of OrdinaryNamePart the confidence of each hit that names an ordinary name
 // part, given the text's words, where no hit of another part of a personal name names a word beside
 // it word for word: 'Jalen Young' names the last name 'Young', 'a young lawyer' and 'Judge Young'
 // may not.
 void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens);
 
 // Lowers to the cap of TypoOfNamedWords the confidence of each hit that reads its words as a
 // mistyped value (word for word, neither exactly nor in the plural) where another hit names the
 // same words exactly: 'william' names 'William', not 'Williams'. A code is made by leaving letters
 // out of a name, so a code and a name are never read as each other's typos ('tesla' for 'TSLA').
-void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits);
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
+                                std::span<const HitReading> readings);
 
 // Lowers to the cap of SharedAlias the confidence of each hit matched through a derived alias
 // (not the caller's) that the same words match, in the same field, for another value too: an
 // alias several values of a field share (a group's name lent to its members) names none of them
 // for sure.
-void doubt_shared_aliases(std::vector<CatalogCandidate>& hits);
+void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
+                          std::span<const HitReading> readings);
 
 // Lowers to the cap of PieceOfLongerName the confidence of each hit whose words stand, at every
 // place, inside the words of a longer hit whose value holds them and more, that hit writing a word
@@ -92,7 +92,7 @@ void doubt_shared_aliases(std::vector<CatalogCandidate>& hits);
 // 'Hollywood High School', 'miami' in 'miami dade schools' for 'Miami-Dade County Public Schools'),
 // however that name is matched.
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
-                                  std::span<const std::string_view> tokens,
+                                  std::span<const HitReading> readings,
                                   const SpanSchemaWords& schema);
 
 // Lowers to the cap of CaselessOrdinaryWord the confidence of each hit of one word that names a
@@ -102,6 +102,7 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 // 'Open' or be only the word. A text of the word alone, or one writing it with a capital among
 // small letters, keeps the hit confident.
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
                                    const std::vector<WordReach>& reach);
 
@@ -114,24 +115,5 @@ void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view 
 // The same, given the text's written words.
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
                           std::span<const std::string_view> tokens, const WrittenWords& written);
-
-// The words of the matched text are the words of the value (or of the alias it was matched
-// through), one for one and in their order, typos aside: a number only as written, and a word
-// that only starts another ('count', 'country') is not that word.
-bool matches_word_for_word(const CatalogCandidate& candidate);
-
-// The folded words are the named words (folded too), one for one and in their order, articles
-// and typos aside, by the test of matches_word_for_word.
-bool writes_word_for_word(std::span<const std::string_view> words,
-                          std::span<const std::string_view> named);
-
-// The words of the matched text that are words of the value (or of the alias it was matched
-// through) stand in the value's order: '2049 kelrapra kelsun' does not keep the order of
-// 'Kelrapra Kelsun 2049'.
-bool keeps_word_order(const CatalogCandidate& candidate);
-
-// The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
-// over other words, and only such a hit keeps a confidence above the partial cap.
-bool names_word_for_word(const CatalogCandidate& candidate);
 
 }  // namespace korrimel::catalog

@@ -405,11 +405,13 @@ class AnywhereSearch {
     drop_hits_on_clitics(guesses, tokens(), words_.clitics());
     drop_hits_on_named_words(hits, guesses, tokens(), words_.silent(), schema_);
     drop_unwritten_marks(hits, tokens(), words_.written());
-    doubt_lone_ordinary_name_parts(hits, tokens());
-    doubt_typos_of_named_words(hits);
-    doubt_shared_aliases(hits);
-    doubt_pieces_of_longer_names(hits, tokens(), schema_);
-    doubt_caseless_ordinary_words(hits, tokens(), words_.reach());
+    // The doubts move no hit: each hit is read once for all of them.
+    const std::vector<HitReading> readings = read_hits(hits, tokens());
+    doubt_lone_ordinary_name_parts(hits, readings, tokens());
+    doubt_typos_of_named_words(hits, readings);
+    doubt_shared_aliases(hits, readings);
+    doubt_pieces_of_longer_names(hits, readings, schema_);
+    doubt_caseless_ordinary_words(hits, readings, tokens(), words_.reach());
   }
 
   // Stage: overlaps reconciled, behind the lead among all the hits, then within the lead.

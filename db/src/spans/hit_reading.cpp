@@ -1,0 +1,135 @@
+#include "spans/hit_reading.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
+#include "korrimel/core/unicode.h"
+#include "resolve/agreement.h"
+#include "resolve/context_text.h"
+#include "text/singular_form.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// Word by word, in order, typos aside.
+bool alike_in_order(const std::vector<std::string_view>& words,
+                    const std::vector<std::string_view>& others) {
+  return words.size() == others.size() &&
+         std::ranges::equal(words, others, [](std::string_view a, std::string_view b) {
+           return same_word_typos_aside(a, b);
+         });
+}
+
+// The alias the hit was matched through opens with one letter that opens a longer first word of
+// the value: an initial ('a smith' of 'Ann Smith'), never an article.
+bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
+  if (!hit.scored.matched_alias || alias.size() < 3 || alias[1] != ' ') return false;
+  const std::string value = core::fold(hit.value());
+  const std::size_t first_end = value.find(' ');
+  return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
+}
+
+}  // namespace
+
+bool same_word_typos_aside(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  const auto number = [](std::string_view w) {
+    return std::ranges::all_of(w, core::is_ascii_digit);
+  };
+  return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= TYPO_SIMILARITY;
+}
+
+std::string matched_name(const CatalogCandidate& candidate) {
+  return core::fold(candidate.scored.matched_alias ? *candidate.scored.matched_alias
+                                                   : candidate.value());
+}
+
+bool names_exactly(const CatalogCandidate& candidate) {
+  if (core::fold(candidate.value()) == candidate.matched_text) return true;
+  return candidate.scored.matched_alias &&
+         core::fold(*candidate.scored.matched_alias) == candidate.matched_text;
+}
+
+bool names_in_the_plural(const CatalogCandidate& candidate) {
+  // Only the last word of a name is put in the plural ('noise complaints', 'tax cases').
+  const std::string_view matched = candidate.matched_text;
+  const std::size_t space = matched.rfind(' ');
+  const std::string_view head = space == std::string_view::npos ? "" : matched.substr(0, space + 1);
+  const std::string_view last = matched.substr(head.size());
+  const auto named_by = [&](std::string_view singular) {
+    const std::string named = std::string(head).append(singular);
+    return core::fold(candidate.value()) == named ||
+           (candidate.scored.matched_alias && core::fold(*candidate.scored.matched_alias) == named);
+  };
+  const std::optional<std::string> singular = singular_form(last);
+  if (singular && named_by(*singular)) return true;
+  // A plural in "-es" may add only the "s" to a word that ends in "e" ('leases', 'cases').
+  return last.ends_with("es") && named_by(last.substr(0, last.size() - 1));
+}
+
+bool matches_word_for_word(const CatalogCandidate& candidate) {
+  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
+  const std::string named = matched_name(candidate);
+  const std::vector<std::string_view> words = opens_with_initial(named, candidate)
+                                                  ? core::split_white_space(named)
+                                                  : article_free_tokens(named);
+  return !matched.empty() && alike_in_order(matched, words);
+}
+
+bool writes_word_for_word(std::span<const std::string_view> words,
+                          std::span<const std::string_view> named) {
+  auto word = words.begin();
+  auto name = named.begin();
+  bool any = false;
+  while (true) {
+    word = std::find_if_not(word, words.end(), is_article);
+    name = std::find_if_not(name, named.end(), is_article);
+    if (word == words.end() || name == named.end())
+      return any && word == words.end() && name == named.end();
+    if (!same_word_typos_aside(*word++, *name++)) return false;
+    any = true;
+  }
+}
+
+bool keeps_word_order(const CatalogCandidate& candidate) {
+  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
+  const std::string named = matched_name(candidate);
+  const std::vector<std::string_view> words = article_free_tokens(named);
+  std::size_t next = 0;  // the value's words before it are taken
+  for (const std::string_view w : matched) {
+    const auto at = std::ranges::find(words, w);
+    if (at == words.end()) continue;
+    const auto place = static_cast<std::size_t>(at - words.begin());
+    if (place < next) return false;
+    next = place + 1;
+  }
+  return true;
+}
+
+bool names_word_for_word(const CatalogCandidate& candidate) {
+  return names_exactly(candidate) || matches_word_for_word(candidate);
+}
+
+std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
+                                  std::span<const std::string_view> tokens) {
+  std::vector<HitReading> readings(hits.size());
+  // Sized first: the views of each record point into its own string.
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const CatalogCandidate& hit = hits[i];
+    HitReading& r = readings[i];
+    r.value = core::fold(hit.value());
+    r.name = matched_name(hit);
+    r.words = core::split_white_space(hit.matched_text);
+    r.places = places_of(tokens, r.words);
+    r.value_words = article_free_tokens(r.value);
+    r.exact = names_exactly(hit);
+    r.plural = names_in_the_plural(hit);
+    r.word_for_word = r.exact || matches_word_for_word(hit);
+  }
+  return readings;
+}
+
+}  // namespace korrimel::catalog

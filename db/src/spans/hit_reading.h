@@ -1,0 +1,68 @@
+// How the words of a span hit meet its value: the folded name it was matched through, and whether
+// the words write that name exactly, in the plural, word for word or in its order. The evidence
+// table tells its rows apart by these, and the rules over a reconcile's hits read them. Pure.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/resolve/candidate.h"
+
+namespace korrimel::catalog {
+
+// Two words at least this alike are one word mistyped: within one edit in five.
+inline constexpr double TYPO_SIMILARITY = 0.8;
+
+// The same word, or the same word mistyped; a number only as written.
+bool same_word_typos_aside(std::string_view a, std::string_view b);
+
+// The folded name the hit was matched through: the alias where one was matched, else the value.
+std::string matched_name(const CatalogCandidate& candidate);
+
+// The folded value, or the folded alias it was matched through, is the matched text.
+bool names_exactly(const CatalogCandidate& candidate);
+
+// The folded value, or the folded alias it was matched through, is the matched text with its last
+// word made singular ('leases' for 'Lease', 'noise complaints' for 'Noise Complaint').
+bool names_in_the_plural(const CatalogCandidate& candidate);
+
+// The words of the matched text are the words of the value (or of the alias it was matched
+// through), one for one and in their order, typos aside: a number only as written, and a word
+// that only starts another ('count', 'country') is not that word.
+bool matches_word_for_word(const CatalogCandidate& candidate);
+
+// The folded words are the named words (folded too), one for one and in their order, articles
+// and typos aside, by the test of matches_word_for_word.
+bool writes_word_for_word(std::span<const std::string_view> words,
+                          std::span<const std::string_view> named);
+
+// The words of the matched text that are words of the value (or of the alias it was matched
+// through) stand in the value's order: '2049 kelrapra kelsun' does not keep the order of
+// 'Kelrapra Kelsun 2049'.
+bool keeps_word_order(const CatalogCandidate& candidate);
+
+// The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
+// over other words, and only such a hit keeps a confidence above the partial cap.
+bool names_word_for_word(const CatalogCandidate& candidate);
+
+// What the rules over the hits of a reconcile read of one hit, read once for all of them. The
+// views point into the hit's matched text and the record's own `value`: the hits and the records
+// stay where they are while the rules read them.
+struct HitReading {
+  std::string value;                          // folded
+  std::string name;                           // matched_name
+  std::vector<std::string_view> words;        // of the matched text
+  std::vector<std::size_t> places;            // where those words stand among the text's words
+  std::vector<std::string_view> value_words;  // the value's words without articles
+  bool exact = false;                         // names_exactly
+  bool plural = false;                        // names_in_the_plural
+  bool word_for_word = false;                 // names_word_for_word
+};
+
+// The reading of each hit, in the hits' order, given the text's words.
+std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
+                                  std::span<const std::string_view> tokens);
+
+}  // namespace korrimel::catalog
