@@ -17,7 +17,7 @@ Steps:
 4. Leave one group out: for each fitted group, SMOOTHING is chosen among SMOOTHINGS by the log
    loss of the other groups, each left out in turn, the table is fitted on those other groups and
    the left-out group's figures are printed, as resolve_anywhere would give them with that table.
-   The group kept apart (--apart, unseen-kinds by default) is never fitted on; its figures are
+   The group kept apart (--apart, held-out-4 by default) is never fitted on; its figures are
    printed with the table fitted on every other group.
 5. The table fitted on every fitted group, SMOOTHING chosen by their leave-one-group-out log loss,
    is written to the library's header (--write), unless --dry-run.
@@ -328,7 +328,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--span-sets", default=str(external_sets.DEFAULT_DIR))
     parser.add_argument("--program", default=str(PROGRAM))
-    parser.add_argument("--apart", default="unseen-kinds", help="the group nothing is fitted on")
+    parser.add_argument("--apart", default="held-out-4", help="the group nothing is fitted on")
     parser.add_argument("--check", type=int, default=0, metavar="N")
     parser.add_argument("--dry-run", action="store_true")
     parser.add_argument("--capped", type=int, default=0, metavar="HITS",

@@ -1,6 +1,8 @@
 """The groups of catalogs of the span evaluation, each registered by one line of GROUPS.
 
-A group is a folder beside this file, named as the group with "_" for "-" (held-out-1 in
+A group is named by its role and its number among the groups of that role (held-out-1,
+held-out-2 ..; the external sets are external-1 ..), the one tuning group by its role alone
+("tuning"). It is a folder beside this file, named as the group with "_" for "-" (held-out-1 in
 held_out_1/), holding:
 - catalogs.py: MAKERS, one function per catalog, `maker(rng) -> makers.Catalog`, named as the catalog;
 - questions.py: TEMPLATES and NO_VALUE ({catalog: lines}), SLOTS ({catalog: function(catalog) ->
@@ -77,7 +79,7 @@ GROUPS = [
           "after ports and carriers: OOCL Hong Kong; ISO container types, IMO numbers) and library (branches "
           "with word codes: PARK, OAK, KING; authors, titles that are ordinary words or numbers: It, Misery, "
           "1984, Catch-22; ISBNs, barcodes, card numbers)"),
-    Group("new-kinds", "held-out",
+    Group("held-out-3", "held-out",
           "devops (teams, services and container images sharing words: 'nginx' beside 'library/nginx', "
           "'gateway' beside 'gateway-v2'; incidents INC-20431 with statuses people call by other words), courts "
           "(judges whose surnames are English words or titles: King, Bishop, Young, Judge; cases captioned "
@@ -85,7 +87,7 @@ GROUPS = [
           "HAIL; events such as 'Mill Creek Flood'; adjusters named Flood or Frost; farms such as 'Nguyen "
           "Orchards'; policy and claim numbers) and sports (teams named Heat, Magic, Thunder; players named "
           "King or Love; venues holding other words; league abbreviations shared across leagues)"),
-    Group("unseen-kinds", "held-out",
+    Group("held-out-4", "held-out",
           "pharmacy (conditions that are ordinary words: Stroke, Gout, Pain; generic drugs beside brands stored "
           "in another column or nowhere: Zoloft, Lipitor; combinations holding a drug's name; strengths such as "
           "'500 mg'; prescribers named Hale, Moss, Rich or Stone and pharmacies named after them; NDCs, "

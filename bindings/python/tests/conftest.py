@@ -1,4 +1,5 @@
 import json
+import sqlite3
 import struct
 
 import pytest
@@ -21,6 +22,20 @@ def catalog_snapshot(tables=(), resolvers=(), version=1):
     for blob in resolvers:
         out += struct.pack("<Q", len(blob)) + blob
     return out
+
+
+def make_sqlite(path, schema, inserts=()):
+    """Makes the SQLite database at `path`: runs the statements of `schema`, then each
+    (statement, rows) of `inserts` over its rows, and commits. Returns `path`."""
+    db = sqlite3.connect(path)
+    try:
+        db.executescript(schema)
+        for statement, rows in inserts:
+            db.executemany(statement, rows)
+        db.commit()
+    finally:
+        db.close()
+    return path
 
 
 def call_resolve_family(catalog, method, text, *args, **kwargs):

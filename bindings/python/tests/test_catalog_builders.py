@@ -11,7 +11,7 @@ import threading
 import pytest
 
 import korrimel
-from conftest import catalog_json, field_of
+from conftest import catalog_json, field_of, make_sqlite
 from korrimel import DatasetCatalog, index_csv, index_records, index_sqlite
 
 PEOPLE = [
@@ -130,17 +130,14 @@ def test_records_build_round_trips_through_its_snapshot(tmp_path):
 @pytest.fixture
 def shop_db(tmp_path):
     path = tmp_path / "shop.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT, country TEXT);
         CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER REFERENCES customers(id), status TEXT);
-    """)
-    db.executemany("INSERT INTO customers VALUES (?, ?, ?)",
-                   [(1, "Acme Corporation", "France"), (2, "Globex Inc", "Germany"), (3, "Initech", "France")])
-    db.executemany("INSERT INTO orders VALUES (?, ?, ?)",
-                   [(1, 1, "shipped"), (2, 2, "pending"), (3, 1, "shipped"), (4, 3, "cancelled")])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO customers VALUES (?, ?, ?)",
+         [(1, "Acme Corporation", "France"), (2, "Globex Inc", "Germany"), (3, "Initech", "France")]),
+        ("INSERT INTO orders VALUES (?, ?, ?)",
+         [(1, 1, "shipped"), (2, 2, "pending"), (3, 1, "shipped"), (4, 3, "cancelled")])])
     return path
 
 

@@ -4,10 +4,10 @@ is a word of the catalog's own tables and fields names no value; an integer colu
 another table's integer key is an identifier, not a code; a person's surname alone names the
 values of a field of people, not the last word of a farm or an event written like a name."""
 import random
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_records, index_sqlite
 
 
@@ -19,8 +19,15 @@ def catalog(tmp_path_factory):
     admissions that refer to physicians and patients by their integer keys."""
     path = tmp_path_factory.mktemp("derived") / "mixed.db"
     rnd = random.Random(43)
-    db = sqlite3.connect(path)
-    db.executescript("""
+    codes = ["USD", "EUR", "GBP", "JPY"] + [f"X{chr(65 + i // 26)}{chr(65 + i % 26)}" for i in range(31)]
+    first = ["Ann", "Ben", "Cora", "Dan", "Eve", "Finn", "Gail", "Hugo", "Iris", "Jack", "Kate", "Liam"]
+    last = ["Moreau", "Novak", "Okafor", "Price", "Quinn", "Rossi", "Silva", "Tanaka"]
+    customers = [("Tanaka Trading", "Rose Muller", "JPY")]
+    customers += [(f"Buyer {i} Ltd", f"{rnd.choice(first)} {rnd.choice(last)}", codes[4 + i])
+                  for i in range(31)]
+    customers += [(f"Client {i} Group", f"{rnd.choice(first)} {rnd.choice(last)}", codes[i % 3])
+                  for i in range(97)]
+    make_sqlite(path, """
         CREATE TABLE currencies (id INTEGER PRIMARY KEY, currency_code TEXT, currency_name TEXT);
         CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, contact_name TEXT,
                                 currency_code TEXT);
@@ -32,49 +39,39 @@ def catalog(tmp_path_factory):
         CREATE TABLE patients (id INTEGER PRIMARY KEY, full_name TEXT, age INTEGER);
         CREATE TABLE admissions (id INTEGER PRIMARY KEY, patient_id INTEGER, physician_id INTEGER,
                                  medication TEXT);
-    """)
-    codes = ["USD", "EUR", "GBP", "JPY"] + [f"X{chr(65 + i // 26)}{chr(65 + i % 26)}" for i in range(31)]
-    db.executemany("INSERT INTO currencies (currency_code, currency_name) VALUES (?, ?)",
-                   [(code, f"Currency {code}") for code in codes])
-    first = ["Ann", "Ben", "Cora", "Dan", "Eve", "Finn", "Gail", "Hugo", "Iris", "Jack", "Kate", "Liam"]
-    last = ["Moreau", "Novak", "Okafor", "Price", "Quinn", "Rossi", "Silva", "Tanaka"]
-    customers = [("Tanaka Trading", "Rose Muller", "JPY")]
-    customers += [(f"Buyer {i} Ltd", f"{rnd.choice(first)} {rnd.choice(last)}", codes[4 + i])
-                  for i in range(31)]
-    customers += [(f"Client {i} Group", f"{rnd.choice(first)} {rnd.choice(last)}", codes[i % 3])
-                  for i in range(97)]
-    db.executemany("INSERT INTO customers (company_name, contact_name, currency_code) VALUES (?, ?, ?)",
-                   customers)
-    db.executemany("INSERT INTO companies (ticker, name, ceo, city) VALUES (?, ?, ?, ?)", [
-        ("AAPL", "Apple Inc.", "Tim Cook", "Cupertino"),
-        ("MSFT", "Microsoft Corporation", "Satya Nadella", "Redmond"),
-        ("LOW", "Lowe's Companies, Inc.", "Marvin Ellison", "Mooresville"),
-        ("NVDA", "NVIDIA Corporation", "Jensen Huang", "Santa Clara"),
-        ("KO", "The Coca-Cola Company", "James Quincey", "Atlanta"),
-        ("ROG", "Roche Holding AG", "Thomas Schinecker", "Basel"),
-        ("NOVN", "Novartis AG", "Vas Narasimhan", "Basel"),
-        ("SAP", "SAP SE", "Christian Klein", "Walldorf"),
-    ])
-    db.executemany("INSERT INTO countries (name, alpha2) VALUES (?, ?)", [
-        ("Germany", "DE"), ("France", "FR"), ("Japan", "JP"), ("Brazil", "BR"), ("Kenya", "KE"),
-        ("Peru", "PE"), ("Norway", "NO"), ("Switzerland", "CH")])
-    db.executemany("INSERT INTO airports (iata_code, name, city) VALUES (?, ?, ?)", [
-        ("LHR", "Heathrow Airport", "London"), ("LGW", "Gatwick Airport", "London"),
-        ("CDG", "Charles de Gaulle Airport", "Paris"), ("ORY", "Orly Airport", "Paris"),
-        ("HND", "Haneda Airport", "Tokyo"), ("NRT", "Narita International Airport", "Tokyo"),
-        ("ZRH", "Zurich Airport", "Zurich"), ("BSL", "EuroAirport Basel Mulhouse", "Basel")])
-    db.executemany("INSERT INTO albums (title, artist) VALUES (?, ?)", [
-        ("The Album", "ABBA"), ("Thriller", "Michael Jackson"), ("Rumours", "Fleetwood Mac"),
-        ("Back in Black", "AC/DC")])
-    db.executemany("INSERT INTO physicians (full_name) VALUES (?)",
-                   [(f"Dr {f} {n}",) for f in first for n in last])
-    db.executemany("INSERT INTO patients (full_name, age) VALUES (?, ?)",
-                   [(f"Patient {i}", 20 + i % 70) for i in range(200)])
-    db.executemany("INSERT INTO admissions (patient_id, physician_id, medication) VALUES (?, ?, ?)",
-                   [(rnd.randint(1, 200), rnd.randint(1, 96), rnd.choice(["Metformin", "Insulin", "Aspirin"]))
-                    for _ in range(400)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO currencies (currency_code, currency_name) VALUES (?, ?)",
+         [(code, f"Currency {code}") for code in codes]),
+        ("INSERT INTO customers (company_name, contact_name, currency_code) VALUES (?, ?, ?)",
+         customers),
+        ("INSERT INTO companies (ticker, name, ceo, city) VALUES (?, ?, ?, ?)", [
+            ("AAPL", "Apple Inc.", "Tim Cook", "Cupertino"),
+            ("MSFT", "Microsoft Corporation", "Satya Nadella", "Redmond"),
+            ("LOW", "Lowe's Companies, Inc.", "Marvin Ellison", "Mooresville"),
+            ("NVDA", "NVIDIA Corporation", "Jensen Huang", "Santa Clara"),
+            ("KO", "The Coca-Cola Company", "James Quincey", "Atlanta"),
+            ("ROG", "Roche Holding AG", "Thomas Schinecker", "Basel"),
+            ("NOVN", "Novartis AG", "Vas Narasimhan", "Basel"),
+            ("SAP", "SAP SE", "Christian Klein", "Walldorf"),
+        ]),
+        ("INSERT INTO countries (name, alpha2) VALUES (?, ?)", [
+            ("Germany", "DE"), ("France", "FR"), ("Japan", "JP"), ("Brazil", "BR"), ("Kenya", "KE"),
+            ("Peru", "PE"), ("Norway", "NO"), ("Switzerland", "CH")]),
+        ("INSERT INTO airports (iata_code, name, city) VALUES (?, ?, ?)", [
+            ("LHR", "Heathrow Airport", "London"), ("LGW", "Gatwick Airport", "London"),
+            ("CDG", "Charles de Gaulle Airport", "Paris"), ("ORY", "Orly Airport", "Paris"),
+            ("HND", "Haneda Airport", "Tokyo"), ("NRT", "Narita International Airport", "Tokyo"),
+            ("ZRH", "Zurich Airport", "Zurich"), ("BSL", "EuroAirport Basel Mulhouse", "Basel")]),
+        ("INSERT INTO albums (title, artist) VALUES (?, ?)", [
+            ("The Album", "ABBA"), ("Thriller", "Michael Jackson"), ("Rumours", "Fleetwood Mac"),
+            ("Back in Black", "AC/DC")]),
+        ("INSERT INTO physicians (full_name) VALUES (?)",
+         [(f"Dr {f} {n}",) for f in first for n in last]),
+        ("INSERT INTO patients (full_name, age) VALUES (?, ?)",
+         [(f"Patient {i}", 20 + i % 70) for i in range(200)]),
+        ("INSERT INTO admissions (patient_id, physician_id, medication) VALUES (?, ?, ?)",
+         [(rnd.randint(1, 200), rnd.randint(1, 96), rnd.choice(["Metformin", "Insulin", "Aspirin"]))
+          for _ in range(400)])])
     return index_sqlite(path)
 
 

@@ -1,10 +1,10 @@
 """Identifier columns (ISBNs, card numbers, ticket numbers with a prefix) get no resolver:
 resolve_anywhere finds one of their values where a run of words writes it whole, as it folds,
 and never by a near spelling."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import DatasetCatalog, index_sqlite
 
 ISBNS = [f"978{1000000000 + i * 7919}" for i in range(40)]
@@ -17,24 +17,21 @@ def path(tmp_path_factory):
     """Books with ISBNs, patrons with card numbers, loans that refer to both (an integer patron
     key and the book's ISBN), and 1,500 copies whose barcodes returns repeat."""
     path = tmp_path_factory.mktemp("ids") / "library.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    titles = ["Beloved", "Jazz", "Sula", "Paradise", "Home", "Love", "Mercy", "Tar"]
+    make_sqlite(path, """
         CREATE TABLE books (id INTEGER PRIMARY KEY, title TEXT, isbn TEXT);
         CREATE TABLE patrons (id INTEGER PRIMARY KEY, first_name TEXT, card_number TEXT);
         CREATE TABLE loans (id INTEGER PRIMARY KEY, patron_id INTEGER, isbn TEXT);
         CREATE TABLE returns (id INTEGER PRIMARY KEY, copy_barcode TEXT, condition TEXT);
-    """)
-    titles = ["Beloved", "Jazz", "Sula", "Paradise", "Home", "Love", "Mercy", "Tar"]
-    db.executemany("INSERT INTO books (title, isbn) VALUES (?, ?)",
-                   [(f"{titles[i % 8]} {i}", isbn) for i, isbn in enumerate(ISBNS)])
-    db.executemany("INSERT INTO patrons (first_name, card_number) VALUES (?, ?)",
-                   [(["Elena", "Omar", "Ruth", "Ken"][i % 4], card) for i, card in enumerate(CARDS)])
-    db.executemany("INSERT INTO loans (patron_id, isbn) VALUES (?, ?)",
-                   [(10000 + i, ISBNS[i % 40]) for i in range(200)])
-    db.executemany("INSERT INTO returns (copy_barcode, condition) VALUES (?, ?)",
-                   [(b, ["Good", "Worn"][i % 2]) for i, b in enumerate(BARCODES)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO books (title, isbn) VALUES (?, ?)",
+         [(f"{titles[i % 8]} {i}", isbn) for i, isbn in enumerate(ISBNS)]),
+        ("INSERT INTO patrons (first_name, card_number) VALUES (?, ?)",
+         [(["Elena", "Omar", "Ruth", "Ken"][i % 4], card) for i, card in enumerate(CARDS)]),
+        ("INSERT INTO loans (patron_id, isbn) VALUES (?, ?)",
+         [(10000 + i, ISBNS[i % 40]) for i in range(200)]),
+        ("INSERT INTO returns (copy_barcode, condition) VALUES (?, ?)",
+         [(b, ["Good", "Worn"][i % 2]) for i, b in enumerate(BARCODES)])])
     return str(path)
 
 
@@ -102,12 +99,9 @@ def test_every_id_is_found_once_the_sample_holds_the_whole_column(path):
 def test_a_short_id_of_a_small_column_is_found_as_built_and_as_reloaded(tmp_path, tickets):
     # Ids whose folds ('tck 387') differ from their values and are few and short.
     path = tmp_path / "tickets.db"
-    db = sqlite3.connect(path)
-    db.execute("CREATE TABLE tickets (id INTEGER PRIMARY KEY, ticket_id TEXT, status TEXT)")
-    db.executemany("INSERT INTO tickets (ticket_id, status) VALUES (?, ?)",
-                   [(ticket, ["Open", "Closed"][i]) for i, ticket in enumerate(tickets)])
-    db.commit()
-    db.close()
+    make_sqlite(path, "CREATE TABLE tickets (id INTEGER PRIMARY KEY, ticket_id TEXT, status TEXT)", [
+        ("INSERT INTO tickets (ticket_id, status) VALUES (?, ?)",
+         [(ticket, ["Open", "Closed"][i]) for i, ticket in enumerate(tickets)])])
     built = index_sqlite(str(path))
     reloaded = DatasetCatalog.from_bytes(built.to_bytes())
     for catalog in (built, reloaded):
@@ -117,13 +111,10 @@ def test_a_short_id_of_a_small_column_is_found_as_built_and_as_reloaded(tmp_path
 @pytest.fixture(scope="module")
 def documents(tmp_path_factory):
     path = tmp_path_factory.mktemp("documents") / "documents.db"
-    db = sqlite3.connect(path)
-    db.execute("CREATE TABLE documents (id INTEGER PRIMARY KEY, doc_id TEXT, title TEXT)")
-    db.executemany("INSERT INTO documents (doc_id, title) VALUES (?, ?)", [
-        ("B.1998.12", "Fire doors"), ("7.204.33", "Stair rails"), ("ISO9001", "Quality manual"),
-        ("IEC 62304", "Device software"), ("C.2001.07", "Roof drains")])
-    db.commit()
-    db.close()
+    make_sqlite(path, "CREATE TABLE documents (id INTEGER PRIMARY KEY, doc_id TEXT, title TEXT)", [
+        ("INSERT INTO documents (doc_id, title) VALUES (?, ?)", [
+            ("B.1998.12", "Fire doors"), ("7.204.33", "Stair rails"), ("ISO9001", "Quality manual"),
+            ("IEC 62304", "Device software"), ("C.2001.07", "Roof drains")])])
     return index_sqlite(str(path))
 
 
@@ -148,23 +139,20 @@ def shop(tmp_path_factory):
     """Orders keyed by their number, which shipments and invoices copy; customers keyed by an
     integer that orders refer to."""
     path = tmp_path_factory.mktemp("shop") / "shop.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    orders = [f"SO-2024-{i:04d}" for i in range(1, 121)]
+    make_sqlite(path, """
         CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT);
         CREATE TABLE orders (order_no TEXT PRIMARY KEY, customer_id INTEGER REFERENCES customers(id), status TEXT);
         CREATE TABLE shipments (id INTEGER PRIMARY KEY, order_no TEXT REFERENCES orders(order_no), carrier TEXT);
         CREATE TABLE invoices (id INTEGER PRIMARY KEY, order_no TEXT REFERENCES orders(order_no), amount REAL);
-    """)
-    db.executemany("INSERT INTO customers (name) VALUES (?)", [(n,) for n in ["Acme", "Globex", "Initech"]])
-    orders = [f"SO-2024-{i:04d}" for i in range(1, 121)]
-    db.executemany("INSERT INTO orders VALUES (?, ?, ?)",
-                   [(o, 1 + i % 3, ["Open", "Shipped", "Closed"][i % 3]) for i, o in enumerate(orders)])
-    db.executemany("INSERT INTO shipments (order_no, carrier) VALUES (?, ?)",
-                   [(o, ["UPS", "FedEx", "DHL"][i % 3]) for i, o in enumerate(orders[::2])])
-    db.executemany("INSERT INTO invoices (order_no, amount) VALUES (?, ?)",
-                   [(o, 10.0 * i) for i, o in enumerate(orders[::3])])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO customers (name) VALUES (?)", [(n,) for n in ["Acme", "Globex", "Initech"]]),
+        ("INSERT INTO orders VALUES (?, ?, ?)",
+         [(o, 1 + i % 3, ["Open", "Shipped", "Closed"][i % 3]) for i, o in enumerate(orders)]),
+        ("INSERT INTO shipments (order_no, carrier) VALUES (?, ?)",
+         [(o, ["UPS", "FedEx", "DHL"][i % 3]) for i, o in enumerate(orders[::2])]),
+        ("INSERT INTO invoices (order_no, amount) VALUES (?, ?)",
+         [(o, 10.0 * i) for i, o in enumerate(orders[::3])])])
     return index_sqlite(str(path))
 
 

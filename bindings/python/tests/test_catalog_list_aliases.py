@@ -3,10 +3,10 @@ tags), beside one of compound identifiers, and a column many rows share beside a
 names one-to-one with the rows' names: an element of a list cell, written whole, names its cell's
 value as surely as the value itself; a piece of a compound identifier is not returned; only a
 column one-to-one with the rows' names lends them its values as aliases."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 SHIPS = ["Orrin Vale", "Pellam Rook", "Quessa Tor", "Ravel Dun", "Sorrel Keep", "Tamsin Ward", "Ulla Brae",
@@ -21,28 +21,25 @@ def catalog_db(tmp_path_factory):
     """Remedies with their other names, districts with nicknames, repositories named owner/name,
     and ships beside a shared route column (named two ways) and a column of former names."""
     path = tmp_path_factory.mktemp("lists") / "lists.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE remedies (remedy_id INTEGER PRIMARY KEY, remedy TEXT, other_names TEXT, stock INTEGER);
         CREATE TABLE districts (district_id INTEGER PRIMARY KEY, district TEXT, nicknames TEXT);
         CREATE TABLE repositories (repo_id INTEGER PRIMARY KEY, repo TEXT, stars INTEGER);
         CREATE TABLE fleet (ship_id INTEGER PRIMARY KEY, ship_name TEXT, trade TEXT, former_name TEXT);
         CREATE TABLE fleet_b (ship_id INTEGER PRIMARY KEY, ship_name TEXT, lane TEXT);
-    """)
-    db.executemany("INSERT INTO remedies (remedy, other_names, stock) VALUES (?, ?, 1)", [
-        ("Quorvex", "Quorvex; quorvexin; QVX-5"), ("Zentrol", "Zentrol; zentrolide"),
-        ("Miralt", "Miralt"), ("Dovanex", "Dovanex; dovanate; Dovacalm"), ("Lisserin", "Lisserin; lissera")])
-    db.executemany("INSERT INTO districts (district, nicknames) VALUES (?, ?)", [
-        ("Harrowgate", "Old Smoke, The Gate"), ("Wexmoor", "Fenlight, Marsh End"),
-        ("Calder Rise", "Rookhill, The Steeps"), ("Ostrel", "Lanternside, Ostie")])
-    db.executemany("INSERT INTO repositories (repo, stars) VALUES (?, 1)", [
-        ("quillworks/tessel",), ("quillworks/vantor",), ("brambleio/kestrum",), ("brambleio/orlune",)])
-    for i, ship in enumerate(SHIPS):
-        db.execute("INSERT INTO fleet (ship_name, trade, former_name) VALUES (?, ?, ?)",
-                   (ship, ROUTES[i % len(ROUTES)], f"Ex {ship.split()[0]}wick"))
-        db.execute("INSERT INTO fleet_b (ship_name, lane) VALUES (?, ?)", (ship, ROUTES[i % len(ROUTES)]))
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO remedies (remedy, other_names, stock) VALUES (?, ?, 1)", [
+            ("Quorvex", "Quorvex; quorvexin; QVX-5"), ("Zentrol", "Zentrol; zentrolide"),
+            ("Miralt", "Miralt"), ("Dovanex", "Dovanex; dovanate; Dovacalm"), ("Lisserin", "Lisserin; lissera")]),
+        ("INSERT INTO districts (district, nicknames) VALUES (?, ?)", [
+            ("Harrowgate", "Old Smoke, The Gate"), ("Wexmoor", "Fenlight, Marsh End"),
+            ("Calder Rise", "Rookhill, The Steeps"), ("Ostrel", "Lanternside, Ostie")]),
+        ("INSERT INTO repositories (repo, stars) VALUES (?, 1)", [
+            ("quillworks/tessel",), ("quillworks/vantor",), ("brambleio/kestrum",), ("brambleio/orlune",)]),
+        ("INSERT INTO fleet (ship_name, trade, former_name) VALUES (?, ?, ?)",
+         [(ship, ROUTES[i % len(ROUTES)], f"Ex {ship.split()[0]}wick") for i, ship in enumerate(SHIPS)]),
+        ("INSERT INTO fleet_b (ship_name, lane) VALUES (?, ?)",
+         [(ship, ROUTES[i % len(ROUTES)]) for i, ship in enumerate(SHIPS)])])
     return path
 
 

@@ -1,23 +1,20 @@
 """A column is long text by its name only when the name's last word says so: 'body_style' holds
 styles, 'notes' holds notes."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 
 @pytest.fixture(scope="module")
 def vehicles(tmp_path_factory):
     path = tmp_path_factory.mktemp("long_text_names") / "vehicles.db"
-    db = sqlite3.connect(path)
-    db.execute("CREATE TABLE vehicles (id INTEGER PRIMARY KEY, model TEXT, body_style TEXT, message_type TEXT, "
-               "notes TEXT)")
     styles = ["SUV", "Sedan", "Pickup", "Minivan", "Convertible"]
-    db.executemany("INSERT INTO vehicles (model, body_style, message_type, notes) VALUES (?, ?, ?, ?)",
-                   [(f"Model {i}", styles[i % 5], ["Recall", "Notice"][i % 2], "ok") for i in range(20)])
-    db.commit()
-    db.close()
+    make_sqlite(path, "CREATE TABLE vehicles (id INTEGER PRIMARY KEY, model TEXT, body_style TEXT, message_type TEXT, "
+               "notes TEXT)", [
+        ("INSERT INTO vehicles (model, body_style, message_type, notes) VALUES (?, ?, ?, ?)",
+         [(f"Model {i}", styles[i % 5], ["Recall", "Notice"][i % 2], "ok") for i in range(20)])])
     return index_sqlite(path)
 
 

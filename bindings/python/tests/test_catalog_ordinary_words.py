@@ -2,10 +2,10 @@
 not the town 'Datia' nor 'sales' the city 'Salem', while a name written as one ('Delta',
 'Heathrow') and a value that is an ordinary word ('Sales'), or such words with the last in the
 plural ('noise complaints'), are still found."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_records, index_sqlite
 
 GUESS = 0.5
@@ -14,28 +14,25 @@ GUESS = 0.5
 @pytest.fixture(scope="module")
 def catalog(tmp_path_factory):
     path = tmp_path_factory.mktemp("ordinary_words") / "words.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE cities (id INTEGER PRIMARY KEY, city TEXT);
         CREATE TABLE departments (id INTEGER PRIMARY KEY, department_name TEXT);
         CREATE TABLE airlines (id INTEGER PRIMARY KEY, airline_name TEXT);
         CREATE TABLE airports (id INTEGER PRIMARY KEY, airport_name TEXT);
         CREATE TABLE films (id INTEGER PRIMARY KEY, title TEXT);
         CREATE TABLE requests (id INTEGER PRIMARY KEY, request_type TEXT);
-    """)
-    db.executemany("INSERT INTO cities (city) VALUES (?)",
-                   [("Datia",), ("Salem",), ("Sumber",), ("Boston",), ("Liverpool",)])
-    db.executemany("INSERT INTO departments (department_name) VALUES (?)",
-                   [("Sales",), ("Engineering",), ("Data Science",)])
-    db.executemany("INSERT INTO airlines (airline_name) VALUES (?)",
-                   [("Delta Air Lines",), ("United Airlines",)])
-    db.executemany("INSERT INTO airports (airport_name) VALUES (?)",
-                   [("London Heathrow Airport",), ("Logan International Airport",)])
-    db.executemany("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Toy Story",)])
-    db.executemany("INSERT INTO requests (request_type) VALUES (?)",
-                   [(["Noise Complaint", "Parking Permit", "Street Light"][i % 3],) for i in range(12)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO cities (city) VALUES (?)",
+         [("Datia",), ("Salem",), ("Sumber",), ("Boston",), ("Liverpool",)]),
+        ("INSERT INTO departments (department_name) VALUES (?)",
+         [("Sales",), ("Engineering",), ("Data Science",)]),
+        ("INSERT INTO airlines (airline_name) VALUES (?)",
+         [("Delta Air Lines",), ("United Airlines",)]),
+        ("INSERT INTO airports (airport_name) VALUES (?)",
+         [("London Heathrow Airport",), ("Logan International Airport",)]),
+        ("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Toy Story",)]),
+        ("INSERT INTO requests (request_type) VALUES (?)",
+         [(["Noise Complaint", "Parking Permit", "Street Light"][i % 3],) for i in range(12)])])
     return index_sqlite(path)
 
 

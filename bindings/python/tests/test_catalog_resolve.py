@@ -2,11 +2,10 @@
 candidate and response dicts, ambiguity, alias evidence, context values and snapshots."""
 import gc
 import math
-import sqlite3
 
 import pytest
 
-from conftest import call_resolve_family as call
+from conftest import call_resolve_family as call, make_sqlite
 from korrimel import DatasetCatalog, index_sqlite
 
 CANDIDATE_KEYS = [
@@ -52,19 +51,16 @@ def cities_db(tmp_path_factory):
     """Paris is a city of stores and of offices (offices reference stores) and begins two artists'
     names; a store has caller-given aliases."""
     path = tmp_path_factory.mktemp("resolve") / "cities.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE stores (id INTEGER PRIMARY KEY, city TEXT, name TEXT);
         CREATE TABLE offices (id INTEGER PRIMARY KEY, city TEXT, store_id INTEGER REFERENCES stores(id));
         CREATE TABLE artists (id INTEGER PRIMARY KEY, name TEXT);
-    """)
-    db.executemany("INSERT INTO stores VALUES (?, ?, ?)",
-                   [(1, "Paris", "Left Bank Books"), (2, "Lyon", "Rhone Books"), (3, "Nice", "Azure Books")])
-    db.executemany("INSERT INTO offices VALUES (?, ?, ?)", [(1, "Paris", 1), (2, "Lille", 2), (3, "Nantes", 3)])
-    db.executemany("INSERT INTO artists VALUES (?, ?)",
-                   [(1, "Paris Hilton"), (2, "Pablo Picasso"), (3, "Claude Monet"), (4, "Parris Goebel")])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO stores VALUES (?, ?, ?)",
+         [(1, "Paris", "Left Bank Books"), (2, "Lyon", "Rhone Books"), (3, "Nice", "Azure Books")]),
+        ("INSERT INTO offices VALUES (?, ?, ?)", [(1, "Paris", 1), (2, "Lille", 2), (3, "Nantes", 3)]),
+        ("INSERT INTO artists VALUES (?, ?)",
+         [(1, "Paris Hilton"), (2, "Pablo Picasso"), (3, "Claude Monet"), (4, "Parris Goebel")])])
     return path
 
 

@@ -2,11 +2,10 @@
 errors, the code-suffix hit of a bare number, empty texts and the many and response forms."""
 import gc
 import math
-import sqlite3
 
 import pytest
 
-from conftest import call_resolve_family as call
+from conftest import call_resolve_family as call, make_sqlite
 from korrimel import DatasetCatalog, index_records, index_sqlite
 
 METHODS = ["resolve_anywhere", "resolve_anywhere_response", "resolve_anywhere_many",
@@ -17,18 +16,15 @@ METHODS = ["resolve_anywhere", "resolve_anywhere_response", "resolve_anywhere_ma
 def catalog(tmp_path_factory):
     """Products with stock codes and names, customers with names and cities."""
     path = tmp_path_factory.mktemp("anywhere") / "shop.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE products (id INTEGER PRIMARY KEY, sku TEXT, name TEXT);
         CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT, city TEXT);
-    """)
-    db.executemany("INSERT INTO products VALUES (?, ?, ?)",
-                   [(1, "SKU-12345", "Acme Corp"), (2, "SKU-777", "Widget Pro"), (3, "AB-100", "Gadget"),
-                    (4, "SKU-2468", "Blue Lamp")])
-    db.executemany("INSERT INTO customers VALUES (?, ?, ?)",
-                   [(1, "Globex", "Paris"), (2, "Initech", "Lyon"), (3, "Umbrella", "Nice")])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO products VALUES (?, ?, ?)",
+         [(1, "SKU-12345", "Acme Corp"), (2, "SKU-777", "Widget Pro"), (3, "AB-100", "Gadget"),
+          (4, "SKU-2468", "Blue Lamp")]),
+        ("INSERT INTO customers VALUES (?, ?, ?)",
+         [(1, "Globex", "Paris"), (2, "Initech", "Lyon"), (3, "Umbrella", "Nice")])])
     return index_sqlite(path)
 
 
@@ -270,19 +266,16 @@ def test_a_negation_marker_negates_what_it_stands_before(catalog, text, found):
 def clinics(tmp_path_factory):
     """Clinics whose names hold ordinary words, a branch, and vets with first and last names."""
     path = tmp_path_factory.mktemp("negation") / "clinics.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE clinics (id INTEGER PRIMARY KEY, name TEXT, city TEXT);
         CREATE TABLE vets (id INTEGER PRIMARY KEY, first_name TEXT, last_name TEXT);
-    """)
-    db.executemany("INSERT INTO clinics VALUES (?, ?, ?)",
-                   [(1, "Oakmere Pet Clinic", "Dover"), (2, "Harwick Valley Animal Hospital", "Leeds"),
-                    (3, "Tacoma Municipal Court Annex", "Tacoma"), (4, "Brindle Street Surgery", "York"),
-                    (5, "Excelsior Branch", "Austin"), (6, "Pine Valley Clinic", "Bath"),
-                    (7, "Brindlewood Corp", "Ely")])
-    db.executemany("INSERT INTO vets VALUES (?, ?, ?)", [(1, "Evander", "Nkemelu"), (2, "Maria", "Lopez")])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO clinics VALUES (?, ?, ?)",
+         [(1, "Oakmere Pet Clinic", "Dover"), (2, "Harwick Valley Animal Hospital", "Leeds"),
+          (3, "Tacoma Municipal Court Annex", "Tacoma"), (4, "Brindle Street Surgery", "York"),
+          (5, "Excelsior Branch", "Austin"), (6, "Pine Valley Clinic", "Bath"),
+          (7, "Brindlewood Corp", "Ely")]),
+        ("INSERT INTO vets VALUES (?, ?, ?)", [(1, "Evander", "Nkemelu"), (2, "Maria", "Lopez")])])
     return index_sqlite(path)
 
 

@@ -1,10 +1,10 @@
 """resolve_anywhere where the same string stands in several columns: a word of the text naming a
 table or a field decides between the equal hits; where nothing decides, they keep their equal
 confidence and come in the catalog's order of its fields."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 
@@ -13,22 +13,19 @@ def apiaries(tmp_path_factory):
     """Apiaries and their hives: 'Dormant' is a status of both, 'Carniolan' an apiary and a breed of
     queen, 'Fern Gully' a hive's winter site and another's summer site."""
     path = tmp_path_factory.mktemp("columns") / "apiaries.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    sites = ["Birch Meadow", "Fern Gully", "Stony Brook"]
+    make_sqlite(path, """
         CREATE TABLE apiaries (id INTEGER PRIMARY KEY, name TEXT, status TEXT);
         CREATE TABLE hives (id INTEGER PRIMARY KEY, label TEXT, queen_breed TEXT, status TEXT,
                             winter_site TEXT, summer_site TEXT, apiary_id INTEGER REFERENCES apiaries(id));
-    """)
-    db.executemany("INSERT INTO apiaries VALUES (?, ?, ?)",
-                   [(1, "Carniolan", "Dormant"), (2, "Clover Hill", "Working"), (3, "Old Mill", "Working"),
-                    (4, "Birch Meadow", "Dormant")])
-    sites = ["Birch Meadow", "Fern Gully", "Stony Brook"]
-    db.executemany("INSERT INTO hives VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   [(i, f"Hive {i}", ["Carniolan", "Buckfast", "Italian"][i % 3],
-                     ["Dormant", "Swarming", "Queenless"][i % 3], sites[i % 3], sites[(i + 1) % 3], i % 4 + 1)
-                    for i in range(1, 13)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO apiaries VALUES (?, ?, ?)",
+         [(1, "Carniolan", "Dormant"), (2, "Clover Hill", "Working"), (3, "Old Mill", "Working"),
+          (4, "Birch Meadow", "Dormant")]),
+        ("INSERT INTO hives VALUES (?, ?, ?, ?, ?, ?, ?)",
+         [(i, f"Hive {i}", ["Carniolan", "Buckfast", "Italian"][i % 3],
+           ["Dormant", "Swarming", "Queenless"][i % 3], sites[i % 3], sites[(i + 1) % 3], i % 4 + 1)
+          for i in range(1, 13)])])
     return index_sqlite(path)
 
 

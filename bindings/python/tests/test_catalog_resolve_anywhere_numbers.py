@@ -1,9 +1,9 @@
 """Numbers in names as people write them: a Roman numeral or digits for the same number, a number
 that makes a longer name, a year that filters dates."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 
@@ -11,25 +11,22 @@ from korrimel import index_sqlite
 def catalog(tmp_path_factory):
     """Book series with numbered parts, engines of a line, and events with a period column."""
     path = tmp_path_factory.mktemp("numbers") / "numbers.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE books (id INTEGER PRIMARY KEY, title TEXT, series TEXT);
         CREATE TABLE engines (id INTEGER PRIMARY KEY, name TEXT, line TEXT);
         CREATE TABLE events (id INTEGER PRIMARY KEY, title TEXT, period TEXT);
-    """)
-    db.executemany("INSERT INTO books (title, series) VALUES (?, ?)",
-                   [("Moonfall", "Moonfall"), ("Moonfall Part II", "Moonfall"), ("Glass Rivers", "Glass Rivers"),
-                    ("Glass Rivers Book 3", "Glass Rivers"), ("Harbor Lights", "Harbor Lights"),
-                    ("Quiet Fields", "Quiet Fields"), ("Quill 1", "Quill")])
-    db.executemany("INSERT INTO engines (name, line) VALUES (?, ?)",
-                   [("Corvane V", "Corvane"), ("Corvane Heavy", "Corvane"), ("Tessaly 5", "Tessaly"),
-                    ("Tessaly 6", "Tessaly"), ("Marlow-3 Max", "Marlow"), ("Brightwater", "Brightwater"),
-                    ("Vireo 5 Ranch", "Vireo")])
-    db.executemany("INSERT INTO events (title, period) VALUES (?, ?)",
-                   [(f"Gala {i}", period) for i, period in
-                    enumerate(["2019", "2020", "2021", "2020 Q2", "2019", "2021"] * 4)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO books (title, series) VALUES (?, ?)",
+         [("Moonfall", "Moonfall"), ("Moonfall Part II", "Moonfall"), ("Glass Rivers", "Glass Rivers"),
+          ("Glass Rivers Book 3", "Glass Rivers"), ("Harbor Lights", "Harbor Lights"),
+          ("Quiet Fields", "Quiet Fields"), ("Quill 1", "Quill")]),
+        ("INSERT INTO engines (name, line) VALUES (?, ?)",
+         [("Corvane V", "Corvane"), ("Corvane Heavy", "Corvane"), ("Tessaly 5", "Tessaly"),
+          ("Tessaly 6", "Tessaly"), ("Marlow-3 Max", "Marlow"), ("Brightwater", "Brightwater"),
+          ("Vireo 5 Ranch", "Vireo")]),
+        ("INSERT INTO events (title, period) VALUES (?, ?)",
+         [(f"Gala {i}", period) for i, period in
+          enumerate(["2019", "2020", "2021", "2020 Q2", "2019", "2021"] * 4)])])
     return index_sqlite(path)
 
 

@@ -4,10 +4,10 @@ word beside no other part, a word read as a mistyped value where another value i
 itself, a piece of a longer name the text writes, and a one-word value that is an ordinary word
 whose case says nothing. Each stays a hit; only its confidence
 changes, and for a table's word its place among the leading hits."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 
@@ -15,27 +15,24 @@ from korrimel import index_sqlite
 def clinic(tmp_path_factory):
     """Vets with a rank, pet owners by first and last name, clinics with their towns."""
     path = tmp_path_factory.mktemp("doubts") / "clinic.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    vets = [("Ines Okafor", "Vet"), ("Tomas Reyes", "Senior Vet"), ("Hana Mori", "Vet"),
+            ("Lars Berg", "Intern"), ("Ada Quist", "Vet")]
+    owners = [("Evander", "Nkemelu"), ("Priya", "Baker"), ("Jonas", "Evanders"), ("Mirela", "Frost"),
+              ("Kofi", "Asante"), ("Lena", "Varga")]
+    clinics = [("Harwick Valley Animal Hospital", "Harwick"), ("Oakmere Pet Clinic", "Oakmere"),
+               ("Brindle Street Surgery", "Tolland")]
+    make_sqlite(path, """
         CREATE TABLE vets (vet_id INTEGER PRIMARY KEY, full_name TEXT, rank TEXT);
         CREATE TABLE owners (owner_id INTEGER PRIMARY KEY, first_name TEXT, last_name TEXT);
         CREATE TABLE clinics (clinic_id INTEGER PRIMARY KEY, clinic_name TEXT, town TEXT);
         CREATE TABLE visits (visit_id INTEGER PRIMARY KEY, vet_id INTEGER, owner_id INTEGER,
                              clinic_id INTEGER, outcome TEXT);
-    """)
-    vets = [("Ines Okafor", "Vet"), ("Tomas Reyes", "Senior Vet"), ("Hana Mori", "Vet"),
-            ("Lars Berg", "Intern"), ("Ada Quist", "Vet")]
-    db.executemany("INSERT INTO vets (full_name, rank) VALUES (?, ?)", vets)
-    owners = [("Evander", "Nkemelu"), ("Priya", "Baker"), ("Jonas", "Evanders"), ("Mirela", "Frost"),
-              ("Kofi", "Asante"), ("Lena", "Varga")]
-    db.executemany("INSERT INTO owners (first_name, last_name) VALUES (?, ?)", owners)
-    clinics = [("Harwick Valley Animal Hospital", "Harwick"), ("Oakmere Pet Clinic", "Oakmere"),
-               ("Brindle Street Surgery", "Tolland")]
-    db.executemany("INSERT INTO clinics (clinic_name, town) VALUES (?, ?)", clinics)
-    db.executemany("INSERT INTO visits (vet_id, owner_id, clinic_id, outcome) VALUES (?, ?, ?, ?)",
-                   [(1 + i % 5, 1 + i % 6, 1 + i % 3, ["Treated", "Referred"][i % 2]) for i in range(12)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO vets (full_name, rank) VALUES (?, ?)", vets),
+        ("INSERT INTO owners (first_name, last_name) VALUES (?, ?)", owners),
+        ("INSERT INTO clinics (clinic_name, town) VALUES (?, ?)", clinics),
+        ("INSERT INTO visits (vet_id, owner_id, clinic_id, outcome) VALUES (?, ?, ?, ?)",
+         [(1 + i % 5, 1 + i % 6, 1 + i % 3, ["Treated", "Referred"][i % 2]) for i in range(12)])])
     return index_sqlite(path)
 
 

@@ -5,10 +5,10 @@ hits; a value
 written exactly as stored, case included, first over the same words; an initial never read as an
 article; distinctive words of one value, in its order, named apart by other values, still naming it
 as a partial hit; a value longer than any span named whole where the text writes it whole."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_records, index_sqlite
 
 
@@ -16,30 +16,27 @@ from korrimel import index_records, index_sqlite
 def incidents_db(tmp_path_factory):
     """Container images and software, farms, incidents with cause codes and a status, customers."""
     path = tmp_path_factory.mktemp("evidence") / "incidents.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    images = ["library/nginx", "library/redis", "bitnami/postgresql", "library/ubuntu", "library/python"]
+    software = ["nginx", "redis", "postgresql", "ubuntu", "python", "node"]
+    farms = [("Nguyen Orchards", "Kern"), ("Delgado Dairy", "Tulare"), ("Sunrise Vineyards", "Fresno"),
+             ("Patel Farms", "Kings"), ("Hill Country Ranch", "Kern")]
+    events = [("Creek Flood", "FLOOD", "Open"), ("Ridge Fire", "FIRE", "Closed"), ("Valley Storm", "STORM", "Open"),
+              ("Harbor Quake", "QUAKE", "Pending"), ("Mesa Drought", "DROUGHT", "Closed")]
+    people = ["Ann Smith", "Bob Smith", "Carl Smith", "Dana Lee", "Evan Brown"]
+    make_sqlite(path, """
         CREATE TABLE images (image_id INTEGER PRIMARY KEY, image_name TEXT, pulls INTEGER);
         CREATE TABLE software (software_id INTEGER PRIMARY KEY, name TEXT, license TEXT);
         CREATE TABLE farms (farm_id INTEGER PRIMARY KEY, farm_name TEXT, county TEXT, acres INTEGER);
         CREATE TABLE incidents (incident_id INTEGER PRIMARY KEY, event_name TEXT, cause_code TEXT,
                                 status TEXT, losses REAL);
         CREATE TABLE customers (customer_id INTEGER PRIMARY KEY, full_name TEXT);
-    """)
-    images = ["library/nginx", "library/redis", "bitnami/postgresql", "library/ubuntu", "library/python"]
-    db.executemany("INSERT INTO images (image_name, pulls) VALUES (?, 1)", [(x,) for x in images])
-    software = ["nginx", "redis", "postgresql", "ubuntu", "python", "node"]
-    db.executemany("INSERT INTO software (name, license) VALUES (?, 'MIT')", [(x,) for x in software])
-    farms = [("Nguyen Orchards", "Kern"), ("Delgado Dairy", "Tulare"), ("Sunrise Vineyards", "Fresno"),
-             ("Patel Farms", "Kings"), ("Hill Country Ranch", "Kern")]
-    db.executemany("INSERT INTO farms (farm_name, county, acres) VALUES (?, ?, 10)", farms)
-    events = [("Creek Flood", "FLOOD", "Open"), ("Ridge Fire", "FIRE", "Closed"), ("Valley Storm", "STORM", "Open"),
-              ("Harbor Quake", "QUAKE", "Pending"), ("Mesa Drought", "DROUGHT", "Closed")]
-    db.executemany("INSERT INTO incidents (event_name, cause_code, status, losses) VALUES (?, ?, ?, 1.0)",
-                   events * 3)
-    people = ["Ann Smith", "Bob Smith", "Carl Smith", "Dana Lee", "Evan Brown"]
-    db.executemany("INSERT INTO customers (full_name) VALUES (?)", [(x,) for x in people])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO images (image_name, pulls) VALUES (?, 1)", [(x,) for x in images]),
+        ("INSERT INTO software (name, license) VALUES (?, 'MIT')", [(x,) for x in software]),
+        ("INSERT INTO farms (farm_name, county, acres) VALUES (?, ?, 10)", farms),
+        ("INSERT INTO incidents (event_name, cause_code, status, losses) VALUES (?, ?, ?, 1.0)",
+         events * 3),
+        ("INSERT INTO customers (full_name) VALUES (?)", [(x,) for x in people])])
     return path
 
 

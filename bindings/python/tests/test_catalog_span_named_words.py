@@ -1,10 +1,10 @@
 """Words a question names once: a value inside a longer name the question names word for word,
 a partial name over words another value names, a grade beside the same letter with a sign, and
 the 's of a possessive."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 
@@ -13,40 +13,37 @@ def schools(tmp_path_factory):
     """Schools with their level and city, school districts, customers some of whose names share a
     word, their orders, course grades with signs, and buyers some of whom share a surname."""
     path = tmp_path_factory.mktemp("named_words") / "schools.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    grades = ["A", "A-", "B+", "B", "B-", "C+", "C"]
+    buyers = ["Amy Kumar", "Sofia Kumar", "Hannah Kumar", "Justin Torres", "Vikram Torres", "Ana Ali"]
+    make_sqlite(path, """
         CREATE TABLE schools (id INTEGER PRIMARY KEY, name TEXT, level TEXT, city TEXT);
         CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT);
         CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER, status TEXT);
         CREATE TABLE enrollments (id INTEGER PRIMARY KEY, course TEXT, grade TEXT);
         CREATE TABLE districts (id INTEGER PRIMARY KEY, name TEXT);
         CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER, payment_type TEXT);
-    """)
-    db.executemany("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
-        ("Stuyvesant High School", "High", "New York"),
-        ("Jefferson Elementary School", "Elementary", "Denver"),
-        ("Lincoln Middle School", "Middle", "Omaha"),
-        ("Boston Latin School", "High", "Boston"),
-        ("North High School", "High", "Omaha"),
-        ("Hollywood High School", "High", "Los Angeles"),
-    ])
-    db.executemany("INSERT INTO customers (company_name, segment) VALUES (?, ?)", [
-        ("Sierra Consulting", "Enterprise"), ("Sierra Supply", "Small Business"),
-        ("Apex Plumbing", "Small Business"), ("Maple Plumbing", "Enterprise"),
-        ("Golden Gate Medical Group", "Enterprise"), ("Golden Gate Tools Inc", "Small Business"),
-    ])
-    db.executemany("INSERT INTO orders (customer_id, status) VALUES (?, ?)",
-                   [(1 + i % 6, ["Open", "Delivered"][i % 2]) for i in range(12)])
-    grades = ["A", "A-", "B+", "B", "B-", "C+", "C"]
-    db.executemany("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
-                   [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)])
-    db.executemany("INSERT INTO districts (name) VALUES (?)",
-                   [("New York City Department of Education",), ("Boston Public Schools",)])
-    buyers = ["Amy Kumar", "Sofia Kumar", "Hannah Kumar", "Justin Torres", "Vikram Torres", "Ana Ali"]
-    db.executemany("INSERT INTO sales (customer_name, amount, payment_type) VALUES (?, ?, ?)",
-                   [(buyers[i % len(buyers)], 100 * i, ["Lease", "Finance", "Cash"][i % 3]) for i in range(18)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
+            ("Stuyvesant High School", "High", "New York"),
+            ("Jefferson Elementary School", "Elementary", "Denver"),
+            ("Lincoln Middle School", "Middle", "Omaha"),
+            ("Boston Latin School", "High", "Boston"),
+            ("North High School", "High", "Omaha"),
+            ("Hollywood High School", "High", "Los Angeles"),
+        ]),
+        ("INSERT INTO customers (company_name, segment) VALUES (?, ?)", [
+            ("Sierra Consulting", "Enterprise"), ("Sierra Supply", "Small Business"),
+            ("Apex Plumbing", "Small Business"), ("Maple Plumbing", "Enterprise"),
+            ("Golden Gate Medical Group", "Enterprise"), ("Golden Gate Tools Inc", "Small Business"),
+        ]),
+        ("INSERT INTO orders (customer_id, status) VALUES (?, ?)",
+         [(1 + i % 6, ["Open", "Delivered"][i % 2]) for i in range(12)]),
+        ("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
+         [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)]),
+        ("INSERT INTO districts (name) VALUES (?)",
+         [("New York City Department of Education",), ("Boston Public Schools",)]),
+        ("INSERT INTO sales (customer_name, amount, payment_type) VALUES (?, ?, ?)",
+         [(buyers[i % len(buyers)], 100 * i, ["Lease", "Finance", "Cash"][i % 3]) for i in range(18)])])
     return index_sqlite(path)
 
 

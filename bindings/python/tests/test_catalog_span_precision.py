@@ -1,10 +1,10 @@
 """Values named in ordinary questions: a number elsewhere in the sentence, a second value beside a
 convincing one, English function words that spell codes, codes shared by many rows, and exact
 values beside longer names that only start like them."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 
@@ -13,35 +13,32 @@ def shop(tmp_path_factory):
     """Countries with codes, US states with codes, currencies, and customers beside their state
     and currency codes (one state and one currency shared by many customers)."""
     path = tmp_path_factory.mktemp("precision") / "shop.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
-        CREATE TABLE countries (id INTEGER PRIMARY KEY, country_name TEXT, iso_code TEXT, iso3_code TEXT);
-        CREATE TABLE states (id INTEGER PRIMARY KEY, state_name TEXT, state_code TEXT);
-        CREATE TABLE currencies (id INTEGER PRIMARY KEY, currency_code TEXT, currency_name TEXT);
-        CREATE TABLE cities (id INTEGER PRIMARY KEY, city TEXT);
-        CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT, state TEXT,
-                                state_code TEXT, currency_code TEXT);
-    """)
     countries = [("India", "IN", "IND"), ("Canada", "CA", "CAN"), ("Italy", "IT", "ITA"),
                  ("United Arab Emirates", "AE", "ARE"), ("Andorra", "AD", "AND"), ("Tonga", "TO", "TON"),
                  ("France", "FR", "FRA"), ("Brazil", "BR", "BRA"), ("Peru", "PE", "PER"),
                  ("Japan", "JP", "JPN")]
-    db.executemany("INSERT INTO countries (country_name, iso_code, iso3_code) VALUES (?, ?, ?)", countries)
     states = [("Indiana", "IN"), ("Colorado", "CO"), ("Oregon", "OR"), ("Maine", "ME"), ("Texas", "TX")]
-    db.executemany("INSERT INTO states (state_name, state_code) VALUES (?, ?)", states)
-    db.executemany("INSERT INTO currencies (currency_code, currency_name) VALUES (?, ?)",
-                   [("USD", "US Dollar"), ("EUR", "Euro"), ("INR", "Indian Rupee"), ("GBP", "Pound Sterling")])
-    db.executemany("INSERT INTO cities (city) VALUES (?)", [("Paris",), ("Osaka",), ("Lima",), ("Denver",)])
     customers = []
     for i in range(24):
         state, code = states[i % len(states)]
         customers.append((f"Company {chr(65 + i)}{chr(75 + i % 7)} Works", ["Small Business", "Enterprise"][i % 2],
                           state, code, "USD" if i % 8 else "EUR"))
     customers.append(("Hoosier Hardware", "Small Business", "Indiana", "IN", "USD"))
-    db.executemany("INSERT INTO customers (company_name, segment, state, state_code, currency_code) "
-                   "VALUES (?, ?, ?, ?, ?)", customers)
-    db.commit()
-    db.close()
+    make_sqlite(path, """
+        CREATE TABLE countries (id INTEGER PRIMARY KEY, country_name TEXT, iso_code TEXT, iso3_code TEXT);
+        CREATE TABLE states (id INTEGER PRIMARY KEY, state_name TEXT, state_code TEXT);
+        CREATE TABLE currencies (id INTEGER PRIMARY KEY, currency_code TEXT, currency_name TEXT);
+        CREATE TABLE cities (id INTEGER PRIMARY KEY, city TEXT);
+        CREATE TABLE customers (id INTEGER PRIMARY KEY, company_name TEXT, segment TEXT, state TEXT,
+                                state_code TEXT, currency_code TEXT);
+    """, [
+        ("INSERT INTO countries (country_name, iso_code, iso3_code) VALUES (?, ?, ?)", countries),
+        ("INSERT INTO states (state_name, state_code) VALUES (?, ?)", states),
+        ("INSERT INTO currencies (currency_code, currency_name) VALUES (?, ?)",
+         [("USD", "US Dollar"), ("EUR", "Euro"), ("INR", "Indian Rupee"), ("GBP", "Pound Sterling")]),
+        ("INSERT INTO cities (city) VALUES (?)", [("Paris",), ("Osaka",), ("Lima",), ("Denver",)]),
+        ("INSERT INTO customers (company_name, segment, state, state_code, currency_code) "
+         "VALUES (?, ?, ?, ?, ?)", customers)])
     return index_sqlite(path)
 
 

@@ -1,10 +1,10 @@
 """What resolve_anywhere puts first and how sure it says it is: a value the text names exactly
 before a guess from an ordinary word, no confidence of 1.0 for a hit that only starts like its
 span, values that end in a number kept whole, and numbers written as quantities naming no code."""
-import sqlite3
 
 import pytest
 
+from conftest import make_sqlite
 from korrimel import index_sqlite
 
 
@@ -12,8 +12,16 @@ from korrimel import index_sqlite
 def media(tmp_path_factory):
     """Artists, labels, albums with a genre, movies with a rating, clubs and invoice codes."""
     path = tmp_path_factory.mktemp("ranking") / "media.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    artists = ["AC/DC", "Queen", "Radiohead", "Nirvana", "Coldplay", "Adele", "Drake", "Eminem", "Oasis", "Blur"]
+    labels = ["Top Dawg", "Top Dawg Entertainment", "Def Jam", "Atlantic Records", "Sub Pop", "Warp", "Motown"]
+    genres = ["Rock", "Pop", "Hip Hop", "Jazz", "Country", "Electronic"]
+    titles = ["Back in Black", "Nevermind", "OK Computer", "Thriller", "Rumours", "Abbey Road", "Blue",
+              "Purple Rain", "Kind of Blue", "Live at Leeds", "Graceland", "Parklife"]
+    movies = [("Toy Story", "G", 1995), ("Toy Story 2", "G", 1999), ("Toy Story 3", "G", 2010),
+              ("Schindler's List", "R", 1993), ("Showgirls", "NC-17", 1995), ("Jurassic Park", "PG-13", 1993),
+              ("Titanic", "PG-13", 1997), ("Apollo 13", "PG", 1995), ("Blade Runner 2049", "R", 2017),
+              ("Frozen", "PG", 2013), ("Heat", "R", 1995), ("The Matrix", "R", 1999), ("Rocky", "PG", 1976)]
+    make_sqlite(path, """
         CREATE TABLE artists (artist_id INTEGER PRIMARY KEY, name TEXT);
         CREATE TABLE labels (label_id INTEGER PRIMARY KEY, label_name TEXT);
         CREATE TABLE albums (album_id INTEGER PRIMARY KEY, title TEXT, genre TEXT,
@@ -22,27 +30,16 @@ def media(tmp_path_factory):
         CREATE TABLE movies (movie_id INTEGER PRIMARY KEY, title TEXT, rating TEXT, release_year INTEGER);
         CREATE TABLE clubs (club_id INTEGER PRIMARY KEY, club TEXT);
         CREATE TABLE invoices (invoice_id INTEGER PRIMARY KEY, invoice_code TEXT, total REAL);
-    """)
-    artists = ["AC/DC", "Queen", "Radiohead", "Nirvana", "Coldplay", "Adele", "Drake", "Eminem", "Oasis", "Blur"]
-    db.executemany("INSERT INTO artists (name) VALUES (?)", [(a,) for a in artists])
-    labels = ["Top Dawg", "Top Dawg Entertainment", "Def Jam", "Atlantic Records", "Sub Pop", "Warp", "Motown"]
-    db.executemany("INSERT INTO labels (label_name) VALUES (?)", [(label,) for label in labels])
-    genres = ["Rock", "Pop", "Hip Hop", "Jazz", "Country", "Electronic"]
-    titles = ["Back in Black", "Nevermind", "OK Computer", "Thriller", "Rumours", "Abbey Road", "Blue",
-              "Purple Rain", "Kind of Blue", "Live at Leeds", "Graceland", "Parklife"]
-    db.executemany("INSERT INTO albums (title, genre, artist_id, label_id, sales) VALUES (?, ?, ?, ?, ?)",
-                   [(t, genres[i % len(genres)], i % len(artists) + 1, i % len(labels) + 1, 1000 * i)
-                    for i, t in enumerate(titles)])
-    movies = [("Toy Story", "G", 1995), ("Toy Story 2", "G", 1999), ("Toy Story 3", "G", 2010),
-              ("Schindler's List", "R", 1993), ("Showgirls", "NC-17", 1995), ("Jurassic Park", "PG-13", 1993),
-              ("Titanic", "PG-13", 1997), ("Apollo 13", "PG", 1995), ("Blade Runner 2049", "R", 2017),
-              ("Frozen", "PG", 2013), ("Heat", "R", 1995), ("The Matrix", "R", 1999), ("Rocky", "PG", 1976)]
-    db.executemany("INSERT INTO movies (title, rating, release_year) VALUES (?, ?, ?)", movies)
-    db.executemany("INSERT INTO clubs (club) VALUES (?)", [(c,) for c in ["Liverpool", "Arsenal", "Chelsea", "Everton"]])
-    db.executemany("INSERT INTO invoices (invoice_code, total) VALUES (?, 1.0)",
-                   [(f"INV-{2022 + i % 3}-{2990 + i}",) for i in range(30)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO artists (name) VALUES (?)", [(a,) for a in artists]),
+        ("INSERT INTO labels (label_name) VALUES (?)", [(label,) for label in labels]),
+        ("INSERT INTO albums (title, genre, artist_id, label_id, sales) VALUES (?, ?, ?, ?, ?)",
+         [(t, genres[i % len(genres)], i % len(artists) + 1, i % len(labels) + 1, 1000 * i)
+          for i, t in enumerate(titles)]),
+        ("INSERT INTO movies (title, rating, release_year) VALUES (?, ?, ?)", movies),
+        ("INSERT INTO clubs (club) VALUES (?)", [(c,) for c in ["Liverpool", "Arsenal", "Chelsea", "Everton"]]),
+        ("INSERT INTO invoices (invoice_code, total) VALUES (?, 1.0)",
+         [(f"INV-{2022 + i % 3}-{2990 + i}",) for i in range(30)])])
     return index_sqlite(path)
 
 
@@ -50,28 +47,25 @@ def media(tmp_path_factory):
 def coded(tmp_path_factory):
     """Sectors and wards whose codes are small numbers, stocks and admissions that refer to them."""
     path = tmp_path_factory.mktemp("ranking") / "coded.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    wards = ["70", "71", "12", "105"]
+    drugs = ["Metformin", "Insulin", "Aspirin", "Warfarin"]
+    make_sqlite(path, """
         CREATE TABLE sectors (sector_code TEXT PRIMARY KEY, sector_name TEXT);
         CREATE TABLE stocks (ticker TEXT PRIMARY KEY, company TEXT, sector_code TEXT REFERENCES sectors(sector_code));
         CREATE TABLE wards (ward_code TEXT PRIMARY KEY, ward_name TEXT);
         CREATE TABLE admissions (admission_id INTEGER PRIMARY KEY, ward_code TEXT REFERENCES wards(ward_code),
                                  drug TEXT, age INTEGER);
-    """)
-    db.executemany("INSERT INTO sectors VALUES (?, ?)",
-                   [("10", "Energy"), ("15", "Materials"), ("20", "Industrials"), ("30", "Consumer Staples"),
-                    ("35", "Health Care"), ("40", "Financials"), ("45", "Information Technology")])
-    db.executemany("INSERT INTO stocks VALUES (?, ?, ?)",
-                   [("XOM", "Exxon Mobil", "10"), ("AAPL", "Apple", "45"), ("JPM", "JPMorgan Chase", "40"),
-                    ("PFE", "Pfizer", "35"), ("CAT", "Caterpillar", "20"), ("KO", "Coca-Cola", "30")])
-    wards = ["70", "71", "12", "105"]
-    db.executemany("INSERT INTO wards VALUES (?, ?)",
-                   list(zip(wards, ["Cardiology", "Oncology", "Maternity", "Geriatrics"])))
-    drugs = ["Metformin", "Insulin", "Aspirin", "Warfarin"]
-    db.executemany("INSERT INTO admissions (ward_code, drug, age) VALUES (?, ?, ?)",
-                   [(wards[i % 4], drugs[i % 4], 20 + i) for i in range(40)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO sectors VALUES (?, ?)",
+         [("10", "Energy"), ("15", "Materials"), ("20", "Industrials"), ("30", "Consumer Staples"),
+          ("35", "Health Care"), ("40", "Financials"), ("45", "Information Technology")]),
+        ("INSERT INTO stocks VALUES (?, ?, ?)",
+         [("XOM", "Exxon Mobil", "10"), ("AAPL", "Apple", "45"), ("JPM", "JPMorgan Chase", "40"),
+          ("PFE", "Pfizer", "35"), ("CAT", "Caterpillar", "20"), ("KO", "Coca-Cola", "30")]),
+        ("INSERT INTO wards VALUES (?, ?)",
+         list(zip(wards, ["Cardiology", "Oncology", "Maternity", "Geriatrics"]))),
+        ("INSERT INTO admissions (ward_code, drug, age) VALUES (?, ?, ?)",
+         [(wards[i % 4], drugs[i % 4], 20 + i) for i in range(40)])])
     return index_sqlite(path)
 
 
@@ -155,20 +149,17 @@ def test_a_number_that_is_no_quantity_still_names_its_code(coded, text, code):
 def smiths(tmp_path_factory):
     """Thirty customers named Smith in four cities, and towns: one word names more values than ten."""
     path = tmp_path_factory.mktemp("ranking") / "smiths.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
-        CREATE TABLE customers (customer_id INTEGER PRIMARY KEY, name TEXT, city TEXT);
-        CREATE TABLE towns (town_id INTEGER PRIMARY KEY, town TEXT);
-    """)
     firsts = ["Adam", "Bella", "Carl", "Dana", "Emil", "Fay", "Gus", "Hana", "Ivan", "Jill", "Karl", "Lena",
               "Milo", "Nina", "Otto", "Pia", "Quinn", "Rosa", "Sven", "Tina", "Umar", "Vera", "Walt", "Xena",
               "Yuri", "Zoe", "Abel", "Bea", "Cyd", "Dot"]
     cities = ["Springfield", "Riverton", "Smithville", "Lakeside"]
-    db.executemany("INSERT INTO customers (name, city) VALUES (?, ?)",
-                   [(f"{first} Smith", cities[i % 4]) for i, first in enumerate(firsts)])
-    db.executemany("INSERT INTO towns (town) VALUES (?)", [(t,) for t in ["Smithfield", "Smyrna", "Riverton", "Lakeside"]])
-    db.commit()
-    db.close()
+    make_sqlite(path, """
+        CREATE TABLE customers (customer_id INTEGER PRIMARY KEY, name TEXT, city TEXT);
+        CREATE TABLE towns (town_id INTEGER PRIMARY KEY, town TEXT);
+    """, [
+        ("INSERT INTO customers (name, city) VALUES (?, ?)",
+         [(f"{first} Smith", cities[i % 4]) for i, first in enumerate(firsts)]),
+        ("INSERT INTO towns (town) VALUES (?)", [(t,) for t in ["Smithfield", "Smyrna", "Riverton", "Lakeside"]])])
     return index_sqlite(path)
 
 

@@ -4,12 +4,12 @@ stub's marker are what scripts/write-stub.py writes from the module, which test_
 checks, so their signatures are not checked again here. The stub is read as source, never
 imported."""
 import ast
-import sqlite3
 from pathlib import Path
 
 import pytest
 
 import korrimel
+from conftest import make_sqlite
 from korrimel import EntityResolver
 
 STUB_PATH = Path(korrimel.__file__).with_name("korrimel.pyi")
@@ -167,21 +167,18 @@ def catalog(tmp_path_factory):
     """Two fields holding one city (ambiguous), a foreign key, a caller alias with a year, and
     customer names close enough for a prior to boost one."""
     path = tmp_path_factory.mktemp("stub") / "people.db"
-    db = sqlite3.connect(path)
-    db.executescript("""
+    make_sqlite(path, """
         CREATE TABLE towns (id INTEGER PRIMARY KEY, name TEXT);
         CREATE TABLE people (id INTEGER PRIMARY KEY, home_city TEXT, work_city TEXT,
                              town_id INTEGER REFERENCES towns(id));
         CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT);
-    """)
-    db.executemany("INSERT INTO customers (name) VALUES (?)",
-                   [(n,) for n in ["Jon Smith", "John Smith", "Ann Lee", "Bob Ray"] * 3])
-    db.executemany("INSERT INTO towns VALUES (?, ?)", [(1, "Springfield"), (2, "Berlin"), (3, "Paris")])
-    db.executemany("INSERT INTO people VALUES (?, ?, ?, ?)",
-                   [(i, c, w, i % 3 + 1) for i, (c, w) in enumerate(
-                       [("Springfield", "Springfield"), ("Paris", "Lyon"), ("Berlin", "Bonn")] * 3)])
-    db.commit()
-    db.close()
+    """, [
+        ("INSERT INTO customers (name) VALUES (?)",
+         [(n,) for n in ["Jon Smith", "John Smith", "Ann Lee", "Bob Ray"] * 3]),
+        ("INSERT INTO towns VALUES (?, ?)", [(1, "Springfield"), (2, "Berlin"), (3, "Paris")]),
+        ("INSERT INTO people VALUES (?, ?, ?, ?)",
+         [(i, c, w, i % 3 + 1) for i, (c, w) in enumerate(
+             [("Springfield", "Springfield"), ("Paris", "Lyon"), ("Berlin", "Bonn")] * 3)])])
     aliases = [{"table": "people", "column": "home_city", "canonical": "Berlin",
                 "aliases": ["Berlinn Town"], "valid_from_year": 1990}]
     return korrimel.index_sqlite(path, aliases=aliases)

@@ -222,21 +222,21 @@ class AnywhereSearch {
  private:
   std::span<const std::string_view> tokens() const { return words_.tokens(); }
 
-  // How far a span is searched: in every mode where it stands on no covered word; only for a
+  // Which matches a span is searched for: every match where it stands on no covered word; only a
   // value it names exactly where it stands over shorter convincing matches alone (the district
-  // 'New York City Department of Education' over the city 'New York').
-  enum class Reach { None, ExactOnly, Every };
-  Reach reach(const std::string& span, std::size_t word_count) const {
+  // 'New York City Department of Education' over the city 'New York'); none elsewhere.
+  enum class SpanScope { None, ExactOnly, Every };
+  SpanScope span_scope(const std::string& span, std::size_t word_count) const {
     const std::vector<std::string_view> words = core::split_white_space(span);
-    Reach widest = Reach::None;
+    SpanScope widest = SpanScope::None;
     for (const std::size_t place : words_.whole().places(words)) {
       if (word_count == 1 && words_.silent()[place]) continue;
       const auto first = covered_.begin() + static_cast<std::ptrdiff_t>(place);
       const auto last = first + static_cast<std::ptrdiff_t>(word_count);
-      if (std::all_of(first, last, [](std::size_t n) { return n == 0; })) return Reach::Every;
+      if (std::all_of(first, last, [](std::size_t n) { return n == 0; })) return SpanScope::Every;
       if (word_count >= 3 &&
           std::all_of(first, last, [&](std::size_t n) { return n < word_count; }))
-        widest = Reach::ExactOnly;
+        widest = SpanScope::ExactOnly;
     }
     return widest;
   }
@@ -282,7 +282,7 @@ class AnywhereSearch {
     Candidates parts = found_;
     parts.insert(parts.end(), behind_.begin(), behind_.end());
     for (SpanGroup& group : long_value_span_groups(parts, tokens(), options_.max_span_tokens)) {
-      search_group(call, std::move(group), Reach::Every);
+      search_group(call, std::move(group), SpanScope::Every);
       if (stop_.stop_requested()) return;
     }
   }
@@ -290,19 +290,19 @@ class AnywhereSearch {
   // Resolves the group's spans that are still searched, ranks what was found and tells whether
   // the search ends here: every word is now covered, or a stop was requested. The stop is
   // looked at before each span's every step, since one group of a long text holds as many
-  // spans as the text has words. The reach of every span is decided first, from the words the
+  // spans as the text has words. The scope of every span is decided first, from the words the
   // groups before covered; then the spans are resolved a slice at a time.
-  // `reach_of_all`, when given, is the reach of every span.
+  // `scope_of_all`, when given, is the scope of every span.
   bool search_group(const SpanCall& call, SpanGroup group,
-                    std::optional<Reach> reach_of_all = std::nullopt) {
+                    std::optional<SpanScope> scope_of_all = std::nullopt) {
     std::vector<std::string> spans;
     std::vector<bool> exact_only;
     for (std::string& span : group.spans) {
       if (stop_.stop_requested()) return true;
-      const Reach r = reach_of_all.value_or(reach(span, group.word_count));
-      if (r == Reach::None) continue;
+      const SpanScope scope = scope_of_all.value_or(span_scope(span, group.word_count));
+      if (scope == SpanScope::None) continue;
       spans.push_back(std::move(span));
-      exact_only.push_back(r == Reach::ExactOnly);
+      exact_only.push_back(scope == SpanScope::ExactOnly);
     }
     if (stop_.stop_requested()) return true;
     if (spans.empty()) return false;

@@ -1,4 +1,4 @@
-"""The templated questions of the four new-kinds catalogs (devops, courts, claims, sports), written
+"""The templated questions of the four held-out-3 catalogs (devops, courts, claims, sports), written
 before resolve_anywhere was ever run on them: phrasings whose {slots} a seeded draw fills with catalog
 values, questions that name no value, the short names people use for long values, and each catalog's
 slots. question_set.py draws them after the other groups', so their questions do not change;

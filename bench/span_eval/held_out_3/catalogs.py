@@ -1,4 +1,4 @@
-"""The four catalogs of the new-kinds group, generated from vocabulary.py and a seed: kinds none of
+"""The four catalogs of the held-out-3 group, generated from vocabulary.py and a seed: kinds none of
 the other groups covers, written by someone who does not tune, with the traps of real schemas, to
 check resolve_anywhere on catalogs nobody tuned it on.
 

@@ -1,4 +1,4 @@
-"""The vocabularies of the four unseen-kinds catalogs, typed by hand: drugs, products, conditions,
+"""The vocabularies of the four held-out-4 catalogs, typed by hand: drugs, products, conditions,
 prescribers and pharmacies (pharmacy); artists, albums, songs, genres and labels (music); plants,
 lines, machines, suppliers, parts, shifts and defect codes (manufacturing); exchanges, currencies,
 sectors, companies, brokers and account holders (markets). Other person names come from makers.py."""

@@ -1,4 +1,4 @@
-"""The templated questions of the four unseen-kinds catalogs (pharmacy, music, manufacturing,
+"""The templated questions of the four held-out-4 catalogs (pharmacy, music, manufacturing,
 markets), written before resolve_anywhere was ever run on them: phrasings whose {slots} a seeded
 draw fills with catalog values, questions that name no value, the short names and other words
 people use for stored values, and each catalog's slots. question_set.py draws them after the other

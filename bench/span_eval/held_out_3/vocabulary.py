@@ -1,4 +1,4 @@
-"""The vocabularies of the four new-kinds catalogs, typed by hand: teams, services,
+"""The vocabularies of the four held-out-3 catalogs, typed by hand: teams, services,
 repositories, container images and incident titles (devops); courts, judges, law firms, attorneys and
 case captions (courts); perils, catastrophe events, adjusters and policyholders (claims); venues,
 teams and players (sports). Other person names come from makers.py."""
