@@ -144,7 +144,7 @@ struct NamedWordsRead {
   std::string folded;  // the value, or the alias matched
   std::vector<std::string_view> words, value_words;
   std::vector<std::size_t> places;
-  bool exact = false, namer = false;
+  bool exact = false, names_word_for_word = false;
 };
 
 // The hits and guesses read once for both rules over named words, and the words the
@@ -152,7 +152,7 @@ struct NamedWordsRead {
 // matched texts and the reads: nothing may move while they are in use.
 struct NamedWordsReading {
   std::vector<NamedWordsRead> hits, guesses;
-  std::unordered_set<std::string_view> named, named_loosely;
+  std::unordered_set<std::string_view> named_as_written, named_as_typos;
 };
 
 NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
@@ -164,7 +164,7 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
     r.words = core::split_white_space(c.matched_text);
     r.places = places_of(tokens, r.words);
     r.exact = may_name && names_exactly(c);
-    r.namer = r.exact || (may_name && matches_word_for_word(c));
+    r.names_word_for_word = r.exact || (may_name && matches_word_for_word(c));
     return r;
   };
   NamedWordsReading reading;
@@ -176,11 +176,11 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
   for (std::vector<NamedWordsRead>* reads : {&reading.hits, &reading.guesses})
     for (NamedWordsRead& r : *reads) r.value_words = article_free_tokens(r.folded);
   for (const NamedWordsRead& r : reading.hits)
-    if (r.namer)
+    if (r.names_word_for_word)
       for (const std::string_view w : r.words)
         (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end()
-             ? reading.named
-             : reading.named_loosely)
+             ? reading.named_as_written
+             : reading.named_as_typos)
             .insert(w);
   return reading;
 }
@@ -194,7 +194,8 @@ std::vector<bool> names_inside_longer_names(const NamedWordsReading& reading) {
     if (r.places.empty()) return false;
     std::vector<const NamedWordsRead*> longers;
     for (const NamedWordsRead& longer : reads)
-      if (longer.namer && longer.words.size() > r.words.size()) longers.push_back(&longer);
+      if (longer.names_word_for_word && longer.words.size() > r.words.size())
+        longers.push_back(&longer);
     return std::ranges::all_of(r.places, [&](std::size_t at) {
       return std::ranges::any_of(longers, [&](const NamedWordsRead* longer) {
         return !places_covering(longer->places, longer->words.size(), at, r.words.size()).empty();
@@ -203,7 +204,7 @@ std::vector<bool> names_inside_longer_names(const NamedWordsReading& reading) {
   };
   std::vector<bool> inside(reads.size(), false);
   for (std::size_t i = 0; i < reads.size(); ++i)
-    inside[i] = reads[i].namer && inside_longer(reads[i]);
+    inside[i] = reads[i].names_word_for_word && inside_longer(reads[i]);
   return inside;
 }
 
@@ -216,12 +217,13 @@ std::vector<bool> joining_hits(const std::vector<CatalogCandidate>& hits,
   std::vector<bool> joins(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const std::vector<std::string_view> words = article_free_tokens(hits[i].matched_text);
-    joins[i] = !reads[i].namer && distinctive_words_in_order(words, reads[i].value_words) &&
-               std::ranges::none_of(reads, [&](const NamedWordsRead& other) {
-                 return other.namer && std::ranges::all_of(words, [&](std::string_view w) {
-                          return std::ranges::find(other.words, w) != other.words.end();
-                        });
-               });
+    joins[i] =
+        !reads[i].names_word_for_word && distinctive_words_in_order(words, reads[i].value_words) &&
+        std::ranges::none_of(reads, [&](const NamedWordsRead& other) {
+          return other.names_word_for_word && std::ranges::all_of(words, [&](std::string_view w) {
+                   return std::ranges::find(other.words, w) != other.words.end();
+                 });
+        });
   }
   const auto joins_few_values = [&](std::size_t i) {
     std::set<std::string_view> joined;
@@ -264,11 +266,12 @@ std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead
         return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
       });
       meets_any = meets_any || meets;
-      all_named = all_named && reading.named.contains(w);
+      all_named = all_named && reading.named_as_written.contains(w);
       // A word the hit's value holds as written is better read as that value than as a typo of
       // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
-      if (reading.named.contains(w) || (reading.named_loosely.contains(w) &&
-                                        std::ranges::find(r.value_words, w) == r.value_words.end()))
+      if (reading.named_as_written.contains(w) ||
+          (reading.named_as_typos.contains(w) &&
+           std::ranges::find(r.value_words, w) == r.value_words.end()))
         continue;
       if (meets || !names_nothing(r, k)) return false;
     }
@@ -276,7 +279,7 @@ std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead
   };
   std::vector<bool> drop(reads.size(), false);
   for (std::size_t i = 0; i < reads.size(); ++i)
-    drop[i] = !reads[i].namer && shadowed(reads[i]) && !joined[i];
+    drop[i] = !reads[i].names_word_for_word && shadowed(reads[i]) && !joined[i];
   return drop;
 }
 
@@ -294,7 +297,7 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::span<const std::string_view> tokens,
                               const std::vector<bool>& silent, const SpanSchemaWords& schema) {
   const NamedWordsReading reading = read_named_words(hits, guesses, tokens);
-  if (reading.named.empty() && reading.named_loosely.empty()) return;
+  if (reading.named_as_written.empty() && reading.named_as_typos.empty()) return;
   // The reading views the matched texts: both rules decide before anything moves.
   std::vector<bool> drop_hits = hits_on_words_named_elsewhere(
       reading.hits, joining_hits(hits, reading.hits), reading, silent, schema);
