@@ -23,6 +23,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
+#include "resolve/ranking_steps.h"
 #include "resolve_evidence_fixture.h"
 #include "span_search_fixture.h"
 #include "span_search_reference.h"
@@ -31,6 +32,7 @@
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
 #include "spans/span_groups.h"
+#include "spans/span_search_figures.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -426,12 +428,11 @@ TEST_F(SpanSearch, AStopEndsTheSearchWithStopped) {
   std::stop_source stopped;
   stopped.request_stop();
   EXPECT_EQ(
-      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, nullptr, stopped.get_token())
-          .error(),
+      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, stopped.get_token()).error(),
       CatalogError::stopped());
   const std::stop_source live;
   const auto answered =
-      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, nullptr, live.get_token());
+      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, live.get_token());
   ASSERT_TRUE(answered);
   EXPECT_EQ(targets(*answered), targets(search("acme corp", options())));
 
@@ -448,9 +449,8 @@ TEST_F(SpanSearch, AStopEndsTheSearchWithStopped) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     stop.request_stop();
   });
-  EXPECT_EQ(
-      catalog_resolve_anywhere(catalog_, text, options(), {}, nullptr, stop.get_token()).error(),
-      CatalogError::stopped());
+  EXPECT_EQ(catalog_resolve_anywhere(catalog_, text, options(), {}, stop.get_token()).error(),
+            CatalogError::stopped());
 }
 
 TEST_F(SpanSearch, FinalRankingCutsToTopN) {

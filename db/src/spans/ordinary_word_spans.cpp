@@ -13,6 +13,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
+#include "resolve/ranking_steps.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
