@@ -24,6 +24,7 @@
 #include "resolve/match_score.h"
 #include "resolve/ranking_steps.h"
 #include "resolve_evidence_fixture.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {
