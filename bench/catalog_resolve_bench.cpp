@@ -24,6 +24,7 @@
 #include "korrimel/core/pipeline/resolve.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
+#include "resolve/catalog_resolve_text.h"
 #include "runtime/runtime_catalog.h"
 
 namespace {

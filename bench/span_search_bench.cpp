@@ -21,6 +21,7 @@
 #include "korrimel/catalog/spans/span_search.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "spans/span_search_figures.h"
 
 namespace {
 

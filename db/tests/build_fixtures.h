@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/source/records_source.h"
 #include "records_fixture.h"
 #include "source/csv_ingestion.h"
 #include "source/csv_source.h"
+#include "source/records_source.h"
 #include "source/sqlite_pool.h"
 #include "source/sqlite_source.h"
 #include "sqlite_fixture.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog::testing {
 

@@ -12,6 +12,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_text.h"
 #include "runtime_fixtures.h"
 #include "snapshot/snapshot_file.h"
 

@@ -13,9 +13,9 @@
 #include "catalog_build/catalog_build.h"
 #include "csv_test_files.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
-#include "korrimel/catalog/source/records_source.h"
 #include "source/csv_ingestion.h"
 #include "source/csv_source.h"
+#include "source/records_source.h"
 #include "sqlite_fixture.h"
 
 namespace korrimel::catalog {

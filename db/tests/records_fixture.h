@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/catalog/source/records_source.h"
+#include "source/records_source.h"
 
 namespace korrimel::catalog::testing {
 

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/source/records_source.h"
+#include "source/records_source.h"
 
 #include <gtest/gtest.h>
 

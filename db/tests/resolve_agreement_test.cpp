@@ -12,6 +12,7 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -23,8 +23,10 @@
 #include "resolve/catalog_access.h"
 #include "resolve/catalog_resolve_index.h"
 #include "resolve/catalog_resolve_steps.h"
+#include "resolve/catalog_resolve_text.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
+#include "resolve/ranking_steps.h"
 #include "resolve_evidence_fixture.h"
 
 namespace korrimel::catalog {

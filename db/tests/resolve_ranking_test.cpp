@@ -11,6 +11,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/query_words.h"
+#include "resolve/ranking_steps.h"
 #include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {

@@ -14,6 +14,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_text.h"
 #include "resolve/context_text.h"
 #include "resolve/word_tally.h"
 #include "resolve_evidence_fixture.h"

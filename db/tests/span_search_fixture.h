@@ -15,6 +15,7 @@
 #include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "spans/span_search_facts.h"
+#include "spans/span_search_figures.h"
 
 namespace korrimel::catalog::testing {
 

@@ -1,34 +1,43 @@
 // The span search as written out from the public operations, one step after another with no
-// shortcut, for the tests that check the search against it: the span groups, the code-suffix
-// step, the silent words and the whole search.
+// shortcut, for the tests that check the search against it: the span groups, the identifier
+// stage, the code-suffix step, the silent words and the whole search.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/catalog/spans/span_search.h"
+#include "korrimel/core/config/weights.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/scoring/score.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
 #include "resolve/catalog_resolve_steps.h"
+#include "resolve/catalog_resolve_text.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
+#include "resolve/ranking_steps.h"
+#include "runtime/identifier_values.h"
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
@@ -42,6 +51,7 @@
 #include "spans/span_hit_facts.h"
 #include "spans/span_hit_rules.h"
 #include "text/function_words.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog::testing {
 
@@ -160,6 +170,66 @@ inline CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog,
   return found;
 }
 
+// The identifier stage as written out: every run of at most `max_span_tokens` words against every
+// sampled value of every identifier column that the filters name (by its own table and field
+// names), compared by their lookup keys; one hit per run text and value, found at full confidence
+// and agreeing with its value on every measure.
+inline Candidates literal_identifiers(const Catalog& catalog,
+                                      const std::vector<std::string_view>& tokens,
+                                      std::size_t max_span_tokens,
+                                      const CatalogResolveOptions& options) {
+  Candidates hits;
+  if (options.semantic_type && *options.semantic_type != SemanticType::Identifier) return hits;
+  const auto named = [](const std::optional<std::string>& asked, const std::string& name) {
+    return !asked || core::normalize_identifier(*asked) == core::normalize_identifier(name);
+  };
+  std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
+  for (std::size_t start = 0; start < tokens.size(); ++start) {
+    std::string span;
+    for (std::size_t length = 1; length <= max_span_tokens && start + length <= tokens.size();
+         ++length) {
+      if (length > 1) span += ' ';
+      span += tokens[start + length - 1];
+      for (const TableProfile& table :
+           CatalogAccess::runtime(catalog).indexed_catalog().catalog.tables)
+        for (const FieldProfile& column : table.fields) {
+          if (!has_identifier_values(column) || !named(options.table, column.table) ||
+              !named(options.field, column.name))
+            continue;
+          for (const ValueCount& value : column.value_counts) {
+            const std::string key = identifier_lookup_key(core::fold(value.value));
+            std::size_t characters = 0;
+            for (std::string_view word : core::split_white_space(key))
+              characters += core::scalar_count(word);
+            if (characters < IDENTIFIER_LEAST_CHARACTERS || key != identifier_lookup_key(span) ||
+                !seen.emplace(column.table, column.name, value.value, span).second)
+              continue;
+            CatalogCandidate c;
+            c.coverage = column.coverage;
+            c.stats = column.stats;
+            c.field_reasons = column.eligibility.reasons;
+            c.sampled_value_count = value.count;
+            if (column.stats.sampled_value_row_count > 0)
+              c.sampled_value_frequency = static_cast<double>(value.count) /
+                                          static_cast<double>(column.stats.sampled_value_row_count);
+            c.scored.name = value.value;
+            // Every measure of the twelve at its top.
+            c.scored.features = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+            c.scored.raw_score = core::linear_score(c.scored.features, core::MappingWeights{});
+            c.scored.confidence = 1.0;
+            c.ranking_score = c.scored.raw_score;
+            c.table = column.table;
+            c.field = column.name;
+            c.matched_text = span;
+            c.semantic_type = SemanticType::Identifier;
+            hits.push_back(std::move(c));
+          }
+        }
+    }
+  }
+  return hits;
+}
+
 // Whether the token at each position names no value: a quantity, the ending after an apostrophe,
 // or a function word when the text is more than one word and the word is not written in two or
 // more capitals inside a text with a small letter.
@@ -211,7 +281,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
                  std::make_move_iterator(more.end()));
   };
   const std::vector<bool> silent = literal_silent(text, tokens);
-  const OrdinaryWordSpans ordinary(text, tokens);
+  const OrdinaryWordSpans ordinary(tokens, ordinary_word_reach(text, tokens));
   Candidates guesses, behind;
   // Per token, the word count of the longest convincing match over it.
   std::vector<std::size_t> covered(tokens.size(), 0);
@@ -315,6 +385,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     return std::ranges::all_of(covered, [](std::size_t n) { return n > 0; });
   };
   if (!tokens.empty()) {
+    found = literal_identifiers(catalog, tokens, search.max_span_tokens, search.resolve);
     for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
       const CatalogResult<bool> all_covered = search_group(group, false);
       if (!all_covered) return std::unexpected(all_covered.error());

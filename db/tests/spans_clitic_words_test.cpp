@@ -8,6 +8,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {

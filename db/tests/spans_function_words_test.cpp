@@ -13,6 +13,7 @@
 #include "span_search_fixture.h"
 #include "spans/function_word_spans.h"
 #include "text/function_words.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "korrimel/core/unicode.h"
 #include "spans/span_groups.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {

@@ -10,6 +10,7 @@
 #include "aliases/alias_kinds.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {

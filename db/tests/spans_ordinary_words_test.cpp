@@ -16,6 +16,7 @@
 #include "spans/ordinary_word_spans.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -151,7 +152,8 @@ TEST(OrdinaryWords, AMistypedOrdinaryWordInALongerSpanIsAGuessToo) {
     const std::vector<std::string_view> tokens = core::split_white_space(folded);
     c.scored.confidence = 1.0;
     Candidates hits{std::move(c)}, guesses;
-    OrdinaryWordSpans(text, tokens).keep_within_reach("sales data", hits, guesses);
+    OrdinaryWordSpans(tokens, ordinary_word_reach(text, tokens))
+        .keep_within_reach("sales data", hits, guesses);
     return std::pair{listed(hits), guesses};
   };
   const auto [small_hits, small_guesses] = kept("sales data for boston", typo);

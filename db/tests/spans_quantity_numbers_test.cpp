@@ -12,6 +12,7 @@
 #include "span_search_fixture.h"
 #include "spans/quantity_numbers.h"
 #include "spans/written_words.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {

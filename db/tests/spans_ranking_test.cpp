@@ -13,6 +13,7 @@
 #include "span_search_fixture.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/span_hit_rules.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {

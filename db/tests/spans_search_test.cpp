@@ -23,6 +23,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
+#include "resolve/ranking_steps.h"
 #include "resolve_evidence_fixture.h"
 #include "span_search_fixture.h"
 #include "span_search_reference.h"
@@ -31,6 +32,8 @@
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
 #include "spans/span_groups.h"
+#include "spans/span_search_figures.h"
+#include "text_rules.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -67,7 +70,8 @@ void expect_same_hits(const Candidates& fast, const Candidates& slow, const std:
 }
 
 // Tables products (sku, product_name), orders (order_number, status), customers (customer_name,
-// with stored priors) and sku_list (sku), each field a resolver in that order.
+// with stored priors) and sku_list (sku), each field a resolver in that order, and invoices
+// (invoice_number, an identifier column: found only where a text writes a value whole).
 class SpanSearch : public ::testing::Test {
  protected:
   static Catalog make_catalog() {
@@ -78,6 +82,9 @@ class SpanSearch : public ::testing::Test {
     const std::vector<std::string> statuses{"Open", "Closed", "On Hold"};
     const std::vector<std::string> customers{"Acme", "Globex Corporation", "Initech",
                                              "Acme Corp East"};
+    FieldProfile invoice_numbers =
+        typed_field("invoices", "invoice_number", {"INV-88421", "ISO 9001"}, ST::Identifier);
+    invoice_numbers.eligibility.resolvable = false;
     std::vector<TableProfile> tables{
         testing::table_profile("products",
                                {typed_field("products", "sku", skus, ST::Code),
@@ -88,6 +95,7 @@ class SpanSearch : public ::testing::Test {
             "customers", {typed_field("customers", "customer_name", customers, ST::EntityName)}),
         testing::table_profile("sku_list",
                                {typed_field("sku_list", "sku", {"SKU-12345"}, ST::Code)}),
+        testing::table_profile("invoices", {invoice_numbers}),
     };
     FieldResolverRecord customer =
         testing::resolver_record("customers", "customer_name", customers);
@@ -426,12 +434,11 @@ TEST_F(SpanSearch, AStopEndsTheSearchWithStopped) {
   std::stop_source stopped;
   stopped.request_stop();
   EXPECT_EQ(
-      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, nullptr, stopped.get_token())
-          .error(),
+      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, stopped.get_token()).error(),
       CatalogError::stopped());
   const std::stop_source live;
   const auto answered =
-      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, nullptr, live.get_token());
+      catalog_resolve_anywhere(catalog_, "acme corp", options(), {}, live.get_token());
   ASSERT_TRUE(answered);
   EXPECT_EQ(targets(*answered), targets(search("acme corp", options())));
 
@@ -448,9 +455,8 @@ TEST_F(SpanSearch, AStopEndsTheSearchWithStopped) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     stop.request_stop();
   });
-  EXPECT_EQ(
-      catalog_resolve_anywhere(catalog_, text, options(), {}, nullptr, stop.get_token()).error(),
-      CatalogError::stopped());
+  EXPECT_EQ(catalog_resolve_anywhere(catalog_, text, options(), {}, stop.get_token()).error(),
+            CatalogError::stopped());
 }
 
 TEST_F(SpanSearch, FinalRankingCutsToTopN) {
@@ -509,7 +515,10 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
                                                "ord-12345",
                                                "ab100",
                                                "ab-100",
-                                               "x9z9 widget"};
+                                               "x9z9 widget",
+                                               "inv-88421",
+                                               "INV 88421",
+                                               "iso9001"};
   const std::vector<std::string_view> fillers{
       "the",  "of",   "for",        "customer",  "customers", "teams",   "team",   "not",
       "fake", "id",   "sku",        "order",     "number",    "product", "status", "list",
@@ -519,7 +528,7 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     return std::uniform_int_distribution<std::size_t>(0, n)(random);
   };
   SpanSearchFigures figures;
-  int answered = 0;
+  int answered = 0, identified = 0;
   for (int round = 0; round < 600; ++round) {
     std::string text;
     const std::size_t pieces = pick(round % 4 == 0 ? 6 : 3);
@@ -548,6 +557,9 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     const auto fast = catalog_resolve_anywhere(catalog_, text, o, context, &figures);
     const auto slow = literal_search(catalog_, text, o, context);
     answered += fast && !fast->empty();
+    identified += fast && std::ranges::any_of(*fast, [](const CatalogCandidate& c) {
+                    return c.field == "invoice_number";
+                  });
     ASSERT_EQ(fast.has_value(), slow.has_value()) << text;
     if (!fast) {
       EXPECT_EQ(fast.error(), slow.error()) << text;
@@ -555,8 +567,9 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
     }
     expect_same_hits(*fast, *slow, text + " / " + std::to_string(o.max_span_tokens));
   }
-  // The texts reach answers and the skipped resolutions.
+  // The texts reach answers, the identifier stage's among them, and the skipped resolutions.
   EXPECT_GT(answered, 50);
+  EXPECT_GT(identified, 20) << identified;
   EXPECT_GT(figures.exact_skipped, 100u);
 }
 

@@ -10,6 +10,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/spans/span_search.h"
 #include "resolve/call_text.h"
+#include "resolve/catalog_resolve_text.h"
 #include "resolve_evidence_fixture.h"
 #include "span_search_fixture.h"
 #include "spans/span_evidence.h"

@@ -2,7 +2,7 @@
 // the operations they look at.
 #pragma once
 
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog::testing {
 

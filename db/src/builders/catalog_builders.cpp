@@ -6,9 +6,9 @@
 
 #include "catalog_build/catalog_build.h"
 #include "csv/delimiter.h"
-#include "korrimel/catalog/source/records_source.h"
 #include "source/csv_ingestion.h"
 #include "source/csv_source.h"
+#include "source/records_source.h"
 #include "source/sqlite_pool.h"
 #include "source/sqlite_source.h"
 

@@ -6,7 +6,7 @@
 
 #include <stop_token>
 
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 

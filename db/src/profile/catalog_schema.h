@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "korrimel/catalog/source/catalog_source.h"
 #include "profile/schema_words.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 

@@ -14,8 +14,8 @@
 
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/records.h"
-#include "korrimel/catalog/source/catalog_source.h"
 #include "profile/catalog_schema.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 

@@ -145,13 +145,6 @@ bool numbers_disagree(const CallText& text, std::string_view value, bool matched
   return std::ranges::any_of(text.number_contexts, contradicts);
 }
 
-bool numbers_disagree(std::string_view matched_text, std::string_view context_text,
-                      std::string_view value, bool matched_by_alias, SemanticType semantic_type,
-                      std::optional<std::string_view> field_name) {
-  const CallText text(matched_text, context_text);
-  return numbers_disagree(text, value, matched_by_alias, semantic_type, field_name);
-}
-
 bool tokens_disagree(const CallText& text, std::string_view value, SemanticType semantic_type,
                      std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias) {
@@ -175,13 +168,6 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
     if (!token_matches_any(token, value_words, alias_words)) return true;
   }
   return false;
-}
-
-bool tokens_disagree(std::string_view matched_text, std::string_view value,
-                     SemanticType semantic_type, std::optional<std::string_view> field_name,
-                     std::optional<std::string_view> matched_alias) {
-  const CallText text(matched_text, matched_text);
-  return tokens_disagree(text, value, semantic_type, field_name, matched_alias);
 }
 
 bool negation_disagrees(const CallText& text, std::string_view value,

@@ -37,18 +37,12 @@ bool token_matches_any(std::string_view token, const std::vector<std::string_vie
 // Numbers, qualifier numbers and letter-digit codes of the texts that the value contradicts.
 bool numbers_disagree(const CallText& text, std::string_view value, bool matched_by_alias,
                       SemanticType semantic_type, std::optional<std::string_view> field_name);
-bool numbers_disagree(std::string_view matched_text, std::string_view context_text,
-                      std::string_view value, bool matched_by_alias, SemanticType semantic_type,
-                      std::optional<std::string_view> field_name);
 
 // A significant word of the matched text that neither the value nor the matched alias accounts
 // for, once another of its words has anchored the candidate. Only the matched text counts: a span
 // found inside a longer text is not refuted by the words around it.
 bool tokens_disagree(const CallText& text, std::string_view value, SemanticType semantic_type,
                      std::optional<std::string_view> field_name,
-                     std::optional<std::string_view> matched_alias);
-bool tokens_disagree(std::string_view matched_text, std::string_view value,
-                     SemanticType semantic_type, std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias);
 
 // The negation guard with the context side prepared: a negation marker stands before the value

@@ -15,7 +15,9 @@
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
 #include "resolve/catalog_resolve_steps.h"
+#include "resolve/catalog_resolve_text.h"
 #include "resolve/evidenced_candidate.h"
+#include "resolve/ranking_steps.h"
 #include "resolve/ranking_weights.h"
 
 namespace korrimel::catalog {

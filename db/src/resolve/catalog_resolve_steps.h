@@ -66,4 +66,8 @@ std::size_t fields_per_task(const Catalog& catalog, std::span<const std::size_t>
 std::vector<FieldAlias> lookup_alias_evidence(const ResolverField& field, std::string_view value,
                                               std::optional<std::string_view> matched_alias);
 
+// min(0.12 ln K, 0.65) for the largest count K (at least 2) among the records whose alias folds
+// to the fold of the matched text; 0.0 otherwise.
+double alias_evidence_boost(const std::vector<FieldAlias>& evidence, std::string_view matched_text);
+
 }  // namespace korrimel::catalog

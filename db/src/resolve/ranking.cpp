@@ -12,6 +12,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/query_words.h"
+#include "resolve/ranking_steps.h"
 #include "resolve/ranking_weights.h"
 #include "resolve/ranking_words.h"
 

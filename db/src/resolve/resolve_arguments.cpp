@@ -4,6 +4,7 @@
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
 #include "resolve/catalog_resolve_index.h"
+#include "resolve/catalog_resolve_text.h"
 
 namespace korrimel::catalog {
 

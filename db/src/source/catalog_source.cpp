@@ -1,4 +1,4 @@
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 
 #include <cstddef>
 #include <limits>

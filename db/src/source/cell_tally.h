@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "korrimel/catalog/source/catalog_source.h"
 #include "korrimel/core/hash.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog::source_detail {
 

@@ -15,7 +15,7 @@
 #include "csv/csv_layout.h"
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/name_form.h"
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 

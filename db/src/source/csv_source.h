@@ -26,8 +26,8 @@
 #include "csv/csv_file.h"
 #include "csv/csv_layout.h"
 #include "korrimel/catalog/error.h"
-#include "korrimel/catalog/source/catalog_source.h"
-#include "korrimel/catalog/source/single_table_source.h"
+#include "source/catalog_source.h"
+#include "source/single_table_source.h"
 
 namespace korrimel::catalog {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <utility>
 
-#include "korrimel/catalog/source/single_table_source.h"
 #include "source/cell_tally.h"
+#include "source/single_table_source.h"
 
 namespace korrimel::catalog {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 #include "source/sqlite_pool.h"
 #include "source/sqlite_read_transaction.h"
 

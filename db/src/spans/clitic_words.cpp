@@ -27,10 +27,6 @@ bool ends_in_clitic(std::string_view word, std::string_view ending) {
 
 }  // namespace
 
-std::vector<bool> clitic_tokens(std::string_view text, std::span<const std::string_view> tokens) {
-  return clitic_tokens(tokens, written_words(text, tokens));
-}
-
 std::vector<bool> clitic_tokens(std::span<const std::string_view> tokens,
                                 const WrittenWords& words) {
   std::vector<bool> clitics(tokens.size(), false);

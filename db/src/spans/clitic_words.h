@@ -21,8 +21,6 @@ inline constexpr std::array<std::string_view, 7> CLITIC_ENDINGS = {"d", "ll", "m
 // One flag per token (the words of the folded text): the token is the ending of a written word
 // that joins it to the word before with an apostrophe. A text whose tokens cannot be traced to
 // its written words has none.
-std::vector<bool> clitic_tokens(std::string_view text, std::span<const std::string_view> tokens);
-// The same, given the text's written words.
 std::vector<bool> clitic_tokens(std::span<const std::string_view> tokens,
                                 const WrittenWords& words);
 

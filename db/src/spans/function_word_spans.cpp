@@ -22,11 +22,6 @@ bool written_in_capitals(std::string_view word) {
 }  // namespace
 
 std::vector<bool> silent_function_words(std::string_view text,
-                                        std::span<const std::string_view> tokens) {
-  return silent_function_words(text, tokens, written_words(text, tokens));
-}
-
-std::vector<bool> silent_function_words(std::string_view text,
                                         std::span<const std::string_view> tokens,
                                         const WrittenWords& words) {
   std::vector<bool> silent(tokens.size(), false);

@@ -16,9 +16,6 @@ namespace korrimel::catalog {
 // value here. The letter case is read from the text as written; a token that cannot be traced
 // to its written word counts as written in lower case.
 std::vector<bool> silent_function_words(std::string_view text,
-                                        std::span<const std::string_view> tokens);
-// The same, given the text's written words.
-std::vector<bool> silent_function_words(std::string_view text,
                                         std::span<const std::string_view> tokens,
                                         const WrittenWords& words);
 

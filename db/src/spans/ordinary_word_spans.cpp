@@ -13,6 +13,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
+#include "resolve/ranking_steps.h"
 #include "spans/hit_reading.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
@@ -33,11 +34,6 @@ bool capital_by_rule(std::string_view word) {
 }
 
 }  // namespace
-
-std::vector<WordReach> ordinary_word_reach(std::string_view text,
-                                           std::span<const std::string_view> tokens) {
-  return ordinary_word_reach(text, tokens, written_words(text, tokens));
-}
 
 std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens,
@@ -71,10 +67,6 @@ bool names_as_written(const CatalogCandidate& hit) {
   // An alias worth no more than a word of the value is read as that word would be.
   return (names_exactly(hit) || names_in_the_plural(hit)) && !named_by_weak_alias(hit);
 }
-
-OrdinaryWordSpans::OrdinaryWordSpans(std::string_view text,
-                                     std::span<const std::string_view> tokens)
-    : OrdinaryWordSpans(tokens, ordinary_word_reach(text, tokens)) {}
 
 OrdinaryWordSpans::OrdinaryWordSpans(std::span<const std::string_view> tokens,
                                      std::vector<WordReach> reach)

@@ -8,8 +8,8 @@
 //   names as written (the value or an alias, or its plural: 'sales' for 'Sales', 'dramas' for
 //   'Drama', 'noise complaints' for 'Noise Complaint');
 // - where the case says nothing (a text all in small letters or all in capitals, or a capital
-//   that only opens a sentence): its other hits are guesses, at a confidence of at most
-//   ORDINARY_WORD_GUESS_CONFIDENCE and ranked after every other hit.
+//   that only opens a sentence): its other hits are guesses, at a confidence of at most the cap of
+//   a guess (span_evidence.h) and ranked after every other hit.
 // A text of that one word alone is taken as it stands. Pure.
 #pragma once
 
@@ -24,10 +24,6 @@
 
 namespace korrimel::catalog {
 
-// The confidence a guess on an ordinary word is given at most.
-inline constexpr double ORDINARY_WORD_GUESS_CONFIDENCE =
-    span_evidence_rule(SpanEvidence::Guess).confidence_cap;
-
 enum class WordReach {
   Named,  // only the values the word names as written
   Guess,  // its other hits are guesses
@@ -36,9 +32,6 @@ enum class WordReach {
 
 // One reach per token (the words of the folded text), read from the text as written; a token that
 // cannot be traced to its written word is read as a guess.
-std::vector<WordReach> ordinary_word_reach(std::string_view text,
-                                           std::span<const std::string_view> tokens);
-// The same, given the text's written words.
 std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens,
                                            const WrittenWords& words);
@@ -50,9 +43,7 @@ bool names_as_written(const CatalogCandidate& hit);
 // stands (a span that stands nowhere is searched as any span).
 class OrdinaryWordSpans {
  public:
-  // Borrows the tokens, which must outlive it.
-  OrdinaryWordSpans(std::string_view text, std::span<const std::string_view> tokens);
-  // The same, given each token's reach.
+  // Borrows the tokens, which must outlive it; `reach` is ordinary_word_reach's, one per token.
   OrdinaryWordSpans(std::span<const std::string_view> tokens, std::vector<WordReach> reach);
 
   // Keeps of the hits of a span what the reach of its words allows. A hit of a one-word span

@@ -56,11 +56,6 @@ bool is_filter_year(std::string_view token) {
 
 }  // namespace
 
-std::vector<bool> quantity_numbers(std::string_view text,
-                                   std::span<const std::string_view> tokens) {
-  return quantity_numbers(tokens, written_words(text, tokens));
-}
-
 std::vector<bool> quantity_numbers(std::span<const std::string_view> tokens,
                                    const WrittenWords& words) {
   std::vector<bool> quantity(tokens.size(), false);

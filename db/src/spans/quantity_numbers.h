@@ -18,8 +18,6 @@ namespace korrimel::catalog {
 // One flag per token (the words of the folded text): the token is part of a number written as a
 // quantity. The number's own form ('10%', '$5', '2.5') is read from the text as written; when
 // the tokens cannot be traced to their written words, no token is flagged.
-std::vector<bool> quantity_numbers(std::string_view text, std::span<const std::string_view> tokens);
-// The same, given the text's written words.
 std::vector<bool> quantity_numbers(std::span<const std::string_view> tokens,
                                    const WrittenWords& words);
 

@@ -25,7 +25,7 @@ CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog
 CatalogResult<std::vector<CatalogCandidate>> resolve_anywhere_prepared_text(
     const Catalog& catalog, std::string_view text, const PreparedAnywhereCall& call,
     std::stop_token stop) {
-  return catalog_resolve_anywhere(catalog, text, call.options, call.context, call.fields, nullptr,
+  return catalog_resolve_anywhere(catalog, text, call.options, call.context, call.fields,
                                   std::move(stop));
 }
 

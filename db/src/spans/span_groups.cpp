@@ -82,15 +82,4 @@ SpanGroup plain_span_group(std::span<const std::string_view> tokens, std::size_t
   return group;
 }
 
-std::vector<SpanGroup> span_groups(std::span<const std::string_view> tokens,
-                                   std::uint64_t max_span_tokens) {
-  const std::vector<SpanGroup> trimmed = trimmed_span_groups(tokens, max_span_tokens);
-  std::vector<SpanGroup> groups = trimmed;
-  for (std::size_t length = longest_span(tokens.size(), max_span_tokens); length >= 1; --length) {
-    SpanGroup group = plain_span_group(tokens, length, trimmed);
-    if (!group.spans.empty()) groups.push_back(std::move(group));
-  }
-  return groups;
-}
-
 }  // namespace korrimel::catalog

@@ -38,9 +38,4 @@ std::vector<SpanGroup> trimmed_span_groups(std::span<const std::string_view> tok
 SpanGroup plain_span_group(std::span<const std::string_view> tokens, std::size_t length,
                            const std::vector<SpanGroup>& trimmed);
 
-// Every group in search order: the trimmed groups, then the plain groups of lengths m down to 1,
-// empty ones left out.
-std::vector<SpanGroup> span_groups(std::span<const std::string_view> tokens,
-                                   std::uint64_t max_span_tokens);
-
 }  // namespace korrimel::catalog

@@ -20,6 +20,7 @@
 #include "resolve/catalog_access.h"
 #include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
+#include "resolve/ranking_steps.h"
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
@@ -35,6 +36,7 @@
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
 #include "spans/span_search_facts.h"
+#include "spans/span_search_figures.h"
 #include "spans/span_words.h"
 
 namespace korrimel::catalog {
@@ -477,6 +479,19 @@ class AnywhereSearch {
 };
 
 }  // namespace
+
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
+    const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
+    const ResolveContext& context, std::stop_token stop) {
+  return catalog_resolve_anywhere(catalog, text, options, context, nullptr, std::move(stop));
+}
+
+CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
+    const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
+    const ResolveContext& context, const PreparedFields& fields, std::stop_token stop) {
+  return catalog_resolve_anywhere(catalog, text, options, context, fields, nullptr,
+                                  std::move(stop));
+}
 
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,

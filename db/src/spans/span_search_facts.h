@@ -9,6 +9,7 @@
 
 #include "korrimel/catalog/spans/span_search.h"
 #include "spans/span_hit_facts.h"
+#include "spans/span_search_figures.h"
 
 namespace korrimel::catalog {
 

@@ -15,7 +15,7 @@
 #include "aliases/generators/common_mail_host_domains.h"
 #include "aliases/generators/mailbox_host_words.h"
 #include "korrimel/catalog/models/records.h"
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 

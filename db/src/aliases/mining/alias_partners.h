@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "korrimel/catalog/models/records.h"
-#include "korrimel/catalog/source/catalog_source.h"
 #include "korrimel/core/hash.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 

@@ -12,7 +12,7 @@
 
 #include "aliases/generated_alias.h"
 #include "korrimel/catalog/models/records.h"
-#include "korrimel/catalog/source/catalog_source.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 

@@ -13,7 +13,7 @@
 #include "korrimel/catalog/error.h"
 #include "korrimel/catalog/models/name_form.h"
 #include "korrimel/catalog/models/records.h"
-#include "korrimel/catalog/source/records_source.h"
+#include "korrimel/core/hash.h"
 
 namespace korrimel::catalog {
 

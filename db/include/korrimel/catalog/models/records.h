@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "korrimel/catalog/models/semantic_type.h"
+#include "korrimel/core/hash.h"
 
 namespace korrimel::catalog {
 
@@ -92,6 +93,10 @@ struct ValueCount {
 
   friend bool operator==(const ValueCount&, const ValueCount&) = default;
 };
+
+// One caller record as texts, before a records build reads it: a key the record did not have is
+// absent; a key holding no value maps to nullopt.
+using RecordCells = core::HashMap<std::string, std::optional<std::string>>;
 
 struct FieldAlias {
   std::string alias;

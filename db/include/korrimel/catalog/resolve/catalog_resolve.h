@@ -1,7 +1,9 @@
-// The catalog resolve driver: answers one text against the whole catalog. It selects the
-// resolver fields that pass the caller's filters, asks each for candidates in the chosen mode,
-// drops candidates that contradict the text, attaches context and alias evidence, scores the
-// survivors on one scale and ranks the merged list. Errors are InvalidArgument errors.
+// The settings of the catalog resolve driver, which answers one text against the whole catalog:
+// it selects the resolver fields that pass the caller's filters, asks each for candidates in the
+// chosen mode, drops candidates that contradict the text, attaches context and alias evidence,
+// scores the survivors on one scale and ranks the merged list. The driver itself takes the call's
+// texts folded once (resolve/catalog_resolve_text.h, the library's own); callers reach it through
+// resolve_arguments.h. Errors are InvalidArgument errors.
 #pragma once
 
 #include <cstddef>
@@ -57,9 +59,6 @@ struct CatalogResolveOptions {
   Penalties penalties = Penalties::Apply;
 };
 
-// The matched text and the context text of one resolution, derived once (resolve/call_text.h).
-class CallText;
-
 // What every text of one call reads alike, worked out once from the call's options: the fields
 // that pass its filters, each one's priors in force, and the error every resolution of the call
 // fails with before any field answers (a top_n of 0, then the prior settings' error when some
@@ -82,27 +81,7 @@ class PreparedFields {
   std::vector<core::PriorsInForce> priors_;
 };
 
-// The ranked candidates for the matched text of `text`, at most top_n: each selected field
-// resolves the matched text, and its candidates are checked against both texts. InvalidArgument
-// errors: check_top_n first, then the prior settings' error when some selected field has any
-// prior (stored or the call's).
-CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
-                                                             const CallText& text,
-                                                             const CatalogResolveOptions& options,
-                                                             const ResolveContext& context);
-
-// As above with the fields the call prepared from `options` beforehand, for a call of many texts.
-CatalogResult<std::vector<CatalogCandidate>> catalog_resolve(const Catalog& catalog,
-                                                             const CallText& text,
-                                                             const CatalogResolveOptions& options,
-                                                             const ResolveContext& context,
-                                                             const PreparedFields& fields);
-
 // How many texts of a batch one task of the worker pool resolves against the whole catalog.
 std::size_t texts_per_task(const Catalog& catalog);
-
-// min(0.12 ln K, 0.65) for the largest count K (at least 2) among the records whose alias folds
-// to the fold of the matched text; 0.0 otherwise.
-double alias_evidence_boost(const std::vector<FieldAlias>& evidence, std::string_view matched_text);
 
 }  // namespace korrimel::catalog

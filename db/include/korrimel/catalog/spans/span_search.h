@@ -25,17 +25,6 @@ struct SpanSearchOptions {
   std::uint64_t max_span_tokens = 6;  // longest span, in words; bounded by the text's words
 };
 
-// What one search did, for the benchmark.
-struct SpanSearchFigures {
-  std::uint64_t spans = 0;          // spans resolved
-  std::uint64_t resolutions = 0;    // span resolutions run (one mode over all selected fields)
-  std::uint64_t exact_skipped = 0;  // exact resolutions skipped: no selected field has the key
-  // The most spans whose resolutions were held at once, and the most hits (of those spans, with
-  // the hits kept from the spans before) held at once while searching spans.
-  std::uint64_t most_spans_held = 0;
-  std::uint64_t most_hits_held = 0;
-};
-
 // At most top_n candidates in rank order, and never more than 50: the first of the list a search
 // at any top_n returns, since the search works at the same widths whatever top_n asks (the
 // largest top_n only cuts later). An empty text or a max_span_tokens of 0 gives an empty
@@ -44,13 +33,12 @@ struct SpanSearchFigures {
 // with a Stopped error.
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
-    const ResolveContext& context, SpanSearchFigures* figures = nullptr, std::stop_token stop = {});
+    const ResolveContext& context, std::stop_token stop = {});
 
 // As above with the fields the call prepared from `options.resolve` beforehand, for a call of many
 // texts.
 CatalogResult<std::vector<CatalogCandidate>> catalog_resolve_anywhere(
     const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
-    const ResolveContext& context, const PreparedFields& fields,
-    SpanSearchFigures* figures = nullptr, std::stop_token stop = {});
+    const ResolveContext& context, const PreparedFields& fields, std::stop_token stop = {});
 
 }  // namespace korrimel::catalog

@@ -17,14 +17,12 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
-#include "korrimel/catalog/source/catalog_source.h"
-#include "korrimel/catalog/source/single_table_source.h"
+#include "korrimel/catalog/models/records.h"
 #include "korrimel/core/hash.h"
+#include "source/catalog_source.h"
+#include "source/single_table_source.h"
 
 namespace korrimel::catalog {
-
-// One record: a key the record did not have is absent; a key holding no value maps to nullopt.
-using RecordCells = core::HashMap<std::string, std::optional<std::string>>;
 
 struct RecordColumn {
   std::string name;

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "korrimel/catalog/error.h"
-#include "korrimel/catalog/source/catalog_source.h"
 #include "korrimel/core/hash.h"
+#include "source/catalog_source.h"
 
 namespace korrimel::catalog {
 
