@@ -21,13 +21,23 @@
 #include "spans/quantity_numbers.h"
 #include "spans/span_evidence.h"
 #include "spans/span_groups.h"
+#include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 
 namespace korrimel::catalog {
 
+// The confidence a span hit is given at most when it matches its span only in part.
+inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE =
+    span_evidence_rule(SpanEvidence::Partial).confidence_cap;
+
 // The confidence a guess on an ordinary word is given at most.
 inline constexpr double ORDINARY_WORD_GUESS_CONFIDENCE =
     span_evidence_rule(SpanEvidence::Guess).confidence_cap;
+
+inline void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
+                                 std::span<const std::string_view> tokens) {
+  drop_unwritten_marks(hits, tokens, written_words(text, tokens));
+}
 
 inline std::vector<bool> clitic_tokens(std::string_view text,
                                        std::span<const std::string_view> tokens) {

@@ -436,11 +436,6 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   }
 }
 
-void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
-                          std::span<const std::string_view> tokens) {
-  drop_unwritten_marks(hits, tokens, written_words(text, tokens));
-}
-
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
                           std::span<const std::string_view> tokens, const WrittenWords& written) {
   if (!written) return;

@@ -21,10 +21,6 @@
 
 namespace korrimel::catalog {
 
-// The confidence a span hit is given at most when it matches its span only in part.
-inline constexpr double PARTIAL_SPAN_MATCH_CONFIDENCE =
-    span_evidence_rule(SpanEvidence::Partial).confidence_cap;
-
 // A schema word or a generic schema noun, either also with a plural ending cut.
 bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
 
@@ -110,9 +106,6 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
 // folding drops, the word does not write, where another hit's value writes them as the word
 // does: 'B' names the grade 'B', not 'B+' or 'B-'; 'B+' names 'B+' alone. Where no value is
 // written so, every hit stays.
-void drop_unwritten_marks(std::vector<CatalogCandidate>& hits, std::string_view text,
-                          std::span<const std::string_view> tokens);
-// The same, given the text's written words.
 void drop_unwritten_marks(std::vector<CatalogCandidate>& hits,
                           std::span<const std::string_view> tokens, const WrittenWords& written);
 
