@@ -341,11 +341,17 @@ def test_a_csv_file_rewritten_during_the_build_fails_it(tmp_path):
         expected.append(record)
     path = tmp_path / "people.csv"
     path.write_text(versions[0])
-    written = itertools.cycle(reversed(versions))
+    written = itertools.cycle([text.encode() for text in reversed(versions)])
 
+    # One write call per version: a buffered file writes in pieces, and a writer held between two
+    # of them leaves a file of both versions that stays put for a whole build, which is then that
+    # file's true catalog.
     def rewrite():
-        with open(path, "r+") as out:
-            out.write(next(written))
+        fd = os.open(path, os.O_WRONLY)
+        try:
+            os.pwrite(fd, next(written), 0)
+        finally:
+            os.close(fd)
 
     with repeated_in_a_thread(rewrite):
         for _ in range(20):
