@@ -37,25 +37,6 @@ enum class SpanEvidence : std::uint8_t {
   // The value is its own table's or field's word ('Judge' of judges.title): a text writing it
   // mostly names the table ('which judge'), not the row.
   SchemaWordValue,
-  // Doubted by the other hits, which keep the hit's place and lower only its confidence
-  // (span_hit_rules.h): one part of a personal name that is an ordinary English word, beside no
-  // other part ('Young' of a last name in 'a young lawyer', 'Judge Young': the word, or someone
-  // else of that name, as often)...
-  OrdinaryNamePart,
-  // ... the words read as a mistyped value ('william' for 'Williams') where another value is
-  // written as itself ('William')...
-  TypoOfNamedWords,
-  // ... an alias that the same words match for several values of the field (a group's name lent
-  // to its members)...
-  SharedAlias,
-  // ... or a piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
-  // High', 'miami' of 'Miami-Dade schools').
-  PieceOfLongerName,
-  // A one-word value that is an ordinary English word, written as that word where the case says
-  // nothing (a text all in small letters or all in capitals, a capital that only opens a
-  // sentence): 'open' for the status 'Open', 'heart' for the band 'Heart' in "what is the heart of
-  // our catalog". The word names the value as often as it is only the word.
-  CaselessOrdinaryWord,
   // Rests on ordinary words whose case says nothing, each a word of the value or its alias
   // ('southwest' of 'Southwest Airlines' in a text all in small letters).
   Guess,
@@ -82,7 +63,7 @@ struct SpanEvidenceRule {
   double returned_from = RETURNED_CONFIDENCE_FLOOR;
 };
 
-inline constexpr std::array<SpanEvidenceRule, 20> SPAN_EVIDENCE_RULES = {{
+inline constexpr std::array<SpanEvidenceRule, 15> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::AsItself, 0, 0, 1.0},
     {SpanEvidence::CallerAlias, 0, 0, 1.0},
     {SpanEvidence::DerivedAlias, 0, 1, 1.0},
@@ -98,13 +79,6 @@ inline constexpr std::array<SpanEvidenceRule, 20> SPAN_EVIDENCE_RULES = {{
     // never right on catalogs nobody tuned the search on.
     {SpanEvidence::Partial, 1, 2, 0.75, true, 0.75},
     {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
-    // Set in the overlap stage on a hit that keeps its words' tier and standing: only the cap of
-    // these five rows is read.
-    {SpanEvidence::OrdinaryNamePart, 0, 1, 0.75},
-    {SpanEvidence::TypoOfNamedWords, 0, 1, 0.75},
-    {SpanEvidence::SharedAlias, 0, 1, 0.75},
-    {SpanEvidence::PieceOfLongerName, 0, 1, 0.75},
-    {SpanEvidence::CaselessOrdinaryWord, 0, 1, 0.75},
     {SpanEvidence::Guess, 2, 3, 0.5},
     {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
     // Never right: a letter is no evidence of a name.

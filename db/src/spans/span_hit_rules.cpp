@@ -15,6 +15,7 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
+#include "spans/span_doubts.h"
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
@@ -332,7 +333,7 @@ void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
     bool beside = false;
     for (std::size_t at = 0; at < tokens.size(); ++at)
       beside = beside || (tokens[at] == hit.matched_text && beside_a_part(at));
-    if (!beside) cap_confidence(hit, SpanEvidence::OrdinaryNamePart);
+    if (!beside) lower_for_doubt(hit, SpanDoubt::OrdinaryNamePart);
   }
 }
 
@@ -348,7 +349,7 @@ void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
     const HitReading& r = readings[i];
     if (named.contains(hits[i].matched_text) && !code(hits[i]) && !r.exact && !r.plural &&
         r.word_for_word)
-      cap_confidence(hits[i], SpanEvidence::TypoOfNamedWords);
+      lower_for_doubt(hits[i], SpanDoubt::TypoOfNamedWords);
   }
 }
 
@@ -370,7 +371,7 @@ void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
     if (derived(hits[i])) values_of[key(i)].insert(hits[i].value());
   for (std::size_t i = 0; i < hits.size(); ++i)
     if (derived(hits[i]) && values_of[key(i)].size() > 1)
-      cap_confidence(hits[i], SpanEvidence::SharedAlias);
+      lower_for_doubt(hits[i], SpanDoubt::SharedAlias);
 }
 
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
@@ -412,7 +413,7 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     });
   }
   for (std::size_t i = 0; i < hits.size(); ++i)
-    if (doubted[i]) cap_confidence(hits[i], SpanEvidence::PieceOfLongerName);
+    if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::PieceOfLongerName);
 }
 
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
@@ -432,7 +433,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
       placed = true;
       caseless = caseless && reach[at] == WordReach::Guess;
     }
-    if (placed && caseless) cap_confidence(hit, SpanEvidence::CaselessOrdinaryWord);
+    if (placed && caseless) lower_for_doubt(hit, SpanDoubt::CaselessOrdinaryWord);
   }
 }
 

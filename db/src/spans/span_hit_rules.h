@@ -58,42 +58,43 @@ bool names_ordinary_name_part(const CatalogCandidate& hit);
 // The doubts below lower hits given the reading of each (read_hits, after the rules that remove
 // hits).
 
-// Lowers to the cap of OrdinaryNamePart the confidence of each hit that names an ordinary name
-// part, given the text's words, where no hit of another part of a personal name names a word beside
-// it word for word: 'Jalen Young' names the last name 'Young', 'a young lawyer' and 'Judge Young'
-// may not.
+// Lowers to the cap of SpanDoubt::OrdinaryNamePart the confidence of each hit that names an
+// ordinary name part, given the text's words, where no hit of another part of a personal name names
+// a word beside it word for word: 'Jalen Young' names the last name 'Young', 'a young lawyer' and
+// 'Judge Young' may not.
 void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
                                     std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens);
 
-// Lowers to the cap of TypoOfNamedWords the confidence of each hit that reads its words as a
-// mistyped value (word for word, neither exactly nor in the plural) where another hit names the
-// same words exactly: 'william' names 'William', not 'Williams'. A code is made by leaving letters
-// out of a name, so a code and a name are never read as each other's typos ('tesla' for 'TSLA').
+// Lowers to the cap of SpanDoubt::TypoOfNamedWords the confidence of each hit that reads its words
+// as a mistyped value (word for word, neither exactly nor in the plural) where another hit names
+// the same words exactly: 'william' names 'William', not 'Williams'. A code is made by leaving
+// letters out of a name, so a code and a name are never read as each other's typos ('tesla' for
+// 'TSLA').
 void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
                                 std::span<const HitReading> readings);
 
-// Lowers to the cap of SharedAlias the confidence of each hit matched through a derived alias
-// (not the caller's) that the same words match, in the same field, for another value too: an
+// Lowers to the cap of SpanDoubt::SharedAlias the confidence of each hit matched through a derived
+// alias (not the caller's) that the same words match, in the same field, for another value too: an
 // alias several values of a field share (a group's name lent to its members) names none of them
 // for sure.
 void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
                           std::span<const HitReading> readings);
 
-// Lowers to the cap of PieceOfLongerName the confidence of each hit whose words stand, at every
-// place, inside the words of a longer hit whose value holds them and more, that hit writing a word
-// of its value, as the value writes it, beside them that is no schema word (a word that only looks
-// like one of the value's meets it by chance: 'payments deploys' for 'payments degraded after
-// deploy'): the words are a piece of a longer name the text writes ('high' in 'hollywood high' for
-// 'Hollywood High School', 'miami' in 'miami dade schools' for 'Miami-Dade County Public Schools'),
-// however that name is matched.
+// Lowers to the cap of SpanDoubt::PieceOfLongerName the confidence of each hit whose words stand,
+// at every place, inside the words of a longer hit whose value holds them and more, that hit
+// writing a word of its value, as the value writes it, beside them that is no schema word (a word
+// that only looks like one of the value's meets it by chance: 'payments deploys' for 'payments
+// degraded after deploy'): the words are a piece of a longer name the text writes ('high' in
+// 'hollywood high' for 'Hollywood High School', 'miami' in 'miami dade schools' for 'Miami-Dade
+// County Public Schools'), however that name is matched.
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
                                   std::span<const HitReading> readings,
                                   const SpanSchemaWords& schema);
 
-// Lowers to the cap of CaselessOrdinaryWord the confidence of each hit of one word that names a
-// one-word value as itself or in the plural (not through the caller's alias), where that word is
-// an ordinary English word whose case says nothing at every place it stands (reach Guess,
+// Lowers to the cap of SpanDoubt::CaselessOrdinaryWord the confidence of each hit of one word that
+// names a one-word value as itself or in the plural (not through the caller's alias), where that
+// word is an ordinary English word whose case says nothing at every place it stands (reach Guess,
 // ordinary_word_spans.h): in "list the oldest open cases" the word 'open' may name the status
 // 'Open' or be only the word. A text of the word alone, or one writing it with a capital among
 // small letters, keeps the hit confident.

@@ -1,0 +1,63 @@
+// What lowers a span hit: the doubts the overlap stage reads in the text or in the other hits
+// (span_hit_rules.h). A doubted hit keeps the tier and standing its evidence gave it, so it keeps
+// its place; only its confidence falls, to the cap of its doubt. A new doubt gets a row here.
+// Pure.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "korrimel/catalog/resolve/candidate.h"
+
+namespace korrimel::catalog {
+
+enum class SpanDoubt : std::uint8_t {
+  // One part of a personal name that is an ordinary English word, beside no other part ('Young'
+  // of a last name in 'a young lawyer', 'Judge Young': the word, or someone else of that name, as
+  // often).
+  OrdinaryNamePart,
+  // The words read as a mistyped value ('william' for 'Williams') where another value is written
+  // as itself ('William').
+  TypoOfNamedWords,
+  // An alias that the same words match for several values of the field (a group's name lent to
+  // its members).
+  SharedAlias,
+  // A piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
+  // High', 'miami' of 'Miami-Dade schools').
+  PieceOfLongerName,
+  // A one-word value that is an ordinary English word, written as that word where the case says
+  // nothing (a text all in small letters or all in capitals, a capital that only opens a
+  // sentence): 'open' for the status 'Open', 'heart' for the band 'Heart' in "what is the heart of
+  // our catalog". The word names the value as often as it is only the word.
+  CaselessOrdinaryWord,
+};
+
+struct SpanDoubtRule {
+  SpanDoubt doubt;
+  double confidence_cap;  // the most a hit so doubted is returned with
+};
+
+// Each is right about as often as a partial match, so none is confident.
+inline constexpr std::array<SpanDoubtRule, 5> SPAN_DOUBT_RULES = {{
+    {SpanDoubt::OrdinaryNamePart, 0.75},
+    {SpanDoubt::TypoOfNamedWords, 0.75},
+    {SpanDoubt::SharedAlias, 0.75},
+    {SpanDoubt::PieceOfLongerName, 0.75},
+    {SpanDoubt::CaselessOrdinaryWord, 0.75},
+}};
+
+static_assert([] {
+  for (std::size_t i = 0; i < SPAN_DOUBT_RULES.size(); ++i)
+    if (static_cast<std::size_t>(SPAN_DOUBT_RULES[i].doubt) != i) return false;
+  return true;
+}());
+
+// Lowers the hit's confidence to the cap of the doubt.
+inline void lower_for_doubt(CatalogCandidate& hit, SpanDoubt doubt) {
+  hit.scored.confidence = std::min(
+      hit.scored.confidence, SPAN_DOUBT_RULES[static_cast<std::size_t>(doubt)].confidence_cap);
+}
+
+}  // namespace korrimel::catalog
