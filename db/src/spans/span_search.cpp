@@ -213,6 +213,7 @@ class AnywhereSearch {
 
   // The hits of run(), each with its facts.
   CatalogResult<std::vector<SpanHitWithFacts>> run_with_facts() {
+    facts_wanted_ = true;
     CatalogResult<Candidates> hits = run();
     if (!hits) return std::unexpected(std::move(hits.error()));
     std::vector<SpanHitWithFacts> out;
@@ -442,12 +443,13 @@ class AnywhereSearch {
     // A key's own hit goes before its copies; the guesses stay last.
     const std::size_t guess_count = found_.size() - guesses_from;
     put_keys_before_copies(catalog_.stored().catalog, found_);
-    facts_ = span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens());
-    if (fit_ == SpanConfidenceFit::Apply) apply_fitted_confidence(found_, facts_);
-    if (found_.size() > top_n_) {
-      found_.resize(top_n_);
-      facts_.resize(top_n_);
-    }
+    // The facts are read only where a fitted table judges the hits or the caller asks for them.
+    const bool fitted = fit_ == SpanConfidenceFit::Apply && !FITTED_SPAN_CONFIDENCE.cells.empty();
+    if (fitted || facts_wanted_)
+      facts_ = span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens());
+    if (fitted) apply_fitted_confidence(found_, facts_);
+    if (found_.size() > top_n_) found_.resize(top_n_);
+    if (facts_.size() > top_n_) facts_.resize(top_n_);
   }
 
   // Hits below the returned floor go; the rest are ranked with the penalties, leading tier first.
@@ -475,7 +477,8 @@ class AnywhereSearch {
   Candidates behind_;   // ranked below the lead at some group's end
   Candidates guesses_;  // on ordinary words, ranked after every other hit
   const SpanConfidenceFit fit_;
-  std::vector<SpanHitFacts> facts_;  // of the ranked hits, in step with found_
+  bool facts_wanted_ = false;        // set by run_with_facts
+  std::vector<SpanHitFacts> facts_;  // of the ranked hits, in step with found_ where read
 };
 
 }  // namespace
