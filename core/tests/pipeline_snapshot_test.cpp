@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -295,6 +296,43 @@ TEST(PipelineSnapshot, MapsReadInAnyOrderAndAreWrittenInKeyOrder) {
   }
   // Unsigned bytes: the two-byte letter sorts after every ASCII one.
   EXPECT_EQ(order, (std::vector<std::string>{"alpha", "zeta", "\xC3\xA9t\xC3\xA9"}));
+}
+
+// The reader refuses a text that is not UTF-8, so the writers refuse to write one, wherever it
+// lies: a record's names, priors and alias evidence, and a pipeline's values.
+TEST(PipelineSnapshot, TextThatIsNotUtf8IsNeverWritten) {
+  const std::string bad = "K\xC3ln";
+  const std::string refused =
+      "serialization error: cannot write a string that is not valid utf8: invalid utf-8 sequence "
+      "of 1 bytes from index 1";
+  auto with_value = [&](std::string value) {
+    MappingPipelineSnapshot record;
+    record.pipeline =
+        build_mapping_pipeline({{"Lyon", {}}, {std::move(value), {}}}, PipelineSettings{});
+    return record;
+  };
+  const struct {
+    const char* name;
+    std::function<void(MappingPipelineSnapshot&)> edit;
+  } cases[] = {
+      {"table", [&](MappingPipelineSnapshot& r) { r.table = bad; }},
+      {"field", [&](MappingPipelineSnapshot& r) { r.field = bad; }},
+      {"prior", [&](MappingPipelineSnapshot& r) { r.priors[1].value = bad; }},
+      {"evidence", [&](MappingPipelineSnapshot& r) { r.alias_evidence[2].alias = bad; }},
+      {"value", [&](MappingPipelineSnapshot& r) { r = with_value(bad); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MappingPipelineSnapshot record = catalog_record();
+    c.edit(record);
+    auto bytes = encode_pipeline_snapshot(record);
+    ASSERT_FALSE(bytes.has_value()) << "written, and read back as: " << error_text(*bytes);
+    EXPECT_EQ(bytes.error().message(), refused);
+  }
+  const MappingPipeline pipeline = build_mapping_pipeline({{bad, {}}}, PipelineSettings{});
+  auto bare = encode_bare_snapshot(pipeline);
+  ASSERT_FALSE(bare.has_value());
+  EXPECT_EQ(bare.error().message(), refused);
 }
 
 std::string le32(std::uint32_t v) {

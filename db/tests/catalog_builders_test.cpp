@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -227,6 +228,12 @@ TEST(CatalogBuilders, ADamagedSqliteFileFailsTheBuildWhileAColumnThatFailsAloneI
   EXPECT_EQ(table.fields.at(0).sample_error, std::nullopt);
   EXPECT_FALSE(table.fields.at(0).value_counts.empty());
   EXPECT_EQ(table.fields.at(1).sample_error, "query error: invalid UTF-8");
+  // The catalog holds none of the column's bytes, so its snapshot loads.
+  auto bytes = encode_catalog_snapshot(built->stored());
+  ASSERT_TRUE(bytes) << bytes.error().message();
+  auto loaded = Catalog::from_snapshot(*bytes);
+  ASSERT_TRUE(loaded) << loaded.error().message();
+  EXPECT_EQ(loaded->stored().catalog, built->stored().catalog);
 
   // Pages past the schema's first one hold the table's rows; garble every one of them.
   const std::uintmax_t page = std::stoull(testing::query_single_text(path, "PRAGMA page_size"));
@@ -241,6 +248,73 @@ TEST(CatalogBuilders, ADamagedSqliteFileFailsTheBuildWhileAColumnThatFailsAloneI
   built = build_catalog_from_sqlite(path, "people.db", {});
   ASSERT_FALSE(built.has_value());
   EXPECT_EQ(built.error().message(), "query error: database disk image is malformed");
+}
+
+// A catalog holds only UTF-8 texts, which its snapshot stores as JSON. A text of the caller's that
+// is not UTF-8 is refused before anything is built, saying where it lies without repeating its
+// bytes; the catalog it would have made could be used but never saved and loaded again.
+TEST(CatalogBuilders, TextsThatAreNotUtf8AreRefusedBeforeTheBuild) {
+  const std::string bad = "Lond\xC3(n";
+  auto records_with = [&](std::string_view column, std::string_view cell) {
+    RecordsTableBuilder table(NameForm::AsWritten);
+    table.begin_record();
+    table.set_cell(*table.add_column("name"), "Ada Lovelace");
+    table.begin_record();
+    table.set_cell(*table.add_column("name"), "Alan Turing");
+    table.set_cell(*table.add_column(column), std::string(cell));
+    return std::move(table).finish().value();
+  };
+  auto alias_config = [&](std::size_t place) {
+    CatalogBuildConfig config;
+    config.alias_entries.push_back({"people", "city", "London", {"LDN"}, {}, {}});
+    CatalogAliasEntry entry{"people", "city", "London", {"LDN", "Londres"}, {}, {}};
+    std::string* texts[] = {&entry.table, &entry.column, &entry.canonical, &entry.aliases[1]};
+    *texts[place] = bad;
+    config.alias_entries.push_back(std::move(entry));
+    return config;
+  };
+  const std::string fault = "is not valid UTF-8: invalid utf-8 sequence of 1 bytes from index 4";
+  const struct {
+    const char* name;
+    std::function<CatalogResult<Catalog>()> build;
+    std::string error;
+  } cases[] = {
+      {"records cell",
+       [&] { return build_catalog_from_records(records_with("city", bad), "people", 0, {}); },
+       "record 1 column 'city' " + fault},
+      {"records column",
+       [&] { return build_catalog_from_records(records_with(bad, "London"), "people", 0, {}); },
+       "column 1 name " + fault},
+      {"records table name",
+       [&] { return build_catalog_from_records(people_records(), bad, 0, {}); },
+       "table_name " + fault},
+      {"csv table name",
+       [&] {
+         CsvBuildOptions options;
+         options.table_name = bad;
+         return build_catalog_from_csv("/nonexistent/people.csv", "", options, {});
+       },
+       "table_name " + fault},
+      {"alias entry table",
+       [&] { return build_catalog_from_records(people_records(), "people", 0, alias_config(0)); },
+       "catalog alias entry 1 table " + fault},
+      {"alias entry column",
+       [&] { return build_catalog_from_csv("/nonexistent/people.csv", "", {}, alias_config(1)); },
+       "catalog alias entry 1 column " + fault},
+      {"alias entry canonical",
+       [&] { return build_catalog_from_sqlite("/nonexistent/people.db", "", alias_config(2)); },
+       "catalog alias entry 1 canonical " + fault},
+      {"alias entry alias",
+       [&] { return build_catalog_from_records(people_records(), "people", 0, alias_config(3)); },
+       "catalog alias entry 1 alias 1 " + fault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto built = c.build();
+    ASSERT_FALSE(built.has_value());
+    EXPECT_EQ(built.error().kind(), CatalogError::Kind::InvalidArgument);
+    EXPECT_EQ(built.error().message(), c.error);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "catalog_fixtures.h"
@@ -232,6 +233,67 @@ TEST(CatalogSnapshotTest, NonFiniteRecordValueFailsToEncode) {
   auto bytes = encode_catalog_snapshot(catalog);
   ASSERT_FALSE(bytes.has_value());
   EXPECT_EQ(bytes.error().kind(), CatalogError::Kind::Json);
+}
+
+// A text that is not UTF-8 would make bytes that the reader refuses, so the encoder refuses it
+// instead, wherever it lies: in the catalog record (a Json error naming its key) or in a stored
+// resolver (the resolver writer's error). Nothing is written.
+TEST(CatalogSnapshotTest, TextThatIsNotUtf8IsNeverWritten) {
+  const std::string bad = "Par\xFFis";
+  const std::string fault = "invalid utf-8 sequence of 1 bytes from index 3";
+  using Edit = std::function<void(IndexedCatalog&)>;
+  auto country = [](IndexedCatalog& c) -> FieldProfile& { return c.catalog.tables[0].fields[0]; };
+  const struct {
+    const char* name;
+    Edit edit;
+    std::string error;
+  } cases[] = {
+      {"table name", [&](IndexedCatalog& c) { c.catalog.tables[1].name = bad; },
+       "json error: cannot write a string that is not valid UTF-8 at `name`: " + fault},
+      {"field name", [&](IndexedCatalog& c) { country(c).name = bad; },
+       "json error: cannot write a string that is not valid UTF-8 at `name`: " + fault},
+      {"sampled value", [&](IndexedCatalog& c) { country(c).value_counts[1].value = bad; },
+       "json error: cannot write a string that is not valid UTF-8 at `value`: " + fault},
+      {"value alias",
+       [&](IndexedCatalog& c) { country(c).value_aliases[0].aliases[2].alias = bad; },
+       "json error: cannot write a string that is not valid UTF-8 at `alias`: " + fault},
+      {"eligibility reason", [&](IndexedCatalog& c) { country(c).eligibility.reasons[1] = bad; },
+       "json error: cannot write a string that is not valid UTF-8 at `reasons`: " + fault},
+      {"sample error", [&](IndexedCatalog& c) { c.catalog.tables[1].fields[1].sample_error = bad; },
+       "json error: cannot write a string that is not valid UTF-8 at `sample_error`: " + fault},
+      {"foreign key",
+       [&](IndexedCatalog& c) {
+         c.catalog.tables[0].fields[1].foreign_key_ref->referenced_table = bad;
+       },
+       "json error: cannot write a string that is not valid UTF-8 at `referenced_table`: " + fault},
+      {"resolver table",
+       [&](IndexedCatalog& c) { c.field_resolvers.push_back(resolver_record(bad, "f", {"Lyon"})); },
+       "schema error: serialization error: cannot write a string that is not valid utf8: " + fault},
+      {"resolver value",
+       [&](IndexedCatalog& c) { c.field_resolvers.push_back(resolver_record("t", "f", {bad})); },
+       "schema error: serialization error: cannot write a string that is not valid utf8: " + fault},
+      {"resolver prior",
+       [&](IndexedCatalog& c) {
+         c.field_resolvers.push_back(resolver_record("t", "f", {"Lyon"}));
+         c.field_resolvers.back().priors[0].value = bad;
+       },
+       "schema error: serialization error: cannot write a string that is not valid utf8: " + fault},
+      {"resolver alias evidence",
+       [&](IndexedCatalog& c) {
+         c.field_resolvers.push_back(resolver_record("t", "f", {"Lyon"}));
+         c.field_resolvers.back().alias_evidence[0].source_field = bad;
+       },
+       "schema error: serialization error: cannot write a string that is not valid utf8: " + fault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IndexedCatalog catalog;
+    catalog.catalog = testing::rich_catalog();
+    c.edit(catalog);
+    auto bytes = encode_catalog_snapshot(catalog);
+    ASSERT_FALSE(bytes.has_value()) << "written, and read back as: " << decode_error(*bytes);
+    EXPECT_EQ(bytes.error().message(), c.error);
+  }
 }
 
 // Every table and field costs its charge and its record's room, even without values: a catalog of

@@ -6,7 +6,7 @@ import struct
 import pytest
 
 import korrimel
-from conftest import catalog_snapshot
+from conftest import catalog_snapshot, make_sqlite
 from korrimel import DatasetCatalog, EntityResolver
 
 COUNTS = ("table_count", "field_count", "resolver_field_count", "indexed_value_count",
@@ -218,3 +218,54 @@ def test_a_load_waiting_on_a_pipe_leaves_other_threads_running(tmp_path, empty_s
     finally:
         faulthandler.cancel_dump_traceback_later()
     assert counts(loaded[0]) == counts(DatasetCatalog.from_bytes(empty_snapshot))
+
+
+def round_trips(catalog):
+    data = catalog.to_bytes()
+    assert DatasetCatalog.from_bytes(data).to_bytes() == data
+
+
+RECORDS = [{"city": c} for c in ("Paris", "Lyon", "Nice", "Lille")]
+ALIAS_ENTRY = {"table": "records", "column": "city", "canonical": "Paris", "aliases": ["Lutece"]}
+
+
+@pytest.mark.parametrize(
+    ("build", "message"),
+    [
+        (lambda: DatasetCatalog.from_records(RECORDS + [{"city": "Lyo\udcffn"}]), "surrogates not allowed"),
+        (lambda: DatasetCatalog.from_records(RECORDS + [{"ci\udcffty": "Lyon"}]),
+         "^record 4 has invalid column key: UnicodeEncodeError: .*surrogates not allowed$"),
+        (lambda: DatasetCatalog.from_records(RECORDS, table_name="re\ud800cords"), "surrogates not allowed"),
+        (lambda: DatasetCatalog.from_records(RECORDS, aliases=[ALIAS_ENTRY | {"aliases": ["Lut\udcffece"]}]),
+         "^catalog alias entry 0 aliases are invalid: UnicodeEncodeError: .*surrogates not allowed$"),
+        (lambda: DatasetCatalog.from_records(RECORDS, aliases=[ALIAS_ENTRY | {"canonical": "Par\udcffis"}]),
+         "^catalog alias entry 0 key 'canonical' is invalid: UnicodeEncodeError: .*surrogates not allowed$"),
+    ],
+)
+def test_a_str_without_a_utf8_form_never_reaches_a_catalog(build, message):
+    with pytest.raises(ValueError, match=message):
+        build()
+
+
+def test_bytes_that_are_not_utf8_never_reach_a_saved_catalog(tmp_path):
+    """Every source refuses or replaces such bytes where it reads them, so what it builds saves
+    and loads again."""
+    bad_csv = tmp_path / "cities.csv"
+    bad_csv.write_bytes(b"city\nParis\nLy\xffon\n")
+    with pytest.raises(ValueError, match="^csv error: .*invalid utf-8"):
+        DatasetCatalog.from_csv(bad_csv)
+
+    # A file name is bytes: undecodable ones become U+FFFD in the table name taken from it.
+    named = tmp_path / os.fsdecode(b"cit\xffies.csv")
+    named.write_text("city\nParis\nLyon\n")
+    catalog = DatasetCatalog.from_csv(named)
+    assert [t["name"] for t in catalog.tables()] == ["cit\ufffdies"]
+    round_trips(catalog)
+
+    # A text cell that is not UTF-8 fails its column alone, and the catalog keeps none of it.
+    db = tmp_path / "cities.db"
+    make_sqlite(db, "CREATE TABLE cities (name TEXT, note TEXT);"
+                    "INSERT INTO cities VALUES ('Paris', CAST(x'4cff' AS TEXT)), ('Lyon', 'ok');")
+    catalog = DatasetCatalog.from_sqlite(db)
+    assert catalog.field("cities", "note")["sample_error"] == "query error: invalid UTF-8"
+    round_trips(catalog)

@@ -21,6 +21,14 @@
 
 namespace korrimel::core {
 
+// The standard UTF-8 validation error of a text, or nullopt when it is valid:
+// "invalid utf-8 sequence of {n} bytes from index {i}" / "incomplete utf-8 byte sequence from
+// index {i}".
+std::optional<std::string> utf8_error(std::string_view bytes);
+
+// Writes the record; it never fails itself. A text that is not UTF-8 is written as given, and the
+// first such text's fault is kept: the reader refuses those bytes, so a writer that hands its
+// bytes out checks invalid_text() first.
 class ByteWriter {
  public:
   explicit ByteWriter(std::size_t exact_size = 0) { bytes_.reserve(exact_size); }
@@ -32,6 +40,7 @@ class ByteWriter {
   void u64(std::uint64_t v) { little_endian(v); }
   void f64(double v) { little_endian(std::bit_cast<std::uint64_t>(v)); }
   void text(std::string_view s) {
+    if (!invalid_text_) invalid_text_ = utf8_error(s);
     u64(s.size());
     bytes_.append(s);
   }
@@ -52,6 +61,8 @@ class ByteWriter {
   std::size_t size() const { return bytes_.size(); }
   std::string take() { return std::move(bytes_); }
   const std::string& bytes() const { return bytes_; }
+  // The fault of the first text written that is not UTF-8, if any.
+  const std::optional<std::string>& invalid_text() const { return invalid_text_; }
 
  private:
   template <typename T>
@@ -61,15 +72,11 @@ class ByteWriter {
     bytes_.append(buf, sizeof(T));
   }
   std::string bytes_;
+  std::optional<std::string> invalid_text_;
 };
 
 // Failure details, shown after "serialization error: ".
 inline constexpr std::string_view UNEXPECTED_EOF = "io error: unexpected end of file";
-
-// The standard UTF-8 validation error of a text, or nullopt when it is valid:
-// "invalid utf-8 sequence of {n} bytes from index {i}" / "incomplete utf-8 byte sequence from
-// index {i}".
-std::optional<std::string> utf8_error(std::string_view bytes);
 
 class ByteReader {
  public:

@@ -31,7 +31,10 @@ CoreResult<std::optional<std::int32_t>> read_optional_year(ByteReader& reader) {
 }
 
 // The writer's one allocation is sized by the size pass; a difference is a fault of the encoder.
+// Bytes holding a text that is not UTF-8 are refused: no reader would take them back.
 CoreResult<std::string> finish(ByteWriter& writer, std::uint64_t expected) {
+  if (const auto& fault = writer.invalid_text())
+    return ByteReader::failure("cannot write a string that is not valid utf8: " + *fault);
   if (writer.size() != expected) {
     return ByteReader::failure("encoded " + std::to_string(writer.size()) + " bytes where " +
                                std::to_string(expected) + " were computed");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "builders/caller_texts.h"
 #include "catalog_build/catalog_build.h"
 #include "csv/delimiter.h"
 #include "source/csv_ingestion.h"
@@ -22,11 +23,29 @@ CatalogResult<Catalog> assembled(CatalogResult<IndexedCatalog> built,
   return Catalog::assemble(std::move(*built), std::move(database_path));
 }
 
+CatalogResult<void> check_csv_build_texts(const CsvBuildOptions& options,
+                                          const CatalogBuildConfig& config) {
+  if (options.table_name) {
+    if (auto texts = check_table_name_text(*options.table_name); !texts) return texts;
+  }
+  return check_alias_entry_texts(config.alias_entries);
+}
+
+CatalogResult<void> check_records_build_texts(const RecordsTable& records,
+                                              std::string_view table_name,
+                                              const CatalogBuildConfig& config) {
+  if (auto texts = check_table_name_text(table_name); !texts) return texts;
+  if (auto texts = check_records_texts(records); !texts) return texts;
+  return check_alias_entry_texts(config.alias_entries);
+}
+
 }  // namespace
 
 CatalogResult<Catalog> build_catalog_from_sqlite(std::string_view path,
                                                  std::string_view display_path,
                                                  CatalogBuildConfig config, std::stop_token stop) {
+  if (auto texts = check_alias_entry_texts(config.alias_entries); !texts)
+    return std::unexpected(std::move(texts.error()));
   auto pool = open_connection_pool(std::filesystem::path(std::string(path)), stop);
   if (!pool) return std::unexpected(std::move(pool.error()));
   auto source = SqliteCatalogSource::open(std::move(*pool));
@@ -38,6 +57,8 @@ CatalogResult<Catalog> build_catalog_from_sqlite(std::string_view path,
 CatalogResult<Catalog> build_catalog_from_csv(std::string_view path, std::string_view display_path,
                                               const CsvBuildOptions& options,
                                               CatalogBuildConfig config, std::stop_token stop) {
+  if (auto texts = check_csv_build_texts(options, config); !texts)
+    return std::unexpected(std::move(texts.error()));
   auto given = csv_delimiter_argument(options.delimiter);
   if (!given) return std::unexpected(std::move(given.error()));
   // Every pass reads this one descriptor. Failing to open it is the error of the first pass that
@@ -68,6 +89,8 @@ CatalogResult<Catalog> build_catalog_from_csv(std::string_view path, std::string
 CatalogResult<Catalog> build_catalog_from_records(RecordsTable records, std::string table_name,
                                                   std::uint64_t exact_distinct_limit,
                                                   CatalogBuildConfig config, std::stop_token stop) {
+  if (auto texts = check_records_build_texts(records, table_name, config); !texts)
+    return std::unexpected(std::move(texts.error()));
   std::vector<RecordColumn> columns = infer_record_columns(records.columns, records.records);
   RecordsCatalogSource source(exact_distinct_bound(exact_distinct_limit), std::move(table_name),
                               std::move(columns), std::move(records.records));

@@ -15,7 +15,9 @@
 namespace korrimel::catalog {
 
 // The JSON text of `catalog`, byte for byte stable. Fails (kind Json) only when a plain double
-// field holds NaN or an infinity: JSON would have to write null there, which no reader accepts.
+// field holds NaN or an infinity (JSON would have to write null there, which no reader accepts),
+// or when a text is not UTF-8, which the reader refuses too: "cannot write a string that is not
+// valid UTF-8 at `{key}`: {fault}" for the first such text.
 CatalogResult<std::string> write_catalog_json(const CatalogProfile& catalog);
 
 // One catalog record from UTF-8 JSON text with nothing but white space around it. Failures are

@@ -6,6 +6,7 @@
 #include "json/catalog_json.h"
 #include "json/json_text.h"
 #include "korrimel/catalog/models/field_stats_members.h"
+#include "korrimel/core/unicode.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -16,6 +17,8 @@ class Writer {
   // The first plain double found non-finite, as "struct X field `y`"; such a value would be
   // written as null and make the text unreadable.
   std::string non_finite_field;
+  // The first text found not to be UTF-8, as "`key`: {fault}"; the reader refuses such bytes.
+  std::string invalid_text;
 
   void open() {
     out += '{';
@@ -35,6 +38,14 @@ class Writer {
 
   void put(std::string_view name, std::string_view text) {
     key(name);
+    string(name, text);
+  }
+  // A string value, or an element of the list under `name`.
+  void string(std::string_view name, std::string_view text) {
+    if (invalid_text.empty()) {
+      if (const auto fault = core::find_utf8_fault(text))
+        invalid_text = "`" + std::string(name) + "`: " + core::utf8_fault_text(*fault);
+    }
     json_text::append_string(out, text);
   }
   void put(std::string_view name, const char* text) { put(name, std::string_view(text)); }
@@ -106,7 +117,7 @@ void write(Writer& w, const FieldEligibility& eligibility) {
   w.put("resolvable", eligibility.resolvable);
   w.put_double("FieldEligibility", "score", eligibility.score);
   w.put_list("reasons", eligibility.reasons,
-             [&](const std::string& reason) { json_text::append_string(w.out, reason); });
+             [&](const std::string& reason) { w.string("reasons", reason); });
   w.close();
 }
 
@@ -239,6 +250,10 @@ CatalogResult<std::string> write_catalog_json(const CatalogProfile& catalog) {
   if (!w.non_finite_field.empty()) {
     return std::unexpected(
         CatalogError::json("cannot write a non-finite number in " + w.non_finite_field));
+  }
+  if (!w.invalid_text.empty()) {
+    return std::unexpected(
+        CatalogError::json("cannot write a string that is not valid UTF-8 at " + w.invalid_text));
   }
   return std::move(w.out);
 }

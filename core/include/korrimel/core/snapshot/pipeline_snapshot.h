@@ -3,7 +3,9 @@
 // bare form (the pipeline body alone). doc/resolver_snapshot_format.md describes the bytes.
 //
 // Writers compute the exact size first and allocate once; readers take untrusted bytes, copy only
-// texts and lists, and ignore anything after the last element they read. All functions are pure
+// texts and lists, and ignore anything after the last element they read. Readers refuse a text
+// that is not UTF-8, so writers refuse to write one: a Serialization error "cannot write a string
+// that is not valid utf8: {fault}", and no bytes. All functions are pure
 // and may run concurrently; a writer never builds or touches the pipeline's variant index.
 #pragma once
 

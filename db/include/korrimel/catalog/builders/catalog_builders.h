@@ -2,7 +2,9 @@
 // dataset, runs the catalog build with the given settings and returns the Catalog, assembled and
 // indexed. Paths are the caller's file-system bytes, opened as given; `display_path` is the
 // same path as text, kept as the catalog's database path. Errors are the source's or the build's
-// catalog errors, or InvalidArgument errors of the builders' own. Nothing is kept between calls.
+// catalog errors, or InvalidArgument errors of the builders' own: among them, before anything is
+// read, a text of the caller's (a records cell or column name, a table name, an alias entry's
+// texts) that is not UTF-8, which no saved catalog could hold. Nothing is kept between calls.
 //
 // Each takes a stop token: once a stop is requested the build ends within a few thousand rows or
 // one source operation with a Stopped error, and nothing of it is kept. An SQLite build also

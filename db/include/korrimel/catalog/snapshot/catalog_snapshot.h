@@ -19,8 +19,9 @@
 namespace korrimel::catalog {
 
 // The snapshot bytes, in one buffer of exactly the final size. Fails with the Schema kind when
-// a resolver cannot be encoded (the resolver's error text), or with the Json kind when a plain
-// double of the record is not finite.
+// a resolver cannot be encoded (the resolver's error text, a text that is not UTF-8 among them),
+// or with the Json kind when a plain double of the record is not finite or a text of it is not
+// UTF-8. So every snapshot it writes is one decoding can read.
 CatalogResult<std::vector<std::uint8_t>> encode_catalog_snapshot(const IndexedCatalog& catalog);
 
 // The catalog held by `bytes`. Steps and failure kinds, in order: the frame (Serialization),
