@@ -220,6 +220,53 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
   }
 }
 
+TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
+  namespace kind = alias_kind;
+  // Each hit's value, column and confidence, in the order given.
+  const auto sureness = [](const std::vector<CatalogCandidate>& hits) {
+    std::vector<std::string> out;
+    for (const CatalogCandidate& c : hits)
+      out.push_back(c.value() + " " + c.table + " " + std::to_string(c.scored.confidence));
+    return out;
+  };
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  // The carrier and the phone brand, one name spelt two ways.
+  const std::vector<CatalogCandidate> vivo = {of("carriers", "name", hit("Vivo", "vivo")),
+                                              of("devices", "brand", hit("vivo", "vivo"))};
+  const Case cases[] = {
+      {"vivo phones released in 2024", vivo, {"Vivo carriers 0.750000", "vivo devices 1.000000"}},
+      {"Vivo carrier subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 0.750000"}},
+      // Marks count as case does.
+      {"adjusters handling Workers' Compensation claims",
+       {of("policies", "line", hit("Workers Compensation", "workers compensation")),
+        of("adjusters", "specialty", hit("Workers' Compensation", "workers compensation"))},
+       {"Workers Compensation policies 0.750000", "Workers' Compensation adjusters 1.000000"}},
+      // Where the text writes neither, or both are written alike, nothing decides.
+      {"VIVO subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 1.000000"}},
+      {"customers in Georgia",
+       {of("states", "name", hit("Georgia", "georgia")),
+        of("countries", "name", hit("Georgia", "georgia"))},
+       {"Georgia states 1.000000", "Georgia countries 1.000000"}},
+      // A hit through an alias is another name, not another spelling; other folded names stay.
+      {"vivo phones",
+       {of("carriers", "name", hit("Vivo Telecom", "vivo", "Vivo", {kind::ORGANIZATION})),
+        of("devices", "brand", hit("vivo", "vivo"))},
+       {"Vivo Telecom carriers 1.000000", "vivo devices 1.000000"}},
+      {"DODG inventory",
+       {of("makes", "name", hit("Dodge", "dodg")), of("makes", "code", hit("DODG", "dodg"))},
+       {"Dodge makes 1.000000", "DODG makes 1.000000"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_other_spellings(hits, c.text);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
 TEST(SpanEvidence, EqualHitsInSeveralColumnsComeInOneOrder) {
   // Listed out of name order, so that the catalog's order shows.
   const CatalogProfile catalog =

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "aliases/alias_kinds.h"
 #include "korrimel/core/normalize/fold.h"
@@ -15,6 +16,7 @@
 #include "spans/code_suffix.h"
 #include "spans/hit_columns.h"
 #include "spans/hit_reading.h"
+#include "spans/span_doubts.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 
@@ -202,6 +204,26 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
     for (std::size_t k = 0; k < at.size(); ++k) ordered[at[k]] = std::move(ranked[order[k]]);
   }
   ranked = std::move(ordered);
+}
+
+void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text) {
+  std::vector<std::string> folded(hits.size());
+  std::vector<bool> by_value(hits.size()), written(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    by_value[i] = !hits[i].matched_by_alias();
+    if (!by_value[i]) continue;
+    folded[i] = core::fold(hits[i].value());
+    written[i] = written_as_stored(text, hits[i].value());
+  }
+  std::vector<bool> doubted(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (!by_value[i] || written[i]) continue;
+    for (std::size_t j = 0; j < hits.size() && !doubted[i]; ++j)
+      doubted[i] = written[j] && hits[j].matched_text == hits[i].matched_text &&
+                   folded[j] == folded[i] && hits[j].value() != hits[i].value();
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::OtherSpelling);
 }
 
 SpanEvidence guess_evidence(const CatalogCandidate& guess) {

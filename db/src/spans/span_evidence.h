@@ -107,6 +107,13 @@ bool named_by_weak_alias(const CatalogCandidate& hit);
 void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text,
                            const HitColumns& columns);
 
+// Lowers to the cap of SpanDoubt::OtherSpelling the confidence of each hit, named by its value
+// (not through an alias), that the text does not write as stored, case and marks included, where
+// another hit over the same words names by its value a different spelling of the same folded
+// name that the text does write so: "vivo phones" names the brand stored 'vivo', not the carrier
+// 'Vivo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'.
+void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text);
+
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
 
