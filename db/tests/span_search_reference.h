@@ -482,12 +482,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   const std::size_t guesses_from = found.size();
   append_guesses(found, std::move(guesses), SEARCH_WIDTH);
   // The surer hits first, the guesses last.
-  std::stable_sort(
-      found.begin(),
-      found.begin() + static_cast<std::ptrdiff_t>(std::min(guesses_from, found.size())),
-      [](const CatalogCandidate& a, const CatalogCandidate& b) {
-        return a.scored.confidence > b.scored.confidence;
-      });
+  order_by_sureness(found, guesses_from);
   // Each hit's confidence is the fitted share of its facts.
   std::vector<SpanHitFacts> facts = span_hit_facts(found, guesses_from, text, tokens);
   apply_fitted_confidence(found, facts);

@@ -267,6 +267,58 @@ TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
   }
 }
 
+TEST(SpanEvidence, TheSurerHitsComeFirstAndALongerNameBeforeTheWordsItHolds) {
+  const auto sure = [](std::string value, std::string matched, double confidence,
+                       std::optional<std::string> alias = {}) {
+    CatalogCandidate c = hit(std::move(value), std::move(matched), std::move(alias));
+    c.scored.confidence = confidence;
+    return c;
+  };
+  // The hit, its alias from the source given.
+  const auto lent = [](CatalogCandidate c, std::string_view source) {
+    c.alias_evidence.push_back(
+        {c.scored.matched_alias.value_or(""), std::string(source), 1, {}, {}});
+    return c;
+  };
+  struct Case {
+    std::vector<CatalogCandidate> ranked;
+    std::size_t count;
+    std::vector<std::string> ordered;
+  };
+  const Case cases[] = {
+      // Surer first, each keeping its order among hits as sure; the rest left where they are.
+      {{sure("Cancelled", "cancelled", 0.75), sure("Nationwide", "nationwde", 1.0),
+        sure("Nationwide Mutual", "nationwde", 0.75), sure("Net", "nationwde", 0.5)},
+       3,
+       {"Nationwide", "Cancelled", "Nationwide Mutual", "Net"}},
+      // Equally sure, the longer name over the words of a shorter one goes before it.
+      {{sure("The Verdant Saga", "verdant", 0.75), sure("Rivers", "rivers", 0.75),
+        sure("The Verdant Saga 3", "verdant 3", 0.75)},
+       3,
+       {"The Verdant Saga 3", "The Verdant Saga", "Rivers"}},
+      // Not when less sure, when its words miss one of the shorter's, or through an alias.
+      {{sure("The Verdant Saga", "verdant", 1.0), sure("The Verdant Saga 3", "verdant 3", 0.75)},
+       2,
+       {"The Verdant Saga", "The Verdant Saga 3"}},
+      {{sure("Verdant Rivers", "verdant rivers", 0.75), sure("Saga 3", "saga 3", 0.75)},
+       2,
+       {"Verdant Rivers", "Saga 3"}},
+      {{sure("SKU-7", "7", 0.75), lent(sure("Verdant Lamp", "sku no 7", 0.75, "SKU-7"), "sku")},
+       2,
+       {"SKU-7", "Verdant Lamp"}},
+      // An alias a rule derived from the value is the value's own.
+      {{sure("Verdant", "verdant", 0.75),
+        lent(sure("The Verdant 3", "verdant 3", 0.75, "verdant 3"), alias_kind::ARTICLE)},
+       2,
+       {"The Verdant 3", "Verdant"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> ranked = c.ranked;
+    order_by_sureness(ranked, c.count);
+    EXPECT_EQ(values(ranked), c.ordered) << c.ranked.front().matched_text;
+  }
+}
+
 TEST(SpanEvidence, EqualHitsInSeveralColumnsComeInOneOrder) {
   // Listed out of name order, so that the catalog's order shows.
   const CatalogProfile catalog =

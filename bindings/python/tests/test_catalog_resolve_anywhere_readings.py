@@ -77,4 +77,16 @@ def test_the_spelling_the_text_writes_is_the_one_it_means(catalog, text, meant, 
 
 def test_the_surer_hits_come_first(catalog):
     confidences = [h["confidence"] for h in catalog.resolve_anywhere("Katya premiums for Vivo in Brazil")]
-    assert confidences == sorted(confidences, reverse=True)
+    assert len(confidences) >= 3 and confidences == sorted(confidences, reverse=True)
+
+
+def test_a_longer_name_goes_before_an_equally_sure_name_it_holds(tmp_path):
+    """A series and the numbered parts of it: 'verdant 3' names the part, not only the series."""
+    path = make_sqlite(tmp_path / "series.db", """
+        CREATE TABLE books (id INTEGER PRIMARY KEY, title TEXT, series TEXT);
+    """, [("INSERT INTO books (title, series) VALUES (?, ?)",
+           [("The Verdant Saga 3: Ashfall", "The Verdant Saga"), ("The Verdant Saga", "The Verdant Saga"),
+            ("Harbor Lights", "Harbor Lights"), ("Quiet Fields", "Quiet Fields")])])
+    hits = index_sqlite(path).resolve_anywhere("Verdant Saga 3 reviews")
+    assert (hits[0]["value"], hits[0]["matched_text"]) == ("The Verdant Saga 3: Ashfall", "verdant saga 3")
+    assert {h["value"] for h in hits[1:]} == {"The Verdant Saga"}

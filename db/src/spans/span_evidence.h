@@ -114,6 +114,15 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 // 'Vivo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'.
 void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text);
 
+// Orders the first `count` hits of a ranked list by confidence, the surer first, each keeping its
+// order among hits as sure as it, but for a hit over more words that holds every word of an
+// equally sure hit before it, and is named by its value, not through an alias another column lent
+// it: it goes before
+// that hit, since it names more of what the text wrote ('witcher 3' for 'The Witcher 3: Wild Hunt'
+// before 'witcher' for the franchise 'The Witcher'); that move is made within the search's lead
+// (search_widths.h) alone, which keeps the hits a call of the default top_n returns.
+void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count);
+
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
 

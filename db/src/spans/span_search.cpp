@@ -447,12 +447,8 @@ class AnywhereSearch {
     // A key's own hit goes before its copies; the guesses stay last.
     const std::size_t guess_count = found_.size() - guesses_from;
     put_keys_before_copies(catalog_.stored().catalog, found_);
-    // The surer hit first: one the text or the other hits doubt goes after those it is less sure
-    // than, keeping its order among hits as sure as it. The guesses are never surer.
-    std::stable_sort(found_.begin(), found_.end() - static_cast<std::ptrdiff_t>(guess_count),
-                     [](const CatalogCandidate& a, const CatalogCandidate& b) {
-                       return a.scored.confidence > b.scored.confidence;
-                     });
+    // The surer hit first; the guesses are never surer.
+    order_by_sureness(found_, found_.size() - guess_count);
     // The facts are read only where a fitted table judges the hits or the caller asks for them.
     const bool fitted = fit_ == SpanConfidenceFit::Apply && !FITTED_SPAN_CONFIDENCE.cells.empty();
     if (fitted || facts_wanted_)
