@@ -439,6 +439,9 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   const auto doubt = [&](Candidates& hits) {
     const std::vector<HitReading> readings = read_hits(hits, tokens);
     doubt_lone_ordinary_name_parts(hits, readings, tokens);
+    doubt_lone_mistyped_name_parts(hits, readings, tokens);
+    doubt_plurals_of_ordinary_words(hits, readings);
+    doubt_unlikely_aliases(hits);
     doubt_typos_of_named_words(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema);
     doubt_caseless_ordinary_words(hits, readings, tokens, reach);
@@ -467,6 +470,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     drop_unreturned(*hits);
     rank_catalog_candidates(
         *hits, {.top_n = width, .penalties = Penalties::Apply, .leads = leads_by_evidence});
+    doubt_other_spellings(*hits, text);
     order_over_same_words(*hits, text, columns);
   }
   for (const CatalogCandidate& c : behind)
@@ -477,6 +481,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_unreturned_guesses(guesses);
   const std::size_t guesses_from = found.size();
   append_guesses(found, std::move(guesses), SEARCH_WIDTH);
+  // The surer hits first, the guesses last.
+  order_by_sureness(found, guesses_from);
   // Each hit's confidence is the fitted share of its facts.
   std::vector<SpanHitFacts> facts = span_hit_facts(found, guesses_from, text, tokens);
   apply_fitted_confidence(found, facts);

@@ -220,6 +220,105 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
   }
 }
 
+TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
+  namespace kind = alias_kind;
+  // Each hit's value, column and confidence, in the order given.
+  const auto sureness = [](const std::vector<CatalogCandidate>& hits) {
+    std::vector<std::string> out;
+    for (const CatalogCandidate& c : hits)
+      out.push_back(c.value() + " " + c.table + " " + std::to_string(c.scored.confidence));
+    return out;
+  };
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  // The carrier and the phone brand, one name spelt two ways.
+  const std::vector<CatalogCandidate> vivo = {of("carriers", "name", hit("Vivo", "vivo")),
+                                              of("devices", "brand", hit("vivo", "vivo"))};
+  const Case cases[] = {
+      {"vivo phones released in 2024", vivo, {"Vivo carriers 0.750000", "vivo devices 1.000000"}},
+      {"Vivo carrier subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 0.750000"}},
+      // Marks count as case does.
+      {"adjusters handling Workers' Compensation claims",
+       {of("policies", "line", hit("Workers Compensation", "workers compensation")),
+        of("adjusters", "specialty", hit("Workers' Compensation", "workers compensation"))},
+       {"Workers Compensation policies 0.750000", "Workers' Compensation adjusters 1.000000"}},
+      // Where the text writes neither, or both are written alike, nothing decides.
+      {"VIVO subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 1.000000"}},
+      {"customers in Georgia",
+       {of("states", "name", hit("Georgia", "georgia")),
+        of("countries", "name", hit("Georgia", "georgia"))},
+       {"Georgia states 1.000000", "Georgia countries 1.000000"}},
+      // A hit through an alias is another name, not another spelling; other folded names stay.
+      {"vivo phones",
+       {of("carriers", "name", hit("Vivo Telecom", "vivo", "Vivo", {kind::ORGANIZATION})),
+        of("devices", "brand", hit("vivo", "vivo"))},
+       {"Vivo Telecom carriers 1.000000", "vivo devices 1.000000"}},
+      {"DODG inventory",
+       {of("makes", "name", hit("Dodge", "dodg")), of("makes", "code", hit("DODG", "dodg"))},
+       {"Dodge makes 1.000000", "DODG makes 1.000000"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_other_spellings(hits, c.text);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+TEST(SpanEvidence, TheSurerHitsComeFirstAndALongerNameBeforeTheWordsItHolds) {
+  const auto sure = [](std::string value, std::string matched, double confidence,
+                       std::optional<std::string> alias = {}) {
+    CatalogCandidate c = hit(std::move(value), std::move(matched), std::move(alias));
+    c.scored.confidence = confidence;
+    return c;
+  };
+  // The hit, its alias from the source given.
+  const auto lent = [](CatalogCandidate c, std::string_view source) {
+    c.alias_evidence.push_back(
+        {c.scored.matched_alias.value_or(""), std::string(source), 1, {}, {}});
+    return c;
+  };
+  struct Case {
+    std::vector<CatalogCandidate> ranked;
+    std::size_t count;
+    std::vector<std::string> ordered;
+  };
+  const Case cases[] = {
+      // Surer first, each keeping its order among hits as sure; the rest left where they are.
+      {{sure("Cancelled", "cancelled", 0.75), sure("Nationwide", "nationwde", 1.0),
+        sure("Nationwide Mutual", "nationwde", 0.75), sure("Net", "nationwde", 0.5)},
+       3,
+       {"Nationwide", "Cancelled", "Nationwide Mutual", "Net"}},
+      // Equally sure, the longer name over the words of a shorter one goes before it.
+      {{sure("The Verdant Saga", "verdant", 0.75), sure("Rivers", "rivers", 0.75),
+        sure("The Verdant Saga 3", "verdant 3", 0.75)},
+       3,
+       {"The Verdant Saga 3", "The Verdant Saga", "Rivers"}},
+      // Not when less sure, when its words miss one of the shorter's, or through an alias.
+      {{sure("The Verdant Saga", "verdant", 1.0), sure("The Verdant Saga 3", "verdant 3", 0.75)},
+       2,
+       {"The Verdant Saga", "The Verdant Saga 3"}},
+      {{sure("Verdant Rivers", "verdant rivers", 0.75), sure("Saga 3", "saga 3", 0.75)},
+       2,
+       {"Verdant Rivers", "Saga 3"}},
+      {{sure("SKU-7", "7", 0.75), lent(sure("Verdant Lamp", "sku no 7", 0.75, "SKU-7"), "sku")},
+       2,
+       {"SKU-7", "Verdant Lamp"}},
+      // An alias a rule derived from the value is the value's own.
+      {{sure("Verdant", "verdant", 0.75),
+        lent(sure("The Verdant 3", "verdant 3", 0.75, "verdant 3"), alias_kind::ARTICLE)},
+       2,
+       {"The Verdant 3", "Verdant"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> ranked = c.ranked;
+    order_by_sureness(ranked, c.count);
+    EXPECT_EQ(values(ranked), c.ordered) << c.ranked.front().matched_text;
+  }
+}
+
 TEST(SpanEvidence, EqualHitsInSeveralColumnsComeInOneOrder) {
   // Listed out of name order, so that the catalog's order shows.
   const CatalogProfile catalog =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +184,15 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
        {hit("New York", "new york"), hit("NY", "new york", "New York"),
         hit("New York City Department of Education", "new york city department of education")},
        {"New York City Department of Education @new york city department of education"}},
+      // An exact hit stays inside a longer one that misreads a word some hit names exactly.
+      {"books by nancy nowak",
+       {},
+       {hit("Nancy", "nancy"), hit("Nowak", "nowak"), hit("Nancy Novak", "nancy nowak")},
+       {"Nancy @nancy", "Nowak @nowak", "Nancy Novak @nancy nowak"}},
+      {"books by nancy novac",
+       {},
+       {hit("Nancy", "nancy"), hit("Nancy Novak", "nancy novac")},
+       {"Nancy Novak @nancy novac"}},
       // ... but not where it also stands alone.
       {"high scores at stuyvesent high school",
        {2},
@@ -358,19 +368,33 @@ TEST(SpanHitRules, AnOrdinaryNamePartIsAHitOfOneWordForOneWord) {
         << c.hit.value() << " @" << c.hit.matched_text;
 }
 
+CatalogCandidate first(std::string value, std::string matched, double confidence = 1.0) {
+  return of_field("first_name", hit(std::move(value), std::move(matched), {}, confidence));
+}
+
+CatalogCandidate last(std::string value, std::string matched) {
+  return of_field("last_name", hit(std::move(value), std::move(matched)));
+}
+
+// Hits of parts of personal names in a folded text, and each hit's confidence after a doubt.
+struct NamePartCase {
+  std::string_view text;
+  std::vector<CatalogCandidate> hits;
+  std::vector<std::string> after;
+};
+
+template <class Doubt>
+void expect_doubted_name_parts(std::span<const NamePartCase> cases, Doubt doubt) {
+  for (const NamePartCase& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt(hits, read_hits(hits, tokens), tokens);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
 TEST(SpanHitRules, AnOrdinaryNamePartBesideNoOtherPartIsNotSure) {
-  const auto first = [](std::string value, std::string matched, double confidence = 1.0) {
-    return of_field("first_name", hit(std::move(value), std::move(matched), {}, confidence));
-  };
-  const auto last = [](std::string value, std::string matched) {
-    return of_field("last_name", hit(std::move(value), std::move(matched)));
-  };
-  struct Case {
-    std::string_view text;  // folded
-    std::vector<CatalogCandidate> hits;
-    std::vector<std::string> after;
-  };
-  const Case cases[] = {
+  const NamePartCase cases[] = {
       // Beside a first name, word for word, the last name is that person's.
       {"cats of mirela frost",
        {first("Mirela", "mirela"), last("Frost", "frost")},
@@ -395,12 +419,57 @@ TEST(SpanHitRules, AnOrdinaryNamePartBesideNoOtherPartIsNotSure) {
        {first("Mirela", "mirela"), last("Frost", "frost")},
        {"Mirela @mirela 1", "Frost @frost 0.750000"}},
   };
-  for (const Case& c : cases) {
-    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
-    std::vector<CatalogCandidate> hits = c.hits;
-    doubt_lone_ordinary_name_parts(hits, read_hits(hits, tokens), tokens);
-    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  expect_doubted_name_parts(cases, doubt_lone_ordinary_name_parts);
+}
+
+TEST(SpanHitRules, ALoneNamePartReadThroughAChangedLetterIsNotSure) {
+  const NamePartCase cases[] = {
+      // Alone, 'katya' may be someone other than the stored 'Katja'.
+      {"tickets of katya", {first("Katja", "katya")}, {"Katja @katya 0.750000"}},
+      {"katya and then novak",
+       {first("Katja", "katya"), last("Novak", "novak")},
+       {"Katja @katya 0.750000", "Novak @novak 1"}},
+      // Beside another part of the name, she is named; both parts may be mistyped.
+      {"katya novak",
+       {first("Katja", "katya"), last("Novak", "novak")},
+       {"Katja @katya 1", "Novak @novak 1"}},
+      {"katya novac",
+       {first("Katja", "katya"), last("Novak", "novac")},
+       {"Katja @katya 1", "Novak @novac 1"}},
+      // Written as stored, or on a field that holds no part of a personal name.
+      {"tickets of katja", {first("Katja", "katja")}, {"Katja @katja 1"}},
+      {"tickets in bostn", {of_field("city", hit("Boston", "bostn"))}, {"Boston @bostn 1"}},
+  };
+  expect_doubted_name_parts(cases, doubt_lone_mistyped_name_parts);
+}
+
+TEST(SpanHitRules, ThePluralOfAnOrdinaryWordIsNotSureOfItsValue) {
+  const std::pair<CatalogCandidate, std::string> cases[] = {
+      {hit("Premium", "premiums"), "Premium @premiums 0.750000"},
+      {hit("Gold Tier", "members", "Member"), "Gold Tier @members 0.750000"},
+      // The word as stored, a plural of several words, or of a word that is no English word.
+      {hit("Premium", "premium"), "Premium @premium 1"},
+      {hit("Noise Complaint", "noise complaints"), "Noise Complaint @noise complaints 1"},
+      {hit("Camry", "camrys"), "Camry @camrys 1"},
+  };
+  for (const auto& [found, after] : cases) {
+    std::vector<CatalogCandidate> hits{found};
+    doubt_plurals_of_ordinary_words(hits, read_hits(hits, {}));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{after}) << found.matched_text;
   }
+}
+
+TEST(SpanHitRules, AnAliasTheScoreFindsUnlikelyIsNotSure) {
+  const auto scored = [](CatalogCandidate c, double raw_score) {
+    c.scored.raw_score = raw_score;
+    return c;
+  };
+  std::vector<CatalogCandidate> hits{scored(hit("Acme Corp", "acme", "Acme"), -0.4),
+                                     scored(hit("Acme Corp", "acme", "Acme"), 0.4),
+                                     scored(hit("Acme", "acme"), -0.4)};
+  doubt_unlikely_aliases(hits);
+  EXPECT_EQ(sureness(hits), (std::vector<std::string>{"Acme Corp @acme 0.750000",
+                                                      "Acme Corp @acme 1", "Acme @acme 1"}));
 }
 
 TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
@@ -452,6 +521,11 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
       // A code leaves letters of a name out: the two are no typos of each other.
       {{hit("Tesla", "tesla"), code(hit("TSLA", "tesla"))}, {"Tesla @tesla 1", "TSLA @tesla 1"}},
       {{code(hit("DODG", "dodg")), hit("Dodge", "dodg")}, {"DODG @dodg 1", "Dodge @dodg 1"}},
+      // A longer name that reads through a changed letter a word another hit names exactly.
+      {{hit("Nancy Novak", "nancy nowak"), hit("Nancy", "nancy"), hit("Nowak", "nowak")},
+       {"Nancy Novak @nancy nowak 0.750000", "Nancy @nancy 1", "Nowak @nowak 1"}},
+      {{hit("Nancy Novak", "nancy novac"), hit("Nancy", "nancy")},
+       {"Nancy Novak @nancy novac 1", "Nancy @nancy 1"}},
       // Without an exact hit over the same words the typo stands, as does a plural.
       {{hit("Evanders", "evander"), hit("Evander", "evander okoro")},
        {"Evanders @evander 1", "Evander @evander okoro 1"}},
@@ -548,6 +622,14 @@ TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
       {"harwick clinics",
        {hit("Harwick", "harwick"), hit("Harwick Clinic of Surgery", "harwick clinics", {}, 0.75)},
        {"Harwick @harwick 1", "Harwick Clinic of Surgery @harwick clinics 0.750000"}},
+      // Nor is a value named exactly, of a longer value that would misspell it; a typo of the
+      // longer value's word is still a piece of it.
+      {"nancy nowak in finance",
+       {hit("Nowak", "nowak"), hit("Nancy Novak", "nancy nowak")},
+       {"Nowak @nowak 1", "Nancy Novak @nancy nowak 1"}},
+      {"nancy nowak in finance",
+       {hit("Nowack", "nowak", {}, 0.75), hit("Nancy Nowack", "nancy nowak")},
+       {"Nowack @nowak 0.750000", "Nancy Nowack @nancy nowak 1"}},
       // Nor is a longer span whose value does not hold the word, or holds no more than it.
       {"dr okoro at harwick",
        {hit("Harwick", "harwick"), hit("Okoro Harwood", "okoro at harwick", {}, 0.75)},

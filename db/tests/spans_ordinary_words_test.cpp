@@ -239,9 +239,10 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
       {"total sales in Boston", {"Sales", "Boston"}, {}, {"Salem"}},
       {"what number of orders belong to Boston", {"Boston"}, {}, {"Sumber"}},
       {"live music in Boston", {"Boston"}, {}, {"Liverpool"}},
-      // A value that is an ordinary word, and a plural of one, are still named.
+      // A value that is an ordinary word is still named; its plural too, but not surely (the
+      // plural names the things in general as often).
       {"headcount of the sales department in Boston", {"Sales"}, {}, {"Salem"}},
-      {"how many dramas from Boston", {"Drama", "Boston"}, {}, {}},
+      {"how many dramas from Boston", {"Boston"}, {}, {}},
       // So is a value of several words with its last word in the plural.
       {"how many noise complaints came from Boston", {"Noise Complaint", "Boston"}, {}, {}},
       {"parking permits and street lights in Boston",
@@ -279,6 +280,10 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
     for (std::string_view value : c.absent)
       EXPECT_FALSE(find(found, value)) << c.text << ": " << value;
   }
+  const Candidates dramas = search("how many dramas from Boston");
+  const CatalogCandidate* drama = find(dramas, "Drama");
+  ASSERT_TRUE(drama);
+  EXPECT_DOUBLE_EQ(drama->scored.confidence, 0.75);
 }
 
 TEST_F(OrdinaryWordSpanSearch, AWordWrittenAsANameIsSearchedAsAnyOther) {

@@ -318,8 +318,9 @@ TEST(SpanSearchLongerValue, AValueLongerThanAnySpanIsNamedWholeWhereTheTextWrite
     ASSERT_NE(school, found->end()) << c.text;
     EXPECT_EQ(school->matched_text, c.matched) << c.text;
     EXPECT_EQ(school->scored.confidence, c.confidence) << c.text;
-    // Named whole, it leads, and the shorter school inside it goes.
-    EXPECT_EQ(school == found->begin(), c.confidence == 1.0) << c.text;
+    // It leads: named whole, and the shorter school inside it goes; named in part, over more of
+    // the text's words than the shorter school, which stays, as unsure as it.
+    EXPECT_EQ(school, found->begin()) << c.text;
     EXPECT_EQ(std::ranges::count(*found, schools[1], &CatalogCandidate::value),
               c.confidence == 1.0 ? 0 : 1)
         << c.text;

@@ -32,6 +32,20 @@ enum class SpanDoubt : std::uint8_t {
   // sentence): 'open' for the status 'Open', 'heart' for the band 'Heart' in "what is the heart of
   // our catalog". The word names the value as often as it is only the word.
   CaselessOrdinaryWord,
+  // One word read as the plural of a one-word value that is an ordinary English word ('premiums'
+  // for the tier 'Premium', 'appeals' for the case type 'Appeal'): the plural names the things in
+  // general as often as the value.
+  PluralOfOrdinaryWord,
+  // One part of a personal name read through a changed letter, beside no other part ('Katya' for
+  // the stored 'Katja'): names are spelt many ways, and the text may name someone else.
+  LoneMistypedNamePart,
+  // Matched through an alias, at a score below zero: the engine's own scoring finds the match less
+  // likely than not.
+  UnlikelyAlias,
+  // The same name stored in several places, spelt otherwise in each ('Vivo' the carrier, 'vivo'
+  // the phone brand), where the text writes the other spelling as stored, case and marks
+  // included: the text means the one it writes.
+  OtherSpelling,
 };
 
 struct SpanDoubtRule {
@@ -40,12 +54,16 @@ struct SpanDoubtRule {
 };
 
 // Each is right about as often as a partial match, so none is confident.
-inline constexpr std::array<SpanDoubtRule, 5> SPAN_DOUBT_RULES = {{
+inline constexpr std::array<SpanDoubtRule, 9> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75},
     {SpanDoubt::TypoOfNamedWords, 0.75},
     {SpanDoubt::SharedAlias, 0.75},
     {SpanDoubt::PieceOfLongerName, 0.75},
     {SpanDoubt::CaselessOrdinaryWord, 0.75},
+    {SpanDoubt::PluralOfOrdinaryWord, 0.75},
+    {SpanDoubt::LoneMistypedNamePart, 0.75},
+    {SpanDoubt::UnlikelyAlias, 0.75},
+    {SpanDoubt::OtherSpelling, 0.75},
 }};
 
 static_assert([] {

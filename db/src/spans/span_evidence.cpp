@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "aliases/alias_kinds.h"
 #include "korrimel/core/normalize/fold.h"
@@ -15,6 +16,8 @@
 #include "spans/code_suffix.h"
 #include "spans/hit_columns.h"
 #include "spans/hit_reading.h"
+#include "spans/search_widths.h"
+#include "spans/span_doubts.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 
@@ -202,6 +205,66 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
     for (std::size_t k = 0; k < at.size(); ++k) ordered[at[k]] = std::move(ranked[order[k]]);
   }
   ranked = std::move(ordered);
+}
+
+void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text) {
+  std::vector<std::string> folded(hits.size());
+  std::vector<bool> by_value(hits.size()), written(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    by_value[i] = !hits[i].matched_by_alias();
+    if (!by_value[i]) continue;
+    folded[i] = core::fold(hits[i].value());
+    written[i] = written_as_stored(text, hits[i].value());
+  }
+  std::vector<bool> doubted(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (!by_value[i] || written[i]) continue;
+    for (std::size_t j = 0; j < hits.size() && !doubted[i]; ++j)
+      doubted[i] = written[j] && hits[j].matched_text == hits[i].matched_text &&
+                   folded[j] == folded[i] && hits[j].value() != hits[i].value();
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::OtherSpelling);
+}
+
+namespace {
+
+// Matched through an alias that another column of the row lent it (its source is that column, not
+// a rule that derived the alias from the value, nor the caller).
+bool lent_by_another_column(const CatalogCandidate& hit) {
+  return hit.matched_by_alias() &&
+         std::ranges::any_of(hit.alias_evidence, [](const FieldAlias& alias) {
+           return alias.source_field != alias_kind::CALLER_ENTRY &&
+                  std::ranges::find(alias_kind::ALL, alias.source_field) == alias_kind::ALL.end();
+         });
+}
+
+}  // namespace
+
+void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count) {
+  const auto end = ranked.begin() + static_cast<std::ptrdiff_t>(std::min(count, ranked.size()));
+  std::stable_sort(ranked.begin(), end, [](const CatalogCandidate& a, const CatalogCandidate& b) {
+    return a.scored.confidence > b.scored.confidence;
+  });
+  const auto holds_more = [](const CatalogCandidate& longer, const CatalogCandidate& shorter) {
+    const std::vector<std::string_view> words = core::split_white_space(longer.matched_text);
+    const std::vector<std::string_view> held = core::split_white_space(shorter.matched_text);
+    return !lent_by_another_column(longer) && words.size() > held.size() &&
+           std::ranges::all_of(held, [&](std::string_view w) {
+             return std::ranges::find(words, w) != words.end();
+           });
+  };
+  // Within the lead only: a hit from behind it moves up by its confidence alone, so that a call of
+  // the default top_n gets the hits it got by confidence, in this order.
+  const auto lead_end =
+      ranked.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                           LEAD_WIDTH, static_cast<std::size_t>(end - ranked.begin())));
+  for (auto at = ranked.begin(); at != lead_end; ++at) {
+    const auto before = std::find_if(ranked.begin(), at, [&](const CatalogCandidate& earlier) {
+      return earlier.scored.confidence == at->scored.confidence && holds_more(*at, earlier);
+    });
+    if (before != at) std::rotate(before, at, at + 1);
+  }
 }
 
 SpanEvidence guess_evidence(const CatalogCandidate& guess) {

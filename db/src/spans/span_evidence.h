@@ -107,6 +107,22 @@ bool named_by_weak_alias(const CatalogCandidate& hit);
 void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text,
                            const HitColumns& columns);
 
+// Lowers to the cap of SpanDoubt::OtherSpelling the confidence of each hit, named by its value
+// (not through an alias), that the text does not write as stored, case and marks included, where
+// another hit over the same words names by its value a different spelling of the same folded
+// name that the text does write so: "vivo phones" names the brand stored 'vivo', not the carrier
+// 'Vivo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'.
+void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text);
+
+// Orders the first `count` hits of a ranked list by confidence, the surer first, each keeping its
+// order among hits as sure as it, but for a hit over more words that holds every word of an
+// equally sure hit before it, and is named by its value, not through an alias another column lent
+// it: it goes before
+// that hit, since it names more of what the text wrote ('witcher 3' for 'The Witcher 3: Wild Hunt'
+// before 'witcher' for the franchise 'The Witcher'); that move is made within the search's lead
+// (search_widths.h) alone, which keeps the hits a call of the default top_n returns.
+void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count);
+
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
 

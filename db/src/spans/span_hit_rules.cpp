@@ -186,16 +186,27 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
   return reading;
 }
 
+// The longer hit reads through a changed letter a word that another hit names as written: the
+// longer name is the one mistyped, and leaves the exact hits inside it ('nancy nowak' for 'Nancy
+// Novak' beside the first name 'Nancy' and the last name 'Nowak').
+bool misreads_named_word(const NamedWordsRead& longer, const NamedWordsReading& reading) {
+  return !longer.exact && std::ranges::any_of(longer.words, [&](std::string_view w) {
+    return reading.named_as_written.contains(w) &&
+           std::ranges::find(longer.value_words, w) == longer.value_words.end();
+  });
+}
+
 // The first rule: each word-for-word hit that stands inside a longer word-for-word hit at every
-// place it stands. It reads only word-for-word hits, so it decides alike before or after the
-// second rule.
+// place it stands, but for an exact hit inside a longer one that misreads a named word. It reads
+// only word-for-word hits, so it decides alike before or after the second rule.
 std::vector<bool> names_inside_longer_names(const NamedWordsReading& reading) {
   const std::vector<NamedWordsRead>& reads = reading.hits;
   const auto inside_longer = [&](const NamedWordsRead& r) {
     if (r.places.empty()) return false;
     std::vector<const NamedWordsRead*> longers;
     for (const NamedWordsRead& longer : reads)
-      if (longer.names_word_for_word && longer.words.size() > r.words.size())
+      if (longer.names_word_for_word && longer.words.size() > r.words.size() &&
+          !(r.exact && misreads_named_word(longer, reading)))
         longers.push_back(&longer);
     return std::ranges::all_of(r.places, [&](std::size_t at) {
       return std::ranges::any_of(longers, [&](const NamedWordsRead* longer) {
@@ -314,27 +325,73 @@ bool names_ordinary_name_part(const CatalogCandidate& hit) {
   return names_ordinary_name_part(hit, core::fold(hit.value()));
 }
 
+namespace {
+
+// Whether a hit of one word stands, at some place, beside a word that a hit of a one-word part of
+// a personal name names word for word.
+class NamePartNeighbours {
+ public:
+  NamePartNeighbours(const std::vector<CatalogCandidate>& hits,
+                     std::span<const HitReading> readings, std::span<const std::string_view> tokens)
+      : tokens_(tokens), part_(tokens.size(), false) {
+    for (std::size_t i = 0; i < hits.size(); ++i)
+      if (hits[i].matched_text.find(' ') == std::string::npos &&
+          names_personal_name_part(hits[i].field) && readings[i].word_for_word)
+        for (std::size_t at = 0; at < tokens.size(); ++at)
+          part_[at] = part_[at] || tokens[at] == hits[i].matched_text;
+  }
+
+  bool beside_a_part(const CatalogCandidate& hit) const {
+    for (std::size_t at = 0; at < tokens_.size(); ++at)
+      if (tokens_[at] == hit.matched_text &&
+          ((at > 0 && part_[at - 1]) || (at + 1 < tokens_.size() && part_[at + 1])))
+        return true;
+    return false;
+  }
+
+ private:
+  std::span<const std::string_view> tokens_;
+  std::vector<bool> part_;
+};
+
+}  // namespace
+
 void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
                                     std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens) {
-  // The tokens a hit of a one-word part of a personal name names word for word.
-  std::vector<bool> part(tokens.size(), false);
+  const NamePartNeighbours neighbours(hits, readings, tokens);
   for (std::size_t i = 0; i < hits.size(); ++i)
-    if (hits[i].matched_text.find(' ') == std::string::npos &&
-        names_personal_name_part(hits[i].field) && readings[i].word_for_word)
-      for (std::size_t at = 0; at < tokens.size(); ++at)
-        part[at] = part[at] || tokens[at] == hits[i].matched_text;
-  const auto beside_a_part = [&](std::size_t at) {
-    return (at > 0 && part[at - 1]) || (at + 1 < tokens.size() && part[at + 1]);
-  };
+    if (names_ordinary_name_part(hits[i], readings[i].value) && !neighbours.beside_a_part(hits[i]))
+      lower_for_doubt(hits[i], SpanDoubt::OrdinaryNamePart);
+}
+
+void doubt_lone_mistyped_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
+                                    std::span<const std::string_view> tokens) {
+  const NamePartNeighbours neighbours(hits, readings, tokens);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    CatalogCandidate& hit = hits[i];
-    if (!names_ordinary_name_part(hit, readings[i].value)) continue;
-    bool beside = false;
-    for (std::size_t at = 0; at < tokens.size(); ++at)
-      beside = beside || (tokens[at] == hit.matched_text && beside_a_part(at));
-    if (!beside) lower_for_doubt(hit, SpanDoubt::OrdinaryNamePart);
+    const HitReading& r = readings[i];
+    if (hits[i].matched_text.find(' ') == std::string::npos &&
+        names_personal_name_part(hits[i].field) && r.word_for_word && !r.exact && !r.plural &&
+        !neighbours.beside_a_part(hits[i]))
+      lower_for_doubt(hits[i], SpanDoubt::LoneMistypedNamePart);
   }
+}
+
+void doubt_plurals_of_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings) {
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    if (r.plural && !r.exact && hits[i].matched_text.find(' ') == std::string::npos &&
+        r.name.find(' ') == std::string::npos && is_english_word(r.name))
+      lower_for_doubt(hits[i], SpanDoubt::PluralOfOrdinaryWord);
+  }
+}
+
+void doubt_unlikely_aliases(std::vector<CatalogCandidate>& hits) {
+  for (CatalogCandidate& hit : hits)
+    if (hit.matched_by_alias() && hit.scored.raw_score < 0.0)
+      lower_for_doubt(hit, SpanDoubt::UnlikelyAlias);
 }
 
 void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
@@ -347,8 +404,12 @@ void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
     if (readings[i].exact && !code(hits[i])) named.insert(hits[i].matched_text);
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const HitReading& r = readings[i];
-    if (named.contains(hits[i].matched_text) && !code(hits[i]) && !r.exact && !r.plural &&
-        r.word_for_word)
+    if (code(hits[i]) || r.exact || r.plural || !r.word_for_word) continue;
+    const std::vector<std::string_view> name_words = article_free_tokens(r.name);
+    const auto changed_and_named = [&](std::string_view w) {
+      return std::ranges::find(name_words, w) == name_words.end() && named.contains(w);
+    };
+    if (named.contains(hits[i].matched_text) || std::ranges::any_of(r.words, changed_and_named))
       lower_for_doubt(hits[i], SpanDoubt::TypoOfNamedWords);
   }
 }
@@ -390,6 +451,12 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
       return false;
     if (!std::ranges::all_of(piece.words,
                              [&](std::string_view w) { return holds(longer.value_words, w); }))
+      return false;
+    // A value named exactly is no piece of a longer name that would misspell it ('nowak' beside
+    // 'nancy' for 'Nancy Novak').
+    if (piece.exact && !std::ranges::all_of(piece.words, [&](std::string_view w) {
+          return std::ranges::find(longer.value_words, w) != longer.value_words.end();
+        }))
       return false;
     for (std::size_t k = 0; k < longer.words.size(); ++k) {
       const bool own = from + k < at || from + k >= at + n;

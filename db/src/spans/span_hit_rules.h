@@ -68,11 +68,31 @@ void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
 
 // Lowers to the cap of SpanDoubt::TypoOfNamedWords the confidence of each hit that reads its words
 // as a mistyped value (word for word, neither exactly nor in the plural) where another hit names
-// the same words exactly: 'william' names 'William', not 'Williams'. A code is made by leaving
-// letters out of a name, so a code and a name are never read as each other's typos ('tesla' for
-// 'TSLA').
+// exactly the same words, or one of the words it reads through a changed letter: 'william' names
+// 'William', not 'Williams'; 'nancy nowak' names 'Nancy' and 'Nowak' where both are stored, not
+// 'Nancy Novak'. A code is made by leaving letters out of a name, so a code and a name are never
+// read as each other's typos ('tesla' for 'TSLA').
 void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
                                 std::span<const HitReading> readings);
+
+// Lowers to the cap of SpanDoubt::LoneMistypedNamePart the confidence of each hit of one word, on
+// a field for a part of a personal name, that reads the word through a changed letter (word for
+// word, neither exactly nor in the plural), where no hit of another part of a personal name names
+// a word beside it word for word: 'Katya' alone may be someone other than the stored 'Katja';
+// 'Katya Novak', beside the last name 'Novak', names her.
+void doubt_lone_mistyped_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
+                                    std::span<const std::string_view> tokens);
+
+// Lowers to the cap of SpanDoubt::PluralOfOrdinaryWord the confidence of each hit of one word that
+// reads it as the plural of a one-word value, or alias, that is an ordinary English word:
+// 'premiums' for the tier 'Premium', 'members' for the loyalty tier 'Member'.
+void doubt_plurals_of_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings);
+
+// Lowers to the cap of SpanDoubt::UnlikelyAlias the confidence of each hit matched through an
+// alias at a score below zero.
+void doubt_unlikely_aliases(std::vector<CatalogCandidate>& hits);
 
 // Lowers to the cap of SpanDoubt::SharedAlias the confidence of each hit matched through a derived
 // alias (not the caller's) that the same words match, in the same field, for another value too: an
@@ -87,7 +107,9 @@ void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
 // that only looks like one of the value's meets it by chance: 'payments deploys' for 'payments
 // degraded after deploy'): the words are a piece of a longer name the text writes ('high' in
 // 'hollywood high' for 'Hollywood High School', 'miami' in 'miami dade schools' for 'Miami-Dade
-// County Public Schools'), however that name is matched.
+// County Public Schools'), however that name is matched. A hit that names its words exactly is no
+// piece of a longer value that holds them only as typos ('nowak' beside 'nancy' for 'Nancy
+// Novak').
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
                                   std::span<const HitReading> readings,
                                   const SpanSchemaWords& schema);

@@ -411,6 +411,9 @@ class AnywhereSearch {
     // The doubts move no hit: each hit is read once for all of them.
     const std::vector<HitReading> readings = read_hits(hits, tokens());
     doubt_lone_ordinary_name_parts(hits, readings, tokens());
+    doubt_lone_mistyped_name_parts(hits, readings, tokens());
+    doubt_plurals_of_ordinary_words(hits, readings);
+    doubt_unlikely_aliases(hits);
     doubt_typos_of_named_words(hits, readings);
     doubt_shared_aliases(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema_);
@@ -427,7 +430,8 @@ class AnywhereSearch {
   // next, whatever the penalties made of its score; a longer name they rank above it over its
   // own words stays with it. The hits behind the lead follow it, ranked the same way among
   // themselves, but for a value the lead holds; guesses on ordinary words come after all of them.
-  // A textual key copied into other tables comes before its copies (key_hits.h).
+  // A textual key copied into other tables comes before its copies (key_hits.h). Last, the
+  // surer hits come first.
   void rank() {
     rank_by_evidence(found_, LEAD_WIDTH);
     rank_by_evidence(behind_, SEARCH_WIDTH - LEAD_WIDTH);
@@ -443,6 +447,8 @@ class AnywhereSearch {
     // A key's own hit goes before its copies; the guesses stay last.
     const std::size_t guess_count = found_.size() - guesses_from;
     put_keys_before_copies(catalog_.stored().catalog, found_);
+    // The surer hit first; the guesses are never surer.
+    order_by_sureness(found_, found_.size() - guess_count);
     // The facts are read only where a fitted table judges the hits or the caller asks for them.
     const bool fitted = fit_ == SpanConfidenceFit::Apply && !FITTED_SPAN_CONFIDENCE.cells.empty();
     if (fitted || facts_wanted_)
@@ -457,6 +463,7 @@ class AnywhereSearch {
     drop_unreturned(hits);
     rank_catalog_candidates(
         hits, {.top_n = width, .penalties = Penalties::Apply, .leads = leads_by_evidence});
+    doubt_other_spellings(hits, words_.text());
     order_over_same_words(hits, words_.text(), columns_);
   }
 

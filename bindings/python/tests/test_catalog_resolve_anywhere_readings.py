@@ -1,0 +1,92 @@
+"""Readings that are not word for word are not sure: a plural of an ordinary word, a lone name
+read through a changed letter, a longer name that misreads a word another value names exactly. The
+spelling the text writes decides between one name stored two ways, and the surer hits come first."""
+
+import pytest
+
+from conftest import make_sqlite
+from korrimel import index_sqlite
+
+
+@pytest.fixture(scope="module")
+def catalog(tmp_path_factory):
+    """Policies with a tier, staff with first and last names, authors, carriers and phone brands."""
+    path = tmp_path_factory.mktemp("readings") / "readings.db"
+    make_sqlite(path, """
+        CREATE TABLE policies (id INTEGER PRIMARY KEY, number TEXT, tier TEXT);
+        CREATE TABLE staff (id INTEGER PRIMARY KEY, first_name TEXT, last_name TEXT, team TEXT);
+        CREATE TABLE authors (id INTEGER PRIMARY KEY, name TEXT);
+        CREATE TABLE carriers (id INTEGER PRIMARY KEY, name TEXT, country TEXT);
+        CREATE TABLE devices (id INTEGER PRIMARY KEY, model TEXT, brand TEXT);
+    """, [
+        ("INSERT INTO policies (number, tier) VALUES (?, ?)",
+         [(f"PL-{1000 + i}", ["Premium", "Basic", "Plus"][i % 3]) for i in range(30)]),
+        ("INSERT INTO staff (first_name, last_name, team) VALUES (?, ?, ?)",
+         [("Katja", "Lindqvist", "Finance"), ("Nancy", "Okafor", "Finance"),
+          ("Bruno", "Nowak", "Legal"), ("Amara", "Delacroix", "Legal"), ("Tomasz", "Ferreira", "Sales"),
+          ("Ingrid", "Halvorsen", "Sales")]),
+        ("INSERT INTO authors (name) VALUES (?)",
+         [("Nancy Novak",), ("Orla Brennan",), ("Tobias Wren",), ("Selma Acheson",)]),
+        ("INSERT INTO carriers (name, country) VALUES (?, ?)",
+         [("Vivo", "Brazil"), ("Claro", "Brazil"), ("Telcel", "Mexico"), ("Movistar", "Spain")]),
+        ("INSERT INTO devices (model, brand) VALUES (?, ?)",
+         [("X100", "vivo"), ("V30", "vivo"), ("Galaxy S24", "Samsung"), ("Pixel 8", "Google"),
+          ("Find X7", "OPPO")]),
+    ])
+    return index_sqlite(path)
+
+
+def confidence_of(catalog, text, value):
+    found = [h["confidence"] for h in catalog.resolve_anywhere(text) if h["value"] == value]
+    return max(found) if found else None
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # The plural of an ordinary word names the things in general as often as the tier.
+    ("total premiums paid by Finance", "Premium", False),
+    ("list the Premium policies sold by Finance", "Premium", True),
+    # A first name read through a changed letter, alone, may be someone else; beside the last
+    # name it is her.
+    ("tickets of Katya this week", "Katja", False),
+    ("tickets of Katya Lindqvist this week", "Katja", True),
+])
+def test_a_reading_that_is_not_word_for_word_is_not_sure(catalog, text, value, sure):
+    confidence = confidence_of(catalog, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+def test_two_parts_named_exactly_outrank_a_longer_name_they_would_misspell(catalog):
+    hits = catalog.resolve_anywhere("Nancy Nowak in Finance")
+    sure = {(h["table"], h["field"], h["value"]) for h in hits if h["confidence"] >= 0.9}
+    assert ("staff", "first_name", "Nancy") in sure
+    assert ("staff", "last_name", "Nowak") in sure
+    assert ("authors", "name", "Nancy Novak") not in sure
+
+
+@pytest.mark.parametrize(("text", "meant", "other"), [
+    ("vivo phones released this year", ("devices", "vivo"), ("carriers", "Vivo")),
+    ("Vivo carrier subscribers in Brazil", ("carriers", "Vivo"), ("devices", "vivo")),
+])
+def test_the_spelling_the_text_writes_is_the_one_it_means(catalog, text, meant, other):
+    hits = [(h["table"], h["value"], h["confidence"]) for h in catalog.resolve_anywhere(text)
+            if h["value"].lower() == "vivo"]
+    assert hits[0][:2] == meant and hits[0][2] == 1.0
+    assert [c for t, v, c in hits if (t, v) == other] == [0.75]
+
+
+def test_the_surer_hits_come_first(catalog):
+    confidences = [h["confidence"] for h in catalog.resolve_anywhere("Katya premiums for Vivo in Brazil")]
+    assert len(confidences) >= 3 and confidences == sorted(confidences, reverse=True)
+
+
+def test_a_longer_name_goes_before_an_equally_sure_name_it_holds(tmp_path):
+    """A series and the numbered parts of it: 'verdant 3' names the part, not only the series."""
+    path = make_sqlite(tmp_path / "series.db", """
+        CREATE TABLE books (id INTEGER PRIMARY KEY, title TEXT, series TEXT);
+    """, [("INSERT INTO books (title, series) VALUES (?, ?)",
+           [("The Verdant Saga 3: Ashfall", "The Verdant Saga"), ("The Verdant Saga", "The Verdant Saga"),
+            ("Harbor Lights", "Harbor Lights"), ("Quiet Fields", "Quiet Fields")])])
+    hits = index_sqlite(path).resolve_anywhere("Verdant Saga 3 reviews")
+    assert (hits[0]["value"], hits[0]["matched_text"]) == ("The Verdant Saga 3: Ashfall", "verdant saga 3")
+    assert {h["value"] for h in hits[1:]} == {"The Verdant Saga"}
