@@ -23,12 +23,11 @@ CatalogResult<void> check_alias_entry_texts(std::span<const CatalogAliasEntry> e
     const std::string prefix = "catalog alias entry " + std::to_string(i) + " ";
     for (auto [part, text] : {std::pair{"table", &entry.table}, std::pair{"column", &entry.column},
                               std::pair{"canonical", &entry.canonical}}) {
-      if (auto checked = check_text(*text, [&] { return prefix + part; }); !checked)
-        return checked;
+      if (auto checked = check_text(*text, [&] { return prefix + part; }); !checked) return checked;
     }
     for (std::size_t k = 0; k < entry.aliases.size(); ++k) {
-      if (auto checked = check_text(entry.aliases[k],
-                                    [&] { return prefix + "alias " + std::to_string(k); });
+      if (auto checked =
+              check_text(entry.aliases[k], [&] { return prefix + "alias " + std::to_string(k); });
           !checked)
         return checked;
     }
@@ -52,9 +51,9 @@ CatalogResult<void> check_records_texts(const RecordsTable& records) {
     for (const std::string& column : records.columns) {
       const auto cell = record.find(column);
       if (cell == record.end() || !cell->second) continue;
-      if (auto checked = check_text(*cell->second, [&] {
-            return "record " + std::to_string(i) + " column '" + column + "'";
-          });
+      if (auto checked = check_text(
+              *cell->second,
+              [&] { return "record " + std::to_string(i) + " column '" + column + "'"; });
           !checked)
         return checked;
     }
