@@ -23,7 +23,7 @@ struct AgreementCase {
   std::string_view matched;
   std::string_view context;
   std::string_view value;
-  bool by_alias;
+  std::optional<std::string_view> alias;  // the alias the value was matched through
   ST type;
   std::optional<std::string_view> field;
   bool numbers_drop;
@@ -31,48 +31,64 @@ struct AgreementCase {
 
 TEST(NumbersDisagree, KeepsAndDropsByNumbersCodesAndQualifiers) {
   const AgreementCase cases[] = {
-      {"Apollo 13 B", "Apollo 13 B", "Apollo 13", false, ST::EntityName, "name", true},
-      {"Apollo 13 B", "Apollo 13 B", "Apollo 13 B", false, ST::EntityName, "name", false},
-      {"007", "007", "7", false, ST::Code, "code", true},
-      {"7", "7", "7", false, ST::Code, "code", false},
-      {"0007", "0007", "007", false, ST::Code, "code", true},
+      {"Apollo 13 B", "Apollo 13 B", "Apollo 13", std::nullopt, ST::EntityName, "name", true},
+      {"Apollo 13 B", "Apollo 13 B", "Apollo 13 B", std::nullopt, ST::EntityName, "name", false},
+      {"007", "007", "7", std::nullopt, ST::Code, "code", true},
+      {"7", "7", "7", std::nullopt, ST::Code, "code", false},
+      {"0007", "0007", "007", std::nullopt, ST::Code, "code", true},
       // Leading zeros only matter in codes.
-      {"007", "007", "7", false, ST::EntityName, "name", false},
-      {"tier 2", "tier 2", "Tier", false, ST::Category, "status", true},
-      {"tier 2", "tier 2", "Tier 2", false, ST::Category, "tier", false},
+      {"007", "007", "7", std::nullopt, ST::EntityName, "name", false},
+      {"tier 2", "tier 2", "Tier", std::nullopt, ST::Category, "status", true},
+      {"tier 2", "tier 2", "Tier 2", std::nullopt, ST::Category, "tier", false},
       // The context pins a qualifier number that a qualifier field's bare value lacks.
-      {"tier", "customers in tier 2", "Tier", false, ST::Category, "tier", true},
-      {"tier", "customers in tier 2", "Tier", false, ST::Category, "status", false},
-      {"type 2", "type 2", "Type 3", false, ST::Category, "kind", true},
+      {"tier", "customers in tier 2", "Tier", std::nullopt, ST::Category, "tier", true},
+      {"tier", "customers in tier 2", "Tier", std::nullopt, ST::Category, "status", false},
+      {"type 2", "type 2", "Type 3", std::nullopt, ST::Category, "kind", true},
       // A short alias match skips the context comparisons, not the matched-text one.
-      {"ny", "ny 9", "New York 10", true, ST::Location, "state", false},
-      {"ny", "ny 9", "New York 10", false, ST::Location, "state", true},
-      {"ny 5", "ny 5", "New York 6", true, ST::Location, "state", true},
-      {"route 66", "route 66", "Route 66", false, ST::EntityName, "name", false},
-      {"route 66", "route 66", "Route 67", false, ST::EntityName, "name", true},
-      {"acme", "acme", "Acme", false, ST::EntityName, std::nullopt, false},
+      {"ny", "ny 9", "New York 10", "NY", ST::Location, "state", false},
+      {"ny", "ny 9", "New York 10", std::nullopt, ST::Location, "state", true},
+      {"ny 5", "ny 5", "New York 6", "NY", ST::Location, "state", true},
+      {"route 66", "route 66", "Route 66", std::nullopt, ST::EntityName, "name", false},
+      {"route 66", "route 66", "Route 67", std::nullopt, ST::EntityName, "name", true},
+      {"acme", "acme", "Acme", std::nullopt, ST::EntityName, std::nullopt, false},
       // A number elsewhere in a sentence says nothing about a value named elsewhere ...
-      {"france", "France 100k", "France", false, ST::Location, "country", false},
-      {"france", "sales in France over 100k", "France", false, ST::Location, "country", false},
-      {"osaka", "shipped to Osaka in the 2nd quarter", "Osaka", false, ST::Location, "city", false},
-      {"ny", "ny route 9", "New York 10", false, ST::Location, "state", false},
-      {"tier", "tier gold for 2 years", "Tier", false, ST::Category, "tier", false},
-      {"7", "not 007 but code 7", "7", false, ST::Code, "code", false},
-      // ... while one written against it still does, at any of its places.
-      {"windows", "windows 11 laptops", "Windows 10", false, ST::EntityName, "name", true},
-      {"apollo", "the Apollo 13 B mission", "Apollo 12", false, ST::EntityName, "name", true},
-      // A value that is the span owns the span's numbers: the next word makes no code of them.
-      {"apollo 13", "the Apollo 13 B mission", "Apollo 13", false, ST::EntityName, "name", false},
-      {"toy story 3", "Toy Story 3 box office", "Toy Story 3", false, ST::EntityName, "title",
+      {"france", "France 100k", "France", std::nullopt, ST::Location, "country", false},
+      {"france", "sales in France over 100k", "France", std::nullopt, ST::Location, "country",
        false},
-      {"pg 13", "movies rated pg 13 from the 90s", "PG-13", false, ST::Category, "rating", false},
-      {"toy story", "Toy Story 3 box office", "Toy Story 2", false, ST::EntityName, "title", true},
-      {"007", "order code 007 today", "7", false, ST::Code, "code", true},
-      {"tier", "gold tier and tier 2", "Tier", false, ST::Category, "tier", true},
-      {"type", "diabetes type 2 only", "Type 3", false, ST::Category, "kind", true},
+      {"osaka", "shipped to Osaka in the 2nd quarter", "Osaka", std::nullopt, ST::Location, "city",
+       false},
+      {"ny", "ny route 9", "New York 10", std::nullopt, ST::Location, "state", false},
+      {"tier", "tier gold for 2 years", "Tier", std::nullopt, ST::Category, "tier", false},
+      {"7", "not 007 but code 7", "7", std::nullopt, ST::Code, "code", false},
+      // ... while one written against it still does, at any of its places.
+      {"windows", "windows 11 laptops", "Windows 10", std::nullopt, ST::EntityName, "name", true},
+      {"apollo", "the Apollo 13 B mission", "Apollo 12", std::nullopt, ST::EntityName, "name",
+       true},
+      // A value that is the span owns the span's numbers: the next word makes no code of them.
+      {"apollo 13", "the Apollo 13 B mission", "Apollo 13", std::nullopt, ST::EntityName, "name",
+       false},
+      {"toy story 3", "Toy Story 3 box office", "Toy Story 3", std::nullopt, ST::EntityName,
+       "title", false},
+      {"pg 13", "movies rated pg 13 from the 90s", "PG-13", std::nullopt, ST::Category, "rating",
+       false},
+      // So does a value the span writes through its alias, whatever word follows ...
+      {"kestrels gate 3", "Kestrels Gate 3 cat", "Kestrel's Gate 3", "kestrels gate 3",
+       ST::EntityName, "title", false},
+      {"kestrels gate 3", "Kestrels Gate 3 on Mac", "Kestrel's Gate 3", "Kestrels Gate 3",
+       ST::EntityName, "title", false},
+      // ... but not a shorter value whose alias is only part of the span.
+      {"kestrels gate 3", "Kestrels Gate 3 cat", "Kestrel's Gate", "kestrels gate", ST::EntityName,
+       "franchise", true},
+      {"kestrels gate 3", "Kestrels Gate 3 cat", "Kestrel's Gate 3", std::nullopt, ST::EntityName,
+       "title", true},
+      {"toy story", "Toy Story 3 box office", "Toy Story 2", std::nullopt, ST::EntityName, "title",
+       true},
+      {"007", "order code 007 today", "7", std::nullopt, ST::Code, "code", true},
+      {"tier", "gold tier and tier 2", "Tier", std::nullopt, ST::Category, "tier", true},
+      {"type", "diabetes type 2 only", "Type 3", std::nullopt, ST::Category, "kind", true},
   };
   for (const AgreementCase& c : cases) {
-    EXPECT_EQ(numbers_disagree(c.matched, c.context, c.value, c.by_alias, c.type, c.field),
+    EXPECT_EQ(numbers_disagree(c.matched, c.context, c.value, c.alias, c.type, c.field),
               c.numbers_drop)
         << c.matched << " | " << c.context << " | " << c.value;
   }
@@ -98,8 +114,8 @@ std::vector<std::string> literal_number_windows(const std::string& m, const std:
 
 // The rules step by step over the public guards, every guard asked every time.
 bool literal_numbers_disagree(std::string_view matched_text, std::string_view context_text,
-                              std::string_view value, bool by_alias, ST type,
-                              std::optional<std::string_view> field) {
+                              std::string_view value, std::optional<std::string_view> alias,
+                              ST type, std::optional<std::string_view> field) {
   const std::string m = core::fold(matched_text), f = core::fold(context_text),
                     v = core::fold(value);
   const std::vector<std::string_view> words = core::split_white_space(m);
@@ -108,12 +124,14 @@ bool literal_numbers_disagree(std::string_view matched_text, std::string_view co
   const auto has_digit = [](std::string_view s) {
     return std::any_of(s.begin(), s.end(), core::is_ascii_digit);
   };
-  const bool short_alias = by_alias && (words.size() == 1 || words.size() == 2) &&
+  const bool short_alias = alias && (words.size() == 1 || words.size() == 2) &&
                            (has_digit(m) || core::scalar_count(joined) < 6);
   if (core::qualifier_mismatch_guard(m, v)) return true;
   for (const std::string& w : literal_number_windows(m, f)) {
-    // The numbers of a span that is the value are the value's, whatever word follows them.
-    const bool codes = has_digit(m) ? m != v : has_digit(v);
+    // The numbers of a span that is the value, or the alias it was matched through, are the
+    // value's, whatever word follows them.
+    const bool is_value = m == v || (alias && core::fold(*alias) == m);
+    const bool codes = has_digit(m) ? !is_value : has_digit(v);
     if (!short_alias &&
         ((codes && core::alphanumeric_mismatch_guard(w, v)) || core::numeric_mismatch_guard(w, v)))
       return true;
@@ -170,7 +188,9 @@ TEST(NumbersDisagree, MatchesTheRulesAskedOneByOne) {
           std::string_view("acme 007 ab12cd acme route 66 stage three")})
       for (std::string_view value : values)
         for (ST type : {ST::Code, ST::Category, ST::EntityName})
-          for (bool alias : {false, true})
+          for (const std::optional<std::string_view> alias :
+               {std::optional<std::string_view>(), std::optional(matched),
+                std::optional<std::string_view>("New York")})
             for (const auto& field : fields)
               ASSERT_EQ(numbers_disagree(matched, context, value, alias, type, field),
                         literal_numbers_disagree(matched, context, value, alias, type, field))

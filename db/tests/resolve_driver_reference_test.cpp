@@ -73,7 +73,7 @@ Result reference_resolve(const Catalog& catalog, std::string_view query,
       const std::optional<std::string_view> alias =
           scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
                                : std::nullopt;
-      if (numbers_disagree(text, value, alias.has_value(), field.semantic_type, field.field) ||
+      if (numbers_disagree(text, value, alias, field.semantic_type, field.field) ||
           negation_disagrees(text, value, alias) ||
           tokens_disagree(text, value, field.semantic_type, field.field, alias))
         continue;

@@ -288,8 +288,7 @@ std::vector<CatalogCandidate> literal_resolve(const Catalog& catalog, std::strin
       const std::optional<std::string_view> alias =
           scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
                                : std::nullopt;
-      if (numbers_disagree(matched, context, value, alias.has_value(), field.semantic_type,
-                           field.field) ||
+      if (numbers_disagree(matched, context, value, alias, field.semantic_type, field.field) ||
           core::negation_guard(context, value) ||
           tokens_disagree(matched, value, field.semantic_type, field.field, alias))
         continue;

@@ -135,8 +135,7 @@ inline CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog,
           scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
                                : std::nullopt;
       if (core::qualifier_mismatch_guard(span, value_folded) ||
-          numbers_disagree(texts, scored.name, alias.has_value(), field.semantic_type,
-                           field.field) ||
+          numbers_disagree(texts, scored.name, alias, field.semantic_type, field.field) ||
           negation_disagrees(texts, scored.name, alias) ||
           tokens_disagree(texts, scored.name, field.semantic_type, field.field, alias))
         continue;

@@ -60,11 +60,11 @@ inline std::vector<bool> quantity_numbers(std::string_view text,
 }
 
 inline bool numbers_disagree(std::string_view matched_text, std::string_view context_text,
-                             std::string_view value, bool matched_by_alias,
+                             std::string_view value, std::optional<std::string_view> matched_alias,
                              SemanticType semantic_type,
                              std::optional<std::string_view> field_name) {
   const CallText text(matched_text, context_text);
-  return numbers_disagree(text, value, matched_by_alias, semantic_type, field_name);
+  return numbers_disagree(text, value, matched_alias, semantic_type, field_name);
 }
 
 // The matched text is the context text too: only the matched text counts.

@@ -15,6 +15,7 @@ def catalog(tmp_path_factory):
         CREATE TABLE books (id INTEGER PRIMARY KEY, title TEXT, series TEXT);
         CREATE TABLE engines (id INTEGER PRIMARY KEY, name TEXT, line TEXT);
         CREATE TABLE events (id INTEGER PRIMARY KEY, title TEXT, period TEXT);
+        CREATE TABLE games (id INTEGER PRIMARY KEY, title TEXT, franchise TEXT);
     """, [
         ("INSERT INTO books (title, series) VALUES (?, ?)",
          [("Moonfall", "Moonfall"), ("Moonfall Part II", "Moonfall"), ("Glass Rivers", "Glass Rivers"),
@@ -26,7 +27,10 @@ def catalog(tmp_path_factory):
           ("Vireo 5 Ranch", "Vireo")]),
         ("INSERT INTO events (title, period) VALUES (?, ?)",
          [(f"Gala {i}", period) for i, period in
-          enumerate(["2019", "2020", "2021", "2020 Q2", "2019", "2021"] * 4)])])
+          enumerate(["2019", "2020", "2021", "2020 Q2", "2019", "2021"] * 4)]),
+        ("INSERT INTO games (title, franchise) VALUES (?, ?)",
+         [("Warden's Keep 3", "Warden's Keep"), ("Warden's Keep", "Warden's Keep"),
+          ("Saltmere 2", "Saltmere"), ("Saltmere", "Saltmere")])])
     return index_sqlite(path)
 
 
@@ -67,6 +71,19 @@ def test_a_number_after_a_name_makes_the_longer_value_win(catalog, text, longer,
     values = [h["value"] for h in hits]
     assert values[0] == longer
     assert all(h["confidence"] < 0.9 for h in hits if h["value"] == shorter)
+
+
+@pytest.mark.parametrize("text", [
+    "Wardens Keep 3",
+    "Wardens Keep 3 sales",
+    # The word after the number makes no code of it, whatever that word is.
+    "Wardens Keep 3 on Mac",
+    "Wardens Keep 3 cat",
+    "wardens keep 3 for two",
+    "Warden's Keep 3 on Mac",
+])
+def test_a_numbered_name_written_without_its_apostrophe_is_named_whole(catalog, text):
+    assert first(catalog, text) == ("Warden's Keep 3", 1.0)
 
 
 @pytest.mark.parametrize(("text", "named"), [

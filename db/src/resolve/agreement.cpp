@@ -111,8 +111,9 @@ bool token_matches_any(std::string_view token, const std::vector<std::string_vie
          std::any_of(secondary.begin(), secondary.end(), near);
 }
 
-bool numbers_disagree(const CallText& text, std::string_view value, bool matched_by_alias,
-                      SemanticType semantic_type, std::optional<std::string_view> field_name) {
+bool numbers_disagree(const CallText& text, std::string_view value,
+                      std::optional<std::string_view> matched_alias, SemanticType semantic_type,
+                      std::optional<std::string_view> field_name) {
   // Each guard answers false when the text side has no qualifier pair, digit or code part, so it
   // runs only when the call's text has one.
   const std::string value_folded = core::fold(value);
@@ -120,11 +121,14 @@ bool numbers_disagree(const CallText& text, std::string_view value, bool matched
   if ((!text.matched_qualifier_pairs.empty() || !text.matched_digit_groups.empty()) &&
       core::qualifier_mismatch_guard(matched, value_folded))
     return true;
-  const bool short_alias_match = matched_by_alias && text.matched_is_short;
+  const bool short_alias_match = matched_alias && text.matched_is_short;
   // A letter-digit code beside a span of letters names no value of letters ('France 100k'). A
-  // value that is the span owns the span's numbers: the word after them makes no code of them
-  // ('Toy Story 3 by year', 'pg 13 from the 90s').
-  const bool codes_count = (text.matched_has_digit && value_folded != matched) ||
+  // value that is the span, as stored or through the alias the span writes, owns the span's
+  // numbers: the word after them makes no code of them ('Toy Story 3 by year', 'pg 13 from the
+  // 90s', 'kestrels gate 3 on mac' for "Kestrel's Gate 3").
+  const bool span_is_the_value =
+      value_folded == matched || (matched_alias && core::fold(*matched_alias) == matched);
+  const bool codes_count = (text.matched_has_digit && !span_is_the_value) ||
                            (!text.matched_has_digit && has_ascii_digit(value_folded));
   const bool category_field =
       semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name);

@@ -35,8 +35,9 @@ bool token_matches_any(std::string_view token, const std::vector<std::string_vie
                        const std::vector<std::string_view>& secondary);
 
 // Numbers, qualifier numbers and letter-digit codes of the texts that the value contradicts.
-bool numbers_disagree(const CallText& text, std::string_view value, bool matched_by_alias,
-                      SemanticType semantic_type, std::optional<std::string_view> field_name);
+bool numbers_disagree(const CallText& text, std::string_view value,
+                      std::optional<std::string_view> matched_alias, SemanticType semantic_type,
+                      std::optional<std::string_view> field_name);
 
 // A significant word of the matched text that neither the value nor the matched alias accounts
 // for, once another of its words has anchored the candidate. Only the matched text counts: a span

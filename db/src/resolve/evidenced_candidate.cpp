@@ -25,7 +25,7 @@ std::optional<std::string_view> alias_of(const core::ScoredCandidate& scored) {
 bool contradicts_text(const CallText& text, const ResolverField& field,
                       const core::ScoredCandidate& scored) {
   const std::optional<std::string_view> alias = alias_of(scored);
-  return numbers_disagree(text, scored.name, alias.has_value(), field.semantic_type, field.field) ||
+  return numbers_disagree(text, scored.name, alias, field.semantic_type, field.field) ||
          negation_disagrees(text, scored.name, alias) ||
          tokens_disagree(text, scored.name, field.semantic_type, field.field, alias);
 }
