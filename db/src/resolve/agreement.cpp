@@ -126,10 +126,11 @@ bool numbers_disagree(const CallText& text, std::string_view value,
   // value that is the span, as stored or through the alias the span writes, owns the span's
   // numbers: the word after them makes no code of them ('Toy Story 3 by year', 'pg 13 from the
   // 90s', 'kestrels gate 3 on mac' for "Kestrel's Gate 3").
-  const bool span_is_the_value =
-      value_folded == matched || (matched_alias && core::fold(*matched_alias) == matched);
-  const bool codes_count = (text.matched_has_digit && !span_is_the_value) ||
-                           (!text.matched_has_digit && has_ascii_digit(value_folded));
+  // The alias is folded only for a span with a digit, the one case that reads it.
+  const bool codes_count =
+      text.matched_has_digit
+          ? value_folded != matched && !(matched_alias && core::fold(*matched_alias) == matched)
+          : has_ascii_digit(value_folded);
   const bool category_field =
       semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name);
   const auto contradicts = [&](const NumberContext& around) {

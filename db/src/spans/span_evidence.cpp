@@ -242,10 +242,14 @@ bool lent_by_another_column(const CatalogCandidate& hit) {
 }  // namespace
 
 void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count) {
-  const auto end = ranked.begin() + static_cast<std::ptrdiff_t>(std::min(count, ranked.size()));
-  std::stable_sort(ranked.begin(), end, [](const CatalogCandidate& a, const CatalogCandidate& b) {
-    return a.scored.confidence > b.scored.confidence;
-  });
+  const std::size_t sorted = std::min(count, ranked.size());
+  const auto at_place = [&](std::size_t place) {
+    return ranked.begin() + static_cast<std::ptrdiff_t>(place);
+  };
+  std::stable_sort(ranked.begin(), at_place(sorted),
+                   [](const CatalogCandidate& a, const CatalogCandidate& b) {
+                     return a.scored.confidence > b.scored.confidence;
+                   });
   const auto holds_more = [](const CatalogCandidate& longer, const CatalogCandidate& shorter) {
     const std::vector<std::string_view> words = core::split_white_space(longer.matched_text);
     const std::vector<std::string_view> held = core::split_white_space(shorter.matched_text);
@@ -256,9 +260,7 @@ void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count)
   };
   // Within the lead only: a hit from behind it moves up by its confidence alone, so that a call of
   // the default top_n gets the hits it got by confidence, in this order.
-  const auto lead_end =
-      ranked.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
-                           LEAD_WIDTH, static_cast<std::size_t>(end - ranked.begin())));
+  const auto lead_end = at_place(std::min<std::size_t>(sorted, LEAD_WIDTH));
   for (auto at = ranked.begin(); at != lead_end; ++at) {
     const auto before = std::find_if(ranked.begin(), at, [&](const CatalogCandidate& earlier) {
       return earlier.scored.confidence == at->scored.confidence && holds_more(*at, earlier);
