@@ -12,26 +12,27 @@ Steps:
 2. Each hit is graded as span_questions.py grades it.
 3. A measured table: the hits are counted per cell of their facts, at LEVELS from every fact down
    to the evidence row alone; a cell's share right is smoothed toward its coarser cell's share by
-   SMOOTHING hits' worth of it (the root: every hit's share). A hit's confidence is the share of
-   the finest cell that holds at least MIN_HITS hits. A share below FLOOR is not returned.
-4. Leave one group out: for each fitted group, SMOOTHING is chosen among SMOOTHINGS by the log
-   loss of the other groups, each left out in turn, the table is fitted on those other groups and
-   the left-out group's figures are printed, as resolve_anywhere would give them with that table.
+   a smoothing of so many hits' worth of it (the root: every hit's share). The share of the finest
+   cell that holds at least a least count of hits caps the hit's confidence: a hit is never made
+   surer than its evidence row allows, since a kind of hit measured surer on some catalogs than its
+   row says was not on others. A share below FLOOR is not returned.
+4. The smoothing and the least count are chosen among SMOOTHINGS and LEAST_HITS by the Brier score
+   of the confidences, as resolve_anywhere gives them with the table, over the fitted groups,
+   each left out in turn.
+5. Leave one group out: for each fitted group, the smoothing and least count are chosen on the
+   other groups alone, the table is fitted on them and the left-out group's figures are printed.
    The group kept apart (--apart, held-out-4 by default) is never fitted on; its figures are
    printed with the table fitted on every other group.
-5. The table fitted on every fitted group, SMOOTHING chosen by their leave-one-group-out log loss,
-   is written to the library's header (--write), unless --dry-run.
+6. The table fitted on every fitted group is written to the library's header, unless --dry-run.
 
 Run after every change of the span search's rules, from the checkout:
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/fit_confidence.py
 and rebuild. Options: --span-sets DIR, --program PATH, --apart GROUP, --check N (compare N
 questions' hits of the reader with DatasetCatalog.resolve_anywhere of the Python module on
-PYTHONPATH), --dry-run, --capped HITS (also print each group left out with the table applied as a
-cap only: a hit keeps its place and its row's confidence unless a cell of at least HITS hits
-measured fewer right; nothing is removed)."""
+PYTHONPATH), --dry-run."""
 import argparse
 import json
-import math
+import itertools
 import subprocess
 import sys
 import tempfile
@@ -55,17 +56,18 @@ SEED, PER_TEMPLATE, TOP_N, CONFIDENT = 35, 2, 10, 0.9
 # The cells' facts, finest first; each level's facts hold the next one's.
 LEVELS = [
     ["evidence", "guess", "doubted", "prior", "written_as_stored", "ordinary_words", "words_exact",
-     "plural_of_ordinary", "rivals", "alias", "below_zero", "schema_word_written", "role", "words"],
-    ["evidence", "guess", "doubted", "prior", "written_as_stored", "ordinary_words", "words_exact",
-     "plural_of_ordinary", "rivals", "alias", "below_zero", "schema_word_written"],
+     "plural_of_ordinary", "alias", "below_zero"],
     ["evidence", "guess", "doubted", "prior", "written_as_stored", "words_exact", "below_zero"],
     ["evidence", "guess", "doubted", "prior"],
     ["evidence", "guess"],
 ]
-MIN_HITS = 3
-SMOOTHINGS = [2, 5, 10, 20, 50]
-# A kind of hit right less than one time in ten is not returned.
-FLOOR = 0.1
+LEAST_HITS = [3, 10, 20, 50, 100, 200]
+SMOOTHINGS = [0, 5, 20, 50]
+# A share below it is not returned. None is: the kinds measured right less than one time in ten
+# (readings through abbreviations and one-word guesses) still hold the only reading of some
+# values, 'st petersburg' for Saint Petersburg, 'SBF' for Sam Bankman-Fried, 'CS2' for
+# Counter-Strike 2, and a floor of 0.1 lost 0.2 to 0.6 points of found on every group left out.
+FLOOR = 0.0
 
 
 # ---------------------------------------------------------------- questions and their hits
@@ -134,8 +136,9 @@ def mask(layout, names):
 class Table:
     """The measured table fitted on some questions' hits (the first TOP_N of each, as unfitted)."""
 
-    def __init__(self, layout, questions, smoothing, min_hits=MIN_HITS):
+    def __init__(self, layout, questions, smoothing, least_hits):
         self.masks = [mask(layout, names) for names in LEVELS]
+        self.smoothing, self.least_hits = smoothing, least_hits
         counts = [defaultdict(lambda: [0, 0]) for _ in LEVELS]
         right = total = 0
         for q in questions:
@@ -155,7 +158,7 @@ class Table:
                 parent = self.root if level == len(LEVELS) - 1 else \
                     self.cells.get((level + 1, key & self.masks[level + 1]), (self.root, 0))[0]
                 share = (good + smoothing * parent) / (hits + smoothing)
-                if hits >= min_hits:
+                if hits >= least_hits:
                     self.cells[(level, key)] = (share, hits)
 
     def share(self, key, unfitted):
@@ -172,9 +175,10 @@ def rounded(share):
 
 
 def apply(table, hits):
-    """The hits as the search returns them with the table: each its fitted confidence, those below
-    FLOOR removed, over the same words ordered by confidence, cut to TOP_N."""
-    fitted = [dict(hit, confidence=rounded(table.share(hit["facts"]["key"], hit["confidence"]))) for hit in hits]
+    """The hits as the search returns them with the table: each its confidence capped by its cell's
+    share, those below FLOOR removed, over the same words ordered by confidence, cut to TOP_N."""
+    fitted = [dict(hit, confidence=min(hit["confidence"], rounded(table.share(hit["facts"]["key"], 1.0))))
+              for hit in hits]
     kept = [hit for hit in fitted if hit["confidence"] >= FLOOR]
     places = defaultdict(list)
     for at, hit in enumerate(kept):
@@ -187,36 +191,31 @@ def apply(table, hits):
     return order[:TOP_N]
 
 
-def capped(table, hits):
-    """The hits with the table applied as a cap only: each keeps its place and is never raised
-    above its row's confidence, nor removed."""
-    return [dict(hit, confidence=min(hit["confidence"], rounded(table.share(hit["facts"]["key"], 1.0))))
-            for hit in hits][:TOP_N]
-
-
-def log_loss(table, questions):
+def brier(table, questions):
+    """The mean squared distance between each returned hit's confidence and whether it is right."""
     loss = count = 0
     for q in questions:
-        for hit in q.hits[:TOP_N]:
-            p = min(max(table.share(hit["facts"]["key"], 0.5), 1e-3), 1 - 1e-3)
-            loss -= math.log(p if hit["right"] else 1 - p)
+        for hit in apply(table, q.hits):
+            loss += (hit["confidence"] - hit["right"]) ** 2
             count += 1
     return loss / max(count, 1)
 
 
-def chosen_smoothing(layout, by_group, names):
-    """The smoothing of least log loss over the named groups, each left out in turn."""
-    def loss(smoothing):
-        return sum(log_loss(Table(layout, [q for other in names if other != g for q in by_group[other]],
-                                  smoothing), by_group[g]) for g in names)
-    return min(SMOOTHINGS, key=loss)
+def chosen_table(layout, by_group, names):
+    """The table fitted on the named groups, its smoothing and least count those of least Brier
+    score over them, each left out in turn."""
+    def loss(choice):
+        return sum(brier(Table(layout, [q for other in names if other != g for q in by_group[other]],
+                               *choice), by_group[g]) for g in names)
+    smoothing, least_hits = min(itertools.product(SMOOTHINGS, LEAST_HITS), key=loss)
+    return Table(layout, [q for g in names for q in by_group[g]], smoothing, least_hits)
 
 
 # ---------------------------------------------------------------- figures
 
-def figures(questions, table=None, applied=apply):
-    """The headline figures of span_questions.py over the questions, with the hits as `applied`
-    gives them with the table (as read when no table)."""
+def figures(questions, table=None):
+    """The headline figures of span_questions.py over the questions, with the hits as the search
+    returns them with the table (as read when no table)."""
     t = defaultdict(lambda: [0, 0])
 
     def add(name, good, total=1):
@@ -224,7 +223,7 @@ def figures(questions, table=None, applied=apply):
         t[name][1] += total
 
     for q in questions:
-        hits = applied(table, q.hits) if table else q.hits[:TOP_N]
+        hits = apply(table, q.hits) if table else q.hits[:TOP_N]
         first = external_sets.distinct(hits) if q.external else hits
         first_right = [q.grader.right(hit, q.gold) for hit in first[:3]]
         add("wrong3", first_right.count(False))
@@ -260,7 +259,7 @@ def comment(text):
     return "\n".join("// " + line for line in textwrap.wrap(text, 97))
 
 
-def header(table, fitted_on, smoothing, hits, evidence_mask):
+def header(table, fitted_on, hits, evidence_mask):
     """The table as the library's header, laid out as clang-format lays it out."""
     levels = "\n".join(f"    0x{m:08x}u,  // {n}" for n, m in enumerate(table.masks))
     cells = sorted(table.cells.items())
@@ -272,8 +271,9 @@ def header(table, fitted_on, smoothing, hits, evidence_mask):
                      for code, ((_, key), _) in zip(codes, cells))
     about = comment(f"Written by bench/span_eval/fit_confidence.py; do not edit by hand, rerun the script. "
                     f"Fitted on {', '.join(fitted_on)}: {hits} hits, a cell's share smoothed toward its "
-                    f"coarser cell's by {smoothing} hits of it, cells of at least {MIN_HITS} hits. A cell's "
-                    f"share is the share of right hits among the hits of its facts.")
+                    f"coarser cell's by {table.smoothing} hits of it, cells of at least {table.least_hits} "
+                    f"hits. A cell's share is the share of right hits among the hits of its facts; it caps "
+                    f"the confidence of a hit of those facts.")
     masks = comment("The masks of the levels, finest first: " +
                     "; ".join(f"{n}: {', '.join(names)}" for n, names in enumerate(LEVELS)) + ".")
     return f"""{about}
@@ -331,9 +331,6 @@ def main():
     parser.add_argument("--apart", default="held-out-4", help="the group nothing is fitted on")
     parser.add_argument("--check", type=int, default=0, metavar="N")
     parser.add_argument("--dry-run", action="store_true")
-    parser.add_argument("--capped", type=int, default=0, metavar="HITS",
-                        help="also print each group left out with the table as a cap only (capped()), "
-                             "from unsmoothed cells of at least HITS hits")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as scratch:
         by_group = gather(args.span_sets, scratch)
@@ -346,27 +343,19 @@ def main():
     print("\n== as the evidence rows leave them (no table)")
     for g in by_group:
         show(g, figures(by_group[g]))
-    print("\n== leave one group out: each fitted group with the table fitted on the others")
+    print("\n== leave one group out: each fitted group with the table fitted on the others "
+          "(smoothing, least count)")
     for g in fitted:
-        rest = [other for other in fitted if other != g]
-        smoothing = chosen_smoothing(layout, by_group, rest)
-        table = Table(layout, [q for other in rest for q in by_group[other]], smoothing)
-        show(f"{g} (smoothing {smoothing})", figures(by_group[g], table))
-    if args.capped:
-        print(f"\n== leave one group out, the table as a cap only: cells of at least {args.capped} hits, "
-              f"unsmoothed ({args.apart}: fitted on every other group)")
-        for g in by_group:
-            rest = [other for other in fitted if other != g]
-            table = Table(layout, [q for other in rest for q in by_group[other]], 0, args.capped)
-            show(g, figures(by_group[g], table, capped))
-    smoothing = chosen_smoothing(layout, by_group, fitted)
-    table = Table(layout, [q for g in fitted for q in by_group[g]], smoothing)
-    print(f"\n== the table fitted on every fitted group (smoothing {smoothing})")
+        table = chosen_table(layout, by_group, [other for other in fitted if other != g])
+        show(f"{g} ({table.smoothing}, {table.least_hits})", figures(by_group[g], table))
+    table = chosen_table(layout, by_group, fitted)
+    print(f"\n== the table fitted on every fitted group (smoothing {table.smoothing}, "
+          f"cells of at least {table.least_hits} hits)")
     show(f"{args.apart} (never fitted on)", figures(by_group[args.apart], table))
     for g in fitted:
         show(f"{g} (fitted on)", figures(by_group[g], table))
     hits = sum(len(q.hits[:TOP_N]) for g in fitted for q in by_group[g])
-    text = header(table, fitted, smoothing, hits, mask(layout, ["evidence"]))
+    text = header(table, fitted, hits, mask(layout, ["evidence"]))
     if args.dry_run:
         print(f"\n(dry run: {TABLE.relative_to(ROOT)} left as it is; {len(table.cells)} cells)")
     else:

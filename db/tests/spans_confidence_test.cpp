@@ -52,13 +52,15 @@ constexpr std::array<SpanConfidenceCell, 3> CELLS = {{
 }};
 constexpr SpanConfidenceTable MADE_UP{LEVELS, CELLS, 0.1};
 
-TEST(SpanConfidence, TheFinestCellThatHoldsTheFactsGivesTheShare) {
+TEST(SpanConfidence, TheFinestCellThatHoldsTheFactsCapsTheConfidence) {
   SpanHitFacts facts = as_itself();
   EXPECT_EQ(fitted_confidence(facts, 1.0, MADE_UP), 0.98);
   facts.written_as_stored = false;  // no finer cell: the evidence row's
   EXPECT_EQ(fitted_confidence(facts, 1.0, MADE_UP), 0.9);
   facts.evidence = SpanEvidence::WordForWord;
   EXPECT_EQ(fitted_confidence(facts, 1.0, MADE_UP), 0.6);
+  // The share caps the row's confidence and never raises it.
+  EXPECT_EQ(fitted_confidence(facts, 0.5, MADE_UP), 0.5);
   // A row the table holds no cell for, as a row added since the last fit, keeps its confidence.
   facts.evidence = SpanEvidence::Plural;
   EXPECT_EQ(fitted_confidence(facts, 0.75, MADE_UP), 0.75);
@@ -88,7 +90,7 @@ TEST(SpanConfidenceTable, EveryCellIsAShareOfItsLevelsFacts) {
 
 TEST(SpanConfidenceTable, TheValueWrittenAsStoredIsConfident) {
   if (SPAN_CONFIDENCE_CELLS.empty()) GTEST_SKIP() << "the table is not fitted";
-  EXPECT_GE(fitted_confidence(as_itself(), 0.0), 0.9);
+  EXPECT_GE(fitted_confidence(as_itself(), 1.0), 0.9);
 }
 
 TEST(SpanConfidenceTable, AReadingThatIsNotWordForWordIsLessSureThanTheValueAsStored) {

@@ -32,6 +32,7 @@
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
 #include "spans/span_groups.h"
+#include "spans/span_search_facts.h"
 #include "spans/span_search_figures.h"
 #include "text_rules.h"
 
@@ -148,6 +149,23 @@ class SpanSearch : public ::testing::Test {
 
   Catalog catalog_;
 };
+
+// The fitted confidence reads an id the lookup found in another of its written forms as the id
+// itself, not as a span that shares only some of its words.
+TEST_F(SpanSearch, AnIdWrittenInAnotherOfItsFormsIsReadAsTheIdItself) {
+  const SpanSearchOptions o = options();
+  for (const auto& [text, as_stored] :
+       {std::pair{"invoice ISO9001 please", false}, {"invoice ISO 9001 please", true}}) {
+    auto found = catalog_resolve_anywhere_with_facts(
+        catalog_, text, o, {}, PreparedFields(catalog_, o.resolve), SpanConfidenceFit::Skip);
+    ASSERT_TRUE(found) << found.error().message();
+    const auto id = std::ranges::find_if(
+        *found, [](const SpanHitWithFacts& h) { return h.hit.value() == "ISO 9001"; });
+    ASSERT_NE(id, found->end()) << text;
+    EXPECT_EQ(id->facts.evidence, SpanEvidence::AsItself) << text;
+    EXPECT_EQ(id->facts.written_as_stored, as_stored) << text;
+  }
+}
 
 TEST_F(SpanSearch, CodeSuffixCandidatesRaiseTheNamedFieldsValues) {
   struct Case {

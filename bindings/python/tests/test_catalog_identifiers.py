@@ -157,16 +157,17 @@ def shop(tmp_path_factory):
 
 
 def columns(hits, value):
-    return [(h["table"], h["field"], h["confidence"]) for h in hits if h["value"] == value]
+    """Where the value was found, and whether surely."""
+    return [(h["table"], h["field"], h["confidence"] >= 0.9) for h in hits if h["value"] == value]
 
 
 @pytest.mark.parametrize("text, value, copies", [
-    ("where is SO-2024-0007", "SO-2024-0007", [("invoices", "order_no", 1.0), ("shipments", "order_no", 1.0)]),
-    ("status of so 2024 0117", "SO-2024-0117", [("shipments", "order_no", 1.0)]),
+    ("where is SO-2024-0007", "SO-2024-0007", [("invoices", "order_no", True), ("shipments", "order_no", True)]),
+    ("status of so 2024 0117", "SO-2024-0117", [("shipments", "order_no", True)]),
 ])
 def test_an_order_number_names_the_order_before_its_copies(shop, text, value, copies):
     for catalog in (shop, DatasetCatalog.from_bytes(shop.to_bytes())):
         hits = catalog.resolve_anywhere(text)
-        assert columns(hits, value) == [("orders", "order_no", 1.0)] + copies
-        assert columns(catalog.resolve_anywhere(text, top_n=1), value) == [("orders", "order_no", 1.0)]
+        assert columns(hits, value) == [("orders", "order_no", True)] + copies
+        assert columns(catalog.resolve_anywhere(text, top_n=1), value) == [("orders", "order_no", True)]
 

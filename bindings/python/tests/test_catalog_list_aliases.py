@@ -49,7 +49,9 @@ def catalog(catalog_db):
 
 
 def hits(catalog, text):
-    return [(h["table"], h["field"], h["value"], h["confidence"]) for h in catalog.resolve_anywhere(text)]
+    """Each hit's table, field, value and whether it is sure."""
+    return [(h["table"], h["field"], h["value"], h["confidence"] >= 0.9)
+            for h in catalog.resolve_anywhere(text)]
 
 
 @pytest.mark.parametrize(("text", "element", "value"), [
@@ -59,17 +61,17 @@ def hits(catalog, text):
     ("crime in Marsh End last year", "Marsh End", "Fenlight, Marsh End"),
 ])
 def test_an_element_of_a_list_cell_names_its_value(catalog, text, element, value):
-    assert hits(catalog, text)[0][2:] == (value, 1.0)
+    assert hits(catalog, text)[0][2:] == (value, True)
     assert value in [h["value"] for h in catalog.resolve(element)]
 
 
 def test_an_element_that_is_an_ordinary_word_is_not_sure(catalog):
-    assert hits(catalog, "crime in The Steeps last year")[0][2:] == ("Rookhill, The Steeps", 0.75)
+    assert hits(catalog, "crime in The Steeps last year")[0][2:] == ("Rookhill, The Steeps", False)
 
 
 def test_a_piece_of_a_compound_identifier_is_not_returned(catalog):
     assert [h[2] for h in hits(catalog, "stars of kestrum")] == []
-    assert hits(catalog, "stars of brambleio/kestrum")[0][2:] == ("brambleio/kestrum", 1.0)
+    assert hits(catalog, "stars of brambleio/kestrum")[0][2:] == ("brambleio/kestrum", True)
 
 
 @pytest.mark.parametrize("column", ["trade", "lane"])
@@ -83,4 +85,4 @@ def test_a_column_many_rows_share_lends_no_alias(catalog, column):
 
 
 def test_a_column_one_to_one_with_the_names_lends_them(catalog):
-    assert ("fleet", "ship_name", "Quessa Tor", 1.0) in hits(catalog, "where is Ex Quessawick now")
+    assert ("fleet", "ship_name", "Quessa Tor", True) in hits(catalog, "where is Ex Quessawick now")

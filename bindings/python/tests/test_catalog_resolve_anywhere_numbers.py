@@ -35,8 +35,9 @@ def catalog(tmp_path_factory):
 
 
 def first(catalog, text):
+    """The first hit's value, and whether it is sure."""
     hits = catalog.resolve_anywhere(text)
-    return (hits[0]["value"], hits[0]["confidence"]) if hits else None
+    return (hits[0]["value"], hits[0]["confidence"] >= 0.9) if hits else None
 
 
 @pytest.mark.parametrize(("text", "value"), [
@@ -48,7 +49,7 @@ def first(catalog, text):
     ("Tessaly VI launches", "Tessaly 6"),
 ])
 def test_roman_and_arabic_numerals_are_one_number_in_a_name(catalog, text, value):
-    assert first(catalog, text) == (value, 1.0)
+    assert first(catalog, text) == (value, True)
 
 
 @pytest.mark.parametrize(("text", "value"), [
@@ -83,7 +84,7 @@ def test_a_number_after_a_name_makes_the_longer_value_win(catalog, text, longer,
     "Warden's Keep 3 on Mac",
 ])
 def test_a_numbered_name_written_without_its_apostrophe_is_named_whole(catalog, text):
-    assert first(catalog, text) == ("Warden's Keep 3", 1.0)
+    assert first(catalog, text) == ("Warden's Keep 3", True)
 
 
 @pytest.mark.parametrize(("text", "named"), [

@@ -79,7 +79,7 @@ def coded(tmp_path_factory):
 ])
 def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess):
     found = media.resolve_anywhere(text)
-    assert found[0]["value"] == named and found[0]["confidence"] == 1.0
+    assert found[0]["value"] == named and found[0]["confidence"] >= 0.9
     others = {c["value"]: c for c in found[1:]}
     if guess is None:
         assert "Top Dawg" not in others

@@ -24,7 +24,7 @@ double fitted_confidence(const SpanHitFacts& facts, double unfitted,
         table.cells, wanted, {},
         [](const SpanConfidenceCell& c) { return std::pair(c.level, c.key); });
     if (cell != table.cells.end() && cell->level == wanted.first && cell->key == wanted.second)
-      return cell->share;
+      return std::min(unfitted, cell->share);
   }
   return unfitted;
 }

@@ -1,6 +1,8 @@
 // The confidence of a span hit: the share of right hits among the hits of its facts
-// (span_hit_facts.h), read from a fitted table, by default span_confidence_table.h. Facts the table
-// holds no cell for, at any of its levels, keep the confidence their evidence row allows. Pure.
+// (span_hit_facts.h), read from a fitted table, by default span_confidence_table.h, caps the
+// confidence its evidence row allows. The share never raises it: kinds of hits measured surer than
+// their row on some catalogs were not on others. Facts the table holds no cell for, at any of its
+// levels, keep their row's confidence. Pure.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +25,14 @@ struct SpanConfidenceTable {
 inline constexpr SpanConfidenceTable FITTED_SPAN_CONFIDENCE{
     SPAN_CONFIDENCE_LEVELS, SPAN_CONFIDENCE_CELLS, SPAN_CONFIDENCE_FLOOR};
 
-// The fitted share right of hits of these facts, from the finest level of the table that holds
-// a cell for them; `unfitted` when none does.
+// The row's confidence `unfitted`, capped by the fitted share right of hits of these facts from
+// the finest level of the table that holds a cell for them.
 double fitted_confidence(const SpanHitFacts& facts, double unfitted,
                          const SpanConfidenceTable& table = FITTED_SPAN_CONFIDENCE);
 
-// Gives each hit its fitted confidence, removes the hits whose kind the fit found right less
-// often than the table's floor, and over the same words (equal matched texts) orders the hits by
-// their fitted confidence, each keeping its place among the others otherwise. `facts` is the
+// Caps each hit's confidence by its fitted share, removes the hits whose kind the fit found right
+// less often than the table's floor, and over the same words (equal matched texts) orders the hits
+// by their fitted confidence, each keeping its place among the others otherwise. `facts` is the
 // hits' facts, in their order, and is kept in step. A table without cells changes nothing.
 void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<SpanHitFacts>& facts,
                              const SpanConfidenceTable& table = FITTED_SPAN_CONFIDENCE);

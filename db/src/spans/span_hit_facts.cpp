@@ -9,6 +9,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "profile/identifier_words.h"
 #include "resolve/agreement.h"
+#include "runtime/identifier_values.h"
 #include "spans/hit_reading.h"
 #include "spans/span_hit_rules.h"
 #include "text/english_words.h"
@@ -16,6 +17,13 @@
 
 namespace korrimel::catalog {
 namespace {
+
+// An id the identifier lookup found in another of the forms people write it in ('ISO 9001' for
+// 'ISO9001') is the id itself, not a span sharing some of its words.
+bool id_in_another_form(const CatalogCandidate& hit) {
+  return hit.semantic_type == SemanticType::Identifier && !hit.matched_by_alias() &&
+         identifier_lookup_key(hit.matched_text) == identifier_lookup_key(core::fold(hit.value()));
+}
 
 // The fields do not overlap and fit the key.
 static_assert([] {
@@ -126,7 +134,9 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
     const CatalogCandidate& hit = hits[i];
     SpanHitFacts facts;
     facts.guess = i >= guesses_from;
-    facts.evidence = facts.guess ? guess_evidence(hit) : span_evidence(hit);
+    facts.evidence = facts.guess               ? guess_evidence(hit)
+                     : id_in_another_form(hit) ? SpanEvidence::AsItself
+                                               : span_evidence(hit);
     facts.doubted =
         hit.scored.confidence < span_evidence_rule(facts.evidence).confidence_cap - 1e-9;
     facts.written_as_stored = written_as_stored(text, hit.value());
