@@ -237,6 +237,10 @@ TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
   // The carrier and the phone brand, one name spelt two ways.
   const std::vector<CatalogCandidate> vivo = {of("carriers", "name", hit("Vivo", "vivo")),
                                               of("devices", "brand", hit("vivo", "vivo"))};
+  // Two phones of one field whose names fold alike.
+  const std::vector<CatalogCandidate> galaxy = {
+      of("models", "model", hit("Galaxy S24", "galaxy s24")),
+      of("models", "model", hit("Galaxy S24+", "galaxy s24"))};
   const Case cases[] = {
       {"vivo phones released in 2024", vivo, {"Vivo carriers 0.750000", "vivo devices 1.000000"}},
       {"Vivo carrier subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 0.750000"}},
@@ -245,6 +249,14 @@ TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
        {of("policies", "line", hit("Workers Compensation", "workers compensation")),
         of("adjusters", "specialty", hit("Workers' Compensation", "workers compensation"))},
        {"Workers Compensation policies 0.750000", "Workers' Compensation adjusters 1.000000"}},
+      // Written in other letter case, the marks still decide; a spelling inside a longer one the
+      // text writes is not written.
+      {"galaxy s24 owners", galaxy, {"Galaxy S24 models 1.000000", "Galaxy S24+ models 0.750000"}},
+      {"GALAXY S24+ OWNERS", galaxy, {"Galaxy S24 models 0.750000", "Galaxy S24+ models 1.000000"}},
+      {"Galaxy S24+ owners", galaxy, {"Galaxy S24 models 0.750000", "Galaxy S24+ models 1.000000"}},
+      {"galaxy s24 and galaxy s24+ owners",
+       galaxy,
+       {"Galaxy S24 models 1.000000", "Galaxy S24+ models 1.000000"}},
       // Where the text writes neither, or both are written alike, nothing decides.
       {"VIVO subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 1.000000"}},
       {"customers in Georgia",

@@ -5,7 +5,7 @@ spelling the text writes decides between one name stored two ways, and the surer
 import pytest
 
 from conftest import make_sqlite
-from korrimel import index_sqlite
+from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
@@ -73,6 +73,20 @@ def test_the_spelling_the_text_writes_is_the_one_it_means(catalog, text, meant, 
             if h["value"].lower() == "vivo"]
     assert hits[0][:2] == meant and hits[0][2] >= 0.9
     assert [c < 0.9 for t, v, c in hits if (t, v) == other] == [True]
+
+
+@pytest.mark.parametrize(("text", "meant"), [
+    ("galaxy s24 owners", "Galaxy S24"),
+    ("GALAXY S24 OWNERS", "Galaxy S24"),
+    ("galaxy s24+ owners", "Galaxy S24+"),
+])
+def test_the_marks_the_text_writes_decide_whatever_its_letter_case(text, meant):
+    """Two models whose names fold alike: the text's marks name one, in any letter case."""
+    models = [("Galaxy S24", "Samsung"), ("Galaxy S24+", "Samsung"), ("Galaxy S23", "Samsung"),
+              ("Pixel 8", "Google"), ("iPhone 15", "Apple")]
+    catalog = index_records([{"model": m, "brand": b} for m, b in models], table_name="devices")
+    sure = [h["value"] for h in catalog.resolve_anywhere(text) if h["confidence"] >= 0.9]
+    assert sure == [meant]
 
 
 def test_the_sure_hits_come_first(catalog):

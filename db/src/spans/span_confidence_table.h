@@ -35,7 +35,7 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x00000007u, 0.937, 30},    // evidence 7
     {0, 0x00000008u, 0.965, 339},   // evidence 8
     {0, 0x00000108u, 0.934, 6},     // evidence 8
-    {0, 0x00000200u, 0.977, 625},   // evidence 0
+    {0, 0x00000200u, 0.979, 624},   // evidence 0
     {0, 0x00000280u, 0.985, 2954},  // evidence 0
     {0, 0x00000300u, 0.938, 475},   // evidence 0
     {0, 0x00000380u, 0.971, 933},   // evidence 0
@@ -52,7 +52,7 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x00200148u, 0.183, 5},     // evidence 8
     {0, 0x0020018au, 0.398, 5},     // evidence 10
     {0, 0x0020020au, 0.549, 317},   // evidence 10
-    {0, 0x00200240u, 0.717, 30},    // evidence 0
+    {0, 0x00200240u, 0.702, 31},    // evidence 0
     {0, 0x002002c0u, 0.473, 20},    // evidence 0
     {0, 0x0020030au, 0.274, 137},   // evidence 10
     {0, 0x0020030bu, 0.177, 11},    // evidence 11
@@ -72,7 +72,7 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x0042032cu, 0.141, 49},    // evidence 12
     {1, 0x00000007u, 0.942, 91},    // evidence 7
     {1, 0x00000008u, 0.965, 396},   // evidence 8
-    {1, 0x00000200u, 0.960, 1100},  // evidence 0
+    {1, 0x00000200u, 0.961, 1099},  // evidence 0
     {1, 0x00000201u, 0.971, 16},    // evidence 1
     {1, 0x00000202u, 0.938, 763},   // evidence 2
     {1, 0x00000208u, 0.967, 3},     // evidence 8
@@ -85,12 +85,12 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x00200206u, 0.732, 37},    // evidence 6
     {1, 0x0020020au, 0.498, 518},   // evidence 10
     {1, 0x0020020bu, 0.224, 11},    // evidence 11
-    {1, 0x00200240u, 0.792, 440},   // evidence 0
+    {1, 0x00200240u, 0.790, 441},   // evidence 0
     {1, 0x00200242u, 0.318, 14},    // evidence 2
     {1, 0x0020028bu, 0.248, 8},     // evidence 11
-    {1, 0x002002c0u, 0.847, 297},   // evidence 0
+    {1, 0x002002c0u, 0.846, 297},   // evidence 0
     {1, 0x0040022cu, 0.085, 459},   // evidence 12
-    {2, 0x00000000u, 0.977, 4989},  // evidence 0
+    {2, 0x00000000u, 0.977, 4988},  // evidence 0
     {2, 0x00000001u, 0.949, 16},    // evidence 1
     {2, 0x00000002u, 0.938, 764},   // evidence 2
     {2, 0x00000007u, 0.926, 91},    // evidence 7
@@ -98,7 +98,7 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {2, 0x00200006u, 0.737, 40},    // evidence 6
     {2, 0x0020000au, 0.346, 907},   // evidence 10
     {2, 0x0020000bu, 0.297, 19},    // evidence 11
-    {2, 0x00200040u, 0.818, 737},   // evidence 0
+    {2, 0x00200040u, 0.817, 738},   // evidence 0
     {2, 0x00200042u, 0.541, 14},    // evidence 2
     {2, 0x00200047u, 0.718, 55},    // evidence 7
     {2, 0x00200048u, 0.386, 29},    // evidence 8

@@ -18,6 +18,7 @@
 #include "spans/hit_reading.h"
 #include "spans/search_widths.h"
 #include "spans/span_doubts.h"
+#include "text/ascii_case.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 
@@ -162,16 +163,26 @@ void order_equal_hits(std::vector<std::size_t>& order, const std::vector<Catalog
 
 }  // namespace
 
-bool written_as_stored(std::string_view text, std::string_view value) {
-  if (value.empty()) return false;
+namespace {
+
+// Where the value stands in the text, between word boundaries: the start of each place.
+std::vector<std::size_t> written_places(std::string_view text, std::string_view value) {
+  std::vector<std::size_t> places;
+  if (value.empty()) return places;
   const auto boundary = [](char c) { return !core::is_ascii_alnum(c); };
   for (std::size_t at = text.find(value); at != std::string_view::npos;
        at = text.find(value, at + 1)) {
     const std::size_t end = at + value.size();
     if ((at == 0 || boundary(text[at - 1])) && (end == text.size() || boundary(text[end])))
-      return true;
+      places.push_back(at);
   }
-  return false;
+  return places;
+}
+
+}  // namespace
+
+bool written_as_stored(std::string_view text, std::string_view value) {
+  return !written_places(text, value).empty();
 }
 
 bool named_by_weak_alias(const CatalogCandidate& hit) {
@@ -207,21 +218,66 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
   ranked = std::move(ordered);
 }
 
+namespace {
+
+// The text writes the spelling somewhere other than inside a longer spelling it writes ('Galaxy
+// S24' stands inside "Galaxy S24+").
+bool written_apart(std::string_view text, std::string_view spelling,
+                   const std::vector<std::string_view>& longer) {
+  const std::vector<std::size_t> places = written_places(text, spelling);
+  return std::ranges::any_of(places, [&](std::size_t at) {
+    return std::ranges::none_of(longer, [&](std::string_view other) {
+      return std::ranges::any_of(written_places(text, other), [&](std::size_t from) {
+        return from <= at && at + spelling.size() <= from + other.size();
+      });
+    });
+  });
+}
+
+}  // namespace
+
 void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text) {
   std::vector<std::string> folded(hits.size());
-  std::vector<bool> by_value(hits.size()), written(hits.size());
+  std::vector<bool> by_value(hits.size());
   for (std::size_t i = 0; i < hits.size(); ++i) {
     by_value[i] = !hits[i].matched_by_alias();
-    if (!by_value[i]) continue;
-    folded[i] = core::fold(hits[i].value());
-    written[i] = written_as_stored(text, hits[i].value());
+    if (by_value[i]) folded[i] = core::fold(hits[i].value());
   }
+  // The other spellings of hit i's folded name over its words, named by their values.
+  const auto spellings = [&](std::size_t i) {
+    std::vector<std::size_t> out;
+    for (std::size_t j = 0; j < hits.size(); ++j)
+      if (j != i && by_value[j] && hits[j].matched_text == hits[i].matched_text &&
+          folded[j] == folded[i] && hits[j].value() != hits[i].value())
+        out.push_back(j);
+    return out;
+  };
+  // Whether the text writes each spelling, as the `cased` text or in lower case, apart from the
+  // longer spellings it writes.
+  const std::string lower_text = ascii_lowered(text);
+  const auto written = [&](std::size_t i, bool cased) {
+    const auto spelt = [&](std::size_t k) {
+      return cased ? std::string(hits[k].value()) : ascii_lowered(hits[k].value());
+    };
+    const std::string own = spelt(i);
+    std::vector<std::string> longer;
+    for (const std::size_t j : spellings(i))
+      if (spelt(j).size() > own.size()) longer.push_back(spelt(j));
+    return written_apart(cased ? text : std::string_view(lower_text), own,
+                         {longer.begin(), longer.end()});
+  };
   std::vector<bool> doubted(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (!by_value[i] || written[i]) continue;
-    for (std::size_t j = 0; j < hits.size() && !doubted[i]; ++j)
-      doubted[i] = written[j] && hits[j].matched_text == hits[i].matched_text &&
-                   folded[j] == folded[i] && hits[j].value() != hits[i].value();
+    if (!by_value[i] || written(i, true)) continue;
+    const std::vector<std::size_t> others = spellings(i);
+    // Where no spelling stands as stored, case included, the marks still tell them apart: "galaxy
+    // s24 owners" writes 'Galaxy S24', not 'Galaxy S24+'. Case alone ('vivo' and 'Vivo') then
+    // decides nothing.
+    const bool any_cased =
+        std::ranges::any_of(others, [&](std::size_t j) { return written(j, true); });
+    doubted[i] = any_cased ||
+                 (!written(i, false) &&
+                  std::ranges::any_of(others, [&](std::size_t j) { return written(j, false); }));
   }
   for (std::size_t i = 0; i < hits.size(); ++i)
     if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::OtherSpelling);

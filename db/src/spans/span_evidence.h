@@ -111,7 +111,8 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 // (not through an alias), that the text does not write as stored, case and marks included, where
 // another hit over the same words names by its value a different spelling of the same folded
 // name that the text does write so: "vivo phones" names the brand stored 'vivo', not the carrier
-// 'Vivo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'.
+// 'Vivo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'. Where the text writes none of them
+// as stored, case aside it still may: "galaxy s24 owners" names 'Galaxy S24', not 'Galaxy S24+'.
 void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text);
 
 // Orders the first `count` hits of a ranked list by confidence, the surer first, each keeping its

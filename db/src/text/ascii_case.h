@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "korrimel/core/unicode.h"
@@ -26,6 +27,13 @@ inline bool contains_ignoring_ascii_case(std::string_view text, std::string_view
   for (std::size_t start = 0; start + lower_part.size() <= text.size(); ++start)
     if (starts_with_ignoring_ascii_case(text.substr(start), lower_part)) return true;
   return false;
+}
+
+// The text with its ASCII letters in lower case; other bytes stay as they are.
+inline std::string ascii_lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = core::ascii_lower(c);
+  return out;
 }
 
 }  // namespace korrimel::catalog
