@@ -268,8 +268,9 @@ void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view
   };
   std::vector<bool> doubted(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (!by_value[i] || written(i, true)) continue;
+    if (!by_value[i]) continue;
     const std::vector<std::size_t> others = spellings(i);
+    if (others.empty() || written(i, true)) continue;
     // Where no spelling stands as stored, case included, the marks still tell them apart: "galaxy
     // s24 owners" writes 'Galaxy S24', not 'Galaxy S24+'. Case alone ('vivo' and 'Vivo') then
     // decides nothing.
