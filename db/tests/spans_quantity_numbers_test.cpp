@@ -42,8 +42,12 @@ TEST(QuantityNumbers, ANumberAfterABoundOrBeforeAUnitIsAQuantity) {
       {"orders of more than 250 units", {"250"}},
       {"at least 3 stops", {"3"}},
       {"under 18 or above 65", {"18", "65"}},
-      {"a rise of 10 % in 5 years", {"10", "5"}},
-      {"players with 30 points", {"30"}},
+      {"a rise of 10 % in 5 years", {"10", "5", "years"}},
+      {"players with 30 points", {"30", "points"}},
+      // The unit written after the number goes with it.
+      {"plans with more than 100 GB a month", {"100", "gb"}},
+      {"stores 20 km away", {"20", "km"}},
+      {"a 5GB plan", {"5gb"}},
       // The unit or the currency joined to the number; every token of a number with a point.
       {"10% of sales", {"10"}},
       {"sales over 100k", {"100k"}},

@@ -5,7 +5,7 @@ span, values that end in a number kept whole, and numbers written as quantities 
 import pytest
 
 from conftest import make_sqlite
-from korrimel import index_sqlite
+from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
@@ -138,6 +138,19 @@ def test_a_number_written_as_a_quantity_names_no_code(coded, text, named, quanti
     found = coded.resolve_anywhere(text)
     assert named <= {c["value"] for c in found}
     assert not [c for c in found if c["matched_text"] == quantity]
+
+
+@pytest.mark.parametrize(("text", "named"), [
+    ("subscribers who use more than 100 GB a month", []),
+    ("stores 20 km away", []),
+    ("plans with 5GB of data", []),
+    # Without a number before it, the code is named.
+    ("roaming partners in GB", ["GB"]),
+])
+def test_the_unit_of_a_quantity_names_no_code(text, named):
+    countries = [("United Kingdom", "GB"), ("Comoros", "KM"), ("France", "FR"), ("Germany", "DE"), ("Peru", "PE")]
+    catalog = index_records([{"country": n, "code": c} for n, c in countries], table_name="countries")
+    assert [c["value"] for c in catalog.resolve_anywhere(text)] == named
 
 
 @pytest.mark.parametrize(("text", "code"), [("admissions in ward 70", "70"), ("stocks in sector 10", "10")])

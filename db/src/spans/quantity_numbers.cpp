@@ -71,15 +71,17 @@ std::vector<bool> quantity_numbers(std::span<const std::string_view> tokens,
          YEAR_LEAD_WORD_SET.contains(tokens[first - 1]) && is_filter_year(tokens[first])) ||
         (first >= 2 && QUANTITY_LEAD_PAIR_SET.contains(std::string(tokens[first - 2]) + " " +
                                                        std::string(tokens[first - 1])));
-    bool unit_after = false;
+    bool unit_after = false, unit_word = false;
     if (i + 1 < words->size()) {
       const WrittenWord& next = (*words)[i + 1];
-      unit_after =
-          next.text.starts_with('%') ||
-          (next.token_count > 0 && QUANTITY_UNIT_WORD_SET.contains(tokens[next.first_token]));
+      unit_word =
+          next.token_count == 1 && QUANTITY_UNIT_WORD_SET.contains(tokens[next.first_token]);
+      unit_after = next.text.starts_with('%') || unit_word;
     }
     if (form == NumberForm::WithUnit || led || unit_after)
       std::fill_n(quantity.begin() + static_cast<std::ptrdiff_t>(first), word.token_count, true);
+    // The unit of a quantity is no value either: 'GB' in "100 GB" is no country code.
+    if (unit_word) quantity[(*words)[i + 1].first_token] = true;
   }
   return quantity;
 }

@@ -31,16 +31,17 @@ inline constexpr std::array<std::string_view, 6> QUANTITY_LEAD_PAIRS = {
 };
 
 // A unit written as the next word ('%' folds away: the written word is read for it).
-inline constexpr std::array<std::string_view, 31> QUANTITY_UNIT_WORDS = {
-    "percent", "k",        "m",     "bn",      "thousand", "thousands", "million", "millions",
-    "billion", "billions", "point", "points",  "pts",      "year",      "years",   "yrs",
-    "month",   "months",   "week",  "weeks",   "day",      "days",      "hour",    "hours",
-    "minute",  "minutes",  "times", "dollars", "euros",    "kg",        "km",
+inline constexpr std::array<std::string_view, 35> QUANTITY_UNIT_WORDS = {
+    "percent",  "k",       "m",        "bn",     "thousand", "thousands", "million",
+    "millions", "billion", "billions", "point",  "points",   "pts",       "year",
+    "years",    "yrs",     "month",    "months", "week",     "weeks",     "day",
+    "days",     "hour",    "hours",    "minute", "minutes",  "times",     "dollars",
+    "euros",    "kg",      "km",       "kb",     "mb",       "gb",        "tb",
 };
 
 // A unit joined to the number's digits.
-inline constexpr std::array<std::string_view, 8> QUANTITY_UNIT_SUFFIXES = {
-    "%", "k", "m", "bn", "h", "yrs", "kg", "km",
+inline constexpr std::array<std::string_view, 12> QUANTITY_UNIT_SUFFIXES = {
+    "%", "k", "m", "bn", "h", "yrs", "kg", "km", "kb", "mb", "gb", "tb",
 };
 
 inline constexpr WordSet QUANTITY_LEAD_WORD_SET{QUANTITY_LEAD_WORDS};

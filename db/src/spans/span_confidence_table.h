@@ -1,5 +1,5 @@
 // Written by bench/span_eval/fit_confidence.py; do not edit by hand, rerun the script. Fitted on
-// tuning, held-out-1, held-out-2, held-out-3, external-1, external-2, external-3, external-4: 8520
+// tuning, held-out-1, held-out-2, held-out-3, external-1, external-2, external-3, external-4: 8516
 // hits, a cell's share smoothed toward its coarser cell's by 20 hits of it, cells of at least 3
 // hits. A cell's share is the share of right hits among the hits of its facts; it caps the
 // confidence of a hit of those facts.
@@ -36,7 +36,7 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x00000008u, 0.965, 339},   // evidence 8
     {0, 0x00000108u, 0.934, 6},     // evidence 8
     {0, 0x00000200u, 0.979, 624},   // evidence 0
-    {0, 0x00000280u, 0.985, 2954},  // evidence 0
+    {0, 0x00000280u, 0.986, 2953},  // evidence 0
     {0, 0x00000300u, 0.938, 475},   // evidence 0
     {0, 0x00000380u, 0.971, 933},   // evidence 0
     {0, 0x00000407u, 0.955, 6},     // evidence 7
@@ -50,8 +50,8 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x0020008au, 0.432, 10},    // evidence 10
     {0, 0x0020010au, 0.040, 48},    // evidence 10
     {0, 0x00200148u, 0.183, 5},     // evidence 8
-    {0, 0x0020018au, 0.398, 5},     // evidence 10
-    {0, 0x0020020au, 0.549, 317},   // evidence 10
+    {0, 0x0020018au, 0.399, 5},     // evidence 10
+    {0, 0x0020020au, 0.551, 316},   // evidence 10
     {0, 0x00200240u, 0.702, 31},    // evidence 0
     {0, 0x002002c0u, 0.473, 20},    // evidence 0
     {0, 0x0020030au, 0.274, 137},   // evidence 10
@@ -68,7 +68,7 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x00220306u, 0.726, 36},    // evidence 6
     {0, 0x0022030au, 0.558, 14},    // evidence 10
     {0, 0x00220342u, 0.277, 3},     // evidence 2
-    {0, 0x0040032cu, 0.076, 410},   // evidence 12
+    {0, 0x0040032cu, 0.076, 408},   // evidence 12
     {0, 0x0042032cu, 0.141, 49},    // evidence 12
     {1, 0x00000007u, 0.942, 91},    // evidence 7
     {1, 0x00000008u, 0.965, 396},   // evidence 8
@@ -76,42 +76,42 @@ inline constexpr std::array<SpanConfidenceCell, 80> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x00000201u, 0.971, 16},    // evidence 1
     {1, 0x00000202u, 0.938, 763},   // evidence 2
     {1, 0x00000208u, 0.967, 3},     // evidence 8
-    {1, 0x00000280u, 0.982, 3887},  // evidence 0
+    {1, 0x00000280u, 0.982, 3886},  // evidence 0
     {1, 0x00200006u, 0.728, 3},     // evidence 6
     {1, 0x0020000au, 0.134, 374},   // evidence 10
     {1, 0x00200047u, 0.685, 55},    // evidence 7
     {1, 0x00200048u, 0.178, 29},    // evidence 8
     {1, 0x0020008au, 0.398, 15},    // evidence 10
     {1, 0x00200206u, 0.732, 37},    // evidence 6
-    {1, 0x0020020au, 0.498, 518},   // evidence 10
+    {1, 0x0020020au, 0.499, 517},   // evidence 10
     {1, 0x0020020bu, 0.224, 11},    // evidence 11
     {1, 0x00200240u, 0.790, 441},   // evidence 0
     {1, 0x00200242u, 0.318, 14},    // evidence 2
     {1, 0x0020028bu, 0.248, 8},     // evidence 11
     {1, 0x002002c0u, 0.846, 297},   // evidence 0
-    {1, 0x0040022cu, 0.085, 459},   // evidence 12
-    {2, 0x00000000u, 0.977, 4988},  // evidence 0
+    {1, 0x0040022cu, 0.085, 457},   // evidence 12
+    {2, 0x00000000u, 0.977, 4987},  // evidence 0
     {2, 0x00000001u, 0.949, 16},    // evidence 1
     {2, 0x00000002u, 0.938, 764},   // evidence 2
     {2, 0x00000007u, 0.926, 91},    // evidence 7
     {2, 0x00000008u, 0.962, 399},   // evidence 8
     {2, 0x00200006u, 0.737, 40},    // evidence 6
-    {2, 0x0020000au, 0.346, 907},   // evidence 10
+    {2, 0x0020000au, 0.347, 906},   // evidence 10
     {2, 0x0020000bu, 0.297, 19},    // evidence 11
     {2, 0x00200040u, 0.817, 738},   // evidence 0
     {2, 0x00200042u, 0.541, 14},    // evidence 2
     {2, 0x00200047u, 0.718, 55},    // evidence 7
     {2, 0x00200048u, 0.386, 29},    // evidence 8
-    {2, 0x0040002cu, 0.086, 459},   // evidence 12
-    {3, 0x00000000u, 0.956, 5726},  // evidence 0
-    {3, 0x00000001u, 0.907, 16},    // evidence 1
+    {2, 0x0040002cu, 0.087, 457},   // evidence 12
+    {3, 0x00000000u, 0.956, 5725},  // evidence 0
+    {3, 0x00000001u, 0.908, 16},    // evidence 1
     {3, 0x00000002u, 0.919, 778},   // evidence 2
     {3, 0x00000006u, 0.761, 40},    // evidence 6
     {3, 0x00000007u, 0.841, 146},   // evidence 7
     {3, 0x00000008u, 0.897, 429},   // evidence 8
-    {3, 0x0000000au, 0.357, 907},   // evidence 10
+    {3, 0x0000000au, 0.357, 906},   // evidence 10
     {3, 0x0000000bu, 0.479, 19},    // evidence 11
-    {3, 0x0000002cu, 0.116, 459},   // evidence 12
+    {3, 0x0000002cu, 0.117, 457},   // evidence 12
 }};
 
 }  // namespace korrimel::catalog
