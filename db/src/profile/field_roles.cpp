@@ -6,6 +6,7 @@
 #include "profile/field_names.h"
 #include "profile/identifier_words.h"
 #include "profile/web_values.h"
+#include "text/ascii_case.h"
 #include "text/word_set.h"
 
 namespace korrimel::catalog {
@@ -21,12 +22,6 @@ constexpr WordSet ENTITY_CODE_PAIR_WORD_SET{ENTITY_CODE_PAIR_WORDS};
 constexpr WordSet ENTITY_NAME_PAIR_WORD_SET{ENTITY_NAME_PAIR_WORDS};
 static_assert(is_checked_word_table(STATUS_FIELD_COMPACT_ENDINGS));
 static_assert(is_checked_word_table(ENTITY_NAME_FIELD_PARTS));
-
-std::string ascii_lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = core::ascii_lower(c);
-  return out;
-}
 
 template <std::size_t N>
 bool any_word_in(const IdentifierWords& words, const WordSet<N>& set) {

@@ -12,6 +12,7 @@
 #include "profile/field_names.h"
 #include "profile/semantic_typing.h"
 #include "profile/value_kinds.h"
+#include "text/ascii_case.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -25,12 +26,6 @@ constexpr std::size_t MAX_SIGNATURE_WORDS = 8;
 constexpr std::array<std::string_view, 6> SAMPLED_DATA_TYPE_PARTS = {
     "char", "text", "clob", "string", "enum", "uuid",
 };
-
-std::string ascii_lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = core::ascii_lower(c);
-  return out;
-}
 
 std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
   return b > std::numeric_limits<std::uint64_t>::max() - a

@@ -8,6 +8,7 @@
 #include "korrimel/core/unicode.h"
 #include "spans/quantity_words.h"
 #include "spans/written_words.h"
+#include "text/ascii_case.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -41,9 +42,8 @@ NumberForm number_form(std::string_view word) {
   std::string_view unit = word.substr(end);
   while (!unit.empty() && is_edge_punctuation(unit.back())) unit.remove_suffix(1);
   if (unit.empty()) return currency ? NumberForm::WithUnit : NumberForm::Plain;
-  std::string lower(unit);
-  std::ranges::transform(lower, lower.begin(), core::ascii_lower);
-  return QUANTITY_UNIT_SUFFIX_SET.contains(lower) ? NumberForm::WithUnit : NumberForm::None;
+  return QUANTITY_UNIT_SUFFIX_SET.contains(ascii_lowered(unit)) ? NumberForm::WithUnit
+                                                                : NumberForm::None;
 }
 
 // A token of four digits that reads as a year a date filter names.

@@ -252,33 +252,33 @@ void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view
         out.push_back(j);
     return out;
   };
-  // Whether the text writes each spelling, as the `cased` text or in lower case, apart from the
-  // longer spellings it writes.
+  // Per hit with other spellings: whether the text writes its own, as stored or in lower case,
+  // apart from the longer spellings it writes. Read once per hit.
   const std::string lower_text = ascii_lowered(text);
-  const auto written = [&](std::size_t i, bool cased) {
-    const auto spelt = [&](std::size_t k) {
-      return cased ? std::string(hits[k].value()) : ascii_lowered(hits[k].value());
-    };
-    const std::string own = spelt(i);
-    std::vector<std::string> longer;
-    for (const std::size_t j : spellings(i))
-      if (spelt(j).size() > own.size()) longer.push_back(spelt(j));
-    return written_apart(cased ? text : std::string_view(lower_text), own,
-                         {longer.begin(), longer.end()});
-  };
+  std::vector<std::vector<std::size_t>> others(hits.size());
+  std::vector<bool> cased(hits.size()), caseless(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (!by_value[i] || (others[i] = spellings(i)).empty()) continue;
+    const std::string own(hits[i].value()), own_lower = ascii_lowered(own);
+    std::vector<std::string> longer, longer_lower;
+    for (const std::size_t j : others[i])
+      if (hits[j].value().size() > own.size()) {
+        longer.emplace_back(hits[j].value());
+        longer_lower.push_back(ascii_lowered(longer.back()));
+      }
+    cased[i] = written_apart(text, own, {longer.begin(), longer.end()});
+    caseless[i] = written_apart(lower_text, own_lower, {longer_lower.begin(), longer_lower.end()});
+  }
   std::vector<bool> doubted(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (!by_value[i]) continue;
-    const std::vector<std::size_t> others = spellings(i);
-    if (others.empty() || written(i, true)) continue;
+    if (others[i].empty() || cased[i]) continue;
+    const auto any = [&](const std::vector<bool>& written) {
+      return std::ranges::any_of(others[i], [&](std::size_t j) { return written[j]; });
+    };
     // Where no spelling stands as stored, case included, the marks still tell them apart: "galaxy
     // s24 owners" writes 'Galaxy S24', not 'Galaxy S24+'. Case alone ('vivo' and 'Vivo') then
     // decides nothing.
-    const bool any_cased =
-        std::ranges::any_of(others, [&](std::size_t j) { return written(j, true); });
-    doubted[i] = any_cased ||
-                 (!written(i, false) &&
-                  std::ranges::any_of(others, [&](std::size_t j) { return written(j, false); }));
+    doubted[i] = any(cased) || (!caseless[i] && any(caseless));
   }
   for (std::size_t i = 0; i < hits.size(); ++i)
     if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::OtherSpelling);
