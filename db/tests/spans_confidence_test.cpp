@@ -66,6 +66,24 @@ TEST(SpanConfidence, TheFinestCellThatHoldsTheFactsCapsTheConfidence) {
   EXPECT_EQ(fitted_confidence(facts, 0.75, MADE_UP), 0.75);
 }
 
+TEST(SpanConfidence, AListElementWithoutACellOfItsOwnIsReadAsADerivedAlias) {
+  SpanHitFacts element = as_itself();
+  element.evidence = SpanEvidence::ListElement;
+  element.alias = true;
+  constexpr std::uint32_t DERIVED = static_cast<std::uint32_t>(SpanEvidence::DerivedAlias);
+  constexpr std::uint32_t ELEMENT = static_cast<std::uint32_t>(SpanEvidence::ListElement);
+  constexpr std::array<SpanConfidenceCell, 1> derived_only = {{{1, DERIVED, 0.93, 50}}};
+  EXPECT_EQ(fitted_confidence(element, 1.0, {LEVELS, derived_only, 0.0}), 0.93);
+  // A cell of its own, once a fit holds one, comes first.
+  constexpr std::array<SpanConfidenceCell, 2> both = {
+      {{1, DERIVED, 0.93, 50}, {1, ELEMENT, 0.8, 9}}};
+  EXPECT_EQ(fitted_confidence(element, 1.0, {LEVELS, both, 0.0}), 0.8);
+  // No other row is read as another's.
+  SpanHitFacts plural = element;
+  plural.evidence = SpanEvidence::Plural;
+  EXPECT_EQ(fitted_confidence(plural, 1.0, {LEVELS, derived_only, 0.0}), 1.0);
+}
+
 TEST(SpanConfidence, ATableWithoutCellsChangesNothing) {
   std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 0.5), hit("ACME", "acme", 1.0)};
   std::vector<SpanHitFacts> facts(hits.size(), as_itself());
@@ -121,6 +139,19 @@ TEST(SpanConfidenceTable, AReadingThatIsNotWordForWordIsLessSureThanTheValueAsSt
     const double fitted = fitted_confidence(facts, 1.0);
     EXPECT_LT(fitted, stored) << name;
     EXPECT_LT(fitted, 1.0) << name;
+  }
+}
+
+TEST(SpanConfidenceTable, EveryKindOfHitReturnedConfidentIsMeasured) {
+  if (SPAN_CONFIDENCE_CELLS.empty()) GTEST_SKIP() << "the table is not fitted";
+  // Each row that may be returned at 1.0 is capped by a share measured on hits, which is never
+  // certain: none is left at exactly 1.0.
+  for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES) {
+    if (!rule.returned || rule.confidence_cap < 1.0) continue;
+    SpanHitFacts facts = as_itself();
+    facts.evidence = rule.evidence;
+    facts.alias = rule.evidence != SpanEvidence::AsItself;
+    EXPECT_LT(fitted_confidence(facts, 1.0), 1.0) << static_cast<int>(rule.evidence);
   }
 }
 

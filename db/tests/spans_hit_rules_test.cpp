@@ -32,6 +32,12 @@ CatalogCandidate hit(std::string value, std::string matched, std::optional<std::
   return c;
 }
 
+// The hit, of a column of codes.
+CatalogCandidate as_code(CatalogCandidate hit) {
+  hit.semantic_type = SemanticType::Code;
+  return hit;
+}
+
 std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
   std::vector<std::string> out;
   for (const CatalogCandidate& c : hits) out.push_back(c.value() + " @" + c.matched_text);
@@ -503,10 +509,6 @@ TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
 }
 
 TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
-  const auto code = [](CatalogCandidate hit) {
-    hit.semantic_type = SemanticType::Code;
-    return hit;
-  };
   struct Case {
     std::vector<CatalogCandidate> hits;
     std::vector<std::string> after;
@@ -519,8 +521,8 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
       {{hit("Mill Road Kennels", "millroad", "Millroad"), hit("Millroads", "millroad")},
        {"Mill Road Kennels @millroad 1", "Millroads @millroad 0.750000"}},
       // A code leaves letters of a name out: the two are no typos of each other.
-      {{hit("Tesla", "tesla"), code(hit("TSLA", "tesla"))}, {"Tesla @tesla 1", "TSLA @tesla 1"}},
-      {{code(hit("DODG", "dodg")), hit("Dodge", "dodg")}, {"DODG @dodg 1", "Dodge @dodg 1"}},
+      {{hit("Tesla", "tesla"), as_code(hit("TSLA", "tesla"))}, {"Tesla @tesla 1", "TSLA @tesla 1"}},
+      {{as_code(hit("DODG", "dodg")), hit("Dodge", "dodg")}, {"DODG @dodg 1", "Dodge @dodg 1"}},
       // A longer name that reads through a changed letter a word another hit names exactly.
       {{hit("Nancy Novak", "nancy nowak"), hit("Nancy", "nancy"), hit("Nowak", "nowak")},
        {"Nancy Novak @nancy nowak 0.750000", "Nancy @nancy 1", "Nowak @nowak 1"}},
@@ -536,6 +538,45 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
     std::vector<CatalogCandidate> hits = c.hits;
     doubt_typos_of_named_words(hits, read_hits(hits, {}));
     EXPECT_EQ(sureness(hits), c.after) << c.hits.front().matched_text;
+  }
+}
+
+TEST(SpanHitRules, AWordALongerNameWritesIsNoTypoOfAnotherValue) {
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // The film, found in part, writes 'stelsundra' beside another word of its name; the
+      // remedy reads it through two changed letters, however it is stored (an element of a list
+      // cell of a code column, as long as the word).
+      {"who directed stelsundra chronicles i",
+       {as_code(hit("Stelstodra; STE-38; STE-4", "stelsundra", "Stelstodra")),
+        hit("Stelsundra Chronicles 1", "stelsundra chronicles", {}, 0.75)},
+       {"Stelstodra; STE-38; STE-4 @stelsundra 0.750000",
+        "Stelsundra Chronicles 1 @stelsundra chronicles 0.750000"}},
+      {"rooms at marlow bay",
+       {hit("Marlowe", "marlow"), hit("Marlow Bay Inn", "marlow bay", {}, 0.75)},
+       {"Marlowe @marlow 0.750000", "Marlow Bay Inn @marlow bay 0.750000"}},
+      // Where the typo also stands apart from the longer name, it may be meant there.
+      {"marlow or marlow bay",
+       {hit("Marlowe", "marlow"), hit("Marlow Bay Inn", "marlow bay", {}, 0.75)},
+       {"Marlowe @marlow 1", "Marlow Bay Inn @marlow bay 0.750000"}},
+      // One word of a longer name is no name written.
+      {"rooms at marlow",
+       {hit("Marlowe", "marlow"), hit("Marlow Bay Inn", "marlow", {}, 0.75)},
+       {"Marlowe @marlow 1", "Marlow Bay Inn @marlow 0.750000"}},
+      // A code shorter than the word leaves letters out: no typo.
+      {"branz model q",
+       {as_code(hit("BRNZ", "branz")), hit("Branz Model Q", "branz model q")},
+       {"BRNZ @branz 1", "Branz Model Q @branz model q 1"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_typos_of_named_words(hits, read_hits(hits, tokens));
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
   }
 }
 

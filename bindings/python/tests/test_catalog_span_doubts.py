@@ -78,3 +78,34 @@ def test_a_doubted_hit_follows_the_sure_ones(clinic):
     """The vet's rank, named by the table's word, comes after the outcome the text names."""
     ranked = [(c["table"], c["value"]) for c in clinic.resolve_anywhere("which vet referred the most cases")]
     assert ranked.index(("visits", "Referred")) < ranked.index(("vets", "Vet"))
+
+
+@pytest.fixture(scope="module")
+def films(tmp_path_factory):
+    """Numbered films beside remedies stored as list cells, one element two letters off a film's
+    first word."""
+    path = tmp_path_factory.mktemp("doubts") / "films.db"
+    make_sqlite(path, """
+        CREATE TABLE films (id INTEGER PRIMARY KEY, title TEXT, director TEXT);
+        CREATE TABLE remedies (id INTEGER PRIMARY KEY, names TEXT);
+    """, [
+        ("INSERT INTO films (title, director) VALUES (?, ?)",
+         [("Stelsundra Chronicles 1", "Ana Ruiz"), ("Stelsundra Chronicles 2", "Bo Lind")]),
+        ("INSERT INTO remedies (names) VALUES (?)",
+         [("Stelstodra; STE-38; STE-4",), ("Vimadrex; VIM-12; VIM-3",), ("Pallorin; PAL-7; PAL-22",)])])
+    return index_sqlite(path)
+
+
+def test_a_mistyped_reading_never_leads_over_a_name_written_word_for_word(films):
+    hits = films.resolve_anywhere("who directed Stelsundra Chronicles I")
+    values = [h["value"] for h in hits]
+    assert values[0] == "Stelsundra Chronicles 1"
+    cell = values.index("Stelstodra; STE-38; STE-4")
+    assert hits[cell]["confidence"] <= hits[0]["confidence"]
+
+
+@pytest.mark.parametrize("text", ["Stelstodra dosage", "Vimadrex or Pallorin"])
+def test_a_list_element_written_whole_is_sure_but_measured(films, text):
+    hits = films.resolve_anywhere(text)
+    assert hits
+    assert all(0.9 <= h["confidence"] < 1.0 for h in hits)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -13,10 +14,8 @@ static_assert(std::ranges::is_sorted(SPAN_CONFIDENCE_CELLS, {}, [](const SpanCon
   return std::pair(c.level, c.key);
 }));
 
-}  // namespace
-
-double fitted_confidence(const SpanHitFacts& facts, double unfitted,
-                         const SpanConfidenceTable& table) {
+// The fitted share of hits of these facts, from the finest level that holds a cell for them.
+std::optional<double> fitted_share(const SpanHitFacts& facts, const SpanConfidenceTable& table) {
   const std::uint32_t key = span_fact_key(facts);
   for (std::size_t level = 0; level < table.levels.size(); ++level) {
     const std::pair wanted(static_cast<std::uint8_t>(level), key & table.levels[level]);
@@ -24,9 +23,24 @@ double fitted_confidence(const SpanHitFacts& facts, double unfitted,
         table.cells, wanted, {},
         [](const SpanConfidenceCell& c) { return std::pair(c.level, c.key); });
     if (cell != table.cells.end() && cell->level == wanted.first && cell->key == wanted.second)
-      return std::min(unfitted, cell->share);
+      return cell->share;
   }
-  return unfitted;
+  return std::nullopt;
+}
+
+}  // namespace
+
+double fitted_confidence(const SpanHitFacts& facts, double unfitted,
+                         const SpanConfidenceTable& table) {
+  std::optional<double> share = fitted_share(facts, table);
+  // Too few list elements were among the hits fitted for a cell of their own; one is an alias
+  // that the cell's splitting derived, and is read as one rather than kept unmeasured.
+  if (!share && facts.evidence == SpanEvidence::ListElement) {
+    SpanHitFacts derived = facts;
+    derived.evidence = SpanEvidence::DerivedAlias;
+    share = fitted_share(derived, table);
+  }
+  return share ? std::min(unfitted, *share) : unfitted;
 }
 
 void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<SpanHitFacts>& facts,

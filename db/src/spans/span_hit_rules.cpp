@@ -402,14 +402,49 @@ void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
   std::unordered_set<std::string_view> named;
   for (std::size_t i = 0; i < hits.size(); ++i)
     if (readings[i].exact && !code(hits[i])) named.insert(hits[i].matched_text);
+  // The hits that write two or more words as their value writes them: a longer name the text
+  // writes, in part at least ('stelsundra chronicles' of the film 'Stelsundra Chronicles 1').
+  std::vector<std::size_t> longer_names;
+  for (std::size_t j = 0; j < hits.size(); ++j)
+    if (!code(hits[j]) && std::ranges::count_if(readings[j].words, [&](std::string_view w) {
+                            return std::ranges::find(readings[j].value_words, w) !=
+                                   readings[j].value_words.end();
+                          }) >= 2)
+      longer_names.push_back(j);
+  // Such a name writes `word` as its value does at `at`.
+  const auto written_in_a_name = [&](std::size_t at, std::string_view word) {
+    return std::ranges::any_of(longer_names, [&](std::size_t j) {
+      const HitReading& longer = readings[j];
+      return std::ranges::find(longer.value_words, word) != longer.value_words.end() &&
+             std::ranges::any_of(places_covering(longer.places, longer.words.size(), at, 1),
+                                 [&](std::size_t from) { return longer.words[at - from] == word; });
+    });
+  };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const HitReading& r = readings[i];
-    if (code(hits[i]) || r.exact || r.plural || !r.word_for_word) continue;
+    if (r.exact || r.plural || !r.word_for_word) continue;
     const std::vector<std::string_view> name_words = article_free_tokens(r.name);
-    const auto changed_and_named = [&](std::string_view w) {
-      return std::ranges::find(name_words, w) == name_words.end() && named.contains(w);
+    const auto changed = [&](std::string_view w) {
+      return std::ranges::find(name_words, w) == name_words.end();
     };
-    if (named.contains(hits[i].matched_text) || std::ranges::any_of(r.words, changed_and_named))
+    // A code shorter than the words it reads leaves letters out of them ('brnz' for 'branz'): no
+    // typo. Only one as long that reads a word through changed letters reads as a name does.
+    if (code(hits[i]) &&
+        (r.name.size() < hits[i].matched_text.size() || std::ranges::none_of(r.words, changed)))
+      continue;
+    const auto changed_and_named = [&](std::string_view w) {
+      return changed(w) && named.contains(w);
+    };
+    // At every place it stands, a longer name writes a word it reads through changed letters.
+    const bool under_a_name = !longer_names.empty() && !r.places.empty() &&
+                              std::ranges::all_of(r.places, [&](std::size_t at) {
+                                for (std::size_t k = 0; k < r.words.size(); ++k)
+                                  if (changed(r.words[k]) && written_in_a_name(at + k, r.words[k]))
+                                    return true;
+                                return false;
+                              });
+    if (named.contains(hits[i].matched_text) || std::ranges::any_of(r.words, changed_and_named) ||
+        under_a_name)
       lower_for_doubt(hits[i], SpanDoubt::TypoOfNamedWords);
   }
 }

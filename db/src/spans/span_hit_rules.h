@@ -68,10 +68,14 @@ void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
 
 // Lowers to the cap of SpanDoubt::TypoOfNamedWords the confidence of each hit that reads its words
 // as a mistyped value (word for word, neither exactly nor in the plural) where another hit names
-// exactly the same words, or one of the words it reads through a changed letter: 'william' names
-// 'William', not 'Williams'; 'nancy nowak' names 'Nancy' and 'Nowak' where both are stored, not
-// 'Nancy Novak'. A code is made by leaving letters out of a name, so a code and a name are never
-// read as each other's typos ('tesla' for 'TSLA').
+// exactly the same words, or one of the words it reads through a changed letter, or writes that
+// word as its value does beside another word of its value: 'william' names 'William', not
+// 'Williams'; 'nancy nowak' names 'Nancy' and 'Nowak' where both are stored, not 'Nancy Novak';
+// 'stelsundra chronicles' names the film 'Stelsundra Chronicles 1', found in part, not the remedy
+// 'Stelstodra' through two changed letters. A code is made by leaving letters out of a name, so a
+// code shorter than the words it reads is no typo of them ('tesla' for 'TSLA'); one as long is
+// read as a name only where it reads a word through a changed letter; and a code names no word
+// for another hit.
 void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
                                 std::span<const HitReading> readings);
 
