@@ -36,6 +36,7 @@
 #include "resolve/catalog_resolve_text.h"
 #include "resolve/context_evidence.h"
 #include "resolve/match_score.h"
+#include "resolve/negated_clause.h"
 #include "resolve/ranking_steps.h"
 #include "runtime/identifier_values.h"
 #include "spans/clitic_words.h"
@@ -281,6 +282,25 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   };
   const std::vector<bool> silent = literal_silent(text, tokens);
   const OrdinaryWordSpans ordinary(tokens, ordinary_word_reach(text, tokens));
+  // The places where a span stands negated within its clause: in one clause, holding no marker.
+  const std::vector<bool> breaks = clause_breaks(text, tokens);
+  const bool marked = core::has_negation_marker(folded) || has_contracted_denial(tokens);
+  const auto negated_at = [&](const std::string& span) {
+    const std::vector<std::string_view> words = core::split_white_space(span);
+    std::vector<std::size_t> places;
+    if (!marked || core::has_negation_marker(span)) return places;
+    for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
+      if (!std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at))) continue;
+      bool one_clause = true;
+      for (std::size_t p = at + 1; p < at + words.size(); ++p)
+        one_clause = one_clause && !breaks[p];
+      if (one_clause && negated_in_clause(tokens, breaks, at, at + words.size()))
+        places.push_back(at);
+    }
+    return places;
+  };
+  // The spans that name word for word a value, or write an id, that the text negates.
+  std::vector<std::string> negated_spans;
   Candidates guesses, behind;
   // Per token, the word count of the longest convincing match over it.
   std::vector<std::size_t> covered(tokens.size(), 0);
@@ -321,6 +341,19 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
         options.mode = mode;
         auto got = catalog_resolve(catalog, CallText(span, text), options, context);
         if (got) cap_confidence_by_evidence(*got);
+        // Resolved with the span alone as its context, nothing negates it: a value found so, word
+        // for word, that the whole text negates is a value the text negates.
+        const CallText whole(span, text);
+        if (!whole.context_negated) return got;
+        auto alone = catalog_resolve(catalog, CallText(span, span), options, context);
+        if (alone)
+          for (const CatalogCandidate& c : *alone) {
+            const std::optional<std::string_view> alias =
+                c.scored.matched_alias ? std::optional<std::string_view>(*c.scored.matched_alias)
+                                       : std::nullopt;
+            if (names_word_for_word(c) && negation_disagrees(whole, c.value(), alias))
+              negated_spans.push_back(span);
+          }
         return got;
       };
       const std::size_t words = group.word_count;
@@ -385,6 +418,24 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   };
   if (!tokens.empty()) {
     found = literal_identifiers(catalog, tokens, search.max_span_tokens, search.resolve);
+    // An id written in a form other than stored, over a silent word at every place, names nothing;
+    // one the text negates goes, its words joining the negated words.
+    std::erase_if(found, [&](const CatalogCandidate& id) {
+      const std::vector<std::string_view> words = core::split_white_space(id.matched_text);
+      bool silent_everywhere = core::fold(id.value()) != id.matched_text, placed = false;
+      for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
+        if (!std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
+          continue;
+        placed = true;
+        bool any = false;
+        for (std::size_t k = 0; k < words.size(); ++k) any = any || silent[at + k];
+        silent_everywhere = silent_everywhere && any;
+      }
+      if (placed && silent_everywhere) return true;
+      if (negated_at(id.matched_text).empty()) return false;
+      negated_spans.push_back(id.matched_text);
+      return true;
+    });
     for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
       const CatalogResult<bool> all_covered = search_group(group, false);
       if (!all_covered) return std::unexpected(all_covered.error());
@@ -425,6 +476,28 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
       if (!all_covered) return std::unexpected(all_covered.error());
     }
   }
+  // The words of a negated value name nothing else: a hit standing at every place on such a word
+  // goes, but for a value or alias holding a marker itself.
+  std::vector<bool> negated(tokens.size(), false);
+  for (const std::string& span : negated_spans)
+    for (const std::size_t at : negated_at(span))
+      for (std::size_t k = 0; k < core::split_white_space(span).size(); ++k) negated[at + k] = true;
+  const auto on_negated_words = [&](const CatalogCandidate& c) {
+    if (core::has_negation_marker(core::fold(c.value())) ||
+        (c.scored.matched_alias && core::has_negation_marker(core::fold(*c.scored.matched_alias))))
+      return false;
+    const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
+    bool placed = false, everywhere = true;
+    for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
+      if (!std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at))) continue;
+      placed = true;
+      bool any = false;
+      for (std::size_t k = 0; k < words.size(); ++k) any = any || negated[at + k];
+      everywhere = everywhere && any;
+    }
+    return placed && everywhere;
+  };
+  for (Candidates* hits : {&found, &behind, &guesses}) std::erase_if(*hits, on_negated_words);
   const std::vector<bool> clitics = clitic_tokens(text, tokens);
   const SpanSchemaWords& schema = CatalogAccess::resolve_index(catalog).span_schema_words();
   // The hits behind the lead are reconciled among all the hits, the lead's left as they are.

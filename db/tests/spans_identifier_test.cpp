@@ -159,6 +159,58 @@ TEST(IdentifierSpans, AnIdIsFoundInTheFormsPeopleWriteItIn) {
             std::vector<std::string>{"documents.doc_id=ISO9001 @ iso 9001 (1.00)"});
 }
 
+// The joined form reads two words as one id; it is no reading of words that name no value where
+// they stand: a function word, a number written as a quantity, a year a date filter names. And an
+// id the text negates goes, as a name does, with every other hit on its words.
+TEST(IdentifierSpans, AnIdIsReadByTheRulesOfTheWordsThatWriteIt) {
+  const std::vector<std::string> ids{"IN2015",   "TOP10",   "OVER70", "TK100007",
+                                     "TK100008", "ISO9001", "WARD 70"};
+  const std::vector<std::string> desks{"TK", "HD"};
+  std::vector<FieldResolverRecord> resolvers;
+  resolvers.push_back(testing::resolver_record("tickets", "desk", desks));
+  const Catalog catalog = testing::assembled_catalog(testing::indexed_catalog(
+      {testing::table_profile("tickets",
+                              {id_field("tickets", "ticket_id", ids),
+                               testing::typed_field("tickets", "desk", desks, ST::Code)})},
+      std::move(resolvers)));
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> ids;
+  };
+  const Case cases[] = {
+      // Joined over a silent word: a date filter, a quantity, a function word.
+      {"tickets released in 2015", {}},
+      {"top 10 tickets", {}},
+      {"patients over 70", {}},
+      // Written whole, or joined over words that name something, the id is found.
+      {"is IN2015 closed", {"IN2015 @ in2015"}},
+      {"what about TOP10", {"TOP10 @ top10"}},
+      {"are we ISO 9001 certified", {"ISO9001 @ iso 9001"}},
+      {"ticket TK 100007", {"TK100007 @ tk 100007"}},
+      // Stored in two words, it is written as stored.
+      {"patients in ward 70", {"WARD 70 @ ward 70"}},
+      // Negated, within its clause, before it or after it.
+      {"fake TK100007", {}},
+      {"no such ticket as TK100007", {}},
+      {"TK100007 is not a real ticket", {}},
+      {"TK100007 doesn't exist", {}},
+      // Negated elsewhere, or in another clause, it stands.
+      {"fake invoices for TK100007", {"TK100007 @ tk100007"}},
+      {"TK100008 is fake, TK100007 is real", {"TK100007 @ tk100007"}},
+      {"TK100007", {"TK100007 @ tk100007"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> found;
+    for (const CatalogCandidate& hit : testing::search_anywhere(catalog, c.text))
+      if (hit.field == "ticket_id") found.push_back(hit.value() + " @ " + hit.matched_text);
+    EXPECT_EQ(found, c.ids) << c.text;
+  }
+  // The words of a negated id name nothing else: 'tk' is no desk there, where alone it is one.
+  for (const CatalogCandidate& hit : testing::search_anywhere(catalog, "TK 100007 is fake"))
+    ADD_FAILURE() << hit.value() << " @ " << hit.matched_text;
+  EXPECT_FALSE(testing::search_anywhere(catalog, "TK 100008 is fake, TK is real").empty());
+}
+
 TEST(IdentifierSpans, AShortIdIsFoundInTheCatalogAsBuiltAndAsReloadedFromItsSnapshot) {
   // One or two ids whose folds differ from their values and are short: the lookup holds them in
   // a block of their own, whatever moves the catalog makes while it is assembled.

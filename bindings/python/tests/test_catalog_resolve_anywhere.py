@@ -304,3 +304,51 @@ def clinics(tmp_path_factory):
 ])
 def test_a_negation_marker_negates_the_whole_name_within_its_clause(clinics, text, value, found):
     assert (value in [h["value"] for h in clinics.resolve_anywhere(text)]) == found
+
+
+@pytest.fixture(scope="module")
+def named_twice():
+    """Catalogs whose values share words: companies beside their brands, schools beside their
+    cities, sibling firms with their products, a drug beside a list cell holding a sibling of its
+    name."""
+    return {
+        "companies": index_records([{"company": c, "brand": b} for c, b in [
+            ("Orlenby Corp", "Orlenby"), ("Halvik Inc", "Halvik"), ("Tremmel Ltd", "Tremmel")]]),
+        "schools": index_records([{"school": s, "city": c} for s, c in [
+            ("Dunmarra High School", "Dunmarra"), ("Kestrovar Academy", "Kestrovar"),
+            ("Pellham Middle School", "Pellham")]], table_name="schools"),
+        "firms": index_records([{"company": c, "product": p} for c, p in [
+            ("Barzon Holdings", "Barzon Pro 2"), ("Barzon Labs", "Barzon Max 4"),
+            ("Barzon Group", "Barzon Mini 3"), ("Telvane Ltd", "Telvane Air 1")]]),
+        "drugs": index_records([{"drug": d, "remedies": r} for d, r in [
+            ("Quorvex", "Quorvexin; QRV-12; QRV-3"), ("Maltidane", "Maltidane; MLT-40; MLT-7"),
+            ("Zentropil", "Zentropil; ZNT-5; ZNT-81"), ("Ferrovast", "Ferrovast; FRV-2; FRV-19")]],
+            table_name="drugs"),
+    }
+
+
+@pytest.mark.parametrize(("name", "text"), [
+    ("companies", "Orlenby Corp is fake"),
+    ("companies", "Orlenby Corp is not a real company"),
+    ("schools", "Dunmarra High School does not exist"),
+    ("firms", "Barzon Holdings is fake"),
+    ("drugs", "Quorvex is not a real drug"),
+])
+def test_the_words_of_a_negated_value_name_nothing_else(named_twice, name, text):
+    catalog = named_twice[name]
+    # The shorter value, the siblings, the list cell through a longer span: none comes back.
+    assert catalog.resolve_anywhere(text) == []
+    assert catalog.resolve(text) == []
+    # Not negated, the value is found, so the empty answers above are the negation's.
+    value = text.split(" is ")[0].split(" does ")[0]
+    assert value in [h["value"] for h in catalog.resolve_anywhere(value)]
+
+
+@pytest.mark.parametrize(("text", "found"), [
+    # The shorter value named again in a clause of its own, or another value, stands.
+    ("Orlenby Corp is fake, but Orlenby is real", "Orlenby"),
+    ("Orlenby Corp is fake but Halvik is real", "Halvik"),
+    ("fake invoices of Orlenby Corp", "Orlenby Corp"),
+])
+def test_a_value_named_outside_the_negation_stands(named_twice, text, found):
+    assert found in [h["value"] for h in named_twice["companies"].resolve_anywhere(text)]

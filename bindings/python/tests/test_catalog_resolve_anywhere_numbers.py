@@ -1,10 +1,10 @@
 """Numbers in names as people write them: a Roman numeral or digits for the same number, a number
-that makes a longer name, a year that filters dates."""
+that makes a longer name, a year that filters dates, an id that joins a word and a number."""
 
 import pytest
 
 from conftest import make_sqlite
-from korrimel import index_sqlite
+from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
@@ -99,3 +99,33 @@ def test_a_numbered_name_written_without_its_apostrophe_is_named_whole(catalog, 
 def test_a_year_after_since_or_in_is_a_date_filter(catalog, text, named):
     hits = catalog.resolve_anywhere(text)
     assert any(h["field"] == "period" and h["confidence"] >= 0.9 for h in hits) == named
+
+
+@pytest.fixture(scope="module")
+def tickets():
+    """Ticket ids, an identifier column: most of one form, a few joining a word and a number."""
+    rows = [{"ticket_id": f"TK1000{n:02d}", "priority": ("low", "high")[n % 2]} for n in range(300)]
+    rows += [{"ticket_id": t, "priority": "low"} for t in ("IN2015", "TOP10", "OVER70")]
+    catalog = index_records(rows, table_name="tickets")
+    assert catalog.field("tickets", "ticket_id")["semantic_type"] == "identifier"
+    return catalog
+
+
+@pytest.mark.parametrize(("text", "ids"), [
+    # The joined form over a date filter, a quantity, a function word reads no id.
+    ("tickets released in 2015", []),
+    ("top 10 customers", []),
+    ("patients over 70", []),
+    # Written whole, or joined over words that name something, the id is found.
+    ("is IN2015 closed", ["IN2015"]),
+    ("what about TOP10", ["TOP10"]),
+    ("ticket TK 100007", ["TK100007"]),
+    ("where is TK100007", ["TK100007"]),
+    # An id the text negates goes, as a name does.
+    ("fake TK100007", []),
+    ("no such ticket as TK100007", []),
+    ("TK100007 is not a real ticket", []),
+    ("TK100008 is fake, TK100007 is real", ["TK100007"]),
+])
+def test_an_id_is_read_by_the_rules_of_the_words_that_write_it(tickets, text, ids):
+    assert [h["value"] for h in tickets.resolve_anywhere(text, field="ticket_id")] == ids

@@ -8,6 +8,7 @@
 
 #include "korrimel/catalog/resolve/caller_name.h"
 #include "korrimel/core/config/weights.h"
+#include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/scoring/score.h"
 #include "resolve/catalog_access.h"
@@ -103,6 +104,13 @@ std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
     }
   }
   return hits;
+}
+
+void drop_joined_ids_on_silent_words(std::vector<CatalogCandidate>& hits, const SpanWords& words) {
+  std::erase_if(hits, [&](const CatalogCandidate& hit) {
+    return core::fold(hit.value()) != hit.matched_text &&
+           words.flagged_at_every_place(hit.matched_text, words.silent());
+  });
 }
 
 }  // namespace korrimel::catalog

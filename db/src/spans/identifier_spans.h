@@ -12,6 +12,7 @@
 #include "korrimel/catalog/resolve/candidate.h"
 #include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
+#include "spans/span_words.h"
 
 namespace korrimel::catalog {
 
@@ -23,5 +24,12 @@ std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
                                                    std::span<const std::string_view> words,
                                                    std::size_t max_span_tokens,
                                                    const CatalogResolveOptions& options);
+
+// Removes the ids that a span writes only in a joined form, over a word that names no value where
+// it stands (SpanWords::silent: a function word, a number written as a quantity, a year a date
+// filter names): "released in 2015", "top 10 customers" and "patients over 70" name no 'IN2015',
+// 'TOP10' or 'OVER70'. An id the span writes as stored stays ("IN2015", and "in 2015" for a
+// stored 'IN 2015'), as a name holding such words does.
+void drop_joined_ids_on_silent_words(std::vector<CatalogCandidate>& hits, const SpanWords& words);
 
 }  // namespace korrimel::catalog

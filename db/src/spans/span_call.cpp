@@ -8,9 +8,11 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
+#include "resolve/agreement.h"
 #include "resolve/catalog_access.h"
 #include "resolve/ranking_weights.h"
 #include "spans/code_suffix.h"
+#include "spans/hit_reading.h"
 #include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
@@ -52,19 +54,30 @@ std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
                                     *index_.catalog().resolver_fields()[fields_[0].index].pipeline);
 }
 
-std::vector<CatalogCandidate> SpanCall::resolve_field(const CallText& span, std::size_t k,
-                                                      CatalogResolveMode mode,
-                                                      const core::PreparedQuery* shared) const {
+SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t k,
+                                              CatalogResolveMode mode,
+                                              const core::PreparedQuery* shared) const {
   const SelectedField& selected = fields_[k];
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   core::ResolveResponse answer =
       field_answer(field, span.matched, mode, options_, prepared_.priors(k), shared);
-  std::vector<CatalogCandidate> candidates;
-  for (core::ScoredCandidate& scored : answer.candidates)
-    if (!contradicts_text(span, field, scored))
-      candidates.push_back(record(selected, span, std::move(scored)));
-  cap_confidence_by_evidence(candidates);
-  return candidates;
+  FieldAnswer out;
+  for (core::ScoredCandidate& scored : answer.candidates) {
+    if (!contradicts_text(span, field, scored)) {
+      out.candidates.push_back(record(selected, span, std::move(scored)));
+      continue;
+    }
+    // Read only in a text that negates the span somewhere, and only until one value is found.
+    if (out.negates_named_value || !span.context_negated) continue;
+    const std::optional<std::string_view> alias =
+        scored.matched_alias ? std::optional<std::string_view>(*scored.matched_alias)
+                             : std::nullopt;
+    out.negates_named_value =
+        negation_disagrees(span, scored.name, alias) &&
+        names_word_for_word(field_candidate(field, std::move(scored), span.matched));
+  }
+  cap_confidence_by_evidence(out.candidates);
+  return out;
 }
 
 std::vector<std::string_view> SpanCall::code_suffix_context(const CallText& span) const {

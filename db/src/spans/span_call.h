@@ -55,10 +55,15 @@ class SpanCall {
 
   // What the selected field `k` contributes to catalog_resolve of the span (query and matched
   // text) in the mode: its answers that pass the agreement checks, unranked, each confident only
-  // when it matches the span word for word. Call only when resolve_error() is empty.
-  std::vector<CatalogCandidate> resolve_field(const CallText& span, std::size_t k,
-                                              CatalogResolveMode mode,
-                                              const core::PreparedQuery* shared) const;
+  // when it matches the span word for word; and whether the text negates a value of the field
+  // that names the span word for word (the words of such a value name nothing else:
+  // negated_spans.h). Call only when resolve_error() is empty.
+  struct FieldAnswer {
+    std::vector<CatalogCandidate> candidates;
+    bool negates_named_value = false;
+  };
+  FieldAnswer resolve_field(const CallText& span, std::size_t k, CatalogResolveMode mode,
+                            const core::PreparedQuery* shared) const;
 
   // The query side of the span that every selected field may share in the mode, or none.
   std::unique_ptr<const core::PreparedQuery> shared_query_side(const CallText& span,

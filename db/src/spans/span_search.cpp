@@ -28,6 +28,7 @@
 #include "spans/identifier_spans.h"
 #include "spans/key_hits.h"
 #include "spans/long_value_spans.h"
+#include "spans/negated_spans.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
@@ -74,14 +75,20 @@ class GroupSearch {
         exact_only_(std::move(exact_only)),
         figures_(figures),
         stop_(stop),
-        found_(spans.size()) {
+        found_(spans.size()),
+        negates_named_value_(spans.size(), false) {
     for (const std::string& span : spans) texts_.emplace_back(span, call.text());
     figures.spans += spans.size();
     figures.most_spans_held = std::max<std::uint64_t>(figures.most_spans_held, spans.size());
   }
 
-  // The candidates of every span, in span order.
-  std::vector<Candidates> run() {
+  // What the spans found, in span order.
+  struct Found {
+    std::vector<Candidates> hits;
+    // The span names word for word a value the text negates (negated_spans.h).
+    std::vector<bool> negates_named_value;
+  };
+  Found run() {
     std::vector<std::size_t> exact, code, full;
     for (std::size_t s = 0; s < texts_.size() && word_count_ >= 3; ++s) {
       // An exact resolution of a fold that no selected field holds would find nothing.
@@ -98,7 +105,7 @@ class GroupSearch {
     for (std::size_t s = 0; s < texts_.size(); ++s)
       if (!done[s]) full.push_back(s);
     resolve(full, CatalogResolveMode::Full);
-    return std::move(found_);
+    return {std::move(found_), std::move(negates_named_value_)};
   }
 
  private:
@@ -120,27 +127,30 @@ class GroupSearch {
     std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
     for (const std::size_t s : spans)
       shared.push_back(stop_.stop_requested() ? nullptr : call_.shared_query_side(texts_[s], mode));
-    std::vector<Candidates> answers = core::map_in_order(
+    using FieldAnswer = SpanCall::FieldAnswer;
+    std::vector<FieldAnswer> answers = core::map_in_order(
         (spans.size() + suffix.size()) * width, fields_per_task(call_.catalog(), fields, mode),
         [&](std::size_t item) {
-          if (stop_.stop_requested()) return Candidates{};
+          if (stop_.stop_requested()) return FieldAnswer{};
           const std::size_t row = item / width, k = item % width;
           if (row < spans.size())
             return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get());
           const std::size_t n = row - spans.size();
-          if (suffix_words[n].empty()) return Candidates{};
-          return call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n]);
+          if (suffix_words[n].empty()) return FieldAnswer{};
+          return FieldAnswer{call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n])};
         });
     const std::uint64_t top_n = call_.top_n();
     const auto merged = [&](std::size_t row) {
       Candidates candidates;
       for (std::size_t k = 0; k < width; ++k)
-        append(candidates, std::move(answers[row * width + k]));
+        append(candidates, std::move(answers[row * width + k].candidates));
       rank_catalog_candidates(candidates, {.top_n = top_n});
       return candidates;
     };
     std::vector<std::size_t> found;
     for (std::size_t row = 0; row < spans.size(); ++row) {
+      for (std::size_t k = 0; k < width; ++k)
+        if (answers[row * width + k].negates_named_value) negates_named_value_[spans[row]] = true;
       Candidates candidates = merged(row);
       if (candidates.empty() && mode != CatalogResolveMode::Full) continue;
       found_[spans[row]] = std::move(candidates);
@@ -159,6 +169,7 @@ class GroupSearch {
   const std::stop_token& stop_;
   std::deque<CallText> texts_;  // one per span; a CallText cannot move
   std::vector<Candidates> found_;
+  std::vector<bool> negates_named_value_;  // per span, in any mode
 };
 
 // The call's options with each span resolved at the search's width (search_widths.h), whatever
@@ -257,10 +268,19 @@ class AnywhereSearch {
   }
 
   // Stage: the values of identifier columns that a run of words writes whole, by exact lookup
-  // (identifier_spans.h); they go through the later stages as any hit named as itself.
+  // (identifier_spans.h), as the rules of words read them: a joined form needs words that name
+  // something where they stand, and an id the text negates goes as a name does, its words naming
+  // nothing else. The others go through the later stages as any hit named as itself.
   void find_identifiers() {
-    append(found_,
-           identifier_span_hits(catalog_, tokens(), options_.max_span_tokens, options_.resolve));
+    Candidates ids =
+        identifier_span_hits(catalog_, tokens(), options_.max_span_tokens, options_.resolve);
+    drop_joined_ids_on_silent_words(ids, words_);
+    std::erase_if(ids, [&](const CatalogCandidate& id) {
+      if (negated_places(words_.whole(), id.matched_text).empty()) return false;
+      negated_spans_.push_back(id.matched_text);
+      return true;
+    });
+    append(found_, std::move(ids));
   }
 
   // Stage: spans -> hits. The trimmed groups, then the plain groups, longest first. A function
@@ -328,8 +348,11 @@ class AnywhereSearch {
   // requested.
   bool search_slice(const SpanCall& call, std::size_t word_count,
                     std::span<const std::string> spans, std::vector<bool> exact_only) {
-    std::vector<Candidates> by_span =
+    GroupSearch::Found found =
         GroupSearch(call, spans, word_count, std::move(exact_only), figures_, stop_).run();
+    std::vector<Candidates>& by_span = found.hits;
+    for (std::size_t s = 0; s < spans.size(); ++s)
+      if (found.negates_named_value[s]) negated_spans_.push_back(spans[s]);
     std::size_t held = found_.size() + guesses_.size();
     for (const Candidates& hits : by_span) held += hits.size();
     figures_.most_hits_held = std::max<std::uint64_t>(figures_.most_hits_held, held);
@@ -420,8 +443,12 @@ class AnywhereSearch {
     doubt_caseless_ordinary_words(hits, readings, tokens(), words_.reach());
   }
 
-  // Stage: overlaps reconciled, behind the lead among all the hits, then within the lead.
+  // Stage: the hits on the words of a value the text negates go (negated_spans.h); then overlaps
+  // reconciled, behind the lead among all the hits, then within the lead.
   void reconcile_overlaps() {
+    const std::vector<bool> negated = negated_words(words_.whole(), negated_spans_);
+    for (Candidates* hits : {&found_, &behind_, &guesses_})
+      drop_hits_on_negated_words(*hits, words_, negated);
     reconcile_behind_lead();
     reconcile(found_, guesses_);
   }
@@ -483,6 +510,8 @@ class AnywhereSearch {
   Candidates found_;    // the lead, at most LEAD_WIDTH hits from group to group
   Candidates behind_;   // ranked below the lead at some group's end
   Candidates guesses_;  // on ordinary words, ranked after every other hit
+  // The spans that name word for word a value, or write an id, that the text negates.
+  std::vector<std::string> negated_spans_;
   const SpanConfidenceFit fit_;
   bool facts_wanted_ = false;        // set by run_with_facts
   std::vector<SpanHitFacts> facts_;  // of the ranked hits, in step with found_ where read

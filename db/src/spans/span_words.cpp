@@ -1,5 +1,9 @@
 #include "spans/span_words.h"
 
+#include <algorithm>
+
+#include "korrimel/core/unicode.h"
+
 #include "spans/clitic_words.h"
 #include "spans/function_word_spans.h"
 #include "spans/quantity_numbers.h"
@@ -15,6 +19,17 @@ SpanWords::SpanWords(std::string_view text)
   for (std::size_t i = 0; i < words.size(); ++i)
     silent_[i] = silent_[i] || quantities[i] || clitics_[i];
   reach_ = ordinary_word_reach(text, words, written_);
+}
+
+bool SpanWords::flagged_at_every_place(std::string_view span,
+                                       const std::vector<bool>& flags) const {
+  const std::vector<std::string_view> words = core::split_white_space(span);
+  const std::vector<std::size_t> places = whole_.places(words);
+  return !places.empty() && std::ranges::all_of(places, [&](std::size_t place) {
+    const auto first = flags.begin() + static_cast<std::ptrdiff_t>(place);
+    return std::any_of(first, first + static_cast<std::ptrdiff_t>(words.size()),
+                       [](bool flagged) { return flagged; });
+  });
 }
 
 }  // namespace korrimel::catalog

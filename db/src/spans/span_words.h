@@ -39,6 +39,10 @@ class SpanWords {
   // Per token: how far it reaches as an ordinary English word.
   const std::vector<WordReach>& reach() const { return reach_; }
 
+  // The span (folded words joined by spaces) stands in the text, and at every place it stands
+  // some word of it is flagged (`flags` holds one flag per token).
+  bool flagged_at_every_place(std::string_view span, const std::vector<bool>& flags) const;
+
  private:
   ContextText whole_;
   WrittenWords written_;
