@@ -15,7 +15,12 @@ as span_questions.py draws them) in place of the sales one.
 
 With --long-values, the catalog is one of schools: 90 names of a few words and five official names
 of 51 to 56 words, longer than any span, and the texts are sentences that write those long names
-(whole, or one word in one of them mistyped in every third sentence) beside the short ones.
+(whole, or one word in one of them mistyped in every third sentence) beside the short ones. Beside
+each such text, prose on the same catalog is timed: the same sentences with a short name where the
+long one stood. Then a second catalog of the same 90 names and five long values each made of ten
+of them joined by "and", and a text writing only the short names that those long values hold. Each
+of the two is printed as ms per word and as its ratio to the prose, and the first call on a freshly
+loaded catalog (the text of the first length) as well; last, for scale, the sales catalog's prose.
 
 Printed per length: ms per word of resolve_anywhere with default arguments and with
 max_span_tokens=1 (both at --top-n when given), the median of --repeats calls on the same text. The calls run on one thread:
@@ -24,7 +29,7 @@ KORRIMEL_NUM_THREADS is set to 1 before korrimel is imported, unless --threads s
 Run:
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_cost.py
       [--words 250,2000,8000] [--repeats 3] [--threads N] [--only default|one-word] [--top-n N]
-      [--seed N] [--repeat WORDS [--catalog NAME] | --long-values]"""
+      [--seed N] [--cpu-time] [--repeat WORDS [--catalog NAME] | --long-values]"""
 import argparse
 import os
 import random
@@ -88,6 +93,9 @@ LONG_SCHOOLS = [
 SHORT_SCHOOLS = 90
 SCHOOL_KINDS = ["High School", "Middle School", "Elementary School", "Academy", "Charter School",
                 "Preparatory School"]
+# Long values made of the short names: this many short names each, joined by "and".
+MADE_OF_SHORT = 5
+SHORT_PER_LONG = 10
 # Sentences that write a school's official name, as a report or a letter does.
 LONG_MENTIONS = """the board of {long} met on Tuesday to go through the budget for next year
 parents at {school} asked whether {long} will share its buses again this year
@@ -140,13 +148,22 @@ def text(sales, words, rng):
     return " ".join(out[:words])
 
 
-def schools_catalog(rng):
-    """The schools: SHORT_SCHOOLS names of a few words, then the long ones."""
+def short_school_names(rng):
     places = sorted(set(US_CITIES) | set(LAST_NAMES))
     short = set()
     while len(short) < SHORT_SCHOOLS:
         short.add(f"{rng.choice(places)} {rng.choice(SCHOOL_KINDS)}")
-    names = sorted(short) + LONG_SCHOOLS
+    return sorted(short)
+
+
+def schools_catalog(rng, made_of_short=False):
+    """The schools: SHORT_SCHOOLS names of a few words, then the long ones: LONG_SCHOOLS, or with
+    `made_of_short` MADE_OF_SHORT names each joining SHORT_PER_LONG of the short ones."""
+    short = short_school_names(rng)
+    long = LONG_SCHOOLS
+    if made_of_short:
+        long = [" and ".join(rng.sample(short, SHORT_PER_LONG)) for _ in range(MADE_OF_SHORT)]
+    names = short + long
     return Catalog("schools", {"schools": (["id INTEGER PRIMARY KEY", "name TEXT", "city TEXT"],
                                            [(i + 1, name, rng.choice(sorted(US_CITIES)))
                                             for i, name in enumerate(names)])}, [])
@@ -161,8 +178,9 @@ def mistyped(name, rng):
     return " ".join(words)
 
 
-def long_value_text(schools, words, rng):
-    """Exactly `words` words of sentences writing a long school name each, every third mistyped."""
+def long_value_text(schools, words, rng, long=True):
+    """Exactly `words` words of sentences writing a long school name each, every third mistyped;
+    without `long`, the same sentences with a short name in its place (prose on the catalog)."""
     short = [row[1] for row in schools.tables["schools"][1][:SHORT_SCHOOLS]]
     out, sentences = [], 0
     while len(out) < words:
@@ -170,6 +188,8 @@ def long_value_text(schools, words, rng):
         sentences += 1
         if sentences % 3 == 0:
             name = mistyped(name, rng)
+        if not long:
+            name = rng.choice(short)
         sentence = rng.choice(LONG_MENTIONS).format(long=name, school=rng.choice(short))
         out += (sentence[0].upper() + sentence[1:] + ".").split()
     return " ".join(out[:words])
@@ -181,12 +201,81 @@ def repeated(name, words):
     return " ".join((name * (words // len(name) + 1))[:words])
 
 
+def index(korrimel, name, chosen):
+    with tempfile.TemporaryDirectory() as scratch:
+        return korrimel.index_sqlite(str(write_all({name: chosen}, scratch)[name]))
+
+
+def long_values(korrimel, args, lengths, settings):
+    """Per length, the text of each long-value case beside its prose: ms per word and the ratio."""
+    rng = random.Random(args.seed)
+    short = short_school_names(rng)
+    schools = schools_catalog(random.Random(args.seed))
+    made = schools_catalog(random.Random(args.seed), made_of_short=True)
+    short_only = schools_catalog(random.Random(args.seed), made_of_short=True)
+    short_only.tables["schools"][1][SHORT_SCHOOLS:] = []
+    assert [row[1] for row in short_only.tables["schools"][1]] == short
+    # Each case: the catalog and text timed, then the catalog and text of its prose. Prose on the
+    # schools is the same sentences with a short name where the long one stood; a text of short
+    # names alone is compared with itself on the catalog less its long values.
+    cases = [
+        ("long values written", schools, lambda words, r: long_value_text(schools, words, r),
+         schools, lambda words, r: long_value_text(schools, words, r, long=False)),
+        ("short names that long values hold", made, lambda words, r: long_value_text(made, words, r, long=False),
+         short_only, lambda words, r: long_value_text(made, words, r, long=False)),
+    ]
+    lengths_of_long = sorted(len(name.split()) for name in LONG_SCHOOLS)
+    print(f"catalog: {SHORT_SCHOOLS} schools and {len(LONG_SCHOOLS)} of {lengths_of_long[0]} to "
+          f"{lengths_of_long[-1]} words, or {MADE_OF_SHORT} made of {SHORT_PER_LONG} short names each; "
+          f"KORRIMEL_NUM_THREADS={args.threads}; top_n {args.top_n or 'default'}; median of {args.repeats} calls")
+    for label, chosen, written_of, plain, prose_of in cases:
+        print(f"{label}:")
+        print(f"{'words':>8}" + "".join(f"{name + ' ms/word':>22}{'prose':>9}{'ratio':>7}" for name, _ in settings))
+        first = ""
+        for n, words in enumerate(lengths):
+            written = written_of(words, random.Random(f"{args.seed}-{words}"))
+            prose = prose_of(words, random.Random(f"{args.seed}-{words}"))
+            cells = ""
+            for name, kwargs in settings:
+                if n == 0:
+                    # A call on a catalog just loaded, which reads what a call reads once.
+                    once = median_ms(lambda: index(korrimel, chosen).resolve_anywhere(written, **kwargs), 1)
+                    plain_once = median_ms(lambda: index(korrimel, plain).resolve_anywhere(prose, **kwargs), 1)
+                    first += f" {name} {once / words:.3f} vs {plain_once / words:.3f} ms/word;"
+                timed, timed_plain = index(korrimel, chosen), index(korrimel, plain)
+                ms = median_ms(lambda: timed.resolve_anywhere(written, **kwargs), args.repeats)
+                base = median_ms(lambda: timed_plain.resolve_anywhere(prose, **kwargs), args.repeats)
+                cells += f"{ms / words:>22.3f}{base / words:>9.3f}{ms / base:>7.1f}"
+            print(f"{words:>8}" + cells, flush=True)
+        print(f"  first call on a catalog just loaded, {lengths[0]} words (loading aside):" + first)
+    # For scale: the prose of the sales catalog, whose values share few words.
+    sales = catalog(random.Random(args.seed))
+    indexed = index(korrimel, sales)
+    cells = []
+    for words in lengths:
+        prose = text(sales, words, random.Random(f"{args.seed}-{words}"))
+        cells.append(f"{words} words" + "".join(
+            f" {name} {median_ms(lambda: indexed.resolve_anywhere(prose, **kwargs), args.repeats) / words:.3f}"
+            for name, kwargs in settings))
+    print("prose on the sales catalog, ms/word: " + "; ".join(cells))
+
+
+def index(korrimel, chosen):
+    with tempfile.TemporaryDirectory() as scratch:
+        return korrimel.index_sqlite(str(write_all({chosen.name: chosen}, scratch)[chosen.name]))
+
+
+# What median_ms reads: the wall clock, or with --cpu-time the CPU time of the process (every thread
+# of it), which other work on a busy machine moves less.
+CLOCK = [time.perf_counter]
+
+
 def median_ms(call, repeats):
     times = []
     for _ in range(repeats):
-        start = time.perf_counter()
+        start = CLOCK[0]()
         call()
-        times.append(time.perf_counter() - start)
+        times.append(CLOCK[0]() - start)
     return 1000 * statistics.median(times)
 
 
@@ -200,6 +289,8 @@ def main():
     parser.add_argument("--seed", type=int, default=50)
     parser.add_argument("--repeat", help="a text repeating these words in place of the prose")
     parser.add_argument("--catalog", help="with --repeat: a catalog of groups.py in place of the sales one")
+    parser.add_argument("--cpu-time", action="store_true",
+                        help="time the calls by the process's CPU time rather than the wall clock")
     parser.add_argument("--long-values", action="store_true",
                         help="the schools catalog with names longer than any span, and texts writing them")
     args = parser.parse_args()
@@ -213,8 +304,17 @@ def main():
     if args.repeats < 1 or any(w < 1 for w in lengths) or (args.top_n is not None and args.top_n < 1):
         parser.error("--repeats, --words and --top-n take positive whole numbers")
     os.environ["KORRIMEL_NUM_THREADS"] = args.threads
+    if args.cpu_time:
+        CLOCK[0] = time.process_time
     import korrimel
 
+    settings = [("default", {}), ("one-word", {"max_span_tokens": 1})]
+    settings = [(name, kwargs) for name, kwargs in settings if args.only in (None, name)]
+    if args.top_n is not None:
+        settings = [(name, {**kwargs, "top_n": args.top_n}) for name, kwargs in settings]
+    if args.long_values:
+        long_values(korrimel, args, lengths, settings)
+        return
     rng = random.Random(args.seed)
     sales = catalog(rng)
     catalog_name, chosen = "sales", sales
@@ -225,20 +325,10 @@ def main():
         if args.catalog not in every:
             parser.error(f"--catalog: one of {', '.join(sorted(every))}")
         catalog_name, chosen = args.catalog, every[args.catalog]
-    if args.long_values:
-        catalog_name, chosen = "schools", schools_catalog(rng)
     with tempfile.TemporaryDirectory() as scratch:
         indexed = korrimel.index_sqlite(str(write_all({catalog_name: chosen}, scratch)[catalog_name]))
-    settings = [("default", {}), ("one-word", {"max_span_tokens": 1})]
-    settings = [(name, kwargs) for name, kwargs in settings if args.only in (None, name)]
-    if args.top_n is not None:
-        settings = [(name, {**kwargs, "top_n": args.top_n}) for name, kwargs in settings]
     about = (f"catalog: {CUSTOMERS} customers, {ORDERS} orders, {len(PRODUCTS)} products, {len(STATES)} states"
              if catalog_name == "sales" else f"catalog: {catalog_name}")
-    if args.long_values:
-        lengths_of_long = sorted(len(name.split()) for name in LONG_SCHOOLS)
-        about = (f"catalog: {SHORT_SCHOOLS} schools and {len(LONG_SCHOOLS)} of {lengths_of_long[0]} to "
-                 f"{lengths_of_long[-1]} words; texts writing them")
     print(about + (f"; text: {args.repeat!r} repeated" if args.repeat else "") + "; "
           f"KORRIMEL_NUM_THREADS={args.threads}; top_n {args.top_n or 'default'}; median of {args.repeats} calls")
     print(f"{'words':>8}" + "".join(f"{name + ' ms/word':>22}" for name, _ in settings))
@@ -246,8 +336,6 @@ def main():
         text_rng = random.Random(f"{args.seed}-{words}")
         if args.repeat:
             prose = repeated(args.repeat, words)
-        elif args.long_values:
-            prose = long_value_text(chosen, words, text_rng)
         else:
             prose = text(sales, words, text_rng)
         cells = ""

@@ -129,6 +129,26 @@ TEST_F(RandomTexts, AsciiDamerauMatchesDynamicProgramme) {
   }
 }
 
+// A short text written inside a long one (a few words of a long name) has a distance of just the
+// difference in length when nothing else differs, one or two more when a letter does.
+TEST_F(RandomTexts, DamerauOfATextInsideAMuchLongerOne) {
+  for (int round = 0; round < 600; ++round) {
+    const std::u32string outer = random_text(300);
+    std::uniform_int_distribution<std::size_t> at(0, outer.size());
+    const std::size_t first = at(rng_);
+    const std::size_t last = std::max(first, at(rng_));
+    std::u32string inner = outer.substr(first, last - first);
+    if (round % 3 == 1) inner = mutate(inner);
+    if (round % 3 == 2 && inner.size() > 1) std::swap(inner[0], inner[1]);
+    const std::string a8 = utf8(inner);
+    const std::string b8 = utf8(outer);
+    ASSERT_EQ(damerau_levenshtein_distance(a8, b8), reference::damerau_levenshtein(inner, outer))
+        << a8 << " | " << b8;
+    ASSERT_EQ(damerau_levenshtein_distance(b8, a8), reference::damerau_levenshtein(outer, inner))
+        << a8 << " | " << b8;
+  }
+}
+
 TEST(StringDistance, UnrestrictedDamerauEditsASubstringTwice) {
   EXPECT_EQ(damerau_levenshtein_distance("ca", "abc"), 2u);  // the restricted form gives 3
   EXPECT_EQ(levenshtein_distance("ca", "abc"), 3u);

@@ -170,13 +170,12 @@ inline CatalogResult<Candidates> literal_code_suffix(const Catalog& catalog,
   return found;
 }
 
-// The identifier stage as written out: every run of at most `max_span_tokens` words against every
-// sampled value of every identifier column that the filters name (by its own table and field
-// names), compared by their lookup keys; one hit per run text and value, found at full confidence
-// and agreeing with its value on every measure.
+// The identifier stage as written out: every run of words, however long, against every sampled
+// value of every identifier column that the filters name (by its own table and field names),
+// compared by their lookup keys; one hit per run text and value, found at full confidence and
+// agreeing with its value on every measure.
 inline Candidates literal_identifiers(const Catalog& catalog,
                                       const std::vector<std::string_view>& tokens,
-                                      std::size_t max_span_tokens,
                                       const CatalogResolveOptions& options) {
   Candidates hits;
   if (options.semantic_type && *options.semantic_type != SemanticType::Identifier) return hits;
@@ -186,8 +185,7 @@ inline Candidates literal_identifiers(const Catalog& catalog,
   std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
   for (std::size_t start = 0; start < tokens.size(); ++start) {
     std::string span;
-    for (std::size_t length = 1; length <= max_span_tokens && start + length <= tokens.size();
-         ++length) {
+    for (std::size_t length = 1; start + length <= tokens.size(); ++length) {
       if (length > 1) span += ' ';
       span += tokens[start + length - 1];
       for (const TableProfile& table :
@@ -416,8 +414,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     }
     return std::ranges::all_of(covered, [](std::size_t n) { return n > 0; });
   };
-  if (!tokens.empty()) {
-    found = literal_identifiers(catalog, tokens, search.max_span_tokens, search.resolve);
+  if (!tokens.empty() && search.max_span_tokens > 0) {
+    found = literal_identifiers(catalog, tokens, search.resolve);
     // An id written in a form other than stored, over a silent word at every place, names nothing;
     // one the text negates goes, its words joining the negated words.
     std::erase_if(found, [&](const CatalogCandidate& id) {
@@ -470,6 +468,17 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
         }
       }
     }
+    // And every run longer than any span that a selected field holds as a value, as it folds.
+    const PreparedFields prepared(catalog, search.resolve);
+    for (std::size_t start = 0; start < tokens.size(); ++start)
+      for (std::size_t length = search.max_span_tokens + 1; start + length <= tokens.size();
+           ++length) {
+        std::string run(tokens[start]);
+        for (std::size_t k = 1; k < length; ++k) run += " " + std::string(tokens[start + k]);
+        for (const std::size_t field : prepared.selected())
+          if (CatalogAccess::runtime(catalog).resolver_fields()[field].pipeline->lists_folded(run))
+            runs[length].insert(run);
+      }
     for (const auto& [word_count, spans] : runs) {
       const CatalogResult<bool> all_covered =
           search_group({word_count, std::vector<std::string>(spans.begin(), spans.end())}, true);

@@ -55,11 +55,10 @@ std::vector<std::string> described(const std::vector<CatalogCandidate>& hits) {
 }
 
 std::vector<std::string> ids_in(const Catalog& catalog, std::string_view text,
-                                const CatalogResolveOptions& options = {},
-                                std::size_t max_span_tokens = 6) {
+                                const CatalogResolveOptions& options = {}) {
   const std::string folded = core::fold(text);
   const std::vector<std::string_view> words = core::split_white_space(folded);
-  return described(identifier_span_hits(catalog, words, max_span_tokens, options));
+  return described(identifier_span_hits(catalog, words, options));
 }
 
 TEST(IdentifierSpans, AnIdWrittenWholeIsFoundAndNothingElseIs) {
@@ -87,8 +86,6 @@ TEST(IdentifierSpans, AnIdWrittenWholeIsFoundAndNothingElseIs) {
       {"ticket 100042", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ids_in(catalog, c.text), c.hits) << c.text;
-  // A span shorter than the id's words never writes it.
-  EXPECT_EQ(ids_in(catalog, "isbn 978-0-09-161669-4", {}, 4), std::vector<std::string>{});
 }
 
 TEST(IdentifierSpans, TheCallsFiltersSelectTheColumns) {

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "resolve_evidence_fixture.h"
+#include "runtime_fixtures.h"
+#include "span_search_fixture.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -109,6 +115,119 @@ TEST(LongValueSpans, APartStandingAtManyPlacesGivesARunOnlyWhereTheValueIsWritte
       EXPECT_EQ(groups[0], (SpanGroup{16, {whole}})) << repeats;
     }
   }
+}
+
+// A value written whole is looked up at the runs of the word counts values have above the longest
+// span, wherever it stands and whatever the hits: the runs that write one are searched, once each.
+TEST(LongValueSpans, ARunThatWritesAValueWholeIsSearchedWhateverTheHits) {
+  const std::set<std::string> listed{"vu schmitt", "ord 2025 00353", "saint anne of the lakes",
+                                     "lakes"};
+  const std::vector<std::size_t> word_counts{1, 2, 3, 5};
+  struct Case {
+    std::string_view text;  // folded
+    std::uint64_t max_span_tokens;
+    std::vector<SpanGroup> groups;
+  };
+  const Case cases[] = {
+      {"the vu schmitt with", 1, {{2, {"vu schmitt"}}}},
+      {"show ord 2025 00353 and vu schmitt", 2, {{3, {"ord 2025 00353"}}}},
+      {"show ord 2025 00353 and vu schmitt", 1, {{3, {"ord 2025 00353"}}, {2, {"vu schmitt"}}}},
+      // Written twice: one run.
+      {"vu schmitt met vu schmitt at saint anne of the lakes",
+       1,
+       {{5, {"saint anne of the lakes"}}, {2, {"vu schmitt"}}}},
+      // Spans reach the value: left to them.
+      {"the vu schmitt with", 2, {}},
+      // A run that writes no value whole: a part, a typo, another order, or nothing.
+      {"ord 2025 00354 and vu schmit", 1, {}},
+      {"schmitt vu and saint anne of the lake", 1, {}},
+      {"", 1, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<std::size_t> looked_up;
+    const WholeValues whole{word_counts, [&](std::string_view folded) {
+                              looked_up.push_back(core::split_white_space(folded).size());
+                              return listed.contains(std::string(folded));
+                            }};
+    EXPECT_EQ(long_value_span_groups({}, tokens, c.max_span_tokens, &whole), c.groups) << c.text;
+    // Only at the word counts values have, above the longest span.
+    for (const std::size_t n : looked_up) {
+      EXPECT_GT(n, c.max_span_tokens) << c.text;
+      EXPECT_TRUE(std::ranges::binary_search(word_counts, n)) << c.text;
+    }
+  }
+  // Beside the runs around the parts hits name, without repeats.
+  const std::vector<std::string_view> tokens =
+      core::split_white_space("we met vu schmitt at saint anne of the lakes");
+  const WholeValues whole{
+      word_counts, [&](std::string_view folded) { return listed.contains(std::string(folded)); }};
+  const std::vector<CatalogCandidate> part{hit("Saint Anne of the Lakes", "saint anne")};
+  EXPECT_EQ(long_value_span_groups(part, tokens, 1, &whole),
+            (std::vector<SpanGroup>{{5, {"saint anne of the lakes"}}, {2, {"vu schmitt"}}}));
+}
+
+// The search, whatever its longest span, names a value written whole as itself, with nothing above
+// it: an order number of three words, a name of two among a crowd of values sharing either word,
+// at whatever longest span. The other values of its words come after it, less sure.
+TEST(LongValueSpans, TheSearchNamesAValueWrittenWholeWhateverTheLongestSpan) {
+  using testing::typed_field;
+  std::vector<std::string> orders;
+  for (int i = 0; i < 600; ++i) {
+    char number[32];
+    std::snprintf(number, sizeof number, "ORD-%d-%05d", 2020 + i % 6, i);
+    orders.emplace_back(number);
+  }
+  // Vu Schmitt among a crowd of first names with either word: the one-word spans' hits cannot hold
+  // them all.
+  std::vector<std::string> people{"Schmitt", "Vu Schmitt"};
+  for (const char* a : {"Ka", "Lo", "Mi", "Ra", "Te", "Su", "No", "Be", "Di", "Fa"})
+    for (const char* b : {"bo", "ren", "lin", "tas", "mer", "dul", "vik", "sa"}) {
+      people.push_back(std::string(a) + b + " Schmitt");
+      people.push_back("Vu " + std::string(a) + b);
+    }
+  std::vector<FieldResolverRecord> resolvers;
+  resolvers.push_back(testing::resolver_record("orders", "order_number", orders));
+  resolvers.push_back(testing::resolver_record("people", "name", people));
+  const Catalog catalog = testing::assembled_catalog(testing::indexed_catalog(
+      {testing::table_profile("orders",
+                              {typed_field("orders", "order_number", orders, SemanticType::Code)}),
+       testing::table_profile("people",
+                              {typed_field("people", "name", people, SemanticType::EntityName)})},
+      std::move(resolvers)));
+  struct Case {
+    std::string_view text;
+    std::string value;
+    std::string matched;
+  };
+  const Case cases[] = {
+      {"show ORD-2025-00353", "ORD-2025-00353", "ord 2025 00353"},
+      {"is ORD-2025-00353 shipped yet", "ORD-2025-00353", "ord 2025 00353"},
+      {"the Vu Schmitt with", "Vu Schmitt", "vu schmitt"},
+      {"ask Vu Schmitt about ORD-2021-00007", "Vu Schmitt", "vu schmitt"},
+  };
+  for (const Case& c : cases)
+    for (const std::uint64_t longest : {1u, 2u, 3u, 6u}) {
+      SpanSearchOptions options;
+      options.resolve.top_n = 10;
+      options.max_span_tokens = longest;
+      const auto hits = testing::search_by_rules(catalog, c.text, options);
+      ASSERT_TRUE(hits) << c.text;
+      const auto named = std::ranges::find_if(
+          *hits, [&](const CatalogCandidate& h) { return h.value() == c.value; });
+      ASSERT_NE(named, hits->end()) << c.text << " / " << longest;
+      EXPECT_EQ(named->matched_text, c.matched) << c.text << " / " << longest;
+      EXPECT_GE(named->scored.confidence, 0.9) << c.text << " / " << longest;
+      // Nothing that shares only some of its words or digits stands above it.
+      for (auto other = hits->begin(); other != named; ++other)
+        EXPECT_NE(other->field, named->field)
+            << c.text << " / " << longest << ": " << other->value() << " first";
+      for (auto other = std::next(named); other != hits->end(); ++other) {
+        if (other->field != named->field) continue;
+        EXPECT_LT(other->scored.confidence, named->scored.confidence)
+            << c.text << " / " << longest << ": " << other->value();
+      }
+    }
 }
 
 }  // namespace

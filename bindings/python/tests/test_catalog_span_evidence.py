@@ -4,7 +4,8 @@ not returned; an ordinary word cut off a longer value and a generated synonym ne
 hits; a value
 written exactly as stored, case included, first over the same words; an initial never read as an
 article; distinctive words of one value, in its order, named apart by other values, still naming it
-as a partial hit; a value longer than any span named whole where the text writes it whole."""
+as a partial hit; a value longer than any span named whole where the text writes it whole, and a value
+written whole named whole whatever the longest span."""
 
 import pytest
 
@@ -206,6 +207,36 @@ def test_a_long_value_whose_parts_other_values_crowd_out_is_named_whole(written)
     schools = index_records(rows, table_name="schools")
     top = schools.resolve_anywhere(f"Parents at {written} asked about the buses.")[0]
     assert (top["value"], top["matched_text"], top["confidence"] >= 0.9) == (PARISH, written.lower(), True)
+
+
+@pytest.fixture(scope="module")
+def orders_and_people():
+    """Order numbers of three words as they fold, and a crowd of names sharing either word of 'Vu Schmitt'."""
+    firsts = [a + b for a in ("Ka", "Lo", "Mi", "Ra", "Te", "Su", "No", "Be", "Di", "Fa")
+              for b in ("bo", "ren", "lin", "tas", "mer", "dul", "vik", "sa")]
+    people = ["Schmitt", "Vu Schmitt"] + [f"{f} Schmitt" for f in firsts] + [f"Vu {f}" for f in firsts]
+    rows = [{"order_number": f"ORD-{2020 + i % 6}-{i:05d}", "customer": people[i % len(people)]}
+            for i in range(600)]
+    return index_records(rows, table_name="orders")
+
+
+@pytest.mark.parametrize(("text", "value", "matched"), [
+    ("show ORD-2025-00353", "ORD-2025-00353", "ord 2025 00353"),
+    ("was ORD-2025-00353 shipped to Vu Schmitt?", "ORD-2025-00353", "ord 2025 00353"),
+    ("the Vu Schmitt with", "Vu Schmitt", "vu schmitt"),
+    ("was ORD-2025-00353 shipped to Vu Schmitt?", "Vu Schmitt", "vu schmitt"),
+])
+@pytest.mark.parametrize("max_span_tokens", [1, 2, 6])
+def test_a_value_written_whole_is_named_whatever_the_longest_span(orders_and_people, text, value, matched,
+                                                                  max_span_tokens):
+    found = orders_and_people.resolve_anywhere(text, max_span_tokens=max_span_tokens)
+    named = [h for h in found if h["value"] == value]
+    assert named and (named[0]["matched_text"], named[0]["confidence"] >= 0.9) == (matched, True)
+    # What shares only a prefix, digits or one word with it is no surer, nor ranked above it.
+    field = named[0]["field"]
+    others = [h for h in found if h["field"] == field and h["value"] != value]
+    assert all(h["confidence"] < named[0]["confidence"] for h in others)
+    assert all(found.index(h) > found.index(named[0]) for h in others)
 
 
 def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():

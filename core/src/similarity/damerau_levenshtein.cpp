@@ -103,6 +103,10 @@ std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size
   if (a.empty()) return b.size();
   if (b.empty()) return a.size();
   if (bound <= 1) return bound;  // 0 or 1 edit: transpositions cannot do better
+  // No script is shorter than the difference in length, so a bound that reaches it is the
+  // distance: the shorter text is written inside the longer one, as a few words inside a long name,
+  // where the band would span nearly the whole table.
+  if (bound == std::max(a.size(), b.size()) - std::min(a.size(), b.size())) return bound;
   const bool ascii = std::all_of(a.begin(), a.end(), [](char32_t c) { return c < 128; }) &&
                      std::all_of(b.begin(), b.end(), [](char32_t c) { return c < 128; });
   if (ascii)

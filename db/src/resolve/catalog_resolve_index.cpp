@@ -1,5 +1,9 @@
 #include "resolve/catalog_resolve_index.h"
 
+#include <memory>
+
+#include "korrimel/core/pipeline/value_word_counts.h"
+
 namespace korrimel::catalog {
 
 CatalogResolveIndex::CatalogResolveIndex(const RuntimeCatalog& catalog)
@@ -15,7 +19,15 @@ CatalogResolveIndex::CatalogResolveIndex(const RuntimeCatalog& catalog)
     stored_priors_.emplace_back(field.prior_context ? &field.prior_context->priors : nullptr);
     for (const std::string& word : keys.table_words) span_schema_words_.add(word);
     for (const std::string& word : keys.field_words) span_schema_words_.add(word);
+    value_word_counts_.emplace_back();
   }
+}
+
+std::span<const std::size_t> CatalogResolveIndex::value_word_counts(std::size_t field) const {
+  return value_word_counts_[field].get_or_init([&] {
+    return std::make_unique<std::vector<std::size_t>>(
+        core::folded_value_word_counts(*catalog_.resolver_fields()[field].pipeline));
+  });
 }
 
 }  // namespace korrimel::catalog

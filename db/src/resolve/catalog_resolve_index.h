@@ -1,19 +1,21 @@
 // CatalogResolveIndex: what catalog resolution derives once per Catalog (catalog.h), which owns
 // it, instead of once per call: the normalized names of every resolver field (in resolver order),
 // the normalized keys of every table and field of the catalog record, the words of its schema, the
-// graph of its foreign keys with its remembered join paths, and the prior tables of every resolver
-// field's stored priors.
+// graph of its foreign keys with its remembered join paths, the prior tables of every resolver
+// field's stored priors, and the numbers of words each resolver field's values are written in.
 //
 // Borrows the runtime catalog, which must outlive it and never changes. Read-only after
-// construction apart from the join-path memo and the prior tables, which take their own locks: any
-// number of threads may share one index.
+// construction apart from the join-path memo, the prior tables and the word counts, which take
+// their own locks: any number of threads may share one index.
 #pragma once
 
 #include <cstddef>
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/core/once_cell.h"
 #include "resolve/field_keys.h"
 #include "resolve/join_paths.h"
 #include "resolve/span_schema_words.h"
@@ -37,6 +39,10 @@ class CatalogResolveIndex {
   const StoredPriorTables& stored_priors(std::size_t field) const { return stored_priors_[field]; }
   // The words of the resolver fields' table and field names, for the span search.
   const SpanSchemaWords& span_schema_words() const { return span_schema_words_; }
+  // Of the resolver field at that position: the numbers of words its folded values are written
+  // in, ascending. Read from the field's values at the first call that asks, since only the span
+  // search does.
+  std::span<const std::size_t> value_word_counts(std::size_t field) const;
 
  private:
   const RuntimeCatalog& catalog_;
@@ -45,6 +51,7 @@ class CatalogResolveIndex {
   CatalogJoinPaths joins_;
   std::deque<StoredPriorTables> stored_priors_;
   SpanSchemaWords span_schema_words_;  // not movable: a deque grows in place
+  std::deque<core::OnceCell<std::vector<std::size_t>>> value_word_counts_;  // per resolver field
 };
 
 }  // namespace korrimel::catalog

@@ -82,14 +82,13 @@ CatalogCandidate id_candidate(const FieldProfile& column, const ValueCount& valu
 
 std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
                                                    std::span<const std::string_view> words,
-                                                   std::size_t max_span_tokens,
                                                    const CatalogResolveOptions& options) {
   std::vector<CatalogCandidate> hits;
   const IdentifierValues& ids = CatalogAccess::runtime(catalog).identifier_values();
   if (ids.size() == 0) return hits;
   const std::vector<bool> selected = selected_columns(catalog, options);
   if (std::ranges::none_of(selected, [](bool s) { return s; })) return hits;
-  const std::size_t longest = std::min(max_span_tokens, ids.longest_key_words());
+  const std::size_t longest = ids.longest_key_words();
   // A text that writes an id again names nothing more, so the hits of a long text written full of
   // ids grow with the ids it writes, not with its words.
   std::set<std::tuple<std::uint32_t, const ValueCount*, std::string>> seen;

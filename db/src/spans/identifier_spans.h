@@ -17,12 +17,12 @@
 namespace korrimel::catalog {
 
 // The values of the identifier columns that pass the options' table, field and semantic-type
-// filters, written by a span of at most `max_span_tokens` of the folded text's `words`; one
-// candidate per span text and value, where the text first writes it, in the order of the spans'
-// first words, then the shorter span first.
+// filters, written by a run of the folded text's `words`, however many words the run has: a longest
+// span a caller sets bounds the spans resolved, not the lookup, which costs a few lookups per word
+// (as many as the longest id has words). One candidate per span text and value, where the text
+// first writes it, in the order of the spans' first words, then the shorter span first.
 std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
                                                    std::span<const std::string_view> words,
-                                                   std::size_t max_span_tokens,
                                                    const CatalogResolveOptions& options);
 
 // Removes the ids that a span writes only in a joined form, over a word that names no value where

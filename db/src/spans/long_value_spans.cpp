@@ -13,11 +13,36 @@
 #include "text/joined_words.h"
 
 namespace korrimel::catalog {
+namespace {
+
+using Runs = std::map<std::size_t, std::set<std::string>, std::greater<>>;  // by word count
+
+// Each run of `tokens` longer than `max_span_tokens` that writes one of `whole` as it folds, each
+// run built word by word from its first and looked up at the word counts the values have.
+void add_runs_written_whole(const WholeValues& whole, std::span<const std::string_view> tokens,
+                            std::uint64_t max_span_tokens, Runs& runs) {
+  const auto first_count = std::ranges::upper_bound(whole.word_counts, max_span_tokens);
+  if (first_count == whole.word_counts.end()) return;
+  for (std::size_t start = 0; start < tokens.size(); ++start) {
+    std::string run;
+    auto count = first_count;
+    for (std::size_t length = 1;
+         count != whole.word_counts.end() && start + length <= tokens.size(); ++length) {
+      run.append(length > 1 ? " " : "").append(tokens[start + length - 1]);
+      if (*count != length) continue;
+      ++count;
+      if (whole.lists(run)) runs[length].insert(run);
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> hits,
                                               std::span<const std::string_view> tokens,
-                                              std::uint64_t max_span_tokens) {
-  std::map<std::size_t, std::set<std::string>, std::greater<>> runs;  // by word count
+                                              std::uint64_t max_span_tokens,
+                                              const WholeValues* whole) {
+  Runs runs;
   for (const CatalogCandidate& hit : hits) {
     const std::vector<std::string_view> part = core::split_white_space(hit.matched_text);
     for (const std::string& named :
@@ -35,6 +60,7 @@ std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> 
         }
     }
   }
+  if (whole != nullptr) add_runs_written_whole(*whole, tokens, max_span_tokens, runs);
   std::vector<SpanGroup> groups;
   for (auto& [word_count, spans] : runs)
     groups.push_back({word_count, std::vector<std::string>(spans.begin(), spans.end())});

@@ -30,11 +30,24 @@ SpanCall::SpanCall(const Catalog& catalog, const ContextText& text,
 }
 
 bool SpanCall::may_match_exactly(const CallText& span) const {
+  return lists_folded(span.matched_folded);
+}
+
+bool SpanCall::lists_folded(std::string_view folded) const {
   return std::ranges::any_of(fields_, [&](const SelectedField& field) {
-    const core::MappingPipeline& pipeline =
-        *index_.catalog().resolver_fields()[field.index].pipeline;
-    return pipeline.lists_folded(span.matched_folded);
+    return index_.catalog().resolver_fields()[field.index].pipeline->lists_folded(folded);
   });
+}
+
+std::vector<std::size_t> SpanCall::value_word_counts() const {
+  std::vector<std::size_t> counts;
+  for (const SelectedField& field : fields_) {
+    const std::span<const std::size_t> more = index_.value_word_counts(field.index);
+    std::vector<std::size_t> both;
+    std::ranges::set_union(counts, more, std::back_inserter(both));
+    counts = std::move(both);
+  }
+  return counts;
 }
 
 CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText& span,

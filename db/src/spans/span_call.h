@@ -82,6 +82,11 @@ class SpanCall {
   // Some selected field holds a value whose fold is the span's fold; when none does, an exact
   // resolution of the span finds nothing.
   bool may_match_exactly(const CallText& span) const;
+  // Some selected field holds a value whose fold is `folded`.
+  bool lists_folded(std::string_view folded) const;
+
+  // The numbers of words the selected fields' folded values are written in, each once, ascending.
+  std::vector<std::size_t> value_word_counts() const;
 
  private:
   struct SelectedField {

@@ -268,12 +268,12 @@ class AnywhereSearch {
   }
 
   // Stage: the values of identifier columns that a run of words writes whole, by exact lookup
-  // (identifier_spans.h), as the rules of words read them: a joined form needs words that name
-  // something where they stand, and an id the text negates goes as a name does, its words naming
-  // nothing else. The others go through the later stages as any hit named as itself.
+  // (identifier_spans.h), whatever the longest span, as the rules of words read them: a joined
+  // form needs words that name something where they stand, and an id the text negates goes as a
+  // name does, its words naming nothing else. The others go through the later stages as any hit
+  // named as itself.
   void find_identifiers() {
-    Candidates ids =
-        identifier_span_hits(catalog_, tokens(), options_.max_span_tokens, options_.resolve);
+    Candidates ids = identifier_span_hits(catalog_, tokens(), options_.resolve);
     drop_joined_ids_on_silent_words(ids, words_);
     std::erase_if(ids, [&](const CatalogCandidate& id) {
       if (negated_places(words_.whole(), id.matched_text).empty()) return false;
@@ -296,15 +296,19 @@ class AnywhereSearch {
       if (search_group(call, plain_span_group(tokens(), length, trimmed))) return;
   }
 
-  // Stage: the values longer than any span that hits name a part of, over the runs of the text
-  // as long as the value around those parts that write it (long_value_spans.h), in every mode:
-  // the shorter matches those runs stand on may be the value's own parts. The hits behind the
-  // lead count as well: a long value's part is a partial hit, often crowded out of the lead by
-  // other partial hits of its words.
+  // Stage: the values longer than any span, over the runs of the text as long as the value that
+  // write it: around the parts of it that hits name, or written whole as it folds wherever it
+  // stands (long_value_spans.h); in every mode: the shorter matches those runs stand on may be the
+  // value's own parts. The hits behind the lead count as well: a long value's part is a partial
+  // hit, often crowded out of the lead by other partial hits of its words.
   void search_long_values(const SpanCall& call) {
     Candidates parts = found_;
     parts.insert(parts.end(), behind_.begin(), behind_.end());
-    for (SpanGroup& group : long_value_span_groups(parts, tokens(), options_.max_span_tokens)) {
+    const std::vector<std::size_t> word_counts = call.value_word_counts();
+    const WholeValues whole{word_counts,
+                            [&](std::string_view folded) { return call.lists_folded(folded); }};
+    for (SpanGroup& group :
+         long_value_span_groups(parts, tokens(), options_.max_span_tokens, &whole)) {
       search_group(call, std::move(group), SpanScope::Every);
       if (stop_.stop_requested()) return;
     }
