@@ -114,7 +114,9 @@ class SpanSearch : public ::testing::Test {
 
   SpanSearch() : catalog_(make_catalog()) {}
 
-  static SpanSearchOptions options(std::uint64_t top_n = 10, std::uint64_t max_span_tokens = 6) {
+  static SpanSearchOptions options(
+      std::uint64_t top_n = RESOLVE_ANYWHERE_TOP_N,
+      std::uint64_t max_span_tokens = RESOLVE_ANYWHERE_MAX_SPAN_TOKENS) {
     SpanSearchOptions o;
     o.resolve.top_n = top_n;
     o.max_span_tokens = max_span_tokens;

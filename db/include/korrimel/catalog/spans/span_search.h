@@ -18,11 +18,21 @@
 
 namespace korrimel::catalog {
 
+// The defaults of a search, the binding's among them: the most hits returned, and the longest
+// span, in words.
+inline constexpr std::uint64_t RESOLVE_ANYWHERE_TOP_N = 10;
+inline constexpr std::uint64_t RESOLVE_ANYWHERE_MAX_SPAN_TOKENS = 6;
+
 // The settings of one search. The resolve options' mode and penalties are chosen per span by the
 // search and ignored here.
 struct SpanSearchOptions {
-  CatalogResolveOptions resolve;
-  std::uint64_t max_span_tokens = 6;  // longest span, in words; bounded by the text's words
+  CatalogResolveOptions resolve = [] {
+    CatalogResolveOptions defaults;
+    defaults.top_n = RESOLVE_ANYWHERE_TOP_N;
+    return defaults;
+  }();
+  // The longest span, in words; bounded by the text's words.
+  std::uint64_t max_span_tokens = RESOLVE_ANYWHERE_MAX_SPAN_TOKENS;
 };
 
 // At most top_n candidates in rank order, and never more than 50: the first of the list a search
