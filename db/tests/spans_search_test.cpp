@@ -145,7 +145,7 @@ class SpanSearch : public ::testing::Test {
     Candidates found;
     for (std::size_t k = 0; !words.empty() && k < call.selected().size(); ++k)
       std::ranges::move(call.code_suffix_field(span_text, k, words), std::back_inserter(found));
-    rank_catalog_candidates(found, {.top_n = call.top_n()});
+    rank_catalog_candidates(found, {.top_n = call.span_width()});
     return found;
   }
 
