@@ -27,6 +27,7 @@
 #include "resolve_evidence_fixture.h"
 #include "span_search_fixture.h"
 #include "span_search_reference.h"
+#include "spans/catalog_resolve_anywhere.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/search_widths.h"

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/spans/span_search.h"
+#include "spans/catalog_resolve_anywhere.h"
 
 #include <algorithm>
 #include <deque>

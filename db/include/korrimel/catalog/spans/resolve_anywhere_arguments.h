@@ -16,9 +16,6 @@
 
 namespace korrimel::catalog {
 
-// "top_n must be greater than 0", then "max_span_tokens must be greater than 0".
-CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_span_tokens);
-
 // Everything one call hands the span search for each of its texts.
 struct PreparedAnywhereCall {
   SpanSearchOptions options;
