@@ -25,6 +25,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/unicode.h"
 #include "runtime/identifier_values.h"
+#include "spans/catalog_resolve_anywhere.h"
 
 namespace {
 

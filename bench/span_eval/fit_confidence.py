@@ -26,7 +26,8 @@ Steps:
 6. The table fitted on every fitted group is written to the library's header, unless --dry-run.
 
 Run after every change of the span search's rules, from the checkout:
-  PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/fit_confidence.py
+  make bench-configure && cmake --build build/bench --target korrimel_span_hit_facts korrimel
+  PYTHONPATH=build/bench/bindings/python bench/.venv/bin/python bench/span_eval/fit_confidence.py
 and rebuild. Options: --span-sets DIR, --program PATH, --apart GROUP, --check N (compare N
 questions' hits of the reader with DatasetCatalog.resolve_anywhere of the Python module on
 PYTHONPATH), --dry-run."""

@@ -18,6 +18,7 @@
 #include "resolve/context_text.h"
 #include "resolve/word_tally.h"
 #include "resolve_evidence_fixture.h"
+#include "spans/catalog_resolve_anywhere.h"
 
 namespace korrimel::catalog {
 namespace {

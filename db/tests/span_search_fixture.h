@@ -14,6 +14,7 @@
 
 #include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/spans/span_search.h"
+#include "spans/catalog_resolve_anywhere.h"
 #include "spans/span_search_facts.h"
 #include "spans/span_search_figures.h"
 

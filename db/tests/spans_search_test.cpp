@@ -27,6 +27,7 @@
 #include "resolve_evidence_fixture.h"
 #include "span_search_fixture.h"
 #include "span_search_reference.h"
+#include "spans/catalog_resolve_anywhere.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
 #include "spans/search_widths.h"
@@ -114,7 +115,9 @@ class SpanSearch : public ::testing::Test {
 
   SpanSearch() : catalog_(make_catalog()) {}
 
-  static SpanSearchOptions options(std::uint64_t top_n = 10, std::uint64_t max_span_tokens = 6) {
+  static SpanSearchOptions options(
+      std::uint64_t top_n = RESOLVE_ANYWHERE_TOP_N,
+      std::uint64_t max_span_tokens = RESOLVE_ANYWHERE_MAX_SPAN_TOKENS) {
     SpanSearchOptions o;
     o.resolve.top_n = top_n;
     o.max_span_tokens = max_span_tokens;
@@ -143,7 +146,7 @@ class SpanSearch : public ::testing::Test {
     Candidates found;
     for (std::size_t k = 0; !words.empty() && k < call.selected().size(); ++k)
       std::ranges::move(call.code_suffix_field(span_text, k, words), std::back_inserter(found));
-    rank_catalog_candidates(found, {.top_n = call.top_n()});
+    rank_catalog_candidates(found, {.top_n = call.span_width()});
     return found;
   }
 

@@ -9,7 +9,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/context_text.h"
-#include "spans/span_hit_rules.h"
+#include "spans/hit_reading.h"
 #include "text/joined_words.h"
 
 namespace korrimel::catalog {

@@ -15,7 +15,6 @@
 #include "resolve/context_text.h"
 #include "resolve/ranking_steps.h"
 #include "spans/hit_reading.h"
-#include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
 

@@ -20,15 +20,10 @@
 
 #include "korrimel/catalog/resolve/candidate.h"
 #include "spans/span_evidence.h"
+#include "spans/word_reach.h"
 #include "spans/written_words.h"
 
 namespace korrimel::catalog {
-
-enum class WordReach {
-  Named,  // only the values the word names as written
-  Guess,  // its other hits are guesses
-  Full,   // searched as any span
-};
 
 // One reach per token (the words of the folded text), read from the text as written; a token that
 // cannot be traced to its written word is read as a guess.
@@ -36,7 +31,7 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens,
                                            const WrittenWords& words);
 
-// The hit names its value exactly or in the plural (span_hit_rules.h).
+// The hit names its value exactly or in the plural, as a word of any reach may.
 bool names_as_written(const CatalogCandidate& hit);
 
 // The spans of a text, each word of a span with the widest reach it has at any place the span

@@ -1,13 +1,18 @@
 #include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
 #include "resolve/catalog_resolve_steps.h"
+#include "spans/catalog_resolve_anywhere.h"
 
 namespace korrimel::catalog {
+namespace {
 
+// "top_n must be greater than 0", then "max_span_tokens must be greater than 0".
 CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_span_tokens) {
   if (auto checked = check_top_n(top_n); !checked) return checked;
   if (max_span_tokens == 0) return refuse_argument("max_span_tokens must be greater than 0");
   return {};
 }
+
+}  // namespace
 
 CatalogResult<PreparedAnywhereCall> prepare_anywhere_call(const Catalog& catalog,
                                                           const ResolveArguments& arguments,

@@ -104,7 +104,7 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
   const CodeSuffixFieldNames names{field.table_tokens, field.field_key, field.field_tokens};
   core::ResolveResponse answer = core::resolve_anchor_token_query(
       *field.pipeline, span.matched,
-      {.top_n = static_cast<std::size_t>(options_.top_n), .priors_in_force = &prepared_.priors(k)});
+      {.top_n = static_cast<std::size_t>(span_width()), .priors_in_force = &prepared_.priors(k)});
   std::vector<CatalogCandidate> candidates;
   for (core::ScoredCandidate& scored : answer.candidates) {
     const std::string value_folded = core::fold(scored.name);

@@ -44,7 +44,9 @@ class SpanCall {
   // The whole input text: the context text of every span.
   const ContextText& text() const { return text_; }
   const Catalog& catalog() const { return catalog_; }
-  std::uint64_t top_n() const { return options_.top_n; }
+  // The most candidates each span's resolution keeps: the options' top_n, which the search sets
+  // to its own width whatever the caller's top_n.
+  std::uint64_t span_width() const { return options_.top_n; }
 
   // The selected fields, in catalog order, as indexes into the catalog's resolver fields.
   const std::vector<std::size_t>& selected() const { return prepared_.selected(); }

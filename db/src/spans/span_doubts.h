@@ -1,7 +1,7 @@
 // What lowers a span hit: the doubts the overlap stage reads in the text or in the other hits
-// (span_hit_rules.h). A doubted hit keeps the tier and standing its evidence gave it, so it keeps
-// its place; only its confidence falls, to the cap of its doubt. A new doubt gets a row here.
-// Pure.
+// (span_hit_rules.h). A doubted hit keeps the tier and standing its evidence gave it; its
+// confidence falls to the cap of its doubt, so the surer hits then go before it
+// (order_by_sureness, span_evidence.h). A new doubt gets a row here. Pure.
 #pragma once
 
 #include <algorithm>
@@ -14,37 +14,38 @@
 namespace korrimel::catalog {
 
 enum class SpanDoubt : std::uint8_t {
-  // One part of a personal name that is an ordinary English word, beside no other part ('Young'
-  // of a last name in 'a young lawyer', 'Judge Young': the word, or someone else of that name, as
-  // often).
+  // One part of a personal name that is an ordinary English word, beside no other part (the last
+  // name 'Hedge' in "a hedge by the school gate"): the word, or someone else of that name, as
+  // often.
   OrdinaryNamePart,
-  // The words read as a mistyped value ('william' for 'Williams') where another value is written
-  // as itself ('William').
+  // The words read as a mistyped value where another value is written as itself (the last name
+  // 'Tamsyn' for "Tamsin Quaife renewed" beside the first name 'Tamsin').
   TypoOfNamedWords,
-  // An alias that the same words match for several values of the field (a group's name lent to
-  // its members).
+  // A derived alias that the same words match for several values of the field (the teams 'Harlow
+  // Rovers' and 'Denby United' in "how did The Otters play", both nicknamed 'The Otters').
   SharedAlias,
-  // A piece of a longer name the text writes, which another hit names ('high' of 'Hollywood
-  // High', 'miami' of 'Miami-Dade schools').
+  // A piece of a longer name the text writes, which another hit names (the town 'Pellham' in
+  // "teachers at Pellham Ridge" beside the school 'Pellham Ridge Academy').
   PieceOfLongerName,
   // A one-word value that is an ordinary English word, written as that word where the case says
   // nothing (a text all in small letters or all in capitals, a capital that only opens a
-  // sentence): 'open' for the status 'Open', 'heart' for the band 'Heart' in "what is the heart of
-  // our catalog". The word names the value as often as it is only the word.
+  // sentence): the status 'Dormant' in "list the dormant members". The word names the value as
+  // often as it is only the word.
   CaselessOrdinaryWord,
-  // One word read as the plural of a one-word value that is an ordinary English word ('premiums'
-  // for the tier 'Premium', 'appeals' for the case type 'Appeal'): the plural names the things in
-  // general as often as the value.
+  // One word read as the plural of a one-word value that is an ordinary English word (the tier
+  // 'Trustee' in "how many Trustees renewed"): the plural names the things in general as often as
+  // the value.
   PluralOfOrdinaryWord,
-  // One part of a personal name read through a changed letter, beside no other part ('Katya' for
-  // the stored 'Katja'): names are spelt many ways, and the text may name someone else.
+  // One part of a personal name read through a changed letter, beside no other part (the stored
+  // 'Maren' in "Marin called twice"): names are spelt many ways, and the text may name someone
+  // else.
   LoneMistypedNamePart,
-  // Matched through an alias, at a score below zero: the engine's own scoring finds the match less
-  // likely than not.
+  // Matched through an alias, at a score below zero ('Acme Corp' through its alias 'Acme', scored
+  // so): the engine's own scoring finds the match less likely than not.
   UnlikelyAlias,
-  // The same name stored in several places, spelt otherwise in each ('Vivo' the carrier, 'vivo'
-  // the phone brand), where the text writes the other spelling as stored, case and marks
-  // included: the text means the one it writes.
+  // The same name stored in several places, spelt otherwise in each, where the text writes the
+  // other spelling as stored, case and marks included (the supplier 'Lumio' in "LUMIO lamps"
+  // beside the brand stored 'LUMIO'): the text means the one it writes.
   OtherSpelling,
 };
 

@@ -11,7 +11,6 @@
 #include "resolve/agreement.h"
 #include "runtime/identifier_values.h"
 #include "spans/hit_reading.h"
-#include "spans/span_hit_rules.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 

@@ -15,8 +15,8 @@
 #include "resolve/catalog_resolve_index.h"
 #include "resolve/span_schema_words.h"
 #include "spans/hit_reading.h"
-#include "spans/ordinary_word_spans.h"
 #include "spans/span_evidence.h"
+#include "spans/word_reach.h"
 #include "spans/written_words.h"
 
 namespace korrimel::catalog {

@@ -1,4 +1,4 @@
-#include "korrimel/catalog/spans/span_search.h"
+#include "spans/catalog_resolve_anywhere.h"
 
 #include <algorithm>
 #include <deque>
@@ -139,12 +139,11 @@ class GroupSearch {
           if (suffix_words[n].empty()) return FieldAnswer{};
           return FieldAnswer{call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n])};
         });
-    const std::uint64_t top_n = call_.top_n();
     const auto merged = [&](std::size_t row) {
       Candidates candidates;
       for (std::size_t k = 0; k < width; ++k)
         append(candidates, std::move(answers[row * width + k].candidates));
-      rank_catalog_candidates(candidates, {.top_n = top_n});
+      rank_catalog_candidates(candidates, {.top_n = call_.span_width()});
       return candidates;
     };
     std::vector<std::size_t> found;
@@ -192,7 +191,7 @@ class AnywhereSearch {
                  SpanSearchFigures& figures, std::stop_token stop,
                  SpanConfidenceFit fit = SpanConfidenceFit::Apply)
       : catalog_(catalog),
-        top_n_(options.resolve.top_n),
+        returned_at_most_(options.resolve.top_n),
         options_(searched_options(options)),
         context_(context),
         fields_(fields),
@@ -485,8 +484,8 @@ class AnywhereSearch {
     if (fitted || facts_wanted_)
       facts_ = span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens());
     if (fitted) apply_fitted_confidence(found_, facts_);
-    if (found_.size() > top_n_) found_.resize(top_n_);
-    if (facts_.size() > top_n_) facts_.resize(top_n_);
+    if (found_.size() > returned_at_most_) found_.resize(returned_at_most_);
+    if (facts_.size() > returned_at_most_) facts_.resize(returned_at_most_);
   }
 
   // Hits below the returned floor go; the rest are ranked with the penalties, leading tier first.
@@ -499,8 +498,8 @@ class AnywhereSearch {
   }
 
   const Catalog& catalog_;
-  std::uint64_t top_n_;              // the caller's
-  const SpanSearchOptions options_;  // each span resolved at SPAN_WIDTH
+  std::uint64_t returned_at_most_;   // the caller's top_n
+  const SpanSearchOptions options_;  // its top_n is each span's width, SPAN_WIDTH
   const ResolveContext& context_;
   const PreparedFields& fields_;
   SpanSearchFigures& figures_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "korrimel/catalog/spans/span_search.h"
+#include "spans/catalog_resolve_anywhere.h"
 #include "spans/span_hit_facts.h"
 #include "spans/span_search_figures.h"
 

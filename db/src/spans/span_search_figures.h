@@ -1,5 +1,5 @@
-// The span search (span_search.h) counting what it did, for the benchmark and the tests of the
-// search's work: the library's own.
+// The span search (catalog_resolve_anywhere.h) counting what it did, for the benchmark and the
+// tests of the search's work: the library's own.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/catalog/spans/span_search.h"
+#include "spans/catalog_resolve_anywhere.h"
 
 namespace korrimel::catalog {
 

@@ -16,12 +16,6 @@
 
 namespace korrimel::catalog {
 
-inline constexpr std::uint64_t RESOLVE_ANYWHERE_TOP_N = 10;
-inline constexpr std::uint64_t RESOLVE_ANYWHERE_MAX_SPAN_TOKENS = 6;
-
-// "top_n must be greater than 0", then "max_span_tokens must be greater than 0".
-CatalogResult<void> check_span_counts(std::uint64_t top_n, std::uint64_t max_span_tokens);
-
 // Everything one call hands the span search for each of its texts.
 struct PreparedAnywhereCall {
   SpanSearchOptions options;
