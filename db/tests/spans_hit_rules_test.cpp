@@ -473,6 +473,10 @@ TEST(SpanHitRules, AnAliasTheScoreFindsUnlikelyIsNotSure) {
 }
 
 TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
+  const auto of_type = [](SemanticType type, CatalogCandidate c) {
+    c.semantic_type = type;
+    return c;
+  };
   struct Case {
     std::string_view text;  // as written
     CatalogCandidate hit;
@@ -491,13 +495,26 @@ TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       {"cases in boston", hit("Boston", "boston"), "Boston @boston 1"},
       {"tickets on hold", hit("On Hold", "on hold"), "On Hold @on hold 1"},
       {"open cases", hit("Open Door", "open", {}, 0.75), "Open Door @open 0.750000"},
+      // Two ordinary words run together are as ordinary, for a category; a name is made so as
+      // often, and stays one.
+      {"we carpool to work", of_type(SemanticType::Category, hit("Carpool", "carpool")),
+       "Carpool @carpool 0.750000"},
+      {"how many backorders this week",
+       of_type(SemanticType::Category, hit("Backorder", "backorders")),
+       "Backorder @backorders 0.750000"},
+      {"we carpool to work Mondays", of_type(SemanticType::Category, hit("Carpool", "carpool")),
+       "Carpool @carpool 1"},
+      {"stores in fairfield", of_type(SemanticType::Location, hit("Fairfield", "fairfield")),
+       "Fairfield @fairfield 1"},
+      {"stores in germany", of_type(SemanticType::Category, hit("Germany", "germany")),
+       "Germany @germany 1"},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);
     const std::vector<std::string_view> tokens = core::split_white_space(folded);
     std::vector<CatalogCandidate> hits{c.hit};
     doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
-                                  ordinary_word_reach(c.text, tokens));
+                                  caseless_words(c.text, tokens));
     EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
   }
 }

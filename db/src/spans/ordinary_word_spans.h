@@ -30,11 +30,26 @@ enum class WordReach {
   Full,   // searched as any span
 };
 
-// One reach per token (the words of the folded text), read from the text as written; a token that
-// cannot be traced to its written word is read as a guess.
+// One reach per token (the words of the folded text), read from the text as written, that the
+// token has as an ordinary English word, whether or not it is one; a token that cannot be traced
+// to its written word is read as a guess.
+std::vector<WordReach> reach_by_case(std::string_view text,
+                                     std::span<const std::string_view> tokens,
+                                     const WrittenWords& words);
+
+// The reach by case of the tokens that are ordinary English words; every other token reaches as
+// any span.
+std::vector<WordReach> ordinary_word_reach(std::span<const std::string_view> tokens,
+                                           std::vector<WordReach> by_case);
+
+// Both steps above.
 std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens,
                                            const WrittenWords& words);
+
+// Per token, given its reach by case: the case says nothing of whether it names a value (reach
+// Guess).
+std::vector<bool> caseless_words(const std::vector<WordReach>& by_case);
 
 // The hit names its value exactly or in the plural (span_hit_rules.h).
 bool names_as_written(const CatalogCandidate& hit);

@@ -417,7 +417,7 @@ class AnywhereSearch {
     doubt_typos_of_named_words(hits, readings);
     doubt_shared_aliases(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema_);
-    doubt_caseless_ordinary_words(hits, readings, tokens(), words_.reach());
+    doubt_caseless_ordinary_words(hits, readings, tokens(), words_.caseless());
   }
 
   // Stage: overlaps reconciled, behind the lead among all the hits, then within the lead.

@@ -1,5 +1,7 @@
 #include "spans/span_words.h"
 
+#include <utility>
+
 #include "spans/clitic_words.h"
 #include "spans/function_word_spans.h"
 #include "spans/quantity_numbers.h"
@@ -14,7 +16,9 @@ SpanWords::SpanWords(std::string_view text)
   clitics_ = clitic_tokens(words, written_);
   for (std::size_t i = 0; i < words.size(); ++i)
     silent_[i] = silent_[i] || quantities[i] || clitics_[i];
-  reach_ = ordinary_word_reach(text, words, written_);
+  std::vector<WordReach> by_case = reach_by_case(text, words, written_);
+  caseless_ = caseless_words(by_case);
+  reach_ = ordinary_word_reach(words, std::move(by_case));
 }
 
 }  // namespace korrimel::catalog
