@@ -477,6 +477,15 @@ TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
     c.semantic_type = type;
     return c;
   };
+  // A message long enough to be prose, with names written with capitals; the same message writing
+  // the status with a capital.
+  const auto prose = [](std::string_view status) {
+    return "Hi Ruth, quick update from the Halden depot: the loading bay stays " +
+           std::string(status) +
+           " until Thursday while the doors are fixed, so please send the vans round to the side "
+           "gate. Thanks, Omar";
+  };
+  const std::string small = prose("closed"), capital = prose("Closed");
   struct Case {
     std::string_view text;  // as written
     CatalogCandidate hit;
@@ -508,6 +517,12 @@ TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
        "Fairfield @fairfield 1"},
       {"stores in germany", of_type(SemanticType::Category, hit("Germany", "germany")),
        "Germany @germany 1"},
+      {"pay with paypal", of_type(SemanticType::Category, hit("PayPal", "paypal")),
+       "PayPal @paypal 1"},
+      // In prose a word in small letters says nothing either; in a question it names the value.
+      {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
+      {capital, hit("Closed", "closed"), "Closed @closed 1"},
+      {"list the closed bays at the Halden depot", hit("Closed", "closed"), "Closed @closed 1"},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);

@@ -2,7 +2,8 @@
 them: a value that is its own table's word, a part of a personal name that is an ordinary English
 word beside no other part, a word read as a mistyped value where another value is written as
 itself, a piece of a longer name the text writes, and a one-word value that is an ordinary word
-whose case says nothing (two ordinary words run together are an ordinary word for a category). Each stays a hit; only its confidence changes, and for a table's
+whose case says nothing (in prose, small letters say nothing; two ordinary words run together are
+an ordinary word for a category). Each stays a hit; only its confidence changes, and for a table's
 word its place among the leading hits."""
 
 import pytest
@@ -74,6 +75,12 @@ def expect_doubted(catalog, text, doubted, sure):
     ("Referred visits this week", ("visits.outcome", "Referred"), None),
     ("how many visits were Referred", None, ("visits.outcome", "Referred")),
     ("referred", None, ("visits.outcome", "Referred")),
+    # In prose a word in small letters may be only the word, though the message writes names with
+    # capitals; the names stay sure.
+    ("Hi Lena, thanks for bringing Biscuit in on Tuesday. Dr Okafor was glad to see him looking "
+     "brighter, and nothing needs to be referred on for now, so the check can wait until spring. "
+     "Best wishes from all of us in Oakmere", ("visits.outcome", "Referred"), ("clinics.town", "Oakmere")),
+    ("how many visits were referred in Oakmere", None, ("visits.outcome", "Referred")),
 ])
 def test_a_doubted_hit_stays_but_is_never_confident(clinic, text, doubted, sure):
     expect_doubted(clinic, text, doubted, sure)

@@ -76,8 +76,10 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
 }
 
 std::vector<bool> caseless_words(const std::vector<WordReach>& by_case) {
+  const bool prose = by_case.size() >= PROSE_WORD_COUNT;
   std::vector<bool> caseless(by_case.size());
-  for (std::size_t i = 0; i < by_case.size(); ++i) caseless[i] = by_case[i] == WordReach::Guess;
+  for (std::size_t i = 0; i < by_case.size(); ++i)
+    caseless[i] = by_case[i] == WordReach::Guess || (prose && by_case[i] == WordReach::Named);
   return caseless;
 }
 

@@ -57,6 +57,13 @@ bool is_ordinary_word(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return is_english_word(w); });
 }
 
+// Written in small letters with a capital after the first letter ('YouTube', 'eBay').
+bool capital_inside(std::string_view value) {
+  const bool small = std::ranges::any_of(value, [](char c) { return c >= 'a' && c <= 'z'; });
+  return small && value.size() > 1 &&
+         std::ranges::any_of(value.substr(1), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // Two ordinary English words run together, in either number.
 bool is_ordinary_compound(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
@@ -493,10 +500,11 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
                                    const std::vector<bool>& caseless) {
-  // Names of people, places and firms are run together from words as often as a category's.
+  // Names of people, places and firms are run together from words as often as a category's, and
+  // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal').
   const auto ordinary = [](const CatalogCandidate& hit, std::string_view word) {
-    return is_ordinary_word(word) ||
-           (hit.semantic_type == SemanticType::Category && is_ordinary_compound(word));
+    return is_ordinary_word(word) || (hit.semantic_type == SemanticType::Category &&
+                                      !capital_inside(hit.value()) && is_ordinary_compound(word));
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
