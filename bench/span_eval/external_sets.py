@@ -1,11 +1,11 @@
-"""The question sets written by other hands (span_sets/README.md beside them): four sets of SQLite
+"""The question sets written by other hands (span_sets/README.md beside them): sets of SQLite
 catalogs and questions, read where they are kept, never copied here, and graded as their README
 says. They sit outside the seeded stream of groups.py, so adding them changes no other group's
 questions.
 
-Where they are kept: --span-sets DIR, else ../shared/span_sets beside the checkout. Each set is a
-group of role "external"; its catalogs are named "<n>-<db>" (e1-world), since their names repeat
-those of other groups. Their SQLite files are restored from the dumps by the sets' own restore.py
+Where they are kept: --span-sets DIR, else shared/span_sets beside the checkout or beside a folder
+that holds it (a worktree kept in a folder of its own). Each set is a group of role "external"; its
+catalogs are named "<n>-<db>" (e1-world), since their names repeat those of other groups. Their SQLite files are restored from the dumps by the sets' own restore.py
 into a scratch folder.
 
 A hit is right when its (table, field, value) is in a mention's `accept` or `entity`, values
@@ -21,7 +21,8 @@ from pathlib import Path
 from makers import fold
 
 ROOT = Path(__file__).resolve().parents[2]
-DEFAULT_DIR = ROOT.parent / "shared" / "span_sets"
+DEFAULT_DIR = next((folder / "shared" / "span_sets" for folder in ROOT.parents
+                    if (folder / "shared" / "span_sets").is_dir()), ROOT.parent / "shared" / "span_sets")
 
 # The kinds of mention the sets tag, as the benchmark's kinds of mention (question_set.KINDS).
 KIND_OF_MENTION = {"typo": "typo", "partial": "partial", "alias": "partial", "code": "code"}

@@ -101,6 +101,19 @@ GROUPS = [
           "F, LOW, FUN, ALL, NOW, A, IT, ON; General Electric beside General Motors and General Mills; exchange "
           "codes and MICs; sectors Energy, Materials, Utilities; ISINs; account holders named Price, Banks, "
           "Cash or Stock; order statuses people call executed or canceled; currencies)"),
+    Group("held-out-5", "held-out",
+          "long texts: messages of 30 to 80 words (emails, notes, alerts, reviews, summaries), a third naming no "
+          "value while using as ordinary words what the catalogs store as statuses, categories, kinds, features "
+          "and codes; over veterinary (clinics, procedures with codes and categories such as Preventive and "
+          "Emergency, vets by specialty, pets named Pepper or Captain, appointments APT-30412 booked or "
+          "completed), water_utility (districts with two-letter codes, plants online or offline, mains WM-2231 "
+          "of cast iron or copper, requests SR-118402 of categories Leak, Meter, Billing, Odor; alerts; water "
+          "tests that pass or fail; rate classes), research_grants (departments and funders with codes, "
+          "investigators by title, grants GR-2024-0117 that are drafts, submitted, awarded or declined, of types "
+          "Seed and Travel, with keyword lists; reports due, late or accepted) and coworking (locations, rooms "
+          "named Atlas or Summit of kinds Desk and Meeting Room with feature lists such as 'Wifi, Projector', "
+          "plans with codes, members active or paused, bookings BK-77120, tickets of categories Cleaning, "
+          "Internet, Heating, Noise at priorities Low, Normal, Urgent)"),
 ]
 
 

@@ -516,7 +516,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_hits_on_named_words(all, no_guesses, tokens, silent, schema);
   drop_unwritten_marks(all, text, tokens);
   // The hits the others doubt stay, less sure.
-  const std::vector<WordReach> reach = ordinary_word_reach(text, tokens);
+  const std::vector<bool> caseless = caseless_words(text, tokens);
   const auto doubt = [&](Candidates& hits) {
     const std::vector<HitReading> readings = read_hits(hits, tokens);
     doubt_lone_ordinary_name_parts(hits, readings, tokens);
@@ -525,7 +525,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     doubt_unlikely_aliases(hits);
     doubt_typos_of_named_words(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema);
-    doubt_caseless_ordinary_words(hits, readings, tokens, reach);
+    doubt_caseless_ordinary_words(hits, readings, tokens, caseless);
   };
   doubt(all);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {

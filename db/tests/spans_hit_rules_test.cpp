@@ -479,6 +479,19 @@ TEST(SpanHitRules, AnAliasTheScoreFindsUnlikelyIsNotSure) {
 }
 
 TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
+  const auto of_type = [](SemanticType type, CatalogCandidate c) {
+    c.semantic_type = type;
+    return c;
+  };
+  // A message long enough to be prose, with names written with capitals; the same message writing
+  // the status with a capital.
+  const auto prose = [](std::string_view status) {
+    return "Hi Ruth, quick update from the Halden depot: the loading bay stays " +
+           std::string(status) +
+           " until Thursday while the doors are fixed, so please send the vans round to the side "
+           "gate. Thanks, Omar";
+  };
+  const std::string small = prose("closed"), capital = prose("Closed");
   struct Case {
     std::string_view text;  // as written
     CatalogCandidate hit;
@@ -497,13 +510,32 @@ TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       {"cases in boston", hit("Boston", "boston"), "Boston @boston 1"},
       {"tickets on hold", hit("On Hold", "on hold"), "On Hold @on hold 1"},
       {"open cases", hit("Open Door", "open", {}, 0.75), "Open Door @open 0.750000"},
+      // Two ordinary words run together are as ordinary, for a category; a name is made so as
+      // often, and stays one.
+      {"we carpool to work", of_type(SemanticType::Category, hit("Carpool", "carpool")),
+       "Carpool @carpool 0.750000"},
+      {"how many backorders this week",
+       of_type(SemanticType::Category, hit("Backorder", "backorders")),
+       "Backorder @backorders 0.750000"},
+      {"we carpool to work Mondays", of_type(SemanticType::Category, hit("Carpool", "carpool")),
+       "Carpool @carpool 1"},
+      {"stores in fairfield", of_type(SemanticType::Location, hit("Fairfield", "fairfield")),
+       "Fairfield @fairfield 1"},
+      {"stores in germany", of_type(SemanticType::Category, hit("Germany", "germany")),
+       "Germany @germany 1"},
+      {"pay with paypal", of_type(SemanticType::Category, hit("PayPal", "paypal")),
+       "PayPal @paypal 1"},
+      // In prose a word in small letters says nothing either; in a question it names the value.
+      {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
+      {capital, hit("Closed", "closed"), "Closed @closed 1"},
+      {"list the closed bays at the Halden depot", hit("Closed", "closed"), "Closed @closed 1"},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);
     const std::vector<std::string_view> tokens = core::split_white_space(folded);
     std::vector<CatalogCandidate> hits{c.hit};
     doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
-                                  ordinary_word_reach(c.text, tokens));
+                                  caseless_words(c.text, tokens));
     EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
   }
 }

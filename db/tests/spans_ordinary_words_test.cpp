@@ -78,6 +78,28 @@ TEST(OrdinaryWords, TheReachOfAWordFollowsHowItIsWritten) {
   EXPECT_EQ(ordinary_word_reach("Sales in Boston", untraced), (std::vector{Guess, Full}));
 }
 
+TEST(OrdinaryWords, InProseSmallLettersSayNothingOfAName) {
+  const auto caseless = [](std::string_view text) {
+    const std::string folded = core::fold(text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    const std::vector<bool> flags = caseless_words(text, tokens);
+    std::string marks;
+    for (const bool flag : flags) marks += flag ? '?' : '.';
+    return marks;
+  };
+  // A question that writes a name with a capital: its words in small letters are written as
+  // words, and name what they name; a capital opening it says nothing.
+  EXPECT_EQ(caseless("Show the carpool riders from Oslo"), "?.....");
+  // Prose: the words in small letters say nothing either, words the list lacks included.
+  const std::string prose =
+      "Morning Jo, the carpool from Oslo leaves at eight now, so anyone who wants a seat should "
+      "message Per before the end of the day. See you there";
+  const std::string marks = caseless(prose);
+  ASSERT_EQ(marks.size(), 28u);
+  EXPECT_EQ(marks.substr(0, 6), "?.???.");  // Morning Jo the carpool from Oslo
+  EXPECT_EQ(marks.substr(17, 2), "?.");     // message Per
+}
+
 CatalogCandidate hit(std::string value, std::string matched, double ranking_score,
                      std::optional<std::string> alias = {}) {
   CatalogCandidate c;

@@ -49,6 +49,11 @@ inline std::vector<WordReach> ordinary_word_reach(std::string_view text,
   return ordinary_word_reach(text, tokens, written_words(text, tokens));
 }
 
+inline std::vector<bool> caseless_words(std::string_view text,
+                                        std::span<const std::string_view> tokens) {
+  return caseless_words(reach_by_case(text, tokens, written_words(text, tokens)));
+}
+
 inline std::vector<bool> silent_function_words(std::string_view text,
                                                std::span<const std::string_view> tokens) {
   return silent_function_words(text, tokens, written_words(text, tokens));

@@ -2,8 +2,9 @@
 them: a value that is its own table's word, a part of a personal name that is an ordinary English
 word beside no other part, a word read as a mistyped value where another value is written as
 itself, a piece of a longer name the text writes, and a one-word value that is an ordinary word
-whose case says nothing. Each stays a hit; only its confidence
-changes, and for a table's word its place among the leading hits."""
+whose case says nothing (in prose, small letters say nothing; two ordinary words run together are
+an ordinary word for a category). Each stays a hit; only its confidence changes, and for a table's
+word its place among the leading hits."""
 
 import pytest
 
@@ -42,6 +43,16 @@ def sureness(catalog, text):
             for c in catalog.resolve_anywhere(text, top_n=10)}
 
 
+def expect_doubted(catalog, text, doubted, sure):
+    """The `doubted` hit is returned below 0.9 and the `sure` one at 0.9 or more (either may be None)."""
+    found = sureness(catalog, text)
+    if doubted:
+        assert doubted in found
+        assert found[doubted] < 0.9
+    if sure:
+        assert found[sure] >= 0.9
+
+
 @pytest.mark.parametrize(("text", "doubted", "sure"), [
     # The table's own word names the table, not the vets whose rank it is.
     ("which vet treated the most dogs", ("vets.rank", "Vet"), None),
@@ -64,14 +75,15 @@ def sureness(catalog, text):
     ("Referred visits this week", ("visits.outcome", "Referred"), None),
     ("how many visits were Referred", None, ("visits.outcome", "Referred")),
     ("referred", None, ("visits.outcome", "Referred")),
+    # In prose a word in small letters may be only the word, though the message writes names with
+    # capitals; the names stay sure.
+    ("Hi Lena, thanks for bringing Biscuit in on Tuesday. Dr Okafor was glad to see him looking "
+     "brighter, and nothing needs to be referred on for now, so the check can wait until spring. "
+     "Best wishes from all of us in Oakmere", ("visits.outcome", "Referred"), ("clinics.town", "Oakmere")),
+    ("how many visits were referred in Oakmere", None, ("visits.outcome", "Referred")),
 ])
 def test_a_doubted_hit_stays_but_is_never_confident(clinic, text, doubted, sure):
-    found = sureness(clinic, text)
-    if doubted:
-        assert doubted in found
-        assert found[doubted] < 0.9
-    if sure:
-        assert found[sure] >= 0.9
+    expect_doubted(clinic, text, doubted, sure)
 
 
 def test_a_doubted_hit_follows_the_sure_ones(clinic):
@@ -109,3 +121,31 @@ def test_a_list_element_written_whole_is_sure_but_measured(films, text):
     hits = films.resolve_anywhere(text)
     assert hits
     assert all(0.9 <= h["confidence"] < 1.0 for h in hits)
+
+
+@pytest.fixture(scope="module")
+def commutes(tmp_path_factory):
+    """How staff get to work, and the towns they come from."""
+    path = tmp_path_factory.mktemp("doubts") / "commutes.db"
+    modes = ["Carpool", "Bus", "Train", "Bike", "Walk", "Backorder"]
+    towns = ["Fairfield", "Ashby", "Coldwater", "Marlow", "Penrith"]
+    make_sqlite(path, """
+        CREATE TABLE commutes (commute_id INTEGER PRIMARY KEY, employee TEXT, mode TEXT, town TEXT);
+    """, [("INSERT INTO commutes (employee, mode, town) VALUES (?, ?, ?)",
+           [(f"Staff {i}", modes[i % len(modes)], towns[i % len(towns)]) for i in range(60)])])
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize(("text", "doubted", "sure"), [
+    # Two ordinary words run together are an ordinary word: the mode is not sure where the case
+    # says nothing, in the singular or the plural.
+    ("we carpool to work most days", ("commutes.mode", "Carpool"), None),
+    ("how many backorders came in", ("commutes.mode", "Backorder"), None),
+    # Written as a name among small letters, or asked alone, it names the mode.
+    ("how many staff Carpool to work", None, ("commutes.mode", "Carpool")),
+    ("carpool", None, ("commutes.mode", "Carpool")),
+    # A town made of two words stays a name.
+    ("staff who live in coldwater", None, ("commutes.town", "Coldwater")),
+])
+def test_two_ordinary_words_run_together_are_an_ordinary_word(commutes, text, doubted, sure):
+    expect_doubted(commutes, text, doubted, sure)

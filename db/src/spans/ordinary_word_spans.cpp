@@ -34,9 +34,9 @@ bool capital_by_rule(std::string_view word) {
 
 }  // namespace
 
-std::vector<WordReach> ordinary_word_reach(std::string_view text,
-                                           std::span<const std::string_view> tokens,
-                                           const WrittenWords& words) {
+std::vector<WordReach> reach_by_case(std::string_view text,
+                                     std::span<const std::string_view> tokens,
+                                     const WrittenWords& words) {
   std::vector<WordReach> reach(tokens.size(), WordReach::Full);
   if (tokens.size() < 2) return reach;
   const std::vector<const WrittenWord*> written =
@@ -49,7 +49,6 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
                !capital_by_rule(w.text);
       });
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (!is_english_word(tokens[i])) continue;
     if (written.empty()) {
       reach[i] = WordReach::Guess;
     } else if (has_capital(written[i]->text)) {
@@ -60,6 +59,27 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
     }
   }
   return reach;
+}
+
+std::vector<WordReach> ordinary_word_reach(std::span<const std::string_view> tokens,
+                                           std::vector<WordReach> by_case) {
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (!is_english_word(tokens[i])) by_case[i] = WordReach::Full;
+  return by_case;
+}
+
+std::vector<WordReach> ordinary_word_reach(std::string_view text,
+                                           std::span<const std::string_view> tokens,
+                                           const WrittenWords& words) {
+  return ordinary_word_reach(tokens, reach_by_case(text, tokens, words));
+}
+
+std::vector<bool> caseless_words(const std::vector<WordReach>& by_case) {
+  const bool prose = by_case.size() >= PROSE_WORD_COUNT;
+  std::vector<bool> caseless(by_case.size());
+  for (std::size_t i = 0; i < by_case.size(); ++i)
+    caseless[i] = by_case[i] == WordReach::Guess || (prose && by_case[i] == WordReach::Named);
+  return caseless;
 }
 
 bool names_as_written(const CatalogCandidate& hit) {

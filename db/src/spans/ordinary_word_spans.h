@@ -10,9 +10,12 @@
 // - where the case says nothing (a text all in small letters or all in capitals, or a capital
 //   that only opens a sentence): its other hits are guesses, at a confidence of at most the cap of
 //   a guess (span_evidence.h) and ranked after every other hit.
-// A text of that one word alone is taken as it stands. Pure.
+// A text of that one word alone is taken as it stands. In prose, a message of PROSE_WORD_COUNT
+// words or more, a word in small letters says nothing either: a question names what it asks for
+// in a few words, where a message uses a hundred ordinary words as words. Pure.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -25,11 +28,29 @@
 
 namespace korrimel::catalog {
 
-// One reach per token (the words of the folded text), read from the text as written; a token that
-// cannot be traced to its written word is read as a guess.
+// A text of this many words or more is prose: the questions people type run to a dozen words.
+inline constexpr std::size_t PROSE_WORD_COUNT = 20;
+
+// One reach per token (the words of the folded text), read from the text as written, that the
+// token has as an ordinary English word, whether or not it is one; a token that cannot be traced
+// to its written word is read as a guess.
+std::vector<WordReach> reach_by_case(std::string_view text,
+                                     std::span<const std::string_view> tokens,
+                                     const WrittenWords& words);
+
+// The reach by case of the tokens that are ordinary English words; every other token reaches as
+// any span.
+std::vector<WordReach> ordinary_word_reach(std::span<const std::string_view> tokens,
+                                           std::vector<WordReach> by_case);
+
+// Both steps above.
 std::vector<WordReach> ordinary_word_reach(std::string_view text,
                                            std::span<const std::string_view> tokens,
                                            const WrittenWords& words);
+
+// Per token, given its reach by case: the case says nothing of whether it names a value (reach
+// Guess), or the text is prose and writes it in small letters (reach Named).
+std::vector<bool> caseless_words(const std::vector<WordReach>& by_case);
 
 // The hit names its value exactly or in the plural, as a word of any reach may.
 bool names_as_written(const CatalogCandidate& hit);

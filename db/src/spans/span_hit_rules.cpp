@@ -18,6 +18,7 @@
 #include "spans/span_doubts.h"
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
+#include "text/english_compounds.h"
 #include "text/english_words.h"
 #include "text/numerals.h"
 #include "text/plural_readings.h"
@@ -54,6 +55,18 @@ std::string_view trailing_marks(std::string_view word) {
 // An ordinary English word in either number.
 bool is_ordinary_word(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return is_english_word(w); });
+}
+
+// Written in small letters with a capital after the first letter ('YouTube', 'eBay').
+bool capital_inside(std::string_view value) {
+  const bool small = std::ranges::any_of(value, [](char c) { return c >= 'a' && c <= 'z'; });
+  return small && value.size() > 1 &&
+         std::ranges::any_of(value.substr(1), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Two ordinary English words run together, in either number.
+bool is_ordinary_compound(std::string_view word) {
+  return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
 }
 
 // Two or more words, each a word of the value as written and in the value's order, not all of
@@ -521,21 +534,27 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
-                                   const std::vector<WordReach>& reach) {
+                                   const std::vector<bool>& caseless) {
+  // Names of people, places and firms are run together from words as often as a category's, and
+  // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal').
+  const auto ordinary = [](const CatalogCandidate& hit, std::string_view word) {
+    return is_ordinary_word(word) || (hit.semantic_type == SemanticType::Category &&
+                                      !capital_inside(hit.value()) && is_ordinary_compound(word));
+  };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
     const std::string_view word = hit.matched_text;
-    if (word.find(' ') != std::string_view::npos || !is_ordinary_word(word)) continue;
+    if (word.find(' ') != std::string_view::npos || !ordinary(hit, word)) continue;
     const SpanEvidence evidence = span_evidence(hit);
     if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
     if (readings[i].value.find(' ') != std::string::npos) continue;
-    bool placed = false, caseless = true;
+    bool placed = false, says_nothing = true;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
       if (tokens[at] != word) continue;
       placed = true;
-      caseless = caseless && reach[at] == WordReach::Guess;
+      says_nothing = says_nothing && caseless[at];
     }
-    if (placed && caseless) lower_for_doubt(hit, SpanDoubt::CaselessOrdinaryWord);
+    if (placed && says_nothing) lower_for_doubt(hit, SpanDoubt::CaselessOrdinaryWord);
   }
 }
 

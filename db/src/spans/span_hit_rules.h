@@ -120,14 +120,19 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 
 // Lowers to the cap of SpanDoubt::CaselessOrdinaryWord the confidence of each hit of one word that
 // names a one-word value as itself or in the plural (not through the caller's alias), where that
-// word is an ordinary English word whose case says nothing at every place it stands (reach Guess,
-// ordinary_word_spans.h): in "list the oldest open cases" the word 'open' may name the status
-// 'Open' or be only the word. A text of the word alone, or one writing it with a capital among
-// small letters, keeps the hit confident.
+// word is ordinary and its case says nothing at every place it stands (`caseless`, per token:
+// caseless_words of ordinary_word_spans.h): in "list the oldest open cases" the word 'open' may
+// name the status 'Open' or be only the word, and so may 'closed' in a message of forty words
+// that writes names with capitals. A word is ordinary when it is an ordinary English word, or,
+// for a value of a category (a status, a kind, a channel), two of them run together ('carpool',
+// 'offline'); names of people, places and firms are run together from words as often
+// ('Fairfield', 'Robinhood') and stay names, as does a value stored with a capital inside
+// ('YouTube'). A text of the word alone, or one writing it with a capital among small letters,
+// keeps the hit confident.
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
-                                   const std::vector<WordReach>& reach);
+                                   const std::vector<bool>& caseless);
 
 // Removes the hits of one written word that name it by a value whose closing marks, which
 // folding drops, the word does not write, where another hit's value writes them as the word

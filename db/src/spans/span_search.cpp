@@ -443,7 +443,7 @@ class AnywhereSearch {
     doubt_typos_of_named_words(hits, readings);
     doubt_shared_aliases(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema_);
-    doubt_caseless_ordinary_words(hits, readings, tokens(), words_.reach());
+    doubt_caseless_ordinary_words(hits, readings, tokens(), words_.caseless());
   }
 
   // Stage: the hits on the words of a value the text negates go (negated_spans.h); then overlaps

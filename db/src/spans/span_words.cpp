@@ -1,6 +1,7 @@
 #include "spans/span_words.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "korrimel/core/unicode.h"
 
@@ -18,7 +19,9 @@ SpanWords::SpanWords(std::string_view text)
   clitics_ = clitic_tokens(words, written_);
   for (std::size_t i = 0; i < words.size(); ++i)
     silent_[i] = silent_[i] || quantities[i] || clitics_[i];
-  reach_ = ordinary_word_reach(text, words, written_);
+  std::vector<WordReach> by_case = reach_by_case(text, words, written_);
+  caseless_ = caseless_words(by_case);
+  reach_ = ordinary_word_reach(words, std::move(by_case));
 }
 
 bool SpanWords::flagged_at_every_place(std::string_view span,

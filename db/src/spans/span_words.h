@@ -1,8 +1,8 @@
 // SpanWords: the word table of one span search, made once per text and then only read: the
 // text folded and split (its tokens, the context of every span), the written word of each token
 // (its case), and per token what the rules ask of it: a function word that names nothing where it
-// stands, a number written as a quantity, the ending after an apostrophe, and how far an ordinary
-// English word reaches (ordinary_word_spans.h).
+// stands, a number written as a quantity, the ending after an apostrophe, how far an ordinary
+// English word reaches and whether its case says nothing (ordinary_word_spans.h).
 //
 // The views point into the object's own strings and the caller's text, which must outlive it; it
 // can be neither copied nor moved. Any thread may read it.
@@ -38,6 +38,8 @@ class SpanWords {
   const std::vector<bool>& clitics() const { return clitics_; }
   // Per token: how far it reaches as an ordinary English word.
   const std::vector<WordReach>& reach() const { return reach_; }
+  // Per token: its case says nothing of whether it names a value (caseless_words).
+  const std::vector<bool>& caseless() const { return caseless_; }
 
   // The span (folded words joined by spaces) stands in the text, and at every place it stands
   // some word of it is flagged (`flags` holds one flag per token).
@@ -49,6 +51,7 @@ class SpanWords {
   std::vector<bool> silent_;
   std::vector<bool> clitics_;
   std::vector<WordReach> reach_;
+  std::vector<bool> caseless_;
 };
 
 }  // namespace korrimel::catalog

@@ -1,0 +1,22 @@
+#include "text/english_compounds.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace korrimel::catalog {
+namespace {
+
+TEST(EnglishCompounds, TwoOrdinaryWordsRunTogether) {
+  // Compounds the word list lacks, and one it holds, which still splits.
+  for (std::string_view word : {"carpool", "backorder", "checkbox", "offline", "paperwork"})
+    EXPECT_TRUE(joins_two_english_words(word)) << word;
+  // Names that hold no two words; pieces shorter than three letters ('a' 'boat', 'be' 'hind');
+  // a second piece that is a function word ('germ' 'any', 'zeal' 'and'); folded text only.
+  for (std::string_view word : {"boston", "datia", "aboat", "behind", "germany", "zealand", "car",
+                                "carpo", "Carpool", "car pool", ""})
+    EXPECT_FALSE(joins_two_english_words(word)) << word;
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
