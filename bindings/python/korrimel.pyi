@@ -497,8 +497,9 @@ class EntityResolver:
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
         When a build setting is out of range: `min_trigram_similarity` or
-        `min_fuzzy_token_similarity` outside 0.0..1.0, `max_candidates` 0, or
-        `min_raw_score` negative or not finite.
+        `min_fuzzy_token_similarity` outside 0.0..1.0, `max_candidates` below 1,
+        `max_edit_distance` or `min_raw_score` negative, or `min_raw_score` not
+        finite.
 
     Examples
     --------
@@ -605,10 +606,11 @@ class EntityResolver:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `records` is not iterable, a record lacks its value or is neither a
-            str nor dict-like, an aliases, prior or frequency entry is invalid, a prior
-            score is outside 0.0..1.0, `value_key` is empty, both `prior_key` and
-            `frequency_key` are given, or a build setting is out of range.
+            When `records` is not iterable, a record lacks its value, gives it or an
+            alias as bytes rather than text, or is neither a str nor dict-like, an
+            aliases, prior or frequency entry is invalid, a prior score is outside
+            0.0..1.0, `value_key` is empty, both `prior_key` and `frequency_key` are
+            given, or a build setting is out of range.
 
         Examples
         --------
@@ -898,6 +900,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        ValueError
+            When `top_n` is negative.
 
         Examples
         --------
@@ -934,6 +938,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        ValueError
+            When `top_n` is negative.
         """
 
     def resolve_response(
@@ -973,6 +979,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        ValueError
+            When `top_n` is negative.
 
         Examples
         --------
@@ -1049,6 +1057,8 @@ class EntityResolver:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
+            When `top_n` is negative.
+        ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
             with priors in force, when `raw_score_margin` or `max_raw_score_boost` is
             negative or not finite.
@@ -1120,6 +1130,8 @@ class EntityResolver:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
+            When `top_n` is negative.
+        ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
             with priors in force, when `raw_score_margin` or `max_raw_score_boost` is
             negative or not finite.
@@ -1159,6 +1171,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        ValueError
+            When `top_n` is negative.
 
         Examples
         --------
@@ -1228,6 +1242,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        ValueError
+            When `top_n` is negative.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
             with priors in force, when `raw_score_margin` or `max_raw_score_boost` is
@@ -1307,9 +1323,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not
-            a dict with the four keys and valid values, or the database cannot be
-            opened or read.
+            When `sample_limit` or `resolver_sample_limit` is below 1, an alias entry
+            is not a dict with the four keys and valid values, or the database cannot
+            be opened or read.
         MemoryError
             When memory runs out, or a connection to the database or a thread to open
             one cannot be had for want of memory or threads (raised at once, not waited
@@ -1379,9 +1395,10 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
-            invalid, the delimiter is not one byte, the file cannot be read or parsed,
-            or it changes in place while the build reads it.
+            When `sample_limit` or `resolver_sample_limit` is below 1,
+            `exact_distinct_limit` is negative, an alias entry is invalid, the
+            delimiter is not one byte, the file is empty, cannot be read or parsed, or
+            changes in place while the build reads it.
         """
 
     @staticmethod
@@ -1437,9 +1454,10 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
-            invalid, `records` is None, not iterable or empty, an item is not a dict,
-            or column names are empty or collide.
+            When `sample_limit` or `resolver_sample_limit` is below 1,
+            `exact_distinct_limit` is negative, an alias entry is invalid, `records` is
+            None, not iterable or empty, an item is not a dict, column names are empty
+            or collide, or a key or value is bytes rather than text.
 
         Examples
         --------
@@ -1732,8 +1750,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
-            `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
+            or `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -1857,8 +1875,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
-            `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
+            or `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -1967,8 +1985,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
-            `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
+            or `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -2077,8 +2095,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
-            `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
+            or `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -2364,7 +2382,7 @@ class DatasetCatalog:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        OverflowError
+        ValueError
             When a limit is negative.
         """
 
@@ -2410,7 +2428,7 @@ class DatasetCatalog:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        OverflowError
+        ValueError
             When a limit is negative.
         """
 
@@ -2527,9 +2545,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
-            finite; `table` or `field` is not in the catalog, or names a field not
-            worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
+            or not finite; `table` or `field` is not in the catalog, or names a field
+            not worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2659,9 +2677,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
-            finite; `table` or `field` is not in the catalog, or names a field not
-            worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
+            or not finite; `table` or `field` is not in the catalog, or names a field
+            not worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2775,9 +2793,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
-            finite; `table` or `field` is not in the catalog, or names a field not
-            worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
+            or not finite; `table` or `field` is not in the catalog, or names a field
+            not worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2891,9 +2909,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
-            finite; `table` or `field` is not in the catalog, or names a field not
-            worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
+            or not finite; `table` or `field` is not in the catalog, or names a field
+            not worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2954,9 +2972,9 @@ def index_sqlite(
     TypeError
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
-        When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not
-        a dict with the four keys and valid values, or the database cannot be
-        opened or read.
+        When `sample_limit` or `resolver_sample_limit` is below 1, an alias entry
+        is not a dict with the four keys and valid values, or the database cannot
+        be opened or read.
     MemoryError
         When memory runs out, or a connection to the database or a thread to open
         one cannot be had for want of memory or threads (raised at once, not waited
@@ -3025,9 +3043,10 @@ def index_csv(
     TypeError
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
-        When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
-        invalid, the delimiter is not one byte, the file cannot be read or parsed,
-        or it changes in place while the build reads it.
+        When `sample_limit` or `resolver_sample_limit` is below 1,
+        `exact_distinct_limit` is negative, an alias entry is invalid, the
+        delimiter is not one byte, the file is empty, cannot be read or parsed, or
+        changes in place while the build reads it.
     """
 
 def index_records(
@@ -3082,9 +3101,10 @@ def index_records(
     TypeError
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
-        When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
-        invalid, `records` is None, not iterable or empty, an item is not a dict,
-        or column names are empty or collide.
+        When `sample_limit` or `resolver_sample_limit` is below 1,
+        `exact_distinct_limit` is negative, an alias entry is invalid, `records` is
+        None, not iterable or empty, an item is not a dict, column names are empty
+        or collide, or a key or value is bytes rather than text.
 
     Examples
     --------

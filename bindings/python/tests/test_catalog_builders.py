@@ -1,6 +1,7 @@
 import contextlib
 import itertools
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -12,7 +13,7 @@ import pytest
 
 import korrimel
 from conftest import catalog_json, field_of, make_sqlite
-from korrimel import DatasetCatalog, index_csv, index_records, index_sqlite
+from korrimel import DatasetCatalog, EntityResolver, index_csv, index_records, index_sqlite
 
 PEOPLE = [
     {"name": "Ada Lovelace", "city": "London", "code": "AL1"},
@@ -48,6 +49,18 @@ def raising_records():
         ([{"  ": 1}], {}, ValueError, "record 0 has an empty column name"),
         ([{" -- ": 1}], {"normalize_names": True}, ValueError, "record 0 column '--' normalizes to an empty name"),
         ([{"a": Boom()}], {}, RuntimeError, "boom"),
+        # Bytes are no text: refused, not stored as their repr, in a cell as in a key.
+        ([{"city": "Lyon"}, {"city": b"Par\xffis"}], {}, ValueError,
+         "record 1 column 'city' could not be converted to string: ValueError: bytes is not text; "
+         "decode it to str first"),
+        ([{" City ": bytearray(b"Paris")}], {}, ValueError,
+         "record 0 column 'City' could not be converted to string: ValueError: bytearray is not text; "
+         "decode it to str first"),
+        ([{"city": memoryview(b"Paris")}], {}, ValueError,
+         "record 0 column 'city' could not be converted to string: ValueError: memoryview is not text; "
+         "decode it to str first"),
+        ([{b"city": "Paris"}], {}, ValueError,
+         "record 0 has invalid column key: ValueError: bytes is not text; decode it to str first"),
         (raising_records, {}, LookupError, "iteration failed"),
         # The limits come before the records, and the alias entries before the limits.
         (None, {"sample_limit": 0}, ValueError, "sample_limit must be greater than 0"),
@@ -69,7 +82,10 @@ def test_records_builder_checks_in_order(records, kwargs, error, message):
         ({"table_name": None}, TypeError, "^argument 'table_name': "),
         ({"normalize_names": 1}, TypeError, "^argument 'normalize_names': "),
         ({"sample_limit": None}, TypeError, "^argument 'sample_limit': "),
-        ({"sample_limit": -1}, OverflowError, None),
+        # A negative count is refused as a value, as 0 is where 0 is refused.
+        ({"sample_limit": -1}, ValueError, "^sample_limit must be greater than 0$"),
+        ({"resolver_sample_limit": -2 ** 70}, ValueError, "^resolver_sample_limit must be greater than 0$"),
+        ({"exact_distinct_limit": -1}, ValueError, "^exact_distinct_limit must not be negative$"),
         ({"exact_distinct_limit": 2 ** 64}, OverflowError, None),
         ({"sample_limit": 0, "exact_distinct_limit": "x"}, TypeError, "^argument 'exact_distinct_limit': "),
         ({"unknown": 1}, TypeError, r"^index_records\(\) got an unexpected keyword argument 'unknown'$"),
@@ -304,10 +320,38 @@ def test_a_malformed_csv_record_fails_the_build_wherever_it_lies(tmp_path, line)
     rows[line - 2] = "x,y,z"
     path = tmp_path / "people.csv"
     path.write_text("name,city\n" + "\n".join(rows) + "\n")
-    with pytest.raises(ValueError, match=rf"^csv error: CSV error: record {line} \(line: {line}, "
+    with pytest.raises(ValueError, match=rf"^csv error: failed to read row from CSV '{re.escape(str(path))}': "
+                                         rf"CSV error: record {line} \(line: {line}, "
                                          r"byte: \d+\): found record with 3 fields, but the previous "
                                          r"record has 2 fields$"):
         index_csv(path)
+
+
+# What EntityResolver.from_csv refuses in a file, index_csv refuses in the same words after its
+# kind: an input without any record (not a table without columns), and a record it cannot read,
+# naming the file; the same with the first row of a file without a header row.
+@pytest.mark.parametrize(("content", "has_headers"), [
+    (b"", True),
+    (b"\n\r\n", True),
+    (b"\xef\xbb\xbf", True),
+    (b"", False),
+    (b"name,city\nParis\n", True),
+    (b"name,city\nParis,Lyon\nNice,\xff\n", True),
+    (b"name,\xff\nParis,Lyon\n", True),
+    (b"Paris,\xff\n", False),
+])
+def test_csv_faults_read_as_from_csv_says_them(tmp_path, content, has_headers):
+    path = tmp_path / "places.csv"
+    path.write_bytes(content)
+    with pytest.raises(ValueError) as resolver_error:
+        EntityResolver.from_csv(path, "name" if has_headers else "column_1", has_headers=has_headers)
+    for build in (index_csv, DatasetCatalog.from_csv):
+        with pytest.raises(ValueError) as catalog_error:
+            build(path, has_headers=has_headers)
+        kind, said = str(catalog_error.value).split(": ", 1)
+        assert kind in ("csv error", "schema error")
+        assert said == str(resolver_error.value)
+        assert f"CSV '{path}'" in said
 
 
 @contextlib.contextmanager
