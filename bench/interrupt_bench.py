@@ -94,11 +94,14 @@ def main():
         for k in range(args.tries):
             share = (k + 0.5) / args.tries
             word, wait, cpu = run(path, args.separator, share, whole)
+            if word == "finished":
+                print(f"signal at {share:5.1%} of the call: the call had finished", flush=True)
+                continue
             waits.append(wait)
             cpus.append(cpu)
             print(f"signal at {share:5.1%} of the call: {word} after {wait:.3f} s, "
                   f"{cpu:.3f} CPU s after the stop", flush=True)
-        print(f"signal to exception over {args.tries} tries: largest {max(waits):.3f} s, "
+        print(f"signal to exception over {len(waits)} interrupted tries: largest {max(waits):.3f} s, "
               f"median {statistics.median(waits):.3f} s; CPU s after the stop: largest "
               f"{max(cpus):.3f}, median {statistics.median(cpus):.3f}")
 
