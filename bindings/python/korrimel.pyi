@@ -497,9 +497,8 @@ class EntityResolver:
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
         When a build setting is out of range: `min_trigram_similarity` or
-        `min_fuzzy_token_similarity` outside 0.0..1.0, `max_candidates` below 1,
-        `max_edit_distance` or `min_raw_score` negative, or `min_raw_score` not
-        finite.
+        `min_fuzzy_token_similarity` outside 0.0..1.0, `max_candidates` 0, or
+        `min_raw_score` negative or not finite.
 
     Examples
     --------
@@ -900,7 +899,7 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When `top_n` is negative.
 
         Examples
@@ -938,7 +937,7 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When `top_n` is negative.
         """
 
@@ -979,7 +978,7 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When `top_n` is negative.
 
         Examples
@@ -1056,7 +1055,7 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When `top_n` is negative.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -1129,7 +1128,7 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When `top_n` is negative.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -1171,7 +1170,7 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When `top_n` is negative.
 
         Examples
@@ -1242,7 +1241,7 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When `top_n` is negative.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -1323,9 +1322,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `sample_limit` or `resolver_sample_limit` is below 1, an alias entry
-            is not a dict with the four keys and valid values, or the database cannot
-            be opened or read.
+            When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not
+            a dict with the four keys and valid values, or the database cannot be
+            opened or read.
         MemoryError
             When memory runs out, or a connection to the database or a thread to open
             one cannot be had for want of memory or threads (raised at once, not waited
@@ -1395,10 +1394,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `sample_limit` or `resolver_sample_limit` is below 1,
-            `exact_distinct_limit` is negative, an alias entry is invalid, the
-            delimiter is not one byte, the file is empty, cannot be read or parsed, or
-            changes in place while the build reads it.
+            When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
+            invalid, the delimiter is not one byte, the file cannot be read or parsed,
+            or it changes in place while the build reads it.
         """
 
     @staticmethod
@@ -1454,10 +1452,10 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `sample_limit` or `resolver_sample_limit` is below 1,
-            `exact_distinct_limit` is negative, an alias entry is invalid, `records` is
-            None, not iterable or empty, an item is not a dict, column names are empty
-            or collide, or a key or value is bytes rather than text.
+            When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
+            invalid, `records` is None, not iterable or empty, an item is not a dict,
+            column names are empty or collide, or a key or value is bytes rather than
+            text.
 
         Examples
         --------
@@ -1750,8 +1748,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
-            or `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
+            `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -1875,8 +1873,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
-            or `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
+            `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -1985,8 +1983,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
-            or `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
+            `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -2095,8 +2093,8 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` is below 1; `min_raw_score` is negative or not finite; `table`
-            or `field` is not in the catalog, or names a field not worth resolving; a
+            When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or
+            `field` is not in the catalog, or names a field not worth resolving; a
             semantic type word is unknown; or a context value or preferred target is
             invalid.
         ValueError
@@ -2382,7 +2380,7 @@ class DatasetCatalog:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When a limit is negative.
         """
 
@@ -2428,7 +2426,7 @@ class DatasetCatalog:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
-        ValueError
+        OverflowError
             When a limit is negative.
         """
 
@@ -2545,9 +2543,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
-            or not finite; `table` or `field` is not in the catalog, or names a field
-            not worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
+            finite; `table` or `field` is not in the catalog, or names a field not
+            worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2677,9 +2675,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
-            or not finite; `table` or `field` is not in the catalog, or names a field
-            not worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
+            finite; `table` or `field` is not in the catalog, or names a field not
+            worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2793,9 +2791,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
-            or not finite; `table` or `field` is not in the catalog, or names a field
-            not worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
+            finite; `table` or `field` is not in the catalog, or names a field not
+            worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2909,9 +2907,9 @@ class DatasetCatalog:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative
-            or not finite; `table` or `field` is not in the catalog, or names a field
-            not worth resolving; a semantic type word is unknown; or a context value or
+            When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not
+            finite; `table` or `field` is not in the catalog, or names a field not
+            worth resolving; a semantic type word is unknown; or a context value or
             preferred target is invalid.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
@@ -2972,9 +2970,9 @@ def index_sqlite(
     TypeError
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
-        When `sample_limit` or `resolver_sample_limit` is below 1, an alias entry
-        is not a dict with the four keys and valid values, or the database cannot
-        be opened or read.
+        When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not
+        a dict with the four keys and valid values, or the database cannot be
+        opened or read.
     MemoryError
         When memory runs out, or a connection to the database or a thread to open
         one cannot be had for want of memory or threads (raised at once, not waited
@@ -3043,10 +3041,9 @@ def index_csv(
     TypeError
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
-        When `sample_limit` or `resolver_sample_limit` is below 1,
-        `exact_distinct_limit` is negative, an alias entry is invalid, the
-        delimiter is not one byte, the file is empty, cannot be read or parsed, or
-        changes in place while the build reads it.
+        When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
+        invalid, the delimiter is not one byte, the file cannot be read or parsed,
+        or it changes in place while the build reads it.
     """
 
 def index_records(
@@ -3101,10 +3098,10 @@ def index_records(
     TypeError
         When an argument is missing, unexpected, or of the wrong type.
     ValueError
-        When `sample_limit` or `resolver_sample_limit` is below 1,
-        `exact_distinct_limit` is negative, an alias entry is invalid, `records` is
-        None, not iterable or empty, an item is not a dict, column names are empty
-        or collide, or a key or value is bytes rather than text.
+        When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
+        invalid, `records` is None, not iterable or empty, an item is not a dict,
+        column names are empty or collide, or a key or value is bytes rather than
+        text.
 
     Examples
     --------

@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "csv_test_files.h"
-#include "korrimel/catalog/input/resolver_csv.h"
 #include "korrimel/catalog/resolve/resolve_arguments.h"
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "sqlite_fixture.h"
@@ -204,30 +203,10 @@ TEST(CatalogBuilders, ACsvFileThatCannotBeReadFailsTheBuildWhereverTheFaultLies)
     auto built = build_catalog_from_csv(file.path(), "people.csv", {}, {});
     ASSERT_FALSE(built.has_value());
     const std::string message = built.error().message();
-    EXPECT_TRUE(
-        message.starts_with("csv error: failed to read row from CSV '" + file.path() + "': CSV "))
-        << message;
+    EXPECT_TRUE(message.starts_with("csv error: CSV ")) << message;
     EXPECT_NE(message.find("record " + std::to_string(c.line) + " (line"), std::string::npos)
         << message;
     EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-  }
-}
-
-// A CSV file the resolver's reader refuses, the catalog build refuses with the same words: an input
-// without a record (rather than a table without columns), and a record it cannot read, naming the
-// file.
-TEST(CatalogBuilders, CsvFaultsAreWordedAsTheResolverReaderWordsThem) {
-  for (const std::string_view content :
-       {"", "\n\r\n", "name,city\nParis\n", "name,city\nParis,Lyon\n\xFF,Nice\n", "name\n\xFF\n"}) {
-    const ScratchFile file(content);
-    ResolverCsvSettings settings;
-    settings.columns.value = "name";
-    auto rows = read_resolver_csv(file.path(), file.path(), settings);
-    auto built = build_catalog_from_csv(file.path(), file.path(), {}, {});
-    ASSERT_FALSE(rows) << content;
-    ASSERT_FALSE(built) << content;
-    EXPECT_EQ(built.error().detail(), rows.error().detail()) << content;
-    EXPECT_NE(built.error().detail().find("CSV '" + file.path() + "'"), std::string::npos);
   }
 }
 

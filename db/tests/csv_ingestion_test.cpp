@@ -58,19 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         TableNameCase{"!!!", "x.csv", Normalized, "csv"},
         TableNameCase{"!!!", "x.csv", AsWritten, "!!!"}));
 
-// The message of a failure, the file's path written as "{path}".
-std::string message_naming(const CatalogError& error, const std::string& path) {
-  std::string message = error.message();
-  for (std::size_t at; (at = message.find(path)) != std::string::npos;)
-    message.replace(at, path.size(), "{path}");
-  return message;
-}
-
 std::expected<Names, std::string> headers_of(std::string_view content, CsvLayout layout,
                                              NameForm form) {
   ScratchFile file(content);
   auto names = read_csv_headers(testing::opened(file.path()), layout, form);
-  if (!names) return std::unexpected(message_naming(names.error(), file.path()));
+  if (!names) return std::unexpected(names.error().message());
   return *names;
 }
 
@@ -91,15 +83,9 @@ TEST(ReadCsvHeaders, ReadsOnlyTheHeaderRow) {
   EXPECT_EQ(headers_of("a,b\nonly one\n\xFF,x\n", {}, AsWritten), (Names{"a", "b"}));
 }
 
-TEST(ReadCsvHeaders, HeaderRowFileWithoutRecordsIsRefusedAsEmpty) {
-  for (const std::string_view content : {"", "\n\r\n", "\xEF\xBB\xBF"}) {
-    for (const NameForm form : {AsWritten, Normalized}) {
-      EXPECT_EQ(headers_of(content, {}, form),
-                std::unexpected(std::string(
-                    "schema error: CSV '{path}' holds no header row: the input is empty")))
-          << content;
-    }
-  }
+TEST(ReadCsvHeaders, HeaderRowFileWithoutRecordsHasNoColumns) {
+  EXPECT_EQ(headers_of("", {}, AsWritten), Names{});
+  EXPECT_EQ(headers_of("\n\r\n", {}, Normalized), Names{});
 }
 
 TEST(ReadCsvHeaders, WithoutHeaderRowNamesColumnsByPosition) {
@@ -116,17 +102,11 @@ TEST(ReadCsvHeaders, WithoutHeaderRowAnEmptyFileFails) {
                                  "' requires at least one data row to infer columns"));
 }
 
-TEST(ReadCsvHeaders, ReaderErrorsNameTheFile) {
+TEST(ReadCsvHeaders, ReaderErrorsPassThrough) {
   EXPECT_EQ(headers_of("a,\xFF\n", {}, AsWritten),
             std::unexpected(std::string(
-                "csv error: failed to read headers from CSV '{path}': CSV parse error: record 1 "
-                "(line 1, field: 1, byte: 0): invalid utf-8: invalid UTF-8 in field 1 near byte "
-                "index 0")));
-  EXPECT_EQ(headers_of("a,\xFF\n", {.has_headers = false}, AsWritten),
-            std::unexpected(std::string(
-                "csv error: failed to read first row from CSV '{path}': CSV parse error: record 1 "
-                "(line 1, field: 1, byte: 0): invalid utf-8: invalid UTF-8 in field 1 near byte "
-                "index 0")));
+                "csv error: CSV parse error: record 1 (line 1, field: 1, byte: 0): invalid "
+                "utf-8: invalid UTF-8 in field 1 near byte index 0")));
 }
 
 struct UniqueNamesCase {
@@ -157,7 +137,7 @@ std::expected<std::vector<ColumnInfo>, std::string> columns_of(
     std::size_t max_rows = CSV_TYPE_INFERENCE_ROWS) {
   ScratchFile file(content);
   auto columns = infer_csv_column_types(testing::opened(file.path()), layout, headers, max_rows);
-  if (!columns) return std::unexpected(message_naming(columns.error(), file.path()));
+  if (!columns) return std::unexpected(columns.error().message());
   return *columns;
 }
 
@@ -205,8 +185,8 @@ TEST(InferCsvColumnTypes, MoreHeaderNamesThanFieldsGiveEmptyCells) {
 TEST(InferCsvColumnTypes, ReadErrorsEndTheOperation) {
   EXPECT_EQ(types_of("a,b\n1,2\n3\n", {"a", "b"}),
             std::unexpected(std::string(
-                "csv error: failed to read row from CSV '{path}': CSV error: record 3 (line: 3, "
-                "byte: 8): found record with 1 fields, but the previous record has 2 fields")));
+                "csv error: CSV error: record 3 (line: 3, byte: 8): found record with 1 "
+                "fields, but the previous record has 2 fields")));
   // With no header names the records are still read, so their errors still surface.
   EXPECT_FALSE(types_of("a,b\n1\n", {}));
   EXPECT_EQ(types_of("a,b\n1,2\n", {}), Types{});

@@ -146,15 +146,14 @@ TEST(CsvSourceTest, HeaderlessFilesReadEveryRecordAsData) {
             (std::vector<ValueCount>{{"x", 2}, {"y", 1}}));
 }
 
-TEST(CsvSourceTest, ReadErrorsAreCsvErrorsNamingTheFileWithNoPartialResult) {
+TEST(CsvSourceTest, ReadErrorsAreCsvErrorsWithNoPartialResult) {
   ScratchFile file("a,b\nx,1\ny\n");
   const auto counts = text_source(file.path(), {"a", "b"}).value_counts("t", "a", 5);
   ASSERT_FALSE(counts.has_value());
   EXPECT_EQ(counts.error().kind(), CatalogError::Kind::Csv);
   EXPECT_EQ(counts.error().detail(),
-            "failed to read row from CSV '" + file.path() +
-                "': CSV error: record 3 (line: 3, byte: 8): found record with 1 fields, but the "
-                "previous record has 2 fields");
+            "CSV error: record 3 (line: 3, byte: 8): found record with 1 fields, but the previous "
+            "record has 2 fields");
 }
 
 // A file changed in place after a pass fails every later pass, whether its size, its modification

@@ -144,7 +144,7 @@ def test_extraction_errors():
     with pytest.raises(TypeError) as info:
         EntityResolver([], colour=1)
     assert str(info.value) == "EntityResolver.__new__() got an unexpected keyword argument 'colour'"
-    with pytest.raises(ValueError, match="^max_edit_distance must not be negative$"):
+    with pytest.raises(OverflowError, match="^out of range integral type conversion attempted$"):
         EntityResolver(["a"], max_edit_distance=-1)
 
 
@@ -263,8 +263,8 @@ def test_builder_extraction_errors(call, message):
         ({"alias_separator": b"|"}, TypeError, "argument 'alias_separator': "),
         ({"prior_key": 1}, TypeError, "argument 'prior_key': "),
         ({"frequency_key": 1.5}, TypeError, "argument 'frequency_key': "),
-        ({"max_candidates": -1}, ValueError, "max_candidates must be greater than 0"),
-        ({"max_edit_distance": -1}, ValueError, "max_edit_distance must not be negative"),
+        ({"max_candidates": -1}, OverflowError, "can't convert negative int to unsigned"),
+        ({"max_edit_distance": -1}, OverflowError, "out of range integral type conversion attempted"),
         ({"max_edit_distance": 2**32}, OverflowError, ""),
         ({"min_fuzzy_token_similarity": "high"}, TypeError, "argument 'min_fuzzy_token_similarity': "),
         ({"reject_numeric_mismatch": 0}, TypeError, "argument 'reject_numeric_mismatch': "),

@@ -63,10 +63,6 @@ std::string csv_file_failure_text(std::string_view verb, std::string_view displa
          "': " + std::string(text);
 }
 
-std::string csv_empty_input_text(std::string_view display_path) {
-  return "CSV '" + std::string(display_path) + "' holds no header row: the input is empty";
-}
-
 CatalogResult<std::shared_ptr<const CsvFile>> CsvFile::open(
     std::string_view path, CatalogError (*open_error)(std::string)) {
   auto failed = [&](std::string text) {
@@ -109,13 +105,6 @@ std::optional<FileStamp> CsvFile::stamp() const {
   struct stat st{};
   if (::fstat(fd_, &st) != 0) return std::nullopt;
   return stamp_of(st);
-}
-
-CatalogError CsvFile::read_failure(std::string_view verb, CatalogError error) const {
-  if (error.kind() == CatalogError::Kind::Stopped || error.detail() == changed_text() ||
-      error.detail() == size_not_length_text())
-    return error;
-  return CatalogError(error.kind(), csv_file_failure_text(verb, display_path_, error.detail()));
 }
 
 std::string CsvFile::changed_text() const {

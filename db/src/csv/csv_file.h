@@ -50,9 +50,6 @@ struct FileStamp {
 // the file, whichever error kind carries it.
 std::string csv_file_failure_text(std::string_view verb, std::string_view display_path,
                                   std::string_view text);
-// "CSV '{display_path}' holds no header row: the input is empty": how a read that finds no record
-// where a header row should be says so.
-std::string csv_empty_input_text(std::string_view display_path);
 
 class CsvFile {
  public:
@@ -85,11 +82,6 @@ class CsvFile {
   // and the file no longer has its size, or has a new modification time and bytes that differ
   // from the first reads.
   std::expected<std::size_t, std::string> read_block(std::uint64_t index, char* out) const;
-
-  // What a pass reading this file fails with, given the reader's `error`: its detail named as
-  // csv_file_failure_text with `verb` ("read row from"), in its own kind. A stop, and the file's
-  // own texts below, which name it already, are left as they are.
-  CatalogError read_failure(std::string_view verb, CatalogError error) const;
 
   // What a pass that met a changed file fails with, naming the file.
   std::string changed_text() const;

@@ -99,7 +99,9 @@ CatalogResult<ResolverRows> read_resolver_csv(std::string_view path, std::string
       return std::unexpected(file_error("read headers from", display_path, header.error()));
     // No record at all, as from an empty file or a pipe whose writer closed without writing:
     // there are no columns to look for.
-    if ((*header)->empty()) return refuse_argument(csv_empty_input_text(display_path));
+    if ((*header)->empty())
+      return refuse_argument("CSV '" + std::string(display_path) +
+                             "' holds no header row: the input is empty");
     headers = (*header)->to_strings();
   } else {
     auto numbered = read_headerless_column_names(*reader, record, display_path);

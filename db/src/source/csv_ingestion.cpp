@@ -90,18 +90,11 @@ CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<c
   CsvReader reader = open_csv_reader(file, layout);
   if (!layout.has_headers) {
     CsvRecord first;
-    auto names = read_headerless_column_names(reader, first, file->display_path());
-    if (!names && names.error().kind() == CatalogError::Kind::Csv)
-      return std::unexpected(file->read_failure("read first row from", std::move(names.error())));
-    return names;
+    return read_headerless_column_names(reader, first, file->display_path());
   }
   auto header = reader.headers();
-  if (!header)
-    return std::unexpected(file->read_failure("read headers from", std::move(header.error())));
+  if (!header) return std::unexpected(std::move(header.error()));
   const CsvRecord& row = **header;
-  // No record at all: a catalog of one table without columns would pass for a file read.
-  if (row.empty())
-    return std::unexpected(CatalogError::schema(csv_empty_input_text(file->display_path())));
   std::vector<std::string> candidates;
   candidates.reserve(row.size());
   for (std::size_t i = 0; i < row.size(); ++i) {
@@ -122,7 +115,7 @@ CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
   CsvRecord record;
   for (std::size_t row = 0; row < max_rows; ++row) {
     auto got = reader.read_record(record);
-    if (!got) return std::unexpected(file->read_failure("read row from", std::move(got.error())));
+    if (!got) return std::unexpected(std::move(got.error()));
     if (!*got) break;
     for (std::size_t j = 0; j < tallies.size(); ++j) tallies[j].add_cell(record.field_or_empty(j));
   }

@@ -34,9 +34,8 @@ std::string csv_table_name(std::optional<std::string_view> table_name, std::stri
 
 // The column names. With a header row: each field trimmed (and normalized in that form),
 // "column_{i+1}" when empty, then made unique by suffixes "_2", "_3", ...; a file without records
-// fails as Schema with csv_empty_input_text. Without one: "column_1" to "column_N" for the first
-// record's N fields; an empty file fails as Schema. A read failure names the file
-// (CsvFile::read_failure).
+// has no columns. Without one: "column_1" to "column_N" for the first record's N fields; an empty
+// file fails as Schema.
 CatalogResult<std::vector<std::string>> read_csv_headers(const std::shared_ptr<const CsvFile>& file,
                                                          CsvLayout layout, NameForm form);
 
@@ -47,7 +46,7 @@ std::vector<std::string> make_unique_column_names(std::vector<std::string> candi
 
 // One column per header name, in order, typed from at most `max_rows` data records: cells past the
 // last header name are ignored and a missing cell counts as empty. Every column is nullable, with
-// no default and no key. Read errors end it with a Csv error naming the file.
+// no default and no key. Read errors end it with a Csv error.
 CatalogResult<std::vector<ColumnInfo>> infer_csv_column_types(
     const std::shared_ptr<const CsvFile>& file, CsvLayout layout,
     const std::vector<std::string>& header_names, std::size_t max_rows);

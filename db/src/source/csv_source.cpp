@@ -26,9 +26,7 @@ CatalogResult<void> for_each_record(const std::shared_ptr<const CsvFile>& file, 
   CsvRecord record;
   while (true) {
     auto got = reader.read_record(record);
-    if (!got)
-      return std::unexpected(
-          file->read_failure("read row from", std::move(got.error())).as_unreadable_source());
+    if (!got) return std::unexpected(std::move(got.error()).as_unreadable_source());
     if (!*got || !visit(record)) return {};
   }
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "common/errors.h"
-#include "korrimel/core/config/setting_error.h"
 
 namespace korrimel::python {
 namespace {
@@ -96,35 +95,16 @@ bool check_missing(const Signature& sig, PyObject** out) {
 
 const char* type_name(PyObject* o) { return Py_TYPE(o)->tp_name; }
 
-// The int an argument stands for (through __index__), or null with TypeError relabelled for `name`.
-PyRef index_of(PyObject* o, const char* name) {
+// Reads an integer through __index__ as a signed 64-bit value; host errors pass through.
+std::optional<long long> index_as_i64(PyObject* o, const char* name) {
   PyRef index = PyRef::steal(call_python(PyNumber_Index, o));
-  if (!index) relabel_argument_error(name);
-  return index;
-}
-
-// Whether an int is below 0, however large.
-bool is_negative(PyObject* index) {
-  int overflow = 0;
-  const long long v = PyLong_AsLongLongAndOverflow(index, &overflow);
-  return overflow < 0 || (overflow == 0 && v < 0);
-}
-
-// The libraries' counts are unsigned, so a negative int never reaches their checks: it is refused
-// here, with ValueError as they refuse a count they cannot use. A count of at least 1 is refused
-// with the library's text for 0, one that may be 0 with its own.
-std::optional<std::uint64_t> count_of(PyObject* o, const char* name, bool zero_allowed) {
-  PyRef index = index_of(o, name);
-  if (!index) return std::nullopt;
-  if (is_negative(index.get())) {
-    raise_value_error(
-        zero_allowed ? std::string(name) + " must not be negative"
-                     : core::setting_error_text({core::SettingError::Rule::GreaterThanZero, name}));
+  if (!index) {
+    relabel_argument_error(name);
     return std::nullopt;
   }
-  unsigned long long v = PyLong_AsUnsignedLongLong(index.get());
-  if (v == static_cast<unsigned long long>(-1) && PyErr_Occurred()) return std::nullopt;
-  return static_cast<std::uint64_t>(v);
+  long long v = PyLong_AsLongLong(index.get());
+  if (v == -1 && PyErr_Occurred()) return std::nullopt;  // OverflowError passes unchanged
+  return v;
 }
 
 }  // namespace
@@ -243,11 +223,14 @@ std::optional<HeldTexts> to_text_views(PyObject* o, const char* name) {
 }
 
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name) {
-  return count_of(o, name, true);
-}
-
-std::optional<std::uint64_t> to_count_from_one(PyObject* o, const char* name) {
-  return count_of(o, name, false);
+  PyRef index = PyRef::steal(call_python(PyNumber_Index, o));
+  if (!index) {
+    relabel_argument_error(name);
+    return std::nullopt;
+  }
+  unsigned long long v = PyLong_AsUnsignedLongLong(index.get());
+  if (v == static_cast<unsigned long long>(-1) && PyErr_Occurred()) return std::nullopt;
+  return static_cast<std::uint64_t>(v);
 }
 
 std::optional<std::int32_t> to_year(PyObject* o) {
@@ -263,9 +246,9 @@ std::optional<std::int32_t> to_year(PyObject* o) {
 }
 
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name) {
-  auto v = to_count(o, name);
+  auto v = index_as_i64(o, name);
   if (!v) return std::nullopt;
-  if (*v > UINT32_MAX) {
+  if (*v < 0 || *v > static_cast<long long>(UINT32_MAX)) {
     PyErr_SetString(PyExc_OverflowError, "out of range integral type conversion attempted");
     return std::nullopt;
   }

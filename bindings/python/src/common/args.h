@@ -177,13 +177,10 @@ std::optional<std::int32_t> to_year(PyObject* o);
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
 // The same conversion without copies: every item's str is held for as long as the result lives.
 std::optional<HeldTexts> to_text_views(PyObject* o, const char* name);
-// A count: an int (through __index__) up to 2**64-1; larger ones raise the host's OverflowError. A
-// negative one is refused with ValueError "{name} must not be negative", or, for a count whose
-// lowest value is 1 (whose 0 the library refuses), with the library's text for 0: "{name} must be
-// greater than 0".
+// A count: an int (through __index__) from 0 to 2**64-1; a negative or larger one raises the
+// host's OverflowError unchanged, without the argument's name. to_u32: from 0 to 2**32-1, and
+// OverflowError "out of range integral type conversion attempted" outside within 64 bits.
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
-std::optional<std::uint64_t> to_count_from_one(PyObject* o, const char* name);
-// The same for a count up to 2**32-1; larger ones raise OverflowError.
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
 std::optional<double> to_float(PyObject* o, const char* name);
 std::optional<bool> to_flag(PyObject* o, const char* name);

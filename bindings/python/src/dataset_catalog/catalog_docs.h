@@ -69,8 +69,7 @@ inline constexpr ParamDoc SQLITE_PARAM_DOCS[] = {
 inline constexpr DocItem SQLITE_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
-     "When `sample_limit` or `resolver_sample_limit` is below 1, an alias entry is not a dict "
-     "with the "
+     "When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is not a dict with the "
      "four keys and valid values, or the database cannot be opened or read."},
     {"MemoryError",
      "When memory runs out, or a connection to the database or a thread to open one cannot be had "
@@ -109,9 +108,9 @@ inline constexpr ParamDoc CSV_PARAM_DOCS[] = {
 inline constexpr DocItem CSV_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
-     "When `sample_limit` or `resolver_sample_limit` is below 1, `exact_distinct_limit` is "
-     "negative, an alias entry is invalid, the delimiter is not one byte, the file is empty, "
-     "cannot be read or parsed, or changes in place while the build reads it."},
+     "When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is invalid, the "
+     "delimiter is not one byte, the file cannot be read or parsed, or it changes in place "
+     "while the build reads it."},
 };
 
 inline constexpr Doc FROM_CSV{
@@ -140,10 +139,9 @@ inline constexpr ParamDoc RECORDS_PARAM_DOCS[] = {
 inline constexpr DocItem RECORDS_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
-     "When `sample_limit` or `resolver_sample_limit` is below 1, `exact_distinct_limit` is "
-     "negative, an alias entry is invalid, `records` is None, not iterable or empty, an item is "
-     "not a dict, column names are empty or collide, or a key or value is bytes rather than "
-     "text."},
+     "When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is invalid, `records` "
+     "is None, not iterable or empty, an item is not a dict, column names are empty or collide, "
+     "or a key or value is bytes rather than text."},
 };
 
 inline constexpr Doc FROM_RECORDS{
@@ -342,7 +340,7 @@ inline constexpr Doc TO_DICT{
 
 inline constexpr DocItem FIELD_VALUES_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
-    {"ValueError", "When a limit is negative."},
+    {"OverflowError", "When a limit is negative."},
 };
 
 inline constexpr Doc FIELD_VALUES{
@@ -401,8 +399,7 @@ inline constexpr ParamDoc RESOLVE_TARGET_DOCS[] = {
 inline constexpr DocItem RESOLVE_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
-     "When `top_n` is below 1; `min_raw_score` is negative or not finite; `table` or `field` is "
-     "not in "
+     "When `top_n` is 0; `min_raw_score` is negative or not finite; `table` or `field` is not in "
      "the catalog, or names a field not worth resolving; a semantic type word is unknown; or a "
      "context value or preferred target is invalid."},
     PRIORS_ERROR,
@@ -411,7 +408,7 @@ inline constexpr DocItem RESOLVE_RAISES[] = {
 inline constexpr DocItem ANYWHERE_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
-     "When `top_n` or `max_span_tokens` is below 1; `min_raw_score` is negative or not finite; "
+     "When `top_n` or `max_span_tokens` is 0; `min_raw_score` is negative or not finite; "
      "`table` or `field` is not in the catalog, or names a field not worth resolving; a "
      "semantic type word is unknown; or a context value or preferred target is invalid."},
     PRIORS_ERROR,

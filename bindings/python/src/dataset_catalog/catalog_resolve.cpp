@@ -19,7 +19,7 @@ struct ResolveFamily {
   static bool read_first(const Arguments<FIRST>& given, CatalogCallArguments& out) {
     return read_optional_text(given["table"], out.resolve.table) &&
            read_optional_text(given["field"], out.resolve.field) &&
-           read_or_default(given["top_n"], out.resolve.top_n, to_count_from_one);
+           read_or_default(given["top_n"], out.resolve.top_n, to_count);
   }
   // top_n is checked when a text is resolved, so an empty batch never reports it.
   static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,

@@ -25,10 +25,10 @@ struct AnywhereFamily {
             .max_span_tokens = catalog::RESOLVE_ANYWHERE_MAX_SPAN_TOKENS};
   }
   static bool read_first(const Arguments<FIRST>& given, CatalogCallArguments& out) {
-    return read_or_default(given["top_n"], out.resolve.top_n, to_count_from_one) &&
+    return read_or_default(given["top_n"], out.resolve.top_n, to_count) &&
            read_optional_text(given["table"], out.resolve.table) &&
            read_optional_text(given["field"], out.resolve.field) &&
-           read_or_default(given["max_span_tokens"], out.max_span_tokens, to_count_from_one);
+           read_or_default(given["max_span_tokens"], out.max_span_tokens, to_count);
   }
   // The counts come first, so an empty batch reports them too.
   static catalog::CatalogResult<Call> prepare(const catalog::Catalog& catalog,

@@ -83,9 +83,8 @@ PyObject* build_from_sqlite(const char* callable, PyObject* const* args, Py_ssiz
   auto path = convert(given["path"], to_path);
   if (!path) return nullptr;
   BuilderLimits limits;
-  if (!read_or_default(given["sample_limit"], limits.sample_limit, to_count_from_one) ||
-      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit,
-                        to_count_from_one))
+  if (!read_or_default(given["sample_limit"], limits.sample_limit, to_count) ||
+      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit, to_count))
     return nullptr;
   auto config = build_settings(given["aliases"].object, limits);
   if (!config) return nullptr;
@@ -108,9 +107,8 @@ PyObject* build_from_csv(const char* callable, PyObject* const* args, Py_ssize_t
       !read_or_default(given["has_headers"], options.has_headers, to_flag) ||
       !read_or_default(given["normalize_headers"], options.normalize_headers, to_flag) ||
       !read_or_default(given["normalize_table_name"], options.normalize_table_name, to_flag) ||
-      !read_or_default(given["sample_limit"], limits.sample_limit, to_count_from_one) ||
-      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit,
-                        to_count_from_one) ||
+      !read_or_default(given["sample_limit"], limits.sample_limit, to_count) ||
+      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit, to_count) ||
       !read_or_default(given["exact_distinct_limit"], options.exact_distinct_limit, to_count))
     return nullptr;
   auto config = build_settings(given["aliases"].object, limits);
@@ -167,9 +165,8 @@ PyObject* build_from_records(const char* callable, PyObject* const* args, Py_ssi
   bool normalize_names = catalog::DEFAULT_NORMALIZE_NAMES;
   if (!read_or_default(given["table_name"], options.table_name, to_text) ||
       !read_or_default(given["normalize_names"], normalize_names, to_flag) ||
-      !read_or_default(given["sample_limit"], limits.sample_limit, to_count_from_one) ||
-      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit,
-                        to_count_from_one) ||
+      !read_or_default(given["sample_limit"], limits.sample_limit, to_count) ||
+      !read_unless_none(given["resolver_sample_limit"], limits.resolver_sample_limit, to_count) ||
       !read_or_default(given["exact_distinct_limit"], options.exact_distinct_limit, to_count))
     return nullptr;
   options.names = catalog::name_form(normalize_names);

@@ -215,7 +215,7 @@ bool convert_build_settings(const Arguments<BUILD_SETTING_PARAMS>& given,
   // The flags default to True; None is refused by their conversion.
   return read_unless_none(given["max_edit_distance"], out.max_edit_distance, to_u32) &&
          read_unless_none(given["min_trigram_similarity"], out.min_trigram_similarity, to_float) &&
-         read_unless_none(given["max_candidates"], out.max_candidates, to_count_from_one) &&
+         read_unless_none(given["max_candidates"], out.max_candidates, to_count) &&
          read_unless_none(given["min_raw_score"], out.min_raw_score, to_float) &&
          read_or_default(given["abstention_enabled"], out.abstention_enabled, to_flag) &&
          read_or_default(given["require_meaningful_token_evidence"],

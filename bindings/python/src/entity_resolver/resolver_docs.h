@@ -48,8 +48,8 @@ inline constexpr ParamDoc BUILD_SETTING_DOCS[] = {
 inline constexpr DocItem BUILD_SETTING_ERROR{
     "ValueError",
     "When a build setting is out of range: `min_trigram_similarity` or "
-    "`min_fuzzy_token_similarity` outside 0.0..1.0, `max_candidates` below 1, "
-    "`max_edit_distance` or `min_raw_score` negative, or `min_raw_score` not finite."};
+    "`min_fuzzy_token_similarity` outside 0.0..1.0, `max_candidates` 0, or `min_raw_score` "
+    "negative or not finite."};
 
 inline constexpr ParamDoc CONSTRUCTOR_PARAM_DOCS[] = {
     {"values", "Sequence[str]",
@@ -250,7 +250,7 @@ inline constexpr ParamDoc QUERY_PARAM_DOCS[] = {
 };
 
 // A top_n of 0 is no error here: it asks for no candidates.
-inline constexpr DocItem TOP_N_ERROR{"ValueError", "When `top_n` is negative."};
+inline constexpr DocItem TOP_N_ERROR{"OverflowError", "When `top_n` is negative."};
 inline constexpr DocItem RESOLVE_RAISES[] = {ARGUMENT_TYPE_ERROR, TOP_N_ERROR};
 inline constexpr DocItem RESOLVE_WITH_PRIORS_RAISES[] = {ARGUMENT_TYPE_ERROR, TOP_N_ERROR,
                                                          PRIORS_ERROR};
