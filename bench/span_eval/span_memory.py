@@ -13,14 +13,18 @@ The texts:
 - ids: the same prose with a ticket number after every fourth word, at the lengths of --id-words;
 - lower: the prose in small letters, at the lengths of --lower-words (none by default): a text whose
   case says nothing, so that its ordinary words that values hold are guesses;
+- lists: at the lengths of --list-words (none by default), a text naming an element of a list
+  column in most of its words, on a catalog of its own (LIST_ROWS remedies whose ingredients
+  column holds three to five made-up names each), built from records in the measuring process:
+  a text whose words are hits rather than prose;
 - many: resolve_anywhere_many of --many texts of 30 words of prose. Its answers are Python lists
   the call returns, so printed beside the peak is what the answers alone hold once the call is
   over, and what the same answers hold when made one text at a time.
 
 Run:
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_memory.py
-      [--words 32000,100000,1000000] [--id-words 100000] [--lower-words N,...] [--many 10000]
-      [--threads N]"""
+      [--words 32000,100000,1000000] [--id-words 100000] [--lower-words N,...]
+      [--list-words N,...] [--many 10000] [--threads N]"""
 import argparse
 import os
 import random
@@ -89,6 +93,32 @@ def with_ids(words, seed):
     return " ".join(out[:words])
 
 
+LIST_ROWS = 2000
+LIST_SYLLABLES = ["vor", "qua", "lim", "dex", "zan", "tor", "bel", "mik", "sul", "fen", "gro", "pax"]
+
+
+def list_catalog():
+    """The remedies and their ingredients: each cell lists three to five of 3,000 made-up names."""
+    import korrimel
+
+    rng = random.Random(f"lists-{SEED}")
+    elements = sorted({"".join(rng.choice(LIST_SYLLABLES) for _ in range(3)).capitalize()
+                       + rng.choice(["", " Root", " Salt", " Leaf"]) for _ in range(3000)})
+    records = [{"remedy": f"Remedy {n}", "ingredients": "; ".join(rng.sample(elements, rng.randint(3, 5)))}
+               for n in range(LIST_ROWS)]
+    return korrimel.index_records(records, table_name="remedies"), elements
+
+
+def naming_elements(words, elements):
+    """A text of `words` words, sentences of three list elements among a few plain words."""
+    rng = random.Random(f"list-text-{words}")
+    out = []
+    while len(out) < words:
+        a, b, c = rng.sample(elements, 3)
+        out += f"mix {a} with {b} and {c}.".split()
+    return " ".join(out[:words])
+
+
 def measure(path, kind, words, count):
     """Runs in the child: prints the call's peak above the loaded catalog, and for `many` what its
     answers hold, in MB."""
@@ -97,7 +127,11 @@ def measure(path, kind, words, count):
     import korrimel
 
     indexed = korrimel.DatasetCatalog.load(path)
-    if kind == "many":
+    if kind == "lists":
+        indexed, elements = list_catalog()
+        text = naming_elements(words, elements)
+        call = lambda: indexed.resolve_anywhere(text)  # noqa: E731
+    elif kind == "many":
         rng = random.Random(f"many-{words}")
         long = prose(words * count, SEED).split()
         texts = [" ".join(long[i * words:(i + 1) * words]) for i in range(count)]
@@ -132,6 +166,7 @@ def main():
     parser.add_argument("--words", default="32000,100000,1000000", help="prose lengths in words")
     parser.add_argument("--id-words", default="100000", help="lengths of the text dense with ids")
     parser.add_argument("--lower-words", default="", help="lengths of the prose in small letters")
+    parser.add_argument("--list-words", default="", help="lengths of the text naming list elements")
     parser.add_argument("--many", type=int, default=10000, help="texts of 30 words in one _many call (0: none)")
     parser.add_argument("--threads", help="KORRIMEL_NUM_THREADS for the calls (the default when not given)")
     parser.add_argument("--build", help=argparse.SUPPRESS)
@@ -149,6 +184,7 @@ def main():
     runs = [("prose", int(w), 1) for w in args.words.split(",") if w]
     runs += [("ids", int(w), 1) for w in args.id_words.split(",") if w]
     runs += [("lower", int(w), 1) for w in args.lower_words.split(",") if w]
+    runs += [("lists", int(w), 1) for w in args.list_words.split(",") if w]
     if args.many:
         runs.append(("many", 30, args.many))
     with tempfile.TemporaryDirectory() as scratch:

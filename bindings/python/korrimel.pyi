@@ -605,10 +605,11 @@ class EntityResolver:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When `records` is not iterable, a record lacks its value or is neither a
-            str nor dict-like, an aliases, prior or frequency entry is invalid, a prior
-            score is outside 0.0..1.0, `value_key` is empty, both `prior_key` and
-            `frequency_key` are given, or a build setting is out of range.
+            When `records` is not iterable, a record lacks its value, gives it or an
+            alias as bytes rather than text, or is neither a str nor dict-like, an
+            aliases, prior or frequency entry is invalid, a prior score is outside
+            0.0..1.0, `value_key` is empty, both `prior_key` and `frequency_key` are
+            given, or a build setting is out of range.
 
         Examples
         --------
@@ -898,6 +899,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        OverflowError
+            When `top_n` is negative.
 
         Examples
         --------
@@ -934,6 +937,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        OverflowError
+            When `top_n` is negative.
         """
 
     def resolve_response(
@@ -973,6 +978,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        OverflowError
+            When `top_n` is negative.
 
         Examples
         --------
@@ -1048,6 +1055,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        OverflowError
+            When `top_n` is negative.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
             with priors in force, when `raw_score_margin` or `max_raw_score_boost` is
@@ -1119,6 +1128,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        OverflowError
+            When `top_n` is negative.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
             with priors in force, when `raw_score_margin` or `max_raw_score_boost` is
@@ -1159,6 +1170,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        OverflowError
+            When `top_n` is negative.
 
         Examples
         --------
@@ -1228,6 +1241,8 @@ class EntityResolver:
         ------
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
+        OverflowError
+            When `top_n` is negative.
         ValueError
             When `priors` is not an iterable of priors in one of the three forms, or,
             with priors in force, when `raw_score_margin` or `max_raw_score_boost` is
@@ -1439,7 +1454,8 @@ class DatasetCatalog:
         ValueError
             When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
             invalid, `records` is None, not iterable or empty, an item is not a dict,
-            or column names are empty or collide.
+            column names are empty or collide, or a key or value is bytes rather than
+            text.
 
         Examples
         --------
@@ -3084,7 +3100,8 @@ def index_records(
     ValueError
         When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is
         invalid, `records` is None, not iterable or empty, an item is not a dict,
-        or column names are empty or collide.
+        column names are empty or collide, or a key or value is bytes rather than
+        text.
 
     Examples
     --------

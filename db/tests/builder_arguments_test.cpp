@@ -93,6 +93,9 @@ TEST(RecordMessages, CountRecordsFromZero) {
   EXPECT_EQ(record_not_dict_error(1).message(), "record 1 must be a dict");
   EXPECT_EQ(record_key_error(0, "ValueError: value must not be None").message(),
             "record 0 has invalid column key: ValueError: value must not be None");
+  EXPECT_EQ(
+      record_cell_error(2, "city", "ValueError: bytes is not text").message(),
+      "record 2 column 'city' could not be converted to string: ValueError: bytes is not text");
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ def raising_records():
         ([{"  ": 1}], {}, ValueError, "record 0 has an empty column name"),
         ([{" -- ": 1}], {"normalize_names": True}, ValueError, "record 0 column '--' normalizes to an empty name"),
         ([{"a": Boom()}], {}, RuntimeError, "boom"),
+        # Bytes are no text: refused, not stored as their repr, in a cell as in a key.
+        ([{"city": "Lyon"}, {"city": b"Par\xffis"}], {}, ValueError,
+         "record 1 column 'city' could not be converted to string: ValueError: bytes is not text; "
+         "decode it to str first"),
+        ([{" City ": bytearray(b"Paris")}], {}, ValueError,
+         "record 0 column 'City' could not be converted to string: ValueError: bytearray is not text; "
+         "decode it to str first"),
+        ([{"city": memoryview(b"Paris")}], {}, ValueError,
+         "record 0 column 'city' could not be converted to string: ValueError: memoryview is not text; "
+         "decode it to str first"),
+        ([{b"city": "Paris"}], {}, ValueError,
+         "record 0 has invalid column key: ValueError: bytes is not text; decode it to str first"),
         (raising_records, {}, LookupError, "iteration failed"),
         # The limits come before the records, and the alias entries before the limits.
         (None, {"sample_limit": 0}, ValueError, "sample_limit must be greater than 0"),
@@ -69,7 +81,10 @@ def test_records_builder_checks_in_order(records, kwargs, error, message):
         ({"table_name": None}, TypeError, "^argument 'table_name': "),
         ({"normalize_names": 1}, TypeError, "^argument 'normalize_names': "),
         ({"sample_limit": None}, TypeError, "^argument 'sample_limit': "),
-        ({"sample_limit": -1}, OverflowError, None),
+        # A negative count fails its conversion with the interpreter's OverflowError, however large.
+        ({"sample_limit": -1}, OverflowError, "^(?!.*sample_limit)"),
+        ({"resolver_sample_limit": -2 ** 70}, OverflowError, "^(?!.*resolver_sample_limit)"),
+        ({"exact_distinct_limit": -1}, OverflowError, "^(?!.*exact_distinct_limit)"),
         ({"exact_distinct_limit": 2 ** 64}, OverflowError, None),
         ({"sample_limit": 0, "exact_distinct_limit": "x"}, TypeError, "^argument 'exact_distinct_limit': "),
         ({"unknown": 1}, TypeError, r"^index_records\(\) got an unexpected keyword argument 'unknown'$"),
@@ -308,6 +323,21 @@ def test_a_malformed_csv_record_fails_the_build_wherever_it_lies(tmp_path, line)
                                          r"byte: \d+\): found record with 3 fields, but the previous "
                                          r"record has 2 fields$"):
         index_csv(path)
+
+
+# A file with a header row but no record at all has an empty header row: one table without
+# columns. Without a header row there is no first record to name the columns by.
+@pytest.mark.parametrize("content", [b"", b"\n\r\n", b"\xef\xbb\xbf"])
+def test_a_csv_file_without_records(tmp_path, content):
+    path = tmp_path / "empty.csv"
+    path.write_bytes(content)
+    for build in (index_csv, DatasetCatalog.from_csv):
+        catalog = build(path)
+        assert [(t["name"], t["field_count"]) for t in catalog.tables()] == [("empty", 0)]
+        with pytest.raises(ValueError) as info:
+            build(path, has_headers=False)
+        assert str(info.value) == (
+            f"schema error: headerless CSV '{path}' requires at least one data row to infer columns")
 
 
 @contextlib.contextmanager

@@ -113,7 +113,9 @@ def test_none_is_refused_where_the_default_is_not_none(catalog, method, name):
     ("kwargs", "error", "message"),
     [
         ({"include_explanations": 1}, TypeError, "^argument 'include_explanations': "),
+        # A negative count fails its conversion, however large, and before any other check.
         ({"top_n": -1}, OverflowError, "^(?!.*top_n)"),
+        ({"top_n": -2 ** 70, "table": "nope"}, OverflowError, "^(?!.*top_n)"),
         ({"top_n": 2 ** 64}, OverflowError, "^(?!.*top_n)"),
         ({"top_n": "5"}, TypeError, "^argument 'top_n': "),
         ({"context_year": 2 ** 31}, OverflowError, "^(?!.*context_year)"),

@@ -132,7 +132,11 @@ def test_none_is_refused_where_the_default_is_not_none(catalog, method, name):
     ("kwargs", "error", "message"),
     [
         ({"include_explanations": 1}, TypeError, "^argument 'include_explanations': "),
+        # A negative count fails its conversion, however large.
         ({"top_n": -1}, OverflowError, "^(?!.*top_n)"),
+        ({"max_span_tokens": -1}, OverflowError, "^(?!.*max_span_tokens)"),
+        ({"max_span_tokens": -2 ** 70}, OverflowError, "^(?!.*max_span_tokens)"),
+        ({"top_n": 2 ** 64}, OverflowError, "^(?!.*top_n)"),
         ({"max_span_tokens": 2 ** 64}, OverflowError, "^(?!.*max_span_tokens)"),
         ({"max_span_tokens": 1.5}, TypeError, "^argument 'max_span_tokens': "),
         # Conversions in parameter order: top_n comes before table here.

@@ -144,7 +144,7 @@ def test_extraction_errors():
     with pytest.raises(TypeError) as info:
         EntityResolver([], colour=1)
     assert str(info.value) == "EntityResolver.__new__() got an unexpected keyword argument 'colour'"
-    with pytest.raises(OverflowError):
+    with pytest.raises(OverflowError, match="^out of range integral type conversion attempted$"):
         EntityResolver(["a"], max_edit_distance=-1)
 
 
@@ -168,6 +168,12 @@ def test_from_records_entries_aliases_and_errors():
          "record 0 aliases_key 'aliases' is invalid: ValueError: aliases must be a string, sequence of strings, or None"),
         ([{"value": "x", "aliases": ["y", None]}], {},
          "record 0 aliases_key 'aliases' is invalid: ValueError: value must not be None"),
+        # Bytes are no text: refused, not indexed as their repr.
+        ([{"value": b"Par\xffis"}], {},
+         "record 0 value_key 'value' could not be converted to string: ValueError: bytes is not text; "
+         "decode it to str first"),
+        ([{"value": "x", "aliases": ["y", bytearray(b"z")]}], {},
+         "record 0 aliases_key 'aliases' is invalid: ValueError: bytearray is not text; decode it to str first"),
         ([{"value": "x", "p": 1.5}], {"prior_key": "p"}, "prior score must be between 0.0 and 1.0"),
         ([{"value": "x", "p": -0.1}], {"prior_key": "p"},
          "record 0 key 'p' is invalid: ValueError: numeric prior/frequency value must be a finite non-negative number"),
@@ -257,7 +263,9 @@ def test_builder_extraction_errors(call, message):
         ({"alias_separator": b"|"}, TypeError, "argument 'alias_separator': "),
         ({"prior_key": 1}, TypeError, "argument 'prior_key': "),
         ({"frequency_key": 1.5}, TypeError, "argument 'frequency_key': "),
-        ({"max_candidates": -1}, OverflowError, ""),
+        ({"max_candidates": -1}, OverflowError, "can't convert negative int to unsigned"),
+        ({"max_edit_distance": -1}, OverflowError, "out of range integral type conversion attempted"),
+        ({"max_edit_distance": 2**32}, OverflowError, ""),
         ({"min_fuzzy_token_similarity": "high"}, TypeError, "argument 'min_fuzzy_token_similarity': "),
         ({"reject_numeric_mismatch": 0}, TypeError, "argument 'reject_numeric_mismatch': "),
     ],

@@ -136,7 +136,11 @@ def test_prior_settings_are_checked_only_with_priors():
          "EntityResolver.resolve_with_priors() missing 2 required positional arguments: 'query' and 'priors'"),
         (lambda r: r.resolve(5), TypeError, "argument 'query': "),
         (lambda r: r.resolve("x", 2.5), TypeError, "argument 'top_n': "),
-        (lambda r: r.resolve("x", -1), OverflowError, None),
+        # A negative count fails its conversion with the interpreter's text, however large.
+        (lambda r: r.resolve("x", -1), OverflowError, "can't convert negative int to unsigned"),
+        (lambda r: r.resolve_many(["x"], -2**70), OverflowError, "can't convert negative int to unsigned"),
+        (lambda r: r.resolve_anchor_token_response("x", top_n=-1), OverflowError, "can't convert negative int to unsigned"),
+        (lambda r: r.resolve("x", 2**64), OverflowError, None),
         (lambda r: r.resolve_many("abc"), TypeError, "argument 'queries': "),
         (lambda r: r.resolve_response("x", include_explanations=1), TypeError,
          "argument 'include_explanations': "),

@@ -74,4 +74,11 @@ CatalogError record_key_error(std::size_t index, std::string_view failure) {
                                         " has invalid column key: " + std::string(failure));
 }
 
+CatalogError record_cell_error(std::size_t index, std::string_view column,
+                               std::string_view failure) {
+  return CatalogError::invalid_argument(
+      record_prefix(index) + " column '" + std::string(column) +
+      "' could not be converted to string: " + std::string(failure));
+}
+
 }  // namespace korrimel::catalog

@@ -177,6 +177,9 @@ std::optional<std::int32_t> to_year(PyObject* o);
 std::optional<std::vector<std::string>> to_text_list(PyObject* o, const char* name);
 // The same conversion without copies: every item's str is held for as long as the result lives.
 std::optional<HeldTexts> to_text_views(PyObject* o, const char* name);
+// A count: an int (through __index__) from 0 to 2**64-1; a negative or larger one raises the
+// host's OverflowError unchanged, without the argument's name. to_u32: from 0 to 2**32-1, and
+// OverflowError "out of range integral type conversion attempted" outside within 64 bits.
 std::optional<std::uint64_t> to_count(PyObject* o, const char* name);
 std::optional<std::uint32_t> to_u32(PyObject* o, const char* name);
 std::optional<double> to_float(PyObject* o, const char* name);

@@ -22,6 +22,12 @@ std::optional<std::string> value_to_string(PyObject* value) {
     return std::nullopt;
   }
   if (PyUnicode_Check(value)) return str_contents(value);
+  // Bytes are no text: str() gives their repr ("b'Paris'"), a value nobody wrote.
+  if (PyBytes_Check(value) || PyByteArray_Check(value) || PyMemoryView_Check(value)) {
+    raise_value_error(std::string(Py_TYPE(value)->tp_name) +
+                      " is not text; decode it to str first");
+    return std::nullopt;
+  }
   PyRef text = PyRef::steal(call_python(PyObject_Str, value));
   if (!text) return std::nullopt;
   return str_contents(text.get());

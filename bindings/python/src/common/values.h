@@ -10,7 +10,8 @@
 
 namespace korrimel::python {
 
-// None fails with ValueError "value must not be None"; a str (subclasses too) gives its own
+// None fails with ValueError "value must not be None", bytes, bytearray and memoryview with
+// ValueError "{type} is not text; decode it to str first"; a str (subclasses too) gives its own
 // characters; anything else goes through str(). Python's own errors pass unchanged.
 std::optional<std::string> value_to_string(PyObject* value);
 

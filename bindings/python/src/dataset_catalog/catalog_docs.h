@@ -140,8 +140,8 @@ inline constexpr DocItem RECORDS_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
      "When `sample_limit` or `resolver_sample_limit` is 0, an alias entry is invalid, `records` "
-     "is None, not iterable or empty, an item is not a dict, or column names are empty or "
-     "collide."},
+     "is None, not iterable or empty, an item is not a dict, column names are empty or collide, "
+     "or a key or value is bytes rather than text."},
 };
 
 inline constexpr Doc FROM_RECORDS{

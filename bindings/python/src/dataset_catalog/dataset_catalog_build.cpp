@@ -142,7 +142,14 @@ bool add_record(PyObject* record, catalog::RecordsTableBuilder& table) {
     PyObject* value = PyTuple_GET_ITEM(pair, 1);
     if (value == Py_None) continue;  // add_column left a null cell
     auto cell = value_to_string(value);
-    if (!cell) return false;
+    if (!cell) {
+      // What value_to_string refuses is worded with the record and column; an error of the
+      // value's own str() passes as it is.
+      if (PyErr_ExceptionMatches(PyExc_ValueError))
+        catalog_error_to_value_error(
+            catalog::record_cell_error(index, *column, take_exception_summary()));
+      return false;
+    }
     table.set_cell(std::move(*column), std::move(*cell));
   }
   return true;

@@ -113,8 +113,9 @@ inline constexpr ParamDoc FROM_RECORDS_PARAM_DOCS[] = {
 inline constexpr DocItem FROM_RECORDS_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
     {"ValueError",
-     "When `records` is not iterable, a record lacks its value or is neither a str nor "
-     "dict-like, an aliases, prior or frequency entry is invalid, a prior score is outside "
+     "When `records` is not iterable, a record lacks its value, gives it or an alias as bytes "
+     "rather than text, or is neither a str nor dict-like, an aliases, prior or frequency entry "
+     "is invalid, a prior score is outside "
      "0.0..1.0, `value_key` is empty, both `prior_key` and `frequency_key` are given, or a build "
      "setting is out of range."},
 };
@@ -248,8 +249,11 @@ inline constexpr ParamDoc QUERY_PARAM_DOCS[] = {
     {"queries", "Sequence[str]", "The texts to resolve; a str itself is refused."},
 };
 
-inline constexpr DocItem RESOLVE_RAISES[] = {ARGUMENT_TYPE_ERROR};
-inline constexpr DocItem RESOLVE_WITH_PRIORS_RAISES[] = {ARGUMENT_TYPE_ERROR, PRIORS_ERROR};
+// A top_n of 0 is no error here: it asks for no candidates.
+inline constexpr DocItem TOP_N_ERROR{"OverflowError", "When `top_n` is negative."};
+inline constexpr DocItem RESOLVE_RAISES[] = {ARGUMENT_TYPE_ERROR, TOP_N_ERROR};
+inline constexpr DocItem RESOLVE_WITH_PRIORS_RAISES[] = {ARGUMENT_TYPE_ERROR, TOP_N_ERROR,
+                                                         PRIORS_ERROR};
 
 inline constexpr DocItem CANDIDATES_RESULT{
     "list[ResolverCandidate]",

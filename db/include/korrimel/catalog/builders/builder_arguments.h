@@ -77,8 +77,11 @@ class RecordsTableBuilder {
 // "records must not be None": a records build given no records at all, checked after the build
 // settings and before any record is read.
 CatalogError records_missing_error();
-// "record {i} must be a dict", "record {i} has invalid column key: {failure}".
+// "record {i} must be a dict", "record {i} has invalid column key: {failure}", "record {i} column
+// '{column}' could not be converted to string: {failure}".
 CatalogError record_not_dict_error(std::size_t index);
 CatalogError record_key_error(std::size_t index, std::string_view failure);
+CatalogError record_cell_error(std::size_t index, std::string_view column,
+                               std::string_view failure);
 
 }  // namespace korrimel::catalog
