@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "korrimel/core/normalize/fold.h"
+
 namespace korrimel::core {
 namespace {
 
@@ -40,6 +42,33 @@ TEST(AliasIndex, OnePairPerTextAndValueOrderedByValueThenText) {
   EXPECT_EQ(search_alias_index(index, "ny", 0, 1.0), (Hits{{"ny", 2}, {"ny", 7}, {"ny", 9}}));
   EXPECT_EQ(search_alias_index(index, "ny", 1, 1.0),
             (Hits{{"nyx", 1}, {"ny", 2}, {"nyc", 5}, {"ny", 7}, {"ny", 9}}));
+}
+
+TEST(AliasIndex, AnAliasWritingANumberOfItsValueAnotherWayIsNoSourceOfInitials) {
+  struct Case {
+    const char* alias;
+    const char* folded_value;
+    bool by_initials;  // found by the initials of its words
+  };
+  const Case cases[] = {
+      {"Isgorto Never XIII", "isgorto never 13", false},
+      {"isgorto never 13", "isgorto never xiii", false},
+      {"isgorto never thirteen", "isgorto never 13", false},
+      {"Isgorto Never XIII", "", true},                      // no value given
+      {"isgorto never xiii", "isgorto never 12", true},      // another number
+      {"isgorto nevers xiii", "isgorto never 13", true},     // another word besides
+      {"isgorto never xiii", "isgorto never 13 cut", true},  // a word fewer
+      {"isgorto never", "isgorto never 13", true},
+  };
+  for (const Case& c : cases) {
+    AliasIndex index = new_alias_index();
+    insert_alias(index, 1, c.alias, c.folded_value);
+    // Every part keeps one term per position, whatever the initials.
+    EXPECT_EQ(index.initialism.terms.size(), 1u) << c.alias;
+    EXPECT_EQ(search_alias_index(index, "in", 0, 1.0).size(), c.by_initials ? 1u : 0u)
+        << c.alias << " / " << c.folded_value;
+    EXPECT_EQ(search_alias_index(index, core::fold(c.alias), 0, 1.0).size(), 1u) << c.alias;
+  }
 }
 
 TEST(AliasIndex, EmptyIndexFindsNothing) {

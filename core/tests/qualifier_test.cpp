@@ -90,6 +90,27 @@ TEST(NumberTokenValueTest, ReadsDigitsRomanNumeralsAndWords) {
     EXPECT_EQ(number_token_value(token), expected) << token;
 }
 
+TEST(DifferOnlyInNumberFormsTest, TheSameWordsButANumberWrittenAnotherWay) {
+  struct Case {
+    std::string_view a;
+    std::string_view b;
+    bool differ_only_so;
+  };
+  const Case cases[] = {
+      {"apollo 13", "apollo xiii", true},
+      {"apollo xiii", "apollo 13", true},
+      {"part two of ten", "part 2 of x", true},
+      {"apollo 13", "apollo 13", false},   // nothing differs
+      {"apollo 13", "apollo 12", false},   // another number
+      {"apollo 13", "apolo xiii", false},  // another word too
+      {"apollo 13", "apollo xiii moon", false},
+      {"apollo 13", "", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(differ_only_in_number_forms(c.a, c.b), c.differ_only_so) << c.a << " / " << c.b;
+}
+
 TEST(SplitGluedQualifierNumberTest, TakesTheShortestQualifierPrefix) {
   const std::vector<std::pair<const char*, std::optional<QualifierNumberPair>>> cases{
       {"tier1", QualifierNumberPair{"tier", "1"}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,9 +89,47 @@ TEST(SpellingVariantsTest, NumbersInNamesWrittenTheOtherWay) {
         {"Color Wars II", "colour wars 2", 1},
         {"Color Wars II", "colour wars ii", 1}}},
       {"a variant that another value is, is dropped", {"Titan II", "Titan 2"}, {}},
+      {"a number joined to capitals alone is a piece of a code",
+       {"Quajun QUA-14", "Velder Plan A.3", "Ostrel BEL_7", "Marrow Unit-XII"},
+       {}},
+      {"a number joined to a word of a name",
+       {"Marlow-3 Max"},
+       {{"Marlow-3 Max", "marlow iii max", 1}}},
+      {"a number of its own between brackets", {"Rocky (2)"}, {{"Rocky (2)", "rocky ii", 1}}},
   };
   for (const GeneratorCase& c : cases)
     EXPECT_EQ(generate_spelling_variant_aliases(sampled(c.values)), c.expected) << c.name;
+}
+
+TEST(SpellingVariantsTest, AListCellHasNoNumberSwapped) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> values;
+    std::optional<std::string_view> separator;
+    std::vector<GeneratedAlias> expected;
+  };
+  const Case cases[] = {
+      {"a cell listing names at the column's separator",
+       {"Quajun; Quajun 14", "Velder II; Velder Max"},
+       ";",
+       {}},
+      {"the same cells in a column of no lists",
+       {"Quajun; Quajun 14", "Velder II; Velder Max"},
+       std::nullopt,
+       {{"Quajun; Quajun 14", "quajun quajun xiv", 1},
+        {"Velder II; Velder Max", "velder 2 velder max", 1}}},
+      {"a value of a list column that lists nothing",
+       {"Quajun 14", "Velder; Velder Max"},
+       ";",
+       {{"Quajun 14", "quajun xiv", 1}}},
+      {"spellings are still swapped in a cell",
+       {"Gray Mill; Fenby"},
+       ";",
+       {{"Gray Mill; Fenby", "grey mill fenby", 1}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(generate_spelling_variant_aliases(sampled(c.values), c.separator), c.expected)
+        << c.name;
 }
 
 }  // namespace

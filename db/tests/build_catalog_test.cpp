@@ -19,6 +19,8 @@
 #include "korrimel/catalog/snapshot/catalog_snapshot.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "long_cells_fixture.h"
+#include "records_fixture.h"
 #include "source/sqlite_source.h"
 #include "sqlite_fixture.h"
 #include "stub_source.h"
@@ -439,6 +441,36 @@ TEST(FieldResolverStage, FieldWithAnEmptySampleGetsNoResolver) {
   ASSERT_EQ(resolvers->size(), 1u);
   EXPECT_EQ((*resolvers)[0].field, "name_again");
   EXPECT_TRUE(counted.calls.empty());
+}
+
+TEST(FieldResolverStage, CellsTooLongForTheirColumnGetNoResolverEntry) {
+  struct Case {
+    const char* what;
+    std::vector<ValueCount> values;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"names and a one-megabyte cell",
+       testing::plus(testing::made_up_names(40), {{testing::ONE_MEGABYTE, 1}}), 40},
+      {"list cells and a cell of a thousand names",
+       testing::plus(testing::list_cells(40, 5), {testing::thousand_names()}), 40},
+      {"list cells and a run of separators",
+       testing::plus(testing::list_cells(40, 5), {testing::separator_run()}), 40},
+  };
+  for (const Case& c : cases) {
+    std::vector<RecordCells> records;
+    for (const ValueCount& value : c.values)
+      records.push_back(testing::record({{"remark", value.value}}));
+    // A stored sample of ten values: the resolver reads every value again, the long one too.
+    for (const std::uint64_t sample_limit : {std::uint64_t{10}, std::uint64_t{1000}}) {
+      CatalogBuildConfig config;
+      config.sample_limit = sample_limit;
+      const IndexedCatalog built =
+          ok(build_catalog(testing::records_source({"remark"}, records), config));
+      ASSERT_EQ(built.field_resolvers.size(), 1u) << c.what;
+      EXPECT_EQ(built.field_resolvers[0].value_count, c.kept) << c.what << " / " << sample_limit;
+    }
+  }
 }
 
 }  // namespace

@@ -4,13 +4,20 @@
 
 #include <cmath>
 
+#include "long_cells_fixture.h"
 #include "sqlite_fixture.h"
 #include "stub_source.h"
 
 namespace korrimel::catalog {
 namespace {
 
+using testing::list_cells;
+using testing::made_up_names;
 using testing::ok;
+using testing::ONE_MEGABYTE;
+using testing::plus;
+using testing::separator_run;
+using testing::thousand_names;
 
 TEST(IsCodeLikeValueTest, ShapeOfAShortCode) {
   const struct {
@@ -331,6 +338,49 @@ TEST(ProfileFieldTest, FailuresAreToleratedOnlyUnderContinueOnSampleError) {
   EXPECT_EQ(profile_field(no_census, "t", text_column("holder"), {}, {}, config).error(),
             CatalogError::query("disk I/O error"));
   EXPECT_EQ(no_census.values_asked, 1);  // the failed census ends the call before sampling
+}
+
+TEST(ProfileFieldTest, AColumnIsLongTextByItsValuesOnlyWhenItsMiddleValueIsLong) {
+  const std::vector<ValueCount> sentences = {
+      {"the pump failed twice in the cold and nobody came to look at it", 1},
+      {"fine but the second unit arrived late and scratched on the side", 1},
+      {"left at the gate on a wet morning with the box torn open at one end", 1}};
+  struct Case {
+    const char* what;
+    std::vector<ValueCount> values;
+    bool long_text;
+  };
+  const Case cases[] = {
+      {"short names", made_up_names(30), false},
+      {"short names and a one-megabyte cell", plus(made_up_names(30), {{ONE_MEGABYTE, 1}}), false},
+      {"short names and a cell of a thousand names", plus(made_up_names(30), {thousand_names()}),
+       false},
+      {"list cells and a cell of a thousand names", plus(list_cells(30, 3), {thousand_names()}),
+       false},
+      {"list cells and a run of separators", plus(list_cells(30, 3), {separator_run()}), false},
+      {"five two-word names a cell", list_cells(30, 5), false},
+      {"eight two-word names a cell", list_cells(30, 8), false},
+      {"nine two-word names a cell are no list", list_cells(30, 9), true},
+      {"sentences", sentences, true},
+      {"long cells as many as short ones",
+       plus(made_up_names(2), {{ONE_MEGABYTE, 1}, {ONE_MEGABYTE + "r", 1}}), true},
+  };
+  for (const Case& c : cases) {
+    FixedSource source;
+    source.values = c.values;
+    const FieldProfile p = profile_of(source, text_column("remark"));
+    EXPECT_EQ(p.semantic_type == SemanticType::LongText, c.long_text) << c.what;
+    EXPECT_EQ(p.eligibility.resolvable, !c.long_text) << c.what;
+  }
+}
+
+TEST(ProfileFieldTest, TheReportedLengthIsTheMeanWhateverDecidesTheType) {
+  FixedSource source;
+  source.values = plus(made_up_names(30), {{ONE_MEGABYTE, 1}});
+  const FieldProfile p = profile_of(source, text_column("remark"));
+  EXPECT_NE(p.semantic_type, SemanticType::LongText);
+  EXPECT_DOUBLE_EQ(p.stats.avg_chars, (30.0 * 13 + (1 << 20)) / 31);
+  EXPECT_EQ(p.stats.max_chars, 1u << 20);
 }
 
 }  // namespace

@@ -111,11 +111,15 @@ TEST(ClassifySemanticTypeTest, TheFirstRuleThatHoldsWins) {
       {"open set", ColumnKey::None, "text", "holder", [](FieldStats& s) { s = sampled(65); },
        SemanticType::EntityName},
   };
+  // A sample whose middle value is long: the mean length decides alone, as the cases shape it.
+  const std::vector<ValueCount> long_sample = {
+      {"the pump failed twice in the cold and nobody came to look at it for a week", 1}};
   const CatalogBuildConfig config;
   for (const auto& c : cases) {
     FieldStats stats;
     c.shape(stats);
-    EXPECT_EQ(classify_semantic_type(c.key, c.lt, c.ln, stats, config), c.expected) << c.name;
+    EXPECT_EQ(classify_semantic_type(c.key, c.lt, c.ln, stats, long_sample, config), c.expected)
+        << c.name;
   }
 }
 

@@ -4,19 +4,25 @@
 
 #include "index/edit_and_trigram_search.h"
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/qualifier.h"
 
 namespace korrimel::core {
 
 AliasIndex new_alias_index() { return AliasIndex{}; }
 
-void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view alias) {
+void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view alias,
+                  std::string_view folded_value) {
   std::string folded = fold(alias);
   if (folded.empty()) return;
   const auto position = static_cast<std::uint32_t>(index.terms.size());
   append_term_id(index.exact, folded, position);
   bk_tree_insert(index.bk_tree, folded);
   trigram_insert(index.trigram, folded);
-  insert_initialism_term(index.initialism, folded);
+  if (differ_only_in_number_forms(folded, folded_value)) {
+    index.initialism.terms.push_back(folded);
+  } else {
+    insert_initialism_term(index.initialism, folded);
+  }
   index.value_ids.push_back(value_id);
   index.terms.push_back(folded);
 }

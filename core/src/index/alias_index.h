@@ -39,8 +39,12 @@ struct AliasHit {
 
 AliasIndex new_alias_index();
 
-// Folds the alias and files it for the value; an alias whose fold is empty is dropped.
-void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view alias);
+// Folds the alias and files it for the value whose fold is `folded_value`; an alias whose fold is
+// empty is dropped. An alias that writes the value's name with a number written another way
+// ('apollo xiii' of 'apollo 13') is filed under no initials: they would be read as an acronym that
+// spells the alias, though they are only the value's own.
+void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view alias,
+                  std::string_view folded_value = {});
 
 // Every (alias, value id) pair found by the exact map, the BK-tree within `max_distance`, the
 // trigram index at `min_similarity` or the initialism index, ordered by value id and then alias

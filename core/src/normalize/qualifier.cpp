@@ -118,6 +118,21 @@ std::optional<std::string> number_token_value(std::string_view token) {
   return canonical_digits(token);
 }
 
+bool differ_only_in_number_forms(std::string_view a, std::string_view b) {
+  WhiteSpaceWords a_words(a);
+  WhiteSpaceWords b_words(b);
+  bool differ = false;
+  while (true) {
+    const std::optional<std::string_view> x = a_words.next();
+    const std::optional<std::string_view> y = b_words.next();
+    if (!x || !y) return differ && !x && !y;
+    if (*x == *y) continue;
+    const std::optional<std::string> number = number_token_value(*x);
+    if (!number || number != number_token_value(*y)) return false;
+    differ = true;
+  }
+}
+
 std::optional<QualifierNumberPair> split_glued_qualifier_number(std::string_view token) {
   // Qualifier words are ASCII of at most eight bytes, so a matching prefix always ends on a
   // character boundary within the first eight bytes.

@@ -194,7 +194,7 @@ class PipelineBuild {
       case BuildTask::Aliases:
         return for_each_kept([&](std::uint32_t value_id, const KeptEntry& entry) {
           for (const std::string& alias : entry.aliases) {
-            insert_alias(index.aliases, value_id, alias);
+            insert_alias(index.aliases, value_id, alias, entry.text);
           }
         });
     }

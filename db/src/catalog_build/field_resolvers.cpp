@@ -14,6 +14,7 @@
 #include "catalog_build/field_resolver_build.h"
 #include "profile/field_names.h"
 #include "profile/field_roles.h"
+#include "profile/long_values.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -53,11 +54,14 @@ ResolverSampleLimits resolver_sample_limits(const CatalogBuildConfig& config) {
   return limits;
 }
 
-CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& source,
-                                                       const FieldProfile& field,
-                                                       const ResolverSampleLimits& limits,
-                                                       const CatalogBuildConfig& config,
-                                                       CatalogBuildDiagnostics& diagnostics) {
+namespace {
+
+// The stored sample, or a larger one where the stored one was cut short.
+CatalogResult<std::vector<ValueCount>> sampled_values(const CatalogSource& source,
+                                                      const FieldProfile& field,
+                                                      const ResolverSampleLimits& limits,
+                                                      const CatalogBuildConfig& config,
+                                                      CatalogBuildDiagnostics& diagnostics) {
   if (field.value_counts.size() >= limits.values || !field.coverage.truncated) {
     return field.value_counts;
   }
@@ -73,6 +77,19 @@ CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& sour
   }
   if (sample->values.empty()) return field.value_counts;
   return std::move(sample->values);
+}
+
+}  // namespace
+
+CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& source,
+                                                       const FieldProfile& field,
+                                                       const ResolverSampleLimits& limits,
+                                                       const CatalogBuildConfig& config,
+                                                       CatalogBuildDiagnostics& diagnostics) {
+  auto values = sampled_values(source, field, limits, config, diagnostics);
+  if (!values) return values;
+  const LengthOutliers outliers(*values, config);
+  return outliers.without(std::move(*values));
 }
 
 bool gathers_resolver_partner_aliases(const FieldProfile& working, std::size_t stored_value_count,

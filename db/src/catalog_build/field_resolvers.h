@@ -36,8 +36,9 @@ inline constexpr std::size_t MAX_RESOLVER_ALIAS_PAIRS = 50000;
 
 ResolverSampleLimits resolver_sample_limits(const CatalogBuildConfig& config);
 
-// The values a field's resolver is built from. Only a field whose stored sample is truncated and
-// smaller than the limit is sampled again; an empty or (under continue_on_sample_error) failed
+// The values a field's resolver is built from, less the cells too long for their column
+// (LengthOutliers). Only a field whose stored sample is truncated and smaller than the limit is
+// sampled again; an empty or (under continue_on_sample_error) failed
 // re-sampling leaves the stored values, the failure going to `diagnostics`. A source that cannot
 // be read fails the call whatever the config says.
 CatalogResult<std::vector<ValueCount>> resolver_values(const CatalogSource& source,

@@ -34,9 +34,9 @@ bool is_name_like_element(std::string_view element) {
          !is_temporal_like(element) && !is_boolean_like(element);
 }
 
-// The cell splits at `separator` into 2 to MAX_LIST_ELEMENTS name-like elements (blank pieces
-// between doubled separators aside).
-bool is_list_cell(std::string_view cell, std::string_view separator) {
+}  // namespace
+
+std::size_t list_cell_elements(std::string_view cell, std::string_view separator) {
   std::size_t elements = 0;
   for (std::size_t from = 0; from <= cell.size();) {
     std::size_t end = cell.find(separator, from);
@@ -45,12 +45,10 @@ bool is_list_cell(std::string_view cell, std::string_view separator) {
         core::trim_white_space(strip_edges(core::trim_white_space(cell.substr(from, end - from))));
     from = end + separator.size();
     if (element.empty()) continue;
-    if (++elements > MAX_LIST_ELEMENTS || !is_name_like_element(element)) return false;
+    if (++elements > MAX_LIST_ELEMENTS || !is_name_like_element(element)) return 0;
   }
-  return elements >= 2;
+  return elements >= 2 ? elements : 0;
 }
-
-}  // namespace
 
 std::optional<std::string_view> list_separator(std::span<const ValueCount> values) {
   std::array<std::size_t, LIST_SEPARATORS.size()> list_cells{};
@@ -61,7 +59,7 @@ std::optional<std::string_view> list_separator(std::span<const ValueCount> value
     ++cells;
     for (std::size_t s = 0; s < LIST_SEPARATORS.size(); ++s)
       if (cell.find(LIST_SEPARATORS[s]) != std::string_view::npos &&
-          is_list_cell(cell, LIST_SEPARATORS[s]))
+          list_cell_elements(cell, LIST_SEPARATORS[s]) > 0)
         ++list_cells[s];
   }
   std::optional<std::string_view> best;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,6 +22,10 @@ inline constexpr std::array<std::string_view, 4> LIST_SEPARATORS = {";", "|", ",
 
 // The elements a list cell holds at most.
 inline constexpr std::size_t MAX_LIST_ELEMENTS = 8;
+
+// The number of elements `cell` lists at `separator`: 2 to MAX_LIST_ELEMENTS elements that each
+// read as a name (below), blank pieces between doubled separators aside; 0 when it lists none.
+std::size_t list_cell_elements(std::string_view cell, std::string_view separator);
 
 // The separator at which more than half of the distinct non-blank values (and at least two) split
 // into 2 to MAX_LIST_ELEMENTS elements that each read as a name: one to four words, the first

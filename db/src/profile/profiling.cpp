@@ -239,7 +239,8 @@ CatalogResult<FieldProfile> profile_field(const CatalogSource& source, std::stri
                                : refers_to_integer_key(column, foreign_keys, catalog)
                                    ? ColumnKey::IntegerReference
                                    : ColumnKey::None;
-  profile.semantic_type = classify_semantic_type(column_key, lt, ln, profile.stats, config);
+  profile.semantic_type =
+      classify_semantic_type(column_key, lt, ln, profile.stats, sample.values, config);
   profile.eligibility = field_eligibility(profile.semantic_type, column.is_primary_key,
                                           profile.stats, sample_error, config);
 

@@ -2,6 +2,7 @@
 
 #include "profile/eligibility_reasons.h"
 #include "profile/field_names.h"
+#include "profile/long_values.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -32,7 +33,8 @@ FieldEligibility ineligible(std::string reason) {
 }  // namespace
 
 SemanticType classify_semantic_type(ColumnKey key, std::string_view lt, std::string_view ln,
-                                    const FieldStats& stats, const CatalogBuildConfig& config) {
+                                    const FieldStats& stats, std::span<const ValueCount> values,
+                                    const CatalogBuildConfig& config) {
   const std::uint64_t d = stats.sampled_distinct_values;
   // An integer reference is a key whatever its name says: physician_id holds "sic" of a code
   // name, yet its values are row numbers as its sibling patient_id's are.
@@ -57,9 +59,7 @@ SemanticType classify_semantic_type(ColumnKey key, std::string_view lt, std::str
       stats.location_like_ratio >= config.location_like_ratio_threshold)
     return SemanticType::Location;
   if (is_long_text_field_name(ln)) return SemanticType::LongText;
-  if (d >= 1 &&
-      (stats.avg_chars > config.max_avg_chars || stats.avg_tokens > config.max_avg_tokens))
-    return SemanticType::LongText;
+  if (has_long_text_values(stats, values, config)) return SemanticType::LongText;
   if (is_category_field_name(ln)) return SemanticType::Category;
   if (is_entity_field_name(ln)) return SemanticType::EntityName;
   if (d == 0) return SemanticType::Unknown;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,11 @@ namespace korrimel::catalog {
 // key of the catalog (see refers_to_integer_key), or neither. Either key is an Identifier.
 enum class ColumnKey { None, Primary, IntegerReference };
 
+// `values` are the sampled values `stats` were computed from; they are read only when the mean
+// length would make the column long text (see has_long_text_values).
 SemanticType classify_semantic_type(ColumnKey key, std::string_view lt, std::string_view ln,
-                                    const FieldStats& stats, const CatalogBuildConfig& config);
+                                    const FieldStats& stats, std::span<const ValueCount> values,
+                                    const CatalogBuildConfig& config);
 
 // `sample_error` is the text of a tolerated sampling failure; it decides the verdict by itself.
 FieldEligibility field_eligibility(SemanticType semantic_type, bool is_primary_key,

@@ -9,6 +9,7 @@
 #include "aliases/alias_words.h"
 #include "aliases/generators/numeral_variants.h"
 #include "korrimel/core/normalize/fold.h"
+#include "profile/list_columns.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -50,7 +51,8 @@ std::optional<std::string_view> other_spelling(std::string_view folded_word) {
   return it->other;
 }
 
-std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds& field) {
+std::vector<GeneratedAlias> generate_spelling_variant_aliases(
+    const SampledFolds& field, std::optional<std::string_view> list_separator) {
   AliasCandidates candidates(field, ConflictVariant::PrefixAndWord);
   std::vector<std::string_view> words;
   std::vector<std::pair<std::size_t, std::string_view>> swaps;  // (word position, replacement)
@@ -65,10 +67,14 @@ std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds
     swaps.clear();
     numerals.clear();
     numerals.reserve(words.size());
+    // A list cell's words run across several names: a number there belongs to one of them.
+    const bool names_numbers =
+        !list_separator || list_cell_elements(field.value(i).value, *list_separator) == 0;
     for (std::size_t k = 0; k < words.size(); ++k)
       if (auto other = other_spelling(words[k]))
         swaps.emplace_back(k, *other);
-      else if (auto numeral = other_numeral_form(field.value(i).value, words, k))
+      else if (auto numeral = names_numbers ? other_numeral_form(field.value(i).value, words, k)
+                                            : std::nullopt)
         swaps.emplace_back(k, numerals.emplace_back(std::move(*numeral)));
     if (swaps.empty() || swaps.size() > MAX_SWAPPABLE_WORDS) continue;
 
@@ -92,8 +98,9 @@ std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds
   return std::move(candidates).keep_unambiguous();
 }
 
-std::vector<GeneratedAlias> generate_spelling_variant_aliases(std::span<const ValueCount> values) {
-  return generate_spelling_variant_aliases(SampledFolds(values));
+std::vector<GeneratedAlias> generate_spelling_variant_aliases(
+    std::span<const ValueCount> values, std::optional<std::string_view> list_separator) {
+  return generate_spelling_variant_aliases(SampledFolds(values), list_separator);
 }
 
 }  // namespace korrimel::catalog

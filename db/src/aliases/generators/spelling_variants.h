@@ -78,8 +78,12 @@ std::optional<std::string_view> other_spelling(std::string_view folded_word);
 
 // Values of 1 to 10 folded words, 1 to 4 of them in the table or numbers in a name that may be
 // written the other way (numeral_variants.h), offer every mix of swapped spellings (lower case,
-// built from the fold); the prefix-and-word variant, count 1.
-std::vector<GeneratedAlias> generate_spelling_variant_aliases(const SampledFolds& field);
-std::vector<GeneratedAlias> generate_spelling_variant_aliases(std::span<const ValueCount> values);
+// built from the fold); the prefix-and-word variant, count 1. In a list column, whose
+// `list_separator` is given, a cell that lists names at it has no number swapped.
+std::vector<GeneratedAlias> generate_spelling_variant_aliases(
+    const SampledFolds& field, std::optional<std::string_view> list_separator = std::nullopt);
+std::vector<GeneratedAlias> generate_spelling_variant_aliases(
+    std::span<const ValueCount> values,
+    std::optional<std::string_view> list_separator = std::nullopt);
 
 }  // namespace korrimel::catalog

@@ -45,13 +45,14 @@ void run_gated_alias_generators(const FieldProfile& field, std::span<const Value
   const SampledFolds folds(values);
   // A list column's cells are cut at its list separator into names of their values; elsewhere a
   // value is cut at its delimiters into pieces.
-  if (const std::optional<std::string_view> separator = list_separator(values)) {
+  const std::optional<std::string_view> separator = list_separator(values);
+  if (separator) {
     visit(alias_kind::LIST_ELEMENT, generate_list_element_aliases(folds, *separator));
   } else {
     visit(alias_kind::DELIMITER, generate_delimiter_aliases(folds));
   }
   if (has_type(field, {EntityName, Location, Category})) {
-    visit(alias_kind::SPELLING_VARIANT, generate_spelling_variant_aliases(folds));
+    visit(alias_kind::SPELLING_VARIANT, generate_spelling_variant_aliases(folds, separator));
   }
   if (is_status_field(field)) visit(alias_kind::STATUS, generate_status_aliases(folds));
   if (has_type(field, {EntityName, Location})) {

@@ -61,6 +61,10 @@ std::optional<std::string_view> canonical_qualifier(std::string_view word);
 // number word from zero to twenty (ASCII case ignored), else none.
 std::optional<std::string> number_token_value(std::string_view token);
 
+// Whether two folded texts have the same words but for numbers that one writes another way
+// ('apollo 13' and 'apollo xiii', 'part two' and 'part 2'), at least one of them.
+bool differ_only_in_number_forms(std::string_view a, std::string_view b);
+
 // A qualifier word glued to a number ('typeii' -> (type, 2)); the shortest qualifier prefix wins.
 std::optional<QualifierNumberPair> split_glued_qualifier_number(std::string_view token);
 

@@ -1,0 +1,102 @@
+#include "profile/long_values.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "profile/list_columns.h"
+
+namespace korrimel::catalog {
+namespace {
+
+std::size_t folded_words(std::string_view text) {
+  const std::string folded = core::fold(text);
+  if (folded.empty()) return 1;
+  return 1 + static_cast<std::size_t>(std::count(folded.begin(), folded.end(), ' '));
+}
+
+bool has_long_mean(const FieldStats& stats, const CatalogBuildConfig& config) {
+  return is_long_text_length({stats.avg_chars, stats.avg_tokens}, config);
+}
+
+// The figure at the middle of `figures`, reordered: the one at index n/2 of their sorted order,
+// so that more than half of them do not exceed it.
+double middle_of(std::vector<double>& figures) {
+  if (figures.empty()) return 0.0;
+  const auto middle = figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2);
+  std::nth_element(figures.begin(), middle, figures.end());
+  return *middle;
+}
+
+}  // namespace
+
+ValueLength value_length(std::string_view value, std::optional<std::string_view> separator) {
+  const std::string_view t = core::trim_white_space(value);
+  const auto chars = static_cast<double>(core::scalar_count(t));
+  const auto words = static_cast<double>(folded_words(t));
+  const std::size_t elements = separator ? list_cell_elements(t, *separator) : 0;
+  if (elements == 0) return {chars, words};
+  const auto n = static_cast<double>(elements);
+  return {chars / n, words / n};
+}
+
+ValueLength middle_value_length(std::span<const ValueCount> values) {
+  const std::optional<std::string_view> separator = list_separator(values);
+  std::vector<double> chars;
+  std::vector<double> words;
+  for (const ValueCount& entry : values) {
+    if (core::trim_white_space(entry.value).empty()) continue;
+    const ValueLength length = value_length(entry.value, separator);
+    chars.push_back(length.chars);
+    words.push_back(length.words);
+  }
+  return {middle_of(chars), middle_of(words)};
+}
+
+bool is_long_text_length(ValueLength length, const CatalogBuildConfig& config) {
+  return length.chars > config.max_avg_chars || length.words > config.max_avg_tokens;
+}
+
+bool has_long_text_values(const FieldStats& stats, std::span<const ValueCount> values,
+                          const CatalogBuildConfig& config) {
+  return stats.sampled_distinct_values >= 1 && has_long_mean(stats, config) &&
+         is_long_text_length(middle_value_length(values), config);
+}
+
+ValueLength mean_value_length(std::span<const ValueCount> values) {
+  ValueLength sum;
+  std::size_t n = 0;
+  for (const ValueCount& entry : values) {
+    if (core::trim_white_space(entry.value).empty()) continue;
+    const ValueLength length = value_length(entry.value, std::nullopt);
+    sum.chars += length.chars;
+    sum.words += length.words;
+    ++n;
+  }
+  if (n == 0) return {};
+  return {sum.chars / static_cast<double>(n), sum.words / static_cast<double>(n)};
+}
+
+LengthOutliers::LengthOutliers(std::span<const ValueCount> values, const CatalogBuildConfig& config)
+    : max_chars_(config.max_avg_chars), max_words_(config.max_avg_tokens) {
+  if (!is_long_text_length(mean_value_length(values), config)) return;
+  any_ = !is_long_text_length(middle_value_length(values), config);
+  if (any_) separator_ = list_separator(values);
+}
+
+bool LengthOutliers::contains(std::string_view value) const {
+  if (!any_ || core::trim_white_space(value).empty()) return false;
+  const ValueLength length = value_length(value, separator_);
+  return length.chars > max_chars_ || length.words > max_words_;
+}
+
+std::vector<ValueCount> LengthOutliers::without(std::vector<ValueCount> values) const {
+  if (!any_) return values;
+  std::erase_if(values, [&](const ValueCount& entry) { return contains(entry.value); });
+  return values;
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,68 @@
+// Long values: when a column's values make it long text, and which cells of a column of short
+// values are too long to be among its values. The mean length (FieldStats avg_chars and
+// avg_tokens) alone would let one very long cell make long text of a thousand short names, so a
+// column is long text by its values only when its middle value is long as well; the few long cells
+// of a column whose middle value is short are outliers a resolver leaves out. In a list column a
+// cell that lists names is as long as its elements are on average: five two-word names are no
+// text. Pure.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/catalog/models/records.h"
+
+namespace korrimel::catalog {
+
+// A length in Unicode scalar values and in words of the folded text (at least one).
+struct ValueLength {
+  double chars = 0.0;
+  double words = 0.0;
+
+  friend bool operator==(const ValueLength&, const ValueLength&) = default;
+};
+
+// The length of the trimmed, non-blank `value`: the value's own, or, when `separator` is the list
+// separator of its column and the value lists names at it, the value's length divided by the
+// number of names.
+ValueLength value_length(std::string_view value, std::optional<std::string_view> separator);
+
+// The middle length of the distinct non-blank values (each at its list_separator, if any): for
+// characters and for words apart, the length that more than half of the values do not exceed.
+// Zero when there are no values.
+ValueLength middle_value_length(std::span<const ValueCount> values);
+
+// Whether `length` is past max_avg_chars or max_avg_tokens.
+bool is_long_text_length(ValueLength length, const CatalogBuildConfig& config);
+
+// Whether the sampled values `values`, whose statistics are `stats`, make their column long text:
+// at least one value, the mean length past the limits, and the middle length too.
+bool has_long_text_values(const FieldStats& stats, std::span<const ValueCount> values,
+                          const CatalogBuildConfig& config);
+
+// The mean length of the distinct non-blank values, each taken whole: what FieldStats reports as
+// avg_chars and avg_tokens. Zero when there are no values.
+ValueLength mean_value_length(std::span<const ValueCount> values);
+
+// The cells too long for the other values of their column: where the mean length of `values` is
+// past the limits while their middle length is not, each value whose own length is past them.
+// Values of any other shape hold none. Holds no reference to `values`.
+class LengthOutliers {
+ public:
+  LengthOutliers(std::span<const ValueCount> values, const CatalogBuildConfig& config);
+
+  bool contains(std::string_view value) const;
+
+  // `values` less the outliers, in their order.
+  std::vector<ValueCount> without(std::vector<ValueCount> values) const;
+
+ private:
+  bool any_ = false;
+  std::optional<std::string_view> separator_;
+  double max_chars_ = 0.0;
+  double max_words_ = 0.0;
+};
+
+}  // namespace korrimel::catalog
