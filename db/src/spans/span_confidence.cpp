@@ -13,6 +13,11 @@ static_assert(std::ranges::is_sorted(SPAN_CONFIDENCE_CELLS, {}, [](const SpanCon
   return std::pair(c.level, c.key);
 }));
 
+// The written table was fitted on the facts and evidence rows of today's layout; where this fails,
+// a fact or row was inserted before others, and the table must be refitted (doc/architecture.md).
+static_assert(fitted_on_this_layout(SPAN_CONFIDENCE_FACTS, SPAN_CONFIDENCE_EVIDENCE),
+              "span_confidence_table.h was fitted on another layout of the facts: refit it");
+
 }  // namespace
 
 double fitted_confidence(const SpanHitFacts& facts, double unfitted,

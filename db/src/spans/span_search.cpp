@@ -452,7 +452,9 @@ class AnywhereSearch {
     // The facts are read only where a fitted table judges the hits or the caller asks for them.
     const bool fitted = fit_ == SpanConfidenceFit::Apply && !FITTED_SPAN_CONFIDENCE.cells.empty();
     if (fitted || facts_wanted_)
-      facts_ = span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens());
+      facts_ =
+          span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens(),
+                         facts_wanted_ ? EVERY_SPAN_FACT : span_facts_read(FITTED_SPAN_CONFIDENCE));
     if (fitted) apply_fitted_confidence(found_, facts_);
     if (found_.size() > top_n_) found_.resize(top_n_);
     if (facts_.size() > top_n_) facts_.resize(top_n_);
