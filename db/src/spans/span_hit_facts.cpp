@@ -146,7 +146,9 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
     for (const CatalogCandidate& hit : hits)
       over_words[hit.matched_text].emplace(hit.table, hit.field, core::fold(hit.value()));
   const SpanTextCase written_case = reads("text_case") ? text_case(text) : SpanTextCase::Mixed;
-  std::set<std::string_view> words_led;
+  // Per span, the folded value of the first hit over it: the same value in another column leads
+  // with it, so equal hits keep one confidence.
+  std::map<std::string_view, std::string> first_over_words;
   std::vector<SpanHitFacts> out;
   out.reserve(hits.size());
   for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -174,7 +176,11 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
       facts.words = static_cast<std::uint8_t>(
           std::clamp<std::size_t>(article_free_tokens(hit.matched_text).size(), 1, 3));
     facts.row_band = row_band(hit.scored.confidence);
-    facts.leads_over_its_words = words_led.insert(hit.matched_text).second;
+    if (reads("leads_over_its_words")) {
+      std::string folded = core::fold(hit.value());
+      const auto [first, inserted] = first_over_words.try_emplace(hit.matched_text, folded);
+      facts.leads_over_its_words = inserted || first->second == folded;
+    }
     facts.text_case = written_case;
     out.push_back(facts);
   }

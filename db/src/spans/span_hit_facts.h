@@ -40,7 +40,8 @@ struct SpanHitFacts {
   // The band of the confidence its evidence row and the doubts left it: 0 at 1.0, 1 from 0.75,
   // 2 below.
   std::uint8_t row_band = 0;
-  // No hit ranked before it stands over the same words of the text.
+  // No hit ranked before it stands over the same words of the text, but the same value in
+  // another column.
   bool leads_over_its_words = false;
   SpanTextCase text_case = SpanTextCase::Mixed;
 };
