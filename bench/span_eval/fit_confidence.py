@@ -3,36 +3,45 @@ same facts, measured on the benchmark's groups and the external sets, and writes
 into the library's table, db/src/spans/span_confidence_table.h.
 
 Steps:
-1. Every question of the fitted groups (span_questions.py's own groups at its default seed and
+1. Every question of the groups (span_questions.py's own groups at its default seed and
    phrasings, and the external sets of --span-sets) goes to the reader program
-   korrimel_span_hit_facts (bench/span_eval/span_hit_facts.cpp, built by `make bench-configure`
-   and `cmake --build build/bench --target korrimel_span_hit_facts`), which runs the search with
+   korrimel_span_hit_facts (bench/span_eval/span_hit_facts.cpp), which runs the search with
    default arguments on each catalog built as index_sqlite builds it, the fitted table left out
-   (--unfitted), and writes each hit's facts.
+   (--unfitted), and writes each hit's facts in the order of the ranking.
 2. Each hit is graded as span_questions.py grades it.
-3. A measured table: the hits are counted per cell of their facts, at LEVELS from every fact down
-   to the evidence row alone; a cell's share right is smoothed toward its coarser cell's share by
-   a smoothing of so many hits' worth of it (the root: every hit's share). The share of the finest
-   cell that holds at least a least count of hits caps the hit's confidence: a hit is never made
-   surer than its evidence row allows, since a kind of hit measured surer on some catalogs than its
-   row says was not on others. A share below FLOOR is not returned.
+3. A measured table: the first TOP_N hits of the ranking are counted per cell of their facts, at
+   LEVELS from every fact down to the evidence row alone; a cell's share right is smoothed toward
+   its coarser cell's share by a smoothing of so many hits' worth of it (the root: every hit's
+   share). The share of the finest cell that holds at least a least count of hits caps the hit's
+   confidence: a hit is never made surer than its evidence row allows, since a kind of hit measured
+   surer on some catalogs than its row says was not on others. A share below FLOOR is not returned.
+   Over the same words, the search orders its hits by their confidence.
 4. The smoothing and the least count are chosen among SMOOTHINGS and LEAST_HITS by the Brier score
    of the confidences, as resolve_anywhere gives them with the table, over the fitted groups,
    each left out in turn.
-5. Leave one group out: for each fitted group, the smoothing and least count are chosen on the
+5. Leave one group out: for each group of FITTED, the smoothing and least count are chosen on the
    other groups alone, the table is fitted on them and the left-out group's figures are printed.
-   The group kept apart (--apart, held-out-4 by default) is never fitted on; its figures are
-   printed with the table fitted on every other group.
-6. The table fitted on every fitted group is written to the library's header, unless --dry-run.
+   The groups of KEPT_APART are never fitted on; their figures are printed with the table fitted
+   on every group of FITTED.
+6. The table fitted on every group of FITTED is written to the library's header, with the layout
+   of the facts and the evidence rows it was fitted on (the library checks it at compile time)
+   and the SHA-256 digest of what was read of each group, unless --dry-run.
 
-Run after every change of the span search's rules, from the checkout:
+The script writes nothing when a group of FITTED, or a group the current table was fitted on, is
+missing (--span-sets not where the external sets are), or when it reads a group in neither list:
+a table fitted on other groups than the last is a choice made here, never by what a folder holds.
+
+Run after every change of the span search's rules, from the checkout, and rebuild:
   make bench-configure && cmake --build build/bench --target korrimel_span_hit_facts korrimel
   PYTHONPATH=build/bench/bindings/python bench/.venv/bin/python bench/span_eval/fit_confidence.py
-and rebuild. Options: --span-sets DIR, --program PATH, --apart GROUP, --check N (compare N
-questions' hits of the reader with DatasetCatalog.resolve_anywhere of the Python module on
-PYTHONPATH), --dry-run."""
+Options: --span-sets DIR, --program PATH, --dry-run, --check N: on N questions, the reader's hits
+beside DatasetCatalog.resolve_anywhere of the Python module on PYTHONPATH, and this script's
+application of the table the library holds beside the reader's (run it after the rebuild).
+"""
 import argparse
+import hashlib
 import json
+import re
 import itertools
 import subprocess
 import sys
@@ -54,12 +63,19 @@ TABLE = ROOT / "db" / "src" / "spans" / "span_confidence_table.h"
 PROGRAM = ROOT / "build" / "bench" / "bench" / "korrimel_span_hit_facts"
 SEED, PER_TEMPLATE, TOP_N, CONFIDENT = 35, 2, 10, 0.9
 
+# The groups the table is fitted on, and those kept apart: never fitted on, read only for their
+# figures. A group read that is in neither list stops the script, so that no new group is fitted
+# on silently: a new held-out group goes to KEPT_APART, a set chosen for fitting to FITTED.
+FITTED = ["tuning", "held-out-1", "held-out-2", "held-out-3",
+          "external-1", "external-2", "external-3", "external-4", "external-5"]
+KEPT_APART = ["held-out-4", "held-out-5"]
+
 # The cells' facts, finest first; each level's facts hold the next one's.
 LEVELS = [
-    ["evidence", "guess", "doubted", "prior", "written_as_stored", "ordinary_words", "words_exact",
+    ["evidence", "guess", "doubted", "row_band", "written_as_stored", "ordinary_words", "words_as_written",
      "plural_of_ordinary", "alias", "below_zero"],
-    ["evidence", "guess", "doubted", "prior", "written_as_stored", "words_exact", "below_zero"],
-    ["evidence", "guess", "doubted", "prior"],
+    ["evidence", "guess", "doubted", "row_band", "written_as_stored", "words_as_written", "below_zero"],
+    ["evidence", "guess", "doubted", "row_band"],
     ["evidence", "guess"],
 ]
 LEAST_HITS = [3, 10, 20, 50, 100, 200]
@@ -83,26 +99,42 @@ class Graded:
 
 
 def gather(span_sets, scratch):
-    """The questions of every group ({group name: [Graded]}) and the (id, path, text) lines."""
+    """The questions of every group ({group name: [Graded]}) and the digest of what was read of
+    each group ({group name: SHA-256 hex}): its questions with their gold, and the files its
+    catalogs come from (a group's folder of makers here, an external set's dumps)."""
     every = groups.catalogs(SEED)
     paths = write_all(every, Path(scratch) / "own")
     graders = {name: Grader(c) for name, c in every.items()}
     out = defaultdict(list)
+    sources = {}
+    for group in groups.GROUPS:
+        sources[group.name] = sorted(p for p in group.folder.rglob("*") if p.is_file() and "__pycache__" not in p.parts)
     for n, q in enumerate(question_set.questions(every, SEED, PER_TEMPLATE)):
         group = groups.group_of(q.catalog).name
         out[group].append(Graded(f"{q.catalog}/{n}", group, paths[q.catalog], q.text, q.gold, False,
                                  graders[q.catalog]))
     external = external_sets.groups_in(span_sets)
     restored = external_sets.restore(external, Path(scratch) / "external")
+    for group in external:
+        sources[group.name] = sorted((group.folder / "db").glob("*.sql.gz"))
     for q in external_sets.questions(external, question_set.Question):
         group = q.ident.split("/")[0]
         out[group].append(Graded(q.ident, group, restored[q.catalog], q.text, q.gold, True,
                                  Grader(external_sets.SqliteValues(restored[q.catalog]))))
-    return out
+    digests = {}
+    for group, questions in out.items():
+        digest = hashlib.sha256()
+        for q in questions:
+            digest.update(repr((q.ident, q.text, q.gold)).encode() + b"\n")
+        for path in sources.get(group, []):
+            digest.update(path.name.encode() + b"\0" + path.read_bytes())
+        digests[group] = digest.hexdigest()
+    return out, digests
 
 
 def read_hits(program, questions, scratch, unfitted):
-    """Runs the reader over the questions; fills their hits; returns the key layout."""
+    """Runs the reader over the questions; fills their hits (every hit the search keeps, in the
+    order of the ranking when unfitted, of the fitted confidence otherwise); returns the layout."""
     lines = Path(scratch) / "questions.tsv"
     by_id = {}
     with lines.open("w") as out:
@@ -116,7 +148,7 @@ def read_hits(program, questions, scratch, unfitted):
     for line in result.read_text().splitlines():
         record = json.loads(line)
         if "layout" in record:
-            layout = record["layout"]
+            layout = Layout(record["layout"], record["evidence"])
             continue
         q = by_id[record["id"]]
         record["right"] = q.grader.right(record, q.gold)
@@ -126,20 +158,42 @@ def read_hits(program, questions, scratch, unfitted):
 
 # ---------------------------------------------------------------- the table
 
+class Layout:
+    """The packed fact key as the reader lays it out: {fact: (shift, width)}, and the evidence
+    rows' names in their order."""
+
+    def __init__(self, facts, evidence):
+        self.facts = {name: tuple(bits) for name, bits in facts.items()}
+        self.evidence = list(evidence)
+
+
 def mask(layout, names):
     out = 0
     for name in names:
-        shift, width = layout[name]
+        shift, width = layout.facts[name]
         out |= ((1 << width) - 1) << shift
     return out
 
 
-class Table:
+class Cells:
+    """Levels (masks, finest first) and cells ({(level, key): (share, hits)}), read as
+    span_confidence.cpp reads them: the share of the finest cell that holds the key. A subclass
+    sets masks, cells and floor."""
+
+    def share(self, key, unfitted):
+        for level, m in enumerate(self.masks):
+            cell = self.cells.get((level, key & m))
+            if cell:
+                return cell[0]
+        return unfitted
+
+
+class Table(Cells):
     """The measured table fitted on some questions' hits (the first TOP_N of each, as unfitted)."""
 
     def __init__(self, layout, questions, smoothing, least_hits):
         self.masks = [mask(layout, names) for names in LEVELS]
-        self.smoothing, self.least_hits = smoothing, least_hits
+        self.smoothing, self.least_hits, self.floor = smoothing, least_hits, FLOOR
         counts = [defaultdict(lambda: [0, 0]) for _ in LEVELS]
         right = total = 0
         for q in questions:
@@ -162,13 +216,25 @@ class Table:
                 if hits >= least_hits:
                     self.cells[(level, key)] = (share, hits)
 
-    def share(self, key, unfitted):
-        for level, m in enumerate(self.masks):
-            cell = self.cells.get((level, key & m))
-            if cell:
-                return cell[0]
-        return unfitted
+class WrittenTable(Cells):
+    """The table the library holds, read back from its header: its levels, cells and floor, and
+    the groups it was fitted on ({name: digest}; names alone from a header that kept no digests)."""
 
+    def __init__(self, text):
+        def block(name):
+            found = re.search(name + r" = \{+\n(.*?)\n\}+;", text, re.S)
+            return found.group(1) if found else ""
+
+        self.masks = [int(m, 16) for m in re.findall(r"0x([0-9a-f]+)u", block("SPAN_CONFIDENCE_LEVELS"))]
+        self.cells = {(int(level), int(key, 16)): (float(share), int(hits)) for level, key, share, hits in
+                      re.findall(r"\{(\d+), 0x([0-9a-f]+)u, ([0-9.]+), (\d+)\}", block("SPAN_CONFIDENCE_CELLS"))}
+        floor = re.search(r"SPAN_CONFIDENCE_FLOOR = ([0-9.]+);", text)
+        self.floor = float(floor.group(1)) if floor else FLOOR
+        self.fitted_on = dict(re.findall(r'\{"([^"]+)", "([0-9a-f]*)"\}', block("SPAN_CONFIDENCE_FITTED_ON")))
+        if not self.fitted_on:
+            said = re.search(r"Fitted on (.*?):", " ".join(line.removeprefix("//").strip()
+                                                            for line in text.splitlines() if line.startswith("//")))
+            self.fitted_on = {name: "" for name in said.group(1).split(", ")} if said else {}
 
 def rounded(share):
     """Three decimals; a share measured on hits is never written as certain."""
@@ -176,11 +242,12 @@ def rounded(share):
 
 
 def apply(table, hits):
-    """The hits as the search returns them with the table: each its confidence capped by its cell's
-    share, those below FLOOR removed, over the same words ordered by confidence, cut to TOP_N."""
+    """The hits as the search returns them with the table (span_confidence.cpp): each its
+    confidence capped by its cell's share, those below the floor removed, over the same words
+    ordered by confidence, cut to TOP_N."""
     fitted = [dict(hit, confidence=min(hit["confidence"], rounded(table.share(hit["facts"]["key"], 1.0))))
               for hit in hits]
-    kept = [hit for hit in fitted if hit["confidence"] >= FLOOR]
+    kept = [hit for hit in fitted if hit["confidence"] >= table.floor]
     places = defaultdict(list)
     for at, hit in enumerate(kept):
         places[hit["matched"]].append(at)
@@ -260,7 +327,7 @@ def comment(text):
     return "\n".join("// " + line for line in textwrap.wrap(text, 97))
 
 
-def header(table, fitted_on, hits, evidence_mask):
+def header(table, layout, digests, hits):
     """The table as the library's header, laid out as clang-format lays it out."""
     levels = "\n".join(f"    0x{m:08x}u,  // {n}" for n, m in enumerate(table.masks))
     cells = sorted(table.cells.items())
@@ -268,10 +335,18 @@ def header(table, fitted_on, hits, evidence_mask):
     codes = [f"    {{{level}, 0x{key:08x}u, {rounded(share):.3f}, {count}}},"
              for (level, key), (share, count) in cells]
     width = max(map(len, codes), default=0)
-    rows = "\n".join(f"{code.ljust(width)}  // evidence {key & evidence_mask}"
+    evidence_mask = mask(layout, ["evidence"])
+    rows = "\n".join(f"{code.ljust(width)}  // {layout.evidence[key & evidence_mask]}"
                      for code, ((_, key), _) in zip(codes, cells))
+    facts = "\n".join(f'    {{"{name}", {shift}, {width}}},' for name, (shift, width) in layout.facts.items())
+    evidence = "\n".join(f'    "{name}",' for name in layout.evidence)
+
+    def named(names):
+        return "\n".join(f'    {{"{name}", "{digests[name]}"}},' for name in names)
+
+    apart = [g for g in KEPT_APART if g in digests]
     about = comment(f"Written by bench/span_eval/fit_confidence.py; do not edit by hand, rerun the script. "
-                    f"Fitted on {', '.join(fitted_on)}: {hits} hits, a cell's share smoothed toward its "
+                    f"Fitted on {', '.join(FITTED)}: {hits} hits, a cell's share smoothed toward its "
                     f"coarser cell's by {table.smoothing} hits of it, cells of at least {table.least_hits} "
                     f"hits. A cell's share is the share of right hits among the hits of its facts; it caps "
                     f"the confidence of a hit of those facts.")
@@ -282,6 +357,7 @@ def header(table, fitted_on, hits, evidence_mask):
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace korrimel::catalog {{
 
@@ -292,6 +368,36 @@ struct SpanConfidenceCell {{
   double share;  // right, smoothed toward the coarser cell
   std::uint32_t hits;
 }};
+
+// One fact of the packed key as the table was fitted on it: its name and bits.
+struct SpanFittedFact {{
+  std::string_view name;
+  std::uint8_t shift;
+  std::uint8_t width;
+}};
+
+// A group of questions read by the fit, with the SHA-256 digest of what was read of it.
+struct SpanFittedGroup {{
+  std::string_view name;
+  std::string_view sha256;
+}};
+
+// The layout of the facts the table was fitted on.
+inline constexpr std::array<SpanFittedFact, {len(layout.facts)}> SPAN_CONFIDENCE_FACTS = {{{{
+{facts}
+}}}};
+// The evidence rows the table was fitted on, by number.
+inline constexpr std::array<std::string_view, {len(layout.evidence)}> SPAN_CONFIDENCE_EVIDENCE = {{
+{evidence}
+}};
+// The groups fitted on.
+inline constexpr std::array<SpanFittedGroup, {len(FITTED)}> SPAN_CONFIDENCE_FITTED_ON = {{{{
+{named(FITTED)}
+}}}};
+// The groups read for their figures alone, never fitted on.
+inline constexpr std::array<SpanFittedGroup, {len(apart)}> SPAN_CONFIDENCE_KEPT_APART = {{{{
+{named(apart)}
+}}}};
 
 {masks}
 inline constexpr std::array<std::uint32_t, {len(LEVELS)}> SPAN_CONFIDENCE_LEVELS = {{
@@ -308,55 +414,88 @@ inline constexpr std::array<SpanConfidenceCell, {len(cells)}> SPAN_CONFIDENCE_CE
 """
 
 
+def same(hits, other):
+    """The hits as (table, field, value, confidence), for comparing two answers."""
+    return [(h["table"], h["field"], h["value"], round(h["confidence"], 6)) for h in hits][:TOP_N] == \
+        [(h["table"], h["field"], h["value"], round(h["confidence"], 6)) for h in other][:TOP_N]
+
+
 def check(program, questions, scratch, count):
-    """The reader's hits (the table applied) beside the Python module's on `count` questions."""
+    """On `count` questions: the reader's fitted hits beside the Python module's answer, and this
+    script's application of the table the library holds (apply) to the reader's unfitted hits
+    beside the reader's fitted hits. Tells whether all agree."""
     import korrimel
     sample = questions[::max(1, len(questions) // count)][:count]
+    written = WrittenTable(TABLE.read_text())
+    read_hits(program, sample, scratch, unfitted=True)
+    unfitted = {q.ident: q.hits for q in sample}
     read_hits(program, sample, scratch, unfitted=False)
     catalogs, differ = {}, 0
     for q in sample:
         catalog = catalogs.setdefault(q.catalog, korrimel.index_sqlite(str(q.catalog)))
-        python = [(h["table"], h["field"], h["value"], round(h["confidence"], 6)) for h in catalog.resolve_anywhere(q.text)]
-        reader = [(h["table"], h["field"], h["value"], round(h["confidence"], 6)) for h in q.hits]
-        if python != reader:
-            differ += 1
-            print(f"differs: {q.ident} {q.text!r}\n  python {python[:3]}\n  reader {reader[:3]}")
-    print(f"check: {len(sample) - differ} of {len(sample)} questions answered alike by the reader and the module")
+        python = catalog.resolve_anywhere(q.text)
+        applied = apply(written, unfitted[q.ident])
+        for name, other in (("python module", python), ("script's apply", applied)):
+            if not same(other, q.hits):
+                differ += 1
+                print(f"differs: {q.ident} {q.text!r}\n  {name} {[(h['value'], h['confidence']) for h in other[:3]]}"
+                      f"\n  reader {[(h['value'], h['confidence']) for h in q.hits[:3]]}")
+    print(f"check: {len(sample)} questions, {differ} answers unlike the reader's "
+          "(of the Python module and of this script's application of the written table)")
     return differ == 0
+
+
+def refusals(by_group, written):
+    """Why the table may not be written, one line each; none when it may."""
+    read = set(by_group)
+    out = [f"{g}: fitted on, but not read" for g in FITTED if g not in read]
+    out += [f"{g}: the written table was fitted on it, but it was not read" for g in written.fitted_on
+            if g not in read and g not in FITTED]
+    out += [f"{g}: read, but neither in FITTED nor in KEPT_APART" for g in sorted(read - set(FITTED) - set(KEPT_APART))]
+    return out
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--span-sets", default=str(external_sets.DEFAULT_DIR))
     parser.add_argument("--program", default=str(PROGRAM))
-    parser.add_argument("--apart", default="held-out-4", help="the group nothing is fitted on")
     parser.add_argument("--check", type=int, default=0, metavar="N")
     parser.add_argument("--dry-run", action="store_true")
     args = parser.parse_args()
+    written = WrittenTable(TABLE.read_text())
     with tempfile.TemporaryDirectory() as scratch:
-        by_group = gather(args.span_sets, scratch)
+        by_group, digests = gather(args.span_sets, scratch)
+        refused = refusals(by_group, written)
+        if refused:
+            sys.exit("not fitted, nothing written:\n  " + "\n  ".join(refused) +
+                     f"\n(the external sets are read from {args.span_sets}: --span-sets DIR)")
         if args.check and not check(args.program, [q for qs in by_group.values() for q in qs], scratch, args.check):
             sys.exit(1)
         everything = [q for qs in by_group.values() for q in qs]
         layout = read_hits(args.program, everything, scratch, unfitted=True)
-    fitted = [g for g in by_group if g != args.apart]
-    print(f"groups fitted on: {', '.join(fitted)}; kept apart: {args.apart}")
+    apart = [g for g in KEPT_APART if g in by_group]
+    print(f"groups fitted on: {', '.join(FITTED)}; kept apart (never fitted on): {', '.join(apart) or 'none'}"
+          + "".join(f"; {g} not found" for g in KEPT_APART if g not in by_group))
+    for g in FITTED:
+        if g in written.fitted_on and written.fitted_on[g] and g in digests and written.fitted_on[g] != digests[g]:
+            print(f"  {g}: changed since the written table was fitted")
     print("\n== as the evidence rows leave them (no table)")
-    for g in by_group:
-        show(g, figures(by_group[g]))
+    for g in [*apart, *FITTED]:
+        show(f"{g} ({'kept apart' if g in apart else 'fitted on'})", figures(by_group[g]))
     print("\n== leave one group out: each fitted group with the table fitted on the others "
           "(smoothing, least count)")
-    for g in fitted:
-        table = chosen_table(layout, by_group, [other for other in fitted if other != g])
-        show(f"{g} ({table.smoothing}, {table.least_hits})", figures(by_group[g], table))
-    table = chosen_table(layout, by_group, fitted)
+    for g in FITTED:
+        table = chosen_table(layout, by_group, [other for other in FITTED if other != g])
+        show(f"{g} left out ({table.smoothing}, {table.least_hits})", figures(by_group[g], table))
+    table = chosen_table(layout, by_group, FITTED)
     print(f"\n== the table fitted on every fitted group (smoothing {table.smoothing}, "
           f"cells of at least {table.least_hits} hits)")
-    show(f"{args.apart} (never fitted on)", figures(by_group[args.apart], table))
-    for g in fitted:
+    for g in apart:
+        show(f"{g} (kept apart)", figures(by_group[g], table))
+    for g in FITTED:
         show(f"{g} (fitted on)", figures(by_group[g], table))
-    hits = sum(len(q.hits[:TOP_N]) for g in fitted for q in by_group[g])
-    text = header(table, fitted, hits, mask(layout, ["evidence"]))
+    hits = sum(len(q.hits[:TOP_N]) for g in FITTED for q in by_group[g])
+    text = header(table, layout, digests, hits)
     if args.dry_run:
         print(f"\n(dry run: {TABLE.relative_to(ROOT)} left as it is; {len(table.cells)} cells)")
     else:

@@ -1,11 +1,14 @@
 // The hits of resolve_anywhere with the facts the span search knows of each (span_hit_facts.h),
 // for fit_confidence.py. Reads questions as lines "id<TAB>SQLite path<TAB>text", builds each
 // catalog once as index_sqlite does with default arguments, runs the search with default arguments
-// and writes one JSON object per line: first the layout of the packed fact key, then per hit its
-// question id, place, table, field, value, matched text, confidence and facts.
+// and writes one JSON object per line: first the layout of the packed fact key (each fact's bits,
+// and the evidence rows' names in their order), then per hit its question id, place, table, field,
+// value, matched text, confidence and facts. Every hit the search keeps is written (a top_n of
+// SEARCH_WIDTH), since the fitted order may bring a hit ranked late among the first; the first
+// RESOLVE_ANYWHERE_TOP_N are those of a call with default arguments.
 //   korrimel_span_hit_facts QUESTIONS OUT [--unfitted]
-// --unfitted: every hit keeps the confidence its evidence row allows and none is removed by the
-// fitted table, so that a refit judges the hits the table would.
+// --unfitted: every hit keeps the confidence its evidence row allows and its place in the ranking,
+// and none is removed by the fitted table, so that a refit judges the hits the table would.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,6 +19,7 @@
 #include "korrimel/catalog/builders/builder_arguments.h"
 #include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
+#include "spans/search_widths.h"
 #include "spans/span_search_facts.h"
 
 namespace {
@@ -68,7 +72,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < SPAN_FACT_FIELDS.size(); ++i)
     out << (i ? ", " : "") << quoted(SPAN_FACT_FIELDS[i].name) << ": ["
         << int{SPAN_FACT_FIELDS[i].shift} << ", " << int{SPAN_FACT_FIELDS[i].width} << "]";
-  out << "}}\n";
+  out << "}, \"evidence\": [";
+  for (std::size_t i = 0; i < SPAN_EVIDENCE_NAMES.size(); ++i)
+    out << (i ? ", " : "") << quoted(SPAN_EVIDENCE_NAMES[i]);
+  out << "]}\n";
   std::map<std::string, Loaded> catalogs;
   std::string line;
   while (std::getline(in, line)) {
@@ -85,7 +92,7 @@ int main(int argc, char** argv) {
         std::cerr << path << ": " << catalog.error().message() << "\n";
         return 1;
       }
-      auto call = prepare_anywhere_call(*catalog, {.top_n = RESOLVE_ANYWHERE_TOP_N},
+      auto call = prepare_anywhere_call(*catalog, {.top_n = SEARCH_WIDTH},
                                         RESOLVE_ANYWHERE_MAX_SPAN_TOKENS);
       if (!call) {
         std::cerr << path << ": " << call.error().message() << "\n";

@@ -10,7 +10,9 @@ unchanged and graded as their README says: a hit is right when its (table, field
 mention's accept or entity; found counts mentions; the first hits are read with the duplicates of
 one triple removed.
 
-The groups are reported apart (held-out groups first, then the external ones) and together; their roles and kinds of
+The groups are reported apart (held-out groups first, then the external ones) and together, each
+titled with what its figures mean: "chose nothing" for the groups no rule was tuned on and no
+confidence fitted on (fit_confidence.KEPT_APART), "confidence fitted on" for the others; their roles and kinds of
 catalog are listed by --help and in groups.py: the tuning group, the catalogs resolve_anywhere's
 rules were tuned on, and the held-out groups, whose questions and gold were written before
 resolve_anywhere was run on them and which nobody tuned on.
@@ -381,6 +383,17 @@ def selected(text, external=()):
     return [n for group in report_order(external) for n in group.catalogs if n in names]
 
 
+def use_of(group):
+    """What a group's figures mean: whether the rules were tuned or the confidence fitted on it
+    (fit_confidence.FITTED), or it chose nothing (fit_confidence.KEPT_APART)."""
+    import fit_confidence  # it reads this module's Grader
+    if group.name in fit_confidence.KEPT_APART:
+        return "chose nothing"
+    if group.name in fit_confidence.FITTED:
+        return "rules tuned on, confidence fitted on" if group.role == "tuning" else "confidence fitted on"
+    return "neither fitted on nor kept apart"
+
+
 def epilog():
     return ("groups:\n" + "\n".join(f"  {group.name} ({group.role}): {group.description}" for group in groups.GROUPS)
             + "\n  external-1 .. (external): the sets of --span-sets, written by other hands")
@@ -430,7 +443,7 @@ def main():
         results = evaluate(matchers, graders, questions, probes)
     print(f"seed {args.seed}; korrimel: resolve_anywhere, default arguments; rapidfuzz: ratio >= 90 over spans "
           f"<= 6 words, with a stop-word list; rapidfuzz-plain: without it")
-    scopes = [(group.name.replace("-", " "), [n for n in group.catalogs if n in catalogs])
+    scopes = [(f"{group.name.replace('-', ' ')} [{use_of(group)}]", [n for n in group.catalogs if n in catalogs])
               for group in report_order(external)]
     scopes = [(title, names) for title, names in scopes if names]
     for title, names in scopes + ([("all catalogs", args.catalogs)] if len(scopes) > 1 else []):

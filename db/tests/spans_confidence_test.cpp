@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "spans/span_confidence_table.h"
+#include "spans/span_evidence.h"
 #include "spans/span_hit_facts.h"
 
 namespace korrimel::catalog {
@@ -34,14 +36,15 @@ SpanHitFacts as_itself() {
   SpanHitFacts facts;
   facts.evidence = SpanEvidence::AsItself;
   facts.written_as_stored = true;
-  facts.words_exact = true;
+  facts.words_as_written = true;
   facts.role = SpanColumnRole::Name;
   return facts;
 }
 
 // A made-up table of two levels: the evidence row with whether the text writes the value as
 // stored, then the evidence row alone.
-constexpr std::uint32_t EVIDENCE = 0x1fu, STORED = 1u << 7;
+constexpr std::uint32_t EVIDENCE = span_fact_mask("evidence"),
+                        STORED = span_fact_mask("written_as_stored");
 constexpr std::array<std::uint32_t, 2> LEVELS = {EVIDENCE | STORED, EVIDENCE};
 constexpr std::uint32_t AS_ITSELF = static_cast<std::uint32_t>(SpanEvidence::AsItself);
 constexpr std::uint32_t WORD_FOR_WORD = static_cast<std::uint32_t>(SpanEvidence::WordForWord);
@@ -118,12 +121,12 @@ TEST(SpanConfidenceTable, AReadingThatIsNotWordForWordIsLessSureThanTheValueAsSt
   SpanHitFacts changed_letter = as_itself();
   changed_letter.evidence = SpanEvidence::WordForWord;
   changed_letter.written_as_stored = false;
-  changed_letter.words_exact = false;
+  changed_letter.words_as_written = false;
   // 'premiums' for the tier 'Premium': the plural of an ordinary word.
   SpanHitFacts plural = as_itself();
   plural.evidence = SpanEvidence::Plural;
   plural.written_as_stored = false;
-  plural.words_exact = false;
+  plural.words_as_written = false;
   plural.plural_of_ordinary = true;
   plural.ordinary_words = true;
   plural.role = SpanColumnRole::Category;
@@ -167,6 +170,108 @@ TEST(SpanConfidence, OverTheSameWordsTheHitsFollowTheirConfidence) {
   EXPECT_EQ(order, (std::vector<std::string>{"ACME", "Boston", "Acme Co", "Acme"}));
   EXPECT_EQ(facts[0].rivals, 2);
   EXPECT_EQ(facts[1].rivals, 0);
+}
+
+TEST(SpanHitFacts, AFactIsComputedWhereItIsReadAndTheSameReadAloneOrWithEveryOther) {
+  std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 1.0), hit("Acme Co", "acme", 0.75),
+                                        hit("Orchard Road", "orchard road", 0.75)};
+  for (CatalogCandidate& c : hits) {
+    c.table = "customers";
+    c.field = "name";
+    c.semantic_type = SemanticType::EntityName;
+  }
+  const std::string_view text = "orders of acme customers on orchard road";
+  const std::vector<std::string_view> tokens = {"orders", "of",      "acme", "customers",
+                                                "on",     "orchard", "road"};
+  const std::vector<SpanHitFacts> every = span_hit_facts(hits, hits.size(), text, tokens);
+  ASSERT_EQ(every.size(), hits.size());
+  EXPECT_EQ(every[0].role, SpanColumnRole::Name);
+  EXPECT_TRUE(every[0].schema_word_written);
+  EXPECT_EQ(every[0].rivals, 1);
+  EXPECT_EQ(every[2].words, 2);
+  EXPECT_TRUE(every[0].leads_over_its_words);
+  EXPECT_FALSE(every[1].leads_over_its_words);
+  EXPECT_EQ(every[0].text_case, SpanTextCase::NoCapital);
+  for (const std::uint32_t read : {span_facts_read(FITTED_SPAN_CONFIDENCE), EVIDENCE | STORED,
+                                   span_fact_mask("role") | span_fact_mask("rivals")}) {
+    const std::vector<SpanHitFacts> some = span_hit_facts(hits, hits.size(), text, tokens, read);
+    for (std::size_t i = 0; i < hits.size(); ++i)
+      EXPECT_EQ(span_fact_key(some[i]) & read, span_fact_key(every[i]) & read) << read;
+  }
+  // Not read, not computed: the facts only a refit asks for keep their defaults.
+  const std::vector<SpanHitFacts> evidence_only =
+      span_hit_facts(hits, hits.size(), text, tokens, EVIDENCE);
+  EXPECT_EQ(evidence_only[0].role, SpanColumnRole::Other);
+  EXPECT_FALSE(evidence_only[0].schema_word_written);
+  EXPECT_EQ(evidence_only[0].rivals, 0);
+}
+
+// The layout of today's facts and rows as a fit would record it.
+std::vector<SpanFittedFact> fitted_facts() {
+  std::vector<SpanFittedFact> out;
+  for (const SpanFactField& field : SPAN_FACT_FIELDS)
+    out.push_back({field.name, field.shift, field.width});
+  return out;
+}
+
+std::vector<std::string_view> fitted_rows() {
+  return {SPAN_EVIDENCE_NAMES.begin(), SPAN_EVIDENCE_NAMES.end()};
+}
+
+TEST(SpanConfidenceLayout, ATableReadsTheLayoutItWasFittedOnOrOneAppendedTo) {
+  struct Case {
+    std::string_view about;
+    std::vector<SpanFittedFact> facts;
+    std::vector<std::string_view> rows;
+    bool holds;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"the same layout", fitted_facts(), fitted_rows(), true});
+  {
+    // Fitted before the last row was appended: the new row has no cell and keeps its confidence.
+    std::vector<std::string_view> rows = fitted_rows();
+    rows.pop_back();
+    cases.push_back({"a row appended since", fitted_facts(), rows, true});
+  }
+  {
+    std::vector<SpanFittedFact> facts = fitted_facts();
+    facts.pop_back();
+    cases.push_back({"a fact appended since", facts, fitted_rows(), true});
+  }
+  {
+    // Fitted before the third row was inserted: every later row now has another's number.
+    std::vector<std::string_view> rows = fitted_rows();
+    rows.erase(rows.begin() + 2);
+    cases.push_back({"a row inserted since", fitted_facts(), rows, false});
+  }
+  {
+    std::vector<std::string_view> rows = fitted_rows();
+    std::swap(rows[0], rows[1]);
+    cases.push_back({"two rows swapped", fitted_facts(), rows, false});
+  }
+  {
+    std::vector<std::string_view> rows = fitted_rows();
+    rows.push_back("RowRemovedSince");
+    cases.push_back({"a row removed since", fitted_facts(), rows, false});
+  }
+  {
+    // Fitted before a one-bit fact was inserted after the first: every later fact moved.
+    std::vector<SpanFittedFact> facts = fitted_facts();
+    for (std::size_t i = 1; i < facts.size(); ++i) --facts[i].shift;
+    facts.erase(facts.begin() + 1);
+    cases.push_back({"a fact inserted since", facts, fitted_rows(), false});
+  }
+  {
+    std::vector<SpanFittedFact> facts = fitted_facts();
+    facts.back().name = "fact_renamed_since";
+    cases.push_back({"a fact renamed since", facts, fitted_rows(), false});
+  }
+  {
+    std::vector<SpanFittedFact> facts = fitted_facts();
+    ++facts.front().width;
+    cases.push_back({"a fact widened since", facts, fitted_rows(), false});
+  }
+  for (const Case& c : cases) EXPECT_EQ(fitted_on_this_layout(c.facts, c.rows), c.holds) << c.about;
 }
 
 TEST(SpanConfidence, AHitFittedBelowTheFloorIsNotReturned) {

@@ -14,6 +14,11 @@ static_assert(std::ranges::is_sorted(SPAN_CONFIDENCE_CELLS, {}, [](const SpanCon
   return std::pair(c.level, c.key);
 }));
 
+// The written table was fitted on the facts and evidence rows of today's layout; where this fails,
+// a fact or row was inserted before others, and the table must be refitted (doc/architecture.md).
+static_assert(fitted_on_this_layout(SPAN_CONFIDENCE_FACTS, SPAN_CONFIDENCE_EVIDENCE),
+              "span_confidence_table.h was fitted on another layout of the facts: refit it");
+
 // The fitted share of hits of these facts, from the finest level that holds a cell for them.
 std::optional<double> fitted_share(const SpanHitFacts& facts, const SpanConfidenceTable& table) {
   const std::uint32_t key = span_fact_key(facts);

@@ -5,8 +5,10 @@
 // levels, keep their row's confidence. Pure.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
@@ -24,6 +26,30 @@ struct SpanConfidenceTable {
 // The table bench/span_eval/fit_confidence.py wrote.
 inline constexpr SpanConfidenceTable FITTED_SPAN_CONFIDENCE{
     SPAN_CONFIDENCE_LEVELS, SPAN_CONFIDENCE_CELLS, SPAN_CONFIDENCE_FLOOR};
+
+// The facts a table's levels read: the others need not be computed to find a hit's cell.
+constexpr std::uint32_t span_facts_read(const SpanConfidenceTable& table) {
+  std::uint32_t read = 0;
+  for (const std::uint32_t level : table.levels) read |= level;
+  return read;
+}
+
+// A table fitted on `facts` and `evidence` (the layout its header records) reads the hits of the
+// current layout alike: each fact it was fitted on has the same bits now, and each evidence row it
+// knows has the same number. A fact or row appended since has no cell, and a hit of it keeps its
+// row's confidence until a refit; one inserted before others, which renumbers them, breaks this.
+constexpr bool fitted_on_this_layout(std::span<const SpanFittedFact> facts,
+                                     std::span<const std::string_view> evidence) {
+  for (const SpanFittedFact& fitted : facts) {
+    const auto now = std::ranges::find(SPAN_FACT_FIELDS, fitted.name, &SpanFactField::name);
+    if (now == SPAN_FACT_FIELDS.end() || now->shift != fitted.shift || now->width != fitted.width)
+      return false;
+  }
+  if (evidence.size() > SPAN_EVIDENCE_NAMES.size()) return false;
+  for (std::size_t i = 0; i < evidence.size(); ++i)
+    if (evidence[i] != SPAN_EVIDENCE_NAMES[i]) return false;
+  return true;
+}
 
 // The row's confidence `unfitted`, capped by the fitted share right of hits of these facts from
 // the finest level of the table that holds a cell for them.

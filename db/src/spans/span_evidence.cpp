@@ -32,6 +32,16 @@ static_assert([] {
   return true;
 }());
 
+// Every row has a name of its own.
+static_assert([] {
+  for (std::size_t i = 0; i < SPAN_EVIDENCE_NAMES.size(); ++i) {
+    if (SPAN_EVIDENCE_NAMES[i].empty()) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (SPAN_EVIDENCE_NAMES[j] == SPAN_EVIDENCE_NAMES[i]) return false;
+  }
+  return true;
+}());
+
 bool any_kind(const CatalogCandidate& hit, std::string_view kind) {
   return std::ranges::any_of(hit.alias_evidence,
                              [&](const FieldAlias& alias) { return alias.source_field == kind; });

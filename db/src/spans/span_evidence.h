@@ -85,6 +85,15 @@ inline constexpr std::array<SpanEvidenceRule, 15> SPAN_EVIDENCE_RULES = {{
     {SpanEvidence::LettersOnly, 1, 2, 0.75, false},
 }};
 
+// The rows' names, in the order of the enum: the fitted table records the rows it was fitted on
+// by these names, so that a row inserted before others, which renumbers them, is caught
+// (span_confidence.cpp). A new row is appended, named here, and the table refitted.
+inline constexpr std::array<std::string_view, SPAN_EVIDENCE_RULES.size()> SPAN_EVIDENCE_NAMES = {
+    "AsItself",    "CallerAlias",       "DerivedAlias", "GeneratedSynonym", "CompoundPart",
+    "ListElement", "OrdinaryWordAlias", "Plural",       "WordForWord",      "CodeNumber",
+    "Partial",     "SchemaWordValue",   "Guess",        "LookAlikeGuess",   "LettersOnly",
+};
+
 constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
   return SPAN_EVIDENCE_RULES[static_cast<std::size_t>(evidence)];
 }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
 #include "resolve/agreement.h"
 #include "runtime/identifier_values.h"
@@ -24,15 +25,14 @@ bool id_in_another_form(const CatalogCandidate& hit) {
          identifier_lookup_key(hit.matched_text) == identifier_lookup_key(core::fold(hit.value()));
 }
 
-// The fields do not overlap and fit the key.
+// The fields follow each other, each after the one before, and fit the key.
 static_assert([] {
-  std::uint32_t used = 0;
+  std::uint32_t next = 0;
   for (const SpanFactField& field : SPAN_FACT_FIELDS) {
-    const std::uint32_t bits = ((1u << field.width) - 1u) << field.shift;
-    if ((used & bits) != 0 || field.shift + field.width > 32) return false;
-    used |= bits;
+    if (field.shift != next || field.width == 0) return false;
+    next += field.width;
   }
-  return true;
+  return next <= 32;
 }());
 
 SpanColumnRole role_of(SemanticType type) {
@@ -59,7 +59,7 @@ bool all_ordinary(std::string_view matched) {
 }
 
 // Every word of the span stands among the words of the value or the alias matched, as written.
-bool words_exact(const CatalogCandidate& hit) {
+bool words_as_written(const CatalogCandidate& hit) {
   const std::string named = matched_name(hit);
   const std::vector<std::string_view> named_words = article_free_tokens(named);
   const std::vector<std::string_view> words = article_free_tokens(hit.matched_text);
@@ -88,45 +88,66 @@ bool schema_word_written(const CatalogCandidate& hit, std::span<const std::strin
   });
 }
 
-std::uint8_t prior_band(double confidence) {
+std::uint8_t row_band(double confidence) {
   if (confidence >= 0.999) return 0;
   return confidence >= 0.75 - 1e-9 ? 1 : 2;
+}
+
+SpanTextCase text_case(std::string_view text) {
+  bool capital = false, small = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = core::next_scalar(text, i);
+    if (!core::is_alphabetic(c)) continue;
+    (core::is_uppercase(c) ? capital : small) = true;
+  }
+  if (!capital) return SpanTextCase::NoCapital;
+  return small ? SpanTextCase::Mixed : SpanTextCase::NoSmallLetter;
+}
+
+// The field of that name, for packing; a name no field has does not compile.
+consteval SpanFactField fact(std::string_view name) {
+  for (const SpanFactField& field : SPAN_FACT_FIELDS)
+    if (field.name == name) return field;
+  throw "no fact of that name";
+}
+
+constexpr std::uint32_t packed(SpanFactField field, std::uint32_t value) {
+  return (value & ((1u << field.width) - 1u)) << field.shift;
 }
 
 }  // namespace
 
 std::uint32_t span_fact_key(const SpanHitFacts& facts) {
-  const std::array<std::uint32_t, SPAN_FACT_FIELDS.size()> values = {
-      static_cast<std::uint32_t>(facts.evidence),
-      facts.guess,
-      facts.doubted,
-      facts.written_as_stored,
-      facts.ordinary_words,
-      facts.words_exact,
-      facts.plural_of_ordinary,
-      static_cast<std::uint32_t>(facts.role),
-      facts.schema_word_written,
-      facts.rivals,
-      facts.alias,
-      facts.below_zero,
-      static_cast<std::uint32_t>(facts.words - 1),
-      facts.prior,
-  };
-  std::uint32_t key = 0;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::uint32_t mask = (1u << SPAN_FACT_FIELDS[i].width) - 1u;
-    key |= (values[i] & mask) << SPAN_FACT_FIELDS[i].shift;
-  }
-  return key;
+  return packed(fact("evidence"), static_cast<std::uint32_t>(facts.evidence)) |
+         packed(fact("guess"), facts.guess) | packed(fact("doubted"), facts.doubted) |
+         packed(fact("written_as_stored"), facts.written_as_stored) |
+         packed(fact("ordinary_words"), facts.ordinary_words) |
+         packed(fact("words_as_written"), facts.words_as_written) |
+         packed(fact("plural_of_ordinary"), facts.plural_of_ordinary) |
+         packed(fact("role"), static_cast<std::uint32_t>(facts.role)) |
+         packed(fact("schema_word_written"), facts.schema_word_written) |
+         packed(fact("rivals"), facts.rivals) | packed(fact("alias"), facts.alias) |
+         packed(fact("below_zero"), facts.below_zero) |
+         packed(fact("words"), static_cast<std::uint32_t>(facts.words - 1)) |
+         packed(fact("row_band"), facts.row_band) |
+         packed(fact("leads_over_its_words"), facts.leads_over_its_words) |
+         packed(fact("text_case"), static_cast<std::uint32_t>(facts.text_case));
 }
 
 std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
                                          std::size_t guesses_from, std::string_view text,
-                                         std::span<const std::string_view> tokens) {
+                                         std::span<const std::string_view> tokens,
+                                         std::uint32_t read) {
+  const auto reads = [&](std::string_view name) { return (read & span_fact_mask(name)) != 0; };
   std::map<std::string_view, std::set<std::tuple<std::string_view, std::string_view, std::string>>>
       over_words;
-  for (const CatalogCandidate& hit : hits)
-    over_words[hit.matched_text].emplace(hit.table, hit.field, core::fold(hit.value()));
+  if (reads("rivals"))
+    for (const CatalogCandidate& hit : hits)
+      over_words[hit.matched_text].emplace(hit.table, hit.field, core::fold(hit.value()));
+  const SpanTextCase written_case = reads("text_case") ? text_case(text) : SpanTextCase::Mixed;
+  // Per span, the folded value of the first hit over it: the same value in another column leads
+  // with it, so equal hits keep one confidence.
+  std::map<std::string_view, std::string> first_over_words;
   std::vector<SpanHitFacts> out;
   out.reserve(hits.size());
   for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -136,21 +157,30 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
     facts.evidence = facts.guess               ? guess_evidence(hit)
                      : id_in_another_form(hit) ? SpanEvidence::AsItself
                                                : span_evidence(hit);
-    facts.doubted =
-        hit.scored.confidence < span_evidence_rule(facts.evidence).confidence_cap - 1e-9;
-    facts.written_as_stored = written_as_stored(text, hit.value());
-    facts.ordinary_words = all_ordinary(hit.matched_text);
-    facts.words_exact = words_exact(hit);
-    facts.plural_of_ordinary = plural_of_ordinary(hit);
-    facts.role = role_of(hit.semantic_type);
-    facts.schema_word_written = schema_word_written(hit, tokens);
-    facts.rivals = static_cast<std::uint8_t>(
-        std::min<std::size_t>(over_words[hit.matched_text].size() - 1, 2));
+    if (reads("doubted"))
+      facts.doubted =
+          hit.scored.confidence < span_evidence_rule(facts.evidence).confidence_cap - 1e-9;
+    if (reads("written_as_stored")) facts.written_as_stored = written_as_stored(text, hit.value());
+    if (reads("ordinary_words")) facts.ordinary_words = all_ordinary(hit.matched_text);
+    if (reads("words_as_written")) facts.words_as_written = words_as_written(hit);
+    if (reads("plural_of_ordinary")) facts.plural_of_ordinary = plural_of_ordinary(hit);
+    if (reads("role")) facts.role = role_of(hit.semantic_type);
+    if (reads("schema_word_written")) facts.schema_word_written = schema_word_written(hit, tokens);
+    if (reads("rivals"))
+      facts.rivals = static_cast<std::uint8_t>(
+          std::min<std::size_t>(over_words[hit.matched_text].size() - 1, 2));
     facts.alias = hit.matched_by_alias();
     facts.below_zero = hit.scored.raw_score < 0.0;
-    facts.words = static_cast<std::uint8_t>(
-        std::clamp<std::size_t>(article_free_tokens(hit.matched_text).size(), 1, 3));
-    facts.prior = prior_band(hit.scored.confidence);
+    if (reads("words"))
+      facts.words = static_cast<std::uint8_t>(
+          std::clamp<std::size_t>(article_free_tokens(hit.matched_text).size(), 1, 3));
+    facts.row_band = row_band(hit.scored.confidence);
+    if (reads("leads_over_its_words")) {
+      std::string folded = core::fold(hit.value());
+      const auto [first, inserted] = first_over_words.try_emplace(hit.matched_text, folded);
+      facts.leads_over_its_words = inserted || first->second == folded;
+    }
+    facts.text_case = written_case;
     out.push_back(facts);
   }
   return out;

@@ -18,15 +18,18 @@ namespace korrimel::catalog {
 // What the column is to its table, from the profiler's type of it.
 enum class SpanColumnRole : std::uint8_t { Key, Name, Category, Code, Other };
 
+// How the caller's text writes its letters: the case says the most where it mixes them.
+enum class SpanTextCase : std::uint8_t { Mixed, NoCapital, NoSmallLetter };
+
 struct SpanHitFacts {
   SpanEvidence evidence = SpanEvidence::AsItself;  // its row, or its kind of guess
   bool guess = false;    // on ordinary words, ranked after every other hit
   bool doubted = false;  // less sure than its evidence allows: the text or a hit doubts it
   bool written_as_stored = false;  // the text writes the value as stored, case included
   bool ordinary_words = false;     // every word of the span is an ordinary English word
-  // Every word of the span is a word of the value or of the alias matched, none read through a
-  // changed letter.
-  bool words_exact = false;
+  // Every word of the span is a word of the value or of the alias matched as written, none read
+  // through a changed letter.
+  bool words_as_written = false;
   bool plural_of_ordinary = false;  // read through the plural of an ordinary English word
   SpanColumnRole role = SpanColumnRole::Other;
   bool schema_word_written = false;  // the text writes a word of the hit's table or field
@@ -34,7 +37,13 @@ struct SpanHitFacts {
   bool alias = false;                // matched through an alias
   bool below_zero = false;           // its score is below zero
   std::uint8_t words = 1;            // of the span, 1 to 3 (3: three or more)
-  std::uint8_t prior = 0;  // the confidence the evidence left it: 0 at 1.0, 1 from 0.75, 2 below
+  // The band of the confidence its evidence row and the doubts left it: 0 at 1.0, 1 from 0.75,
+  // 2 below.
+  std::uint8_t row_band = 0;
+  // No hit ranked before it stands over the same words of the text, but the same value in
+  // another column.
+  bool leads_over_its_words = false;
+  SpanTextCase text_case = SpanTextCase::Mixed;
 };
 
 // One fact of the packed key: its name, as the fitting script reads it, and its bits.
@@ -44,13 +53,15 @@ struct SpanFactField {
   std::uint8_t width;
 };
 
-inline constexpr std::array<SpanFactField, 14> SPAN_FACT_FIELDS = {{
+// The fitted table is keyed by these bits (span_confidence.h checks it was fitted on them): a new
+// fact is appended, at bits no other holds, and the table refitted.
+inline constexpr std::array<SpanFactField, 16> SPAN_FACT_FIELDS = {{
     {"evidence", 0, 5},
     {"guess", 5, 1},
     {"doubted", 6, 1},
     {"written_as_stored", 7, 1},
     {"ordinary_words", 8, 1},
-    {"words_exact", 9, 1},
+    {"words_as_written", 9, 1},
     {"plural_of_ordinary", 10, 1},
     {"role", 11, 3},
     {"schema_word_written", 14, 1},
@@ -58,16 +69,31 @@ inline constexpr std::array<SpanFactField, 14> SPAN_FACT_FIELDS = {{
     {"alias", 17, 1},
     {"below_zero", 18, 1},
     {"words", 19, 2},
-    {"prior", 21, 2},
+    {"row_band", 21, 2},
+    {"leads_over_its_words", 23, 1},
+    {"text_case", 24, 2},
 }};
+
+// The bits of the named fact in the packed key; none for a name no fact has.
+constexpr std::uint32_t span_fact_mask(std::string_view name) {
+  for (const SpanFactField& field : SPAN_FACT_FIELDS)
+    if (field.name == name) return ((1u << field.width) - 1u) << field.shift;
+  return 0;
+}
 
 // The facts packed by SPAN_FACT_FIELDS.
 std::uint32_t span_fact_key(const SpanHitFacts& facts);
 
+// Every fact, for the fitting script; a search reads only the facts its table's levels mask.
+inline constexpr std::uint32_t EVERY_SPAN_FACT = ~0u;
+
 // The facts of every hit of a ranked list, in its order; `guesses_from` is the place of its first
-// guess on ordinary words. `text` is the caller's text as given, `tokens` its folded words.
+// guess on ordinary words. `text` is the caller's text as given, `tokens` its folded words. A
+// fact whose bits `read` leaves out is not computed and keeps its default; the evidence row and
+// whether the hit is a guess always are.
 std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
                                          std::size_t guesses_from, std::string_view text,
-                                         std::span<const std::string_view> tokens);
+                                         std::span<const std::string_view> tokens,
+                                         std::uint32_t read = EVERY_SPAN_FACT);
 
 }  // namespace korrimel::catalog

@@ -482,7 +482,9 @@ class AnywhereSearch {
     // The facts are read only where a fitted table judges the hits or the caller asks for them.
     const bool fitted = fit_ == SpanConfidenceFit::Apply && !FITTED_SPAN_CONFIDENCE.cells.empty();
     if (fitted || facts_wanted_)
-      facts_ = span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens());
+      facts_ =
+          span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens(),
+                         facts_wanted_ ? EVERY_SPAN_FACT : span_facts_read(FITTED_SPAN_CONFIDENCE));
     if (fitted) apply_fitted_confidence(found_, facts_);
     if (found_.size() > returned_at_most_) found_.resize(returned_at_most_);
     if (facts_.size() > returned_at_most_) facts_.resize(returned_at_most_);
