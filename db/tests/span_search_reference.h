@@ -435,6 +435,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_unwritten_marks(all, text, tokens);
   // The hits the others doubt stay, less sure.
   const std::vector<WordReach> reach = ordinary_word_reach(text, tokens);
+  const std::vector<bool> capitals = tokens_in_capitals(text, tokens);
   const auto doubt = [&](Candidates& hits) {
     const std::vector<HitReading> readings = read_hits(hits, tokens);
     doubt_lone_ordinary_name_parts(hits, readings, tokens);
@@ -444,6 +445,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     doubt_typos_of_named_words(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema);
     doubt_caseless_ordinary_words(hits, readings, tokens, reach);
+    doubt_ordinary_word_initialisms(hits, readings, capitals);
+    doubt_bare_numbers(hits, readings, tokens);
   };
   doubt(all);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {

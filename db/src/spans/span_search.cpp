@@ -418,6 +418,8 @@ class AnywhereSearch {
     doubt_shared_aliases(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema_);
     doubt_caseless_ordinary_words(hits, readings, tokens(), words_.reach());
+    doubt_ordinary_word_initialisms(hits, readings, words_.capitals());
+    doubt_bare_numbers(hits, readings, tokens());
   }
 
   // Stage: overlaps reconciled, behind the lead among all the hits, then within the lead.
