@@ -43,6 +43,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/hit_columns.h"
+#include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
 #include "spans/search_widths.h"
@@ -349,6 +350,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
                       std::make_move_iterator(suffix->end()));
         }
       }
+      name_values_holding_the_number(span, *got);
       // What the span only touches goes; a word is silent where it is silent at every place.
       const std::vector<std::string_view> span_words = core::split_white_space(span);
       std::vector<bool> span_silent(span_words.size(), true);
