@@ -642,7 +642,20 @@ TEST(SpanHitRules, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
     c.field = std::move(field);
     return c;
   };
-  const CatalogCandidate course_30 = in("courses", "number", hit("30", "30"));
+  // A value of a column of numbers.
+  const auto numbered = [&](std::string table, std::string field, std::string number) {
+    CatalogCandidate c = in(std::move(table), std::move(field), hit(number, number));
+    c.stats.numeric_like_ratio = 1.0;
+    return c;
+  };
+  // A name reached through the number another column of its row lent it.
+  const auto lent = [&](std::string table, std::string value, std::string number,
+                        std::string from) {
+    CatalogCandidate c = in(std::move(table), "name", hit(std::move(value), number, number));
+    c.alias_evidence.push_back(FieldAlias{number, std::move(from), 1, {}, {}});
+    return c;
+  };
+  const CatalogCandidate course_30 = numbered("courses", "number", "30");
   // The title of the course numbered 30, through the number its row lent it.
   CatalogCandidate climate = in("courses", "title", hit("Climate", "30", "30"));
   climate.alias_evidence.push_back(FieldAlias{"30", "number", 1, {}, {}});
@@ -662,14 +675,24 @@ TEST(SpanHitRules, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       // A word of its table or field, or another value of its table, right before it.
       {"who teaches course 30", {course_30, climate}, {"30 @30 1", "Climate @30 1"}},
       {"geo 30", {geo, course_30}, {"GEO @geo 1", "30 @30 1"}},
-      {"route 7 detours", {in("buses", "route_no", hit("7", "7"))}, {"7 @7 1"}},
+      {"route 7 detours", {numbered("buses", "route_no", "7")}, {"7 @7 1"}},
       {"course 30 or else 30", {course_30}, {"30 @30 1"}},
+      // A label passes the word to the one before it; the column that lent the number counts.
+      {"plant id 6014 output", {numbered("plants", "plant_code", "6014")}, {"6014 @6014 1"}},
+      {"what is code 46",
+       {lent("plants", "Kestrel Point", "46", "plant_code")},
+       {"Kestrel Point @46 1"}},
+      {"what is 46",
+       {lent("plants", "Kestrel Point", "46", "plant_code")},
+       {"Kestrel Point @46 0.750000"}},
+      // A name that is a number, in a column of names, is a name.
+      {"songs on 1989", {in("albums", "title", hit("1989", "1989"))}, {"1989 @1989 1"}},
       // A value of another table beside it vouches for nothing.
       {"geo 30",
        {in("departments", "code", hit("GEO", "geo")), course_30},
        {"GEO @geo 1", "30 @30 0.750000"}},
       // A longer number, a number with letters, a number among other words, the number alone.
-      {"it was 12345 outside", {in("orders", "ref", hit("12345", "12345"))}, {"12345 @12345 1"}},
+      {"it was 12345 outside", {numbered("orders", "ref", "12345")}, {"12345 @12345 1"}},
       {"it was 30b outside", {in("rooms", "code", hit("30B", "30b"))}, {"30B @30b 1"}},
       {"route 30 west",
        {in("routes", "name", hit("Route 30 West", "route 30 west"))},

@@ -533,14 +533,27 @@ bool is_short_number(std::string_view word) {
          std::ranges::all_of(word, core::is_ascii_digit);
 }
 
-// The word is a word of the hit's table or field in either number, and says more than that a
-// number follows.
+// The hit reads its number as a value of a column of numbers, or through a number another column
+// of its row lent it; a name that is a number ('1989' of album titles) is a name.
+bool reads_a_number_column(const CatalogCandidate& hit) {
+  const bool lent = hit.matched_by_alias() &&
+                    std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
+                      return alias.source_field == alias_kind::CALLER_ENTRY;
+                    });
+  return lent || hit.stats.numeric_like_ratio >= NUMBER_COLUMN_SHARE;
+}
+
+// The word is a word of the hit's table or field, or of the column that lent it the number, in
+// either number, and says more than that a number follows.
 bool names_hit_schema(std::string_view word, const CatalogCandidate& hit) {
   if (NUMBER_LABEL_WORD_SET.contains(word)) return false;
   const auto same = [&](std::string_view schema_word) {
     return same_in_either_number(word, schema_word);
   };
-  return IdentifierWords(hit.table).any(same) || IdentifierWords(hit.field).any(same);
+  return IdentifierWords(hit.table).any(same) || IdentifierWords(hit.field).any(same) ||
+         std::ranges::any_of(hit.alias_evidence, [&](const FieldAlias& alias) {
+           return IdentifierWords(alias.source_field).any(same);
+         });
 }
 
 }  // namespace
@@ -559,10 +572,18 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
     const HitReading& reading = readings[i];
-    if (reading.words.size() != 1 || !is_short_number(reading.words[0])) continue;
+    if (reading.words.size() != 1 || !is_short_number(reading.words[0]) ||
+        !reads_a_number_column(hit))
+      continue;
+    // The word before says what the number numbers; a label ('number', 'id') passes that to the
+    // word before it: "plant id 6014".
+    const auto says = [&](std::size_t at) {
+      return names_hit_schema(tokens[at], hit) || named_tables[at].contains(hit.table);
+    };
     const bool vouched = std::ranges::any_of(reading.places, [&](std::size_t at) {
-      return at > 0 &&
-             (names_hit_schema(tokens[at - 1], hit) || named_tables[at - 1].contains(hit.table));
+      if (at == 0) return false;
+      if (says(at - 1)) return true;
+      return at >= 2 && NUMBER_LABEL_WORD_SET.contains(tokens[at - 1]) && says(at - 2);
     });
     if (!vouched && !reading.places.empty()) lower_for_doubt(hit, SpanDoubt::BareNumber);
   }

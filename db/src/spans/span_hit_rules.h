@@ -136,14 +136,18 @@ void doubt_ordinary_word_initialisms(std::vector<CatalogCandidate>& hits,
 
 // A number of at most this many digits names many things: a course, a route, a room, a count.
 inline constexpr std::size_t SHORT_NUMBER_DIGITS = 4;
+// A column whose values are numbers at least this often is a column of numbers.
+inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
 
 // Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
-// SHORT_NUMBER_DIGITS digits alone (the value itself, a code through its number, or a name through
-// a number its row lent it), given the text's words, where at no place it stands the word right
-// before it is a word of the hit's table or field in either number (but a word that only says a
-// number follows: 'number', 'no') or a word another hit of its table names word for word: "course
-// 30" and "GEO 30" name the course numbered 30, "it was 30 outside" or "number 30" may not. A text
-// of the number alone is taken as it stands.
+// SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
+// of its values; a title that is a number, '1989', is a name) or through a number another column
+// of its row lent it, given the text's words, where at no place it stands the word right before it
+// is a word of the hit's table or field, or of the column that lent the number, in either number,
+// or a word another hit of its table names word for word; a word that only says a number follows
+// ('number', 'no', 'id') passes that to the word before it. "course 30", "GEO 30" and "course no
+// 30" name the course numbered 30; "it was 30 outside" or "she was number 30" may not. A text of
+// the number alone is taken as it stands.
 void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
                         std::span<const std::string_view> tokens);
 
