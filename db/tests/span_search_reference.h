@@ -44,6 +44,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/hit_columns.h"
+#include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
 #include "spans/search_widths.h"
@@ -380,6 +381,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
                       std::make_move_iterator(suffix->end()));
         }
       }
+      name_values_holding_the_number(span, *got);
       // What the span only touches goes; a word is silent where it is silent at every place.
       const std::vector<std::string_view> span_words = core::split_white_space(span);
       std::vector<bool> span_silent(span_words.size(), true);
@@ -517,6 +519,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_unwritten_marks(all, text, tokens);
   // The hits the others doubt stay, less sure.
   const std::vector<bool> caseless = caseless_words(text, tokens);
+  const std::vector<bool> capitals = tokens_in_capitals(text, tokens);
   const auto doubt = [&](Candidates& hits) {
     const std::vector<HitReading> readings = read_hits(hits, tokens);
     doubt_lone_ordinary_name_parts(hits, readings, tokens);
@@ -526,6 +529,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     doubt_typos_of_named_words(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema);
     doubt_caseless_ordinary_words(hits, readings, tokens, caseless);
+    doubt_ordinary_word_initialisms(hits, readings, capitals);
+    doubt_bare_numbers(hits, readings, tokens);
   };
   doubt(all);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {

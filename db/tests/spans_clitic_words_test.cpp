@@ -67,5 +67,35 @@ TEST(CliticWords, ACliticNamesOnlyAValueThatHoldsIt) {
   EXPECT_TRUE(only_possessive.empty());
 }
 
+TEST(CliticWords, TheLetterAContractionLeavesIsNoWordOfAValue) {
+  struct Case {
+    std::string_view text;
+    CatalogCandidate hit;
+    bool kept;
+  };
+  const Case cases[] = {
+      // The letter alone as a word of the value, an initial or a degree, is not what was written.
+      {"I'm a little confused", hit("M.A.", "m a"), false},
+      {"I\xE2\x80\x99m a little confused", hit("M.A.", "m a"), false},
+      {"we'd rather wait", hit("Block D", "d"), false},
+      {"you'll love it", hit("LL Bean", "ll"), false},
+      {"they've gone home", hit("VE Day", "ve"), false},
+      {"they're back", hit("RE Systems", "re"), false},
+      // The value writes the ending after an apostrophe, with either apostrophe, in any case.
+      {"coupons at macy's", hit("Macy's", "macy s"), true},
+      {"coupons at MACY'S", hit("Macy\xE2\x80\x99s", "macy s"), true},
+      {"dinner at O'Malley's Pub", hit("O'Malley's Pub", "o malley s pub"), true},
+      // Written as a word of its own, the letter is a word.
+      {"staff with an M A degree", hit("M.A.", "m a"), true},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits{c.hit};
+    drop_hits_on_clitics(hits, tokens, clitic_tokens(c.text, tokens));
+    EXPECT_EQ(hits.size(), c.kept ? 1u : 0u) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

@@ -654,6 +654,132 @@ TEST(SpanHitRules, AnAliasSeveralValuesOfAFieldShareIsNotSure) {
   }
 }
 
+TEST(SpanHitRules, AnInitialismThatIsAnOrdinaryWordIsSureOnlyInCapitals) {
+  // A hit of a seller's name through `alias`, which the rule `kind` made.
+  const auto through = [](std::string value, std::string matched, std::string alias,
+                          std::string_view kind) {
+    CatalogCandidate c = hit(std::move(value), std::move(matched), std::move(alias));
+    c.table = "sellers";
+    c.field = "name";
+    c.alias_evidence.push_back(FieldAlias{*c.scored.matched_alias, std::string(kind), 1, {}, {}});
+    return c;
+  };
+  const auto initialism = [&](std::string value, std::string word) {
+    std::string alias = word;
+    for (char& ch : alias) ch = core::ascii_upper(ch);
+    return through(std::move(value), std::move(word), std::move(alias), alias_kind::INITIALISM);
+  };
+  struct Case {
+    std::string_view text;  // as written
+    CatalogCandidate hit;
+    std::string after;
+  };
+  const Case cases[] = {
+      // The word in small letters, in a text all in capitals, or opening a sentence.
+      {"the cat sat on the mat", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 0.750000"},
+      {"I saw the lot yesterday", initialism("Sam & Ava Walsh", "saw"),
+       "Sam & Ava Walsh @saw 0.750000"},
+      {"ORDERS FROM CAT", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 0.750000"},
+      {"Cat orders this week", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 0.750000"},
+      // Set apart in capitals at some place it stands, or the text is the word alone.
+      {"orders from CAT last week", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 1"},
+      {"the cat knows CAT", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 1"},
+      {"cat", initialism("Coastal Auto Transport", "cat"), "Coastal Auto Transport @cat 1"},
+      // An initialism that is no English word, the caller's alias, another kind of alias.
+      {"orders from ktl", initialism("Kestrel Transport Lines", "ktl"),
+       "Kestrel Transport Lines @ktl 1"},
+      {"the cat sat", through("Coastal Auto Transport", "cat", "cat", alias_kind::CALLER_ENTRY),
+       "Coastal Auto Transport @cat 1"},
+      {"coastal orders",
+       through("Coastal Auto Transport", "coastal", "Coastal", alias_kind::ORGANIZATION),
+       "Coastal Auto Transport @coastal 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_ordinary_word_initialisms(hits, read_hits(hits, tokens),
+                                    tokens_in_capitals(c.text, tokens));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
+  }
+}
+
+TEST(SpanHitRules, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
+  const auto in = [](std::string table, std::string field, CatalogCandidate c) {
+    c.table = std::move(table);
+    c.field = std::move(field);
+    return c;
+  };
+  // A value of a column of numbers.
+  const auto numbered = [&](std::string table, std::string field, std::string number) {
+    CatalogCandidate c = in(std::move(table), std::move(field), hit(number, number));
+    c.stats.numeric_like_ratio = 1.0;
+    return c;
+  };
+  // A name reached through the number another column of its row lent it.
+  const auto lent = [&](std::string table, std::string value, std::string number,
+                        std::string from) {
+    CatalogCandidate c = in(std::move(table), "name", hit(std::move(value), number, number));
+    c.alias_evidence.push_back(FieldAlias{number, std::move(from), 1, {}, {}});
+    return c;
+  };
+  const CatalogCandidate course_30 = numbered("courses", "number", "30");
+  // The title of the course numbered 30, through the number its row lent it.
+  CatalogCandidate climate = in("courses", "title", hit("Climate", "30", "30"));
+  climate.alias_evidence.push_back(FieldAlias{"30", "number", 1, {}, {}});
+  const CatalogCandidate geo = in("courses", "dept", hit("GEO", "geo"));
+  struct Case {
+    std::string_view text;  // folded
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // Nothing beside the number says what it numbers; a name reached through it is as unsure.
+      {"it was 30 outside", {course_30, climate}, {"30 @30 0.750000", "Climate @30 0.750000"}},
+      {"30 courses on offer", {course_30}, {"30 @30 0.750000"}},
+      // 'number' only says a number follows, though the column is called so.
+      {"she was number 30 in line", {course_30}, {"30 @30 0.750000"}},
+      {"geo and then 30", {geo, course_30}, {"GEO @geo 1", "30 @30 0.750000"}},
+      // A word of its table or field, or another value of its table, right before it.
+      {"who teaches course 30", {course_30, climate}, {"30 @30 1", "Climate @30 1"}},
+      {"geo 30", {geo, course_30}, {"GEO @geo 1", "30 @30 1"}},
+      {"route 7 detours", {numbered("buses", "route_no", "7")}, {"7 @7 1"}},
+      {"course 30 or else 30", {course_30}, {"30 @30 1"}},
+      // A label passes the word to the one before it; the column that lent the number counts.
+      {"plant id 6014 output", {numbered("plants", "plant_code", "6014")}, {"6014 @6014 1"}},
+      {"what is code 46",
+       {lent("plants", "Kestrel Point", "46", "plant_code")},
+       {"Kestrel Point @46 1"}},
+      {"what is 46",
+       {lent("plants", "Kestrel Point", "46", "plant_code")},
+       {"Kestrel Point @46 0.750000"}},
+      // A name that is a number, in a column of names, is a name.
+      {"songs on 1989", {in("albums", "title", hit("1989", "1989"))}, {"1989 @1989 1"}},
+      // A value of another table beside it vouches for nothing.
+      {"geo 30",
+       {in("departments", "code", hit("GEO", "geo")), course_30},
+       {"GEO @geo 1", "30 @30 0.750000"}},
+      // A longer number, a number with letters, a number among other words, the number alone.
+      {"it was 12345 outside", {numbered("orders", "ref", "12345")}, {"12345 @12345 1"}},
+      {"it was 30b outside", {in("rooms", "code", hit("30B", "30b"))}, {"30B @30b 1"}},
+      {"route 30 west",
+       {in("routes", "name", hit("Route 30 West", "route 30 west"))},
+       {"Route 30 West @route 30 west 1"}},
+      {"30", {course_30}, {"30 @30 1"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_bare_numbers(hits, read_hits(hits, tokens), tokens);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
 TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
   const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
   const std::string many_valleys = repeated("harwick valley", 300),

@@ -48,6 +48,14 @@ TEST(QuantityNumbers, ANumberAfterABoundOrBeforeAUnitIsAQuantity) {
       {"plans with more than 100 GB a month", {"100", "gb"}},
       {"stores 20 km away", {"20", "km"}},
       {"a 5GB plan", {"5gb"}},
+      // A time of the clock, a measure: the unit goes with the number.
+      {"the shop closes at 9 pm", {"9", "pm"}},
+      {"it was 30 degrees outside", {"30", "degrees"}},
+      {"a 12 mile loop", {"12", "mile"}},
+      // A noun of things counted: the number counts them, the noun stays a word of its own.
+      {"a 3 credit class", {"3"}},
+      {"a table for 4 people", {"4"}},
+      {"sold 250 copies", {"250"}},
       // The unit or the currency joined to the number; every token of a number with a point.
       {"10% of sales", {"10"}},
       {"sales over 100k", {"100k"}},
@@ -72,6 +80,8 @@ TEST(QuantityNumbers, ANumberAfterABoundOrBeforeAUnitIsAQuantity) {
       {"in the 2nd quarter", {}},
       {"movies from the 90s", {}},
       {"sku 12345", {}},
+      {"she was number 12 in line", {}},
+      {"route 7 detours", {}},
       // 'over' must stand right before the number.
       {"over the 70 limit", {}},
       // One word alone is taken as it stands.

@@ -54,9 +54,14 @@ inline std::vector<bool> caseless_words(std::string_view text,
   return caseless_words(reach_by_case(text, tokens, written_words(text, tokens)));
 }
 
+inline std::vector<bool> tokens_in_capitals(std::string_view text,
+                                            std::span<const std::string_view> tokens) {
+  return tokens_in_capitals(text, tokens.size(), written_words(text, tokens));
+}
+
 inline std::vector<bool> silent_function_words(std::string_view text,
                                                std::span<const std::string_view> tokens) {
-  return silent_function_words(text, tokens, written_words(text, tokens));
+  return silent_function_words(tokens, tokens_in_capitals(text, tokens));
 }
 
 inline std::vector<bool> quantity_numbers(std::string_view text,

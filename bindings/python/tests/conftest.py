@@ -53,6 +53,12 @@ def empty_snapshot():
     return catalog_snapshot()
 
 
+def confidence_of(catalog, text, value):
+    """The highest confidence resolve_anywhere gives `value` in `text`, None where it is no hit."""
+    found = [h["confidence"] for h in catalog.resolve_anywhere(text) if h["value"] == value]
+    return max(found) if found else None
+
+
 def catalog_json(catalog):
     """The catalog record a catalog's snapshot holds, read back from its JSON."""
     data = catalog.to_bytes()

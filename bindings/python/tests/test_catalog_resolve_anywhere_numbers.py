@@ -74,6 +74,15 @@ def test_a_number_after_a_name_makes_the_longer_value_win(catalog, text, longer,
     assert all(h["confidence"] < 0.9 for h in hits if h["value"] == shorter)
 
 
+@pytest.mark.parametrize("text", ["Ironvale 3 platforms", "ironvale 3 platforms", "Ironvale 3 reviews"])
+def test_a_number_after_a_name_finds_the_longer_value_in_one_column(text):
+    """The series, its second part and its third part with a subtitle, all titles of one column."""
+    titles = ["Ironvale", "Ironvale 2", "Ironvale 3: Ash Road", "Tidewater", "Glass Orchard"]
+    hits = index_records([{"title": t} for t in titles], table_name="games").resolve_anywhere(text)
+    assert hits and hits[0]["value"] == "Ironvale 3: Ash Road"
+    assert "Ironvale 2" not in [h["value"] for h in hits]
+
+
 @pytest.mark.parametrize("text", [
     "Wardens Keep 3",
     "Wardens Keep 3 sales",

@@ -4,7 +4,7 @@ spelling the text writes decides between one name stored two ways, and the surer
 
 import pytest
 
-from conftest import make_sqlite
+from conftest import confidence_of, make_sqlite
 from korrimel import index_records, index_sqlite
 
 
@@ -34,11 +34,6 @@ def catalog(tmp_path_factory):
           ("Find X7", "OPPO")]),
     ])
     return index_sqlite(path)
-
-
-def confidence_of(catalog, text, value):
-    found = [h["confidence"] for h in catalog.resolve_anywhere(text) if h["value"] == value]
-    return max(found) if found else None
 
 
 @pytest.mark.parametrize(("text", "value", "sure"), [

@@ -25,6 +25,16 @@ bool ends_in_clitic(std::string_view word, std::string_view ending) {
   return before.ends_with('\'') || before.ends_with("\xE2\x80\x99");
 }
 
+// Some word of the value as stored ends in the apostrophe and the ending ("Macy's" for 's'): a
+// value that only holds the letter as a word of its own ('M.A.' for 'm', 'Kumar S' for 's') is
+// not named by it.
+bool writes_clitic(std::string_view value, std::string_view ending) {
+  bool written = false;
+  core::for_each_white_space_word(
+      value, [&](std::string_view word) { written = written || ends_in_clitic(word, ending); });
+  return written;
+}
+
 }  // namespace
 
 std::vector<bool> clitic_tokens(std::span<const std::string_view> tokens,
@@ -48,12 +58,9 @@ void drop_hits_on_clitics(std::vector<CatalogCandidate>& hits,
   std::erase_if(hits, [&](const CatalogCandidate& hit) {
     const std::vector<std::string_view> words = core::split_white_space(hit.matched_text);
     const std::vector<std::size_t> places = places_of(tokens, words);
-    const std::string value = core::fold(hit.value());
-    const std::vector<std::string_view> value_words = core::split_white_space(value);
     return !places.empty() && std::ranges::all_of(places, [&](std::size_t at) {
       for (std::size_t k = 0; k < words.size(); ++k)
-        if (clitics[at + k] && std::ranges::find(value_words, words[k]) == value_words.end())
-          return true;
+        if (clitics[at + k] && !writes_clitic(hit.value(), words[k])) return true;
       return false;
     });
   });

@@ -1,7 +1,8 @@
 // The ending a contraction or a possessive writes after an apostrophe ("kumar's", "haven't",
 // "they're"): folding makes it a word of its own ('s', 't', 're'), which names no value and is no
-// initial of a name ('kumar s' is not 'Sofia Kumar' through 'Kumar S'). A value that holds the
-// ending as a word ("Macy's") is still named by it. Pure.
+// initial of a name ('kumar s' is not 'Sofia Kumar' through 'Kumar S') nor a letter of one ('m a'
+// of "I'm a" is not the degree 'M.A.'). A value that writes the ending after an apostrophe
+// ("Macy's") is still named by it. Pure.
 #pragma once
 
 #include <array>
@@ -25,7 +26,7 @@ std::vector<bool> clitic_tokens(std::span<const std::string_view> tokens,
                                 const WrittenWords& words);
 
 // Removes the hits whose matched text holds a clitic at every place it stands in the tokens, and
-// whose value does not hold that word.
+// whose value as stored does not write that ending after an apostrophe.
 void drop_hits_on_clitics(std::vector<CatalogCandidate>& hits,
                           std::span<const std::string_view> tokens,
                           const std::vector<bool>& clitics);

@@ -1,7 +1,6 @@
 #include "spans/function_word_spans.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "spans/written_words.h"
 #include "text/function_words.h"
@@ -21,21 +20,21 @@ bool written_in_capitals(std::string_view word) {
 
 }  // namespace
 
-std::vector<bool> silent_function_words(std::string_view text,
-                                        std::span<const std::string_view> tokens,
-                                        const WrittenWords& words) {
+std::vector<bool> tokens_in_capitals(std::string_view text, std::size_t token_count,
+                                     const WrittenWords& words) {
+  std::vector<bool> capitals(token_count, false);
+  if (!words || std::ranges::none_of(text, is_ascii_lower)) return capitals;
+  const std::vector<const WrittenWord*> written = word_of_each_token(*words, token_count);
+  for (std::size_t i = 0; i < token_count; ++i) capitals[i] = written_in_capitals(written[i]->text);
+  return capitals;
+}
+
+std::vector<bool> silent_function_words(std::span<const std::string_view> tokens,
+                                        const std::vector<bool>& capitals) {
   std::vector<bool> silent(tokens.size(), false);
   if (tokens.size() < 2) return silent;
-  if (!words) {
-    for (std::size_t i = 0; i < tokens.size(); ++i) silent[i] = is_function_word(tokens[i]);
-    return silent;
-  }
-  const std::vector<const WrittenWord*> written = word_of_each_token(*words, tokens.size());
-  const bool mixed_case = std::ranges::any_of(text, is_ascii_lower);
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (!is_function_word(tokens[i])) continue;
-    silent[i] = !(mixed_case && written_in_capitals(written[i]->text));
-  }
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    silent[i] = is_function_word(tokens[i]) && !capitals[i];
   return silent;
 }
 

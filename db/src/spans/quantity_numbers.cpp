@@ -74,9 +74,10 @@ std::vector<bool> quantity_numbers(std::span<const std::string_view> tokens,
     bool unit_after = false, unit_word = false;
     if (i + 1 < words->size()) {
       const WrittenWord& next = (*words)[i + 1];
-      unit_word =
-          next.token_count == 1 && QUANTITY_UNIT_WORD_SET.contains(tokens[next.first_token]);
-      unit_after = next.text.starts_with('%') || unit_word;
+      const bool one_token = next.token_count == 1;
+      unit_word = one_token && QUANTITY_UNIT_WORD_SET.contains(tokens[next.first_token]);
+      unit_after = next.text.starts_with('%') || unit_word ||
+                   (one_token && QUANTITY_COUNTED_NOUN_SET.contains(tokens[next.first_token]));
     }
     if (form == NumberForm::WithUnit || led || unit_after)
       std::fill_n(quantity.begin() + static_cast<std::ptrdiff_t>(first), word.token_count, true);

@@ -1,7 +1,8 @@
 // Numbers written as quantities name no value: a number after a word that counts or bounds
 // ("over 70", "top 10", "more than 5"), a year after a word that makes it a date filter ("since
 // 2019", "in 2020": not a value of a column of years or dates), before a unit ("10 points", "5
-// years", the unit with it: 'GB' in "100 GB" is no country code), or written with its unit or
+// years", "9 pm", the unit with it: 'GB' in "100 GB" is no country code), before a noun of things
+// counted ("3 credit class", the noun still a word of its own), or written with its unit or
 // currency ("10%", "100k", "$5"). A code that is such a number
 // ('70', '10') is still found where the text names it otherwise ('physician 70'), and a value whose
 // text holds the words around it ('Over 70') is still named exactly. A text of one word is taken as

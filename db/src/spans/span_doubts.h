@@ -47,6 +47,14 @@ enum class SpanDoubt : std::uint8_t {
   // other spelling as stored, case and marks included (the supplier 'Lumio' in "LUMIO lamps"
   // beside the brand stored 'LUMIO'): the text means the one it writes.
   OtherSpelling,
+  // An initialism derived from a value that is an ordinary English word, written where the text
+  // does not set it apart in capitals ('cat' for 'Coastal Auto Transport' in "the cat sat"): the
+  // word is far more often only the word.
+  OrdinaryWordInitialism,
+  // A short number standing alone, with no word of its value's table or field and no other value
+  // of its table right before it ('12' of a course number in "she was number 12 in line"; not in
+  // "course 12"): a number names many things, and the hits reached through it are as unsure.
+  BareNumber,
 };
 
 struct SpanDoubtRule {
@@ -55,7 +63,7 @@ struct SpanDoubtRule {
 };
 
 // Each is right about as often as a partial match, so none is confident.
-inline constexpr std::array<SpanDoubtRule, 9> SPAN_DOUBT_RULES = {{
+inline constexpr std::array<SpanDoubtRule, 11> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75},
     {SpanDoubt::TypoOfNamedWords, 0.75},
     {SpanDoubt::SharedAlias, 0.75},
@@ -65,6 +73,8 @@ inline constexpr std::array<SpanDoubtRule, 9> SPAN_DOUBT_RULES = {{
     {SpanDoubt::LoneMistypedNamePart, 0.75},
     {SpanDoubt::UnlikelyAlias, 0.75},
     {SpanDoubt::OtherSpelling, 0.75},
+    {SpanDoubt::OrdinaryWordInitialism, 0.75},
+    {SpanDoubt::BareNumber, 0.75},
 }};
 
 static_assert([] {

@@ -13,8 +13,10 @@
 #include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/identifier_words.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
+#include "spans/number_label_words.h"
 #include "spans/span_doubts.h"
 #include "spans/span_groups.h"
 #include "spans/written_words.h"
@@ -555,6 +557,89 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
       says_nothing = says_nothing && caseless[at];
     }
     if (placed && says_nothing) lower_for_doubt(hit, SpanDoubt::CaselessOrdinaryWord);
+  }
+}
+
+void doubt_ordinary_word_initialisms(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings,
+                                     const std::vector<bool>& capitals) {
+  if (capitals.size() < 2) return;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const HitReading& reading = readings[i];
+    if (!hit.matched_by_alias() || reading.words.size() != 1 || reading.name != reading.words[0] ||
+        !is_english_word(reading.name))
+      continue;
+    const auto kind = [&](std::string_view k) {
+      return std::ranges::any_of(hit.alias_evidence,
+                                 [&](const FieldAlias& alias) { return alias.source_field == k; });
+    };
+    if (!kind(alias_kind::INITIALISM) || kind(alias_kind::CALLER_ENTRY)) continue;
+    if (std::ranges::none_of(reading.places, [&](std::size_t at) { return capitals[at]; }))
+      lower_for_doubt(hit, SpanDoubt::OrdinaryWordInitialism);
+  }
+}
+
+namespace {
+
+bool is_short_number(std::string_view word) {
+  return !word.empty() && word.size() <= SHORT_NUMBER_DIGITS &&
+         std::ranges::all_of(word, core::is_ascii_digit);
+}
+
+// The hit reads its number as a value of a column of numbers, or through a number another column
+// of its row lent it; a name that is a number ('1989' of album titles) is a name.
+bool reads_a_number_column(const CatalogCandidate& hit) {
+  const bool lent = hit.matched_by_alias() &&
+                    std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
+                      return alias.source_field == alias_kind::CALLER_ENTRY;
+                    });
+  return lent || hit.stats.numeric_like_ratio >= NUMBER_COLUMN_SHARE;
+}
+
+// The word is a word of the hit's table or field, or of the column that lent it the number, in
+// either number, and says more than that a number follows.
+bool names_hit_schema(std::string_view word, const CatalogCandidate& hit) {
+  if (NUMBER_LABEL_WORD_SET.contains(word)) return false;
+  const auto same = [&](std::string_view schema_word) {
+    return same_in_either_number(word, schema_word);
+  };
+  return IdentifierWords(hit.table).any(same) || IdentifierWords(hit.field).any(same) ||
+         std::ranges::any_of(hit.alias_evidence, [&](const FieldAlias& alias) {
+           return IdentifierWords(alias.source_field).any(same);
+         });
+}
+
+}  // namespace
+
+void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
+                        std::span<const std::string_view> tokens) {
+  if (tokens.size() < 2) return;
+  // Per token, the tables whose values some hit names word for word ending at it.
+  std::vector<std::set<std::string_view>> named_tables(tokens.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& reading = readings[i];
+    if (!reading.word_for_word || reading.words.empty()) continue;
+    for (const std::size_t at : reading.places)
+      named_tables[at + reading.words.size() - 1].insert(hits[i].table);
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const HitReading& reading = readings[i];
+    if (reading.words.size() != 1 || !is_short_number(reading.words[0]) ||
+        !reads_a_number_column(hit))
+      continue;
+    // The word before says what the number numbers; a label ('number', 'id') passes that to the
+    // word before it: "plant id 6014".
+    const auto says = [&](std::size_t at) {
+      return names_hit_schema(tokens[at], hit) || named_tables[at].contains(hit.table);
+    };
+    const bool vouched = std::ranges::any_of(reading.places, [&](std::size_t at) {
+      if (at == 0) return false;
+      if (says(at - 1)) return true;
+      return at >= 2 && NUMBER_LABEL_WORD_SET.contains(tokens[at - 1]) && says(at - 2);
+    });
+    if (!vouched && !reading.places.empty()) lower_for_doubt(hit, SpanDoubt::BareNumber);
   }
 }
 

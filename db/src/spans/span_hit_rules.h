@@ -134,6 +134,32 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const std::string_view> tokens,
                                    const std::vector<bool>& caseless);
 
+// Lowers to the cap of SpanDoubt::OrdinaryWordInitialism the confidence of each hit of one word
+// matched through an initialism derived from its value (not the caller's alias) that is an
+// ordinary English word, where the word is written in capitals (SpanWords::capitals) at no place
+// it stands: 'cat' in "the cat sat" may not be 'Coastal Auto Transport'; "orders from CAT" names
+// it. A text of the word alone is taken as it stands.
+void doubt_ordinary_word_initialisms(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings,
+                                     const std::vector<bool>& capitals);
+
+// A number of at most this many digits names many things: a course, a route, a room, a count.
+inline constexpr std::size_t SHORT_NUMBER_DIGITS = 4;
+// A column whose values are numbers at least this often is a column of numbers.
+inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
+
+// Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
+// SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
+// of its values; a title that is a number, '1989', is a name) or through a number another column
+// of its row lent it, given the text's words, where at no place it stands the word right before it
+// is a word of the hit's table or field, or of the column that lent the number, in either number,
+// or a word another hit of its table names word for word; a word that only says a number follows
+// ('number', 'no', 'id') passes that to the word before it. "course 30", "GEO 30" and "course no
+// 30" name the course numbered 30; "it was 30 outside" or "she was number 30" may not. A text of
+// the number alone is taken as it stands.
+void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
+                        std::span<const std::string_view> tokens);
+
 // Removes the hits of one written word that name it by a value whose closing marks, which
 // folding drops, the word does not write, where another hit's value writes them as the word
 // does: 'B' names the grade 'B', not 'B+' or 'B-'; 'B+' names 'B+' alone. Where no value is

@@ -29,6 +29,7 @@
 #include "spans/key_hits.h"
 #include "spans/long_value_spans.h"
 #include "spans/negated_spans.h"
+#include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
@@ -361,6 +362,8 @@ class AnywhereSearch {
     figures_.most_hits_held = std::max<std::uint64_t>(figures_.most_hits_held, held);
     for (std::size_t s = 0; s < by_span.size(); ++s) {
       if (stop_.stop_requested()) return true;
+      // A number after a name names the value opening with both, not the name it is left over from.
+      name_values_holding_the_number(spans[s], by_span[s]);
       keep_named(spans[s], by_span[s]);
       ordinary_.keep_within_reach(spans[s], by_span[s], guesses_);
       append(found_, std::move(by_span[s]));
@@ -444,6 +447,8 @@ class AnywhereSearch {
     doubt_shared_aliases(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema_);
     doubt_caseless_ordinary_words(hits, readings, tokens(), words_.caseless());
+    doubt_ordinary_word_initialisms(hits, readings, words_.capitals());
+    doubt_bare_numbers(hits, readings, tokens());
   }
 
   // Stage: the hits on the words of a value the text negates go (negated_spans.h); then overlaps

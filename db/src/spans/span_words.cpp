@@ -14,7 +14,8 @@ namespace korrimel::catalog {
 SpanWords::SpanWords(std::string_view text)
     : whole_(text), written_(written_words(text, whole_.words)) {
   const std::span<const std::string_view> words = tokens();
-  silent_ = silent_function_words(text, words, written_);
+  capitals_ = tokens_in_capitals(text, words.size(), written_);
+  silent_ = silent_function_words(words, capitals_);
   const std::vector<bool> quantities = quantity_numbers(words, written_);
   clitics_ = clitic_tokens(words, written_);
   for (std::size_t i = 0; i < words.size(); ++i)

@@ -1,8 +1,9 @@
 // SpanWords: the word table of one span search, made once per text and then only read: the
 // text folded and split (its tokens, the context of every span), the written word of each token
-// (its case), and per token what the rules ask of it: a function word that names nothing where it
-// stands, a number written as a quantity, the ending after an apostrophe, how far an ordinary
-// English word reaches and whether its case says nothing (ordinary_word_spans.h).
+// (its case), and per token what the rules ask of it: a word in capitals, a function word that
+// names nothing where it stands, a number written as a quantity, the ending after an apostrophe,
+// how far an ordinary English word reaches and whether its case says nothing
+// (ordinary_word_spans.h).
 //
 // The views point into the object's own strings and the caller's text, which must outlive it; it
 // can be neither copied nor moved. Any thread may read it.
@@ -34,6 +35,8 @@ class SpanWords {
 
   // Per token: names no value where it stands (a function word, a quantity, a clitic).
   const std::vector<bool>& silent() const { return silent_; }
+  // Per token: written in capitals in a text with small letters ('IT', 'CAT').
+  const std::vector<bool>& capitals() const { return capitals_; }
   // Per token: the 's of "kumar's", the 't of "haven't".
   const std::vector<bool>& clitics() const { return clitics_; }
   // Per token: how far it reaches as an ordinary English word.
@@ -48,6 +51,7 @@ class SpanWords {
  private:
   ContextText whole_;
   WrittenWords written_;
+  std::vector<bool> capitals_;
   std::vector<bool> silent_;
   std::vector<bool> clitics_;
   std::vector<WordReach> reach_;

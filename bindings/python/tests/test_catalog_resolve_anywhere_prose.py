@@ -1,0 +1,100 @@
+"""Ordinary prose is not read as values: an initialism that spells an ordinary word, the letter a
+contraction leaves, and a number that counts or measures something are not sure names of a value;
+written as a name ("CAT", "M.A.", "course 30") they still are."""
+
+import pytest
+
+from conftest import confidence_of
+from korrimel import index_records
+
+SELLERS = [("Coastal Auto Transport", "Tampa"), ("Sam & Ava Walsh", "Reno"),
+           ("Trans Ocean Partners", "Dover"), ("Tom & Ann Baker", "Akron"),
+           ("Greenfield Supply", "Boise"), ("Harbor Freight Lines", "Erie")]
+
+COURSES = [("9", "Statics", "ENG"), ("3", "Poetry", "ENGL"), ("30", "Climate", "GEO"),
+           ("12", "Ethics", "PHIL"), ("7", "Drawing", "ART"), ("45", "Databases", "CS"),
+           ("101", "Intro Biology", "BIO")]
+
+
+@pytest.fixture(scope="module")
+def sellers():
+    return index_records([{"seller": s, "city": c} for s, c in SELLERS], table_name="sellers")
+
+
+@pytest.fixture(scope="module")
+def courses():
+    return index_records([{"number": n, "title": t, "dept": d} for n, t, d in COURSES],
+                         table_name="courses")
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # The initials spell a word the text uses as that word.
+    ("the cat sat on the mat", "Coastal Auto Transport", False),
+    ("I saw the lot yesterday", "Sam & Ava Walsh", False),
+    ("top carriers by volume", "Trans Ocean Partners", False),
+    ("we need to tab the report", "Tom & Ann Baker", False),
+    ("ORDERS FROM CAT LAST WEEK", "Coastal Auto Transport", False),
+    # Set apart in capitals, the initials name the seller.
+    ("orders from CAT last week", "Coastal Auto Transport", True),
+    ("Invoices of TOP and SAW", "Trans Ocean Partners", True),
+    # Initials that spell no word need no capitals.
+    ("shipments of hfl this month", "Harbor Freight Lines", True),
+])
+def test_initials_that_spell_an_ordinary_word_are_sure_only_in_capitals(sellers, text, value, sure):
+    confidence = confidence_of(sellers, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+def test_an_alias_the_caller_gave_is_sure_in_small_letters():
+    catalog = index_records([{"seller": s, "city": c} for s, c in SELLERS], table_name="sellers",
+                            aliases=[{"table": "sellers", "column": "seller",
+                                      "canonical": "Coastal Auto Transport", "aliases": ["cat"]}])
+    assert confidence_of(catalog, "the cat sat on the mat", "Coastal Auto Transport") >= 0.9
+
+
+@pytest.mark.parametrize(("text", "named"), [
+    ("I'm a little confused", False),
+    ("I\u2019m a little confused about the forms", False),
+    ("staff with an M.A. degree", True),
+    ("staff with an MA degree", True),
+])
+def test_the_letter_a_contraction_leaves_names_no_value(text, named):
+    catalog = index_records([{"name": n, "degree": d} for n, d in [
+        ("Ana Ruiz", "M.A."), ("Ben Ode", "B.Sc."), ("Cy Lin", "Ph.D."), ("Di Moe", "M.B.A.")]],
+        table_name="staff")
+    sure = [h["value"] for h in catalog.resolve_anywhere(text) if h["confidence"] >= 0.9]
+    assert ("M.A." in sure) == named
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # A number before a time word, a measure or a noun of things counted counts or measures.
+    ("the shop closes at 9 pm", "9"),
+    ("a 3 credit class", "3"),
+    ("it was 30 degrees outside", "30"),
+    ("it was 30 degrees outside", "Climate"),
+    ("a table for 12 people", "12"),
+])
+def test_a_number_that_counts_or_measures_names_no_value(courses, text, value):
+    assert confidence_of(courses, text, value) is None
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # Nothing beside the number says what it numbers, and a name reached through it is as unsure.
+    ("she was number 12 in line", "12", False),
+    ("she was number 12 in line", "Ethics", False),
+    ("my locker is 45", "45", False),
+    ("the answer is 7", "7", False),
+    # A word of its table or column, or another value of its row's table, right before it.
+    ("who teaches course 30", "30", True),
+    ("who teaches course 30", "Climate", True),
+    ("GEO 30 reading list", "30", True),
+])
+def test_a_short_number_alone_is_not_sure(courses, text, value, sure):
+    confidence = confidence_of(courses, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+def test_a_number_asked_alone_is_taken_as_it_stands(courses):
+    assert confidence_of(courses, "30", "30") >= 0.9
