@@ -12,7 +12,8 @@ one triple removed.
 
 The groups are reported apart (held-out groups first, then the external ones) and together, each
 titled with what its figures mean: "chose nothing" for the groups no rule was tuned on and no
-confidence fitted on (fit_confidence.KEPT_APART), "confidence fitted on" for the others; their roles and kinds of
+confidence fitted on (fit_confidence.KEPT_APART), "rules read on" for a group kept apart from the
+fit whose misses a rule was written from (RULES_READ_ON), "confidence fitted on" for the others; their roles and kinds of
 catalog are listed by --help and in groups.py: the tuning group, the catalogs resolve_anywhere's
 rules were tuned on, and the held-out groups, whose questions and gold were written before
 resolve_anywhere was run on them and which nobody tuned on.
@@ -383,10 +384,17 @@ def selected(text, external=()):
     return [n for group in report_order(external) for n in group.catalogs if n in names]
 
 
+# Kept apart from the fit, but their misses were read to write a rule, so their figures after it are
+# not those of unseen texts: held-out-5's long texts were reported before the prose rule was written.
+RULES_READ_ON = ["held-out-5"]
+
+
 def use_of(group):
     """What a group's figures mean: whether the rules were tuned or the confidence fitted on it
     (fit_confidence.FITTED), or it chose nothing (fit_confidence.KEPT_APART)."""
     import fit_confidence  # it reads this module's Grader
+    if group.name in RULES_READ_ON:
+        return "rules read on"
     if group.name in fit_confidence.KEPT_APART:
         return "chose nothing"
     if group.name in fit_confidence.FITTED:
