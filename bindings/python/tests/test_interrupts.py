@@ -214,7 +214,14 @@ def uninterrupted_seconds(call, path):
     return float(ended) - started
 
 
-def interrupted_after(call, path, signum, started=lambda: True, wait=0.5, bound=3.0):
+# Under AddressSanitizer every allocation of the unoptimised build is slow: the first stretch of a
+# long call, before it reaches a place that looks for a stop, took 2.3 to 5.4 s there on one
+# machine (0.25 s in the release build), so the bound is wider there; it is the release build whose
+# latency this test holds.
+SIGNAL_BOUND = 12.0 if "libasan" in os.environ.get("LD_PRELOAD", "") else 3.0
+
+
+def interrupted_after(call, path, signum, started=lambda: True, wait=0.5, bound=SIGNAL_BOUND):
     """Runs the call in a child, signals it `wait` seconds after it started (and `started()` said
     so) and returns the name of the exception the call raised, once the child has shown that it
     raised it within `bound` seconds of the signal, holds the path open no longer and goes on
