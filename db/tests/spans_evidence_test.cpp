@@ -79,6 +79,18 @@ std::vector<std::string> columns(const std::vector<CatalogCandidate>& hits) {
   return out;
 }
 
+// The hit's evidence, where nothing but that evidence decides its tier and cap: as itself it leads
+// and stays sure, otherwise it follows at most at the partial cap.
+void expect_evidence_alone(const CatalogCandidate& hit, SpanEvidence evidence) {
+  EXPECT_EQ(span_evidence(hit), evidence) << hit.value() << " @" << hit.matched_text;
+  EXPECT_EQ(leads_by_evidence(hit), evidence == SpanEvidence::AsItself)
+      << hit.value() << " @" << hit.matched_text;
+  std::vector<CatalogCandidate> one{hit};
+  cap_confidence_by_evidence(one);
+  EXPECT_EQ(one[0].scored.confidence, evidence == SpanEvidence::AsItself ? 1.0 : 0.75)
+      << hit.value() << " @" << hit.matched_text;
+}
+
 TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
   using E = SpanEvidence;
   namespace kind = alias_kind;
@@ -146,6 +158,32 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
   }
 }
 
+TEST(SpanEvidence, AnIdWrittenInAnotherFormIsTheIdItself) {
+  using E = SpanEvidence;
+  // The hit, of a value of an identifier column.
+  const auto id = [](CatalogCandidate c) {
+    c.semantic_type = SemanticType::Identifier;
+    return c;
+  };
+  struct Case {
+    CatalogCandidate hit;
+    SpanEvidence evidence;
+  };
+  const Case cases[] = {
+      // Split, joined or hyphenated otherwise, the letters and digits are the id's own.
+      {id(hit("ABC4410", "abc 4410")), E::AsItself},
+      {id(hit("ABC-4410", "abc4410")), E::AsItself},
+      {id(hit("B.1998.12", "b1998 12")), E::AsItself},
+      // Not the id: other digits, a piece of it, or a name of another kind of column.
+      {id(hit("ABC4410", "abc 4411")), E::Partial},
+      {id(hit("ABC4410", "abc")), E::Partial},
+      {hit("ABC4410", "abc 4410"), E::Partial},
+      // Reached through an alias, the alias decides how it was named.
+      {id(hit("ABC4410", "abc 4410", "ABC 4410 Standard", {alias_kind::ORGANIZATION})), E::Partial},
+  };
+  for (const Case& c : cases) expect_evidence_alone(c.hit, c.evidence);
+}
+
 TEST(SpanEvidence, AValueThatIsItsOwnSchemaWordDoesNotLead) {
   using E = SpanEvidence;
   struct Case {
@@ -164,15 +202,7 @@ TEST(SpanEvidence, AValueThatIsItsOwnSchemaWordDoesNotLead) {
       // Only a hit the words alone would lead with is doubted: a partial hit stays partial.
       {of("vets", "rank", hit("Vet", "veterinary")), E::Partial},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(span_evidence(c.hit), c.evidence) << c.hit.value() << " @" << c.hit.matched_text;
-    EXPECT_EQ(leads_by_evidence(c.hit), c.evidence == E::AsItself)
-        << c.hit.value() << " @" << c.hit.matched_text;
-    std::vector<CatalogCandidate> one{c.hit};
-    cap_confidence_by_evidence(one);
-    EXPECT_EQ(one[0].scored.confidence, c.evidence == E::AsItself ? 1.0 : 0.75)
-        << c.hit.value() << " @" << c.hit.matched_text;
-  }
+  for (const Case& c : cases) expect_evidence_alone(c.hit, c.evidence);
   // The caller's alias is the caller's word, whatever the value.
   EXPECT_EQ(
       span_evidence(of("vets", "rank",

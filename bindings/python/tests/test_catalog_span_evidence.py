@@ -5,7 +5,8 @@ hits; a value
 written exactly as stored, case included, first over the same words; an initial never read as an
 article; distinctive words of one value, in its order, named apart by other values, still naming it
 as a partial hit; a value longer than any span named whole where the text writes it whole, and a value
-written whole named whole whatever the longest span."""
+written whole named whole whatever the longest span; an id written in another of its forms named as
+itself."""
 
 import pytest
 
@@ -266,3 +267,19 @@ def test_a_value_opening_with_a_function_word_is_named_by_its_opening_words():
     assert ("In-N-Out Burger", False) in named(places, "in-n-out reservations this weekend")
     # A function word opening a run inside the value is the text's own.
     assert "on gateway" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on gateway")]
+
+
+@pytest.mark.parametrize("text", [
+    "ABC-4410 at Tessaly",
+    "Tessaly ABC 4410",
+    "is Tessaly abc 4410 certified",
+])
+def test_an_id_written_in_another_form_is_named_as_itself(text):
+    # The id split or joined otherwise is the id written whole, not a name it shares some words
+    # with: it leads beside the place, as it does written as stored.
+    sites = index_records([{"borough": b, "cert_id": c} for b, c in [
+        ("Fenwick", "ABC4410"), ("Marlow Heath", "QRT2207"), ("Oakbury", "MNX3391"), ("Tessaly", "ZEP1180"),
+        ("Brindle Cross", "HLV5520"), ("Corran", "KDW6634")]], table_name="sites")
+    found = named(sites, text)
+    assert [value for value, _ in found] == ["ABC4410", "Tessaly"]
+    assert found[0] == ("ABC4410", True)

@@ -13,6 +13,7 @@
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
 #include "resolve/agreement.h"
+#include "runtime/identifier_values.h"
 #include "spans/code_suffix.h"
 #include "spans/hit_columns.h"
 #include "spans/hit_reading.h"
@@ -115,9 +116,18 @@ bool value_is_own_schema_word(const CatalogCandidate& hit) {
   });
 }
 
+// An id written in another of the forms people write it in ('ISO 9001' for 'ISO9001': the same
+// letters and digits, split or joined otherwise) is the id itself, not a span sharing some of its
+// words, however the hit was found.
+bool id_in_another_form(const CatalogCandidate& hit) {
+  return hit.semantic_type == SemanticType::Identifier && !hit.matched_by_alias() &&
+         identifier_lookup_key(hit.matched_text) == identifier_lookup_key(core::fold(hit.value()));
+}
+
 // The evidence of the words alone, before what the value's table and field say of them.
 SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
-  if (core::fold(hit.value()) == hit.matched_text) return SpanEvidence::AsItself;
+  if (core::fold(hit.value()) == hit.matched_text || id_in_another_form(hit))
+    return SpanEvidence::AsItself;
   const bool exact = names_exactly(hit);
   if (exact || matches_word_for_word(hit)) {
     if (const std::optional<SpanEvidence> weak = weak_alias_evidence(hit)) return *weak;

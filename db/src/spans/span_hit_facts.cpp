@@ -10,20 +10,12 @@
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
 #include "resolve/agreement.h"
-#include "runtime/identifier_values.h"
 #include "spans/hit_reading.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 
 namespace korrimel::catalog {
 namespace {
-
-// An id the identifier lookup found in another of the forms people write it in ('ISO 9001' for
-// 'ISO9001') is the id itself, not a span sharing some of its words.
-bool id_in_another_form(const CatalogCandidate& hit) {
-  return hit.semantic_type == SemanticType::Identifier && !hit.matched_by_alias() &&
-         identifier_lookup_key(hit.matched_text) == identifier_lookup_key(core::fold(hit.value()));
-}
 
 // The fields follow each other, each after the one before, and fit the key.
 static_assert([] {
@@ -154,9 +146,7 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
     const CatalogCandidate& hit = hits[i];
     SpanHitFacts facts;
     facts.guess = i >= guesses_from;
-    facts.evidence = facts.guess               ? guess_evidence(hit)
-                     : id_in_another_form(hit) ? SpanEvidence::AsItself
-                                               : span_evidence(hit);
+    facts.evidence = facts.guess ? guess_evidence(hit) : span_evidence(hit);
     if (reads("doubted"))
       facts.doubted =
           hit.scored.confidence < span_evidence_rule(facts.evidence).confidence_cap - 1e-9;
