@@ -544,6 +544,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     const auto kept =
         std::ranges::find_if(all, [&](const CatalogCandidate& a) { return same_hit(a, c); });
     c.scored.confidence = std::min(c.scored.confidence, kept->scored.confidence);
+    c.span_read.doubts |= kept->span_read.doubts;
   }
   drop_hits_on_clitics(found, tokens, clitics);
   drop_hits_on_clitics(guesses, tokens, clitics);

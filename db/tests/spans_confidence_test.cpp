@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "spans/span_confidence_table.h"
+#include "spans/span_doubts.h"
 #include "spans/span_evidence.h"
 #include "spans/span_hit_facts.h"
 
@@ -204,6 +205,36 @@ TEST(SpanHitFacts, AFactIsComputedWhereItIsReadAndTheSameReadAloneOrWithEveryOth
   EXPECT_EQ(evidence_only[0].role, SpanColumnRole::Other);
   EXPECT_FALSE(evidence_only[0].schema_word_written);
   EXPECT_EQ(evidence_only[0].rivals, 0);
+}
+
+TEST(SpanHitFacts, AHitIsDoubtedWhereADoubtLoweredItNotWhereItIsLessSureThanItsRow) {
+  const std::string_view text = "acme orders";
+  const std::vector<std::string_view> tokens = {"acme", "orders"};
+  struct Case {
+    double confidence;  // as the span's resolution left it
+    std::vector<SpanDoubt> doubts;
+    bool doubted;
+  };
+  const Case cases[] = {
+      {1.0, {}, false},
+      // Below its row's cap by the engine's own score: no doubt lowered it.
+      {0.6, {}, false},
+      {1.0, {SpanDoubt::CaselessOrdinaryWord}, true},
+      // A doubt that finds the hit already below its cap still doubts it.
+      {0.6, {SpanDoubt::UnlikelyAlias}, true},
+      {1.0, {SpanDoubt::SharedAlias, SpanDoubt::BareNumber}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = {hit("Acme", "acme", c.confidence)};
+    std::uint16_t bits = 0;
+    for (const SpanDoubt doubt : c.doubts) {
+      lower_for_doubt(hits[0], doubt);
+      bits |= span_doubt_bit(doubt);
+    }
+    EXPECT_EQ(hits[0].span_read.doubts, bits);
+    EXPECT_EQ(span_hit_facts(hits, hits.size(), text, tokens)[0].doubted, c.doubted)
+        << c.confidence << " with " << c.doubts.size() << " doubts";
+  }
 }
 
 // The layout of today's facts and rows as a fit would record it.

@@ -7,6 +7,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "runtime_fixtures.h"
+#include "spans/span_doubts.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -110,6 +111,40 @@ TEST(KeyHits, TheKeysOwnHitFoundLaterComesBeforeItsCopies) {
   EXPECT_EQ(
       keyed({hit("platforms", "code", "PS5"), hit("shipments", "platform", "PS5")}),
       (std::vector<std::string>{"platforms.code=PS5 (1.00)", "shipments.platform=PS5 (1.00)"}));
+}
+
+TEST(KeyHits, TheKeyIsDoubtedAsTheCopyWhoseConfidenceItTakes) {
+  const auto doubted = [](CatalogCandidate c, SpanDoubt doubt) {
+    lower_for_doubt(c, doubt);
+    return c;
+  };
+  const std::uint16_t bare = span_doubt_bit(SpanDoubt::BareNumber);
+  const std::uint16_t shared = span_doubt_bit(SpanDoubt::SharedAlias);
+  struct Case {
+    std::vector<CatalogCandidate> hits;
+    std::uint16_t key_doubts;
+  };
+  const Case cases[] = {
+      // Made from a doubted copy: doubted as it is.
+      {{doubted(hit("shipments", "order_no", "SO-2024-0117"), SpanDoubt::BareNumber)}, bare},
+      // Found later and less sure: it takes the copy's confidence, and its doubts with it.
+      {{hit("shipments", "platform", "PS5", "", 0.8),
+        doubted(hit("platforms", "code", "PS5"), SpanDoubt::SharedAlias)},
+       0},
+      {{doubted(hit("shipments", "platform", "PS5", "", 0.8), SpanDoubt::BareNumber),
+        hit("platforms", "code", "PS5", "", 0.6)},
+       bare},
+      // As sure as the copy or surer: its own doubts stay.
+      {{hit("shipments", "platform", "PS5", "", 0.6),
+        doubted(hit("platforms", "code", "PS5"), SpanDoubt::SharedAlias)},
+       shared},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    put_keys_before_copies(shop(), hits);
+    ASSERT_EQ(hits.size(), c.hits.size() + (c.hits.size() == 1 ? 1 : 0));
+    EXPECT_EQ(hits[0].span_read.doubts, c.key_doubts) << described(hits)[0];
+  }
 }
 
 TEST(KeyHits, OnlyATextualIdWrittenWholeCopiedFromAColumnThatIdentifiesRows) {

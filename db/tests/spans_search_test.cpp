@@ -68,6 +68,7 @@ void expect_same_hits(const Candidates& fast, const Candidates& slow, const std:
     EXPECT_EQ(a.query_context, b.query_context) << about;
     EXPECT_EQ(a.alias_evidence_boost, b.alias_evidence_boost) << about;
     EXPECT_EQ(a.sampled_value_count, b.sampled_value_count) << about;
+    EXPECT_EQ(a.span_read, b.span_read) << about;
   }
 }
 

@@ -67,6 +67,7 @@ CatalogCandidate key_hit(const FieldProfile& key, const CatalogCandidate& copy) 
   hit.field_reasons = key.eligibility.reasons;
   hit.scored = copy.scored;
   hit.scored.matched_alias.reset();
+  hit.span_read = copy.span_read;
   hit.table = key.table;
   hit.field = key.name;
   hit.matched_text = copy.matched_text;
@@ -92,7 +93,11 @@ void put_keys_before_copies(const CatalogProfile& catalog, std::vector<CatalogCa
       hits.insert(first, key_hit(*key, hits[i]));
     } else {
       CatalogCandidate moved = std::move(*found);
-      moved.scored.confidence = std::max(moved.scored.confidence, first->scored.confidence);
+      // The key is as sure as its surest copy, and doubted as that copy is.
+      if (first->scored.confidence > moved.scored.confidence) {
+        moved.scored.confidence = first->scored.confidence;
+        moved.span_read = first->span_read;
+      }
       hits.erase(found);
       hits.insert(hits.begin() + static_cast<std::ptrdiff_t>(i), std::move(moved));
     }

@@ -83,10 +83,21 @@ static_assert([] {
   return true;
 }());
 
-// Lowers the hit's confidence to the cap of the doubt.
+// Each doubt has a bit of SpanHitRead::doubts.
+static_assert(SPAN_DOUBT_RULES.size() <= 16);
+
+constexpr std::uint16_t span_doubt_bit(SpanDoubt doubt) {
+  return static_cast<std::uint16_t>(1u << static_cast<unsigned>(doubt));
+}
+
+// Lowers the hit's confidence to the cap of the doubt, and records the doubt on the hit.
 inline void lower_for_doubt(CatalogCandidate& hit, SpanDoubt doubt) {
   hit.scored.confidence = std::min(
       hit.scored.confidence, SPAN_DOUBT_RULES[static_cast<std::size_t>(doubt)].confidence_cap);
+  hit.span_read.doubts |= span_doubt_bit(doubt);
 }
+
+// Some doubt lowered the hit.
+inline bool doubted(const CatalogCandidate& hit) { return hit.span_read.doubts != 0; }
 
 }  // namespace korrimel::catalog

@@ -11,6 +11,7 @@
 #include "profile/identifier_words.h"
 #include "resolve/agreement.h"
 #include "spans/hit_reading.h"
+#include "spans/span_doubts.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 
@@ -147,9 +148,7 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
     SpanHitFacts facts;
     facts.guess = i >= guesses_from;
     facts.evidence = facts.guess ? guess_evidence(hit) : span_evidence(hit);
-    if (reads("doubted"))
-      facts.doubted =
-          hit.scored.confidence < span_evidence_rule(facts.evidence).confidence_cap - 1e-9;
+    if (reads("doubted")) facts.doubted = doubted(hit);
     if (reads("written_as_stored")) facts.written_as_stored = written_as_stored(text, hit.value());
     if (reads("ordinary_words")) facts.ordinary_words = all_ordinary(hit.matched_text);
     if (reads("words_as_written")) facts.words_as_written = words_as_written(hit);

@@ -411,7 +411,8 @@ class AnywhereSearch {
   }
 
   // The overlaps of the hits behind the lead, reconciled with the lead's hits as well, which they
-  // leave as they are: a hit behind goes, or is doubted, where it would be among them all.
+  // leave as they are: a hit behind goes, or is doubted, where it would be among them all, and
+  // keeps the doubts so read.
   void reconcile_behind_lead() {
     if (behind_.empty()) return;
     Candidates all = found_;
@@ -422,11 +423,14 @@ class AnywhereSearch {
     const auto hit = [](const CatalogCandidate& c) {
       return Hit(c.table, c.field, c.value(), c.matched_text);
     };
-    std::map<Hit, double> kept;
-    for (const CatalogCandidate& c : all) kept.emplace(hit(c), c.scored.confidence);
+    std::map<Hit, const CatalogCandidate*> kept;
+    for (const CatalogCandidate& c : all) kept.emplace(hit(c), &c);
     std::erase_if(behind_, [&](const CatalogCandidate& c) { return !kept.contains(hit(c)); });
-    for (CatalogCandidate& c : behind_)
-      c.scored.confidence = std::min(c.scored.confidence, kept.at(hit(c)));
+    for (CatalogCandidate& c : behind_) {
+      const CatalogCandidate& reconciled = *kept.at(hit(c));
+      c.scored.confidence = std::min(c.scored.confidence, reconciled.scored.confidence);
+      c.span_read.doubts |= reconciled.span_read.doubts;
+    }
   }
 
   // Hits on the ending after an apostrophe, hits whose words other hits name, and hits of a

@@ -1,8 +1,8 @@
 // CatalogCandidate: one answer of a catalog resolution, one canonical value of one resolver-backed
-// field with everything the caller is later shown about it, and the three evidence records that
-// context evidence fills. Plain values that own their texts and lists; a candidate is moved along
-// the resolution, never shared, and only its ranking_score changes after creation (lowered by the
-// ranking's penalties).
+// field with everything the caller is later shown about it, the three evidence records that
+// context evidence fills, and what the span search of resolve_anywhere read of it as a hit. Plain
+// values that own their texts and lists; a candidate is moved along the resolution, never shared,
+// and only its ranking_score changes after creation (lowered by the ranking's penalties).
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,16 @@ struct QueryContextEvidence {
   friend bool operator==(const QueryContextEvidence&, const QueryContextEvidence&) = default;
 };
 
+// What the span search of resolve_anywhere read of a candidate as one of its hits, carried with
+// the hit through the search's rankings. Empty for every other resolution; the caller is not shown
+// it.
+struct SpanHitRead {
+  // The doubts that lowered the hit, one bit per doubt of the search's table of doubts.
+  std::uint16_t doubts = 0;
+
+  friend bool operator==(const SpanHitRead&, const SpanHitRead&) = default;
+};
+
 struct CatalogCandidate {
   // The field summary, as the field's runtime entry holds it. The statistics' own sample figures
   // (sampled_distinct_values, total_distinct_values, truncated) are not read: coverage has them.
@@ -77,6 +87,7 @@ struct CatalogCandidate {
   double ranking_score = 0.0;
   double alias_evidence_boost = 0.0;
   SemanticType semantic_type = SemanticType::Unknown;
+  SpanHitRead span_read;  // set by the span search alone
 
   const std::string& value() const { return scored.name; }
   bool matched_by_alias() const { return scored.matched_alias.has_value(); }
