@@ -339,7 +339,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
       const auto run = [&](CatalogResolveMode mode) {
         options.mode = mode;
         auto got = catalog_resolve(catalog, CallText(span, text), options, context);
-        if (got) cap_confidence_by_evidence(*got);
+        if (got) read_evidence(*got);
         // Resolved with the span alone as its context, nothing negates it: a value found so, word
         // for word, that the whole text negates is a value the text negates.
         const CallText whole(span, text);

@@ -86,7 +86,7 @@ void expect_evidence_alone(const CatalogCandidate& hit, SpanEvidence evidence) {
   EXPECT_EQ(leads_by_evidence(hit), evidence == SpanEvidence::AsItself)
       << hit.value() << " @" << hit.matched_text;
   std::vector<CatalogCandidate> one{hit};
-  cap_confidence_by_evidence(one);
+  read_evidence(one);
   EXPECT_EQ(one[0].scored.confidence, evidence == SpanEvidence::AsItself ? 1.0 : 0.75)
       << hit.value() << " @" << hit.matched_text;
 }
@@ -152,10 +152,38 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
     EXPECT_EQ(span_evidence(c.hit), c.evidence) << c.hit.value() << " @" << c.hit.matched_text;
     EXPECT_EQ(leads_by_evidence(c.hit), c.leads) << c.hit.value() << " @" << c.hit.matched_text;
     std::vector<CatalogCandidate> one{c.hit};
-    cap_confidence_by_evidence(one);
+    read_evidence(one);
     EXPECT_EQ(one[0].scored.confidence, c.confidence)
         << c.hit.value() << " @" << c.hit.matched_text;
   }
+}
+
+TEST(SpanEvidence, AHitIsReadOnceAndThenByTheEvidenceRecordedOnIt) {
+  using E = SpanEvidence;
+  // Read where the hits join the search: each records its row, capped by it.
+  std::vector<CatalogCandidate> joined{hit("Logan International Airport", "logan"),
+                                       hit("nginx", "nginx")};
+  read_evidence(joined);
+  EXPECT_EQ(evidence_of(joined[0]), E::Partial);
+  EXPECT_EQ(joined[0].scored.confidence, 0.75);
+  EXPECT_EQ(evidence_of(joined[1]), E::AsItself);
+  EXPECT_EQ(joined[1].scored.confidence, 1.0);
+  // From then on the record decides, not the words read again: a value written as itself but
+  // recorded as a piece of a compound value follows, stands after the value over its words, and
+  // is not returned.
+  CatalogCandidate piece = hit("nginx", "nginx");
+  record_evidence(piece, E::CompoundPart);
+  EXPECT_FALSE(leads_by_evidence(piece));
+  std::vector<CatalogCandidate> over_nginx{piece, hit("NGINX", "nginx")};
+  order_over_same_words(over_nginx, "release of Nginx");
+  EXPECT_EQ(values(over_nginx), (std::vector<std::string>{"NGINX", "nginx"}));
+  drop_unreturned(over_nginx);
+  EXPECT_EQ(values(over_nginx), std::vector<std::string>{"NGINX"});
+  // A guess is read by its kind of guess.
+  CatalogCandidate guess = hit("Datia", "data");
+  read_as_guess(guess);
+  EXPECT_EQ(evidence_of(guess), E::LookAlikeGuess);
+  EXPECT_EQ(guess.scored.confidence, 0.5);
 }
 
 TEST(SpanEvidence, AnIdWrittenInAnotherFormIsTheIdItself) {
@@ -485,6 +513,7 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
                                         hit("The Bronx", "bronx"),
                                         hit("Virgin Atlantic", "virgin", "Virgin"),
                                         hit("Schindler's List", "list")};
+  for (CatalogCandidate& guess : guesses) read_as_guess(guess);
   drop_unreturned_guesses(guesses);
   EXPECT_EQ(values(guesses), (std::vector<std::string>{"Southwest Airlines", "The Bronx",
                                                        "Virgin Atlantic", "Schindler's List"}));
@@ -501,7 +530,7 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
   std::vector<CatalogCandidate> partial{hit("Logan International Airport", "logan"),
                                         hit("Boston Logan Airport", "logan"),
                                         hit("Logan Square", "logan"), hit("SKU-12345", "12345")};
-  cap_confidence_by_evidence(partial);
+  read_evidence(partial);
   partial[1].scored.confidence = 0.74;
   partial[2].scored.confidence = 0.5;
   partial[3].scored.confidence = 0.6;

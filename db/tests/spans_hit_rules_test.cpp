@@ -933,7 +933,7 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> one{c.hit};
-    cap_confidence_by_evidence(one);
+    read_evidence(one);
     EXPECT_EQ(one[0].scored.confidence, c.confidence)
         << c.hit.value() << " @" << c.hit.matched_text;
   }

@@ -8,6 +8,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "runtime_fixtures.h"
 #include "spans/span_doubts.h"
+#include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -145,6 +146,21 @@ TEST(KeyHits, TheKeyIsDoubtedAsTheCopyWhoseConfidenceItTakes) {
     ASSERT_EQ(hits.size(), c.hits.size() + (c.hits.size() == 1 ? 1 : 0));
     EXPECT_EQ(hits[0].span_read.doubts, c.key_doubts) << described(hits)[0];
   }
+}
+
+TEST(KeyHits, TheKeysHitIsReadAsItsOwn) {
+  // The copy went through an alias of its column; the key's hit, of another column and no alias,
+  // names the id as itself, written in another of its forms.
+  CatalogCandidate copy = hit("invoices", "order_no", "SO-2024-0117", "so2024 0117");
+  copy.semantic_type = SemanticType::Identifier;
+  copy.scored.matched_alias = "SO2024 0117";
+  record_evidence(copy, span_evidence(copy));
+  ASSERT_NE(evidence_of(copy), SpanEvidence::AsItself);
+  std::vector<CatalogCandidate> hits = {copy};
+  put_keys_before_copies(shop(), hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(evidence_of(hits[0]), SpanEvidence::AsItself) << described(hits)[0];
+  EXPECT_EQ(evidence_of(hits[1]), evidence_of(copy));
 }
 
 TEST(KeyHits, OnlyATextualIdWrittenWholeCopiedFromAColumnThatIdentifiesRows) {

@@ -32,6 +32,7 @@
 #include "spans/convincing_match.h"
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
+#include "spans/span_evidence.h"
 #include "spans/span_groups.h"
 #include "spans/span_search_facts.h"
 #include "spans/span_search_figures.h"
@@ -68,7 +69,9 @@ void expect_same_hits(const Candidates& fast, const Candidates& slow, const std:
     EXPECT_EQ(a.query_context, b.query_context) << about;
     EXPECT_EQ(a.alias_evidence_boost, b.alias_evidence_boost) << about;
     EXPECT_EQ(a.sampled_value_count, b.sampled_value_count) << about;
-    EXPECT_EQ(a.span_read, b.span_read) << about;
+    EXPECT_EQ(a.span_read.doubts, b.span_read.doubts) << about;
+    // The evidence recorded where the hit joined the search is the evidence it is read with now.
+    EXPECT_EQ(evidence_of(a), evidence_of(b)) << about;
   }
 }
 

@@ -97,7 +97,7 @@ TEST_F(SpanSearchWidth, AWordThatNamesManyValuesReturnsThemAllToAWideCall) {
   const auto resolved = catalog_resolve(catalog_, CallText("smith", "smith"), options, {});
   ASSERT_TRUE(resolved) << resolved.error().message();
   Candidates returned = *resolved;
-  cap_confidence_by_evidence(returned);
+  read_evidence(returned);
   drop_unreturned(returned);
   std::set<std::string> expected;
   for (const CatalogCandidate& c : returned) expected.insert(c.value());

@@ -75,6 +75,7 @@ CatalogCandidate id_candidate(const FieldProfile& column, const ValueCount& valu
   c.field = column.name;
   c.matched_text = std::move(matched_text);
   c.semantic_type = SemanticType::Identifier;
+  record_evidence(c, span_evidence(c));
   return c;
 }
 

@@ -6,6 +6,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -73,6 +74,8 @@ CatalogCandidate key_hit(const FieldProfile& key, const CatalogCandidate& copy) 
   hit.matched_text = copy.matched_text;
   hit.ranking_score = copy.ranking_score;
   hit.semantic_type = key.semantic_type;
+  // Another column and no alias: the key's hit is read as its own.
+  record_evidence(hit, span_evidence(hit));
   return hit;
 }
 

@@ -142,7 +142,7 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
         kept.push_back(std::move(hit));
         break;
       case WordReach::Guess:
-        cap_confidence(hit, SpanEvidence::Guess);
+        read_as_guess(hit);
         guesses.push_back(std::move(hit));
         break;
       case WordReach::Named:

@@ -89,7 +89,7 @@ SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t 
         negation_disagrees(span, scored.name, alias) &&
         names_word_for_word(field_candidate(field, std::move(scored), span.matched));
   }
-  cap_confidence_by_evidence(out.candidates);
+  read_evidence(out.candidates);
   return out;
 }
 
@@ -121,7 +121,7 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
     candidates.push_back(record(selected, span, std::move(scored)));
   }
   // A number names only part of its code: however sure the suffix, the hit is not word for word.
-  cap_confidence_by_evidence(candidates);
+  read_evidence(candidates);
   return candidates;
 }
 

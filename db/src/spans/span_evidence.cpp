@@ -33,6 +33,9 @@ static_assert([] {
   return true;
 }());
 
+// Every row has a number a hit can record, apart from the number of none.
+static_assert(SPAN_EVIDENCE_RULES.size() <= SpanHitRead::UNREAD);
+
 // Every row has a name of its own.
 static_assert([] {
   for (std::size_t i = 0; i < SPAN_EVIDENCE_NAMES.size(); ++i) {
@@ -75,6 +78,12 @@ std::optional<SpanEvidence> weak_alias_evidence(const CatalogCandidate& hit) {
                          [](std::string_view w) { return is_english_word(w); }))
     return SpanEvidence::OrdinaryWordAlias;
   return std::nullopt;
+}
+
+// Lowers the hit's confidence to the cap of the evidence given.
+void cap_confidence(CatalogCandidate& hit, SpanEvidence evidence) {
+  hit.scored.confidence =
+      std::min(hit.scored.confidence, span_evidence_rule(evidence).confidence_cap);
 }
 
 // A hit of the evidence given is returned: its kind is, and it is sure enough for its kind.
@@ -224,7 +233,7 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
   reads.reserve(ranked.size());
   for (const CatalogCandidate& hit : ranked)
     reads.push_back({!written_as_stored(text, hit.value()),
-                     span_evidence_rule(span_evidence(hit)).standing, core::fold(hit.value())});
+                     span_evidence_rule(evidence_of(hit)).standing, core::fold(hit.value())});
   std::map<std::string_view, std::vector<std::size_t>> places;
   for (std::size_t i = 0; i < ranked.size(); ++i) places[ranked[i].matched_text].push_back(i);
   std::vector<CatalogCandidate> ordered(ranked.size());
@@ -356,27 +365,39 @@ SpanEvidence guess_evidence(const CatalogCandidate& guess) {
 }
 
 void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses) {
-  std::erase_if(guesses, [](const CatalogCandidate& guess) {
-    return !returned(guess, guess_evidence(guess));
-  });
+  std::erase_if(guesses,
+                [](const CatalogCandidate& guess) { return !returned(guess, evidence_of(guess)); });
 }
 
 void drop_unreturned(std::vector<CatalogCandidate>& hits) {
-  std::erase_if(hits,
-                [](const CatalogCandidate& hit) { return !returned(hit, span_evidence(hit)); });
+  std::erase_if(hits, [](const CatalogCandidate& hit) { return !returned(hit, evidence_of(hit)); });
 }
 
 bool leads_by_evidence(const CatalogCandidate& hit) {
-  return span_evidence_rule(span_evidence(hit)).tier == 0;
+  return span_evidence_rule(evidence_of(hit)).tier == 0;
 }
 
-void cap_confidence(CatalogCandidate& hit, SpanEvidence evidence) {
-  hit.scored.confidence =
-      std::min(hit.scored.confidence, span_evidence_rule(evidence).confidence_cap);
+void record_evidence(CatalogCandidate& hit, SpanEvidence evidence) {
+  hit.span_read.evidence = static_cast<std::uint8_t>(evidence);
 }
 
-void cap_confidence_by_evidence(std::vector<CatalogCandidate>& hits) {
-  for (CatalogCandidate& hit : hits) cap_confidence(hit, span_evidence(hit));
+SpanEvidence evidence_of(const CatalogCandidate& hit) {
+  if (hit.span_read.evidence == SpanHitRead::UNREAD) return span_evidence(hit);
+  return static_cast<SpanEvidence>(hit.span_read.evidence);
+}
+
+void read_as_guess(CatalogCandidate& hit) {
+  const SpanEvidence kind = guess_evidence(hit);
+  record_evidence(hit, kind);
+  cap_confidence(hit, kind);
+}
+
+void read_evidence(std::vector<CatalogCandidate>& hits) {
+  for (CatalogCandidate& hit : hits) {
+    const SpanEvidence evidence = span_evidence(hit);
+    record_evidence(hit, evidence);
+    cap_confidence(hit, evidence);
+  }
 }
 
 }  // namespace korrimel::catalog

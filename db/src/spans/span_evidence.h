@@ -101,6 +101,14 @@ constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
 // The evidence of a hit as its span found it (a guess is decided by the words' reach, not here).
 SpanEvidence span_evidence(const CatalogCandidate& hit);
 
+// Records the evidence on the hit (SpanHitRead::evidence), which the search's stages then read
+// instead of reading the hit again.
+void record_evidence(CatalogCandidate& hit, SpanEvidence evidence);
+
+// The evidence recorded on the hit; a hit no search recorded it on (one made by a single
+// resolution) is read now.
+SpanEvidence evidence_of(const CatalogCandidate& hit);
+
 // The hit was matched through a derived alias that names its value no more than a word of the
 // value would: a generated synonym, a piece of a compound value, or an ordinary English word cut
 // off it. Such an alias is not the value written as itself.
@@ -149,10 +157,12 @@ void drop_unreturned(std::vector<CatalogCandidate>& hits);
 // The same for guesses, whose evidence is their kind of guess.
 void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses);
 
-// Lowers each hit's confidence to the cap of its evidence.
-void cap_confidence_by_evidence(std::vector<CatalogCandidate>& hits);
+// Reads the evidence of each hit as its span found it, records it on the hit and lowers the hit's
+// confidence to its cap: done once, where the hits join the search.
+void read_evidence(std::vector<CatalogCandidate>& hits);
 
-// Lowers the hit's confidence to the cap of the evidence given.
-void cap_confidence(CatalogCandidate& hit, SpanEvidence evidence);
+// Makes the hit a guess on ordinary words: records its kind of guess on it, read by that kind from
+// here on, and lowers its confidence to the cap of that kind.
+void read_as_guess(CatalogCandidate& hit);
 
 }  // namespace korrimel::catalog

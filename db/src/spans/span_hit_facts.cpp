@@ -147,7 +147,7 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
     const CatalogCandidate& hit = hits[i];
     SpanHitFacts facts;
     facts.guess = i >= guesses_from;
-    facts.evidence = facts.guess ? guess_evidence(hit) : span_evidence(hit);
+    facts.evidence = evidence_of(hit);
     if (reads("doubted")) facts.doubted = doubted(hit);
     if (reads("written_as_stored")) facts.written_as_stored = written_as_stored(text, hit.value());
     if (reads("ordinary_words")) facts.ordinary_words = all_ordinary(hit.matched_text);

@@ -547,7 +547,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     CatalogCandidate& hit = hits[i];
     const std::string_view word = hit.matched_text;
     if (word.find(' ') != std::string_view::npos || !ordinary(hit, word)) continue;
-    const SpanEvidence evidence = span_evidence(hit);
+    const SpanEvidence evidence = evidence_of(hit);
     if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
     if (readings[i].value.find(' ') != std::string::npos) continue;
     bool placed = false, says_nothing = true;

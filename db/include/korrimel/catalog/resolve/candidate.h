@@ -2,7 +2,8 @@
 // field with everything the caller is later shown about it, the three evidence records that
 // context evidence fills, and what the span search of resolve_anywhere read of it as a hit. Plain
 // values that own their texts and lists; a candidate is moved along the resolution, never shared,
-// and only its ranking_score changes after creation (lowered by the ranking's penalties).
+// and only its ranking_score changes after creation (lowered by the ranking's penalties), but in
+// the span search, which also lowers its confidence and records what it read of it.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +62,11 @@ struct QueryContextEvidence {
 // the hit through the search's rankings. Empty for every other resolution; the caller is not shown
 // it.
 struct SpanHitRead {
+  static constexpr std::uint8_t UNREAD = 0xFF;
+
+  // The row of the search's evidence table the hit names its value by, by its number: read once,
+  // where the hit joins the search's hits, and again only where its words change. UNREAD before.
+  std::uint8_t evidence = UNREAD;
   // The doubts that lowered the hit, one bit per doubt of the search's table of doubts.
   std::uint16_t doubts = 0;
 
