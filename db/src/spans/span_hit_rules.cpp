@@ -155,10 +155,11 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 namespace {
 
 // What the rules over named words read of one hit; the views point into its matched text and
-// `folded`.
+// `name`.
 struct NamedWordsRead {
-  std::string folded;  // the value, or the alias matched
-  std::vector<std::string_view> words, value_words;
+  std::string name;                          // matched_name: the alias matched, or else the value
+  std::vector<std::string_view> words;       // of the matched text
+  std::vector<std::string_view> name_words;  // the name's words without articles
   std::vector<std::size_t> places;
   bool exact = false, names_word_for_word = false;
 };
@@ -176,7 +177,7 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
                                    std::span<const std::string_view> tokens) {
   const auto read = [&](const CatalogCandidate& c, bool may_name) {
     NamedWordsRead r;
-    r.folded = matched_name(c);
+    r.name = matched_name(c);
     r.words = core::split_white_space(c.matched_text);
     r.places = places_of(tokens, r.words);
     r.exact = may_name && names_exactly(c);
@@ -190,11 +191,11 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
   for (const CatalogCandidate& c : hits) reading.hits.push_back(read(c, true));
   for (const CatalogCandidate& c : guesses) reading.guesses.push_back(read(c, false));
   for (std::vector<NamedWordsRead>* reads : {&reading.hits, &reading.guesses})
-    for (NamedWordsRead& r : *reads) r.value_words = article_free_tokens(r.folded);
+    for (NamedWordsRead& r : *reads) r.name_words = article_free_tokens(r.name);
   for (const NamedWordsRead& r : reading.hits)
     if (r.names_word_for_word)
       for (const std::string_view w : r.words)
-        (r.exact || std::ranges::find(r.value_words, w) != r.value_words.end()
+        (r.exact || std::ranges::find(r.name_words, w) != r.name_words.end()
              ? reading.named_as_written
              : reading.named_as_typos)
             .insert(w);
@@ -207,7 +208,7 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
 bool misreads_named_word(const NamedWordsRead& longer, const NamedWordsReading& reading) {
   return !longer.exact && std::ranges::any_of(longer.words, [&](std::string_view w) {
     return reading.named_as_written.contains(w) &&
-           std::ranges::find(longer.value_words, w) == longer.value_words.end();
+           std::ranges::find(longer.name_words, w) == longer.name_words.end();
   });
 }
 
@@ -245,7 +246,7 @@ std::vector<bool> joining_hits(const std::vector<CatalogCandidate>& hits,
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const std::vector<std::string_view> words = article_free_tokens(hits[i].matched_text);
     joins[i] =
-        !reads[i].names_word_for_word && distinctive_words_in_order(words, reads[i].value_words) &&
+        !reads[i].names_word_for_word && distinctive_words_in_order(words, reads[i].name_words) &&
         std::ranges::none_of(reads, [&](const NamedWordsRead& other) {
           return other.names_word_for_word && std::ranges::all_of(words, [&](std::string_view w) {
                    return std::ranges::find(other.words, w) != other.words.end();
@@ -257,7 +258,7 @@ std::vector<bool> joining_hits(const std::vector<CatalogCandidate>& hits,
     std::set<std::pair<std::string_view, std::string_view>> fields;
     for (std::size_t j = 0; j < hits.size(); ++j)
       if (joins[j] && hits[j].matched_text == hits[i].matched_text) {
-        joined.insert(reads[j].folded);
+        joined.insert(reads[j].name);
         fields.emplace(hits[j].table, hits[j].field);
       }
     return joined.size() == 1 || (joined.size() <= FEW_VALUES_OF_ONE_FIELD && fields.size() == 1);
@@ -289,7 +290,7 @@ std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead
     bool meets_any = false, all_named = true;
     for (std::size_t k = 0; k < r.words.size(); ++k) {
       const std::string_view w = r.words[k];
-      const bool meets = std::ranges::any_of(r.value_words, [&](std::string_view v) {
+      const bool meets = std::ranges::any_of(r.name_words, [&](std::string_view v) {
         return w == v || (w.size() >= 3 && v.size() >= 3 && tokens_near_match(w, v));
       });
       meets_any = meets_any || meets;
@@ -298,7 +299,7 @@ std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead
       // another ('ethiopian' for 'Ethiopian Airlines' rather than 'Ethiopia').
       if (reading.named_as_written.contains(w) ||
           (reading.named_as_typos.contains(w) &&
-           std::ranges::find(r.value_words, w) == r.value_words.end()))
+           std::ranges::find(r.name_words, w) == r.name_words.end()))
         continue;
       if (meets || !names_nothing(r, k)) return false;
     }
