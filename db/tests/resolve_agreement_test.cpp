@@ -81,6 +81,17 @@ TEST(NumbersDisagree, KeepsAndDropsByNumbersCodesAndQualifiers) {
        "franchise", true},
       {"kestrels gate 3", "Kestrels Gate 3 cat", "Kestrel's Gate 3", std::nullopt, ST::EntityName,
        "title", true},
+      // So does a longer value that opens with the name and the number the span writes, whatever
+      // short word follows; the bare name does not, nor a value of one word and a number.
+      {"skyforge 3", "is Skyforge 3 any good", "Skyforge 3: Ember Crown", std::nullopt,
+       ST::EntityName, "title", false},
+      {"the skyforge 3", "The Skyforge 3 was fun", "Skyforge 3: Ember Crown", std::nullopt,
+       ST::EntityName, "title", false},
+      {"skyforge 3", "is Skyforge 3 any good", "Skyforge", std::nullopt, ST::EntityName, "title",
+       true},
+      {"skyforge 3", "is Skyforge 3 any good", "Skyforge Ember 3", std::nullopt, ST::EntityName,
+       "title", true},
+      {"3", "the box 3 kg", "3 Rivers Lodge", std::nullopt, ST::EntityName, "name", true},
       {"toy story", "Toy Story 3 box office", "Toy Story 2", std::nullopt, ST::EntityName, "title",
        true},
       {"007", "order code 007 today", "7", std::nullopt, ST::Code, "code", true},
@@ -128,9 +139,18 @@ bool literal_numbers_disagree(std::string_view matched_text, std::string_view co
                            (has_digit(m) || core::scalar_count(joined) < 6);
   if (core::qualifier_mismatch_guard(m, v)) return true;
   for (const std::string& w : literal_number_windows(m, f)) {
-    // The numbers of a span that is the value, or the alias it was matched through, are the
-    // value's, whatever word follows them.
-    const bool is_value = m == v || (alias && core::fold(*alias) == m);
+    // The numbers of a span that is the value, or the alias it was matched through, or that
+    // opens it with two words or more, are the value's, whatever word follows them.
+    const auto owns = [&](const std::string& named) {
+      std::vector<std::string_view> span_words, named_words;
+      for (std::string_view word : words)
+        if (!is_article(word)) span_words.push_back(word);
+      for (std::string_view word : core::split_white_space(named))
+        if (!is_article(word)) named_words.push_back(word);
+      return named == m || (span_words.size() >= 2 && named_words.size() > span_words.size() &&
+                            std::equal(span_words.begin(), span_words.end(), named_words.begin()));
+    };
+    const bool is_value = owns(v) || (alias && owns(core::fold(*alias)));
     const bool codes = has_digit(m) ? !is_value : has_digit(v);
     if (!short_alias &&
         ((codes && core::alphanumeric_mismatch_guard(w, v)) || core::numeric_mismatch_guard(w, v)))
@@ -159,33 +179,22 @@ bool literal_numbers_disagree(std::string_view matched_text, std::string_view co
 }
 
 TEST(NumbersDisagree, MatchesTheRulesAskedOneByOne) {
-  const std::string_view texts[] = {"tier 2",
-                                    "tier",
-                                    "Type II diabetes",
-                                    "apollo 13 b",
-                                    "007",
-                                    "0007 part",
-                                    "ab12cd",
-                                    "box 5 kg",
-                                    "big red box 5 kg",
-                                    "route 66",
-                                    "acme",
-                                    "NY",
-                                    "ny 5",
-                                    "stage three",
-                                    "class-1",
-                                    "",
-                                    "version 2 of 3",
-                                    "sku 00042"};
-  const std::string_view values[] = {"Tier",        "Tier 2",  "Type 2",   "Apollo 13", "7",
-                                     "007",         "AB12CD",  "Box 5 KG", "Route 66",  "Acme",
-                                     "New York 10", "Stage 3", "42",       "Version 2"};
+  const std::string_view texts[] = {
+      "tier 2",   "tier",  "Type II diabetes", "apollo 13 b",      "007",      "0007 part",
+      "ab12cd",   "box 5", "box 5 kg",         "big red box 5 kg", "route 66", "acme",
+      "NY",       "ny 5",  "stage three",      "class-1",          "",         "version 2 of 3",
+      "sku 00042"};
+  const std::string_view values[] = {"Tier",     "Tier 2",    "Type 2",       "Apollo 13",
+                                     "7",        "007",       "AB12CD",       "Box 5 KG",
+                                     "Route 66", "Acme",      "New York 10",  "Stage 3",
+                                     "42",       "Version 2", "Box 5 Deluxe", "The Route 66 Diner"};
   const std::optional<std::string_view> fields[] = {std::nullopt, "tier", "status"};
   for (std::string_view matched : texts)
     for (std::string_view context :
          {matched, std::string_view("customers in tier 2 box 5 kg"),
           std::string_view("apollo 13 b in tier 2 version 2 of 3 for 100k"),
-          std::string_view("acme 007 ab12cd acme route 66 stage three")})
+          std::string_view("acme 007 ab12cd acme route 66 stage three"),
+          std::string_view("the box 5 kit on route 66 now")})
       for (std::string_view value : values)
         for (ST type : {ST::Code, ST::Category, ST::EntityName})
           for (const std::optional<std::string_view> alias :

@@ -33,11 +33,18 @@ TEST(NumberedNames, ANumberAfterANameNamesTheLongerValueThatHoldsIt) {
                                                 candidate("Skyforge 3: Ember Crown", 0.0),
                                                 candidate("Skyforge 2", 0.0)};
   const Case cases[] = {
-      // The span writes the number the longer value opens with: that value, not the bare name.
-      {"skyforge 3", series, {"Skyforge 3: Ember Crown 1.00", "Skyforge 2 0.00"}},
+      // The span writes the number the longer value opens with: that value, not the bare name, as
+      // sure as a value named by its opening words, however unsure the span's resolution was.
+      {"skyforge 3", series, {"Skyforge 3: Ember Crown 0.75", "Skyforge 2 0.00"}},
       {"the lantern 12",
-       {candidate("The Lantern", 0.8), candidate("The Lantern 12: Night Tide", 0.1)},
-       {"The Lantern 12: Night Tide 0.80"}},
+       {candidate("The Lantern", 0.5), candidate("The Lantern 12: Night Tide", 0.1)},
+       {"The Lantern 12: Night Tide 0.75"}},
+      // Also where the bare name was not found at all, and whatever other values stand beside.
+      {"skyforge 3",
+       {candidate("Skyforge 3: Ember Crown", 0.0), candidate("Gale 3", 0.6)},
+       {"Skyforge 3: Ember Crown 0.75", "Gale 3 0.60"}},
+      // A value already surer keeps its confidence.
+      {"skyforge 3", {candidate("Skyforge 3: Ember Crown", 0.9)}, {"Skyforge 3: Ember Crown 0.90"}},
       // A number no longer value holds, one only its later words hold, or no number at all.
       {"skyforge 4", series, {"Skyforge 1.00", "Skyforge 3: Ember Crown 0.00", "Skyforge 2 0.00"}},
       {"crown 3",

@@ -352,6 +352,32 @@ TEST(SpanSearchLongerValue, AValueLongerThanAnySpanIsNamedWholeWhereTheTextWrite
   }
 }
 
+TEST(SpanSearchLongerValue, ANumberAfterANameNamesTheLongerValueWhateverWordsFollow) {
+  const std::vector<std::string> titles{"Skyforge", "Skyforge 2", "Skyforge 3: Ember Crown",
+                                        "Tidewater"};
+  const Catalog catalog = names_and_cities("games", titles, {"Lowmoor"});
+  // A short word after the number, which could read as a unit ("5 kg"), several words, the
+  // number at the end, small letters: the third part, as a value named by its opening words, and
+  // never the second.
+  for (std::string_view text : {"Skyforge 3 good", "is Skyforge 3 any good on the old console",
+                                "we played skyforge 3", "skyforge 3 was fun", "Skyforge 3 maps"}) {
+    const auto found = testing::search_by_rules(catalog, text, SpanSearchOptions{});
+    ASSERT_TRUE(found) << found.error().message();
+    ASSERT_FALSE(found->empty()) << text;
+    EXPECT_EQ(found->front().value(), titles[2]) << text;
+    EXPECT_EQ(found->front().matched_text, "skyforge 3") << text;
+    EXPECT_EQ(found->front().scored.confidence,
+              span_evidence_rule(SpanEvidence::Partial).confidence_cap)
+        << text;
+    EXPECT_EQ(std::ranges::count(*found, titles[1], &CatalogCandidate::value), 0) << text;
+  }
+  // A number no longer value opens with leaves the name alone.
+  const auto other = testing::search_by_rules(catalog, "Skyforge 4 good", SpanSearchOptions{});
+  ASSERT_TRUE(other);
+  ASSERT_FALSE(other->empty());
+  EXPECT_EQ(other->front().value(), titles[0]);
+}
+
 TEST_F(SpanSearch, ANumberElsewhereInTheTextDropsNoValue) {
   // Each text names the value and a number beside other words; the value stays.
   const std::pair<std::string_view, std::string_view> cases[] = {

@@ -74,13 +74,43 @@ def test_a_number_after_a_name_makes_the_longer_value_win(catalog, text, longer,
     assert all(h["confidence"] < 0.9 for h in hits if h["value"] == shorter)
 
 
-@pytest.mark.parametrize("text", ["Ironvale 3 platforms", "ironvale 3 platforms", "Ironvale 3 reviews"])
-def test_a_number_after_a_name_finds_the_longer_value_in_one_column(text):
+@pytest.fixture(scope="module")
+def series():
     """The series, its second part and its third part with a subtitle, all titles of one column."""
     titles = ["Ironvale", "Ironvale 2", "Ironvale 3: Ash Road", "Tidewater", "Glass Orchard"]
-    hits = index_records([{"title": t} for t in titles], table_name="games").resolve_anywhere(text)
+    return index_records([{"title": t} for t in titles], table_name="games")
+
+
+@pytest.mark.parametrize("text", [
+    "Ironvale 3 platforms",
+    "ironvale 3 platforms",
+    "Ironvale 3 reviews",
+    # A short word after the number, that a unit could be ("5 kg"), and several words after it.
+    "Ironvale 3 good",
+    "ironvale 3 good",
+    "is Ironvale 3 any good on the old console",
+    "we played ironvale 3 all weekend with friends",
+    # The number at the end of the text.
+    "I loved Ironvale 3",
+    "ironvale 3",
+])
+def test_a_number_after_a_name_finds_the_longer_value_in_one_column(series, text):
+    hits = series.resolve_anywhere(text)
     assert hits and hits[0]["value"] == "Ironvale 3: Ash Road"
+    assert hits[0]["matched_text"] == "ironvale 3"
+    # Named by its opening words only: found, but not sure, as any value the text writes in part.
+    assert 0.5 <= hits[0]["confidence"] < 0.9
     assert "Ironvale 2" not in [h["value"] for h in hits]
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # Written whole, the value is sure; a number no longer value opens with leaves the name alone.
+    ("is Ironvale 3: Ash Road any good", "Ironvale 3: Ash Road"),
+    ("Ironvale 2 good", "Ironvale 2"),
+    ("Ironvale 4 good", "Ironvale"),
+])
+def test_a_numbered_name_written_whole_or_not_held_keeps_its_value(series, text, value):
+    assert first(series, text) == (value, True)
 
 
 @pytest.mark.parametrize("text", [

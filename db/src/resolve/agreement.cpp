@@ -78,6 +78,12 @@ std::vector<std::string_view> article_free_tokens(std::string_view text) {
   return words;
 }
 
+bool opens_longer_value(std::span<const std::string_view> words, std::string_view value_folded) {
+  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  return value_words.size() > words.size() &&
+         std::ranges::equal(words, std::span(value_words).first(words.size()));
+}
+
 std::vector<std::string_view> significant_tokens(std::string_view text) {
   std::vector<std::string_view> words = article_free_tokens(text);
   std::erase_if(words, [](std::string_view w) {
@@ -123,14 +129,19 @@ bool numbers_disagree(const CallText& text, std::string_view value,
     return true;
   const bool short_alias_match = matched_alias && text.matched_is_short;
   // A letter-digit code beside a span of letters names no value of letters ('France 100k'). A
-  // value that is the span, as stored or through the alias the span writes, owns the span's
-  // numbers: the word after them makes no code of them ('Toy Story 3 by year', 'pg 13 from the
-  // 90s', 'kestrels gate 3 on mac' for "Kestrel's Gate 3").
+  // value that is the span, as stored or through the alias the span writes, or that opens with a
+  // span of words and a number, owns the span's numbers: the word after them makes no code of them
+  // ('Toy Story 3 by year', 'pg 13 from the 90s', 'kestrels gate 3 on mac' for "Kestrel's Gate 3",
+  // 'skyforge 3 was fun' for 'Skyforge 3: Ember Crown').
   // The alias is folded only for a span with a digit, the one case that reads it.
-  const bool codes_count =
-      text.matched_has_digit
-          ? value_folded != matched && !(matched_alias && core::fold(*matched_alias) == matched)
-          : has_ascii_digit(value_folded);
+  const auto owns_numbers = [&](std::string_view named) {
+    return named == matched || (text.matched_article_free.size() >= 2 &&
+                                opens_longer_value(text.matched_article_free, named));
+  };
+  const bool codes_count = text.matched_has_digit
+                               ? !owns_numbers(value_folded) &&
+                                     !(matched_alias && owns_numbers(core::fold(*matched_alias)))
+                               : has_ascii_digit(value_folded);
   const bool category_field =
       semantic_type == SemanticType::Category && field_name && field_has_category_word(*field_name);
   const auto contradicts = [&](const NumberContext& around) {

@@ -7,6 +7,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
 
@@ -19,22 +20,20 @@ void name_values_holding_the_number(std::string_view span,
   std::vector<Holds> holds(candidates.size(), Holds::Other);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const std::string value = core::fold(candidates[i].value());
-    const std::vector<std::string_view> value_words = article_free_tokens(value);
-    if (value_words.size() > words.size() &&
-        std::ranges::equal(words, std::span(value_words).first(words.size())))
+    if (opens_longer_value(words, value))
       holds[i] = Holds::Number;
-    else if (std::ranges::equal(value_words, name))
+    else if (std::ranges::equal(article_free_tokens(value), name))
       holds[i] = Holds::NameOnly;
   }
   if (std::ranges::find(holds, Holds::Number) == holds.end()) return;
-  double surest = 0.0;
-  for (std::size_t i = 0; i < candidates.size(); ++i)
-    if (holds[i] == Holds::NameOnly) surest = std::max(surest, candidates[i].scored.confidence);
+  // The span writes the value's opening words, not all of them: as sure as any partial hit, even
+  // where the span's resolution found it unsure (the number leaves it close to its siblings).
+  const double opened = span_evidence_rule(SpanEvidence::Partial).confidence_cap;
   std::vector<CatalogCandidate> kept;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (holds[i] == Holds::NameOnly) continue;
     if (holds[i] == Holds::Number)
-      candidates[i].scored.confidence = std::max(candidates[i].scored.confidence, surest);
+      candidates[i].scored.confidence = std::max(candidates[i].scored.confidence, opened);
     kept.push_back(std::move(candidates[i]));
   }
   candidates = std::move(kept);
