@@ -14,11 +14,13 @@ Steps:
    its coarser cell's share by a smoothing of so many hits' worth of it (the root: every hit's
    share). The share of the finest cell that holds at least a least count of hits caps the hit's
    confidence: a hit is never made surer than its evidence row allows, since a kind of hit measured
-   surer on some catalogs than its row says was not on others. A share below FLOOR is not returned.
-   Over the same words, the search orders its hits by their confidence.
-4. The smoothing and the least count are chosen among SMOOTHINGS and LEAST_HITS by the Brier score
-   of the confidences, as resolve_anywhere gives them with the table, over the fitted groups,
-   each left out in turn.
+   surer on some catalogs than its row says was not on others. A cell of a later place in the
+   ranking (ranked_place) is capped by the cell of the earlier place with the same other facts. A
+   share below FLOOR is not returned. The search orders its hits by their confidence, hits as sure
+   in the order of the ranking.
+4. The smoothing and the least count are chosen among SMOOTHINGS and LEAST_HITS by the questions
+   whose first hit is right, then by the Brier score of the confidences, as resolve_anywhere gives
+   them with the table, over the fitted groups, each left out in turn.
 5. Leave one group out: for each group of FITTED, the smoothing and least count are chosen on the
    other groups alone, the table is fitted on them and the left-out group's figures are printed.
    The groups of KEPT_APART are never fitted on; their figures are printed with the table fitted
@@ -70,13 +72,17 @@ FITTED = ["tuning", "held-out-1", "held-out-2", "held-out-3",
           "external-1", "external-2", "external-3", "external-4", "external-5"]
 KEPT_APART = ["held-out-4", "held-out-5"]
 
-# The cells' facts, finest first; each level's facts hold the next one's.
+# The cells' facts, finest first; each level's facts hold the next one's. Every level reads where
+# the ranking put the hit (its place, a piece of an earlier hit's words, or holding a shorter hit's):
+# the search orders the hits by their fitted confidence, and without these facts that order put the
+# right hit first less often than the ranking on most groups left out.
+PLACE = ["ranked_place", "inside_an_earlier_span", "holds_a_shorter_span"]
 LEVELS = [
     ["evidence", "guess", "doubted", "row_band", "written_as_stored", "ordinary_words", "words_as_written",
-     "plural_of_ordinary", "alias", "below_zero"],
-    ["evidence", "guess", "doubted", "row_band", "written_as_stored", "words_as_written", "below_zero"],
-    ["evidence", "guess", "doubted", "row_band"],
-    ["evidence", "guess"],
+     "plural_of_ordinary", "alias", "below_zero", *PLACE],
+    ["evidence", "guess", "doubted", "row_band", "written_as_stored", "words_as_written", "below_zero", *PLACE],
+    ["evidence", "guess", "doubted", "row_band", *PLACE],
+    ["evidence", "guess", *PLACE],
 ]
 LEAST_HITS = [3, 10, 20, 50, 100, 200]
 SMOOTHINGS = [0, 5, 20, 50]
@@ -215,6 +221,15 @@ class Table(Cells):
                 share = (good + smoothing * parent) / (hits + smoothing)
                 if hits >= least_hits:
                     self.cells[(level, key)] = (share, hits)
+        # A later place in the ranking is never surer than an earlier one of the same facts: where
+        # a few hits measured it so, hits as sure keep the ranking's order rather than the noise's.
+        shift, width = layout.facts["ranked_place"]
+        for place in range(1, 1 << width):
+            for (level, key), (share, hits) in list(self.cells.items()):
+                if (key >> shift) & ((1 << width) - 1) == place:
+                    earlier = self.cells.get((level, key - (1 << shift)))
+                    if earlier and earlier[0] < share:
+                        self.cells[(level, key)] = (earlier[0], hits)
 
 class WrittenTable(Cells):
     """The table the library holds, read back from its header: its levels, cells and floor, and
@@ -243,20 +258,12 @@ def rounded(share):
 
 def apply(table, hits):
     """The hits as the search returns them with the table (span_confidence.cpp): each its
-    confidence capped by its cell's share, those below the floor removed, over the same words
-    ordered by confidence, cut to TOP_N."""
+    confidence capped by its cell's share, those below the floor removed, ordered by confidence
+    (hits as sure in the order of the ranking), cut to TOP_N."""
     fitted = [dict(hit, confidence=min(hit["confidence"], rounded(table.share(hit["facts"]["key"], 1.0))))
               for hit in hits]
     kept = [hit for hit in fitted if hit["confidence"] >= table.floor]
-    places = defaultdict(list)
-    for at, hit in enumerate(kept):
-        places[hit["matched"]].append(at)
-    order = [None] * len(kept)
-    for at in places.values():
-        ranked = sorted(at, key=lambda k: -kept[k]["confidence"])
-        for slot, k in zip(at, ranked):
-            order[slot] = kept[k]
-    return order[:TOP_N]
+    return sorted(kept, key=lambda hit: -hit["confidence"])[:TOP_N]
 
 
 def brier(table, questions):
@@ -270,11 +277,16 @@ def brier(table, questions):
 
 
 def chosen_table(layout, by_group, names):
-    """The table fitted on the named groups, its smoothing and least count those of least Brier
-    score over them, each left out in turn."""
+    """The table fitted on the named groups, its smoothing and least count those that put a right
+    hit first most often over them, each left out in turn, and among those the least Brier score:
+    the hits are returned in the order of their confidence, so the choice orders them too."""
     def loss(choice):
-        return sum(brier(Table(layout, [q for other in names if other != g for q in by_group[other]],
-                               *choice), by_group[g]) for g in names)
+        top = score = 0
+        for g in names:
+            table = Table(layout, [q for other in names if other != g for q in by_group[other]], *choice)
+            top += figures(by_group[g], table)["top"][0]
+            score += brier(table, by_group[g])
+        return -top, score
     smoothing, least_hits = min(itertools.product(SMOOTHINGS, LEAST_HITS), key=loss)
     return Table(layout, [q for g in names for q in by_group[g]], smoothing, least_hits)
 
@@ -339,7 +351,8 @@ def header(table, layout, digests, hits):
     rows = "\n".join(f"{code.ljust(width)}  // {layout.evidence[key & evidence_mask]}"
                      for code, ((_, key), _) in zip(codes, cells))
     facts = "\n".join(f'    {{"{name}", {shift}, {width}}},' for name, (shift, width) in layout.facts.items())
-    evidence = "\n".join(f'    "{name}",' for name in layout.evidence)
+    named_rows = [f'    "{name}",' for name in layout.evidence]
+    evidence = "\n".join(f"{row.ljust(max(map(len, named_rows)))}  // {n}" for n, row in enumerate(named_rows))
 
     def named(names):
         return "\n".join(f'    {{"{name}", "{digests[name]}"}},' for name in names)

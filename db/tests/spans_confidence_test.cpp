@@ -159,23 +159,67 @@ TEST(SpanConfidenceTable, EveryKindOfHitReturnedConfidentIsMeasured) {
   }
 }
 
-TEST(SpanConfidence, OverTheSameWordsTheHitsFollowTheirConfidence) {
-  std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 0.6), hit("Boston", "boston", 0.8),
-                                        hit("ACME", "acme", 0.9), hit("Acme Co", "acme", 0.7)};
+std::vector<std::string> values(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits) out.push_back(c.value());
+  return out;
+}
+
+TEST(SpanConfidence, TheHitsFollowTheirFittedConfidenceAndAsSureTheRanking) {
+  std::vector<CatalogCandidate> hits = {
+      hit("Acme", "acme", 1.0),      // capped to 0.6 by its cell
+      hit("Boston", "boston", 0.8),  // no cell: keeps its confidence, as 'Dover'
+      hit("ACME", "acme", 0.7),     hit("Dover", "dover", 0.8),
+      hit("Crane", "crane", 0.6),   // as sure as 'Acme' once fitted, ranked after it
+      hit("Acme Co", "acme", 1.0),  // capped to 0.98
+  };
   std::vector<SpanHitFacts> facts(hits.size(), unfitted_facts());
-  facts[2].rivals = 2;  // kept in step with its hit
+  facts[0].evidence = SpanEvidence::WordForWord;
+  facts[5] = as_itself();
+  facts[1].rivals = 2;  // kept in step with its hit
   apply_fitted_confidence(hits, facts, MADE_UP);
-  std::vector<std::string> order;
-  for (const CatalogCandidate& c : hits) order.push_back(c.value());
-  // The hits over 'acme' refill the places they held; 'Boston' keeps its own.
-  EXPECT_EQ(order, (std::vector<std::string>{"ACME", "Boston", "Acme Co", "Acme"}));
-  EXPECT_EQ(facts[0].rivals, 2);
-  EXPECT_EQ(facts[1].rivals, 0);
+  EXPECT_EQ(values(hits),
+            (std::vector<std::string>{"Acme Co", "Boston", "Dover", "ACME", "Acme", "Crane"}));
+  std::vector<double> confidences;
+  for (const CatalogCandidate& c : hits) confidences.push_back(c.scored.confidence);
+  EXPECT_EQ(confidences, (std::vector<double>{0.98, 0.8, 0.8, 0.7, 0.6, 0.6}));
+  EXPECT_EQ(facts[1].rivals, 2);
+  EXPECT_EQ(facts[0].rivals, 0);
+}
+
+TEST(SpanConfidence, TheRankingsFirstHitKeepsItsLeadWhereItsCellIsSurer) {
+  // Hits of one kind over different words: the table measured the ranking's first hit of the
+  // kind right more often than the others, so the fitted order keeps it first.
+  constexpr std::uint32_t PLACE = span_fact_mask("ranked_place");
+  constexpr std::array<std::uint32_t, 2> by_place = {EVIDENCE | PLACE, EVIDENCE};
+  constexpr std::uint32_t SECOND = PLACE & (0u - PLACE);  // place 1: the fact's lowest bit
+  constexpr std::array<SpanConfidenceCell, 3> cells = {{
+      {0, WORD_FOR_WORD, 0.95, 60},
+      {0, WORD_FOR_WORD | SECOND, 0.7, 60},
+      {1, WORD_FOR_WORD, 0.8, 200},
+  }};
+  std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 1.0), hit("Acme", "acme", 1.0),
+                                        hit("Boston", "boston", 1.0), hit("Crane", "crane", 1.0)};
+  // The same value in another column is the same reading: it shares the first hit's place.
+  hits[0].field = "name";
+  hits[1].field = "brand";
+  std::vector<SpanHitFacts> facts = span_hit_facts(hits, hits.size(), "acme boston crane",
+                                                   std::vector<std::string_view>{}, PLACE);
+  for (SpanHitFacts& f : facts) f.evidence = SpanEvidence::WordForWord;
+  apply_fitted_confidence(hits, facts, {by_place, cells, 0.0});
+  EXPECT_EQ(values(hits), (std::vector<std::string>{"Acme", "Acme", "Crane", "Boston"}));
+  EXPECT_EQ(hits[0].scored.confidence, 0.95);
+  EXPECT_EQ(hits[1].scored.confidence, 0.95);
+  EXPECT_EQ(hits[1].field, "brand");
+  // Later than second: no cell at the finer level, the evidence row's share.
+  EXPECT_EQ(hits[2].scored.confidence, 0.8);
+  EXPECT_EQ(hits[3].scored.confidence, 0.7);
 }
 
 TEST(SpanHitFacts, AFactIsComputedWhereItIsReadAndTheSameReadAloneOrWithEveryOther) {
   std::vector<CatalogCandidate> hits = {hit("Acme", "acme", 1.0), hit("Acme Co", "acme", 0.75),
-                                        hit("Orchard Road", "orchard road", 0.75)};
+                                        hit("Orchard Road", "orchard road", 0.75),
+                                        hit("Road", "road", 0.75)};
   for (CatalogCandidate& c : hits) {
     c.table = "customers";
     c.field = "name";
@@ -193,6 +237,17 @@ TEST(SpanHitFacts, AFactIsComputedWhereItIsReadAndTheSameReadAloneOrWithEveryOth
   EXPECT_TRUE(every[0].leads_over_its_words);
   EXPECT_FALSE(every[1].leads_over_its_words);
   EXPECT_EQ(every[0].text_case, SpanTextCase::NoCapital);
+  EXPECT_EQ(every[0].ranked_place, 0);
+  EXPECT_EQ(every[1].ranked_place, 1);
+  EXPECT_EQ(every[2].ranked_place, 2);
+  EXPECT_EQ(every[3].ranked_place, 2);
+  // 'road' reads a piece of the earlier 'orchard road'; the second 'acme' no more than the first.
+  EXPECT_TRUE(every[3].inside_an_earlier_span);
+  EXPECT_FALSE(every[1].inside_an_earlier_span);
+  EXPECT_FALSE(every[2].inside_an_earlier_span);
+  EXPECT_TRUE(every[2].holds_a_shorter_span);
+  EXPECT_FALSE(every[0].holds_a_shorter_span);
+  EXPECT_FALSE(every[3].holds_a_shorter_span);
   for (const std::uint32_t read : {span_facts_read(FITTED_SPAN_CONFIDENCE), EVIDENCE | STORED,
                                    span_fact_mask("role") | span_fact_mask("rivals")}) {
     const std::vector<SpanHitFacts> some = span_hit_facts(hits, hits.size(), text, tokens, read);

@@ -61,7 +61,10 @@ def hits(catalog, text):
     ("crime in Marsh End last year", "Marsh End", "Fenlight, Marsh End"),
 ])
 def test_an_element_of_a_list_cell_names_its_value(catalog, text, element, value):
-    assert hits(catalog, text)[0][2:] == (value, True)
+    # First, and measured as list elements were: no guess, never certain.
+    first = catalog.resolve_anywhere(text)[0]
+    assert first["value"] == value
+    assert 0.5 < first["confidence"] < 1.0
     assert value in [h["value"] for h in catalog.resolve(element)]
 
 

@@ -117,10 +117,12 @@ def test_a_mistyped_reading_never_leads_over_a_name_written_word_for_word(films)
 
 
 @pytest.mark.parametrize("text", ["Stelstodra dosage", "Vimadrex or Pallorin"])
-def test_a_list_element_written_whole_is_sure_but_measured(films, text):
+def test_a_list_element_written_whole_is_returned_but_measured(films, text):
+    # Its share is what the fit measured of list elements, so only its bounds are asserted: no
+    # guess, never certain.
     hits = films.resolve_anywhere(text)
     assert hits
-    assert all(0.9 <= h["confidence"] < 1.0 for h in hits)
+    assert all(0.5 <= h["confidence"] < 1.0 for h in hits)
 
 
 @pytest.fixture(scope="module")

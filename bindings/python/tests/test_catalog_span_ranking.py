@@ -210,3 +210,24 @@ def test_a_word_that_names_many_values_returns_them_to_a_wide_call(smiths):
     wide = smiths.resolve_anywhere("orders of smith", top_n=50)
     assert {h["value"] for h in wide} == named
     assert hit_keys(smiths.resolve_anywhere("orders of smith")) == hit_keys(wide)[:10]
+
+
+@pytest.mark.parametrize(("catalog", "text"), [
+    ("media", "list albums by acdc"),
+    ("media", "top 5 hip hop albums by sales"),
+    ("media", "the blue liverpool live rated"),
+    ("media", "13 pg invoice rocky leeds"),
+    ("media", "Toy Story 3 or Apollo 13 rated PG"),
+    ("media", "blue rock albums on warp by queen"),
+    ("coded", "ward 70 admissions on insulin"),
+    ("coded", "cat and ko in sector 30"),
+    ("smiths", "smith customers in smithville"),
+    ("smiths", "orders of smith"),
+])
+def test_the_hits_come_in_the_order_of_their_confidence(request, catalog, text):
+    # A reader takes the list as ordered by trust: no hit comes before a surer one, whatever the
+    # case of the text or the width of the call.
+    found = request.getfixturevalue(catalog)
+    for top_n in (10, 50):
+        confidences = [h["confidence"] for h in found.resolve_anywhere(text, top_n=top_n)]
+        assert confidences == sorted(confidences, reverse=True), (top_n, confidences)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -57,21 +56,16 @@ void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<Sp
     hits[i].scored.confidence = fitted_confidence(facts[i], hits[i].scored.confidence, table);
     if (hits[i].scored.confidence >= table.floor) kept.push_back(i);
   }
-  // Over the same words, the places those hits hold are refilled in order of confidence.
-  std::map<std::string_view, std::vector<std::size_t>> places;
-  for (std::size_t k = 0; k < kept.size(); ++k) places[hits[kept[k]].matched_text].push_back(k);
-  std::vector<std::size_t> order(kept.size());
-  for (const auto& [matched, at] : places) {
-    std::vector<std::size_t> by_confidence = at;
-    std::ranges::stable_sort(by_confidence, std::greater{},
-                             [&](std::size_t k) { return hits[kept[k]].scored.confidence; });
-    for (std::size_t n = 0; n < at.size(); ++n) order[at[n]] = kept[by_confidence[n]];
-  }
+  // A reader takes the list as ordered by trust: the surer hit first, hits as sure in the order
+  // of the ranking. The ranking's first hit is a fact of its cell, so it keeps its lead where it
+  // is right more often than its kind.
+  std::ranges::stable_sort(kept, std::greater{},
+                           [&](std::size_t i) { return hits[i].scored.confidence; });
   std::vector<CatalogCandidate> ranked;
   std::vector<SpanHitFacts> ranked_facts;
-  ranked.reserve(order.size());
-  ranked_facts.reserve(order.size());
-  for (const std::size_t i : order) {
+  ranked.reserve(kept.size());
+  ranked_facts.reserve(kept.size());
+  for (const std::size_t i : kept) {
     ranked.push_back(std::move(hits[i]));
     ranked_facts.push_back(facts[i]);
   }

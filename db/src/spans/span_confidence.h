@@ -57,9 +57,9 @@ double fitted_confidence(const SpanHitFacts& facts, double unfitted,
                          const SpanConfidenceTable& table = FITTED_SPAN_CONFIDENCE);
 
 // Caps each hit's confidence by its fitted share, removes the hits whose kind the fit found right
-// less often than the table's floor, and over the same words (equal matched texts) orders the hits
-// by their fitted confidence, each keeping its place among the others otherwise. `facts` is the
-// hits' facts, in their order, and is kept in step. A table without cells changes nothing.
+// less often than the table's floor, and orders the hits by their fitted confidence, hits as sure
+// in the order they came. `facts` is the hits' facts, in their order, and is kept in step. A table
+// without cells changes nothing.
 void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<SpanHitFacts>& facts,
                              const SpanConfidenceTable& table = FITTED_SPAN_CONFIDENCE);
 

@@ -1,10 +1,12 @@
 #include "spans/span_hit_facts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
@@ -97,6 +99,14 @@ SpanTextCase text_case(std::string_view text) {
   return small ? SpanTextCase::Mixed : SpanTextCase::NoSmallLetter;
 }
 
+// The span of `longer` stands over more words of the text than `shorter`, all of its words among
+// them.
+bool holds(std::span<const std::string_view> longer, std::span<const std::string_view> shorter) {
+  return longer.size() > shorter.size() && std::ranges::all_of(shorter, [&](std::string_view w) {
+           return std::ranges::find(longer, w) != longer.end();
+         });
+}
+
 // The field of that name, for packing; a name no field has does not compile.
 consteval SpanFactField fact(std::string_view name) {
   for (const SpanFactField& field : SPAN_FACT_FIELDS)
@@ -124,7 +134,10 @@ std::uint32_t span_fact_key(const SpanHitFacts& facts) {
          packed(fact("words"), static_cast<std::uint32_t>(facts.words - 1)) |
          packed(fact("row_band"), facts.row_band) |
          packed(fact("leads_over_its_words"), facts.leads_over_its_words) |
-         packed(fact("text_case"), static_cast<std::uint32_t>(facts.text_case));
+         packed(fact("text_case"), static_cast<std::uint32_t>(facts.text_case)) |
+         packed(fact("ranked_place"), facts.ranked_place) |
+         packed(fact("inside_an_earlier_span"), facts.inside_an_earlier_span) |
+         packed(fact("holds_a_shorter_span"), facts.holds_a_shorter_span);
 }
 
 std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
@@ -141,6 +154,13 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
   // Per span, the folded value of the first hit over it: the same value in another column leads
   // with it, so equal hits keep one confidence.
   std::map<std::string_view, std::string> first_over_words;
+  // The words of each hit's span, where a fact compares the spans.
+  std::vector<std::vector<std::string_view>> spans;
+  if (reads("inside_an_earlier_span") || reads("holds_a_shorter_span"))
+    for (const CatalogCandidate& hit : hits)
+      spans.push_back(core::split_white_space(hit.matched_text));
+  // The readings, a value over some words, in the order the ranking first puts them.
+  std::vector<std::pair<std::string_view, std::string>> readings;
   std::vector<SpanHitFacts> out;
   out.reserve(hits.size());
   for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -170,6 +190,21 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
       facts.leads_over_its_words = inserted || first->second == folded;
     }
     facts.text_case = written_case;
+    if (reads("ranked_place")) {
+      std::pair<std::string_view, std::string> reading(hit.matched_text, core::fold(hit.value()));
+      auto at = std::ranges::find(readings, reading);
+      if (at == readings.end()) at = readings.insert(at, std::move(reading));
+      facts.ranked_place = static_cast<std::uint8_t>(
+          std::min<std::ptrdiff_t>(std::distance(readings.begin(), at), 2));
+    }
+    if (reads("inside_an_earlier_span"))
+      facts.inside_an_earlier_span = std::any_of(
+          spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(i),
+          [&](const std::vector<std::string_view>& earlier) { return holds(earlier, spans[i]); });
+    if (reads("holds_a_shorter_span"))
+      facts.holds_a_shorter_span = std::ranges::any_of(
+          spans,
+          [&](const std::vector<std::string_view>& other) { return holds(spans[i], other); });
     out.push_back(facts);
   }
   return out;

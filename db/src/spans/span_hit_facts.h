@@ -44,6 +44,15 @@ struct SpanHitFacts {
   // another column.
   bool leads_over_its_words = false;
   SpanTextCase text_case = SpanTextCase::Mixed;
+  // Its place in the ranking, before the fitted confidence orders the hits: 0 first, 1 second, 2
+  // later, counting the readings (a value over some words) so that the same value in another column
+  // shares the place of the first. The ranking's first hit is right more often than its kind.
+  std::uint8_t ranked_place = 0;
+  // A hit ranked before it stands over more words of the text, its own among them: it reads a
+  // piece of what the ranking read whole.
+  bool inside_an_earlier_span = false;
+  // Another hit stands over fewer words of the text, all of them among its own.
+  bool holds_a_shorter_span = false;
 };
 
 // One fact of the packed key: its name, as the fitting script reads it, and its bits.
@@ -55,7 +64,7 @@ struct SpanFactField {
 
 // The fitted table is keyed by these bits (span_confidence.h checks it was fitted on them): a new
 // fact is appended, at bits no other holds, and the table refitted.
-inline constexpr std::array<SpanFactField, 16> SPAN_FACT_FIELDS = {{
+inline constexpr std::array<SpanFactField, 19> SPAN_FACT_FIELDS = {{
     {"evidence", 0, 5},
     {"guess", 5, 1},
     {"doubted", 6, 1},
@@ -72,6 +81,9 @@ inline constexpr std::array<SpanFactField, 16> SPAN_FACT_FIELDS = {{
     {"row_band", 21, 2},
     {"leads_over_its_words", 23, 1},
     {"text_case", 24, 2},
+    {"ranked_place", 26, 2},
+    {"inside_an_earlier_span", 28, 1},
+    {"holds_a_shorter_span", 29, 1},
 }};
 
 // The bits of the named fact in the packed key; none for a name no fact has.

@@ -469,8 +469,9 @@ class AnywhereSearch {
   // next, whatever the penalties made of its score; a longer name they rank above it over its
   // own words stays with it. The hits behind the lead follow it, ranked the same way among
   // themselves, but for a value the lead holds; guesses on ordinary words come after all of them.
-  // A textual key copied into other tables comes before its copies (key_hits.h). Last, the
-  // surer hits come first.
+  // A textual key copied into other tables comes before its copies (key_hits.h). Then the surer
+  // hits by their evidence rows come first; last, with a fitted table, the hits are in the order
+  // of their measured confidence, which reads where this ranking put them.
   void rank() {
     rank_by_evidence(found_, LEAD_WIDTH);
     rank_by_evidence(behind_, SEARCH_WIDTH - LEAD_WIDTH);
