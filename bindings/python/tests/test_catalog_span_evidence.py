@@ -276,10 +276,8 @@ def test_a_value_opening_with_a_function_word_is_named_by_its_opening_words():
 ])
 def test_an_id_written_in_another_form_is_named_as_itself(text):
     # The id split or joined otherwise is the id written whole, not a name it shares some words
-    # with: it leads beside the place, as it does written as stored.
+    # with: it is as sure beside the place as it is written as stored, not a partial hit.
     sites = index_records([{"borough": b, "cert_id": c} for b, c in [
         ("Fenwick", "ABC4410"), ("Marlow Heath", "QRT2207"), ("Oakbury", "MNX3391"), ("Tessaly", "ZEP1180"),
         ("Brindle Cross", "HLV5520"), ("Corran", "KDW6634")]], table_name="sites")
-    found = named(sites, text)
-    assert [value for value, _ in found] == ["ABC4410", "Tessaly"]
-    assert found[0] == ("ABC4410", True)
+    assert sorted(named(sites, text)) == [("ABC4410", True), ("Tessaly", True)]

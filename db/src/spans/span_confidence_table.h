@@ -1,6 +1,6 @@
 // Written by bench/span_eval/fit_confidence.py; do not edit by hand, rerun the script. Fitted on
 // tuning, held-out-1, held-out-2, held-out-3, external-1, external-2, external-3, external-4,
-// external-5: 9647 hits, a cell's share smoothed toward its coarser cell's by 20 hits of it, cells
+// external-5: 9650 hits, a cell's share smoothed toward its coarser cell's by 20 hits of it, cells
 // of at least 3 hits. A cell's share is the share of right hits among the hits of its facts; it
 // caps the confidence of a hit of those facts.
 #pragma once
@@ -106,7 +106,7 @@ inline constexpr std::array<std::uint32_t, 4> SPAN_CONFIDENCE_LEVELS = {
 // A hit fitted below this share is not returned.
 inline constexpr double SPAN_CONFIDENCE_FLOOR = 0.0;
 // Sorted by level, then key.
-inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
+inline constexpr std::array<SpanConfidenceCell, 347> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x00000007u, 0.848, 10},    // Plural
     {0, 0x00000008u, 0.974, 235},   // WordForWord
     {0, 0x00000200u, 0.972, 501},   // AsItself
@@ -146,20 +146,20 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x04000407u, 0.889, 3},     // Plural
     {0, 0x04000507u, 0.889, 37},    // Plural
     {0, 0x04020008u, 0.942, 34},    // WordForWord
-    {0, 0x04020201u, 0.914, 4},     // CallerAlias
+    {0, 0x04020201u, 0.915, 4},     // CallerAlias
     {0, 0x04020202u, 0.912, 360},   // DerivedAlias
     {0, 0x04020205u, 0.861, 9},     // ListElement
     {0, 0x04020302u, 0.961, 95},    // DerivedAlias
     {0, 0x04020507u, 0.957, 3},     // Plural
-    {0, 0x0420000au, 0.330, 51},    // Partial
+    {0, 0x0420000au, 0.330, 49},    // Partial
     {0, 0x04200048u, 0.305, 9},     // WordForWord
-    {0, 0x0420008au, 0.601, 4},     // Partial
+    {0, 0x0420008au, 0.607, 4},     // Partial
     {0, 0x0420010au, 0.333, 4},     // Partial
     {0, 0x04200148u, 0.354, 5},     // WordForWord
-    {0, 0x0420018au, 0.518, 4},     // Partial
-    {0, 0x0420020au, 0.780, 69},    // Partial
+    {0, 0x0420018au, 0.524, 4},     // Partial
+    {0, 0x0420020au, 0.780, 73},    // Partial
     {0, 0x04200240u, 0.688, 11},    // AsItself
-    {0, 0x0420030au, 0.681, 18},    // Partial
+    {0, 0x0420030au, 0.686, 18},    // Partial
     {0, 0x0420030bu, 0.263, 8},     // SchemaWordValue
     {0, 0x04200340u, 0.655, 185},   // AsItself
     {0, 0x0420038bu, 0.299, 3},     // SchemaWordValue
@@ -183,10 +183,11 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x08020202u, 0.912, 265},   // DerivedAlias
     {0, 0x08020302u, 0.961, 35},    // DerivedAlias
     {0, 0x08020507u, 0.925, 3},     // Plural
-    {0, 0x0820000au, 0.059, 104},   // Partial
+    {0, 0x0820000au, 0.067, 92},    // Partial
     {0, 0x08200048u, 0.153, 13},    // WordForWord
-    {0, 0x0820008au, 0.218, 5},     // Partial
-    {0, 0x0820010au, 0.031, 24},    // Partial
+    {0, 0x0820004au, 0.055, 12},    // Partial
+    {0, 0x0820008au, 0.222, 5},     // Partial
+    {0, 0x0820010au, 0.034, 24},    // Partial
     {0, 0x0820020au, 0.231, 85},    // Partial
     {0, 0x08200240u, 0.688, 5},     // AsItself
     {0, 0x0820030au, 0.234, 28},    // Partial
@@ -194,13 +195,13 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x0820038bu, 0.299, 3},     // SchemaWordValue
     {0, 0x082003c0u, 0.816, 50},    // AsItself
     {0, 0x08200547u, 0.547, 29},    // Plural
-    {0, 0x08220006u, 0.523, 4},     // OrdinaryWordAlias
-    {0, 0x0822000au, 0.094, 16},    // Partial
+    {0, 0x08220006u, 0.544, 4},     // OrdinaryWordAlias
+    {0, 0x0822000au, 0.097, 16},    // Partial
     {0, 0x08220048u, 0.210, 4},     // WordForWord
-    {0, 0x0822010au, 0.049, 8},     // Partial
-    {0, 0x0822020au, 0.637, 18},    // Partial
-    {0, 0x08220306u, 0.714, 25},    // OrdinaryWordAlias
-    {0, 0x0822030au, 0.393, 6},     // Partial
+    {0, 0x0822010au, 0.053, 8},     // Partial
+    {0, 0x0822020au, 0.638, 18},    // Partial
+    {0, 0x08220306u, 0.694, 23},    // OrdinaryWordAlias
+    {0, 0x0822030au, 0.394, 6},     // Partial
     {0, 0x08220547u, 0.491, 4},     // Plural
     {0, 0x0840032cu, 0.027, 269},   // Guess
     {0, 0x0842032cu, 0.153, 25},    // Guess
@@ -209,26 +210,29 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x14000200u, 0.902, 4},     // AsItself
     {0, 0x14000280u, 0.938, 14},    // AsItself
     {0, 0x14000380u, 0.879, 14},    // AsItself
-    {0, 0x1420000au, 0.160, 5},     // Partial
-    {0, 0x1420020au, 0.250, 7},     // Partial
+    {0, 0x1420004au, 0.168, 4},     // Partial
+    {0, 0x1420020au, 0.457, 3},     // Partial
     {0, 0x14200240u, 0.345, 3},     // AsItself
+    {0, 0x1420024au, 0.168, 4},     // Partial
     {0, 0x142002c0u, 0.269, 6},     // AsItself
-    {0, 0x1420030au, 0.198, 4},     // Partial
-    {0, 0x14200340u, 0.420, 6},     // AsItself
+    {0, 0x14200340u, 0.421, 6},     // AsItself
     {0, 0x142003c0u, 0.241, 9},     // AsItself
     {0, 0x14220242u, 0.470, 3},     // DerivedAlias
     {0, 0x1440032cu, 0.470, 3},     // Guess
-    {0, 0x1820000au, 0.062, 28},    // Partial
-    {0, 0x1820010au, 0.042, 3},     // Partial
-    {0, 0x1820020au, 0.062, 30},    // Partial
+    {0, 0x1820000au, 0.113, 15},    // Partial
+    {0, 0x1820004au, 0.015, 13},    // Partial
+    {0, 0x1820020au, 0.059, 17},    // Partial
+    {0, 0x1820024au, 0.069, 13},    // Partial
     {0, 0x182002c0u, 0.126, 14},    // AsItself
-    {0, 0x1820030au, 0.018, 40},    // Partial
+    {0, 0x1820030au, 0.024, 28},    // Partial
     {0, 0x18200340u, 0.270, 7},     // AsItself
+    {0, 0x1820034au, 0.040, 12},    // Partial
     {0, 0x182003c0u, 0.241, 11},    // AsItself
-    {0, 0x1822000au, 0.025, 18},    // Partial
-    {0, 0x1822020au, 0.124, 5},     // Partial
+    {0, 0x1822000au, 0.084, 3},     // Partial
+    {0, 0x1822004au, 0.015, 15},    // Partial
     {0, 0x18220242u, 0.231, 6},     // DerivedAlias
-    {0, 0x18220306u, 0.455, 5},     // OrdinaryWordAlias
+    {0, 0x1822024au, 0.095, 4},     // Partial
+    {0, 0x18220306u, 0.509, 4},     // OrdinaryWordAlias
     {0, 0x1840032cu, 0.067, 37},    // Guess
     {0, 0x1842032cu, 0.105, 7},     // Guess
     {0, 0x20000280u, 0.995, 25},    // AsItself
@@ -248,9 +252,9 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x2822000au, 0.135, 9},     // Partial
     {0, 0x2822020au, 0.444, 9},     // Partial
     {0, 0x2840032cu, 0.613, 4},     // Guess
-    {0, 0x3820000au, 0.072, 8},     // Partial
-    {0, 0x3820010au, 0.084, 4},     // Partial
-    {0, 0x3820020au, 0.079, 13},    // Partial
+    {0, 0x3820000au, 0.080, 8},     // Partial
+    {0, 0x3820010au, 0.093, 4},     // Partial
+    {0, 0x3820020au, 0.094, 11},    // Partial
     {0, 0x3840032cu, 0.214, 8},     // Guess
     {1, 0x00000007u, 0.872, 34},    // Plural
     {1, 0x00000008u, 0.971, 244},   // WordForWord
@@ -277,12 +281,12 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x04000202u, 0.923, 455},   // DerivedAlias
     {1, 0x04000205u, 0.856, 9},     // ListElement
     {1, 0x04000280u, 0.977, 1053},  // AsItself
-    {1, 0x0420000au, 0.400, 65},    // Partial
+    {1, 0x0420000au, 0.400, 63},    // Partial
     {1, 0x04200047u, 0.700, 36},    // Plural
     {1, 0x04200048u, 0.392, 14},    // WordForWord
-    {1, 0x0420008au, 0.571, 8},     // Partial
+    {1, 0x0420008au, 0.578, 8},     // Partial
     {1, 0x04200206u, 0.769, 10},    // OrdinaryWordAlias
-    {1, 0x0420020au, 0.744, 101},   // Partial
+    {1, 0x0420020au, 0.744, 105},   // Partial
     {1, 0x0420020bu, 0.318, 8},     // SchemaWordValue
     {1, 0x04200240u, 0.664, 196},   // AsItself
     {1, 0x04200242u, 0.663, 3},     // DerivedAlias
@@ -294,13 +298,14 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x08000200u, 0.864, 56},    // AsItself
     {1, 0x08000202u, 0.923, 300},   // DerivedAlias
     {1, 0x08000280u, 0.967, 143},   // AsItself
-    {1, 0x08200006u, 0.578, 5},     // OrdinaryWordAlias
-    {1, 0x0820000au, 0.068, 152},   // Partial
+    {1, 0x08200006u, 0.602, 4},     // OrdinaryWordAlias
+    {1, 0x0820000au, 0.075, 140},   // Partial
     {1, 0x08200047u, 0.540, 37},    // Plural
     {1, 0x08200048u, 0.252, 18},    // WordForWord
-    {1, 0x0820008au, 0.222, 6},     // Partial
-    {1, 0x08200206u, 0.705, 26},    // OrdinaryWordAlias
-    {1, 0x0820020au, 0.311, 137},   // Partial
+    {1, 0x0820004au, 0.089, 12},    // Partial
+    {1, 0x0820008au, 0.228, 6},     // Partial
+    {1, 0x08200206u, 0.692, 24},    // OrdinaryWordAlias
+    {1, 0x0820020au, 0.312, 137},   // Partial
     {1, 0x08200240u, 0.664, 61},    // AsItself
     {1, 0x0820028bu, 0.344, 3},     // SchemaWordValue
     {1, 0x082002c0u, 0.777, 51},    // AsItself
@@ -309,18 +314,21 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x102002c0u, 0.909, 3},     // AsItself
     {1, 0x14000200u, 0.882, 6},     // AsItself
     {1, 0x14000280u, 0.894, 28},    // AsItself
-    {1, 0x1420000au, 0.200, 8},     // Partial
-    {1, 0x1420020au, 0.238, 12},    // Partial
+    {1, 0x1420004au, 0.201, 7},     // Partial
+    {1, 0x1420020au, 0.425, 5},     // Partial
     {1, 0x14200240u, 0.397, 9},     // AsItself
     {1, 0x14200242u, 0.541, 3},     // DerivedAlias
+    {1, 0x1420024au, 0.201, 7},     // Partial
     {1, 0x142002c0u, 0.300, 15},    // AsItself
     {1, 0x1440022cu, 0.541, 3},     // Guess
     {1, 0x18000280u, 0.644, 4},     // AsItself
-    {1, 0x1820000au, 0.048, 50},    // Partial
-    {1, 0x18200206u, 0.519, 5},     // OrdinaryWordAlias
-    {1, 0x1820020au, 0.055, 77},    // Partial
+    {1, 0x1820000au, 0.097, 20},    // Partial
+    {1, 0x1820004au, 0.026, 30},    // Partial
+    {1, 0x18200206u, 0.561, 4},     // OrdinaryWordAlias
+    {1, 0x1820020au, 0.059, 46},    // Partial
     {1, 0x18200240u, 0.264, 9},     // AsItself
     {1, 0x18200242u, 0.300, 8},     // DerivedAlias
+    {1, 0x1820024au, 0.064, 31},    // Partial
     {1, 0x182002c0u, 0.215, 25},    // AsItself
     {1, 0x1840022cu, 0.091, 44},    // Guess
     {1, 0x20000200u, 0.977, 3},     // AsItself
@@ -333,8 +341,8 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x2820000au, 0.096, 87},    // Partial
     {1, 0x2820020au, 0.244, 55},    // Partial
     {1, 0x2840022cu, 0.655, 6},     // Guess
-    {1, 0x3820000au, 0.101, 14},    // Partial
-    {1, 0x3820020au, 0.131, 14},    // Partial
+    {1, 0x3820000au, 0.111, 13},    // Partial
+    {1, 0x3820020au, 0.146, 12},    // Partial
     {1, 0x3840022cu, 0.300, 8},     // Guess
     {2, 0x00000000u, 0.976, 3771},  // AsItself
     {2, 0x00000001u, 0.945, 16},    // CallerAlias
@@ -357,8 +365,8 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {2, 0x04000007u, 0.854, 67},    // Plural
     {2, 0x04000008u, 0.933, 139},   // WordForWord
     {2, 0x04200006u, 0.785, 12},    // OrdinaryWordAlias
-    {2, 0x0420000au, 0.600, 174},   // Partial
-    {2, 0x0420000bu, 0.395, 11},    // SchemaWordValue
+    {2, 0x0420000au, 0.610, 176},   // Partial
+    {2, 0x0420000bu, 0.396, 11},    // SchemaWordValue
     {2, 0x04200040u, 0.714, 334},   // AsItself
     {2, 0x04200042u, 0.779, 3},     // DerivedAlias
     {2, 0x04200047u, 0.735, 36},    // Plural
@@ -368,24 +376,28 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {2, 0x08000002u, 0.923, 300},   // DerivedAlias
     {2, 0x08000007u, 0.854, 25},    // Plural
     {2, 0x08000008u, 0.926, 57},    // WordForWord
-    {2, 0x08200006u, 0.672, 31},    // OrdinaryWordAlias
-    {2, 0x0820000au, 0.189, 295},   // Partial
-    {2, 0x0820000bu, 0.395, 3},     // SchemaWordValue
+    {2, 0x08200006u, 0.673, 28},    // OrdinaryWordAlias
+    {2, 0x0820000au, 0.196, 283},   // Partial
+    {2, 0x0820000bu, 0.396, 3},     // SchemaWordValue
     {2, 0x08200040u, 0.714, 112},   // AsItself
+    {2, 0x08200046u, 0.709, 3},     // OrdinaryWordAlias
     {2, 0x08200047u, 0.588, 37},    // Plural
     {2, 0x08200048u, 0.429, 18},    // WordForWord
+    {2, 0x0820004au, 0.142, 12},    // Partial
     {2, 0x0840002cu, 0.047, 294},   // Guess
     {2, 0x10200040u, 0.895, 6},     // AsItself
     {2, 0x14000000u, 0.846, 34},    // AsItself
-    {2, 0x1420000au, 0.281, 20},    // Partial
+    {2, 0x1420000au, 0.432, 6},     // Partial
     {2, 0x14200040u, 0.425, 24},    // AsItself
     {2, 0x14200042u, 0.622, 3},     // DerivedAlias
+    {2, 0x1420004au, 0.271, 14},    // Partial
     {2, 0x1440002cu, 0.622, 3},     // Guess
     {2, 0x18000000u, 0.572, 5},     // AsItself
-    {2, 0x18200006u, 0.599, 5},     // OrdinaryWordAlias
-    {2, 0x1820000au, 0.069, 128},   // Partial
+    {2, 0x18200006u, 0.623, 4},     // OrdinaryWordAlias
+    {2, 0x1820000au, 0.094, 67},    // Partial
     {2, 0x18200040u, 0.283, 34},    // AsItself
     {2, 0x18200042u, 0.420, 8},     // DerivedAlias
+    {2, 0x1820004au, 0.064, 61},    // Partial
     {2, 0x1840002cu, 0.142, 44},    // Guess
     {2, 0x20000000u, 0.974, 32},    // AsItself
     {2, 0x2020000au, 0.876, 58},    // Partial
@@ -393,10 +405,11 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {2, 0x2440002cu, 0.703, 3},     // Guess
     {2, 0x2820000au, 0.165, 142},   // Partial
     {2, 0x2840002cu, 0.703, 6},     // Guess
-    {2, 0x3820000au, 0.172, 28},    // Partial
+    {2, 0x3820000au, 0.184, 25},    // Partial
+    {2, 0x3820004au, 0.316, 3},     // Partial
     {2, 0x3840002cu, 0.420, 8},     // Guess
     {3, 0x00000000u, 0.953, 4100},  // AsItself
-    {3, 0x00000001u, 0.901, 16},    // CallerAlias
+    {3, 0x00000001u, 0.902, 16},    // CallerAlias
     {3, 0x00000002u, 0.924, 132},   // DerivedAlias
     {3, 0x00000005u, 0.838, 8},     // ListElement
     {3, 0x00000006u, 0.802, 3},     // OrdinaryWordAlias
@@ -412,7 +425,7 @@ inline constexpr std::array<SpanConfidenceCell, 334> SPAN_CONFIDENCE_CELLS = {{
     {3, 0x04000006u, 0.802, 12},    // OrdinaryWordAlias
     {3, 0x04000007u, 0.806, 103},   // Plural
     {3, 0x04000008u, 0.864, 153},   // WordForWord
-    {3, 0x0400000au, 0.621, 174},   // Partial
+    {3, 0x0400000au, 0.627, 177},   // Partial
     {3, 0x0400000bu, 0.563, 11},    // SchemaWordValue
     {3, 0x0400002cu, 0.252, 97},    // Guess
     {3, 0x08000000u, 0.920, 311},   // AsItself
