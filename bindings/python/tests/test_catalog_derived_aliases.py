@@ -127,8 +127,8 @@ def test_an_integer_reference_to_a_key_is_an_identifier(catalog):
     assert not [hit for hit in found if hit[1] == "physician_id"]
 
 
-FARMS = ["Nguyen Orchards", "Miller Ranch", "Patel Acres", "Okafor Dairy", "Lopez Farms", "Garcia Vineyards"]
-EVENTS = ["Creek Flood", "Ridge Fire", "Harbor Storm", "Valley Drought"]
+FARMS = ["Quillon Orchards", "Miller Ranch", "Patel Acres", "Okafor Dairy", "Lopez Farms", "Garcia Vineyards"]
+EVENTS = ["Brook Flood", "Ridge Fire", "Harbor Storm", "Valley Drought"]
 # Surnames that are English words; the table's name says they are people.
 EMPLOYEES = ["John Baker", "Linda Young", "Mary White", "Paul King"]
 

@@ -19,9 +19,9 @@ def incidents_db(tmp_path_factory):
     path = tmp_path_factory.mktemp("evidence") / "incidents.db"
     images = ["library/nginx", "library/redis", "bitnami/postgresql", "library/ubuntu", "library/python"]
     software = ["nginx", "redis", "postgresql", "ubuntu", "python", "node"]
-    farms = [("Nguyen Orchards", "Kern"), ("Delgado Dairy", "Tulare"), ("Sunrise Vineyards", "Fresno"),
+    farms = [("Quillon Orchards", "Tulvane"), ("Delgado Dairy", "Tulare"), ("Sunrise Vineyards", "Fresno"),
              ("Patel Farms", "Kings"), ("Hill Country Ranch", "Kern")]
-    events = [("Creek Flood", "FLOOD", "Open"), ("Ridge Fire", "FIRE", "Closed"), ("Valley Storm", "STORM", "Open"),
+    events = [("Brook Flood", "FLOOD", "Open"), ("Ridge Fire", "FIRE", "Closed"), ("Valley Storm", "STORM", "Open"),
               ("Harbor Quake", "QUAKE", "Pending"), ("Mesa Drought", "DROUGHT", "Closed")]
     people = ["Ann Smith", "Bob Smith", "Carl Smith", "Dana Lee", "Evan Brown"]
     make_sqlite(path, """
@@ -78,7 +78,7 @@ def test_a_piece_the_caller_gives_as_an_alias_is_returned(incidents_db):
 
 
 @pytest.mark.parametrize(("text", "value"), [
-    ("orchards and acres in Kern", "Nguyen Orchards"),
+    ("orchards and acres in Tulvane", "Quillon Orchards"),
     ("vineyards in Fresno", "Sunrise Vineyards"),
     ("storm damage this year", "Valley Storm"),
 ])
@@ -101,7 +101,7 @@ def test_a_generated_synonym_is_never_a_confident_hit(incidents, text, status):
 @pytest.mark.parametrize(("text", "first"), [
     ("FLOOD losses in 2020", "FLOOD"),
     ("losses caused by FIRE last year", "FIRE"),
-    ("Creek Flood losses", "Creek Flood"),
+    ("Brook Flood losses", "Brook Flood"),
 ])
 def test_a_value_written_exactly_as_stored_comes_first(incidents, text, first):
     assert hits(incidents, text)[0][0] == first
@@ -136,19 +136,19 @@ def test_each_word_goes_to_one_value_in_its_order(games, text, expected):
 @pytest.fixture(scope="module")
 def courts():
     """Courts named by their city and level, beside the cities and levels they are named by."""
-    courts = [("Tacoma Municipal Court", "Tacoma", "Municipal"), ("Seattle Municipal Court", "Seattle", "Municipal"),
-              ("Pierce County Superior Court", "Tacoma", "Superior"),
-              ("King County Superior Court", "Seattle", "Superior"),
-              ("Bronx High School of Science", "Bronx", "High")]
+    courts = [("Dunmore Municipal Court", "Dunmore", "Municipal"), ("Halbrook Municipal Court", "Halbrook", "Municipal"),
+              ("Fenwick County Superior Court", "Dunmore", "Superior"),
+              ("Ashgrove County Superior Court", "Halbrook", "Superior"),
+              ("Calloway High School of Science", "Calloway", "High")]
     return index_records([{"name": n, "city": c, "level": lv} for n, c, lv in courts], table_name="courts")
 
 
 @pytest.mark.parametrize(("text", "value"), [
     # Distinctive words of one value, in its order, that the city and the level name apart.
-    ("judges on the Tacoma Municipal", "Tacoma Municipal Court"),
-    ("judges on the tacoma municipal", "Tacoma Municipal Court"),
-    ("cases heard at Pierce Superior", "Pierce County Superior Court"),
-    ("students at Bronx Science", "Bronx High School of Science"),
+    ("judges on the Dunmore Municipal", "Dunmore Municipal Court"),
+    ("judges on the dunmore municipal", "Dunmore Municipal Court"),
+    ("cases heard at Fenwick Superior", "Fenwick County Superior Court"),
+    ("students at Calloway Science", "Calloway High School of Science"),
 ])
 def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value):
     found = named(courts, text)
@@ -159,13 +159,13 @@ def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value)
 
 
 @pytest.mark.parametrize("text", [
-    "judges on the municipal tacoma",  # out of the value's order
-    "judges on the municpal tacoma",
-    "judges on the tacoma superior",  # words of two values
+    "judges on the municipal dunmore",  # out of the value's order
+    "judges on the municpal dunmore",
+    "judges on the dunmore superior",  # words of two values
 ])
 def test_words_of_no_one_value_in_its_order_name_no_partial_hit(courts, text):
     found = [v for v, _ in hits(courts, text)]
-    assert "Tacoma Municipal Court" not in found and "Pierce County Superior Court" not in found
+    assert "Dunmore Municipal Court" not in found and "Fenwick County Superior Court" not in found
 
 
 @pytest.fixture(scope="module")

@@ -24,12 +24,12 @@ def schools(tmp_path_factory):
         CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER, payment_type TEXT);
     """, [
         ("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
-            ("Stuyvesant High School", "High", "New York"),
+            ("Quenford High School", "High", "New York"),
             ("Jefferson Elementary School", "Elementary", "Denver"),
             ("Lincoln Middle School", "Middle", "Omaha"),
             ("Boston Latin School", "High", "Boston"),
             ("North High School", "High", "Omaha"),
-            ("Hollywood High School", "High", "Los Angeles"),
+            ("Harwell High School", "High", "Los Angeles"),
         ]),
         ("INSERT INTO customers (company_name, segment) VALUES (?, ?)", [
             ("Sierra Consulting", "Enterprise"), ("Sierra Supply", "Small Business"),
@@ -52,7 +52,7 @@ def values(candidates):
 
 
 @pytest.mark.parametrize(("text", "value", "inside"), [
-    ("whos the principal of stuyvesent high school", "Stuyvesant High School", "High"),
+    ("whos the principal of quenferd high school", "Quenford High School", "High"),
     ("Which state is Golden Gate Mdical Group based in?", "Golden Gate Medical Group", "Golden Gate Tools Inc"),
     # A shorter value matched first, trimmed from 'new york city', does not hide the longer one.
     ("How many schools does New York City Department of Education have?",
@@ -65,8 +65,8 @@ def test_a_value_inside_a_longer_name_named_word_for_word_is_not_named(schools, 
 
 
 def test_a_value_standing_apart_from_the_longer_name_is_named(schools):
-    found = values(schools.resolve_anywhere("High schools like Stuyvesent High School"))
-    assert {"High", "Stuyvesant High School"} <= set(found)
+    found = values(schools.resolve_anywhere("High schools like Quenferd High School"))
+    assert {"High", "Quenford High School"} <= set(found)
 
 
 @pytest.mark.parametrize(("text", "value", "shadow"), [
