@@ -125,7 +125,7 @@ bool numbers_disagree(const CallText& text, std::string_view value,
   // A letter-digit code beside a span of letters names no value of letters ('France 100k'). A
   // value that is the span, as stored or through the alias the span writes, owns the span's
   // numbers: the word after them makes no code of them ('Toy Story 3 by year', 'pg 13 from the
-  // 90s', 'kestrels gate 3 on mac' for "Kestrel's Gate 3").
+  // 90s', 'varrows keep 3 on mac' for "Varrow's Keep 3").
   // The alias is folded only for a span with a digit, the one case that reads it.
   const bool codes_count =
       text.matched_has_digit

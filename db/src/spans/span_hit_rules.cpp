@@ -202,8 +202,8 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
 }
 
 // The longer hit reads through a changed letter a word that another hit names as written: the
-// longer name is the one mistyped, and leaves the exact hits inside it ('nancy nowak' for 'Nancy
-// Novak' beside the first name 'Nancy' and the last name 'Nowak').
+// longer name is the one mistyped, and leaves the exact hits inside it ('nancy dravik' for 'Nancy
+// Dravic' beside the first name 'Nancy' and the last name 'Dravik').
 bool misreads_named_word(const NamedWordsRead& longer, const NamedWordsReading& reading) {
   return !longer.exact && std::ranges::any_of(longer.words, [&](std::string_view w) {
     return reading.named_as_written.contains(w) &&
@@ -235,8 +235,8 @@ std::vector<bool> names_inside_longer_names(const NamedWordsReading& reading) {
   return inside;
 }
 
-// The hits that join distinctive words of their value in its order ('tacoma municipal' for
-// 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal'), which name them
+// The hits that join distinctive words of their value in its order ('dunmore municipal' for
+// 'Dunmore Municipal Court' beside the city 'Dunmore' and the level 'Municipal'), which name them
 // better than the hits that name them apart: where no word-for-word hit names them together, and
 // the hits joining the same words name one value, or a few of one field.
 std::vector<bool> joining_hits(const std::vector<CatalogCandidate>& hits,
@@ -502,8 +502,8 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     if (!std::ranges::all_of(piece.words,
                              [&](std::string_view w) { return holds(longer.value_words, w); }))
       return false;
-    // A value named exactly is no piece of a longer name that would misspell it ('nowak' beside
-    // 'nancy' for 'Nancy Novak').
+    // A value named exactly is no piece of a longer name that would misspell it ('dravik' beside
+    // 'nancy' for 'Nancy Dravic').
     if (piece.exact && !std::ranges::all_of(piece.words, [&](std::string_view w) {
           return std::ranges::find(longer.value_words, w) != longer.value_words.end();
         }))
