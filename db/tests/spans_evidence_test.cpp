@@ -189,11 +189,11 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
   };
   const Case cases[] = {
       // The code written exactly as stored, case included, before a value reached by its alias.
-      {"FLOOD losses in 2020",
+      {"FLOOD losses last spring",
        {hit("Brook Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
        {"FLOOD", "Brook Flood"}},
       // Case is no evidence where the text does not write it as stored: as itself comes first.
-      {"flood losses in 2020",
+      {"flood losses last spring",
        {hit("Brook Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
        {"FLOOD", "Brook Flood"}},
       // A value as itself before one named only through a derived alias.

@@ -286,29 +286,29 @@ Catalog names_and_cities(const std::string& table, const std::vector<std::string
 
 TEST(SpanSearchLongerValue, ALongerSpanOverAShorterMatchFindsTheValueItNamesExactly) {
   const Catalog catalog = names_and_cities(
-      "districts", {"New York City Department of Education", "Boston Public Schools"},
-      {"New York", "Boston"});
+      "districts", {"Verran Kell City Department of Education", "Ardley Public Schools"},
+      {"Verran Kell", "Ardley"});
   SpanSearchOptions options;
   options.max_span_tokens = 6;
-  // 'city' is a generic noun: 'new york' is tried first, trimmed from 'new york city', and
+  // 'city' is a generic noun: 'verran kell' is tried first, trimmed from 'verran kell city', and
   // matched exactly; the longer span still finds the district, which then owns those words.
   for (std::string_view text :
-       {"schools in new york city department of education",
-        "How many schools does New York City Department of Education have?"}) {
+       {"schools in verran kell city department of education",
+        "How many teachers does Verran Kell City Department of Education employ?"}) {
     const auto found = catalog_resolve_anywhere(catalog, text, options, {});
     ASSERT_TRUE(found) << found.error().message();
     ASSERT_FALSE(found->empty()) << text;
-    EXPECT_EQ(found->front().value(), "New York City Department of Education") << text;
-    for (const CatalogCandidate& c : *found) EXPECT_NE(c.value(), "New York") << text;
+    EXPECT_EQ(found->front().value(), "Verran Kell City Department of Education") << text;
+    for (const CatalogCandidate& c : *found) EXPECT_NE(c.value(), "Verran Kell") << text;
   }
   // Standing apart, the city is still named.
   const auto both = catalog_resolve_anywhere(
-      catalog, "new york city department of education schools in new york", options, {});
+      catalog, "verran kell city department of education schools in verran kell", options, {});
   ASSERT_TRUE(both);
   std::set<std::string> values;
   for (const CatalogCandidate& c : *both) values.insert(c.value());
-  EXPECT_TRUE(values.contains("New York"));
-  EXPECT_TRUE(values.contains("New York City Department of Education"));
+  EXPECT_TRUE(values.contains("Verran Kell"));
+  EXPECT_TRUE(values.contains("Verran Kell City Department of Education"));
 }
 
 TEST(SpanSearchLongerValue, AValueLongerThanAnySpanIsNamedWholeWhereTheTextWritesItWhole) {

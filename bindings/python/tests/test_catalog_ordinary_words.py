@@ -89,7 +89,7 @@ def test_names_and_values_that_are_ordinary_words_are_still_found(catalog, text,
     assert found[value]["confidence"] >= alone[value]["confidence"]
 
 
-@pytest.mark.parametrize("text", ["In-N-Out vs Shake Shack", "burgers versus tacos"])
+@pytest.mark.parametrize("text", ["Out-N-About vs Hike Hut", "burgers versus tacos"])
 def test_versus_names_no_person_by_their_initials(text):
     # "vs" is the initials of 'Vikram Sato', but in a text it is the preposition.
     catalog = index_records([{"guest_name": name}

@@ -20,7 +20,7 @@ def incidents_db(tmp_path_factory):
     images = ["library/nginx", "library/redis", "bitnami/postgresql", "library/ubuntu", "library/python"]
     software = ["nginx", "redis", "postgresql", "ubuntu", "python", "node"]
     farms = [("Quillon Orchards", "Tulvane"), ("Delgado Dairy", "Tulare"), ("Sunrise Vineyards", "Fresno"),
-             ("Patel Farms", "Kings"), ("Hill Country Ranch", "Kern")]
+             ("Patel Farms", "Kings"), ("Hill Country Ranch", "Tulvane")]
     events = [("Brook Flood", "FLOOD", "Open"), ("Ridge Fire", "FIRE", "Closed"), ("Valley Storm", "STORM", "Open"),
               ("Harbor Quake", "QUAKE", "Pending"), ("Mesa Drought", "DROUGHT", "Closed")]
     people = ["Ann Smith", "Bob Smith", "Carl Smith", "Dana Lee", "Evan Brown"]
@@ -99,7 +99,7 @@ def test_a_generated_synonym_is_never_a_confident_hit(incidents, text, status):
 
 
 @pytest.mark.parametrize(("text", "first"), [
-    ("FLOOD losses in 2020", "FLOOD"),
+    ("FLOOD losses last spring", "FLOOD"),
     ("losses caused by FIRE last year", "FIRE"),
     ("Brook Flood losses", "Brook Flood"),
 ])
@@ -240,14 +240,14 @@ def test_a_value_written_whole_is_named_whatever_the_longest_span(orders_and_peo
 
 
 def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
-    statuses = index_records([{"status": s} for s in ("Out for Season", "Day to Day", "Active")], table_name="players")
-    assert ("Out for Season", True) in named(statuses, "players out for the season on the Kraken")
-    assert hits(statuses, "players out for the weekend") == []
+    statuses = index_records([{"status": s} for s in ("Off for Winter", "Week to Week", "Active")], table_name="players")
+    assert ("Off for Winter", True) in named(statuses, "players off for the winter on the Harriers")
+    assert hits(statuses, "players off for the weekend") == []
 
 
 @pytest.mark.parametrize(("text", "expected"), [
     # A letter names no person through the initial of an alias.
-    ("in-n-out reservations this weekend", []),
+    ("out-n-about reservations this weekend", []),
     ("plan o for the weekend", []),
     # The initial with the surname does; so does the first name alone, in part.
     ("reservations for n choi", [("Niamh Choi", True)]),
@@ -260,9 +260,9 @@ def test_a_letter_alone_names_no_value(text, expected):
 
 
 def test_a_value_opening_with_a_function_word_is_named_by_its_opening_words():
-    places = index_records([{"name": n} for n in ("In-N-Out Burger", "Shake Shack", "Disk Full on Gateway")],
+    places = index_records([{"name": n} for n in ("Out-N-About Tours", "Hike Hut", "Queue Stuck on Relay")],
                            table_name="restaurants")
-    assert ("In-N-Out Burger", False) in named(places, "In-N-Out vs Shake Shack")
-    assert ("In-N-Out Burger", False) in named(places, "in-n-out reservations this weekend")
+    assert ("Out-N-About Tours", False) in named(places, "Out-N-About vs Hike Hut")
+    assert ("Out-N-About Tours", False) in named(places, "out-n-about reservations this weekend")
     # A function word opening a run inside the value is the text's own.
-    assert "on gateway" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on gateway")]
+    assert "on relay" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on relay")]
