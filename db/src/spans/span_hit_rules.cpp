@@ -130,9 +130,9 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
     const std::string named = matched_name(hit);
     const std::vector<std::string_view> named_words = article_free_tokens(named);
     // A silent edge the value writes as its own word is the value's where the hit matches word
-    // for word ('out for the season' for 'Out for Season'), or where the span is a run of the
-    // value's words that a silent edge opens or closes as the value does ('in n out' of 'In-N-Out
-    // Burger', not 'on gateway' of 'disk full on gateway').
+    // for word ('off for the winter' for 'Off for Winter'), or where the span is a run of the
+    // value's words that a silent edge opens or closes as the value does ('out n about' of
+    // 'In-N-Out Burger', not 'on relay' of 'queue stuck on relay').
     if (silent_edge) {
       const auto own = [&](std::size_t i) {
         return !silent[i] || std::ranges::find(named_words, words[i]) != named_words.end();
@@ -588,7 +588,7 @@ bool is_short_number(std::string_view word) {
 }
 
 // The hit reads its number as a value of a column of numbers, or through a number another column
-// of its row lent it; a name that is a number ('1989' of album titles) is a name.
+// of its row lent it; a name that is a number ('1977' of album titles) is a name.
 bool reads_a_number_column(const CatalogCandidate& hit) {
   const bool lent = hit.matched_by_alias() &&
                     std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {

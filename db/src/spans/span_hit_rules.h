@@ -28,7 +28,7 @@ bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
 // names no value there) that the span only touches, keeping every exact hit: all of them when the
 // span is made only of schema words, or has several words and a silent edge, unless the hit
 // matches word for word or its value holds the span as a run of words opened or closed by the
-// silent edge as the value is ('in n out' of 'In-N-Out Burger'); a hit whose value or
+// silent edge as the value is ('out n about' of 'Out-N-About Tours'); a hit whose value or
 // alias is one of the span's silent words; a hit whose words meet the span only in schema words.
 void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
@@ -37,7 +37,7 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 // Removes the hits whose words other hits name, given the text's words, for each whether it is
 // silent where it stands, and the schema words: a hit that names its words word for word but
 // stands, at every place, inside a longer hit that names its own words word for word ('high'
-// inside 'quenferd high school', 'new york' inside 'new york city department of education');
+// inside 'quenferd high school', 'verran kell' inside 'verran kell city department of education');
 // and a hit that is not exact whose words are all words of word-for-word hits, but for words
 // that neither meet its value nor name anything (function or schema words: 'orders from sierra'
 // for 'Sierra Supply' beside 'Sierra Consulting'). A hit of the second kind stays when it joins
@@ -110,7 +110,7 @@ void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
 // writing a word of its value, as the value writes it, beside them that is no schema word (a word
 // that only looks like one of the value's meets it by chance: 'payments deploys' for 'payments
 // degraded after deploy'): the words are a piece of a longer name the text writes ('high' in
-// 'harwell high' for 'Harwell High School', 'miami' in 'miami dade schools' for 'Miami-Dade
+// 'harwell high' for 'Harwell High School', 'tessin' in 'tessin vale schools' for 'Tessin-Vale
 // County Public Schools'), however that name is matched. A hit that names its words exactly is no
 // piece of a longer value that holds them only as typos ('dravik' beside 'nancy' for 'Nancy
 // Dravic').
@@ -150,7 +150,7 @@ inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
 
 // Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
 // SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
-// of its values; a title that is a number, '1989', is a name) or through a number another column
+// of its values; a title that is a number, '1977', is a name) or through a number another column
 // of its row lent it, given the text's words, where at no place it stands the word right before it
 // is a word of the hit's table or field, or of the column that lent the number, in either number,
 // or a word another hit of its table names word for word; a word that only says a number follows
