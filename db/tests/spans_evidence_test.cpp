@@ -123,7 +123,7 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
       {hit("Payroll Specialist", "payroll specialists"), E::Plural, true, 1.0},
       {hit("Abidjan", "abidjaan"), E::WordForWord, true, 1.0},
       {hit("SKU-12345", "12345"), E::CodeNumber, false, 0.75},
-      {hit("Logan International Airport", "logan"), E::Partial, false, 0.75},
+      {hit("Brecon International Airport", "brecon"), E::Partial, false, 0.75},
       // Only a letter shared, with the alias or the value: no evidence of the name.
       {hit("Niamh Choi", "n", "n choi", {kind::PERSON}), E::LettersOnly, false, 0.75},
       {hit("Natalie Torres", "n out reservations", "n torres", {kind::PERSON}), E::LettersOnly,
@@ -468,16 +468,16 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
 
   // A partial hit is returned only at its cap: below it, its span's resolution was unsure too.
   // Other hits of the same tier keep the common floor.
-  std::vector<CatalogCandidate> partial{hit("Logan International Airport", "logan"),
-                                        hit("Boston Logan Airport", "logan"),
-                                        hit("Logan Square", "logan"), hit("SKU-12345", "12345")};
+  std::vector<CatalogCandidate> partial{hit("Brecon International Airport", "brecon"),
+                                        hit("Dunmore Brecon Airport", "brecon"),
+                                        hit("Brecon Square", "brecon"), hit("SKU-12345", "12345")};
   cap_confidence_by_evidence(partial);
   partial[1].scored.confidence = 0.74;
   partial[2].scored.confidence = 0.5;
   partial[3].scored.confidence = 0.6;
   drop_unreturned(partial);
   EXPECT_EQ(values(partial),
-            (std::vector<std::string>{"Logan International Airport", "SKU-12345"}));
+            (std::vector<std::string>{"Brecon International Airport", "SKU-12345"}));
 
   // A hit sharing only a letter with its value goes, however sure.
   std::vector<CatalogCandidate> letters{hit("Niamh Choi", "n", "n choi", {alias_kind::PERSON}),

@@ -130,11 +130,11 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
        {false, false},
        {hit("Purchase Order", "total order"), hit("Totally Ordered", "total order")},
        {"Totally Ordered @total order"}},
-      {"list airports", {false, false}, {hit("LaGuardia Airport", "list airports")}, {}},
-      {"logan airport",
+      {"list airports", {false, false}, {hit("Carrick Airport", "list airports")}, {}},
+      {"brecon airport",
        {false, false},
-       {hit("Logan International Airport", "logan airport")},
-       {"Logan International Airport @logan airport"}},
+       {hit("Brecon International Airport", "brecon airport")},
+       {"Brecon International Airport @brecon airport"}},
       // Typos, initialisms and aliases of ordinary spans stay.
       {"abidjaan", {false}, {hit("Abidjan", "abidjaan")}, {"Abidjan @abidjaan"}},
       {"hr", {false}, {hit("Human Resources", "hr")}, {"Human Resources @hr"}},
@@ -459,7 +459,7 @@ TEST(SpanHitRules, ThePluralOfAnOrdinaryWordIsNotSureOfItsValue) {
       // The word as stored, a plural of several words, or of a word that is no English word.
       {hit("Premium", "premium"), "Premium @premium 1"},
       {hit("Noise Complaint", "noise complaints"), "Noise Complaint @noise complaints 1"},
-      {hit("Camry", "camrys"), "Camry @camrys 1"},
+      {hit("Solby", "solbys"), "Solby @solbys 1"},
   };
   for (const auto& [found, after] : cases) {
     std::vector<CatalogCandidate> hits{found};
@@ -550,8 +550,8 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
   };
   const Case cases[] = {
       // 'evander' is the value 'Evander', so it is no mistyped 'Evanders'.
-      {{hit("Evander", "evander"), hit("Evanders", "evander"), hit("Okoro", "okoro")},
-       {"Evander @evander 1", "Evanders @evander 0.750000", "Okoro @okoro 1"}},
+      {{hit("Evander", "evander"), hit("Evanders", "evander"), hit("Okolimo", "okolimo")},
+       {"Evander @evander 1", "Evanders @evander 0.750000", "Okolimo @okolimo 1"}},
       // Also when an alias names the words exactly.
       {{hit("Mill Road Kennels", "millroad", "Millroad"), hit("Millroads", "millroad")},
        {"Mill Road Kennels @millroad 1", "Millroads @millroad 0.750000"}},
@@ -564,8 +564,8 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
       {{hit("Nancy Dravic", "nancy dravec"), hit("Nancy", "nancy")},
        {"Nancy Dravic @nancy dravec 1", "Nancy @nancy 1"}},
       // Without an exact hit over the same words the typo stands, as does a plural.
-      {{hit("Evanders", "evander"), hit("Evander", "evander okoro")},
-       {"Evanders @evander 1", "Evander @evander okoro 1"}},
+      {{hit("Evanders", "evander"), hit("Evander", "evander okolimo")},
+       {"Evanders @evander 1", "Evander @evander okolimo 1"}},
       {{hit("Kennel", "kennels"), hit("Kennels", "kennels")},
        {"Kennel @kennels 1", "Kennels @kennels 1"}},
   };
@@ -833,9 +833,9 @@ TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
        {hit("Dravick", "dravik", {}, 0.75), hit("Nancy Dravick", "nancy dravik")},
        {"Dravick @dravik 0.750000", "Nancy Dravick @nancy dravik 1"}},
       // Nor is a longer span whose value does not hold the word, or holds no more than it.
-      {"dr okoro at harwick",
-       {hit("Harwick", "harwick"), hit("Okoro Harwood", "okoro at harwick", {}, 0.75)},
-       {"Harwick @harwick 1", "Okoro Harwood @okoro at harwick 0.750000"}},
+      {"dr okolimo at harwick",
+       {hit("Harwick", "harwick"), hit("Okolimo Harwood", "okolimo at harwick", {}, 0.75)},
+       {"Harwick @harwick 1", "Okolimo Harwood @okolimo at harwick 0.750000"}},
       // A word of its own that only looks like one of the value's meets it by chance.
       {"harwick visit",
        {hit("Harwick", "harwick"), hit("Harwick site visits", "harwick visit", {}, 0.75)},
@@ -910,7 +910,7 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       {hit("North America", "nrth america"), 1.0},              // both words
       {hit("Payroll Specialists", "payroll specialist"), 1.0},  // a plural
       {hit("Port Moresby", "more"), 0.75},                      // part of the value
-      {hit("Logan International Airport", "logan"), 0.75},      // part of the value
+      {hit("Brecon International Airport", "brecon"), 0.75},    // part of the value
       {hit("Purchase Order", "total order"), 0.75},             // part of the span
       {hit("South Korea", "southwest", "Sud Korea"), 0.75},     // an alias it does not spell
       {hit("Human Resources", "hr"), 0.75},                     // an initialism

@@ -47,7 +47,7 @@ def catalog(tmp_path_factory):
         ("INSERT INTO companies (ticker, name, ceo, city) VALUES (?, ?, ?, ?)", [
             ("AAPL", "Apple Inc.", "Tim Cook", "Cupertino"),
             ("MSFT", "Microsoft Corporation", "Satya Nadella", "Redmond"),
-            ("LOW", "Lowe's Companies, Inc.", "Marvin Ellison", "Mooresville"),
+            ("VLM", "Vellam's Companies, Inc.", "Dorin Ashcombe", "Pellston"),
             ("NVDA", "NVIDIA Corporation", "Jensen Huang", "Santa Clara"),
             ("KO", "The Coca-Cola Company", "James Quincey", "Atlanta"),
             ("ROG", "Roche Holding AG", "Thomas Schinecker", "Basel"),
@@ -112,8 +112,8 @@ def test_a_table_word_names_no_value(catalog, text):
 
 def test_a_value_cut_to_a_table_word_is_found_by_its_full_name(catalog):
     assert hits(catalog.resolve_anywhere("which companies sit in Basel"))[0][2] == "Basel"
-    assert hits(catalog.resolve_anywhere("Lowe's Companies, Inc. revenue"))[0] == (
-        "companies", "name", "Lowe's Companies, Inc.")
+    assert hits(catalog.resolve_anywhere("Vellam's Companies, Inc. revenue"))[0] == (
+        "companies", "name", "Vellam's Companies, Inc.")
     assert hits(catalog.resolve_anywhere("songs of The Album"))[0] == ("albums", "title", "The Album")
     assert not [c for c in catalog.resolve("album") if c.get("matched_alias") == "album"]
 

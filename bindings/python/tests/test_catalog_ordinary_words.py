@@ -29,7 +29,7 @@ def catalog(tmp_path_factory):
         ("INSERT INTO airlines (airline_name) VALUES (?)",
          [("Delta Air Lines",), ("United Airlines",)]),
         ("INSERT INTO airports (airport_name) VALUES (?)",
-         [("London Heathrow Airport",), ("Logan International Airport",)]),
+         [("London Heathrow Airport",), ("Brecon International Airport",)]),
         ("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Toy Story",)]),
         ("INSERT INTO requests (request_type) VALUES (?)",
          [(["Noise Complaint", "Parking Permit", "Street Light"][i % 3],) for i in range(12)])])

@@ -23,7 +23,7 @@ def catalog(tmp_path_factory):
           ("Quiet Fields", "Quiet Fields"), ("Quill 1", "Quill")]),
         ("INSERT INTO engines (name, line) VALUES (?, ?)",
          [("Corvane V", "Corvane"), ("Corvane Heavy", "Corvane"), ("Tessaly 5", "Tessaly"),
-          ("Tessaly 6", "Tessaly"), ("Corvel-3 Max", "Corvel"), ("Brightwater", "Brightwater"),
+          ("Tessaly 6", "Tessaly"), ("Corvel-3 Max", "Corvel"), ("Brightmere", "Brightmere"),
           ("Vireo 5 Ranch", "Vireo")]),
         ("INSERT INTO events (title, period) VALUES (?, ?)",
          [(f"Gala {i}", period) for i, period in

@@ -145,7 +145,7 @@ def test_a_number_written_as_a_quantity_names_no_code(coded, text, named, quanti
     ("stores 20 km away", []),
     ("plans with 5GB of data", []),
     # Without a number before it, the code is named.
-    ("roaming partners in GB", ["GB"]),
+    ("roaming deals in GB", ["GB"]),
 ])
 def test_the_unit_of_a_quantity_names_no_code(text, named):
     countries = [("United Kingdom", "GB"), ("Comoros", "KM"), ("France", "FR"), ("Germany", "DE"), ("Peru", "PE")]
