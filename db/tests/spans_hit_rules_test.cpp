@@ -181,7 +181,7 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
        {hit("Tunis", "tunisia"), hit("Calgary Tower", "calgery")},
        {"Tunis @tunisia", "Calgary Tower @calgery"}},
       // A shorter hit inside a longer word-for-word hit, typos and all, wherever it stands.
-      {"principal of quenferd high school",
+      {"head of quenferd high school",
        {1},
        {hit("High", "high"), hit("Quenford High School", "quenferd high school")},
        {"Quenford High School @quenferd high school"}},

@@ -52,7 +52,7 @@ def values(candidates):
 
 
 @pytest.mark.parametrize(("text", "value", "inside"), [
-    ("whos the principal of quenferd high school", "Quenford High School", "High"),
+    ("who runs quenferd high school", "Quenford High School", "High"),
     ("Which state is Golden Gate Mdical Group based in?", "Golden Gate Medical Group", "Golden Gate Tools Inc"),
     # A shorter value matched first, trimmed from 'verran kell city', does not hide the longer one.
     ("How many teachers does Verran Kell City Department of Education employ?",
