@@ -132,7 +132,7 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
     // A silent edge the value writes as its own word is the value's where the hit matches word
     // for word ('off for the winter' for 'Off for Winter'), or where the span is a run of the
     // value's words that a silent edge opens or closes as the value does ('out n about' of
-    // 'In-N-Out Burger', not 'on relay' of 'queue stuck on relay').
+    // 'Out-N-About Tours', not 'on relay' of 'queue stuck on relay').
     if (silent_edge) {
       const auto own = [&](std::size_t i) {
         return !silent[i] || std::ranges::find(named_words, words[i]) != named_words.end();
