@@ -137,7 +137,7 @@ def test_each_word_goes_to_one_value_in_its_order(games, text, expected):
 def courts():
     """Courts named by their city and level, beside the cities and levels they are named by."""
     courts = [("Dunmore Municipal Court", "Dunmore", "Municipal"), ("Halbrook Municipal Court", "Halbrook", "Municipal"),
-              ("Fenwick County Superior Court", "Dunmore", "Superior"),
+              ("Marrowby County Superior Court", "Dunmore", "Superior"),
               ("Ashgrove County Superior Court", "Halbrook", "Superior"),
               ("Calloway High School of Science", "Calloway", "High")]
     return index_records([{"name": n, "city": c, "level": lv} for n, c, lv in courts], table_name="courts")
@@ -147,7 +147,7 @@ def courts():
     # Distinctive words of one value, in its order, that the city and the level name apart.
     ("judges on the Dunmore Municipal", "Dunmore Municipal Court"),
     ("judges on the dunmore municipal", "Dunmore Municipal Court"),
-    ("cases heard at Fenwick Superior", "Fenwick County Superior Court"),
+    ("cases heard at Marrowby Superior", "Marrowby County Superior Court"),
     ("students at Calloway Science", "Calloway High School of Science"),
 ])
 def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value):
@@ -165,7 +165,7 @@ def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value)
 ])
 def test_words_of_no_one_value_in_its_order_name_no_partial_hit(courts, text):
     found = [v for v, _ in hits(courts, text)]
-    assert "Dunmore Municipal Court" not in found and "Fenwick County Superior Court" not in found
+    assert "Dunmore Municipal Court" not in found and "Marrowby County Superior Court" not in found
 
 
 @pytest.fixture(scope="module")
