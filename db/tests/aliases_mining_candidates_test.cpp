@@ -154,12 +154,12 @@ TEST(ResolverAliasCandidatesTest, NamesShapedLikePeopleGainNoPersonFormsOutsideA
   // Farms and events written as two capitalised words pass the person value gate; their last
   // words are ordinary words, not surnames, and neither field's name is about people.
   const std::vector<ValueCount> farms = {
-      {"Nguyen Orchards", 1}, {"Miller Ranch", 1}, {"Patel Acres", 1}, {"Okafor Dairy", 1}};
+      {"Quillon Orchards", 1}, {"Miller Ranch", 1}, {"Patel Acres", 1}, {"Okafor Dairy", 1}};
   FieldProfile farm = resolvable_field("name", SemanticType::EntityName);
   farm.table = "farms";
   EXPECT_EQ(evidence_of(farm, farms), std::vector<std::string>{});
   const std::vector<ValueCount> events = {
-      {"Creek Flood", 1}, {"Ridge Fire", 1}, {"Harbor Storm", 1}};
+      {"Brook Flood", 1}, {"Ridge Fire", 1}, {"Harbor Storm", 1}};
   FieldProfile event = resolvable_field("name", SemanticType::EntityName, {"person_value_like"});
   event.table = "events";
   EXPECT_EQ(evidence_of(event, events), std::vector<std::string>{});

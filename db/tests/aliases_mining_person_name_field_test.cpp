@@ -29,10 +29,10 @@ const std::vector<std::string> PEOPLE = {"Maria Garcia", "Wei Zhang",  "Priya Pa
 const std::vector<std::string> PEOPLE_WITH_WORD_SURNAMES = {"John Baker", "Linda Young",
                                                             "Mary White", "Paul King"};
 // Two capitalised words that read like personal names and are none.
-const std::vector<std::string> FARMS = {"Nguyen Orchards", "Miller Ranch", "Patel Acres",
+const std::vector<std::string> FARMS = {"Quillon Orchards", "Miller Ranch", "Patel Acres",
                                         "Okafor Dairy", "Lopez Farms"};
 const std::vector<std::string> NONE;
-const std::vector<std::string> EVENTS = {"Creek Flood", "Ridge Fire", "Harbor Storm",
+const std::vector<std::string> EVENTS = {"Brook Flood", "Ridge Fire", "Harbor Storm",
                                          "Valley Drought"};
 
 TEST(PersonNameField, TheNameDecidesFirstThenTheValues) {

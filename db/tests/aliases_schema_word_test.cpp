@@ -20,9 +20,9 @@ TEST(SchemaWordAliasesTest, DerivedAliasesThatAreSchemaWordsGoAndTheCallersStay)
   const SchemaWords words = words_of({"companies", "album_title"});
   FieldProfile field;
   field.value_aliases = {
-      {"Lowe's Companies, Inc.",
+      {"Vellam's Companies, Inc.",
        {{"Companies", "generated_organization_alias", 2, std::nullopt, std::nullopt},
-        {"Lowe's", "generated_organization_alias", 2, std::nullopt, std::nullopt},
+        {"Vellam's", "generated_organization_alias", 2, std::nullopt, std::nullopt},
         {"companies", "metadata", 1, 2001, std::nullopt},
         {"COMPANY", "ticker", 1, std::nullopt, std::nullopt}}},
       {"The Album", {{"Album", "generated_article_alias", 1, std::nullopt, std::nullopt}}},
@@ -31,13 +31,13 @@ TEST(SchemaWordAliasesTest, DerivedAliasesThatAreSchemaWordsGoAndTheCallersStay)
   drop_schema_word_aliases(field, words);
   EXPECT_EQ(testing::stored_aliases(field),
             (std::vector<std::string>{
-                "Lowe's Companies, Inc.: Lowe's [generated_organization_alias] 2",
-                "Lowe's Companies, Inc.: companies [metadata] 1",
+                "Vellam's Companies, Inc.: Vellam's [generated_organization_alias] 2",
+                "Vellam's Companies, Inc.: companies [metadata] 1",
             }));
 
   std::vector<core::AliasEvidence> evidence = {
-      {"Lowe's Companies, Inc.", "Companies", "ticker", 1, std::nullopt, std::nullopt},
-      {"Lowe's Companies, Inc.", "companies", "metadata", 1, std::nullopt, std::nullopt},
+      {"Vellam's Companies, Inc.", "Companies", "ticker", 1, std::nullopt, std::nullopt},
+      {"Vellam's Companies, Inc.", "companies", "metadata", 1, std::nullopt, std::nullopt},
       {"The Album", "albums", "generated_inflection_alias", 1, std::nullopt, std::nullopt},
       {"The Album", "the album", "embedded_alias", 1, std::nullopt, std::nullopt},
   };

@@ -93,8 +93,8 @@ TEST(SpellingVariantsTest, NumbersInNamesWrittenTheOtherWay) {
        {"Quajun QUA-14", "Velder Plan A.3", "Ostrel BEL_7", "Marrow Unit-XII"},
        {}},
       {"a number joined to a word of a name",
-       {"Marlow-3 Max"},
-       {{"Marlow-3 Max", "marlow iii max", 1}}},
+       {"Corvel-3 Max"},
+       {{"Corvel-3 Max", "corvel iii max", 1}}},
       {"a number of its own between brackets", {"Rocky (2)"}, {{"Rocky (2)", "rocky ii", 1}}},
   };
   for (const GeneratorCase& c : cases)

@@ -9,7 +9,7 @@ namespace {
 
 TEST(EnglishCompounds, TwoOrdinaryWordsRunTogether) {
   // Compounds the word list lacks, and one it holds, which still splits.
-  for (std::string_view word : {"carpool", "backorder", "checkbox", "offline", "paperwork"})
+  for (std::string_view word : {"carpool", "dropship", "checkbox", "offline", "paperwork"})
     EXPECT_TRUE(joins_two_english_words(word)) << word;
   // Names that hold no two words; pieces shorter than three letters ('a' 'boat', 'be' 'hind');
   // a second piece that is a function word ('germ' 'any', 'zeal' 'and'); folded text only.

@@ -34,7 +34,7 @@ TEST(ListColumnsTest, MostCellsSplitAtOneSeparatorIntoNames) {
       // Compound identifiers: an unspaced slash joins, a path, a caption.
       {"owner and name", {"library/nginx", "bitnami/redis", "acme/widget"}, std::nullopt},
       {"paths", {"docs/api/index.md", "src/main.cpp"}, std::nullopt},
-      {"captions", {"Roe v. Wade", "Brown v. Board"}, std::nullopt},
+      {"captions", {"Hale v. Corrin", "Marsh v. Tallon"}, std::nullopt},
       // Half the cells or fewer are lists.
       {"one list among plain names", {"Quorvex; Zentrol", "Miralt", "Dovanex"}, std::nullopt},
       {"a single list cell", {"Quorvex; Zentrol"}, std::nullopt},

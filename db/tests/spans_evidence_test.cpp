@@ -119,12 +119,12 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
       {hit("travel; budget", "travel", "travel", {kind::LIST_ELEMENT}), E::OrdinaryWordAlias, false,
        0.75},
       // One ordinary English word cut off a longer value.
-      {hit("Nguyen Orchards", "orchards", "Orchards", {kind::ORGANIZATION}), E::OrdinaryWordAlias,
+      {hit("Quillon Orchards", "orchards", "Orchards", {kind::ORGANIZATION}), E::OrdinaryWordAlias,
        false, 0.75},
-      {hit("Creek Flood", "flood", "Flood", {kind::ORGANIZATION}), E::OrdinaryWordAlias, false,
+      {hit("Brook Flood", "flood", "Flood", {kind::ORGANIZATION}), E::OrdinaryWordAlias, false,
        0.75},
       // A word cut off that is no English word names the value as before.
-      {hit("Nguyen Orchards", "nguyen", "Nguyen", {kind::ORGANIZATION}), E::DerivedAlias, true,
+      {hit("Quillon Orchards", "quillon", "Quillon", {kind::ORGANIZATION}), E::DerivedAlias, true,
        1.0},
       // A generated synonym of a status, also when mistyped.
       {hit("Closed", "inactive", "Inactive", {kind::STATUS}), E::GeneratedSynonym, false, 0.75},
@@ -135,7 +135,7 @@ TEST(SpanEvidence, HowAHitNamedItsValueSetsItsTierAndCap) {
       {hit("Payroll Specialist", "payroll specialists"), E::Plural, true, 1.0},
       {hit("Abidjan", "abidjaan"), E::WordForWord, true, 1.0},
       {hit("SKU-12345", "12345"), E::CodeNumber, false, 0.75},
-      {hit("Logan International Airport", "logan"), E::Partial, false, 0.75},
+      {hit("Brecon International Airport", "brecon"), E::Partial, false, 0.75},
       // Only a letter shared, with the alias or the value: no evidence of the name.
       {hit("Niamh Choi", "n", "n choi", {kind::PERSON}), E::LettersOnly, false, 0.75},
       {hit("Natalie Torres", "n out reservations", "n torres", {kind::PERSON}), E::LettersOnly,
@@ -247,13 +247,13 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
   };
   const Case cases[] = {
       // The code written exactly as stored, case included, before a value reached by its alias.
-      {"FLOOD losses in 2020",
-       {hit("Creek Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
-       {"FLOOD", "Creek Flood"}},
+      {"FLOOD losses last spring",
+       {hit("Brook Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
+       {"FLOOD", "Brook Flood"}},
       // Case is no evidence where the text does not write it as stored: as itself comes first.
-      {"flood losses in 2020",
-       {hit("Creek Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
-       {"FLOOD", "Creek Flood"}},
+      {"flood losses last spring",
+       {hit("Brook Flood", "flood", "flood", {kind::ORGANIZATION}), hit("FLOOD", "flood")},
+       {"FLOOD", "Brook Flood"}},
       // A value as itself before one named only through a derived alias.
       {"latest release of nginx",
        {hit("library/nginx", "nginx", "nginx", {kind::DELIMITER}), hit("nginx", "nginx")},
@@ -293,15 +293,15 @@ TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
     std::vector<std::string> after;
   };
   // The carrier and the phone brand, one name spelt two ways.
-  const std::vector<CatalogCandidate> vivo = {of("carriers", "name", hit("Vivo", "vivo")),
-                                              of("devices", "brand", hit("vivo", "vivo"))};
+  const std::vector<CatalogCandidate> zimo = {of("carriers", "name", hit("Zimo", "zimo")),
+                                              of("devices", "brand", hit("zimo", "zimo"))};
   // Two phones of one field whose names fold alike.
   const std::vector<CatalogCandidate> galaxy = {
-      of("models", "model", hit("Galaxy S24", "galaxy s24")),
-      of("models", "model", hit("Galaxy S24+", "galaxy s24"))};
+      of("models", "model", hit("Orlo S24", "orlo s24")),
+      of("models", "model", hit("Orlo S24+", "orlo s24"))};
   const Case cases[] = {
-      {"vivo phones released in 2024", vivo, {"Vivo carriers 0.750000", "vivo devices 1.000000"}},
-      {"Vivo carrier subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 0.750000"}},
+      {"zimo phones launched in 2023", zimo, {"Zimo carriers 0.750000", "zimo devices 1.000000"}},
+      {"Zimo carrier plans", zimo, {"Zimo carriers 1.000000", "zimo devices 0.750000"}},
       // Marks count as case does.
       {"adjusters handling Workers' Compensation claims",
        {of("policies", "line", hit("Workers Compensation", "workers compensation")),
@@ -309,23 +309,23 @@ TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
        {"Workers Compensation policies 0.750000", "Workers' Compensation adjusters 1.000000"}},
       // Written in other letter case, the marks still decide; a spelling inside a longer one the
       // text writes is not written.
-      {"galaxy s24 owners", galaxy, {"Galaxy S24 models 1.000000", "Galaxy S24+ models 0.750000"}},
-      {"GALAXY S24+ OWNERS", galaxy, {"Galaxy S24 models 0.750000", "Galaxy S24+ models 1.000000"}},
-      {"Galaxy S24+ owners", galaxy, {"Galaxy S24 models 0.750000", "Galaxy S24+ models 1.000000"}},
-      {"galaxy s24 and galaxy s24+ owners",
+      {"orlo s24 owners", galaxy, {"Orlo S24 models 1.000000", "Orlo S24+ models 0.750000"}},
+      {"ORLO S24+ OWNERS", galaxy, {"Orlo S24 models 0.750000", "Orlo S24+ models 1.000000"}},
+      {"Orlo S24+ owners", galaxy, {"Orlo S24 models 0.750000", "Orlo S24+ models 1.000000"}},
+      {"orlo s24 and orlo s24+ owners",
        galaxy,
-       {"Galaxy S24 models 1.000000", "Galaxy S24+ models 1.000000"}},
+       {"Orlo S24 models 1.000000", "Orlo S24+ models 1.000000"}},
       // Where the text writes neither, or both are written alike, nothing decides.
-      {"VIVO subscribers", vivo, {"Vivo carriers 1.000000", "vivo devices 1.000000"}},
+      {"ZIMO subscribers", zimo, {"Zimo carriers 1.000000", "zimo devices 1.000000"}},
       {"customers in Georgia",
        {of("states", "name", hit("Georgia", "georgia")),
         of("countries", "name", hit("Georgia", "georgia"))},
        {"Georgia states 1.000000", "Georgia countries 1.000000"}},
       // A hit through an alias is another name, not another spelling; other folded names stay.
-      {"vivo phones",
-       {of("carriers", "name", hit("Vivo Telecom", "vivo", "Vivo", {kind::ORGANIZATION})),
-        of("devices", "brand", hit("vivo", "vivo"))},
-       {"Vivo Telecom carriers 1.000000", "vivo devices 1.000000"}},
+      {"zimo phones",
+       {of("carriers", "name", hit("Zimo Telecom", "zimo", "Zimo", {kind::ORGANIZATION})),
+        of("devices", "brand", hit("zimo", "zimo"))},
+       {"Zimo Telecom carriers 1.000000", "zimo devices 1.000000"}},
       {"DODG inventory",
        {of("makes", "name", hit("Dodge", "dodg")), of("makes", "code", hit("DODG", "dodg"))},
        {"Dodge makes 1.000000", "DODG makes 1.000000"}},
@@ -510,12 +510,12 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
                                         hit("Datia", "data"),
                                         hit("Showgirls", "show"),
                                         hit("Salem", "sales"),
-                                        hit("The Bronx", "bronx"),
+                                        hit("The Calloway", "calloway"),
                                         hit("Virgin Atlantic", "virgin", "Virgin"),
                                         hit("Schindler's List", "list")};
   for (CatalogCandidate& guess : guesses) read_as_guess(guess);
   drop_unreturned_guesses(guesses);
-  EXPECT_EQ(values(guesses), (std::vector<std::string>{"Southwest Airlines", "The Bronx",
+  EXPECT_EQ(values(guesses), (std::vector<std::string>{"Southwest Airlines", "The Calloway",
                                                        "Virgin Atlantic", "Schindler's List"}));
   std::vector<CatalogCandidate> hits{hit("Chile", "chile"), hit("Chad", "chile"),
                                      hit("Chille", "chile"), hit("China", "chile")};
@@ -527,16 +527,16 @@ TEST(SpanEvidence, WeakHitsAreNotReturned) {
 
   // A partial hit is returned only at its cap: below it, its span's resolution was unsure too.
   // Other hits of the same tier keep the common floor.
-  std::vector<CatalogCandidate> partial{hit("Logan International Airport", "logan"),
-                                        hit("Boston Logan Airport", "logan"),
-                                        hit("Logan Square", "logan"), hit("SKU-12345", "12345")};
+  std::vector<CatalogCandidate> partial{hit("Brecon International Airport", "brecon"),
+                                        hit("Dunmore Brecon Airport", "brecon"),
+                                        hit("Brecon Square", "brecon"), hit("SKU-12345", "12345")};
   read_evidence(partial);
   partial[1].scored.confidence = 0.74;
   partial[2].scored.confidence = 0.5;
   partial[3].scored.confidence = 0.6;
   drop_unreturned(partial);
   EXPECT_EQ(values(partial),
-            (std::vector<std::string>{"Logan International Airport", "SKU-12345"}));
+            (std::vector<std::string>{"Brecon International Airport", "SKU-12345"}));
 
   // A hit sharing only a letter with its value goes, however sure.
   std::vector<CatalogCandidate> letters{hit("Niamh Choi", "n", "n choi", {alias_kind::PERSON}),

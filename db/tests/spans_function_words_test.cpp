@@ -34,7 +34,7 @@ TEST(FunctionWords, SilentUnlessWrittenInCapitalsInAMixedCaseText) {
     std::vector<std::string_view> silent;  // the tokens flagged, in order
   };
   const Case cases[] = {
-      {"I can see the people who are in Paris", {"i", "can", "the", "who", "are", "in"}},
+      {"I can hear the guests who are in Paris", {"i", "can", "the", "who", "are", "in"}},
       {"employees in IT", {"in"}},
       {"flights from LAX to SEA", {"from", "to"}},
       {"Orders In USD", {"in"}},  // a capital first letter is how a title is written
@@ -101,9 +101,9 @@ TEST_F(FunctionWordSpans, AFunctionWordNamesNoCodeUnlessWrittenAsOne) {
     std::vector<std::string_view> silent;  // spans that must match nothing
   };
   const Case cases[] = {
-      {"I can see the people who are in Paris", {"Paris"}, {"i", "can", "the", "are", "in"}},
-      {"we shipped it to Osaka last week", {"Osaka"}, {"it", "to", "we"}},
-      {"show me orders from Paris and Lima", {"Paris", "Lima"}, {"me", "from", "and"}},
+      {"I can hear the guests who are in Paris", {"Paris"}, {"i", "can", "the", "are", "in"}},
+      {"we sent it to Osaka last month", {"Osaka"}, {"it", "to", "we"}},
+      {"send me invoices from Paris and Lima", {"Paris", "Lima"}, {"me", "from", "and"}},
       {"employees in IT", {"IT"}, {"in"}},
       {"flights from LAX to the US", {"US"}, {"from", "to", "the"}},
       {"in", {"IN"}, {}},

@@ -89,26 +89,26 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
        {hit("San Jose", "in san"), hit("California", "in san", "In San")},
        {"California @in san"}},
       // ... and a value matched word for word whose own word the silent edge is.
-      {"out for the season",
+      {"off for the winter",
        {true, true, true, false},
-       {hit("Out for Season", "out for the season"), hit("Season Pass", "out for the season")},
-       {"Out for Season @out for the season"}},
+       {hit("Off for Winter", "off for the winter"), hit("Winter Pass", "off for the winter")},
+       {"Off for Winter @off for the winter"}},
       {"in the cloud",
        {true, true, false},
        {hit("In Cloud", "in the cloud"), hit("In Clouds Inc", "in the cloud"),
         hit("Cloud", "in the cloud")},
        {"In Cloud @in the cloud"}},
       // ... or a run of the value's words that the silent edge opens or closes as the value does.
-      {"in n out",
+      {"out n about",
        {true, false, false},
-       {hit("In-N-Out Burger", "in n out"), hit("Burger Barn", "in n out")},
-       {"In-N-Out Burger @in n out"}},
-      {"on gateway",
+       {hit("Out-N-About Tours", "out n about"), hit("Tour Barn", "out n about")},
+       {"Out-N-About Tours @out n about"}},
+      {"on relay",
        {true, false},
-       {hit("disk full on gateway", "on gateway"), hit("Gateway Pundit", "on gateway")},
+       {hit("queue stuck on relay", "on relay"), hit("Relay Digest", "on relay")},
        {}},
-      {"of dune", {true, false}, {hit("Children of Dune", "of dune")}, {}},
-      {"dune of", {false, true}, {hit("Dune of Arrakis", "dune of")}, {}},
+      {"of ember", {true, false}, {hit("Children of Ember", "of ember")}, {}},
+      {"ember of", {false, true}, {hit("Ember of Korrin", "ember of")}, {}},
       // ... not when written as a code, nor in the middle.
       {"in san", {false, false}, {hit("San Jose", "in san")}, {"San Jose @in san"}},
       {"new of york",
@@ -130,11 +130,11 @@ TEST(SpanHitRules, ASpanKeepsWhatItNamesNotWhatItTouches) {
        {false, false},
        {hit("Purchase Order", "total order"), hit("Totally Ordered", "total order")},
        {"Totally Ordered @total order"}},
-      {"list airports", {false, false}, {hit("LaGuardia Airport", "list airports")}, {}},
-      {"logan airport",
+      {"list airports", {false, false}, {hit("Carrick Airport", "list airports")}, {}},
+      {"brecon airport",
        {false, false},
-       {hit("Logan International Airport", "logan airport")},
-       {"Logan International Airport @logan airport"}},
+       {hit("Brecon International Airport", "brecon airport")},
+       {"Brecon International Airport @brecon airport"}},
       // Typos, initialisms and aliases of ordinary spans stay.
       {"abidjaan", {false}, {hit("Abidjan", "abidjaan")}, {"Abidjan @abidjaan"}},
       {"hr", {false}, {hit("Human Resources", "hr")}, {"Human Resources @hr"}},
@@ -157,8 +157,8 @@ std::string repeated(std::string_view words, int times, std::string_view tail = 
 
 TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
   const SpanSchemaWords schema = schema_of({"orders", "order", "schools", "school"});
-  const std::string many_schools = repeated("stuyvesent high school", 300),
-                    many_and_one_alone = repeated("stuyvesent high school", 300, "high marks");
+  const std::string many_schools = repeated("quenferd high school", 300),
+                    many_and_one_alone = repeated("quenferd high school", 300, "high marks");
   struct Case {
     std::string_view text;  // folded
     std::vector<std::size_t> silent;
@@ -167,57 +167,58 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
   };
   const Case cases[] = {
       // Inexact hits on words exact hits name.
-      {"singapore tunisia holland singapore airways calgery",
+      {"tarrow tunisia holland tarrow airways calgery",
        {},
-       {hit("Singapore", "singapore"), hit("Singapore Airlines", "singapore"),
-        hit("Tunis", "tunisia"), hit("Tunisia", "tunisia"), hit("NL", "holland", "Holland"),
-        hit("Netherlands Antilles", "holland"), hit("Singapore Airlines", "singapore airways"),
+       {hit("Tarrow", "tarrow"), hit("Tarrow Airlines", "tarrow"), hit("Tunis", "tunisia"),
+        hit("Tunisia", "tunisia"), hit("NL", "holland", "Holland"),
+        hit("Netherlands Antilles", "holland"), hit("Tarrow Airlines", "tarrow airways"),
         hit("Calgary", "calgery")},
-       {"Singapore @singapore", "Tunisia @tunisia", "NL @holland",
-        "Singapore Airlines @singapore airways", "Calgary @calgery"}},
+       {"Tarrow @tarrow", "Tunisia @tunisia", "NL @holland", "Tarrow Airlines @tarrow airways",
+        "Calgary @calgery"}},
       // Without a word-for-word hit nothing goes.
       {"tunisia calgery",
        {},
        {hit("Tunis", "tunisia"), hit("Calgary Tower", "calgery")},
        {"Tunis @tunisia", "Calgary Tower @calgery"}},
       // A shorter hit inside a longer word-for-word hit, typos and all, wherever it stands.
-      {"principal of stuyvesent high school",
+      {"head of quenferd high school",
        {1},
-       {hit("High", "high"), hit("Stuyvesant High School", "stuyvesent high school")},
-       {"Stuyvesant High School @stuyvesent high school"}},
-      {"new york city department of education",
+       {hit("High", "high"), hit("Quenford High School", "quenferd high school")},
+       {"Quenford High School @quenferd high school"}},
+      {"verran kell city department of education",
        {4},
-       {hit("New York", "new york"), hit("NY", "new york", "New York"),
-        hit("New York City Department of Education", "new york city department of education")},
-       {"New York City Department of Education @new york city department of education"}},
+       {hit("Verran Kell", "verran kell"), hit("VK", "verran kell", "Verran Kell"),
+        hit("Verran Kell City Department of Education",
+            "verran kell city department of education")},
+       {"Verran Kell City Department of Education @verran kell city department of education"}},
       // An exact hit stays inside a longer one that misreads a word some hit names exactly.
-      {"books by nancy nowak",
+      {"books by nancy dravik",
        {},
-       {hit("Nancy", "nancy"), hit("Nowak", "nowak"), hit("Nancy Novak", "nancy nowak")},
-       {"Nancy @nancy", "Nowak @nowak", "Nancy Novak @nancy nowak"}},
-      {"books by nancy novac",
+       {hit("Nancy", "nancy"), hit("Dravik", "dravik"), hit("Nancy Dravic", "nancy dravik")},
+       {"Nancy @nancy", "Dravik @dravik", "Nancy Dravic @nancy dravik"}},
+      {"books by nancy dravec",
        {},
-       {hit("Nancy", "nancy"), hit("Nancy Novak", "nancy novac")},
-       {"Nancy Novak @nancy novac"}},
+       {hit("Nancy", "nancy"), hit("Nancy Dravic", "nancy dravec")},
+       {"Nancy Dravic @nancy dravec"}},
       // ... but not where it also stands alone.
-      {"high scores at stuyvesent high school",
+      {"high scores at quenferd high school",
        {2},
-       {hit("High", "high"), hit("Stuyvesant High School", "stuyvesent high school")},
-       {"High @high", "Stuyvesant High School @stuyvesent high school"}},
+       {hit("High", "high"), hit("Quenford High School", "quenferd high school")},
+       {"High @high", "Quenford High School @quenferd high school"}},
       // Inside at each of many places, at the start or the end of the longer hit, or not at the
       // last one.
       {many_schools,
        {},
-       {hit("High School", "high school"), hit("Stuyvesant High School", "stuyvesent high school")},
-       {"Stuyvesant High School @stuyvesent high school"}},
+       {hit("High School", "high school"), hit("Quenford High School", "quenferd high school")},
+       {"Quenford High School @quenferd high school"}},
       {many_schools,
        {},
-       {hit("Stuyvesant", "stuyvesent"), hit("Stuyvesant High School", "stuyvesent high school")},
-       {"Stuyvesant High School @stuyvesent high school"}},
+       {hit("Quenford", "quenferd"), hit("Quenford High School", "quenferd high school")},
+       {"Quenford High School @quenferd high school"}},
       {many_and_one_alone,
        {},
-       {hit("High", "high"), hit("Stuyvesant High School", "stuyvesent high school")},
-       {"High @high", "Stuyvesant High School @stuyvesent high school"}},
+       {hit("High", "high"), hit("Quenford High School", "quenferd high school")},
+       {"High @high", "Quenford High School @quenferd high school"}},
       // A partial hit whose other words name nothing: function words and schema words.
       {"orders from sierra consulting",
        {1},
@@ -230,40 +231,41 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
        {"Golden Gate Medical Group @golden gate mdical group"}},
       // Distinctive words of one value, in its order, that separate hits name: the partial hit
       // joining them stays beside them.
-      {"judges on the tacoma municipal",
+      {"judges on the dunmore municipal",
        {2},
-       {hit("Tacoma", "tacoma"), hit("Municipal", "municipal"),
-        hit("Tacoma Municipal Court", "tacoma municipal"),
-        hit("TMC", "tacoma municipal", "Tacoma Municipal Court")},
-       {"Tacoma @tacoma", "Municipal @municipal", "Tacoma Municipal Court @tacoma municipal",
-        "TMC @tacoma municipal"}},
-      {"grade 10 at bronx science",
+       {hit("Dunmore", "dunmore"), hit("Municipal", "municipal"),
+        hit("Dunmore Municipal Court", "dunmore municipal"),
+        hit("DMC", "dunmore municipal", "Dunmore Municipal Court")},
+       {"Dunmore @dunmore", "Municipal @municipal", "Dunmore Municipal Court @dunmore municipal",
+        "DMC @dunmore municipal"}},
+      {"grade 10 at calloway science",
        {2},
-       {hit("Bronx", "bronx"), hit("Science", "science"),
-        hit("Bronx High School of Science", "bronx science")},
-       {"Bronx @bronx", "Science @science", "Bronx High School of Science @bronx science"}},
+       {hit("Calloway", "calloway"), hit("Science", "science"),
+        hit("Calloway High School of Science", "calloway science")},
+       {"Calloway @calloway", "Science @science",
+        "Calloway High School of Science @calloway science"}},
       // ... but not out of the value's order, nor ordinary English words alone, nor a word the
       // value holds only as a typo, nor words one word-for-word hit names together.
-      {"municipal tacoma",
+      {"municipal dunmore",
        {},
-       {hit("Tacoma", "tacoma"), hit("Municipal", "municipal"),
-        hit("Tacoma Municipal Court", "municipal tacoma")},
-       {"Tacoma @tacoma", "Municipal @municipal"}},
+       {hit("Dunmore", "dunmore"), hit("Municipal", "municipal"),
+        hit("Dunmore Municipal Court", "municipal dunmore")},
+       {"Dunmore @dunmore", "Municipal @municipal"}},
       {"golden gate",
        {},
        {hit("Golden", "golden"), hit("Gate", "gate"), hit("Golden Gate Park", "golden gate")},
        {"Golden @golden", "Gate @gate"}},
-      {"tacoma municpal",
+      {"dunmore municpal",
        {},
-       {hit("Tacoma", "tacoma"), hit("Municipal", "municpal"),
-        hit("Tacoma Municipal Court", "tacoma municpal")},
-       {"Tacoma @tacoma", "Municipal @municpal"}},
-      {"tacoma municipal bonds",
+       {hit("Dunmore", "dunmore"), hit("Municipal", "municpal"),
+        hit("Dunmore Municipal Court", "dunmore municpal")},
+       {"Dunmore @dunmore", "Municipal @municpal"}},
+      {"dunmore municipal bonds",
        {},
-       {hit("Tacoma", "tacoma"), hit("Municipal", "municipal"),
-        hit("Tacoma Municipal Bonds", "tacoma municipal bonds"),
-        hit("Tacoma Municipal Court", "tacoma municipal")},
-       {"Tacoma Municipal Bonds @tacoma municipal bonds"}},
+       {hit("Dunmore", "dunmore"), hit("Municipal", "municipal"),
+        hit("Dunmore Municipal Bonds", "dunmore municipal bonds"),
+        hit("Dunmore Municipal Court", "dunmore municipal")},
+       {"Dunmore Municipal Bonds @dunmore municipal bonds"}},
       // A word a partial hit's value holds as written, another hit only as a typo.
       {"ethiopian departures",
        {},
@@ -281,9 +283,9 @@ TEST(SpanHitRules, WordsNamedWordForWordAreNotNamedAgainByOtherHits) {
 }
 
 TEST(SpanHitRules, WordsOfOneValueJoinedStayWhenTheyNameFewValues) {
-  // Over 'bronx science', beside the hits on 'bronx' and 'science': the values joining them.
+  // Over 'calloway science', beside the hits on 'calloway' and 'science': the values joining them.
   const auto at = [](std::string value, std::string_view table, std::string_view field) {
-    CatalogCandidate c = hit(std::move(value), "bronx science");
+    CatalogCandidate c = hit(std::move(value), "calloway science");
     c.table = table;
     c.field = field;
     return c;
@@ -294,27 +296,28 @@ TEST(SpanHitRules, WordsOfOneValueJoinedStayWhenTheyNameFewValues) {
   };
   const Case cases[] = {
       // One value, in one field or several.
-      {{at("Bronx High School of Science", "schools", "name"),
-        at("Bronx High School of Science", "teachers", "school_name")},
+      {{at("Calloway High School of Science", "schools", "name"),
+        at("Calloway High School of Science", "teachers", "school_name")},
        true},
       // A few of one field.
-      {{at("Bronx High School of Science", "schools", "name"),
-        at("Bronx Academy of Science", "schools", "name"),
-        at("Bronx Center for Science", "schools", "name")},
+      {{at("Calloway High School of Science", "schools", "name"),
+        at("Calloway Academy of Science", "schools", "name"),
+        at("Calloway Center for Science", "schools", "name")},
        true},
       // Too many of one field, or values of several fields: the words are not one value's.
-      {{at("Bronx High School of Science", "schools", "name"),
-        at("Bronx Academy of Science", "schools", "name"),
-        at("Bronx Center for Science", "schools", "name"),
-        at("Bronx Institute of Science", "schools", "name")},
+      {{at("Calloway High School of Science", "schools", "name"),
+        at("Calloway Academy of Science", "schools", "name"),
+        at("Calloway Center for Science", "schools", "name"),
+        at("Calloway Institute of Science", "schools", "name")},
        false},
-      {{at("Bronx High School of Science", "schools", "name"),
-        at("Bronx Science Fair", "events", "title")},
+      {{at("Calloway High School of Science", "schools", "name"),
+        at("Calloway Science Fair", "events", "title")},
        false},
   };
-  const std::vector<std::string_view> tokens = core::split_white_space("bronx science");
+  const std::vector<std::string_view> tokens = core::split_white_space("calloway science");
   for (const Case& c : cases) {
-    std::vector<CatalogCandidate> hits{hit("Bronx", "bronx"), hit("Science", "science")}, guesses;
+    std::vector<CatalogCandidate> hits{hit("Calloway", "calloway"), hit("Science", "science")},
+        guesses;
     hits.insert(hits.end(), c.joining.begin(), c.joining.end());
     drop_hits_on_named_words(hits, guesses, tokens, {false, false}, schema_of({}));
     EXPECT_EQ(hits.size(), c.kept ? 2 + c.joining.size() : 2) << c.joining.back().value();
@@ -324,18 +327,18 @@ TEST(SpanHitRules, WordsOfOneValueJoinedStayWhenTheyNameFewValues) {
 TEST(SpanHitRules, GuessesLoseWordsHitsNameAndNameNone) {
   const SpanSchemaWords schema = schema_of({"orders", "order"});
   const std::vector<std::string_view> tokens =
-      core::split_white_space("orders from sierra consulting stuyvesent high");
+      core::split_white_space("orders from sierra consulting quenferd high");
   const std::vector<bool> silent{false, true, false, false, false, false};
   std::vector<CatalogCandidate> hits{hit("Sierra Consulting", "sierra consulting"),
                                      hit("High", "high")};
-  // The guess on 'stuyvesent high' matches it word for word, yet 'high' stays.
+  // The guess on 'quenferd high' matches it word for word, yet 'high' stays.
   std::vector<CatalogCandidate> guesses{hit("Sierra Supply", "orders from sierra"),
-                                        hit("Stuyvesent High", "stuyvesent high"),
+                                        hit("Quenferd High", "quenferd high"),
                                         hit("Consulting Group", "consulting")};
   drop_hits_on_named_words(hits, guesses, tokens, silent, schema);
   EXPECT_EQ(values(hits),
             (std::vector<std::string>{"Sierra Consulting @sierra consulting", "High @high"}));
-  EXPECT_EQ(values(guesses), (std::vector<std::string>{"Stuyvesent High @stuyvesent high"}));
+  EXPECT_EQ(values(guesses), (std::vector<std::string>{"Quenferd High @quenferd high"}));
 }
 
 // Each hit as "value @matched confidence".
@@ -432,16 +435,16 @@ TEST(SpanHitRules, ALoneNamePartReadThroughAChangedLetterIsNotSure) {
   const NamePartCase cases[] = {
       // Alone, 'katya' may be someone other than the stored 'Katja'.
       {"tickets of katya", {first("Katja", "katya")}, {"Katja @katya 0.750000"}},
-      {"katya and then novak",
-       {first("Katja", "katya"), last("Novak", "novak")},
-       {"Katja @katya 0.750000", "Novak @novak 1"}},
+      {"katya and then dravic",
+       {first("Katja", "katya"), last("Dravic", "dravic")},
+       {"Katja @katya 0.750000", "Dravic @dravic 1"}},
       // Beside another part of the name, she is named; both parts may be mistyped.
-      {"katya novak",
-       {first("Katja", "katya"), last("Novak", "novak")},
-       {"Katja @katya 1", "Novak @novak 1"}},
-      {"katya novac",
-       {first("Katja", "katya"), last("Novak", "novac")},
-       {"Katja @katya 1", "Novak @novac 1"}},
+      {"katya dravic",
+       {first("Katja", "katya"), last("Dravic", "dravic")},
+       {"Katja @katya 1", "Dravic @dravic 1"}},
+      {"katya dravec",
+       {first("Katja", "katya"), last("Dravic", "dravec")},
+       {"Katja @katya 1", "Dravic @dravec 1"}},
       // Written as stored, or on a field that holds no part of a personal name.
       {"tickets of katja", {first("Katja", "katja")}, {"Katja @katja 1"}},
       {"tickets in bostn", {of_field("city", hit("Boston", "bostn"))}, {"Boston @bostn 1"}},
@@ -456,7 +459,7 @@ TEST(SpanHitRules, ThePluralOfAnOrdinaryWordIsNotSureOfItsValue) {
       // The word as stored, a plural of several words, or of a word that is no English word.
       {hit("Premium", "premium"), "Premium @premium 1"},
       {hit("Noise Complaint", "noise complaints"), "Noise Complaint @noise complaints 1"},
-      {hit("Camry", "camrys"), "Camry @camrys 1"},
+      {hit("Solby", "solbys"), "Solby @solbys 1"},
   };
   for (const auto& [found, after] : cases) {
     std::vector<CatalogCandidate> hits{found};
@@ -514,9 +517,9 @@ TEST(SpanHitRules, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       // often, and stays one.
       {"we carpool to work", of_type(SemanticType::Category, hit("Carpool", "carpool")),
        "Carpool @carpool 0.750000"},
-      {"how many backorders this week",
-       of_type(SemanticType::Category, hit("Backorder", "backorders")),
-       "Backorder @backorders 0.750000"},
+      {"how many dropships this week",
+       of_type(SemanticType::Category, hit("Dropship", "dropships")),
+       "Dropship @dropships 0.750000"},
       {"we carpool to work Mondays", of_type(SemanticType::Category, hit("Carpool", "carpool")),
        "Carpool @carpool 1"},
       {"stores in fairfield", of_type(SemanticType::Location, hit("Fairfield", "fairfield")),
@@ -547,8 +550,8 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
   };
   const Case cases[] = {
       // 'evander' is the value 'Evander', so it is no mistyped 'Evanders'.
-      {{hit("Evander", "evander"), hit("Evanders", "evander"), hit("Okoro", "okoro")},
-       {"Evander @evander 1", "Evanders @evander 0.750000", "Okoro @okoro 1"}},
+      {{hit("Evander", "evander"), hit("Evanders", "evander"), hit("Okolimo", "okolimo")},
+       {"Evander @evander 1", "Evanders @evander 0.750000", "Okolimo @okolimo 1"}},
       // Also when an alias names the words exactly.
       {{hit("Mill Road Kennels", "millroad", "Millroad"), hit("Millroads", "millroad")},
        {"Mill Road Kennels @millroad 1", "Millroads @millroad 0.750000"}},
@@ -556,13 +559,13 @@ TEST(SpanHitRules, AWordNamedExactlyIsNoTypoOfAnotherValue) {
       {{hit("Tesla", "tesla"), as_code(hit("TSLA", "tesla"))}, {"Tesla @tesla 1", "TSLA @tesla 1"}},
       {{as_code(hit("DODG", "dodg")), hit("Dodge", "dodg")}, {"DODG @dodg 1", "Dodge @dodg 1"}},
       // A longer name that reads through a changed letter a word another hit names exactly.
-      {{hit("Nancy Novak", "nancy nowak"), hit("Nancy", "nancy"), hit("Nowak", "nowak")},
-       {"Nancy Novak @nancy nowak 0.750000", "Nancy @nancy 1", "Nowak @nowak 1"}},
-      {{hit("Nancy Novak", "nancy novac"), hit("Nancy", "nancy")},
-       {"Nancy Novak @nancy novac 1", "Nancy @nancy 1"}},
+      {{hit("Nancy Dravic", "nancy dravik"), hit("Nancy", "nancy"), hit("Dravik", "dravik")},
+       {"Nancy Dravic @nancy dravik 0.750000", "Nancy @nancy 1", "Dravik @dravik 1"}},
+      {{hit("Nancy Dravic", "nancy dravec"), hit("Nancy", "nancy")},
+       {"Nancy Dravic @nancy dravec 1", "Nancy @nancy 1"}},
       // Without an exact hit over the same words the typo stands, as does a plural.
-      {{hit("Evanders", "evander"), hit("Evander", "evander okoro")},
-       {"Evanders @evander 1", "Evander @evander okoro 1"}},
+      {{hit("Evanders", "evander"), hit("Evander", "evander okolimo")},
+       {"Evanders @evander 1", "Evander @evander okolimo 1"}},
       {{hit("Kennel", "kennels"), hit("Kennels", "kennels")},
        {"Kennel @kennels 1", "Kennels @kennels 1"}},
   };
@@ -588,17 +591,17 @@ TEST(SpanHitRules, AWordALongerNameWritesIsNoTypoOfAnotherValue) {
         hit("Stelsundra Chronicles 1", "stelsundra chronicles", {}, 0.75)},
        {"Stelstodra; STE-38; STE-4 @stelsundra 0.750000",
         "Stelsundra Chronicles 1 @stelsundra chronicles 0.750000"}},
-      {"rooms at marlow bay",
-       {hit("Marlowe", "marlow"), hit("Marlow Bay Inn", "marlow bay", {}, 0.75)},
-       {"Marlowe @marlow 0.750000", "Marlow Bay Inn @marlow bay 0.750000"}},
+      {"rooms at tarlow bay",
+       {hit("Tarlowe", "tarlow"), hit("Tarlow Bay Inn", "tarlow bay", {}, 0.75)},
+       {"Tarlowe @tarlow 0.750000", "Tarlow Bay Inn @tarlow bay 0.750000"}},
       // Where the typo also stands apart from the longer name, it may be meant there.
-      {"marlow or marlow bay",
-       {hit("Marlowe", "marlow"), hit("Marlow Bay Inn", "marlow bay", {}, 0.75)},
-       {"Marlowe @marlow 1", "Marlow Bay Inn @marlow bay 0.750000"}},
+      {"tarlow or tarlow bay",
+       {hit("Tarlowe", "tarlow"), hit("Tarlow Bay Inn", "tarlow bay", {}, 0.75)},
+       {"Tarlowe @tarlow 1", "Tarlow Bay Inn @tarlow bay 0.750000"}},
       // One word of a longer name is no name written.
-      {"rooms at marlow",
-       {hit("Marlowe", "marlow"), hit("Marlow Bay Inn", "marlow", {}, 0.75)},
-       {"Marlowe @marlow 1", "Marlow Bay Inn @marlow 0.750000"}},
+      {"rooms at tarlow",
+       {hit("Tarlowe", "tarlow"), hit("Tarlow Bay Inn", "tarlow", {}, 0.75)},
+       {"Tarlowe @tarlow 1", "Tarlow Bay Inn @tarlow 0.750000"}},
       // A code shorter than the word leaves letters out: no typo.
       {"branz model q",
        {as_code(hit("BRNZ", "branz")), hit("Branz Model Q", "branz model q")},
@@ -691,8 +694,8 @@ TEST(SpanHitRules, AnInitialismThatIsAnOrdinaryWordIsSureOnlyInCapitals) {
        "Coastal Auto Transport @cat 1"},
       {"cat", initialism("Coastal Auto Transport", "cat"), "Coastal Auto Transport @cat 1"},
       // An initialism that is no English word, the caller's alias, another kind of alias.
-      {"orders from ktl", initialism("Kestrel Transport Lines", "ktl"),
-       "Kestrel Transport Lines @ktl 1"},
+      {"orders from ktl", initialism("Kelver Transport Lines", "ktl"),
+       "Kelver Transport Lines @ktl 1"},
       {"the cat sat", through("Coastal Auto Transport", "cat", "cat", alias_kind::CALLER_ENTRY),
        "Coastal Auto Transport @cat 1"},
       {"coastal orders",
@@ -753,13 +756,13 @@ TEST(SpanHitRules, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       // A label passes the word to the one before it; the column that lent the number counts.
       {"plant id 6014 output", {numbered("plants", "plant_code", "6014")}, {"6014 @6014 1"}},
       {"what is code 46",
-       {lent("plants", "Kestrel Point", "46", "plant_code")},
-       {"Kestrel Point @46 1"}},
+       {lent("plants", "Pellow Point", "46", "plant_code")},
+       {"Pellow Point @46 1"}},
       {"what is 46",
-       {lent("plants", "Kestrel Point", "46", "plant_code")},
-       {"Kestrel Point @46 0.750000"}},
+       {lent("plants", "Pellow Point", "46", "plant_code")},
+       {"Pellow Point @46 0.750000"}},
       // A name that is a number, in a column of names, is a name.
-      {"songs on 1989", {in("albums", "title", hit("1989", "1989"))}, {"1989 @1989 1"}},
+      {"songs on 1977", {in("albums", "title", hit("1977", "1977"))}, {"1977 @1977 1"}},
       // A value of another table beside it vouches for nothing.
       {"geo 30",
        {in("departments", "code", hit("GEO", "geo")), course_30},
@@ -823,16 +826,16 @@ TEST(SpanHitRules, APieceOfALongerNameTheTextWritesIsNotSure) {
        {"Harwick @harwick 1", "Harwick Clinic of Surgery @harwick clinics 0.750000"}},
       // Nor is a value named exactly, of a longer value that would misspell it; a typo of the
       // longer value's word is still a piece of it.
-      {"nancy nowak in finance",
-       {hit("Nowak", "nowak"), hit("Nancy Novak", "nancy nowak")},
-       {"Nowak @nowak 1", "Nancy Novak @nancy nowak 1"}},
-      {"nancy nowak in finance",
-       {hit("Nowack", "nowak", {}, 0.75), hit("Nancy Nowack", "nancy nowak")},
-       {"Nowack @nowak 0.750000", "Nancy Nowack @nancy nowak 1"}},
+      {"nancy dravik in finance",
+       {hit("Dravik", "dravik"), hit("Nancy Dravic", "nancy dravik")},
+       {"Dravik @dravik 1", "Nancy Dravic @nancy dravik 1"}},
+      {"nancy dravik in finance",
+       {hit("Dravick", "dravik", {}, 0.75), hit("Nancy Dravick", "nancy dravik")},
+       {"Dravick @dravik 0.750000", "Nancy Dravick @nancy dravik 1"}},
       // Nor is a longer span whose value does not hold the word, or holds no more than it.
-      {"dr okoro at harwick",
-       {hit("Harwick", "harwick"), hit("Okoro Harwood", "okoro at harwick", {}, 0.75)},
-       {"Harwick @harwick 1", "Okoro Harwood @okoro at harwick 0.750000"}},
+      {"dr okolimo at harwick",
+       {hit("Harwick", "harwick"), hit("Okolimo Harwood", "okolimo at harwick", {}, 0.75)},
+       {"Harwick @harwick 1", "Okolimo Harwood @okolimo at harwick 0.750000"}},
       // A word of its own that only looks like one of the value's meets it by chance.
       {"harwick visit",
        {hit("Harwick", "harwick"), hit("Harwick site visits", "harwick visit", {}, 0.75)},
@@ -907,7 +910,7 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       {hit("North America", "nrth america"), 1.0},              // both words
       {hit("Payroll Specialists", "payroll specialist"), 1.0},  // a plural
       {hit("Port Moresby", "more"), 0.75},                      // part of the value
-      {hit("Logan International Airport", "logan"), 0.75},      // part of the value
+      {hit("Brecon International Airport", "brecon"), 0.75},    // part of the value
       {hit("Purchase Order", "total order"), 0.75},             // part of the span
       {hit("South Korea", "southwest", "Sud Korea"), 0.75},     // an alias it does not spell
       {hit("Human Resources", "hr"), 0.75},                     // an initialism
@@ -923,7 +926,7 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       // An initial is never an article: 'a smith' of 'Ann Smith' does not name 'smith' alone.
       {hit("Ann Smith", "smith", "a smith"), 0.75},
       {hit("Ann Smith", "a smith", "a smith"), 1.0},
-      {hit("The Bronx", "bronx"), 1.0},  // an article is
+      {hit("The Calloway", "calloway"), 1.0},  // an article is
       {hit("A Tribe Called Quest", "tribe called quest"), 1.0},
       // A value holds its words in their order, each once.
       {hit("Kelrapra Kelsun 2049", "2049 kelrapra kelsun"), 0.75},

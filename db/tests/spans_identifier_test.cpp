@@ -27,7 +27,7 @@ FieldProfile id_field(std::string table, std::string name, std::vector<std::stri
 // Books with ISBNs and titles (a resolver), tickets with numbers and a status (a resolver), and
 // loans that repeat a book's ISBN.
 Catalog library() {
-  const std::vector<std::string> titles{"Beloved", "Jazz", "Song of Solomon"};
+  const std::vector<std::string> titles{"Faithful", "Jazz", "Song of Embers"};
   const std::vector<std::string> statuses{"Open", "Closed"};
   std::vector<TableProfile> tables{
       testing::table_profile("books",
@@ -112,14 +112,14 @@ TEST(IdentifierSpans, TheCallsFiltersSelectTheColumns) {
 TEST(IdentifierSpans, TheSearchReturnsTheIdAsAWordForWordHitBesideTheOtherValues) {
   const Catalog catalog = library();
   const std::vector<CatalogCandidate> hits =
-      testing::search_anywhere(catalog, "Beloved copy 9780078508530 is open");
+      testing::search_anywhere(catalog, "Faithful copy 9780078508530 is open");
   const std::vector<std::string> all = described(hits);
   ASSERT_GE(all.size(), 4U);
   // The two ISBN hits, sure, lead the two values named word for word, which are ordinary words
   // whose case says nothing here (a capital opening the sentence, small letters).
   EXPECT_EQ(all[0], "books.isbn=9780078508530 @ 9780078508530 (1.00)");
   EXPECT_EQ(all[1], "loans.isbn=9780078508530 @ 9780078508530 (1.00)");
-  EXPECT_NE(std::ranges::find(all, "books.title=Beloved @ beloved (0.75)"), all.end());
+  EXPECT_NE(std::ranges::find(all, "books.title=Faithful @ faithful (0.75)"), all.end());
   EXPECT_NE(std::ranges::find(all, "tickets.status=Open @ open (0.75)"), all.end());
   EXPECT_EQ(hits[0].semantic_type, ST::Identifier);
   EXPECT_EQ(hits[0].sampled_value_count, 1U);

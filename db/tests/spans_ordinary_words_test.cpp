@@ -199,7 +199,7 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
     const std::vector<std::string> cities{"Datia", "Salem", "Sumber", "Boston", "Liverpool"};
     const std::vector<std::string> departments{"Sales", "Engineering", "Data Science"};
     const std::vector<std::string> airlines{"Delta Air Lines", "United Airlines"};
-    const std::vector<std::string> airports{"London Heathrow Airport", "Logan Airport"};
+    const std::vector<std::string> airports{"London Heathrow Airport", "Brecon Airport"};
     const std::vector<std::string> films{"Showgirls", "Toy Story"};
     const std::vector<std::string> genres{"Drama", "Comedy"};
     const std::vector<std::string> request_types{"Noise Complaint", "Parking Permit",

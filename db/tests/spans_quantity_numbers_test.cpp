@@ -38,7 +38,7 @@ TEST(QuantityNumbers, ANumberAfterABoundOrBeforeAUnitIsAQuantity) {
   const Case cases[] = {
       {"patients on metformin over 70", {"70"}},
       {"top 10 stocks", {"10"}},
-      {"Top 5 Hip Hop albums by sales", {"5"}},
+      {"Top 5 Hip Hop albums by revenue", {"5"}},
       {"orders of more than 250 units", {"250"}},
       {"at least 3 stops", {"3"}},
       {"under 18 or above 65", {"18", "65"}},
@@ -75,7 +75,7 @@ TEST(QuantityNumbers, ANumberAfterABoundOrBeforeAUnitIsAQuantity) {
       {"guests in 1204", {}},
       {"in 2023q1", {}},
       {"in 20234", {}},
-      {"Toy Story 3 box office", {}},
+      {"Toy Story 3 revenue worldwide", {}},
       {"Apollo 13 by year", {}},
       {"in the 2nd quarter", {}},
       {"movies from the 90s", {}},

@@ -80,10 +80,10 @@ TEST_F(SpanRanking, AHitNamingItsSpanWordForWordRanksAboveGuessesAtOtherWords) {
   // the ordinary word finds nothing it does not name ('top', 'show'); in a text all in small
   // letters its hit is a guess and comes last.
   const Case cases[] = {
-      {"list albums by acdc", "AC/DC", "Schindler's List"},
-      {"top 5 Hip Hop albums by sales", "Hip Hop", ""},
+      {"list albums of acdc", "AC/DC", "Schindler's List"},
+      {"top 5 Hip Hop albums by revenue", "Hip Hop", ""},
       {"show me Rock albums", "Rock", ""},
-      {"top 5 hip hop albums by sales", "Hip Hop", "Top Dawg"},
+      {"top 5 hip hop albums by revenue", "Hip Hop", "Top Dawg"},
   };
   for (const Case& c : cases) {
     const std::vector<CatalogCandidate> found = search(c.text);
@@ -121,12 +121,12 @@ TEST_F(SpanRanking, AValueEndingInANumberKeepsIt) {
     std::string_view text, value, matched;
   };
   const Case cases[] = {
-      {"Toy Story 3 box office", "Toy Story 3", "toy story 3"},
+      {"Toy Story 3 revenue worldwide", "Toy Story 3", "toy story 3"},
       {"Toy Story 3 in 2010", "Toy Story 3", "toy story 3"},
       {"Apollo 13 by year", "Apollo 13", "apollo 13"},
-      {"movies rated pg 13 from the 90s", "PG-13", "pg 13"},
+      {"movies rated pg 13 in the 90s", "PG-13", "pg 13"},
       // The shorter title is still found where no number follows it.
-      {"Toy Story box office", "Toy Story", "toy story"},
+      {"Toy Story revenue worldwide", "Toy Story", "toy story"},
   };
   for (const Case& c : cases) {
     const std::vector<CatalogCandidate> found = search(c.text);

@@ -290,29 +290,29 @@ Catalog names_and_cities(const std::string& table, const std::vector<std::string
 
 TEST(SpanSearchLongerValue, ALongerSpanOverAShorterMatchFindsTheValueItNamesExactly) {
   const Catalog catalog = names_and_cities(
-      "districts", {"New York City Department of Education", "Boston Public Schools"},
-      {"New York", "Boston"});
+      "districts", {"Verran Kell City Department of Education", "Ardley Public Schools"},
+      {"Verran Kell", "Ardley"});
   SpanSearchOptions options;
   options.max_span_tokens = 6;
-  // 'city' is a generic noun: 'new york' is tried first, trimmed from 'new york city', and
+  // 'city' is a generic noun: 'verran kell' is tried first, trimmed from 'verran kell city', and
   // matched exactly; the longer span still finds the district, which then owns those words.
   for (std::string_view text :
-       {"schools in new york city department of education",
-        "How many schools does New York City Department of Education have?"}) {
+       {"schools in verran kell city department of education",
+        "How many teachers does Verran Kell City Department of Education employ?"}) {
     const auto found = catalog_resolve_anywhere(catalog, text, options, {});
     ASSERT_TRUE(found) << found.error().message();
     ASSERT_FALSE(found->empty()) << text;
-    EXPECT_EQ(found->front().value(), "New York City Department of Education") << text;
-    for (const CatalogCandidate& c : *found) EXPECT_NE(c.value(), "New York") << text;
+    EXPECT_EQ(found->front().value(), "Verran Kell City Department of Education") << text;
+    for (const CatalogCandidate& c : *found) EXPECT_NE(c.value(), "Verran Kell") << text;
   }
   // Standing apart, the city is still named.
   const auto both = catalog_resolve_anywhere(
-      catalog, "new york city department of education schools in new york", options, {});
+      catalog, "verran kell city department of education schools in verran kell", options, {});
   ASSERT_TRUE(both);
   std::set<std::string> values;
   for (const CatalogCandidate& c : *both) values.insert(c.value());
-  EXPECT_TRUE(values.contains("New York"));
-  EXPECT_TRUE(values.contains("New York City Department of Education"));
+  EXPECT_TRUE(values.contains("Verran Kell"));
+  EXPECT_TRUE(values.contains("Verran Kell City Department of Education"));
 }
 
 TEST(SpanSearchLongerValue, AValueLongerThanAnySpanIsNamedWholeWhereTheTextWritesItWhole) {
@@ -353,26 +353,26 @@ TEST(SpanSearchLongerValue, AValueLongerThanAnySpanIsNamedWholeWhereTheTextWrite
 }
 
 TEST(SpanSearchLongerValue, ANumberAfterANameNamesTheLongerValueWhateverWordsFollow) {
-  const std::vector<std::string> titles{"Skyforge", "Skyforge 2", "Skyforge 3: Ember Crown",
+  const std::vector<std::string> titles{"Ironvale", "Ironvale 2", "Ironvale 3: Ash Road",
                                         "Tidewater"};
   const Catalog catalog = names_and_cities("games", titles, {"Lowmoor"});
   // A short word after the number, which could read as a unit ("5 kg"), several words, the
   // number at the end, small letters: the third part, as a value named by its opening words, and
   // never the second.
-  for (std::string_view text : {"Skyforge 3 good", "is Skyforge 3 any good on the old console",
-                                "we played skyforge 3", "skyforge 3 was fun", "Skyforge 3 maps"}) {
+  for (std::string_view text : {"Ironvale 3 good", "is Ironvale 3 any good on the old console",
+                                "we played ironvale 3", "ironvale 3 was fun", "Ironvale 3 maps"}) {
     const auto found = testing::search_by_rules(catalog, text, SpanSearchOptions{});
     ASSERT_TRUE(found) << found.error().message();
     ASSERT_FALSE(found->empty()) << text;
     EXPECT_EQ(found->front().value(), titles[2]) << text;
-    EXPECT_EQ(found->front().matched_text, "skyforge 3") << text;
+    EXPECT_EQ(found->front().matched_text, "ironvale 3") << text;
     EXPECT_EQ(found->front().scored.confidence,
               span_evidence_rule(SpanEvidence::Partial).confidence_cap)
         << text;
     EXPECT_EQ(std::ranges::count(*found, titles[1], &CatalogCandidate::value), 0) << text;
   }
   // A number no longer value opens with leaves the name alone.
-  const auto other = testing::search_by_rules(catalog, "Skyforge 4 good", SpanSearchOptions{});
+  const auto other = testing::search_by_rules(catalog, "Ironvale 4 good", SpanSearchOptions{});
   ASSERT_TRUE(other);
   ASSERT_FALSE(other->empty());
   EXPECT_EQ(other->front().value(), titles[0]);

@@ -47,7 +47,7 @@ def catalog(tmp_path_factory):
         ("INSERT INTO companies (ticker, name, ceo, city) VALUES (?, ?, ?, ?)", [
             ("AAPL", "Apple Inc.", "Tim Cook", "Cupertino"),
             ("MSFT", "Microsoft Corporation", "Satya Nadella", "Redmond"),
-            ("LOW", "Lowe's Companies, Inc.", "Marvin Ellison", "Mooresville"),
+            ("VLM", "Vellam's Companies, Inc.", "Dorin Ashcombe", "Pellston"),
             ("NVDA", "NVIDIA Corporation", "Jensen Huang", "Santa Clara"),
             ("KO", "The Coca-Cola Company", "James Quincey", "Atlanta"),
             ("ROG", "Roche Holding AG", "Thomas Schinecker", "Basel"),
@@ -86,7 +86,7 @@ def test_a_code_column_of_many_customers_names_none_of_them(catalog):
 
 
 def test_a_ticker_names_the_company_and_not_its_chief_executive(catalog):
-    found = hits(catalog.resolve_anywhere("closing price of AAPL"))
+    found = hits(catalog.resolve_anywhere("share price of AAPL"))
     assert ("companies", "name", "Apple Inc.") in found
     assert not [hit for hit in found if hit[1] == "ceo"]
 
@@ -105,15 +105,15 @@ def test_a_city_of_two_airports_is_no_other_name_of_either_code(catalog):
     assert ("airports", "iata_code", "CDG") not in hits(catalog.resolve_anywhere("flights to Paris"))
 
 
-@pytest.mark.parametrize("text", ["show me companies and their tickers", "show album sales"])
+@pytest.mark.parametrize("text", ["list the companies with their tickers", "show album sales"])
 def test_a_table_word_names_no_value(catalog, text):
     assert not [c for c in catalog.resolve_anywhere(text) if c["confidence"] >= 0.9]
 
 
 def test_a_value_cut_to_a_table_word_is_found_by_its_full_name(catalog):
-    assert hits(catalog.resolve_anywhere("companies in Basel"))[0][2] == "Basel"
-    assert hits(catalog.resolve_anywhere("Lowe's Companies, Inc. revenue"))[0] == (
-        "companies", "name", "Lowe's Companies, Inc.")
+    assert hits(catalog.resolve_anywhere("which companies sit in Basel"))[0][2] == "Basel"
+    assert hits(catalog.resolve_anywhere("Vellam's Companies, Inc. revenue"))[0] == (
+        "companies", "name", "Vellam's Companies, Inc.")
     assert hits(catalog.resolve_anywhere("songs of The Album"))[0] == ("albums", "title", "The Album")
     assert not [c for c in catalog.resolve("album") if c.get("matched_alias") == "album"]
 
@@ -127,8 +127,8 @@ def test_an_integer_reference_to_a_key_is_an_identifier(catalog):
     assert not [hit for hit in found if hit[1] == "physician_id"]
 
 
-FARMS = ["Nguyen Orchards", "Miller Ranch", "Patel Acres", "Okafor Dairy", "Lopez Farms", "Garcia Vineyards"]
-EVENTS = ["Creek Flood", "Ridge Fire", "Harbor Storm", "Valley Drought"]
+FARMS = ["Quillon Orchards", "Miller Ranch", "Patel Acres", "Okafor Dairy", "Lopez Farms", "Garcia Vineyards"]
+EVENTS = ["Brook Flood", "Ridge Fire", "Harbor Storm", "Valley Drought"]
 # Surnames that are English words; the table's name says they are people.
 EMPLOYEES = ["John Baker", "Linda Young", "Mary White", "Paul King"]
 
@@ -139,9 +139,9 @@ def alias_kinds(catalog):
 
 
 @pytest.mark.parametrize("table, values, text, value", [
-    ("farms", FARMS, "ranch and acres in Kern", "Miller Ranch"),
+    ("farms", FARMS, "ranch and acres in Tulvane", "Miller Ranch"),
     ("farms", FARMS, "dairy prices this spring", "Okafor Dairy"),
-    ("events", EVENTS, "drought losses in 2020", "Valley Drought"),
+    ("events", EVENTS, "drought losses last spring", "Valley Drought"),
     ("events", EVENTS, "STORM damage by county", "Harbor Storm"),
 ])
 def test_names_shaped_like_people_are_not_named_by_their_last_word(table, values, text, value):

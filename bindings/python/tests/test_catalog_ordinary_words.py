@@ -29,7 +29,7 @@ def catalog(tmp_path_factory):
         ("INSERT INTO airlines (airline_name) VALUES (?)",
          [("Delta Air Lines",), ("United Airlines",)]),
         ("INSERT INTO airports (airport_name) VALUES (?)",
-         [("London Heathrow Airport",), ("Logan International Airport",)]),
+         [("London Heathrow Airport",), ("Brecon International Airport",)]),
         ("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Toy Story",)]),
         ("INSERT INTO requests (request_type) VALUES (?)",
          [(["Noise Complaint", "Parking Permit", "Street Light"][i % 3],) for i in range(12)])])
@@ -94,7 +94,7 @@ def test_names_and_values_that_are_ordinary_words_are_still_found(catalog, text,
         assert found[value]["confidence"] > 0.5
 
 
-@pytest.mark.parametrize("text", ["In-N-Out vs Shake Shack", "burgers versus tacos"])
+@pytest.mark.parametrize("text", ["Out-N-About vs Hike Hut", "burgers versus tacos"])
 def test_versus_names_no_person_by_their_initials(text):
     # "vs" is the initials of 'Vikram Sato', but in a text it is the preposition.
     catalog = index_records([{"guest_name": name}

@@ -276,8 +276,8 @@ def clinics(tmp_path_factory):
     """, [
         ("INSERT INTO clinics VALUES (?, ?, ?)",
          [(1, "Oakmere Pet Clinic", "Dover"), (2, "Harwick Valley Animal Hospital", "Leeds"),
-          (3, "Tacoma Municipal Court Annex", "Tacoma"), (4, "Brindle Street Surgery", "York"),
-          (5, "Excelsior Branch", "Austin"), (6, "Pine Valley Clinic", "Bath"),
+          (3, "Dunmore Municipal Court Annex", "Dunmore"), (4, "Brindle Street Surgery", "York"),
+          (5, "Wexley Branch", "Austin"), (6, "Pine Valley Clinic", "Bath"),
           (7, "Brindlewood Corp", "Ely")]),
         ("INSERT INTO vets VALUES (?, ?, ?)", [(1, "Evander", "Nkemelu"), (2, "Maria", "Lopez")])])
     return index_sqlite(path)
@@ -287,7 +287,7 @@ def clinics(tmp_path_factory):
     # A marker before the name negates it, also where only inner words of the name are a span.
     ("fake Oakmere Pet Clinic", "Oakmere Pet Clinic", False),
     ("fake Harwick Valley Animal Hospital", "Harwick Valley Animal Hospital", False),
-    ("not a real Tacoma Municipal Court Annex", "Tacoma Municipal Court Annex", False),
+    ("not a real Dunmore Municipal Court Annex", "Dunmore Municipal Court Annex", False),
     ("bogus Brindle Street Surgery invoices", "Brindle Street Surgery", False),
     ("fake Evander Nkemelu", "Evander", False),
     # A marker after the name negates it within its clause: what the clause says of the name.
@@ -301,7 +301,7 @@ def clinics(tmp_path_factory):
     ("Brindlewood Corp is missing invoices", "Brindlewood Corp", True),
     ("Pine Valley Clinic orders are missing", "Pine Valley Clinic", True),
     # Named elsewhere in the text, the value stands as itself.
-    ("missing copies at Excelsior", "Excelsior Branch", True),
+    ("missing copies at Wexley", "Wexley Branch", True),
     ("fake invoices of Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
     ("Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
     ("Evander Nkemelu", "Evander", True),

@@ -15,7 +15,7 @@ def catalog(tmp_path_factory):
     name spelt two ways; teams and their nicknames, two of them sharing one; images of a registry."""
     path = tmp_path_factory.mktemp("fine_print") / "club.db"
     members = [("Orla", "Hedge", "Trustee", "Dormant"), ("Tamsin", "Quaife", "Member", "Active"),
-               ("Maren", "Tamsyn", "Patron", "Active"), ("Idris", "Oduya", "Member", "Lapsed"),
+               ("Maren", "Tamsyn", "Patron", "Active"), ("Idris", "Odunlami", "Member", "Lapsed"),
                ("Tobin", "Veldt", "Trustee", "Active"), ("Quill", "Ashdown", "Patron", "Dormant"),
                ("Bexa", "Corvane", "Member", "Active"), ("Lior", "Brindle", "Member", "Lapsed")]
     schools = [("Pellham Combe Academy", "Pellham"), ("Stonebury Grammar School", "Stonebury"),

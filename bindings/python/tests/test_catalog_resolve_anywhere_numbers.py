@@ -23,7 +23,7 @@ def catalog(tmp_path_factory):
           ("Quiet Fields", "Quiet Fields"), ("Quill 1", "Quill")]),
         ("INSERT INTO engines (name, line) VALUES (?, ?)",
          [("Corvane V", "Corvane"), ("Corvane Heavy", "Corvane"), ("Tessaly 5", "Tessaly"),
-          ("Tessaly 6", "Tessaly"), ("Marlow-3 Max", "Marlow"), ("Brightwater", "Brightwater"),
+          ("Tessaly 6", "Tessaly"), ("Corvel-3 Max", "Corvel"), ("Brightmere", "Brightmere"),
           ("Vireo 5 Ranch", "Vireo")]),
         ("INSERT INTO events (title, period) VALUES (?, ?)",
          [(f"Gala {i}", period) for i, period in
@@ -63,8 +63,8 @@ def test_letters_of_ordinary_prose_do_not_become_numbers(catalog, text, value):
 
 @pytest.mark.parametrize(("text", "longer", "shorter"), [
     # A number right after a name that a longer value holds: the longer value wins.
-    ("Marlow 3 sales", "Marlow-3 Max", "Marlow"),
-    ("Marlow III sales", "Marlow-3 Max", "Marlow"),
+    ("Corvel 3 sales", "Corvel-3 Max", "Corvel"),
+    ("Corvel III sales", "Corvel-3 Max", "Corvel"),
     ("Moonfall Part 2 reviews", "Moonfall Part II", "Moonfall"),
 ])
 def test_a_number_after_a_name_makes_the_longer_value_win(catalog, text, longer, shorter):

@@ -22,16 +22,16 @@ def catalog(tmp_path_factory):
         ("INSERT INTO policies (number, tier) VALUES (?, ?)",
          [(f"PL-{1000 + i}", ["Premium", "Basic", "Plus"][i % 3]) for i in range(30)]),
         ("INSERT INTO staff (first_name, last_name, team) VALUES (?, ?, ?)",
-         [("Katja", "Lindqvist", "Finance"), ("Nancy", "Okafor", "Finance"),
-          ("Bruno", "Nowak", "Legal"), ("Amara", "Delacroix", "Legal"), ("Tomasz", "Ferreira", "Sales"),
-          ("Ingrid", "Halvorsen", "Sales")]),
+         [("Katja", "Vesterholm", "Finance"), ("Nancy", "Okanlowo", "Finance"),
+          ("Bruno", "Dravik", "Legal"), ("Amara", "Delamotte", "Legal"), ("Tomasz", "Ferrant", "Sales"),
+          ("Ingrid", "Halvard", "Sales")]),
         ("INSERT INTO authors (name) VALUES (?)",
-         [("Nancy Novak",), ("Orla Brennan",), ("Tobias Wren",), ("Selma Acheson",)]),
+         [("Nancy Dravic",), ("Orla Brenlow",), ("Tobias Wren",), ("Selma Acheson",)]),
         ("INSERT INTO carriers (name, country) VALUES (?, ?)",
-         [("Vivo", "Brazil"), ("Claro", "Brazil"), ("Telcel", "Mexico"), ("Movistar", "Spain")]),
+         [("Zimo", "Brazil"), ("Ondara", "Brazil"), ("Telvio", "Mexico"), ("Movera", "Spain")]),
         ("INSERT INTO devices (model, brand) VALUES (?, ?)",
-         [("X100", "vivo"), ("V30", "vivo"), ("Galaxy S24", "Samsung"), ("Pixel 8", "Google"),
-          ("Find X7", "OPPO")]),
+         [("Z100", "zimo"), ("Z30", "zimo"), ("Orlo S24", "Tarvik"), ("Quill 8", "Quillsoft"),
+          ("Lumo X7", "Lumotech")]),
     ])
     return index_sqlite(path)
 
@@ -43,7 +43,7 @@ def catalog(tmp_path_factory):
     # A first name read through a changed letter, alone, may be someone else; beside the last
     # name it is her.
     ("tickets of Katya this week", "Katja", False),
-    ("tickets of Katya Lindqvist this week", "Katja", True),
+    ("tickets of Katya Vesterholm this week", "Katja", True),
 ])
 def test_a_reading_that_is_not_word_for_word_is_not_sure(catalog, text, value, sure):
     confidence = confidence_of(catalog, text, value)
@@ -52,40 +52,40 @@ def test_a_reading_that_is_not_word_for_word_is_not_sure(catalog, text, value, s
 
 
 def test_two_parts_named_exactly_outrank_a_longer_name_they_would_misspell(catalog):
-    hits = catalog.resolve_anywhere("Nancy Nowak in Finance")
+    hits = catalog.resolve_anywhere("Nancy Dravik in Finance")
     sure = {(h["table"], h["field"], h["value"]) for h in hits if h["confidence"] >= 0.9}
     assert ("staff", "first_name", "Nancy") in sure
-    assert ("staff", "last_name", "Nowak") in sure
-    assert ("authors", "name", "Nancy Novak") not in sure
+    assert ("staff", "last_name", "Dravik") in sure
+    assert ("authors", "name", "Nancy Dravic") not in sure
 
 
 @pytest.mark.parametrize(("text", "meant", "other"), [
-    ("vivo phones released this year", ("devices", "vivo"), ("carriers", "Vivo")),
-    ("Vivo carrier subscribers in Brazil", ("carriers", "Vivo"), ("devices", "vivo")),
+    ("zimo phones launched this year", ("devices", "zimo"), ("carriers", "Zimo")),
+    ("Zimo carrier plans in Brazil", ("carriers", "Zimo"), ("devices", "zimo")),
 ])
 def test_the_spelling_the_text_writes_is_the_one_it_means(catalog, text, meant, other):
     hits = [(h["table"], h["value"], h["confidence"]) for h in catalog.resolve_anywhere(text)
-            if h["value"].lower() == "vivo"]
+            if h["value"].lower() == "zimo"]
     assert hits[0][:2] == meant and hits[0][2] >= 0.9
     assert [c < 0.9 for t, v, c in hits if (t, v) == other] == [True]
 
 
 @pytest.mark.parametrize(("text", "meant"), [
-    ("galaxy s24 owners", "Galaxy S24"),
-    ("GALAXY S24 OWNERS", "Galaxy S24"),
-    ("galaxy s24+ owners", "Galaxy S24+"),
+    ("orlo s24 owners", "Orlo S24"),
+    ("ORLO S24 OWNERS", "Orlo S24"),
+    ("orlo s24+ owners", "Orlo S24+"),
 ])
 def test_the_marks_the_text_writes_decide_whatever_its_letter_case(text, meant):
     """Two models whose names fold alike: the text's marks name one, in any letter case."""
-    models = [("Galaxy S24", "Samsung"), ("Galaxy S24+", "Samsung"), ("Galaxy S23", "Samsung"),
-              ("Pixel 8", "Google"), ("iPhone 15", "Apple")]
+    models = [("Orlo S24", "Tarvik"), ("Orlo S24+", "Tarvik"), ("Orlo S23", "Tarvik"),
+              ("Quill 8", "Quillsoft"), ("Lumo 15", "Lumotech")]
     catalog = index_records([{"model": m, "brand": b} for m, b in models], table_name="devices")
     sure = [h["value"] for h in catalog.resolve_anywhere(text) if h["confidence"] >= 0.9]
     assert sure == [meant]
 
 
 def test_the_sure_hits_come_first(catalog):
-    sure = [h["confidence"] >= 0.9 for h in catalog.resolve_anywhere("Katya premiums for Vivo in Brazil")]
+    sure = [h["confidence"] >= 0.9 for h in catalog.resolve_anywhere("Katya premiums for Zimo in Brazil")]
     assert len(sure) >= 3 and True in sure and False in sure and sure == sorted(sure, reverse=True)
 
 

@@ -129,8 +129,8 @@ def test_a_list_element_written_whole_is_returned_but_measured(films, text):
 def commutes(tmp_path_factory):
     """How staff get to work, and the towns they come from."""
     path = tmp_path_factory.mktemp("doubts") / "commutes.db"
-    modes = ["Carpool", "Bus", "Train", "Bike", "Walk", "Backorder"]
-    towns = ["Fairfield", "Ashby", "Coldwater", "Marlow", "Penrith"]
+    modes = ["Carpool", "Bus", "Train", "Bike", "Walk", "Dropship"]
+    towns = ["Fairfield", "Ashby", "Coldwater", "Wenlow", "Penrith"]
     make_sqlite(path, """
         CREATE TABLE commutes (commute_id INTEGER PRIMARY KEY, employee TEXT, mode TEXT, town TEXT);
     """, [("INSERT INTO commutes (employee, mode, town) VALUES (?, ?, ?)",
@@ -142,7 +142,7 @@ def commutes(tmp_path_factory):
     # Two ordinary words run together are an ordinary word: the mode is not sure where the case
     # says nothing, in the singular or the plural.
     ("we carpool to work most days", ("commutes.mode", "Carpool"), None),
-    ("how many backorders came in", ("commutes.mode", "Backorder"), None),
+    ("how many dropships came in", ("commutes.mode", "Dropship"), None),
     # Written as a name among small letters, or asked alone, it names the mode.
     ("how many staff Carpool to work", None, ("commutes.mode", "Carpool")),
     ("carpool", None, ("commutes.mode", "Carpool")),

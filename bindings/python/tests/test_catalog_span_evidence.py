@@ -20,9 +20,9 @@ def incidents_db(tmp_path_factory):
     path = tmp_path_factory.mktemp("evidence") / "incidents.db"
     images = ["library/nginx", "library/redis", "bitnami/postgresql", "library/ubuntu", "library/python"]
     software = ["nginx", "redis", "postgresql", "ubuntu", "python", "node"]
-    farms = [("Nguyen Orchards", "Kern"), ("Delgado Dairy", "Tulare"), ("Sunrise Vineyards", "Fresno"),
-             ("Patel Farms", "Kings"), ("Hill Country Ranch", "Kern")]
-    events = [("Creek Flood", "FLOOD", "Open"), ("Ridge Fire", "FIRE", "Closed"), ("Valley Storm", "STORM", "Open"),
+    farms = [("Quillon Orchards", "Tulvane"), ("Delgado Dairy", "Tulare"), ("Sunrise Vineyards", "Fresno"),
+             ("Patel Farms", "Kings"), ("Hill Country Ranch", "Tulvane")]
+    events = [("Brook Flood", "FLOOD", "Open"), ("Ridge Fire", "FIRE", "Closed"), ("Valley Storm", "STORM", "Open"),
               ("Harbor Quake", "QUAKE", "Pending"), ("Mesa Drought", "DROUGHT", "Closed")]
     people = ["Ann Smith", "Bob Smith", "Carl Smith", "Dana Lee", "Evan Brown"]
     make_sqlite(path, """
@@ -79,7 +79,7 @@ def test_a_piece_the_caller_gives_as_an_alias_is_returned(incidents_db):
 
 
 @pytest.mark.parametrize(("text", "value"), [
-    ("orchards and acres in Kern", "Nguyen Orchards"),
+    ("orchards and acres in Tulvane", "Quillon Orchards"),
     ("vineyards in Fresno", "Sunrise Vineyards"),
     ("storm damage this year", "Valley Storm"),
 ])
@@ -100,9 +100,9 @@ def test_a_generated_synonym_is_never_a_confident_hit(incidents, text, status):
 
 
 @pytest.mark.parametrize(("text", "first"), [
-    ("FLOOD losses in 2020", "FLOOD"),
+    ("FLOOD losses last spring", "FLOOD"),
     ("losses caused by FIRE last year", "FIRE"),
-    ("Creek Flood losses", "Creek Flood"),
+    ("Brook Flood losses", "Brook Flood"),
 ])
 def test_a_value_written_exactly_as_stored_comes_first(incidents, text, first):
     assert hits(incidents, text)[0][0] == first
@@ -137,19 +137,19 @@ def test_each_word_goes_to_one_value_in_its_order(games, text, expected):
 @pytest.fixture(scope="module")
 def courts():
     """Courts named by their city and level, beside the cities and levels they are named by."""
-    courts = [("Tacoma Municipal Court", "Tacoma", "Municipal"), ("Seattle Municipal Court", "Seattle", "Municipal"),
-              ("Pierce County Superior Court", "Tacoma", "Superior"),
-              ("King County Superior Court", "Seattle", "Superior"),
-              ("Bronx High School of Science", "Bronx", "High")]
+    courts = [("Dunmore Municipal Court", "Dunmore", "Municipal"), ("Halbrook Municipal Court", "Halbrook", "Municipal"),
+              ("Marrowby County Superior Court", "Dunmore", "Superior"),
+              ("Ashgrove County Superior Court", "Halbrook", "Superior"),
+              ("Calloway High School of Science", "Calloway", "High")]
     return index_records([{"name": n, "city": c, "level": lv} for n, c, lv in courts], table_name="courts")
 
 
 @pytest.mark.parametrize(("text", "value"), [
     # Distinctive words of one value, in its order, that the city and the level name apart.
-    ("judges on the Tacoma Municipal", "Tacoma Municipal Court"),
-    ("judges on the tacoma municipal", "Tacoma Municipal Court"),
-    ("cases heard at Pierce Superior", "Pierce County Superior Court"),
-    ("students at Bronx Science", "Bronx High School of Science"),
+    ("judges on the Dunmore Municipal", "Dunmore Municipal Court"),
+    ("judges on the dunmore municipal", "Dunmore Municipal Court"),
+    ("cases heard at Marrowby Superior", "Marrowby County Superior Court"),
+    ("students at Calloway Science", "Calloway High School of Science"),
 ])
 def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value):
     found = named(courts, text)
@@ -160,13 +160,13 @@ def test_words_of_one_value_joined_name_it_as_a_partial_hit(courts, text, value)
 
 
 @pytest.mark.parametrize("text", [
-    "judges on the municipal tacoma",  # out of the value's order
-    "judges on the municpal tacoma",
-    "judges on the tacoma superior",  # words of two values
+    "judges on the municipal dunmore",  # out of the value's order
+    "judges on the municpal dunmore",
+    "judges on the dunmore superior",  # words of two values
 ])
 def test_words_of_no_one_value_in_its_order_name_no_partial_hit(courts, text):
     found = [v for v, _ in hits(courts, text)]
-    assert "Tacoma Municipal Court" not in found and "Pierce County Superior Court" not in found
+    assert "Dunmore Municipal Court" not in found and "Marrowby County Superior Court" not in found
 
 
 @pytest.fixture(scope="module")
@@ -241,14 +241,14 @@ def test_a_value_written_whole_is_named_whatever_the_longest_span(orders_and_peo
 
 
 def test_a_value_opening_with_a_function_word_is_named_with_an_article_inside():
-    statuses = index_records([{"status": s} for s in ("Out for Season", "Day to Day", "Active")], table_name="players")
-    assert ("Out for Season", True) in named(statuses, "players out for the season on the Kraken")
-    assert hits(statuses, "players out for the weekend") == []
+    statuses = index_records([{"status": s} for s in ("Off for Winter", "Week to Week", "Active")], table_name="players")
+    assert ("Off for Winter", True) in named(statuses, "players off for the winter on the Harriers")
+    assert hits(statuses, "players off for the weekend") == []
 
 
 @pytest.mark.parametrize(("text", "expected"), [
     # A letter names no person through the initial of an alias.
-    ("in-n-out reservations this weekend", []),
+    ("out-n-about reservations this weekend", []),
     ("plan o for the weekend", []),
     # The initial with the surname does; so does the first name alone, in part.
     ("reservations for n choi", [("Niamh Choi", True)]),
@@ -261,12 +261,12 @@ def test_a_letter_alone_names_no_value(text, expected):
 
 
 def test_a_value_opening_with_a_function_word_is_named_by_its_opening_words():
-    places = index_records([{"name": n} for n in ("In-N-Out Burger", "Shake Shack", "Disk Full on Gateway")],
+    places = index_records([{"name": n} for n in ("Out-N-About Tours", "Hike Hut", "Queue Stuck on Relay")],
                            table_name="restaurants")
-    assert ("In-N-Out Burger", False) in named(places, "In-N-Out vs Shake Shack")
-    assert ("In-N-Out Burger", False) in named(places, "in-n-out reservations this weekend")
+    assert ("Out-N-About Tours", False) in named(places, "Out-N-About vs Hike Hut")
+    assert ("Out-N-About Tours", False) in named(places, "out-n-about reservations this weekend")
     # A function word opening a run inside the value is the text's own.
-    assert "on gateway" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on gateway")]
+    assert "on relay" not in [h["matched_text"] for h in places.resolve_anywhere("incidents on relay")]
 
 
 @pytest.mark.parametrize("text", [
@@ -278,6 +278,6 @@ def test_an_id_written_in_another_form_is_named_as_itself(text):
     # The id split or joined otherwise is the id written whole, not a name it shares some words
     # with: it is as sure beside the place as it is written as stored, not a partial hit.
     sites = index_records([{"borough": b, "cert_id": c} for b, c in [
-        ("Fenwick", "ABC4410"), ("Marlow Heath", "QRT2207"), ("Oakbury", "MNX3391"), ("Tessaly", "ZEP1180"),
+        ("Fenwick", "ABC4410"), ("Wenhurst Heath", "QRT2207"), ("Oakbury", "MNX3391"), ("Tessaly", "ZEP1180"),
         ("Brindle Cross", "HLV5520"), ("Corran", "KDW6634")]], table_name="sites")
     assert sorted(named(sites, text)) == [("ABC4410", True), ("Tessaly", True)]

@@ -24,12 +24,12 @@ def schools(tmp_path_factory):
         CREATE TABLE sales (id INTEGER PRIMARY KEY, customer_name TEXT, amount INTEGER, payment_type TEXT);
     """, [
         ("INSERT INTO schools (name, level, city) VALUES (?, ?, ?)", [
-            ("Stuyvesant High School", "High", "New York"),
+            ("Quenford High School", "High", "Verran Kell"),
             ("Jefferson Elementary School", "Elementary", "Denver"),
             ("Lincoln Middle School", "Middle", "Omaha"),
-            ("Boston Latin School", "High", "Boston"),
+            ("Ardley Latin School", "High", "Ardley"),
             ("North High School", "High", "Omaha"),
-            ("Hollywood High School", "High", "Los Angeles"),
+            ("Harwell High School", "High", "Los Angeles"),
         ]),
         ("INSERT INTO customers (company_name, segment) VALUES (?, ?)", [
             ("Sierra Consulting", "Enterprise"), ("Sierra Supply", "Small Business"),
@@ -41,7 +41,7 @@ def schools(tmp_path_factory):
         ("INSERT INTO enrollments (course, grade) VALUES (?, ?)",
          [(["Chemistry", "Algebra I", "Spanish II"][i % 3], grades[i % len(grades)]) for i in range(42)]),
         ("INSERT INTO districts (name) VALUES (?)",
-         [("New York City Department of Education",), ("Boston Public Schools",)]),
+         [("Verran Kell City Department of Education",), ("Ardley Public Schools",)]),
         ("INSERT INTO sales (customer_name, amount, payment_type) VALUES (?, ?, ?)",
          [(buyers[i % len(buyers)], 100 * i, ["Lease", "Finance", "Cash"][i % 3]) for i in range(18)])])
     return index_sqlite(path)
@@ -52,11 +52,11 @@ def values(candidates):
 
 
 @pytest.mark.parametrize(("text", "value", "inside"), [
-    ("whos the principal of stuyvesent high school", "Stuyvesant High School", "High"),
+    ("who runs quenferd high school", "Quenford High School", "High"),
     ("Which state is Golden Gate Mdical Group based in?", "Golden Gate Medical Group", "Golden Gate Tools Inc"),
-    # A shorter value matched first, trimmed from 'new york city', does not hide the longer one.
-    ("How many schools does New York City Department of Education have?",
-     "New York City Department of Education", "New York"),
+    # A shorter value matched first, trimmed from 'verran kell city', does not hide the longer one.
+    ("How many teachers does Verran Kell City Department of Education employ?",
+     "Verran Kell City Department of Education", "Verran Kell"),
 ])
 def test_a_value_inside_a_longer_name_named_word_for_word_is_not_named(schools, text, value, inside):
     found = values(schools.resolve_anywhere(text))
@@ -65,14 +65,14 @@ def test_a_value_inside_a_longer_name_named_word_for_word_is_not_named(schools, 
 
 
 def test_a_value_standing_apart_from_the_longer_name_is_named(schools):
-    found = values(schools.resolve_anywhere("High schools like Stuyvesent High School"))
-    assert {"High", "Stuyvesant High School"} <= set(found)
+    found = values(schools.resolve_anywhere("High schools like Quenferd High School"))
+    assert {"High", "Quenford High School"} <= set(found)
 
 
 @pytest.mark.parametrize(("text", "value", "shadow"), [
     ("which orders from sierra consulting are open?", "Sierra Consulting", "Sierra Supply"),
     ("apex plumbing orders this year", "Apex Plumbing", "Maple Plumbing"),
-    ("schools in Boston Latin School", "Boston Latin School", "Boston"),
+    ("schools in Ardley Latin School", "Ardley Latin School", "Ardley"),
 ])
 def test_a_partial_name_over_words_another_value_names_is_not_named(schools, text, value, shadow):
     found = values(schools.resolve_anywhere(text))

@@ -57,7 +57,7 @@ def test_a_number_elsewhere_keeps_the_value(shop, text, value):
 
 
 @pytest.mark.parametrize(("text", "named"), [
-    ("How many small business customers are in Colorado?", {"Small Business", "Colorado"}),
+    ("Which small business customers are in Colorado?", {"Small Business", "Colorado"}),
     ("Indian Rupee payments from Denver", {"Indian Rupee", "Denver"}),
 ])
 def test_every_value_of_the_question_is_found(shop, text, named):
@@ -65,9 +65,9 @@ def test_every_value_of_the_question_is_found(shop, text, named):
 
 
 @pytest.mark.parametrize(("text", "top", "silent"), [
-    ("I can see the people who are in Paris", "Paris", {"can", "in", "are"}),
-    ("we shipped it to Osaka last week", "Osaka", {"it", "to"}),
-    ("show me orders from Brazil and Peru", "Brazil", {"me", "and"}),
+    ("I can hear the guests who are in Paris", "Paris", {"can", "in", "are"}),
+    ("we sent it to Osaka last month", "Osaka", {"it", "to"}),
+    ("send me invoices from Brazil and Peru", "Brazil", {"me", "and"}),
     ("customers in Maine", "Maine", {"in"}),
 ])
 def test_function_words_name_no_code(shop, text, top, silent):

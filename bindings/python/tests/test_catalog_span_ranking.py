@@ -71,11 +71,11 @@ def coded(tmp_path_factory):
 
 @pytest.mark.parametrize(("text", "named", "guess"), [
     # An alias written as the artist is ('acdc') beside a title that only holds the word 'list'.
-    ("list albums by acdc", "AC/DC", "Schindler's List"),
+    ("list albums of acdc", "AC/DC", "Schindler's List"),
     # A genre named exactly beside a label that only starts with 'top'.
-    ("top 5 hip hop albums by sales", "Hip Hop", "Top Dawg"),
+    ("top 5 hip hop albums by revenue", "Hip Hop", "Top Dawg"),
     # Written in small letters beside a capital, 'top' names only what it spells: no guess.
-    ("top 5 Hip Hop albums by sales", "Hip Hop", None),
+    ("top 5 Hip Hop albums by revenue", "Hip Hop", None),
 ])
 def test_a_value_named_exactly_ranks_above_every_guess(media, text, named, guess):
     found = media.resolve_anywhere(text)
@@ -114,12 +114,12 @@ def test_a_number_inside_a_code_is_not_its_suffix(media):
 
 
 @pytest.mark.parametrize(("text", "value", "matched"), [
-    ("Toy Story 3 box office", "Toy Story 3", "toy story 3"),
+    ("Toy Story 3 revenue worldwide", "Toy Story 3", "toy story 3"),
     ("Toy Story 3 in 2010", "Toy Story 3", "toy story 3"),
     ("Toy Story 3 sales", "Toy Story 3", "toy story 3"),
     ("Apollo 13 by year", "Apollo 13", "apollo 13"),
     ("Blade Runner 2049 in 2017", "Blade Runner 2049", "blade runner 2049"),
-    ("movies rated pg 13 from the 90s", "PG-13", "pg 13"),
+    ("movies rated pg 13 in the 90s", "PG-13", "pg 13"),
 ])
 def test_a_value_keeps_the_number_it_ends_in(media, text, value, matched):
     top = media.resolve_anywhere(text)[0]
@@ -141,11 +141,11 @@ def test_a_number_written_as_a_quantity_names_no_code(coded, text, named, quanti
 
 
 @pytest.mark.parametrize(("text", "named"), [
-    ("subscribers who use more than 100 GB a month", []),
+    ("lines that use more than 100 GB a month", []),
     ("stores 20 km away", []),
     ("plans with 5GB of data", []),
     # Without a number before it, the code is named.
-    ("roaming partners in GB", ["GB"]),
+    ("roaming deals in GB", ["GB"]),
 ])
 def test_the_unit_of_a_quantity_names_no_code(text, named):
     countries = [("United Kingdom", "GB"), ("Comoros", "KM"), ("France", "FR"), ("Germany", "DE"), ("Peru", "PE")]

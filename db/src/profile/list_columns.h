@@ -1,9 +1,9 @@
 // List columns: a column whose cells list several names of one thing or several tags
 // ('paracetamol; acetaminophen; APAP', 'Big Apple, Gotham'), told apart from a column of compound
-// identifiers whose pieces mean little alone ('library/nginx', 'docs/api/index.md', 'Roe v. Wade').
-// The column decides, not the cell: in a list column most cells split at one list separator into
-// several name-like elements; a compound identifier's joiners (an unspaced '/', a '.', a ' v. ')
-// are no list separators. Pure.
+// identifiers whose pieces mean little alone ('library/nginx', 'docs/api/index.md', 'Hale v.
+// Corrin'). The column decides, not the cell: in a list column most cells split at one list
+// separator into several name-like elements; a compound identifier's joiners (an unspaced '/', a
+// '.', a ' v. ') are no list separators. Pure.
 #pragma once
 
 #include <array>

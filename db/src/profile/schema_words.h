@@ -1,7 +1,7 @@
 // The words that name a part of a catalog's schema rather than one of its values: the words of
 // its table and field names, in either number, and the generic schema nouns (team, vendor,
 // category ...), in either number. A derived alias that is one such word names no value: the
-// "companies" cut from "Lowe's Companies, Inc." in a companies table would answer every question
+// "companies" cut from "Vellam's Companies, Inc." in a companies table would answer every question
 // about companies, and so would the "album" of "The Album" in an albums table. A function word of
 // a name (the "is" of is_capital, the "at" of created_at) names nothing, so "IS" stays an alias
 // of Iceland beside an is_capital column.

@@ -131,8 +131,8 @@ bool numbers_disagree(const CallText& text, std::string_view value,
   // A letter-digit code beside a span of letters names no value of letters ('France 100k'). A
   // value that is the span, as stored or through the alias the span writes, or that opens with a
   // span of words and a number, owns the span's numbers: the word after them makes no code of them
-  // ('Toy Story 3 by year', 'pg 13 from the 90s', 'kestrels gate 3 on mac' for "Kestrel's Gate 3",
-  // 'skyforge 3 was fun' for 'Skyforge 3: Ember Crown').
+  // ('Toy Story 3 by year', 'pg 13 from the 90s', 'varrows keep 3 on mac' for "Varrow's Keep 3",
+  // 'ironvale 3 was fun' for 'Ironvale 3: Ash Road').
   // The alias is folded only for a span with a digit, the one case that reads it.
   const auto owns_numbers = [&](std::string_view named) {
     return named == matched || (text.matched_article_free.size() >= 2 &&

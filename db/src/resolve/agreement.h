@@ -23,7 +23,7 @@ bool is_article(std::string_view word);
 std::vector<std::string_view> article_free_tokens(std::string_view text);
 
 // The value's words, articles aside, open with every one of `words`, in order, and run on past
-// them: 'skyforge 3' opens 'Skyforge 3: Ember Crown'. The value is folded.
+// them: 'ironvale 3' opens 'Ironvale 3: Ash Road'. The value is folded.
 bool opens_longer_value(std::span<const std::string_view> words, std::string_view value_folded);
 
 // Article-free words of at least three characters (or one of the short significant tokens) that

@@ -21,7 +21,7 @@ bool has_ascii_digit(std::string_view text) {
 
 // A negation marker says that what it negates within its clause is not genuine ('fake acme
 // corp', 'acme corp is not a real company'); a value named elsewhere in the text is not
-// ('missing copies at Excelsior'). So over the matched words and their clause, at some place they
+// ('missing copies at Wexley'). So over the matched words and their clause, at some place they
 // stand in the context (negated_clause.h); over the whole context where they stand nowhere in it,
 // or are all of it.
 bool negated_where_matched(const ContextText& whole, std::span<const std::string_view> matched,

@@ -1,7 +1,7 @@
 // HitColumns: what decides between equal hits of one span search, the same value named by the
 // same words with the same confidence in several columns ('Active' of a status of accounts and of
 // a status of towers). First a word of the text, outside the hit's own words, that names the hit's
-// table or field in either number ("active accounts", "vivo phones"); where no word does, the
+// table or field in either number ("active accounts", "zimo phones"); where no word does, the
 // order the catalog lists its fields in: tables as the catalog lists them, then each table's
 // fields in column order. order_over_same_words (span_evidence.h) reads both.
 //

@@ -1,6 +1,6 @@
-// A number written right after a name ('skyforge 3'): the resolver may rank the value that is only
-// the name ('Skyforge') above the longer value that opens with the name and that number ('Skyforge
-// 3: Ember Crown'), since the longer value leaves more words unmatched, and leave that value
+// A number written right after a name ('ironvale 3'): the resolver may rank the value that is only
+// the name ('Ironvale') above the longer value that opens with the name and that number ('Ironvale
+// 3: Ash Road'), since the longer value leaves more words unmatched, and leave that value
 // unsure. The span writes the number, so it names the longer value, and not the name the number
 // would be left over from. Pure.
 #pragma once

@@ -48,12 +48,12 @@ enum class SpanDoubt : std::uint8_t {
   // beside the brand stored 'LUMIO'): the text means the one it writes.
   OtherSpelling,
   // An initialism derived from a value that is an ordinary English word, written where the text
-  // does not set it apart in capitals ('cat' for 'Coastal Auto Transport' in "the cat sat"): the
+  // does not set it apart in capitals ('hat' for 'Harbor Ash Traders' in "where is my hat"): the
   // word is far more often only the word.
   OrdinaryWordInitialism,
   // A short number standing alone, with no word of its value's table or field and no other value
-  // of its table right before it ('12' of a course number in "she was number 12 in line"; not in
-  // "course 12"): a number names many things, and the hits reached through it are as unsure.
+  // of its table right before it ('45' of a course number in "my locker is 45"; not in
+  // "course 45"): a number names many things, and the hits reached through it are as unsure.
   BareNumber,
 };
 

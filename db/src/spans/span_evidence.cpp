@@ -250,7 +250,7 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 namespace {
 
 // The text writes the spelling somewhere other than inside a longer spelling it writes ('Galaxy
-// S24' stands inside "Galaxy S24+").
+// S24' stands inside "Orlo S24+").
 bool written_apart(std::string_view text, std::string_view spelling,
                    const std::vector<std::string_view>& longer) {
   const std::vector<std::size_t> places = written_places(text, spelling);
@@ -305,7 +305,7 @@ void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view
       return std::ranges::any_of(others[i], [&](std::size_t j) { return written[j]; });
     };
     // Where no spelling stands as stored, case included, the marks still tell them apart: "galaxy
-    // s24 owners" writes 'Galaxy S24', not 'Galaxy S24+'. Case alone ('vivo' and 'Vivo') then
+    // s24 owners" writes 'Orlo S24', not 'Orlo S24+'. Case alone ('zimo' and 'Zimo') then
     // decides nothing.
     doubted[i] = any(cased) || (!caseless[i] && any(caseless));
   }

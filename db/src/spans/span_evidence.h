@@ -28,7 +28,7 @@ enum class SpanEvidence : std::uint8_t {
   // One element, written whole, of a cell of a list column ('acetaminophen' of 'paracetamol;
   // acetaminophen; APAP'): a name of the value in its own right.
   ListElement,
-  // One ordinary English word cut off a longer value ('orchards' of 'Nguyen Orchards').
+  // One ordinary English word cut off a longer value ('orchards' of 'Quillon Orchards').
   OrdinaryWordAlias,
   Plural,       // the value or an alias, with the span's last word in the plural
   WordForWord,  // every word of the span is a word of the value and back, typos aside
@@ -127,18 +127,18 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
 // Lowers to the cap of SpanDoubt::OtherSpelling the confidence of each hit, named by its value
 // (not through an alias), that the text does not write as stored, case and marks included, where
 // another hit over the same words names by its value a different spelling of the same folded
-// name that the text does write so: "vivo phones" names the brand stored 'vivo', not the carrier
-// 'Vivo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'. Where the text writes none of them
-// as stored, case aside it still may: "galaxy s24 owners" names 'Galaxy S24', not 'Galaxy S24+'.
+// name that the text does write so: "zimo phones" names the brand stored 'zimo', not the carrier
+// 'Zimo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'. Where the text writes none of them
+// as stored, case aside it still may: "orlo s24 owners" names 'Orlo S24', not 'Orlo S24+'.
 void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text);
 
 // Orders the first `count` hits of a ranked list by confidence, the surer first, each keeping its
 // order among hits as sure as it, but for a hit over more words that holds every word of an
 // equally sure hit before it, and is named by its value, not through an alias another column lent
 // it: it goes before
-// that hit, since it names more of what the text wrote ('witcher 3' for 'The Witcher 3: Wild Hunt'
-// before 'witcher' for the franchise 'The Witcher'); that move is made within the search's lead
-// (search_widths.h) alone, which keeps the hits a call of the default top_n returns.
+// that hit, since it names more of what the text wrote ('hollowmere 3' for 'The Hollowmere 3: Ash
+// Tide' before 'hollowmere' for the franchise 'The Hollowmere'); that move is made within the
+// search's lead (search_widths.h) alone, which keeps the hits a call of the default top_n returns.
 void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count);
 
 // The hit's evidence is of the leading tier.

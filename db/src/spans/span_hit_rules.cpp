@@ -130,9 +130,9 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
     const std::string named = matched_name(hit);
     const std::vector<std::string_view> named_words = article_free_tokens(named);
     // A silent edge the value writes as its own word is the value's where the hit matches word
-    // for word ('out for the season' for 'Out for Season'), or where the span is a run of the
-    // value's words that a silent edge opens or closes as the value does ('in n out' of 'In-N-Out
-    // Burger', not 'on gateway' of 'disk full on gateway').
+    // for word ('off for the winter' for 'Off for Winter'), or where the span is a run of the
+    // value's words that a silent edge opens or closes as the value does ('out n about' of
+    // 'Out-N-About Tours', not 'on relay' of 'queue stuck on relay').
     if (silent_edge) {
       const auto own = [&](std::size_t i) {
         return !silent[i] || std::ranges::find(named_words, words[i]) != named_words.end();
@@ -203,8 +203,8 @@ NamedWordsReading read_named_words(const std::vector<CatalogCandidate>& hits,
 }
 
 // The longer hit reads through a changed letter a word that another hit names as written: the
-// longer name is the one mistyped, and leaves the exact hits inside it ('nancy nowak' for 'Nancy
-// Novak' beside the first name 'Nancy' and the last name 'Nowak').
+// longer name is the one mistyped, and leaves the exact hits inside it ('nancy dravik' for 'Nancy
+// Dravic' beside the first name 'Nancy' and the last name 'Dravik').
 bool misreads_named_word(const NamedWordsRead& longer, const NamedWordsReading& reading) {
   return !longer.exact && std::ranges::any_of(longer.words, [&](std::string_view w) {
     return reading.named_as_written.contains(w) &&
@@ -236,8 +236,8 @@ std::vector<bool> names_inside_longer_names(const NamedWordsReading& reading) {
   return inside;
 }
 
-// The hits that join distinctive words of their value in its order ('tacoma municipal' for
-// 'Tacoma Municipal Court' beside the city 'Tacoma' and the level 'Municipal'), which name them
+// The hits that join distinctive words of their value in its order ('dunmore municipal' for
+// 'Dunmore Municipal Court' beside the city 'Dunmore' and the level 'Municipal'), which name them
 // better than the hits that name them apart: where no word-for-word hit names them together, and
 // the hits joining the same words name one value, or a few of one field.
 std::vector<bool> joining_hits(const std::vector<CatalogCandidate>& hits,
@@ -503,8 +503,8 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     if (!std::ranges::all_of(piece.words,
                              [&](std::string_view w) { return holds(longer.value_words, w); }))
       return false;
-    // A value named exactly is no piece of a longer name that would misspell it ('nowak' beside
-    // 'nancy' for 'Nancy Novak').
+    // A value named exactly is no piece of a longer name that would misspell it ('dravik' beside
+    // 'nancy' for 'Nancy Dravic').
     if (piece.exact && !std::ranges::all_of(piece.words, [&](std::string_view w) {
           return std::ranges::find(longer.value_words, w) != longer.value_words.end();
         }))
@@ -589,7 +589,7 @@ bool is_short_number(std::string_view word) {
 }
 
 // The hit reads its number as a value of a column of numbers, or through a number another column
-// of its row lent it; a name that is a number ('1989' of album titles) is a name.
+// of its row lent it; a name that is a number ('1977' of album titles) is a name.
 bool reads_a_number_column(const CatalogCandidate& hit) {
   const bool lent = hit.matched_by_alias() &&
                     std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {

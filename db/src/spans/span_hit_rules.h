@@ -1,7 +1,7 @@
 // What a span search keeps of the candidates its spans found, and how sure it says it is. A span
 // that merely touches a value (a function word at its edge, 'of new' for 'Papua New Guinea'; only
 // names of tables and fields, 'airports' for 'Munich Airport'; words another span already names
-// exactly, 'singapore' for 'Singapore Airlines' beside the city Singapore) keeps only values it
+// exactly, 'tarrow' for 'Tarrow Airlines' beside the city Tarrow) keeps only values it
 // names exactly. A hit that does not account for every word of its span and of its value word by
 // word is returned with a confidence below the confident range. Pure.
 #pragma once
@@ -28,7 +28,7 @@ bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
 // names no value there) that the span only touches, keeping every exact hit: all of them when the
 // span is made only of schema words, or has several words and a silent edge, unless the hit
 // matches word for word or its value holds the span as a run of words opened or closed by the
-// silent edge as the value is ('in n out' of 'In-N-Out Burger'); a hit whose value or
+// silent edge as the value is ('out n about' of 'Out-N-About Tours'); a hit whose value or
 // alias is one of the span's silent words; a hit whose words meet the span only in schema words.
 void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
@@ -37,14 +37,14 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
 // Removes the hits whose words other hits name, given the text's words, for each whether it is
 // silent where it stands, and the schema words: a hit that names its words word for word but
 // stands, at every place, inside a longer hit that names its own words word for word ('high'
-// inside 'stuyvesent high school', 'new york' inside 'new york city department of education');
+// inside 'quenferd high school', 'verran kell' inside 'verran kell city department of education');
 // and a hit that is not exact whose words are all words of word-for-word hits, but for words
 // that neither meet its value nor name anything (function or schema words: 'orders from sierra'
 // for 'Sierra Supply' beside 'Sierra Consulting'). A hit of the second kind stays when it joins
 // two or more words of its value as written, in the value's order and not ordinary English words
 // alone, that no one word-for-word hit names together, and the hits joining the same words name
-// one value or a few of one field ('tacoma municipal' for 'Tacoma Municipal Court' beside the
-// city 'Tacoma' and the level 'Municipal'). The guesses on ordinary words name nothing
+// one value or a few of one field ('dunmore municipal' for 'Dunmore Municipal Court' beside the
+// city 'Dunmore' and the level 'Municipal'). The guesses on ordinary words name nothing
 // themselves and lose the hits of the second kind.
 void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::vector<CatalogCandidate>& guesses,
@@ -52,7 +52,7 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               const std::vector<bool>& silent, const SpanSchemaWords& schema);
 
 // A hit of one word, of a one-word value of a field for a part of a personal name, that is an
-// ordinary English word in either number ('young' for the last name 'Young', 'prices' for 'Price').
+// ordinary English word in either number ('hardy' for the last name 'Hardy', 'prices' for 'Price').
 bool names_ordinary_name_part(const CatalogCandidate& hit);
 
 // The doubts below lower hits given the reading of each (read_hits, after the rules that remove
@@ -60,8 +60,8 @@ bool names_ordinary_name_part(const CatalogCandidate& hit);
 
 // Lowers to the cap of SpanDoubt::OrdinaryNamePart the confidence of each hit that names an
 // ordinary name part, given the text's words, where no hit of another part of a personal name names
-// a word beside it word for word: 'Jalen Young' names the last name 'Young', 'a young lawyer' and
-// 'Judge Young' may not.
+// a word beside it word for word: 'Tobin Hardy' names the last name 'Hardy', 'a hardy shrub' and
+// 'Judge Hardy' may not.
 void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
                                     std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens);
@@ -70,7 +70,7 @@ void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
 // as a mistyped value (word for word, neither exactly nor in the plural) where another hit names
 // exactly the same words, or one of the words it reads through a changed letter, or writes that
 // word as its value does beside another word of its value: 'william' names 'William', not
-// 'Williams'; 'nancy nowak' names 'Nancy' and 'Nowak' where both are stored, not 'Nancy Novak';
+// 'Williams'; 'nancy dravik' names 'Nancy' and 'Dravik' where both are stored, not 'Nancy Dravic';
 // 'stelsundra chronicles' names the film 'Stelsundra Chronicles 1', found in part, not the remedy
 // 'Stelstodra' through two changed letters. A code is made by leaving letters out of a name, so a
 // code shorter than the words it reads is no typo of them ('tesla' for 'TSLA'); one as long is
@@ -83,7 +83,7 @@ void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
 // a field for a part of a personal name, that reads the word through a changed letter (word for
 // word, neither exactly nor in the plural), where no hit of another part of a personal name names
 // a word beside it word for word: 'Katya' alone may be someone other than the stored 'Katja';
-// 'Katya Novak', beside the last name 'Novak', names her.
+// 'Katya Dravic', beside the last name 'Dravic', names her.
 void doubt_lone_mistyped_name_parts(std::vector<CatalogCandidate>& hits,
                                     std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens);
@@ -110,10 +110,10 @@ void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
 // writing a word of its value, as the value writes it, beside them that is no schema word (a word
 // that only looks like one of the value's meets it by chance: 'payments deploys' for 'payments
 // degraded after deploy'): the words are a piece of a longer name the text writes ('high' in
-// 'hollywood high' for 'Hollywood High School', 'miami' in 'miami dade schools' for 'Miami-Dade
+// 'harwell high' for 'Harwell High School', 'tessin' in 'tessin vale schools' for 'Tessin-Vale
 // County Public Schools'), however that name is matched. A hit that names its words exactly is no
-// piece of a longer value that holds them only as typos ('nowak' beside 'nancy' for 'Nancy
-// Novak').
+// piece of a longer value that holds them only as typos ('dravik' beside 'nancy' for 'Nancy
+// Dravic').
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
                                   std::span<const HitReading> readings,
                                   const SpanSchemaWords& schema);
@@ -126,7 +126,7 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 // that writes names with capitals. A word is ordinary when it is an ordinary English word, or,
 // for a value of a category (a status, a kind, a channel), two of them run together ('carpool',
 // 'offline'); names of people, places and firms are run together from words as often
-// ('Fairfield', 'Robinhood') and stay names, as does a value stored with a capital inside
+// ('Fairfield', 'Oakbrook') and stay names, as does a value stored with a capital inside
 // ('YouTube'). A text of the word alone, or one writing it with a capital among small letters,
 // keeps the hit confident.
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
@@ -150,7 +150,7 @@ inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
 
 // Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
 // SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
-// of its values; a title that is a number, '1989', is a name) or through a number another column
+// of its values; a title that is a number, '1977', is a name) or through a number another column
 // of its row lent it, given the text's words, where at no place it stands the word right before it
 // is a word of the hit's table or field, or of the column that lent the number, in either number,
 // or a word another hit of its table names word for word; a word that only says a number follows

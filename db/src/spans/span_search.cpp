@@ -238,7 +238,7 @@ class AnywhereSearch {
 
   // Which matches a span is searched for: every match where it stands on no covered word; only a
   // value it names exactly where it stands over shorter convincing matches alone (the district
-  // 'New York City Department of Education' over the city 'New York'); none elsewhere.
+  // 'Verran Kell City Department of Education' over the city 'Verran Kell'); none elsewhere.
   enum class SpanScope { None, ExactOnly, Every };
   SpanScope span_scope(const std::string& span, std::size_t word_count) const {
     const std::vector<std::string_view> words = core::split_white_space(span);

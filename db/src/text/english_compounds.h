@@ -1,4 +1,4 @@
-// Two ordinary English words written as one ('carpool', 'backorder', 'offline'). The word list
+// Two ordinary English words written as one ('carpool', 'dropship', 'offline'). The word list
 // (english_words.h) holds the compounds usage has settled on ('paperwork'), not each one a writer
 // runs together; in a sentence such a word is as ordinary as its parts. Each part has at least
 // COMPOUND_PART_LEAST letters, and the second is no function word, so that a name is not read as

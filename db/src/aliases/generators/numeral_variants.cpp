@@ -35,7 +35,7 @@ bool written_as_word(std::string_view value, std::string_view form) {
 }
 
 // The value writes the digits `number` as a word of its own or joined to a word of a name
-// ('Marlow-3'); joined to capitals alone ('QUA-14', 'A.3') they are a piece of a code.
+// ('Corvel-3'); joined to capitals alone ('QUA-14', 'A.3') they are a piece of a code.
 bool written_in_a_name(std::string_view value, std::string_view number) {
   bool found = false;
   core::for_each_white_space_word(value, [&](std::string_view word) {

@@ -17,7 +17,7 @@ namespace korrimel::catalog {
 // that `value` writes in capitals gives its digits; digits from 2 to 20 without a leading zero
 // give the Roman numeral (v and x as the last word alone; 1 is never written 'I'). A numeral is
 // read only where the value writes it as a word of its own, digits also joined to a word with
-// small letters ('Marlow-3'), not to capitals alone ('QUA-14' is a code). The first word
+// small letters ('Corvel-3'), not to capitals alone ('QUA-14' is a code). The first word
 // of a value, and a word after a qualifier word or after a word without a letter, is no number in
 // a name.
 std::optional<std::string> other_numeral_form(std::string_view value,

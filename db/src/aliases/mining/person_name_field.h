@@ -1,5 +1,5 @@
 // Whether a field's values are people's names, which decides whether the person and nickname
-// alias generators run for it: a column of two capitalised words ('Nguyen Orchards', 'Creek
+// alias generators run for it: a column of two capitalised words ('Quillon Orchards', 'Creek
 // Flood') reads like one of personal names, yet its last word is no surname.
 //
 // The field's name decides first: a word of a person's role or of a name's part ('author',
