@@ -85,8 +85,8 @@ TEST(NumbersDisagree, KeepsAndDropsByNumbersCodesAndQualifiers) {
        "title", true},
       // So does a longer value that opens with the name and the number the span writes, whatever
       // short word follows; the bare name does not, nor a value of one word and a number.
-      {"ironvale 3", "is Ironvale 3 any good", "Ironvale 3: Ash Road", std::nullopt,
-       ST::EntityName, "title", false},
+      {"ironvale 3", "is Ironvale 3 any good", "Ironvale 3: Ash Road", std::nullopt, ST::EntityName,
+       "title", false},
       {"the ironvale 3", "The Ironvale 3 was fun", "Ironvale 3: Ash Road", std::nullopt,
        ST::EntityName, "title", false},
       {"ironvale 3", "is Ironvale 3 any good", "Ironvale", std::nullopt, ST::EntityName, "title",
