@@ -1,7 +1,8 @@
 // What lowers a span hit: the doubts the overlap stage reads in the text or in the other hits
 // (span_hit_rules.h). A doubted hit keeps the tier and standing its evidence gave it; its
 // confidence falls to the cap of its doubt, so the surer hits then go before it
-// (order_by_sureness, span_evidence.h). A new doubt gets a row here. Pure.
+// (order_by_sureness, span_evidence.h), and the doubt is recorded on the hit, for the fitted
+// confidence to read (span_hit_facts.h). A new doubt gets a row here. Pure.
 #pragma once
 
 #include <algorithm>
