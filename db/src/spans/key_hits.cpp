@@ -74,8 +74,9 @@ CatalogCandidate key_hit(const FieldProfile& key, const CatalogCandidate& copy) 
   hit.matched_text = copy.matched_text;
   hit.ranking_score = copy.ranking_score;
   hit.semantic_type = key.semantic_type;
-  // Another column and no alias: the key's hit is read as its own.
-  record_evidence(hit, span_evidence(hit));
+  // Another column and no alias: the key's hit is read as its own, and is no surer than its own
+  // reading allows.
+  read_evidence(hit);
   return hit;
 }
 
@@ -96,10 +97,12 @@ void put_keys_before_copies(const CatalogProfile& catalog, std::vector<CatalogCa
       hits.insert(first, key_hit(*key, hits[i]));
     } else {
       CatalogCandidate moved = std::move(*found);
-      // The key is as sure as its surest copy, and doubted as that copy is.
+      // The key is as sure as its surest copy, as far as its own reading allows, and doubted as
+      // that copy is; it keeps its own reading.
       if (first->scored.confidence > moved.scored.confidence) {
-        moved.scored.confidence = first->scored.confidence;
-        moved.span_read = first->span_read;
+        moved.scored.confidence = std::min(first->scored.confidence,
+                                           span_evidence_rule(evidence_of(moved)).confidence_cap);
+        moved.span_read.doubts = first->span_read.doubts;
       }
       hits.erase(found);
       hits.insert(hits.begin() + static_cast<std::ptrdiff_t>(i), std::move(moved));

@@ -392,12 +392,14 @@ void read_as_guess(CatalogCandidate& hit) {
   cap_confidence(hit, kind);
 }
 
+void read_evidence(CatalogCandidate& hit) {
+  const SpanEvidence evidence = span_evidence(hit);
+  record_evidence(hit, evidence);
+  cap_confidence(hit, evidence);
+}
+
 void read_evidence(std::vector<CatalogCandidate>& hits) {
-  for (CatalogCandidate& hit : hits) {
-    const SpanEvidence evidence = span_evidence(hit);
-    record_evidence(hit, evidence);
-    cap_confidence(hit, evidence);
-  }
+  for (CatalogCandidate& hit : hits) read_evidence(hit);
 }
 
 }  // namespace korrimel::catalog

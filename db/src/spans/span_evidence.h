@@ -161,6 +161,9 @@ void drop_unreturned_guesses(std::vector<CatalogCandidate>& guesses);
 // confidence to its cap: done once, where the hits join the search.
 void read_evidence(std::vector<CatalogCandidate>& hits);
 
+// The same for one hit, read again where its words or its column change.
+void read_evidence(CatalogCandidate& hit);
+
 // Makes the hit a guess on ordinary words: records its kind of guess on it, read by that kind from
 // here on, and lowers its confidence to the cap of that kind.
 void read_as_guess(CatalogCandidate& hit);
