@@ -83,6 +83,9 @@ LEVELS = [
     ["evidence", "guess", "doubted", "row_band", "written_as_stored", "words_as_written", "below_zero", *PLACE],
     ["evidence", "guess", "doubted", "row_band", *PLACE],
     ["evidence", "guess", *PLACE],
+    # Every row its own cell, wherever the ranking put its hits: a hit no finer cell holds is still
+    # measured, not left at its row's cap.
+    ["evidence", "guess"],
 ]
 LEAST_HITS = [3, 10, 20, 50, 100, 200]
 SMOOTHINGS = [0, 5, 20, 50]
@@ -186,12 +189,25 @@ class Cells:
     span_confidence.cpp reads them: the share of the finest cell that holds the key. A subclass
     sets masks, cells and floor."""
 
-    def share(self, key, unfitted):
+    # Too few list elements may be fitted for a cell of their own: span_confidence.cpp then reads one
+    # as the derived alias it is, and so does this. (evidence shift, width, ListElement, DerivedAlias)
+    element = None
+
+    def finest(self, key):
         for level, m in enumerate(self.masks):
             cell = self.cells.get((level, key & m))
             if cell:
                 return cell[0]
-        return unfitted
+        return None
+
+    def share(self, key, unfitted):
+        found = self.finest(key)
+        if found is None and self.element is not None:
+            shift, width, element, derived = self.element
+            bits = ((1 << width) - 1) << shift
+            if (key & bits) >> shift == element:
+                found = self.finest((key & ~bits) | (derived << shift))
+        return unfitted if found is None else found
 
 
 class Table(Cells):
@@ -200,6 +216,8 @@ class Table(Cells):
     def __init__(self, layout, questions, smoothing, least_hits):
         self.masks = [mask(layout, names) for names in LEVELS]
         self.smoothing, self.least_hits, self.floor = smoothing, least_hits, FLOOR
+        self.element = (*layout.facts["evidence"], layout.evidence.index("ListElement"),
+                        layout.evidence.index("DerivedAlias"))
         counts = [defaultdict(lambda: [0, 0]) for _ in LEVELS]
         right = total = 0
         for q in questions:
@@ -243,6 +261,11 @@ class WrittenTable(Cells):
         self.masks = [int(m, 16) for m in re.findall(r"0x([0-9a-f]+)u", block("SPAN_CONFIDENCE_LEVELS"))]
         self.cells = {(int(level), int(key, 16)): (float(share), int(hits)) for level, key, share, hits in
                       re.findall(r"\{(\d+), 0x([0-9a-f]+)u, ([0-9.]+), (\d+)\}", block("SPAN_CONFIDENCE_CELLS"))}
+        evidence = re.search(r'\{"evidence", (\d+), (\d+)\}', block("SPAN_CONFIDENCE_FACTS"))
+        rows = re.findall(r'"(\w+)",', block("SPAN_CONFIDENCE_EVIDENCE"))
+        if evidence and "ListElement" in rows and "DerivedAlias" in rows:
+            self.element = (int(evidence.group(1)), int(evidence.group(2)), rows.index("ListElement"),
+                            rows.index("DerivedAlias"))
         floor = re.search(r"SPAN_CONFIDENCE_FLOOR = ([0-9.]+);", text)
         self.floor = float(floor.group(1)) if floor else FLOOR
         self.fitted_on = dict(re.findall(r'\{"([^"]+)", "([0-9a-f]*)"\}', block("SPAN_CONFIDENCE_FITTED_ON")))

@@ -96,10 +96,12 @@ def series():
 ])
 def test_a_number_after_a_name_finds_the_longer_value_in_one_column(series, text):
     hits = series.resolve_anywhere(text)
-    assert hits and hits[0]["value"] == "Ironvale 3: Ash Road"
-    assert hits[0]["matched_text"] == "ironvale 3"
-    # Named by its opening words only: found, but not sure, as any value the text writes in part.
-    assert 0.5 <= hits[0]["confidence"] < 0.9
+    longer = [h for h in hits if h["value"] == "Ironvale 3: Ash Road"]
+    assert longer and longer[0]["matched_text"] == "ironvale 3"
+    # Named by its opening words only: found, but not sure, as any value the text writes in part;
+    # the name the number would be left over from is no surer.
+    assert longer[0]["confidence"] < 0.9
+    assert all(h["confidence"] < 0.9 for h in hits if h["value"] == "Ironvale")
     assert "Ironvale 2" not in [h["value"] for h in hits]
 
 

@@ -37,8 +37,8 @@ std::optional<double> fitted_share(const SpanHitFacts& facts, const SpanConfiden
 double fitted_confidence(const SpanHitFacts& facts, double unfitted,
                          const SpanConfidenceTable& table) {
   std::optional<double> share = fitted_share(facts, table);
-  // Too few list elements were among the hits fitted for a cell of their own; one is an alias
-  // that the cell's splitting derived, and is read as one rather than kept unmeasured.
+  // Too few list elements of these facts may have been fitted for a cell; one is an alias that the
+  // cell's splitting derived, and is read as one rather than kept unmeasured.
   if (!share && facts.evidence == SpanEvidence::ListElement) {
     SpanHitFacts derived = facts;
     derived.evidence = SpanEvidence::DerivedAlias;

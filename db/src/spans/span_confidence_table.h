@@ -96,364 +96,375 @@ inline constexpr std::array<SpanFittedGroup, 2> SPAN_CONFIDENCE_KEPT_APART = {{
 // written_as_stored, words_as_written, below_zero, ranked_place, inside_an_earlier_span,
 // holds_a_shorter_span; 2: evidence, guess, doubted, row_band, ranked_place,
 // inside_an_earlier_span, holds_a_shorter_span; 3: evidence, guess, ranked_place,
-// inside_an_earlier_span, holds_a_shorter_span.
-inline constexpr std::array<std::uint32_t, 4> SPAN_CONFIDENCE_LEVELS = {
+// inside_an_earlier_span, holds_a_shorter_span; 4: evidence, guess.
+inline constexpr std::array<std::uint32_t, 5> SPAN_CONFIDENCE_LEVELS = {
     0x3c6607ffu,  // 0
     0x3c6402ffu,  // 1
     0x3c60007fu,  // 2
     0x3c00003fu,  // 3
+    0x0000003fu,  // 4
 };
 // A hit fitted below this share is not returned.
 inline constexpr double SPAN_CONFIDENCE_FLOOR = 0.0;
 // Sorted by level, then key.
-inline constexpr std::array<SpanConfidenceCell, 347> SPAN_CONFIDENCE_CELLS = {{
-    {0, 0x00000007u, 0.848, 10},    // Plural
+inline constexpr std::array<SpanConfidenceCell, 357> SPAN_CONFIDENCE_CELLS = {{
+    {0, 0x00000007u, 0.847, 10},    // Plural
     {0, 0x00000008u, 0.974, 235},   // WordForWord
     {0, 0x00000200u, 0.972, 501},   // AsItself
     {0, 0x00000280u, 0.980, 2290},  // AsItself
     {0, 0x00000300u, 0.969, 258},   // AsItself
     {0, 0x00000380u, 0.970, 722},   // AsItself
-    {0, 0x00000407u, 0.889, 3},     // Plural
-    {0, 0x00000507u, 0.889, 21},    // Plural
+    {0, 0x00000407u, 0.888, 3},     // Plural
+    {0, 0x00000507u, 0.888, 21},    // Plural
     {0, 0x00020008u, 0.942, 7},     // WordForWord
-    {0, 0x00020201u, 0.983, 15},    // CallerAlias
+    {0, 0x00020201u, 0.991, 15},    // CallerAlias
     {0, 0x00020202u, 0.959, 93},    // DerivedAlias
-    {0, 0x00020205u, 0.861, 8},     // ListElement
+    {0, 0x00020205u, 0.879, 8},     // ListElement
     {0, 0x00020302u, 0.988, 33},    // DerivedAlias
-    {0, 0x0020000au, 0.330, 17},    // Partial
-    {0, 0x00200048u, 0.625, 3},     // WordForWord
-    {0, 0x0020010au, 0.357, 3},     // Partial
+    {0, 0x0020000au, 0.328, 17},    // Partial
+    {0, 0x00200048u, 0.628, 3},     // WordForWord
+    {0, 0x0020010au, 0.353, 3},     // Partial
     {0, 0x0020020au, 0.780, 76},    // Partial
     {0, 0x00200240u, 0.688, 24},    // AsItself
     {0, 0x002002c0u, 0.674, 9},     // AsItself
-    {0, 0x0020030au, 0.706, 11},    // Partial
-    {0, 0x0020030bu, 0.507, 3},     // SchemaWordValue
+    {0, 0x0020030au, 0.705, 11},    // Partial
+    {0, 0x0020030bu, 0.344, 3},     // SchemaWordValue
     {0, 0x00200340u, 0.655, 205},   // AsItself
     {0, 0x002003c0u, 0.816, 91},    // AsItself
     {0, 0x00200547u, 0.692, 19},    // Plural
-    {0, 0x0022000au, 0.384, 4},     // Partial
-    {0, 0x0022020au, 0.703, 4},     // Partial
-    {0, 0x00220306u, 0.756, 3},     // OrdinaryWordAlias
-    {0, 0x00220342u, 0.571, 5},     // DerivedAlias
-    {0, 0x0040032cu, 0.122, 86},    // Guess
-    {0, 0x0042032cu, 0.203, 19},    // Guess
-    {0, 0x04000007u, 0.848, 23},    // Plural
+    {0, 0x0022000au, 0.380, 4},     // Partial
+    {0, 0x0022020au, 0.702, 4},     // Partial
+    {0, 0x00220306u, 0.700, 3},     // OrdinaryWordAlias
+    {0, 0x00220342u, 0.577, 5},     // DerivedAlias
+    {0, 0x0040032cu, 0.121, 86},    // Guess
+    {0, 0x0042032cu, 0.201, 19},    // Guess
+    {0, 0x04000007u, 0.847, 23},    // Plural
     {0, 0x04000008u, 0.934, 104},   // WordForWord
     {0, 0x04000200u, 0.954, 159},   // AsItself
     {0, 0x04000280u, 0.980, 851},   // AsItself
     {0, 0x04000300u, 0.920, 235},   // AsItself
     {0, 0x04000380u, 0.970, 202},   // AsItself
-    {0, 0x04000407u, 0.889, 3},     // Plural
-    {0, 0x04000507u, 0.889, 37},    // Plural
+    {0, 0x04000407u, 0.888, 3},     // Plural
+    {0, 0x04000507u, 0.888, 37},    // Plural
     {0, 0x04020008u, 0.942, 34},    // WordForWord
-    {0, 0x04020201u, 0.915, 4},     // CallerAlias
+    {0, 0x04020201u, 0.957, 4},     // CallerAlias
     {0, 0x04020202u, 0.912, 360},   // DerivedAlias
-    {0, 0x04020205u, 0.861, 9},     // ListElement
+    {0, 0x04020205u, 0.879, 9},     // ListElement
     {0, 0x04020302u, 0.961, 95},    // DerivedAlias
     {0, 0x04020507u, 0.957, 3},     // Plural
-    {0, 0x0420000au, 0.330, 49},    // Partial
-    {0, 0x04200048u, 0.305, 9},     // WordForWord
-    {0, 0x0420008au, 0.607, 4},     // Partial
-    {0, 0x0420010au, 0.333, 4},     // Partial
-    {0, 0x04200148u, 0.354, 5},     // WordForWord
-    {0, 0x0420018au, 0.524, 4},     // Partial
+    {0, 0x0420000au, 0.328, 49},    // Partial
+    {0, 0x04200048u, 0.307, 9},     // WordForWord
+    {0, 0x0420008au, 0.604, 4},     // Partial
+    {0, 0x0420010au, 0.332, 4},     // Partial
+    {0, 0x04200148u, 0.356, 5},     // WordForWord
+    {0, 0x0420018au, 0.521, 4},     // Partial
     {0, 0x0420020au, 0.780, 73},    // Partial
     {0, 0x04200240u, 0.688, 11},    // AsItself
     {0, 0x0420030au, 0.686, 18},    // Partial
-    {0, 0x0420030bu, 0.263, 8},     // SchemaWordValue
+    {0, 0x0420030bu, 0.192, 8},     // SchemaWordValue
     {0, 0x04200340u, 0.655, 185},   // AsItself
-    {0, 0x0420038bu, 0.299, 3},     // SchemaWordValue
+    {0, 0x0420038bu, 0.193, 3},     // SchemaWordValue
     {0, 0x042003c0u, 0.816, 136},   // AsItself
     {0, 0x04200547u, 0.692, 32},    // Plural
-    {0, 0x0422000au, 0.367, 10},    // Partial
-    {0, 0x0422020au, 0.703, 12},    // Partial
-    {0, 0x04220306u, 0.756, 10},    // OrdinaryWordAlias
-    {0, 0x04220547u, 0.659, 4},     // Plural
-    {0, 0x0440032cu, 0.122, 81},    // Guess
-    {0, 0x0442032cu, 0.203, 16},    // Guess
-    {0, 0x08000007u, 0.848, 8},     // Plural
+    {0, 0x0422000au, 0.366, 10},    // Partial
+    {0, 0x0422020au, 0.702, 12},    // Partial
+    {0, 0x04220306u, 0.700, 10},    // OrdinaryWordAlias
+    {0, 0x04220547u, 0.658, 4},     // Plural
+    {0, 0x0440032cu, 0.121, 81},    // Guess
+    {0, 0x0442032cu, 0.201, 16},    // Guess
+    {0, 0x08000007u, 0.847, 8},     // Plural
     {0, 0x08000008u, 0.934, 35},    // WordForWord
-    {0, 0x08000108u, 0.972, 3},     // WordForWord
+    {0, 0x08000108u, 0.973, 3},     // WordForWord
     {0, 0x08000200u, 0.918, 13},    // AsItself
     {0, 0x08000280u, 0.969, 98},    // AsItself
     {0, 0x08000300u, 0.814, 43},    // AsItself
     {0, 0x08000380u, 0.970, 45},    // AsItself
-    {0, 0x08000507u, 0.889, 10},    // Plural
+    {0, 0x08000507u, 0.888, 10},    // Plural
     {0, 0x08020008u, 0.942, 18},    // WordForWord
     {0, 0x08020202u, 0.912, 265},   // DerivedAlias
     {0, 0x08020302u, 0.961, 35},    // DerivedAlias
-    {0, 0x08020507u, 0.925, 3},     // Plural
+    {0, 0x08020507u, 0.924, 3},     // Plural
     {0, 0x0820000au, 0.067, 92},    // Partial
-    {0, 0x08200048u, 0.153, 13},    // WordForWord
-    {0, 0x0820004au, 0.055, 12},    // Partial
-    {0, 0x0820008au, 0.222, 5},     // Partial
+    {0, 0x08200048u, 0.155, 13},    // WordForWord
+    {0, 0x0820004au, 0.048, 12},    // Partial
+    {0, 0x0820008au, 0.221, 5},     // Partial
     {0, 0x0820010au, 0.034, 24},    // Partial
     {0, 0x0820020au, 0.231, 85},    // Partial
     {0, 0x08200240u, 0.688, 5},     // AsItself
     {0, 0x0820030au, 0.234, 28},    // Partial
     {0, 0x08200340u, 0.655, 56},    // AsItself
-    {0, 0x0820038bu, 0.299, 3},     // SchemaWordValue
+    {0, 0x0820038bu, 0.193, 3},     // SchemaWordValue
     {0, 0x082003c0u, 0.816, 50},    // AsItself
     {0, 0x08200547u, 0.547, 29},    // Plural
-    {0, 0x08220006u, 0.544, 4},     // OrdinaryWordAlias
+    {0, 0x08220006u, 0.533, 4},     // OrdinaryWordAlias
     {0, 0x0822000au, 0.097, 16},    // Partial
-    {0, 0x08220048u, 0.210, 4},     // WordForWord
+    {0, 0x08220048u, 0.213, 4},     // WordForWord
     {0, 0x0822010au, 0.053, 8},     // Partial
     {0, 0x0822020au, 0.638, 18},    // Partial
-    {0, 0x08220306u, 0.694, 23},    // OrdinaryWordAlias
-    {0, 0x0822030au, 0.394, 6},     // Partial
+    {0, 0x08220306u, 0.691, 23},    // OrdinaryWordAlias
+    {0, 0x0822030au, 0.393, 6},     // Partial
     {0, 0x08220547u, 0.491, 4},     // Plural
     {0, 0x0840032cu, 0.027, 269},   // Guess
     {0, 0x0842032cu, 0.153, 25},    // Guess
-    {0, 0x10200340u, 0.921, 3},     // AsItself
-    {0, 0x102003c0u, 0.921, 3},     // AsItself
-    {0, 0x14000200u, 0.902, 4},     // AsItself
-    {0, 0x14000280u, 0.938, 14},    // AsItself
-    {0, 0x14000380u, 0.879, 14},    // AsItself
-    {0, 0x1420004au, 0.168, 4},     // Partial
-    {0, 0x1420020au, 0.457, 3},     // Partial
-    {0, 0x14200240u, 0.345, 3},     // AsItself
-    {0, 0x1420024au, 0.168, 4},     // Partial
-    {0, 0x142002c0u, 0.269, 6},     // AsItself
-    {0, 0x14200340u, 0.421, 6},     // AsItself
-    {0, 0x142003c0u, 0.241, 9},     // AsItself
-    {0, 0x14220242u, 0.470, 3},     // DerivedAlias
-    {0, 0x1440032cu, 0.470, 3},     // Guess
-    {0, 0x1820000au, 0.113, 15},    // Partial
-    {0, 0x1820004au, 0.015, 13},    // Partial
-    {0, 0x1820020au, 0.059, 17},    // Partial
-    {0, 0x1820024au, 0.069, 13},    // Partial
-    {0, 0x182002c0u, 0.126, 14},    // AsItself
-    {0, 0x1820030au, 0.024, 28},    // Partial
-    {0, 0x18200340u, 0.270, 7},     // AsItself
-    {0, 0x1820034au, 0.040, 12},    // Partial
-    {0, 0x182003c0u, 0.241, 11},    // AsItself
-    {0, 0x1822000au, 0.084, 3},     // Partial
-    {0, 0x1822004au, 0.015, 15},    // Partial
-    {0, 0x18220242u, 0.231, 6},     // DerivedAlias
-    {0, 0x1822024au, 0.095, 4},     // Partial
-    {0, 0x18220306u, 0.509, 4},     // OrdinaryWordAlias
-    {0, 0x1840032cu, 0.067, 37},    // Guess
-    {0, 0x1842032cu, 0.105, 7},     // Guess
-    {0, 0x20000280u, 0.995, 25},    // AsItself
-    {0, 0x20000380u, 0.991, 4},     // AsItself
-    {0, 0x2020000au, 0.838, 8},     // Partial
-    {0, 0x2020020au, 0.915, 38},    // Partial
-    {0, 0x2020030au, 0.891, 7},     // Partial
-    {0, 0x2420000au, 0.312, 26},    // Partial
-    {0, 0x2420020au, 0.822, 27},    // Partial
-    {0, 0x2420030au, 0.633, 11},    // Partial
-    {0, 0x2422020au, 0.776, 4},     // Partial
-    {0, 0x2440032cu, 0.613, 3},     // Guess
+    {0, 0x10200340u, 0.976, 3},     // AsItself
+    {0, 0x102003c0u, 0.976, 3},     // AsItself
+    {0, 0x14000200u, 0.909, 4},     // AsItself
+    {0, 0x14000280u, 0.941, 14},    // AsItself
+    {0, 0x14000380u, 0.882, 14},    // AsItself
+    {0, 0x1420004au, 0.083, 4},     // Partial
+    {0, 0x1420020au, 0.333, 3},     // Partial
+    {0, 0x14200240u, 0.354, 3},     // AsItself
+    {0, 0x1420024au, 0.083, 4},     // Partial
+    {0, 0x142002c0u, 0.276, 6},     // AsItself
+    {0, 0x14200340u, 0.428, 6},     // AsItself
+    {0, 0x142003c0u, 0.247, 9},     // AsItself
+    {0, 0x14220242u, 0.521, 3},     // DerivedAlias
+    {0, 0x1440032cu, 0.078, 3},     // Guess
+    {0, 0x1820000au, 0.108, 15},    // Partial
+    {0, 0x1820004au, 0.012, 13},    // Partial
+    {0, 0x1820020au, 0.056, 17},    // Partial
+    {0, 0x1820024au, 0.066, 13},    // Partial
+    {0, 0x182002c0u, 0.130, 14},    // AsItself
+    {0, 0x1820030au, 0.023, 28},    // Partial
+    {0, 0x18200340u, 0.278, 7},     // AsItself
+    {0, 0x1820034au, 0.036, 12},    // Partial
+    {0, 0x182003c0u, 0.247, 11},    // AsItself
+    {0, 0x1822000au, 0.078, 3},     // Partial
+    {0, 0x1822004au, 0.011, 15},    // Partial
+    {0, 0x18220242u, 0.256, 6},     // DerivedAlias
+    {0, 0x1822024au, 0.090, 4},     // Partial
+    {0, 0x18220306u, 0.464, 4},     // OrdinaryWordAlias
+    {0, 0x1840032cu, 0.060, 37},    // Guess
+    {0, 0x1842032cu, 0.089, 7},     // Guess
+    {0, 0x20000280u, 0.999, 25},    // AsItself
+    {0, 0x20000380u, 0.997, 4},     // AsItself
+    {0, 0x2020000au, 0.824, 8},     // Partial
+    {0, 0x2020020au, 0.912, 38},    // Partial
+    {0, 0x2020030au, 0.884, 7},     // Partial
+    {0, 0x2420000au, 0.308, 26},    // Partial
+    {0, 0x2420020au, 0.819, 27},    // Partial
+    {0, 0x2420030au, 0.628, 11},    // Partial
+    {0, 0x2422020au, 0.770, 4},     // Partial
+    {0, 0x2440032cu, 0.221, 3},     // Guess
     {0, 0x2820000au, 0.072, 62},    // Partial
-    {0, 0x2820010au, 0.055, 15},    // Partial
-    {0, 0x2820020au, 0.246, 12},    // Partial
-    {0, 0x2820030au, 0.152, 32},    // Partial
-    {0, 0x2822000au, 0.135, 9},     // Partial
-    {0, 0x2822020au, 0.444, 9},     // Partial
-    {0, 0x2840032cu, 0.613, 4},     // Guess
-    {0, 0x3820000au, 0.080, 8},     // Partial
-    {0, 0x3820010au, 0.093, 4},     // Partial
-    {0, 0x3820020au, 0.094, 11},    // Partial
-    {0, 0x3840032cu, 0.214, 8},     // Guess
-    {1, 0x00000007u, 0.872, 34},    // Plural
+    {0, 0x2820010au, 0.054, 15},    // Partial
+    {0, 0x2820020au, 0.245, 12},    // Partial
+    {0, 0x2820030au, 0.151, 32},    // Partial
+    {0, 0x2822000au, 0.134, 9},     // Partial
+    {0, 0x2822020au, 0.443, 9},     // Partial
+    {0, 0x2840032cu, 0.221, 4},     // Guess
+    {0, 0x3820000au, 0.042, 8},     // Partial
+    {0, 0x3820010au, 0.049, 4},     // Partial
+    {0, 0x3820020au, 0.060, 11},    // Partial
+    {0, 0x3840032cu, 0.036, 8},     // Guess
+    {1, 0x00000007u, 0.871, 34},    // Plural
     {1, 0x00000008u, 0.971, 244},   // WordForWord
     {1, 0x00000200u, 0.971, 759},   // AsItself
-    {1, 0x00000201u, 0.970, 16},    // CallerAlias
-    {1, 0x00000202u, 0.967, 126},   // DerivedAlias
-    {1, 0x00000205u, 0.856, 8},     // ListElement
+    {1, 0x00000201u, 0.985, 16},    // CallerAlias
+    {1, 0x00000202u, 0.968, 126},   // DerivedAlias
+    {1, 0x00000205u, 0.881, 8},     // ListElement
     {1, 0x00000208u, 0.974, 3},     // WordForWord
     {1, 0x00000280u, 0.977, 3012},  // AsItself
-    {1, 0x0020000au, 0.411, 24},    // Partial
-    {1, 0x00200047u, 0.700, 21},    // Plural
-    {1, 0x00200048u, 0.718, 3},     // WordForWord
-    {1, 0x00200206u, 0.769, 3},     // OrdinaryWordAlias
-    {1, 0x0020020au, 0.744, 93},    // Partial
-    {1, 0x0020020bu, 0.583, 3},     // SchemaWordValue
+    {1, 0x0020000au, 0.406, 24},    // Partial
+    {1, 0x00200047u, 0.699, 21},    // Plural
+    {1, 0x00200048u, 0.722, 3},     // WordForWord
+    {1, 0x00200206u, 0.705, 3},     // OrdinaryWordAlias
+    {1, 0x0020020au, 0.742, 93},    // Partial
+    {1, 0x0020020bu, 0.396, 3},     // SchemaWordValue
     {1, 0x00200240u, 0.664, 229},   // AsItself
-    {1, 0x00200242u, 0.663, 5},     // DerivedAlias
+    {1, 0x00200242u, 0.671, 5},     // DerivedAlias
     {1, 0x002002c0u, 0.777, 100},   // AsItself
-    {1, 0x0040022cu, 0.146, 105},   // Guess
-    {1, 0x04000007u, 0.872, 67},    // Plural
+    {1, 0x0040022cu, 0.143, 105},   // Guess
+    {1, 0x04000007u, 0.871, 67},    // Plural
     {1, 0x04000008u, 0.941, 138},   // WordForWord
     {1, 0x04000200u, 0.936, 394},   // AsItself
-    {1, 0x04000201u, 0.897, 4},     // CallerAlias
+    {1, 0x04000201u, 0.949, 4},     // CallerAlias
     {1, 0x04000202u, 0.923, 455},   // DerivedAlias
-    {1, 0x04000205u, 0.856, 9},     // ListElement
+    {1, 0x04000205u, 0.881, 9},     // ListElement
     {1, 0x04000280u, 0.977, 1053},  // AsItself
-    {1, 0x0420000au, 0.400, 63},    // Partial
-    {1, 0x04200047u, 0.700, 36},    // Plural
-    {1, 0x04200048u, 0.392, 14},    // WordForWord
-    {1, 0x0420008au, 0.578, 8},     // Partial
-    {1, 0x04200206u, 0.769, 10},    // OrdinaryWordAlias
-    {1, 0x0420020au, 0.744, 105},   // Partial
-    {1, 0x0420020bu, 0.318, 8},     // SchemaWordValue
+    {1, 0x0420000au, 0.399, 63},    // Partial
+    {1, 0x04200047u, 0.699, 36},    // Plural
+    {1, 0x04200048u, 0.395, 14},    // WordForWord
+    {1, 0x0420008au, 0.575, 8},     // Partial
+    {1, 0x04200206u, 0.705, 10},    // OrdinaryWordAlias
+    {1, 0x0420020au, 0.742, 105},   // Partial
+    {1, 0x0420020bu, 0.218, 8},     // SchemaWordValue
     {1, 0x04200240u, 0.664, 196},   // AsItself
-    {1, 0x04200242u, 0.663, 3},     // DerivedAlias
-    {1, 0x0420028bu, 0.344, 3},     // SchemaWordValue
+    {1, 0x04200242u, 0.671, 3},     // DerivedAlias
+    {1, 0x0420028bu, 0.222, 3},     // SchemaWordValue
     {1, 0x042002c0u, 0.777, 138},   // AsItself
-    {1, 0x0440022cu, 0.146, 97},    // Guess
-    {1, 0x08000007u, 0.872, 25},    // Plural
+    {1, 0x0440022cu, 0.143, 97},    // Guess
+    {1, 0x08000007u, 0.871, 25},    // Plural
     {1, 0x08000008u, 0.941, 57},    // WordForWord
     {1, 0x08000200u, 0.864, 56},    // AsItself
     {1, 0x08000202u, 0.923, 300},   // DerivedAlias
     {1, 0x08000280u, 0.967, 143},   // AsItself
-    {1, 0x08200006u, 0.602, 4},     // OrdinaryWordAlias
-    {1, 0x0820000au, 0.075, 140},   // Partial
-    {1, 0x08200047u, 0.540, 37},    // Plural
-    {1, 0x08200048u, 0.252, 18},    // WordForWord
-    {1, 0x0820004au, 0.089, 12},    // Partial
-    {1, 0x0820008au, 0.228, 6},     // Partial
-    {1, 0x08200206u, 0.692, 24},    // OrdinaryWordAlias
-    {1, 0x0820020au, 0.312, 137},   // Partial
+    {1, 0x08200006u, 0.589, 4},     // OrdinaryWordAlias
+    {1, 0x0820000au, 0.074, 140},   // Partial
+    {1, 0x08200047u, 0.539, 37},    // Plural
+    {1, 0x08200048u, 0.256, 18},    // WordForWord
+    {1, 0x0820004au, 0.077, 12},    // Partial
+    {1, 0x0820008au, 0.227, 6},     // Partial
+    {1, 0x08200206u, 0.685, 24},    // OrdinaryWordAlias
+    {1, 0x0820020au, 0.311, 137},   // Partial
     {1, 0x08200240u, 0.664, 61},    // AsItself
-    {1, 0x0820028bu, 0.344, 3},     // SchemaWordValue
+    {1, 0x0820028bu, 0.222, 3},     // SchemaWordValue
     {1, 0x082002c0u, 0.777, 51},    // AsItself
     {1, 0x0840022cu, 0.044, 294},   // Guess
-    {1, 0x10200240u, 0.909, 3},     // AsItself
-    {1, 0x102002c0u, 0.909, 3},     // AsItself
-    {1, 0x14000200u, 0.882, 6},     // AsItself
-    {1, 0x14000280u, 0.894, 28},    // AsItself
-    {1, 0x1420004au, 0.201, 7},     // Partial
-    {1, 0x1420020au, 0.425, 5},     // Partial
-    {1, 0x14200240u, 0.397, 9},     // AsItself
-    {1, 0x14200242u, 0.541, 3},     // DerivedAlias
-    {1, 0x1420024au, 0.201, 7},     // Partial
-    {1, 0x142002c0u, 0.300, 15},    // AsItself
-    {1, 0x1440022cu, 0.541, 3},     // Guess
-    {1, 0x18000280u, 0.644, 4},     // AsItself
-    {1, 0x1820000au, 0.097, 20},    // Partial
-    {1, 0x1820004au, 0.026, 30},    // Partial
-    {1, 0x18200206u, 0.561, 4},     // OrdinaryWordAlias
-    {1, 0x1820020au, 0.059, 46},    // Partial
-    {1, 0x18200240u, 0.264, 9},     // AsItself
-    {1, 0x18200242u, 0.300, 8},     // DerivedAlias
-    {1, 0x1820024au, 0.064, 31},    // Partial
-    {1, 0x182002c0u, 0.215, 25},    // AsItself
-    {1, 0x1840022cu, 0.091, 44},    // Guess
-    {1, 0x20000200u, 0.977, 3},     // AsItself
-    {1, 0x20000280u, 0.989, 29},    // AsItself
-    {1, 0x2020000au, 0.823, 11},    // Partial
-    {1, 0x2020020au, 0.903, 47},    // Partial
-    {1, 0x2420000au, 0.418, 28},    // Partial
-    {1, 0x2420020au, 0.731, 43},    // Partial
-    {1, 0x2440022cu, 0.655, 3},     // Guess
-    {1, 0x2820000au, 0.096, 87},    // Partial
-    {1, 0x2820020au, 0.244, 55},    // Partial
-    {1, 0x2840022cu, 0.655, 6},     // Guess
-    {1, 0x3820000au, 0.111, 13},    // Partial
-    {1, 0x3820020au, 0.146, 12},    // Partial
-    {1, 0x3840022cu, 0.300, 8},     // Guess
+    {1, 0x10200240u, 0.973, 3},     // AsItself
+    {1, 0x102002c0u, 0.973, 3},     // AsItself
+    {1, 0x14000200u, 0.891, 6},     // AsItself
+    {1, 0x14000280u, 0.899, 28},    // AsItself
+    {1, 0x1420004au, 0.100, 7},     // Partial
+    {1, 0x1420020au, 0.283, 5},     // Partial
+    {1, 0x14200240u, 0.407, 9},     // AsItself
+    {1, 0x14200242u, 0.599, 3},     // DerivedAlias
+    {1, 0x1420024au, 0.100, 7},     // Partial
+    {1, 0x142002c0u, 0.308, 15},    // AsItself
+    {1, 0x1440022cu, 0.090, 3},     // Guess
+    {1, 0x18000280u, 0.672, 4},     // AsItself
+    {1, 0x1820000au, 0.090, 20},    // Partial
+    {1, 0x1820004au, 0.019, 30},    // Partial
+    {1, 0x18200206u, 0.507, 4},     // OrdinaryWordAlias
+    {1, 0x1820020au, 0.054, 46},    // Partial
+    {1, 0x18200240u, 0.275, 9},     // AsItself
+    {1, 0x18200242u, 0.332, 8},     // DerivedAlias
+    {1, 0x1820024au, 0.058, 31},    // Partial
+    {1, 0x182002c0u, 0.222, 25},    // AsItself
+    {1, 0x1840022cu, 0.070, 44},    // Guess
+    {1, 0x20000200u, 0.993, 3},     // AsItself
+    {1, 0x20000280u, 0.997, 29},    // AsItself
+    {1, 0x2020000au, 0.803, 11},    // Partial
+    {1, 0x2020020au, 0.894, 47},    // Partial
+    {1, 0x2420000au, 0.408, 28},    // Partial
+    {1, 0x2420020au, 0.724, 43},    // Partial
+    {1, 0x2440022cu, 0.204, 3},     // Guess
+    {1, 0x2820000au, 0.095, 87},    // Partial
+    {1, 0x2820020au, 0.242, 55},    // Partial
+    {1, 0x2840022cu, 0.204, 6},     // Guess
+    {1, 0x3820000au, 0.059, 13},    // Partial
+    {1, 0x3820020au, 0.092, 12},    // Partial
+    {1, 0x3840022cu, 0.050, 8},     // Guess
     {2, 0x00000000u, 0.976, 3771},  // AsItself
-    {2, 0x00000001u, 0.945, 16},    // CallerAlias
-    {2, 0x00000002u, 0.962, 127},   // DerivedAlias
-    {2, 0x00000005u, 0.848, 8},     // ListElement
-    {2, 0x00000007u, 0.854, 34},    // Plural
+    {2, 0x00000001u, 0.973, 16},    // CallerAlias
+    {2, 0x00000002u, 0.964, 127},   // DerivedAlias
+    {2, 0x00000005u, 0.884, 8},     // ListElement
+    {2, 0x00000007u, 0.852, 34},    // Plural
     {2, 0x00000008u, 0.970, 247},   // WordForWord
-    {2, 0x00200006u, 0.785, 3},     // OrdinaryWordAlias
-    {2, 0x0020000au, 0.653, 117},   // Partial
-    {2, 0x0020000bu, 0.671, 5},     // SchemaWordValue
+    {2, 0x00200006u, 0.711, 3},     // OrdinaryWordAlias
+    {2, 0x0020000au, 0.643, 117},   // Partial
+    {2, 0x0020000bu, 0.455, 5},     // SchemaWordValue
     {2, 0x00200040u, 0.714, 329},   // AsItself
-    {2, 0x00200042u, 0.779, 5},     // DerivedAlias
-    {2, 0x00200047u, 0.735, 21},    // Plural
-    {2, 0x00200048u, 0.826, 3},     // WordForWord
-    {2, 0x0040002cu, 0.160, 105},   // Guess
+    {2, 0x00200042u, 0.789, 5},     // DerivedAlias
+    {2, 0x00200047u, 0.732, 21},    // Plural
+    {2, 0x00200048u, 0.830, 3},     // WordForWord
+    {2, 0x0040002cu, 0.143, 105},   // Guess
     {2, 0x04000000u, 0.969, 1449},  // AsItself
-    {2, 0x04000001u, 0.877, 4},     // CallerAlias
+    {2, 0x04000001u, 0.938, 4},     // CallerAlias
     {2, 0x04000002u, 0.923, 455},   // DerivedAlias
-    {2, 0x04000005u, 0.848, 9},     // ListElement
-    {2, 0x04000007u, 0.854, 67},    // Plural
-    {2, 0x04000008u, 0.933, 139},   // WordForWord
-    {2, 0x04200006u, 0.785, 12},    // OrdinaryWordAlias
-    {2, 0x0420000au, 0.610, 176},   // Partial
-    {2, 0x0420000bu, 0.396, 11},    // SchemaWordValue
+    {2, 0x04000005u, 0.884, 9},     // ListElement
+    {2, 0x04000007u, 0.852, 67},    // Plural
+    {2, 0x04000008u, 0.934, 139},   // WordForWord
+    {2, 0x04200006u, 0.711, 12},    // OrdinaryWordAlias
+    {2, 0x0420000au, 0.605, 176},   // Partial
+    {2, 0x0420000bu, 0.256, 11},    // SchemaWordValue
     {2, 0x04200040u, 0.714, 334},   // AsItself
-    {2, 0x04200042u, 0.779, 3},     // DerivedAlias
-    {2, 0x04200047u, 0.735, 36},    // Plural
-    {2, 0x04200048u, 0.567, 14},    // WordForWord
-    {2, 0x0440002cu, 0.160, 97},    // Guess
-    {2, 0x08000000u, 0.933, 199},   // AsItself
+    {2, 0x04200042u, 0.789, 3},     // DerivedAlias
+    {2, 0x04200047u, 0.732, 36},    // Plural
+    {2, 0x04200048u, 0.572, 14},    // WordForWord
+    {2, 0x0440002cu, 0.143, 97},    // Guess
+    {2, 0x08000000u, 0.934, 199},   // AsItself
     {2, 0x08000002u, 0.923, 300},   // DerivedAlias
-    {2, 0x08000007u, 0.854, 25},    // Plural
-    {2, 0x08000008u, 0.926, 57},    // WordForWord
-    {2, 0x08200006u, 0.673, 28},    // OrdinaryWordAlias
-    {2, 0x0820000au, 0.196, 283},   // Partial
-    {2, 0x0820000bu, 0.396, 3},     // SchemaWordValue
+    {2, 0x08000007u, 0.852, 25},    // Plural
+    {2, 0x08000008u, 0.930, 57},    // WordForWord
+    {2, 0x08200006u, 0.657, 28},    // OrdinaryWordAlias
+    {2, 0x0820000au, 0.195, 283},   // Partial
+    {2, 0x0820000bu, 0.256, 3},     // SchemaWordValue
     {2, 0x08200040u, 0.714, 112},   // AsItself
-    {2, 0x08200046u, 0.709, 3},     // OrdinaryWordAlias
-    {2, 0x08200047u, 0.588, 37},    // Plural
-    {2, 0x08200048u, 0.429, 18},    // WordForWord
-    {2, 0x0820004au, 0.142, 12},    // Partial
-    {2, 0x0840002cu, 0.047, 294},   // Guess
-    {2, 0x10200040u, 0.895, 6},     // AsItself
-    {2, 0x14000000u, 0.846, 34},    // AsItself
-    {2, 0x1420000au, 0.432, 6},     // Partial
-    {2, 0x14200040u, 0.425, 24},    // AsItself
-    {2, 0x14200042u, 0.622, 3},     // DerivedAlias
-    {2, 0x1420004au, 0.271, 14},    // Partial
-    {2, 0x1440002cu, 0.622, 3},     // Guess
-    {2, 0x18000000u, 0.572, 5},     // AsItself
-    {2, 0x18200006u, 0.623, 4},     // OrdinaryWordAlias
-    {2, 0x1820000au, 0.094, 67},    // Partial
-    {2, 0x18200040u, 0.283, 34},    // AsItself
-    {2, 0x18200042u, 0.420, 8},     // DerivedAlias
-    {2, 0x1820004au, 0.064, 61},    // Partial
-    {2, 0x1840002cu, 0.142, 44},    // Guess
-    {2, 0x20000000u, 0.974, 32},    // AsItself
-    {2, 0x2020000au, 0.876, 58},    // Partial
-    {2, 0x2420000au, 0.603, 71},    // Partial
-    {2, 0x2440002cu, 0.703, 3},     // Guess
-    {2, 0x2820000au, 0.165, 142},   // Partial
-    {2, 0x2840002cu, 0.703, 6},     // Guess
-    {2, 0x3820000au, 0.184, 25},    // Partial
-    {2, 0x3820004au, 0.316, 3},     // Partial
-    {2, 0x3840002cu, 0.420, 8},     // Guess
-    {3, 0x00000000u, 0.953, 4100},  // AsItself
-    {3, 0x00000001u, 0.902, 16},    // CallerAlias
-    {3, 0x00000002u, 0.924, 132},   // DerivedAlias
-    {3, 0x00000005u, 0.838, 8},     // ListElement
-    {3, 0x00000006u, 0.802, 3},     // OrdinaryWordAlias
-    {3, 0x00000007u, 0.806, 55},    // Plural
-    {3, 0x00000008u, 0.950, 250},   // WordForWord
-    {3, 0x0000000au, 0.675, 117},   // Partial
-    {3, 0x0000000bu, 0.738, 5},     // SchemaWordValue
-    {3, 0x0000002cu, 0.252, 105},   // Guess
-    {3, 0x04000000u, 0.953, 1783},  // AsItself
-    {3, 0x04000001u, 0.852, 4},     // CallerAlias
-    {3, 0x04000002u, 0.915, 458},   // DerivedAlias
-    {3, 0x04000005u, 0.838, 9},     // ListElement
-    {3, 0x04000006u, 0.802, 12},    // OrdinaryWordAlias
-    {3, 0x04000007u, 0.806, 103},   // Plural
-    {3, 0x04000008u, 0.864, 153},   // WordForWord
-    {3, 0x0400000au, 0.627, 177},   // Partial
-    {3, 0x0400000bu, 0.563, 11},    // SchemaWordValue
-    {3, 0x0400002cu, 0.252, 97},    // Guess
-    {3, 0x08000000u, 0.920, 311},   // AsItself
-    {3, 0x08000002u, 0.915, 301},   // DerivedAlias
-    {3, 0x08000006u, 0.715, 31},    // OrdinaryWordAlias
-    {3, 0x08000007u, 0.725, 62},    // Plural
-    {3, 0x08000008u, 0.765, 76},    // WordForWord
-    {3, 0x0800000au, 0.227, 295},   // Partial
-    {3, 0x0800000bu, 0.563, 3},     // SchemaWordValue
-    {3, 0x0800002cu, 0.094, 294},   // Guess
-    {3, 0x10000000u, 0.864, 6},     // AsItself
-    {3, 0x14000000u, 0.685, 58},    // AsItself
-    {3, 0x14000002u, 0.715, 3},     // DerivedAlias
-    {3, 0x1400000au, 0.461, 20},    // Partial
-    {3, 0x1400002cu, 0.715, 3},     // Guess
-    {3, 0x18000000u, 0.465, 39},    // AsItself
-    {3, 0x18000002u, 0.588, 8},     // DerivedAlias
-    {3, 0x18000006u, 0.698, 5},     // OrdinaryWordAlias
-    {3, 0x1800000au, 0.158, 128},   // Partial
-    {3, 0x1800002cu, 0.304, 44},    // Guess
-    {3, 0x20000000u, 0.932, 32},    // AsItself
-    {3, 0x2000000au, 0.865, 58},    // Partial
-    {3, 0x2400000au, 0.642, 71},    // Partial
-    {3, 0x2400002cu, 0.759, 3},     // Guess
-    {3, 0x2800000au, 0.237, 142},   // Partial
-    {3, 0x2800002cu, 0.759, 6},     // Guess
-    {3, 0x3800000au, 0.364, 28},    // Partial
-    {3, 0x3800002cu, 0.588, 8},     // Guess
+    {2, 0x08200046u, 0.675, 3},     // OrdinaryWordAlias
+    {2, 0x08200047u, 0.586, 37},    // Plural
+    {2, 0x08200048u, 0.437, 18},    // WordForWord
+    {2, 0x0820004au, 0.123, 12},    // Partial
+    {2, 0x0840002cu, 0.045, 294},   // Guess
+    {2, 0x10200040u, 0.969, 6},     // AsItself
+    {2, 0x14000000u, 0.858, 34},    // AsItself
+    {2, 0x1420000au, 0.253, 6},     // Partial
+    {2, 0x14200040u, 0.440, 24},    // AsItself
+    {2, 0x14200042u, 0.689, 3},     // DerivedAlias
+    {2, 0x1420004au, 0.135, 14},    // Partial
+    {2, 0x1440002cu, 0.103, 3},     // Guess
+    {2, 0x18000000u, 0.606, 5},     // AsItself
+    {2, 0x18200006u, 0.558, 4},     // OrdinaryWordAlias
+    {2, 0x1820000au, 0.079, 67},    // Partial
+    {2, 0x18200040u, 0.299, 34},    // AsItself
+    {2, 0x18200042u, 0.465, 8},     // DerivedAlias
+    {2, 0x1820004au, 0.048, 61},    // Partial
+    {2, 0x1840002cu, 0.075, 44},    // Guess
+    {2, 0x20000000u, 0.992, 32},    // AsItself
+    {2, 0x2020000au, 0.845, 58},    // Partial
+    {2, 0x2420000au, 0.580, 71},    // Partial
+    {2, 0x2440002cu, 0.185, 3},     // Guess
+    {2, 0x2820000au, 0.158, 142},   // Partial
+    {2, 0x2840002cu, 0.185, 6},     // Guess
+    {2, 0x3820000au, 0.098, 25},    // Partial
+    {2, 0x3820004au, 0.148, 3},     // Partial
+    {2, 0x3840002cu, 0.070, 8},     // Guess
+    {3, 0x00000000u, 0.954, 4100},  // AsItself
+    {3, 0x00000001u, 0.951, 16},    // CallerAlias
+    {3, 0x00000002u, 0.936, 132},   // DerivedAlias
+    {3, 0x00000005u, 0.887, 8},     // ListElement
+    {3, 0x00000006u, 0.717, 3},     // OrdinaryWordAlias
+    {3, 0x00000007u, 0.801, 55},    // Plural
+    {3, 0x00000008u, 0.955, 250},   // WordForWord
+    {3, 0x0000000au, 0.607, 117},   // Partial
+    {3, 0x0000000bu, 0.469, 5},     // SchemaWordValue
+    {3, 0x0000002cu, 0.142, 105},   // Guess
+    {3, 0x04000000u, 0.954, 1783},  // AsItself
+    {3, 0x04000001u, 0.926, 4},     // CallerAlias
+    {3, 0x04000002u, 0.919, 458},   // DerivedAlias
+    {3, 0x04000005u, 0.887, 9},     // ListElement
+    {3, 0x04000006u, 0.717, 12},    // OrdinaryWordAlias
+    {3, 0x04000007u, 0.801, 103},   // Plural
+    {3, 0x04000008u, 0.872, 153},   // WordForWord
+    {3, 0x0400000au, 0.580, 177},   // Partial
+    {3, 0x0400000bu, 0.346, 11},    // SchemaWordValue
+    {3, 0x0400002cu, 0.142, 97},    // Guess
+    {3, 0x08000000u, 0.927, 311},   // AsItself
+    {3, 0x08000002u, 0.919, 301},   // DerivedAlias
+    {3, 0x08000006u, 0.676, 31},    // OrdinaryWordAlias
+    {3, 0x08000007u, 0.720, 62},    // Plural
+    {3, 0x08000008u, 0.780, 76},    // WordForWord
+    {3, 0x0800000au, 0.197, 295},   // Partial
+    {3, 0x0800000bu, 0.346, 3},     // SchemaWordValue
+    {3, 0x0800002cu, 0.050, 294},   // Guess
+    {3, 0x10000000u, 0.960, 6},     // AsItself
+    {3, 0x14000000u, 0.717, 58},    // AsItself
+    {3, 0x14000002u, 0.793, 3},     // DerivedAlias
+    {3, 0x1400000au, 0.229, 20},    // Partial
+    {3, 0x1400002cu, 0.119, 3},     // Guess
+    {3, 0x18000000u, 0.508, 39},    // AsItself
+    {3, 0x18000002u, 0.651, 8},     // DerivedAlias
+    {3, 0x18000006u, 0.620, 5},     // OrdinaryWordAlias
+    {3, 0x1800000au, 0.096, 128},   // Partial
+    {3, 0x1800002cu, 0.090, 44},    // Guess
+    {3, 0x20000000u, 0.980, 32},    // AsItself
+    {3, 0x2000000au, 0.746, 58},    // Partial
+    {3, 0x2400000au, 0.540, 71},    // Partial
+    {3, 0x2400002cu, 0.162, 3},     // Guess
+    {3, 0x2800000au, 0.180, 142},   // Partial
+    {3, 0x2800002cu, 0.162, 6},     // Guess
+    {3, 0x3800000au, 0.170, 28},    // Partial
+    {3, 0x3800002cu, 0.098, 8},     // Guess
+    {4, 0x00000000u, 0.947, 6330},  // AsItself
+    {4, 0x00000001u, 0.911, 20},    // CallerAlias
+    {4, 0x00000002u, 0.912, 904},   // DerivedAlias
+    {4, 0x00000005u, 0.892, 22},    // ListElement
+    {4, 0x00000006u, 0.725, 51},    // OrdinaryWordAlias
+    {4, 0x00000007u, 0.804, 222},   // Plural
+    {4, 0x00000008u, 0.893, 481},   // WordForWord
+    {4, 0x0000000au, 0.359, 1038},  // Partial
+    {4, 0x0000000bu, 0.486, 20},    // SchemaWordValue
+    {4, 0x0000002cu, 0.137, 562},   // Guess
 }};
 
 }  // namespace korrimel::catalog

@@ -24,7 +24,7 @@ enum class SpanTextCase : std::uint8_t { Mixed, NoCapital, NoSmallLetter };
 struct SpanHitFacts {
   SpanEvidence evidence = SpanEvidence::AsItself;  // its row, or its kind of guess
   bool guess = false;              // on ordinary words, ranked after every other hit
-  bool doubted = false;            // a doubt lowered it, as recorded on the hit (span_doubts.h)
+  bool doubted = false;            // a doubt was read on it, as recorded on the hit (span_doubts.h)
   bool written_as_stored = false;  // the text writes the value as stored, case included
   bool ordinary_words = false;     // every word of the span is an ordinary English word
   // Every word of the span is a word of the value or of the alias matched as written, none read

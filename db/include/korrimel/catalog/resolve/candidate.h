@@ -67,7 +67,8 @@ struct SpanHitRead {
   // The row of the search's evidence table the hit names its value by, by its number: read once,
   // where the hit joins the search's hits, and again only where its words change. UNREAD before.
   std::uint8_t evidence = UNREAD;
-  // The doubts that lowered the hit, one bit per doubt of the search's table of doubts.
+  // The doubts the search read on the hit, one bit per doubt of the search's table of doubts: each
+  // caps its confidence, whether or not the hit was already below that cap.
   std::uint16_t doubts = 0;
 
   friend bool operator==(const SpanHitRead&, const SpanHitRead&) = default;
