@@ -132,4 +132,11 @@ std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
   return readings;
 }
 
+bool holds_span(std::span<const std::string_view> longer,
+                std::span<const std::string_view> shorter) {
+  return longer.size() > shorter.size() && std::ranges::all_of(shorter, [&](std::string_view w) {
+           return std::ranges::find(longer, w) != longer.end();
+         });
+}
+
 }  // namespace korrimel::catalog

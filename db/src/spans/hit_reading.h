@@ -43,6 +43,11 @@ bool writes_word_for_word(std::span<const std::string_view> words,
 // 'Kelrapra Kelsun 2049'.
 bool keeps_word_order(const CatalogCandidate& candidate);
 
+// The words of one span stand over more words of the text than another's, all of those among
+// them: 'witness 3 report' holds 'witness 3'. Words as the spans write them, in any order.
+bool holds_span(std::span<const std::string_view> longer,
+                std::span<const std::string_view> shorter);
+
 // The hit names its span exactly or word for word. Such a hit ranks above every hit of a search
 // over other words, and only such a hit keeps a confidence above the partial cap.
 bool names_word_for_word(const CatalogCandidate& candidate);

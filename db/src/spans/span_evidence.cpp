@@ -339,10 +339,7 @@ void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count)
   const auto holds_more = [](const CatalogCandidate& longer, const CatalogCandidate& shorter) {
     const std::vector<std::string_view> words = core::split_white_space(longer.matched_text);
     const std::vector<std::string_view> held = core::split_white_space(shorter.matched_text);
-    return !lent_by_another_column(longer) && words.size() > held.size() &&
-           std::ranges::all_of(held, [&](std::string_view w) {
-             return std::ranges::find(words, w) != words.end();
-           });
+    return !lent_by_another_column(longer) && holds_span(words, held);
   };
   // Within the lead only: a hit from behind it moves up by its confidence alone, so that a call of
   // the default top_n gets the hits it got by confidence, in this order.

@@ -99,14 +99,6 @@ SpanTextCase text_case(std::string_view text) {
   return small ? SpanTextCase::Mixed : SpanTextCase::NoSmallLetter;
 }
 
-// The span of `longer` stands over more words of the text than `shorter`, all of its words among
-// them.
-bool holds(std::span<const std::string_view> longer, std::span<const std::string_view> shorter) {
-  return longer.size() > shorter.size() && std::ranges::all_of(shorter, [&](std::string_view w) {
-           return std::ranges::find(longer, w) != longer.end();
-         });
-}
-
 // The field of that name, for packing; a name no field has does not compile.
 consteval SpanFactField fact(std::string_view name) {
   for (const SpanFactField& field : SPAN_FACT_FIELDS)
@@ -198,13 +190,15 @@ std::vector<SpanHitFacts> span_hit_facts(std::span<const CatalogCandidate> hits,
           std::min<std::ptrdiff_t>(std::distance(readings.begin(), at), 2));
     }
     if (reads("inside_an_earlier_span"))
-      facts.inside_an_earlier_span = std::any_of(
-          spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(i),
-          [&](const std::vector<std::string_view>& earlier) { return holds(earlier, spans[i]); });
+      facts.inside_an_earlier_span =
+          std::any_of(spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(i),
+                      [&](const std::vector<std::string_view>& earlier) {
+                        return holds_span(earlier, spans[i]);
+                      });
     if (reads("holds_a_shorter_span"))
       facts.holds_a_shorter_span = std::ranges::any_of(
           spans,
-          [&](const std::vector<std::string_view>& other) { return holds(spans[i], other); });
+          [&](const std::vector<std::string_view>& other) { return holds_span(spans[i], other); });
     out.push_back(facts);
   }
   return out;
