@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     out << (i ? ", " : "") << quoted(SPAN_FACT_FIELDS[i].name) << ": ["
         << int{SPAN_FACT_FIELDS[i].shift} << ", " << int{SPAN_FACT_FIELDS[i].width} << "]";
   out << "}, \"evidence\": [";
-  for (std::size_t i = 0; i < SPAN_EVIDENCE_NAMES.size(); ++i)
-    out << (i ? ", " : "") << quoted(SPAN_EVIDENCE_NAMES[i]);
+  for (std::size_t i = 0; i < SPAN_EVIDENCE_RULES.size(); ++i)
+    out << (i ? ", " : "") << quoted(SPAN_EVIDENCE_RULES[i].name);
   out << "]}\n";
   std::map<std::string, Loaded> catalogs;
   std::string line;

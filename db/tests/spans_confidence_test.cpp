@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -301,7 +302,9 @@ std::vector<SpanFittedFact> fitted_facts() {
 }
 
 std::vector<std::string_view> fitted_rows() {
-  return {SPAN_EVIDENCE_NAMES.begin(), SPAN_EVIDENCE_NAMES.end()};
+  std::vector<std::string_view> out;
+  for (const SpanEvidenceRule& rule : SPAN_EVIDENCE_RULES) out.push_back(rule.name);
+  return out;
 }
 
 TEST(SpanConfidenceLayout, ATableReadsTheLayoutItWasFittedOnOrOneAppendedTo) {
@@ -358,6 +361,26 @@ TEST(SpanConfidenceLayout, ATableReadsTheLayoutItWasFittedOnOrOneAppendedTo) {
     cases.push_back({"a fact widened since", facts, fitted_rows(), false});
   }
   for (const Case& c : cases) EXPECT_EQ(fitted_on_this_layout(c.facts, c.rows), c.holds) << c.about;
+}
+
+// Today's rows as they would read with an enumerator inserted before the third: the compiler
+// numbers every later one a place on, and the new row stands where `at` says.
+std::vector<SpanEvidenceRule> rows_with_inserted(std::size_t at) {
+  std::vector<SpanEvidenceRule> rows(SPAN_EVIDENCE_RULES.begin(), SPAN_EVIDENCE_RULES.end());
+  for (std::size_t i = 2; i < rows.size(); ++i) rows[i].evidence = static_cast<SpanEvidence>(i + 1);
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at),
+              {static_cast<SpanEvidence>(2), "MadeUpRow", 1, 2, 0.75});
+  return rows;
+}
+
+TEST(SpanConfidenceLayout, AnEnumeratorInsertedBeforeOthersIsCaught) {
+  // Its row appended at the end leaves the rows out of the enum's order; put in its place, it
+  // moves every later row's name, which a table fitted before reads as another layout.
+  const std::vector<SpanEvidenceRule> appended = rows_with_inserted(SPAN_EVIDENCE_RULES.size());
+  EXPECT_FALSE(in_evidence_order(appended));
+  const std::vector<SpanEvidenceRule> in_place = rows_with_inserted(2);
+  EXPECT_TRUE(in_evidence_order(in_place));
+  EXPECT_FALSE(fitted_on_this_layout(fitted_facts(), fitted_rows(), in_place));
 }
 
 TEST(SpanConfidence, AHitFittedBelowTheFloorIsNotReturned) {

@@ -13,6 +13,7 @@
 
 #include "korrimel/catalog/resolve/candidate.h"
 #include "spans/span_confidence_table.h"
+#include "spans/span_evidence.h"
 #include "spans/span_hit_facts.h"
 
 namespace korrimel::catalog {
@@ -35,19 +36,21 @@ constexpr std::uint32_t span_facts_read(const SpanConfidenceTable& table) {
 }
 
 // A table fitted on `facts` and `evidence` (the layout its header records) reads the hits of the
-// current layout alike: each fact it was fitted on has the same bits now, and each evidence row it
-// knows has the same number. A fact or row appended since has no cell, and a hit of it keeps its
-// row's confidence until a refit; one inserted before others, which renumbers them, breaks this.
+// layout of `rows`, by default today's, alike: each fact it was fitted on has the same bits now,
+// and each evidence row it knows has the same number. A fact or row appended since has no cell,
+// and a hit of it keeps its row's confidence until a refit; one inserted before others, which
+// renumbers them, breaks this.
 constexpr bool fitted_on_this_layout(std::span<const SpanFittedFact> facts,
-                                     std::span<const std::string_view> evidence) {
+                                     std::span<const std::string_view> evidence,
+                                     std::span<const SpanEvidenceRule> rows = SPAN_EVIDENCE_RULES) {
   for (const SpanFittedFact& fitted : facts) {
     const auto now = std::ranges::find(SPAN_FACT_FIELDS, fitted.name, &SpanFactField::name);
     if (now == SPAN_FACT_FIELDS.end() || now->shift != fitted.shift || now->width != fitted.width)
       return false;
   }
-  if (evidence.size() > SPAN_EVIDENCE_NAMES.size()) return false;
+  if (evidence.size() > rows.size()) return false;
   for (std::size_t i = 0; i < evidence.size(); ++i)
-    if (evidence[i] != SPAN_EVIDENCE_NAMES[i]) return false;
+    if (evidence[i] != rows[i].name) return false;
   return true;
 }
 

@@ -27,21 +27,17 @@ namespace korrimel::catalog {
 namespace {
 
 // The table is read by position.
-static_assert([] {
-  for (std::size_t i = 0; i < SPAN_EVIDENCE_RULES.size(); ++i)
-    if (static_cast<std::size_t>(SPAN_EVIDENCE_RULES[i].evidence) != i) return false;
-  return true;
-}());
+static_assert(in_evidence_order(SPAN_EVIDENCE_RULES));
 
 // Every row has a number a hit can record, apart from the number of none.
 static_assert(SPAN_EVIDENCE_RULES.size() <= SpanHitRead::UNREAD);
 
 // Every row has a name of its own.
 static_assert([] {
-  for (std::size_t i = 0; i < SPAN_EVIDENCE_NAMES.size(); ++i) {
-    if (SPAN_EVIDENCE_NAMES[i].empty()) return false;
+  for (std::size_t i = 0; i < SPAN_EVIDENCE_RULES.size(); ++i) {
+    if (SPAN_EVIDENCE_RULES[i].name.empty()) return false;
     for (std::size_t j = 0; j < i; ++j)
-      if (SPAN_EVIDENCE_NAMES[j] == SPAN_EVIDENCE_NAMES[i]) return false;
+      if (SPAN_EVIDENCE_RULES[j].name == SPAN_EVIDENCE_RULES[i].name) return false;
   }
   return true;
 }());

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,9 @@ inline constexpr double RETURNED_CONFIDENCE_FLOOR = 0.5;
 
 struct SpanEvidenceRule {
   SpanEvidence evidence;
+  // The fitted table records the rows it was fitted on by these names, so that a row inserted
+  // before others, which renumbers them, is caught (span_confidence.h).
+  std::string_view name;
   std::uint8_t tier;      // 0 leads, 1 follows, 2 comes after every other hit
   std::uint8_t standing;  // among hits over the same words
   double confidence_cap;
@@ -64,35 +68,34 @@ struct SpanEvidenceRule {
 };
 
 inline constexpr std::array<SpanEvidenceRule, 15> SPAN_EVIDENCE_RULES = {{
-    {SpanEvidence::AsItself, 0, 0, 1.0},
-    {SpanEvidence::CallerAlias, 0, 0, 1.0},
-    {SpanEvidence::DerivedAlias, 0, 1, 1.0},
-    {SpanEvidence::GeneratedSynonym, 1, 2, 0.75},
+    {SpanEvidence::AsItself, "AsItself", 0, 0, 1.0},
+    {SpanEvidence::CallerAlias, "CallerAlias", 0, 0, 1.0},
+    {SpanEvidence::DerivedAlias, "DerivedAlias", 0, 1, 1.0},
+    {SpanEvidence::GeneratedSynonym, "GeneratedSynonym", 1, 2, 0.75},
     // Right about one time in sixty: the piece is as often a value of its own, or no value.
-    {SpanEvidence::CompoundPart, 1, 2, 0.75, false},
-    {SpanEvidence::ListElement, 0, 1, 1.0},
-    {SpanEvidence::OrdinaryWordAlias, 1, 2, 0.75},
-    {SpanEvidence::Plural, 0, 1, 1.0},
-    {SpanEvidence::WordForWord, 0, 1, 1.0},
-    {SpanEvidence::CodeNumber, 1, 2, 0.75},
+    {SpanEvidence::CompoundPart, "CompoundPart", 1, 2, 0.75, false},
+    {SpanEvidence::ListElement, "ListElement", 0, 1, 1.0},
+    {SpanEvidence::OrdinaryWordAlias, "OrdinaryWordAlias", 1, 2, 0.75},
+    {SpanEvidence::Plural, "Plural", 0, 1, 1.0},
+    {SpanEvidence::WordForWord, "WordForWord", 0, 1, 1.0},
+    {SpanEvidence::CodeNumber, "CodeNumber", 1, 2, 0.75},
     // Returned only at its cap: below it, where the span's own resolution was unsure too, it was
     // never right on catalogs nobody tuned the search on.
-    {SpanEvidence::Partial, 1, 2, 0.75, true, 0.75},
-    {SpanEvidence::SchemaWordValue, 1, 2, 0.75},
-    {SpanEvidence::Guess, 2, 3, 0.5},
-    {SpanEvidence::LookAlikeGuess, 2, 3, 0.5, false},
+    {SpanEvidence::Partial, "Partial", 1, 2, 0.75, true, 0.75},
+    {SpanEvidence::SchemaWordValue, "SchemaWordValue", 1, 2, 0.75},
+    {SpanEvidence::Guess, "Guess", 2, 3, 0.5},
+    {SpanEvidence::LookAlikeGuess, "LookAlikeGuess", 2, 3, 0.5, false},
     // Never right: a letter is no evidence of a name.
-    {SpanEvidence::LettersOnly, 1, 2, 0.75, false},
+    {SpanEvidence::LettersOnly, "LettersOnly", 1, 2, 0.75, false},
 }};
 
-// The rows' names, in the order of the enum: the fitted table records the rows it was fitted on
-// by these names, so that a row inserted before others, which renumbers them, is caught
-// (span_confidence.cpp). A new row is appended, named here, and the table refitted.
-inline constexpr std::array<std::string_view, SPAN_EVIDENCE_RULES.size()> SPAN_EVIDENCE_NAMES = {
-    "AsItself",    "CallerAlias",       "DerivedAlias", "GeneratedSynonym", "CompoundPart",
-    "ListElement", "OrdinaryWordAlias", "Plural",       "WordForWord",      "CodeNumber",
-    "Partial",     "SchemaWordValue",   "Guess",        "LookAlikeGuess",   "LettersOnly",
-};
+// Each row stands at its evidence's number, the table's order asserted: a row inserted before
+// others renumbers them and carries its name to its place, so the names after it move too.
+constexpr bool in_evidence_order(std::span<const SpanEvidenceRule> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (static_cast<std::size_t>(rows[i].evidence) != i) return false;
+  return true;
+}
 
 constexpr const SpanEvidenceRule& span_evidence_rule(SpanEvidence evidence) {
   return SPAN_EVIDENCE_RULES[static_cast<std::size_t>(evidence)];
