@@ -21,7 +21,7 @@ Steps:
 4. The smoothing and the least count are chosen among SMOOTHINGS and LEAST_HITS by the questions
    whose first hit is right, then by the Brier score of the confidences, as resolve_anywhere gives
    them with the table, over the fitted groups, each left out in turn.
-5. Leave one group out: for each group of FITTED, the smoothing and least count are chosen on the
+5. Leave one group out: for each group of FITTED (groups.py), the smoothing and least count are chosen on the
    other groups alone, the table is fitted on them and the left-out group's figures are printed.
    The groups of KEPT_APART are never fitted on; their figures are printed with the table fitted
    on every group of FITTED.
@@ -56,6 +56,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import external_sets  # noqa: E402
 import groups  # noqa: E402
+from groups import FITTED, KEPT_APART  # noqa: E402
 import question_set  # noqa: E402
 from makers import write_all  # noqa: E402
 from span_questions import Grader  # noqa: E402
@@ -64,13 +65,6 @@ ROOT = Path(__file__).resolve().parents[2]
 TABLE = ROOT / "db" / "src" / "spans" / "span_confidence_table.h"
 PROGRAM = ROOT / "build" / "bench" / "bench" / "korrimel_span_hit_facts"
 SEED, PER_TEMPLATE, TOP_N, CONFIDENT = 35, 2, 10, 0.9
-
-# The groups the table is fitted on, and those kept apart: never fitted on, read only for their
-# figures. A group read that is in neither list stops the script, so that no new group is fitted
-# on silently: a new held-out group goes to KEPT_APART, a set chosen for fitting to FITTED.
-FITTED = ["tuning", "held-out-1", "held-out-2", "held-out-3",
-          "external-1", "external-2", "external-3", "external-4", "external-5"]
-KEPT_APART = ["held-out-4", "held-out-5"]
 
 # The cells' facts, finest first; each level's facts hold the next one's. Every level reads where
 # the ranking put the hit (its place, a piece of an earlier hit's words, or holding a shorter hit's):

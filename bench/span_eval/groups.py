@@ -116,6 +116,14 @@ GROUPS = [
           "Internet, Heating, Noise at priorities Low, Normal, Urgent)"),
 ]
 
+# The groups the confidence table is fitted on (fit_confidence.py), external sets included, and
+# those kept apart: never fitted on, read only for their figures. A group read that is in neither
+# list stops the fit, so that no new group is fitted on silently: a new held-out group goes to
+# KEPT_APART, a set chosen for fitting to FITTED.
+FITTED = ["tuning", "held-out-1", "held-out-2", "held-out-3",
+          "external-1", "external-2", "external-3", "external-4", "external-5"]
+KEPT_APART = ["held-out-4", "held-out-5"]
+
 
 def named(name):
     return next(group for group in GROUPS if group.name == name)

@@ -12,7 +12,7 @@ one triple removed.
 
 The groups are reported apart (held-out groups first, then the external ones) and together, each
 titled with what its figures mean: "chose nothing" for the groups no rule was tuned on and no
-confidence fitted on (fit_confidence.KEPT_APART), "rules read on" for a group kept apart from the
+confidence fitted on (groups.KEPT_APART), "rules read on" for a group kept apart from the
 fit whose misses a rule was written from (RULES_READ_ON), "confidence fitted on" for the others; their roles and kinds of
 catalog are listed by --help and in groups.py: the tuning group, the catalogs resolve_anywhere's
 rules were tuned on, and the held-out groups, whose questions and gold were written before
@@ -391,13 +391,12 @@ RULES_READ_ON = ["held-out-5"]
 
 def use_of(group):
     """What a group's figures mean: whether the rules were tuned or the confidence fitted on it
-    (fit_confidence.FITTED), or it chose nothing (fit_confidence.KEPT_APART)."""
-    import fit_confidence  # it reads this module's Grader
+    (groups.FITTED), or it chose nothing (groups.KEPT_APART)."""
     if group.name in RULES_READ_ON:
         return "rules read on"
-    if group.name in fit_confidence.KEPT_APART:
+    if group.name in groups.KEPT_APART:
         return "chose nothing"
-    if group.name in fit_confidence.FITTED:
+    if group.name in groups.FITTED:
         return "rules tuned on, confidence fitted on" if group.role == "tuning" else "confidence fitted on"
     return "neither fitted on nor kept apart"
 
