@@ -1,8 +1,10 @@
 // The spans of a text that write a value of an identifier column whole (runtime/identifier
-// values): each such span names that value, as surely as a value named word for word, so it is
-// found at confidence 1.0. Only the exact key is looked up (the fold, with a word of letters and
-// the digits after it one word: 'ISO 9001' is 'ISO9001'): an id with one character off, or
-// written in another form than the stored one, names nothing. Pure.
+// values): each such span names that value as itself, so it joins the search's hits with the
+// evidence and the confidence cap of a value written as itself (SpanEvidence::AsItself), and the
+// fitted confidence then measures it as it measures any hit (span_confidence.h). Only the exact
+// key is looked up (the fold, with a word of letters and the digits after it one word: 'ISO 9001'
+// is 'ISO9001'): an id with one character off, or written in a form the key does not join (its
+// separators left out: '4471902' for '44-719-02'), names nothing. Pure.
 #pragma once
 
 #include <span>

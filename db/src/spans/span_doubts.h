@@ -1,6 +1,7 @@
-// What lowers a span hit: the doubts the overlap stage reads in the text or in the other hits
-// (span_hit_rules.h). A doubted hit keeps the tier and standing its evidence gave it; its
-// confidence falls to the cap of its doubt, so the surer hits then go before it
+// What lowers a span hit: the doubts the search reads in the text or in the other hits, as it
+// reconciles their overlaps (span_hit_rules.h) and, for OtherSpelling, as it ranks them
+// (doubt_other_spellings, span_evidence.h). A doubted hit keeps the tier and standing its evidence
+// gave it; its confidence falls to the cap of its doubt, so the surer hits then go before it
 // (order_by_sureness, span_evidence.h), and the doubt is recorded on the hit, for the fitted
 // confidence to read (span_hit_facts.h). A new doubt gets a row here. Pure.
 #pragma once

@@ -110,7 +110,8 @@ class GroupSearch {
   }
 
  private:
-  // Resolves the spans in the mode; a span that finds anything keeps it. Returns those spans.
+  // Resolves the spans in the mode; a span that finds anything keeps it, and in the full mode,
+  // the last, every span keeps what it finds. Returns the spans that kept their answers.
   std::vector<std::size_t> resolve(const std::vector<std::size_t>& spans, CatalogResolveMode mode) {
     figures_.resolutions += spans.size();
     // A bare number is also looked up through its code suffix, after its full resolution.
@@ -180,11 +181,12 @@ SpanSearchOptions searched_options(const SpanSearchOptions& options) {
   return searched;
 }
 
-// One call, as named stages over one state: the word table of the text (made once), the spans
-// searched group by group into hits, then the runs that may write a value longer than any span
-// whole, the overlaps between hits reconciled, and the hits ranked by their evidence
-// (span_evidence.h) and cut to top_n once, at the end. Every stage works at the widths of
-// search_widths.h, so the first hits never depend on top_n.
+// One call, as named stages over one state: the word table of the text (made once), the ids it
+// writes whole, the spans searched group by group into hits, then the runs that may write a value
+// longer than any span whole, the overlaps between hits reconciled and their doubts read, and the
+// hits ranked by their evidence (span_evidence.h), then by their confidence as a fitted table
+// measures it (span_confidence.h), and cut to top_n once, at the end. Every stage works at the
+// widths of search_widths.h, so the first hits never depend on top_n.
 class AnywhereSearch {
  public:
   AnywhereSearch(const Catalog& catalog, std::string_view text, const SpanSearchOptions& options,
@@ -399,7 +401,7 @@ class AnywhereSearch {
   }
 
   // The hits a group's ranking puts below the lead leave it, but are kept, ranked among
-  // themselves: the lead is what a search of ten hits would keep.
+  // themselves: the lead is as wide as a default call's answer (search_widths.h).
   void keep_behind_lead() {
     if (found_.size() <= LEAD_WIDTH) return;
     const auto lead_end = found_.begin() + static_cast<std::ptrdiff_t>(LEAD_WIDTH);
@@ -500,7 +502,8 @@ class AnywhereSearch {
     if (facts_.size() > returned_at_most_) facts_.resize(returned_at_most_);
   }
 
-  // Hits below the returned floor go; the rest are ranked with the penalties, leading tier first.
+  // Hits below the returned floor go; the rest are ranked with the penalties, leading tier first,
+  // then the other spellings doubted and the hits over the same words put in their order.
   void rank_by_evidence(Candidates& hits, std::uint64_t width) const {
     drop_unreturned(hits);
     rank_catalog_candidates(
