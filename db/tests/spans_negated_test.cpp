@@ -89,7 +89,8 @@ TEST(NegatedSpans, TheWordsOfANegatedValueNameNothingElse) {
   struct Case {
     const Catalog* catalog;
     std::string_view text;
-    std::vector<std::string> hits;
+    std::vector<std::string> kept;  // none: nothing is found
+    std::vector<std::string> negated = {};
   };
   using V = std::vector<std::string>;
   const Case cases[] = {
@@ -100,21 +101,24 @@ TEST(NegatedSpans, TheWordsOfANegatedValueNameNothingElse) {
       {&schools, "Dunmarra High School does not exist", {}},
       {&barzon, "Barzon Holdings is fake", {}},
       {&drugs, "Quorvex is not a real drug", {}},
-      // Named again in a clause of its own, the shorter value stands.
-      {&companies, "Orlenby Corp is fake, but Orlenby is real", V{"brand=Orlenby"}},
+      // Named again in a clause of its own, the shorter value stands; the negated one still goes.
+      {&companies, "Orlenby Corp is fake, but Orlenby is real", V{"brand=Orlenby"},
+       V{"company=Orlenby Corp"}},
       {&companies, "Orlenby Corp is fake but Halvik is real",
-       V{"brand=Halvik", "company=Halvik Inc"}},
+       V{"brand=Halvik", "company=Halvik Inc"}, V{"company=Orlenby Corp", "brand=Orlenby"}},
       // Not negated, the value and its pieces are found as before.
       {&companies, "Orlenby Corp", V{"company=Orlenby Corp"}},
       {&schools, "Dunmarra High School", V{"school=Dunmarra High School"}},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> found = hits_in(*c.catalog, c.text);
-    if (c.hits.empty())
+    if (c.kept.empty()) {
       EXPECT_EQ(found, V{}) << c.text;
-    else
-      for (const std::string& hit : c.hits)
-        EXPECT_NE(std::ranges::find(found, hit), found.end()) << c.text << ": " << hit;
+    }
+    for (const std::string& hit : c.kept)
+      EXPECT_NE(std::ranges::find(found, hit), found.end()) << c.text << ": " << hit;
+    for (const std::string& hit : c.negated)
+      EXPECT_EQ(std::ranges::find(found, hit), found.end()) << c.text << ": " << hit;
   }
 }
 

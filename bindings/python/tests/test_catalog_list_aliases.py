@@ -77,13 +77,13 @@ def test_a_piece_of_a_compound_identifier_is_not_returned(catalog):
     assert hits(catalog, "stars of brambleio/kestrum")[0][2:] == ("brambleio/kestrum", True)
 
 
-@pytest.mark.parametrize("column", ["trade", "lane"])
-def test_a_column_many_rows_share_lends_no_alias(catalog, column):
-    found = hits(catalog, "Kelp Strait rates this quarter")
-    # The route itself, in both tables; no ship through it, whatever the column is called.
-    assert {h[1] for h in found} == {"trade", "lane"}
-    assert all(h[2] == "Kelp Strait" for h in found)
-    table = "fleet" if column == "trade" else "fleet_b"
+@pytest.mark.parametrize(("table", "column"), [("fleet", "trade"), ("fleet_b", "lane")])
+def test_a_column_many_rows_share_lends_no_alias(catalog, table, column):
+    # The route itself, in its own column; no ship of the table through it, whatever the column is
+    # called.
+    found = [h[1:3] for h in hits(catalog, "Kelp Strait rates this quarter") if h[0] == table]
+    assert found == [(column, "Kelp Strait")]
+    # Nor the other way: a ship's name is no alias of its route.
     assert "Kelp Strait" not in [h["value"] for h in catalog.resolve(SHIPS[0], table=table) if h["field"] == column]
 
 

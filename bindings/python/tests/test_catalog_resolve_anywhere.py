@@ -348,11 +348,14 @@ def test_the_words_of_a_negated_value_name_nothing_else(named_twice, name, text)
     assert value in [h["value"] for h in catalog.resolve_anywhere(value)]
 
 
-@pytest.mark.parametrize(("text", "found"), [
-    # The shorter value named again in a clause of its own, or another value, stands.
-    ("Orlenby Corp is fake, but Orlenby is real", "Orlenby"),
-    ("Orlenby Corp is fake but Halvik is real", "Halvik"),
-    ("fake invoices of Orlenby Corp", "Orlenby Corp"),
+@pytest.mark.parametrize(("text", "found", "negated"), [
+    # The shorter value named again in a clause of its own, or another value, stands; the negated
+    # value still goes.
+    ("Orlenby Corp is fake, but Orlenby is real", "Orlenby", ["Orlenby Corp"]),
+    ("Orlenby Corp is fake but Halvik is real", "Halvik", ["Orlenby Corp", "Orlenby"]),
+    ("fake invoices of Orlenby Corp", "Orlenby Corp", []),
 ])
-def test_a_value_named_outside_the_negation_stands(named_twice, text, found):
-    assert found in [h["value"] for h in named_twice["companies"].resolve_anywhere(text)]
+def test_a_value_named_outside_the_negation_stands(named_twice, text, found, negated):
+    values = [h["value"] for h in named_twice["companies"].resolve_anywhere(text)]
+    assert found in values
+    assert not set(negated) & set(values)
