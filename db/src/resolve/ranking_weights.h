@@ -89,19 +89,14 @@ struct RankingPenalties {
   double shared_value = -0.75;
 };
 
-// The bonus `code_suffix_score` gives a value that carries the code, and the confidence floor it
-// buys: min(confidence_base + confidence_per_bonus * bonus, confidence_cap). The hit's evidence
-// caps that floor after it: a number names only part of most codes, so most keep 0.75 at most,
-// but a code whose other words are articles ('A-12345' for '12345') reads word for word and keeps
-// the floor, which the three confidence weights set.
+// The bonus `code_suffix_score` gives a value that carries the code, added to its raw score so that
+// the value the words around the number point at ranks first. It buys no confidence: the hit keeps
+// the engine's, capped by its evidence (a number names only part of most codes).
 struct CodeSuffixWeights {
   double ticker = 4.0;          // a ticker word names the field
   double field_and_kind = 3.0;  // a context word names the field and one names a code
   double kind_and_table = 2.0;  // only a code word and the table are named
   double table = 1.0;           // added to the first two when the table is named as well
-  double confidence_base = 0.78;
-  double confidence_per_bonus = 0.04;
-  double confidence_cap = 0.93;
 };
 
 inline constexpr MatchScoreWeights MATCH_SCORE_WEIGHTS{};

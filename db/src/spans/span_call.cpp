@@ -10,7 +10,6 @@
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve/agreement.h"
 #include "resolve/catalog_access.h"
-#include "resolve/ranking_weights.h"
 #include "spans/code_suffix.h"
 #include "spans/hit_reading.h"
 #include "spans/span_evidence.h"
@@ -114,10 +113,6 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
         contradicts_text(span, field, scored))
       continue;
     scored.raw_score += *bonus;
-    const CodeSuffixWeights& w = CODE_SUFFIX_WEIGHTS;
-    scored.confidence =
-        std::max(scored.confidence,
-                 std::min(w.confidence_base + w.confidence_per_bonus * *bonus, w.confidence_cap));
     candidates.push_back(record(selected, span, std::move(scored)));
   }
   // A number names only part of its code: however sure the suffix, the hit is not word for word.
