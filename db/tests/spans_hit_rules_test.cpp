@@ -11,6 +11,7 @@
 #include "aliases/alias_kinds.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "spans/span_doubts.h"
 #include "text_rules.h"
 
 namespace korrimel::catalog {
@@ -372,9 +373,14 @@ TEST(SpanHitRules, AnOrdinaryNamePartIsAHitOfOneWordForOneWord) {
       {of_field("last_name", hit("Baker", "baker street")), false},
       {of_field("last_name", hit("Van Baker", "baker")), false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(names_ordinary_name_part(c.hit), c.part)
+  // Alone in its text, such a hit is doubted as an ordinary name part; any other is not.
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.hit.matched_text);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_lone_ordinary_name_parts(hits, read_hits(hits, tokens), tokens);
+    EXPECT_EQ((hits[0].span_read.doubts & span_doubt_bit(SpanDoubt::OrdinaryNamePart)) != 0, c.part)
         << c.hit.value() << " @" << c.hit.matched_text;
+  }
 }
 
 CatalogCandidate first(std::string value, std::string matched, double confidence = 1.0) {

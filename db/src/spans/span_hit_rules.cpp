@@ -112,11 +112,12 @@ std::span<const std::size_t> places_covering(std::span<const std::size_t> places
   return {begin, end};
 }
 
-}  // namespace
-
+// A schema word or a generic schema noun, either also with a plural ending cut.
 bool is_schema_word(std::string_view word, const SpanSchemaWords& schema) {
   return is_generic_edge_token(word) || schema.holds(word);
 }
+
+}  // namespace
 
 void drop_touching_hits(std::vector<CatalogCandidate>& hits,
                         std::span<const std::string_view> words, const std::vector<bool>& silent,
@@ -311,7 +312,8 @@ std::vector<bool> hits_on_words_named_elsewhere(const std::vector<NamedWordsRead
   return drop;
 }
 
-// names_ordinary_name_part, given the folded value.
+// A hit of one word for an ordinary name part (doubt_lone_ordinary_name_parts), given the folded
+// value.
 bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view value) {
   if (hit.matched_text.find(' ') != std::string::npos) return false;
   return value.find(' ') == std::string_view::npos && is_ordinary_word(value) &&
@@ -335,10 +337,6 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
       reading.guesses, std::vector<bool>(guesses.size(), false), reading, silent, schema);
   erase_flagged(hits, drop_hits);
   erase_flagged(guesses, drop_guesses);
-}
-
-bool names_ordinary_name_part(const CatalogCandidate& hit) {
-  return names_ordinary_name_part(hit, core::fold(hit.value()));
 }
 
 namespace {

@@ -21,9 +21,6 @@
 
 namespace korrimel::catalog {
 
-// A schema word or a generic schema noun, either also with a plural ending cut.
-bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
-
 // Removes the hits of one span (its words, and for each word whether it is a function word that
 // names no value there) that the span only touches, keeping every exact hit: all of them when the
 // span is made only of schema words, or has several words and a silent edge, unless the hit
@@ -51,17 +48,15 @@ void drop_hits_on_named_words(std::vector<CatalogCandidate>& hits,
                               std::span<const std::string_view> tokens,
                               const std::vector<bool>& silent, const SpanSchemaWords& schema);
 
-// A hit of one word, of a one-word value of a field for a part of a personal name, that is an
-// ordinary English word in either number ('hardy' for the last name 'Hardy', 'prices' for 'Price').
-bool names_ordinary_name_part(const CatalogCandidate& hit);
-
 // The doubts below lower hits given the reading of each (read_hits, after the rules that remove
 // hits).
 
 // Lowers to the cap of SpanDoubt::OrdinaryNamePart the confidence of each hit that names an
-// ordinary name part, given the text's words, where no hit of another part of a personal name names
-// a word beside it word for word: 'Tobin Hardy' names the last name 'Hardy', 'a hardy shrub' and
-// 'Judge Hardy' may not.
+// ordinary name part (a hit of one word, of a one-word value of a field for a part of a personal
+// name, that is an ordinary English word in either number: 'hardy' for the last name 'Hardy',
+// 'prices' for 'Price'), given the text's words, where no hit of another part of a personal name
+// names a word beside it word for word: 'Tobin Hardy' names the last name 'Hardy', 'a hardy shrub'
+// and 'Judge Hardy' may not.
 void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
                                     std::span<const HitReading> readings,
                                     std::span<const std::string_view> tokens);
