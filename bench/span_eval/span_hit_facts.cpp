@@ -9,13 +9,13 @@
 //   korrimel_span_hit_facts QUESTIONS OUT [--unfitted]
 // --unfitted: every hit keeps the confidence its evidence row allows and its place in the ranking,
 // and none is removed by the fitted table, so that a refit judges the hits the table would.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "json/json_text.h"
 #include "korrimel/catalog/builders/builder_arguments.h"
 #include "korrimel/catalog/builders/catalog_builders.h"
 #include "korrimel/catalog/spans/resolve_anywhere_arguments.h"
@@ -26,21 +26,11 @@ namespace {
 
 using namespace korrimel::catalog;
 
+// A JSON string, escaped as the catalog's own JSON files are.
 std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
+  std::string out;
+  json_text::append_string(out, text);
+  return out;
 }
 
 // The packed key, and each fact as the key holds it.
