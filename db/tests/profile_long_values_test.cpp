@@ -38,6 +38,7 @@ TEST(LongValuesTest, AListCellIsAsLongAsItsNamesOnAverage) {
   const Case cases[] = {
       {"a plain value", "Fernhollow Grey", std::nullopt, {15, 2}},
       {"white space around it is no part of it", "  Fernhollow Grey \t", std::nullopt, {15, 2}},
+      {"a value of no letters is still a word", "?!", std::nullopt, {2, 1}},
       {"five names at the column's separator", std::string(FIVE_NAMES), ";", {10.6, 2}},
       {"the same cell in a column of no lists", std::string(FIVE_NAMES), std::nullopt, {53, 10}},
       {"the same cell at another separator", std::string(FIVE_NAMES), ",", {53, 10}},

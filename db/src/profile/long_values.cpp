@@ -12,12 +12,6 @@
 namespace korrimel::catalog {
 namespace {
 
-std::size_t folded_words(std::string_view text) {
-  const std::string folded = core::fold(text);
-  if (folded.empty()) return 1;
-  return 1 + static_cast<std::size_t>(std::count(folded.begin(), folded.end(), ' '));
-}
-
 bool has_long_mean(const FieldStats& stats, const CatalogBuildConfig& config) {
   return is_long_text_length({stats.avg_chars, stats.avg_tokens}, config);
 }
@@ -33,10 +27,26 @@ double middle_of(std::vector<double>& figures) {
 
 }  // namespace
 
+std::uint64_t value_word_count(std::string_view folded) {
+  return 1 + static_cast<std::uint64_t>(std::count(folded.begin(), folded.end(), ' '));
+}
+
+void LengthTally::add(std::uint64_t scalars, std::string_view folded) {
+  ++values;
+  chars += scalars;
+  words += value_word_count(folded);
+}
+
+ValueLength LengthTally::mean() const {
+  if (values == 0) return {};
+  const auto n = static_cast<double>(values);
+  return {static_cast<double>(chars) / n, static_cast<double>(words) / n};
+}
+
 ValueLength value_length(std::string_view value, std::optional<std::string_view> separator) {
   const std::string_view t = core::trim_white_space(value);
   const auto chars = static_cast<double>(core::scalar_count(t));
-  const auto words = static_cast<double>(folded_words(t));
+  const auto words = static_cast<double>(value_word_count(core::fold(t)));
   const std::size_t elements = separator ? list_cell_elements(t, *separator) : 0;
   if (elements == 0) return {chars, words};
   const auto n = static_cast<double>(elements);
@@ -67,17 +77,12 @@ bool has_long_text_values(const FieldStats& stats, std::span<const ValueCount> v
 }
 
 ValueLength mean_value_length(std::span<const ValueCount> values) {
-  ValueLength sum;
-  std::size_t n = 0;
+  LengthTally tally;
   for (const ValueCount& entry : values) {
-    if (core::trim_white_space(entry.value).empty()) continue;
-    const ValueLength length = value_length(entry.value, std::nullopt);
-    sum.chars += length.chars;
-    sum.words += length.words;
-    ++n;
+    const std::string_view t = core::trim_white_space(entry.value);
+    if (!t.empty()) tally.add(core::scalar_count(t), core::fold(t));
   }
-  if (n == 0) return {};
-  return {sum.chars / static_cast<double>(n), sum.words / static_cast<double>(n)};
+  return tally.mean();
 }
 
 LengthOutliers::LengthOutliers(std::span<const ValueCount> values, const CatalogBuildConfig& config)

@@ -7,6 +7,7 @@
 // text. Pure.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,6 +23,25 @@ struct ValueLength {
   double words = 0.0;
 
   friend bool operator==(const ValueLength&, const ValueLength&) = default;
+};
+
+// The words of a non-blank value whose folded text is `folded`: one more than its spaces, and one
+// where it folds to nothing, so that every non-blank value is at least a word long.
+std::uint64_t value_word_count(std::string_view folded);
+
+// The running sums of the lengths of non-blank values, each taken whole: their mean is what
+// FieldStats reports as avg_chars and avg_tokens. The sums cannot wrap: they count the characters
+// of values held in memory together.
+struct LengthTally {
+  std::uint64_t values = 0;
+  std::uint64_t chars = 0;
+  std::uint64_t words = 0;
+
+  // Counts a trimmed, non-blank value of `scalars` Unicode scalar values whose fold is `folded`.
+  void add(std::uint64_t scalars, std::string_view folded);
+
+  // The mean length of the values counted; zero when there are none.
+  ValueLength mean() const;
 };
 
 // The length of the trimmed, non-blank `value`: the value's own, or, when `separator` is the list
@@ -42,8 +62,8 @@ bool is_long_text_length(ValueLength length, const CatalogBuildConfig& config);
 bool has_long_text_values(const FieldStats& stats, std::span<const ValueCount> values,
                           const CatalogBuildConfig& config);
 
-// The mean length of the distinct non-blank values, each taken whole: what FieldStats reports as
-// avg_chars and avg_tokens. Zero when there are no values.
+// The mean length of the distinct non-blank values, each taken whole (a LengthTally of them).
+// Zero when there are no values.
 ValueLength mean_value_length(std::span<const ValueCount> values);
 
 // The cells too long for the other values of their column: where the mean length of `values` is
