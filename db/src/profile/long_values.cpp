@@ -16,13 +16,26 @@ bool has_long_mean(const FieldStats& stats, const CatalogBuildConfig& config) {
   return is_long_text_length({stats.avg_chars, stats.avg_tokens}, config);
 }
 
-// The figure at the middle of `figures`, reordered: the one at index n/2 of their sorted order,
-// so that more than half of them do not exceed it.
-double middle_of(std::vector<double>& figures) {
+// A length figure of one value and the rows that hold the value.
+struct RowFigure {
+  double figure = 0.0;
+  double rows = 0.0;
+};
+
+// The figure at the middle of the rows of `figures`, reordered: the least figure that more than
+// half of the rows do not exceed.
+double middle_of(std::vector<RowFigure>& figures) {
   if (figures.empty()) return 0.0;
-  const auto middle = figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2);
-  std::nth_element(figures.begin(), middle, figures.end());
-  return *middle;
+  std::sort(figures.begin(), figures.end(),
+            [](const RowFigure& a, const RowFigure& b) { return a.figure < b.figure; });
+  double total = 0.0;
+  for (const RowFigure& f : figures) total += f.rows;
+  double below = 0.0;
+  for (const RowFigure& f : figures) {
+    below += f.rows;
+    if (2.0 * below > total) return f.figure;
+  }
+  return figures.back().figure;
 }
 
 }  // namespace
@@ -55,13 +68,15 @@ ValueLength value_length(std::string_view value, std::optional<std::string_view>
 
 ValueLength middle_value_length(std::span<const ValueCount> values) {
   const std::optional<std::string_view> separator = list_separator(values);
-  std::vector<double> chars;
-  std::vector<double> words;
+  std::vector<RowFigure> chars;
+  std::vector<RowFigure> words;
   for (const ValueCount& entry : values) {
     if (core::trim_white_space(entry.value).empty()) continue;
     const ValueLength length = value_length(entry.value, separator);
-    chars.push_back(length.chars);
-    words.push_back(length.words);
+    // A value counted on no row still counts once, so that no value is weightless.
+    const auto rows = static_cast<double>(std::max<std::uint64_t>(entry.count, 1));
+    chars.push_back({length.chars, rows});
+    words.push_back({length.words, rows});
   }
   return {middle_of(chars), middle_of(words)};
 }

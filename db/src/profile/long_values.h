@@ -1,10 +1,11 @@
 // Long values: when a column's values make it long text, and which cells of a column of short
 // values are too long to be among its values. The mean length (FieldStats avg_chars and
 // avg_tokens) alone would let one very long cell make long text of a thousand short names, so a
-// column is long text by its values only when its middle value is long as well; the few long cells
-// of a column whose middle value is short are outliers a resolver leaves out. In a list column a
-// cell that lists names is as long as its elements are on average: five two-word names are no
-// text. Pure.
+// column is long text by its values only when the value of its middle row is long as well; the
+// long cells of a column whose middle row is short are outliers a resolver leaves out. The middle
+// is taken over rows, not distinct values: three statuses written on most rows are the column's
+// values however many distinct long cells fill the other rows. In a list column a cell that lists
+// names is as long as its elements are on average: five two-word names are no text. Pure.
 #pragma once
 
 #include <cstdint>
@@ -49,9 +50,9 @@ struct LengthTally {
 // number of names.
 ValueLength value_length(std::string_view value, std::optional<std::string_view> separator);
 
-// The middle length of the distinct non-blank values (each at its list_separator, if any): for
-// characters and for words apart, the length that more than half of the values do not exceed.
-// Zero when there are no values.
+// The middle length of the rows of the non-blank values (each value at its list_separator, if
+// any, and counted on its count of rows, at least one): for characters and for words apart, the
+// least length that more than half of the rows do not exceed. Zero when there are no values.
 ValueLength middle_value_length(std::span<const ValueCount> values);
 
 // Whether `length` is past max_avg_chars or max_avg_tokens.
