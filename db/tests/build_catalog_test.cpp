@@ -456,11 +456,14 @@ TEST(FieldResolverStage, CellsTooLongForTheirColumnGetNoResolverEntry) {
        testing::plus(testing::list_cells(40, 5), {testing::thousand_names()}), 40},
       {"list cells and a run of separators",
        testing::plus(testing::list_cells(40, 5), {testing::separator_run()}), 40},
+      {"statuses on most rows and one-row titles",
+       testing::plus(testing::statuses(200), testing::long_titles(400)), 3},
   };
   for (const Case& c : cases) {
     std::vector<RecordCells> records;
     for (const ValueCount& value : c.values)
-      records.push_back(testing::record({{"remark", value.value}}));
+      for (std::uint64_t row = 0; row < value.count; ++row)
+        records.push_back(testing::record({{"remark", value.value}}));
     // A stored sample of ten values: the resolver reads every value again, the long one too.
     for (const std::uint64_t sample_limit : {std::uint64_t{10}, std::uint64_t{1000}}) {
       CatalogBuildConfig config;

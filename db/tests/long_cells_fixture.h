@@ -2,6 +2,7 @@
 // long text and which of its cells a resolver leaves out.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,20 @@ inline std::vector<ValueCount> plus(std::vector<ValueCount> values,
                                     const std::vector<ValueCount>& more) {
   values.insert(values.end(), more.begin(), more.end());
   return values;
+}
+
+// `n` made-up titles of twelve words, each past the long-text limits on its own, one row each.
+inline std::vector<ValueCount> long_titles(int n) {
+  std::vector<ValueCount> values;
+  for (int i = 0; i < n; ++i)
+    values.push_back(
+        {"Notes on the " + made_up_name(i) + " grown under glass at the far north", 1});
+  return values;
+}
+
+// Three made-up statuses, each written on `rows` rows.
+inline std::vector<ValueCount> statuses(std::uint64_t rows) {
+  return {{"Sown", rows}, {"Tilled", rows}, {"Fallow", rows}};
 }
 
 inline const std::string ONE_MEGABYTE(std::size_t{1} << 20, 'q');

@@ -13,10 +13,12 @@ namespace korrimel::catalog {
 namespace {
 
 using testing::list_cells;
+using testing::long_titles;
 using testing::made_up_names;
 using testing::ONE_MEGABYTE;
 using testing::plus;
 using testing::separator_run;
+using testing::statuses;
 using testing::thousand_names;
 
 std::vector<ValueCount> values_of(const std::vector<std::string>& texts) {
@@ -38,6 +40,7 @@ TEST(LongValuesTest, AListCellIsAsLongAsItsNamesOnAverage) {
   const Case cases[] = {
       {"a plain value", "Fernhollow Grey", std::nullopt, {15, 2}},
       {"white space around it is no part of it", "  Fernhollow Grey \t", std::nullopt, {15, 2}},
+      {"a value of no letters is still a word", "?!", std::nullopt, {2, 1}},
       {"five names at the column's separator", std::string(FIVE_NAMES), ";", {10.6, 2}},
       {"the same cell in a column of no lists", std::string(FIVE_NAMES), std::nullopt, {53, 10}},
       {"the same cell at another separator", std::string(FIVE_NAMES), ",", {53, 10}},
@@ -78,11 +81,37 @@ TEST(LongValuesTest, TheMiddleLengthIsOneThatMoreThanHalfTheValuesDoNotExceed) {
   }
 }
 
+TEST(LongValuesTest, TheMiddleLengthIsTakenOverRows) {
+  const std::string huge(1000000, 'x');
+  struct Case {
+    const char* what;
+    std::vector<ValueCount> values;
+    ValueLength middle;
+  };
+  const Case cases[] = {
+      {"three statuses on most rows beside many one-row titles",
+       plus(statuses(200), long_titles(400)),
+       {6, 1}},
+      {"the same values on a row each", plus(statuses(1), long_titles(400)), {61, 12}},
+      {"a huge value on most rows", {{"Ash Vale", 1}, {"Cob", 1}, {huge, 5}}, {1000000, 1}},
+      {"long rows as many as short ones", {{"Cob", 2}, {huge, 2}}, {1000000, 1}},
+      {"a value counted on no row counts once",
+       {{"Ash Vale", 0}, {"Birch Fold", 0}, {huge, 1}},
+       {10, 2}},
+  };
+  for (const Case& c : cases) {
+    const ValueLength middle = middle_value_length(c.values);
+    EXPECT_DOUBLE_EQ(middle.chars, c.middle.chars) << c.what;
+    EXPECT_DOUBLE_EQ(middle.words, c.middle.words) << c.what;
+  }
+}
+
 TEST(LengthOutliersTest, OnlyTheLongCellsOfAColumnOfShortValuesAreOutliers) {
   const ValueCount long_name = {
       "The Very Long Official Name Of A Fern Mallow Grown Under Glass At "
       "The Northern Station",
       1};
+  const ValueCount twenty_kilobytes = {std::string(20480, 'q'), 1};
   struct Case {
     const char* what;
     std::vector<ValueCount> values;
@@ -98,6 +127,14 @@ TEST(LengthOutliersTest, OnlyTheLongCellsOfAColumnOfShortValuesAreOutliers) {
       // A long value where the mean is short stays, as it always did.
       {"a long name among short ones", plus(made_up_names(30), {long_name}),
        plus(made_up_names(30), {long_name})},
+      {"the one-row titles beside statuses on most rows", plus(statuses(200), long_titles(400)),
+       statuses(200)},
+      // A cell is left out only where the long cells make the mean long: 20 KB beside 600 names
+      // leave it at 47 characters, beside 100 names at 215.
+      {"a 20 KB cell that leaves the mean short", plus(made_up_names(600), {twenty_kilobytes}),
+       plus(made_up_names(600), {twenty_kilobytes})},
+      {"a 20 KB cell that makes the mean long", plus(made_up_names(100), {twenty_kilobytes}),
+       made_up_names(100)},
       {"a long-text column has none",
        {{ONE_MEGABYTE, 1}, {ONE_MEGABYTE + "r", 1}},
        {{ONE_MEGABYTE, 1}, {ONE_MEGABYTE + "r", 1}}},

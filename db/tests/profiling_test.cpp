@@ -12,11 +12,13 @@ namespace korrimel::catalog {
 namespace {
 
 using testing::list_cells;
+using testing::long_titles;
 using testing::made_up_names;
 using testing::ok;
 using testing::ONE_MEGABYTE;
 using testing::plus;
 using testing::separator_run;
+using testing::statuses;
 using testing::thousand_names;
 
 TEST(IsCodeLikeValueTest, ShapeOfAShortCode) {
@@ -340,7 +342,7 @@ TEST(ProfileFieldTest, FailuresAreToleratedOnlyUnderContinueOnSampleError) {
   EXPECT_EQ(no_census.values_asked, 1);  // the failed census ends the call before sampling
 }
 
-TEST(ProfileFieldTest, AColumnIsLongTextByItsValuesOnlyWhenItsMiddleValueIsLong) {
+TEST(ProfileFieldTest, AColumnIsLongTextByItsValuesOnlyWhenTheValueOfItsMiddleRowIsLong) {
   const std::vector<ValueCount> sentences = {
       {"the pump failed twice in the cold and nobody came to look at it", 1},
       {"fine but the second unit arrived late and scratched on the side", 1},
@@ -362,6 +364,11 @@ TEST(ProfileFieldTest, AColumnIsLongTextByItsValuesOnlyWhenItsMiddleValueIsLong)
       {"eight two-word names a cell", list_cells(30, 8), false},
       {"nine two-word names a cell are no list", list_cells(30, 9), true},
       {"sentences", sentences, true},
+      {"three statuses on most rows beside one-row titles", plus(statuses(200), long_titles(400)),
+       false},
+      {"the titles alone", long_titles(400), true},
+      {"two huge cells on most rows beside short names",
+       plus(made_up_names(30), {{ONE_MEGABYTE, 100}, {ONE_MEGABYTE + "r", 100}}), true},
       {"long cells as many as short ones",
        plus(made_up_names(2), {{ONE_MEGABYTE, 1}, {ONE_MEGABYTE + "r", 1}}), true},
   };

@@ -1,7 +1,9 @@
 """A few cells far longer than the rest do not make a column long text: a thousand herb names beside
 one cell of a megabyte, of a thousand listed names or of a hundred thousand separators keep their
 column resolvable, and the long cell itself is no value of it. A column whose cells list a few short
-names is no long text either, however many words a cell holds in all; a column of sentences is."""
+names is no long text either, however many words a cell holds in all; a column of sentences is.
+A column is long text when most of its rows are, however many distinct long cells it holds; a long
+cell is left out of a resolvable column only where the long cells make its mean length long."""
 import pytest
 
 from korrimel import index_records
@@ -87,3 +89,53 @@ def test_the_types_survive_a_snapshot(tmp_path):
     loaded = type(catalog).load(str(tmp_path / "herbs.kcat"))
     assert loaded.field("herbs", "herb") == catalog.field("herbs", "herb")
     assert [h["value"] for h in loaded.resolve(HERBS[3], top_n=1)] == [HERBS[3]]
+
+
+STAGES = ["Sprouting", "Dormant", "Wilted"]
+
+
+def note(i):
+    """A made-up note of fifteen words, long text on its own, distinct for i below 1,000."""
+    return f"the {herb(i)} came up late this year after a wet and cold spring on the hill"
+
+
+@pytest.mark.parametrize(("rows_per_stage", "rows_per_note", "long_text"), [
+    # 600 rows of three stages beside 400 one-row notes: the middle row holds a stage.
+    (200, 1, False),
+    # The same values on a row each, and the notes on most rows: the middle row holds a note.
+    (1, 1, True),
+    (100, 2, True),
+])
+def test_a_column_is_long_text_when_most_of_its_rows_are(rows_per_stage, rows_per_note, long_text):
+    rows = [{"stage": stage} for stage in STAGES for _ in range(rows_per_stage)]
+    rows += [{"stage": note(i)} for i in range(400) for _ in range(rows_per_note)]
+    catalog = index_records(rows, table_name="herbs")
+    described = catalog.field("herbs", "stage")
+    assert (described["semantic_type"] == "long_text") is long_text
+    assert described["resolvable"] is not long_text
+    found = [(h["field"], h["value"]) for h in catalog.resolve_anywhere("which herbs are Dormant now", top_n=5)]
+    assert (("stage", "Dormant") in found) is not long_text
+    if not long_text:
+        # The notes, each long on its own, are no values of a column of stages.
+        assert described["resolver_value_count"] == len(STAGES)
+        assert all(h["value"] in STAGES for h in catalog.resolve(note(7), field="stage", top_n=5))
+
+
+# About 20 KB of prose: 4,000 words.
+PASTED = " ".join(f"then the {herb(i)} was moved to the {LAST[i % 10]} bed." for i in range(400))
+
+
+@pytest.mark.parametrize(("herbs", "pasted_is_a_value"), [
+    # Beside a thousand herbs the pasted text leaves the mean at 35 characters and 6 words.
+    (1000, True),
+    # Beside a hundred it brings the mean to 216 characters and 42 words.
+    (100, False),
+])
+def test_a_long_cell_is_left_out_where_it_makes_the_mean_long(herbs, pasted_is_a_value):
+    assert 20_000 < len(PASTED) < 21_000
+    rows = [{"herb": name} for name in HERBS[:herbs]] + [{"herb": PASTED}] * 2
+    catalog = index_records(rows, table_name="herbs")
+    described = catalog.field("herbs", "herb")
+    assert described["resolvable"]
+    assert described["resolver_value_count"] == herbs + pasted_is_a_value
+    assert (described["stats"]["avg_chars"] > 80) is not pasted_is_a_value

@@ -12,31 +12,54 @@
 namespace korrimel::catalog {
 namespace {
 
-std::size_t folded_words(std::string_view text) {
-  const std::string folded = core::fold(text);
-  if (folded.empty()) return 1;
-  return 1 + static_cast<std::size_t>(std::count(folded.begin(), folded.end(), ' '));
-}
-
 bool has_long_mean(const FieldStats& stats, const CatalogBuildConfig& config) {
   return is_long_text_length({stats.avg_chars, stats.avg_tokens}, config);
 }
 
-// The figure at the middle of `figures`, reordered: the one at index n/2 of their sorted order,
-// so that more than half of them do not exceed it.
-double middle_of(std::vector<double>& figures) {
+// A length figure of one value and the rows that hold the value.
+struct RowFigure {
+  double figure = 0.0;
+  double rows = 0.0;
+};
+
+// The figure at the middle of the rows of `figures`, reordered: the least figure that more than
+// half of the rows do not exceed.
+double middle_of(std::vector<RowFigure>& figures) {
   if (figures.empty()) return 0.0;
-  const auto middle = figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2);
-  std::nth_element(figures.begin(), middle, figures.end());
-  return *middle;
+  std::sort(figures.begin(), figures.end(),
+            [](const RowFigure& a, const RowFigure& b) { return a.figure < b.figure; });
+  double total = 0.0;
+  for (const RowFigure& f : figures) total += f.rows;
+  double below = 0.0;
+  for (const RowFigure& f : figures) {
+    below += f.rows;
+    if (2.0 * below > total) return f.figure;
+  }
+  return figures.back().figure;
 }
 
 }  // namespace
 
+std::uint64_t value_word_count(std::string_view folded) {
+  return 1 + static_cast<std::uint64_t>(std::count(folded.begin(), folded.end(), ' '));
+}
+
+void LengthTally::add(std::uint64_t scalars, std::string_view folded) {
+  ++values;
+  chars += scalars;
+  words += value_word_count(folded);
+}
+
+ValueLength LengthTally::mean() const {
+  if (values == 0) return {};
+  const auto n = static_cast<double>(values);
+  return {static_cast<double>(chars) / n, static_cast<double>(words) / n};
+}
+
 ValueLength value_length(std::string_view value, std::optional<std::string_view> separator) {
   const std::string_view t = core::trim_white_space(value);
   const auto chars = static_cast<double>(core::scalar_count(t));
-  const auto words = static_cast<double>(folded_words(t));
+  const auto words = static_cast<double>(value_word_count(core::fold(t)));
   const std::size_t elements = separator ? list_cell_elements(t, *separator) : 0;
   if (elements == 0) return {chars, words};
   const auto n = static_cast<double>(elements);
@@ -45,13 +68,15 @@ ValueLength value_length(std::string_view value, std::optional<std::string_view>
 
 ValueLength middle_value_length(std::span<const ValueCount> values) {
   const std::optional<std::string_view> separator = list_separator(values);
-  std::vector<double> chars;
-  std::vector<double> words;
+  std::vector<RowFigure> chars;
+  std::vector<RowFigure> words;
   for (const ValueCount& entry : values) {
     if (core::trim_white_space(entry.value).empty()) continue;
     const ValueLength length = value_length(entry.value, separator);
-    chars.push_back(length.chars);
-    words.push_back(length.words);
+    // A value counted on no row still counts once, so that no value is weightless.
+    const auto rows = static_cast<double>(std::max<std::uint64_t>(entry.count, 1));
+    chars.push_back({length.chars, rows});
+    words.push_back({length.words, rows});
   }
   return {middle_of(chars), middle_of(words)};
 }
@@ -67,17 +92,12 @@ bool has_long_text_values(const FieldStats& stats, std::span<const ValueCount> v
 }
 
 ValueLength mean_value_length(std::span<const ValueCount> values) {
-  ValueLength sum;
-  std::size_t n = 0;
+  LengthTally tally;
   for (const ValueCount& entry : values) {
-    if (core::trim_white_space(entry.value).empty()) continue;
-    const ValueLength length = value_length(entry.value, std::nullopt);
-    sum.chars += length.chars;
-    sum.words += length.words;
-    ++n;
+    const std::string_view t = core::trim_white_space(entry.value);
+    if (!t.empty()) tally.add(core::scalar_count(t), core::fold(t));
   }
-  if (n == 0) return {};
-  return {sum.chars / static_cast<double>(n), sum.words / static_cast<double>(n)};
+  return tally.mean();
 }
 
 LengthOutliers::LengthOutliers(std::span<const ValueCount> values, const CatalogBuildConfig& config)

@@ -10,6 +10,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/field_names.h"
+#include "profile/long_values.h"
 #include "profile/semantic_typing.h"
 #include "profile/value_kinds.h"
 #include "text/ascii_case.h"
@@ -54,12 +55,6 @@ ValueSample empty_sample(std::size_t sample_limit) {
   return sample;
 }
 
-// The number of words of a folded text, which holds single spaces only between words.
-std::uint64_t folded_word_count(std::string_view folded) {
-  if (folded.empty()) return 0;
-  return 1 + static_cast<std::uint64_t>(std::count(folded.begin(), folded.end(), ' '));
-}
-
 // Groups of distinct members that share one key: how many groups have two or more members,
 // how many members those groups hold together, and the largest of them.
 struct CollisionFigures {
@@ -86,8 +81,7 @@ struct SampleTally {
   std::uint64_t row_sum = 0;
   std::uint64_t max_count = 0;
   std::uint64_t singletons = 0;
-  std::uint64_t char_sum = 0;
-  std::uint64_t word_sum = 0;
+  LengthTally length;
   std::uint64_t min_chars = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t max_chars = 0;
   // One counter per value test, in the order of VALUE_TESTS.
@@ -124,13 +118,10 @@ SampleTally tally_sample(const std::vector<ValueCount>& values) {
     if (entry.count == 1) ++tally.singletons;
 
     const std::uint64_t chars = core::scalar_count(t);
-    tally.char_sum = saturating_add(tally.char_sum, chars);
+    std::string folded = core::fold(t);
+    tally.length.add(chars, folded);
     tally.min_chars = std::min(tally.min_chars, chars);
     tally.max_chars = std::max(tally.max_chars, chars);
-
-    std::string folded = core::fold(t);
-    tally.word_sum =
-        saturating_add(tally.word_sum, std::max<std::uint64_t>(1, folded_word_count(folded)));
 
     for (std::size_t i = 0; i < VALUE_TESTS.size(); ++i)
       if (VALUE_TESTS[i](t)) ++tally.like[i];
@@ -176,10 +167,11 @@ FieldStats field_stats(const ValueSample& sample, const std::optional<FieldCount
   stats.truncated = sample.truncated;
   stats.high_cardinality = sample.total_distinct_values.value_or(sample.sampled_distinct_values) >=
                            config.high_cardinality_threshold;
-  stats.avg_chars = ratio(tally.char_sum, n);
+  const ValueLength mean = tally.length.mean();
+  stats.avg_chars = mean.chars;
   stats.min_chars = tally.min_chars;
   stats.max_chars = tally.max_chars;
-  stats.avg_tokens = ratio(tally.word_sum, n);
+  stats.avg_tokens = mean.words;
   stats.boolean_like_ratio = ratio(tally.like[0], n);
   stats.numeric_like_ratio = ratio(tally.like[1], n);
   stats.temporal_like_ratio = ratio(tally.like[2], n);
