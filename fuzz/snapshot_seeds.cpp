@@ -6,6 +6,7 @@
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/snapshot/pipeline_snapshot.h"
 #include "seed_files.h"
+#include "snapshot/codec.h"
 
 using namespace korrimel::core;
 
@@ -38,5 +39,16 @@ int main(int argc, char** argv) {
     record.version = 1;
     seeds.save(*encode_pipeline_snapshot(record));
   }
+  // A one-value body cut after its folded value and joined to an empty body's values count and
+  // settings: the value stays indexed but lists no value text, so a query finds a candidate with
+  // no name to rank. The reader refuses it.
+  const std::string one = *encode_bare_snapshot(build_mapping_pipeline({{"Quire", {}}}, {}));
+  const std::string empty = *encode_bare_snapshot(build_mapping_pipeline({}, {}));
+  ByteWriter folded;
+  folded.text("quire");
+  // The last copy of the folded value is the values map key; the indexes hold it before.
+  const std::size_t list_at = one.rfind(folded.bytes()) + folded.size();
+  const std::size_t values_at = empty.size() - 182 - 8;  // the empty values map, then the settings
+  seeds.save(one.substr(0, list_at) + empty.substr(values_at));
   return seeds.close();
 }

@@ -727,7 +727,9 @@ class EntityResolver:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When the file cannot be read or the bytes are not a resolver snapshot.
+            When the file cannot be read, the bytes are not a resolver snapshot, or
+            they hold what no built resolver holds (a setting out of its range, a value
+            listed under no text); the message names it.
 
         Examples
         --------
@@ -759,7 +761,9 @@ class EntityResolver:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When the file cannot be read or the bytes are not a resolver snapshot.
+            When the file cannot be read, the bytes are not a resolver snapshot, or
+            they hold what no built resolver holds (a setting out of its range, a value
+            listed under no text); the message names it.
         """
 
     @staticmethod
@@ -783,7 +787,9 @@ class EntityResolver:
         TypeError
             When an argument is missing, unexpected, or of the wrong type.
         ValueError
-            When the file cannot be read or the bytes are not a resolver snapshot.
+            When the file cannot be read, the bytes are not a resolver snapshot, or
+            they hold what no built resolver holds (a setting out of its range, a value
+            listed under no text); the message names it.
         """
 
     def to_bytes(self, /) -> bytes:

@@ -215,6 +215,48 @@ TEST(BoundedCollector, RanksLikeFullScoring) {
   }
 }
 
+// A folded value can list no canonical value (only a damaged snapshot gives one): its candidate
+// has bounds but no name to rank. Alone or among named ones, take() settles what is there and
+// ranks like full scoring, for every cut and minimum.
+TEST(BoundedCollector, ValuesListingNoNameRankLikeFullScoring) {
+  const ValuesMap values = {
+      {"harbor", {}}, {"harbour", {}}, {"harbro", {"Harbro"}}, {"nordic", {"Nordic", "NORDIC"}}};
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> added;
+  };
+  const Case cases[] = {
+      {"only values without names", {"harbor", "harbour"}},
+      {"one without names first", {"harbor", "harbro", "nordic"}},
+      {"one without names last", {"nordic", "harbro", "harbour"}},
+  };
+  const std::string query = "harbr";
+  const MappingWeights weights;
+  const PriorsInForce no_priors = nullptr;
+  const QueryScorer scorer(query, weights, nullptr);
+  for (const Case& c : cases) {
+    for (const std::size_t top_n : {0, 1, 2, 5}) {
+      for (const std::optional<double> minimum : {std::optional<double>{}, std::optional(1.0)}) {
+        SCOPED_TRACE(std::string(c.name) + " top_n " + std::to_string(top_n) +
+                     (minimum ? " with a minimum" : ""));
+        StageCollector full(values);
+        BoundedCollector bounded(values, scorer, nullptr, minimum, {top_n, 0.0});
+        for (const std::string_view value : c.added) {
+          collect_value_match(full, scorer, values.find(value), value, std::nullopt,
+                              {.minimum = minimum});
+          bounded.add(values.find(value), value, std::nullopt);
+        }
+        auto rank = [&](StageCandidates stage) {
+          return rank_candidates(query, std::move(stage.candidates),
+                                 std::move(stage.all_candidates),
+                                 {.top_n = top_n, .weights = weights, .priors = no_priors});
+        };
+        EXPECT_EQ(describe(rank(bounded.take())), describe(rank(full.take())));
+      }
+    }
+  }
+}
+
 TEST(ScoreBounds, HoldTheExactScore) {
   std::mt19937 rng(7);
   MappingWeights heavy;

@@ -83,18 +83,19 @@ TEST(PipelineBody, RoundTripKeepsEveryPartAndAnswer) {
 }
 
 TEST(PipelineBody, SettingsKeepTheirBitPatterns) {
-  const double nan_payload = std::bit_cast<double>(std::uint64_t{0x7FF4000000000ABC});
-  const double negative_nan = std::bit_cast<double>(std::uint64_t{0xFFF8000000000001});
-  const double inf = std::numeric_limits<double>::infinity();
+  // Every setting at an edge a build or the reader still accepts: negative zeros, the smallest
+  // subnormal, the largest finite double, negative weights, the bounds of the unit ranges.
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const double huge = std::numeric_limits<double>::max();
   PipelineState source = sample_pipeline();
-  source.weights.exact = nan_payload;
+  source.weights.exact = tiny;
   source.weights.levenshtein = -0.0;
-  source.weights.multi_bonus = -inf;
-  source.calibration.slope = inf;
-  source.calibration.trigram_lcs_weight = negative_nan;
+  source.weights.multi_bonus = -huge;
+  source.calibration.slope = huge;
+  source.calibration.trigram_lcs_weight = -0.0;
   source.query = {7, -0.0, std::numeric_limits<std::uint64_t>::max()};
-  source.min_raw_score = nan_payload;
-  source.abstention = {false, true, false, -inf};
+  source.min_raw_score = -0.0;
+  source.abstention = {false, true, false, 1.0};
   source.use_logistic = true;
   source.include_explanations = true;
   source.mode = 2;
@@ -103,6 +104,59 @@ TEST(PipelineBody, SettingsKeepTheirBitPatterns) {
   ASSERT_TRUE(read) << read.error().message();
   expect_same_pipeline(source, *read);
   EXPECT_TRUE(std::signbit(read->weights.levenshtein));
+  EXPECT_TRUE(std::signbit(read->query.min_trigram_similarity));
+  EXPECT_TRUE(std::signbit(*read->min_raw_score));
+}
+
+// A sample pipeline damaged in memory, written, and read again: the read fails with `error`.
+struct DamagedPipelineCase {
+  const char* name;
+  void (*damage)(PipelineState&);
+  const char* error;
+};
+
+void expect_refused(const DamagedPipelineCase& c) {
+  SCOPED_TRACE(c.name);
+  PipelineState pipeline = sample_pipeline();
+  c.damage(pipeline);
+  EXPECT_EQ(error_text(decode(encode(pipeline))), c.error);
+}
+
+// Settings a build would refuse, and weights no query could score with: a snapshot holding one
+// fails to load with the text a build gives, behind the reader's prefix.
+TEST(PipelineBody, SettingsABuildRefusesFailToLoad) {
+  const DamagedPipelineCase cases[] = {
+      {"trigram minimum far above 1",
+       [](PipelineState& p) { p.query.min_trigram_similarity = 3e281; },
+       "serialization error: min_trigram_similarity must be between 0.0 and 1.0"},
+      {"trigram minimum NaN", [](PipelineState& p) { p.query.min_trigram_similarity = NAN; },
+       "serialization error: min_trigram_similarity must be between 0.0 and 1.0"},
+      {"trigram minimum below 0", [](PipelineState& p) { p.query.min_trigram_similarity = -0.25; },
+       "serialization error: min_trigram_similarity must be between 0.0 and 1.0"},
+      {"no candidates", [](PipelineState& p) { p.query.max_candidates = 0; },
+       "serialization error: max_candidates must be greater than 0"},
+      {"negative minimum raw score", [](PipelineState& p) { p.min_raw_score = -1.5; },
+       "serialization error: min_raw_score must be a finite non-negative number"},
+      {"infinite minimum raw score", [](PipelineState& p) { p.min_raw_score = INFINITY; },
+       "serialization error: min_raw_score must be a finite non-negative number"},
+      {"token similarity above 1",
+       [](PipelineState& p) { p.abstention.min_fuzzy_token_similarity = 1.5; },
+       "serialization error: min_fuzzy_token_similarity must be between 0.0 and 1.0"},
+      {"NaN exact weight", [](PipelineState& p) { p.weights.exact = NAN; },
+       "serialization error: weight exact must be a finite number"},
+      {"infinite bonus weight", [](PipelineState& p) { p.weights.multi_bonus = -INFINITY; },
+       "serialization error: weight multi_bonus must be a finite number"},
+      {"infinite calibration center", [](PipelineState& p) { p.calibration.center = INFINITY; },
+       "serialization error: calibration center must be a finite number"},
+      // Two refused settings: the first in the build's order is named.
+      {"two at once",
+       [](PipelineState& p) {
+         p.abstention.min_fuzzy_token_similarity = 2.0;
+         p.query.max_candidates = 0;
+       },
+       "serialization error: max_candidates must be greater than 0"},
+  };
+  for (const DamagedPipelineCase& c : cases) expect_refused(c);
 }
 
 TEST(PipelineBody, RepeatedKeysKeepTheLaterEntry) {
@@ -274,6 +328,8 @@ TEST(PipelineBody, DamagedBytesFailWithTheirTexts) {
       {"key ending inside a character", VALUES_AT, 8, le64(1) + le64(3) + "ab\xE2", true,
        "serialization error: string is not valid utf8: incomplete utf-8 byte sequence from index "
        "2"},
+      {"folded value listing no value", VALUES_AT, 8, le64(2) + le64(1) + "k" + le64(0), true,
+       "serialization error: values map entry 0 lists no value (entry count 2)"},
   };
   const std::string empty = encode(build_pipeline_state({}, PipelineSettings{}));
   for (const DamageCase& c : cases) {
@@ -284,14 +340,8 @@ TEST(PipelineBody, DamagedBytesFailWithTheirTexts) {
   }
 }
 
-struct StructureCase {
-  const char* name;
-  void (*damage)(PipelineState&);
-  const char* error;
-};
-
 TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
-  const StructureCase cases[] = {
+  const DamagedPipelineCase cases[] = {
       {"child past the node count",
        [](PipelineState& p) { bk_tree_link(p.index.bk_tree, 1, 9, 40); },
        "serialization error: bk-tree child position 40 of node 1 is not below the node count 11"},
@@ -314,14 +364,9 @@ TEST(PipelineBody, StructuresThatWouldMisleadAQueryFailToLoad) {
        [](PipelineState& p) { p.index.aliases.trigram.postings.begin()->second.push_back(4000); },
        "serialization error: alias trigram index posting id 4000 is not below the term count 15"},
   };
-  for (const StructureCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    PipelineState pipeline = sample_pipeline();
-    ASSERT_EQ(pipeline.value_count(), 11u);
-    ASSERT_EQ(pipeline.index.aliases.terms.size(), 15u);
-    c.damage(pipeline);
-    EXPECT_EQ(error_text(decode(encode(pipeline))), c.error);
-  }
+  ASSERT_EQ(sample_pipeline().value_count(), 11u);
+  ASSERT_EQ(sample_pipeline().index.aliases.terms.size(), 15u);
+  for (const DamagedPipelineCase& c : cases) expect_refused(c);
 }
 
 TEST(PipelineBody, ChildPositionPastThirtyTwoBitsFailsToLoadNamedAsStored) {

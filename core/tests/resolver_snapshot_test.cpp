@@ -48,7 +48,10 @@ TEST(ResolverSnapshot, StoredPriorsChooseTheFormAndReadBack) {
   EXPECT_FALSE(without->priors);
 }
 
-TEST(ResolverSnapshot, UnreadableBytesReportTheBareReadersError) {
+// Bytes neither reader takes report the bare reader's failure, unless the record reader read
+// further and was refused for what it read: then the record's fault is named rather than what
+// its header would mean as a bare body.
+TEST(ResolverSnapshot, UnreadableBytesReportTheFaultOfTheirForm) {
   const PriorContext priors =
       *prior_context_from_priors({{"Paris", 0.1, std::nullopt, std::nullopt}});
   const std::string versioned = encode_resolver_snapshot(two_values(), &priors).value();
@@ -58,6 +61,15 @@ TEST(ResolverSnapshot, UnreadableBytesReportTheBareReadersError) {
     ASSERT_FALSE(decoded) << bytes.size();
     ByteReader reader(bytes);
     EXPECT_EQ(decoded.error(), decode_pipeline_body(reader).error()) << bytes.size();
+  }
+
+  MappingPipeline refused = two_values();
+  PipelineStateAccess::state(refused).query.min_trigram_similarity = 3e281;
+  for (const PriorContext* stored : {static_cast<const PriorContext*>(nullptr), &priors}) {
+    auto named = decode_resolver_snapshot(encode_resolver_snapshot(refused, stored).value());
+    ASSERT_FALSE(named);
+    EXPECT_EQ(named.error().message(),
+              "serialization error: min_trigram_similarity must be between 0.0 and 1.0");
   }
 }
 

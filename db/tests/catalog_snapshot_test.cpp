@@ -215,6 +215,20 @@ TEST(CatalogSnapshotTest, FirstRefusedResolverGivesItsOwnText) {
             "schema error: pipeline error: unsupported mapping pipeline snapshot version 9");
   EXPECT_EQ(decode_error(frame(1, json, {Bytes{1, 0, 0}})),
             "schema error: serialization error: io error: unexpected end of file");
+
+  // A stored resolver is held to what a build makes, as a stand-alone one is: a trigram minimum
+  // far out of range, stored 182 bytes of settings and two empty lists before the end, is
+  // refused by name.
+  FieldResolverRecord record = resolver_record("t", "f", {"Paris", "Lyon"});
+  record.priors.clear();
+  record.alias_evidence.clear();
+  Bytes refused = encoded(record);
+  const std::size_t trigram_minimum_at = refused.size() - 16 - 182 + 4;
+  for (int k = 0; k < 8; ++k) refused[trigram_minimum_at + k] = 0;
+  refused[trigram_minimum_at + 7] = 0x7A;  // 2^(0x7A0 - 1023): about 4.5e279
+  EXPECT_EQ(decode_error(frame(1, json, {good, refused})),
+            "schema error: serialization error: min_trigram_similarity must be between 0.0 and "
+            "1.0");
 }
 
 TEST(CatalogSnapshotTest, FrameReservesNoMoreThanTheInputHolds) {

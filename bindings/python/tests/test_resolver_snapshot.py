@@ -296,3 +296,92 @@ def test_devices_are_refused_instead_of_read_without_end(read):
     with pytest.raises(ValueError) as info:
         read("/dev/zero")
     assert str(info.value).endswith("'/dev/zero': is a device, not a regular file or pipe")
+
+
+# Offsets of the settings from the start of the settings of a body with a minimum raw score: the
+# query limits, the pipeline mode, thirteen weights, use_logistic, five calibration values,
+# include_explanations, the minimum with its tag, three abstention flags and the token similarity.
+SETTINGS_SIZE_WITH_MINIMUM = 190
+REFUSED_SETTINGS = [
+    (4, "<d", 3e281, "min_trigram_similarity must be between 0.0 and 1.0"),
+    (4, "<d", float("nan"), "min_trigram_similarity must be between 0.0 and 1.0"),
+    (12, "<Q", 0, "max_candidates must be greater than 0"),
+    (171, "<d", -2.0, "min_raw_score must be a finite non-negative number"),
+    (182, "<d", 1.25, "min_fuzzy_token_similarity must be between 0.0 and 1.0"),
+    (24, "<d", float("inf"), "weight exact must be a finite number"),
+    (24 + 8 * 12, "<d", float("nan"), "weight multi_bonus must be a finite number"),
+    (129 + 8, "<d", float("-inf"), "calibration center must be a finite number"),
+]
+
+
+@pytest.fixture
+def lanes():
+    return EntityResolver(["Harbor Lane", "Quill Street", "Ostler Row"], min_raw_score=0.25)
+
+
+def with_setting(body, offset, layout, value):
+    data = bytearray(body)
+    struct.pack_into(layout, data, len(body) - SETTINGS_SIZE_WITH_MINIMUM + offset, value)
+    return bytes(data)
+
+
+@pytest.mark.parametrize("offset, layout, value, message", REFUSED_SETTINGS)
+def test_settings_a_build_refuses_are_refused_by_name(lanes, offset, layout, value, message):
+    body = lanes.to_bytes()
+    assert EntityResolver.from_bytes(with_setting(body, offset, layout, 0.5 if layout == "<d" else 7)).len() == 3
+    damaged = with_setting(body, offset, layout, value)
+    # Bare, and inside a record with priors: the record's fault is named, not what its header
+    # would mean read as a bare body.
+    record = header(2, 3) + damaged + struct.pack("<Q", 1) + prior_bytes("Quill Street", 0.5) + struct.pack("<Q", 0)
+    for data in (damaged, record):
+        with pytest.raises(ValueError) as info:
+            EntityResolver.from_bytes(data)
+        assert str(info.value) == "serialization error: " + message
+
+
+def test_settings_at_the_edges_still_load(lanes):
+    body = lanes.to_bytes()
+    for offset, layout, value in [(4, "<d", 1.0), (4, "<d", -0.0), (12, "<Q", 1), (171, "<d", -0.0),
+                                  (182, "<d", 0.0), (24, "<d", -3.5), (129, "<d", 1e300)]:
+        loaded = EntityResolver.from_bytes(with_setting(body, offset, layout, value))
+        loaded.resolve("harbr lane")
+        assert loaded.to_bytes() == with_setting(body, offset, layout, value)
+
+
+def spliced_without_values():
+    """A one-value resolver's bytes up to the value list of its folded value, then an empty
+    resolver's from its values count (0) on: the folded value stays indexed and lists no value."""
+    data = EntityResolver(["Quire"]).to_bytes()
+    entry = struct.pack("<Q", 1) + text("quire") + struct.pack("<Q", 1) + text("Quire")
+    list_at = data.index(entry) + 8 + len(text("quire"))
+    empty = EntityResolver([]).to_bytes()
+    values_at = len(empty) - 182 - 8  # the empty values map, then the settings
+    return data[:list_at] + empty[values_at:]
+
+
+def test_a_folded_value_listing_no_value_is_refused():
+    data = spliced_without_values()
+    with pytest.raises(ValueError) as info:
+        EntityResolver.from_bytes(data)
+    assert str(info.value) == "serialization error: values map entry 0 lists no value (entry count 1)"
+
+
+def test_spliced_snapshots_load_refused_or_answering():
+    # Every cut of one resolver's bytes joined to another's tail at the same place: what loads
+    # answers every query shape, what does not load is refused as ValueError.
+    first = EntityResolver(["Quire"]).to_bytes()
+    second = EntityResolver(["Quire Volume III", "Folio Press", "Q-12"], {"Folio Press": ["FP"]},
+                            min_raw_score=0.1).to_bytes()
+    loaded = 0
+    for cut in range(len(first) + 1):
+        for data in (first[:cut] + second[cut:], second[:cut] + first[cut:]):
+            try:
+                resolver = EntityResolver.from_bytes(data)
+            except ValueError:
+                continue
+            loaded += 1
+            for query in ("quire iii", "quire", "folio pres", "fp", "q-12", "12"):
+                for top_n in (1, 5):
+                    resolver.resolve(query, top_n=top_n)
+                resolver.resolve_anchor_token(query)
+    assert loaded > 0

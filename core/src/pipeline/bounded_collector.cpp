@@ -81,15 +81,17 @@ StageCandidates BoundedCollector::take() {
     }
   }
 
-  // Exact scores are finite here (the weights allowed bounds), so plain comparisons hold.
+  // Exact scores are finite here (the weights allowed bounds), so plain comparisons hold. No name
+  // is kept when every pending value lists no canonical value: then there is nothing to settle.
   std::vector<double> lowers;
   lowers.reserve(kept.size());
   double least_upper = INFINITY;
+  double best_lower = -INFINITY;
   for (const auto& [name, b] : kept) {
     lowers.push_back(b.lower);
     least_upper = std::min(least_upper, b.upper);
+    best_lower = std::max(best_lower, b.lower);
   }
-  const double best_lower = *std::max_element(lowers.begin(), lowers.end());
   // Below the top_n-th best lower bound, top_n other names rank ahead.
   double cut = -INFINITY;
   if (cut_.top_n == 0) {

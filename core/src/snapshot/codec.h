@@ -78,6 +78,12 @@ class ByteWriter {
 // Failure details, shown after "serialization error: ".
 inline constexpr std::string_view UNEXPECTED_EOF = "io error: unexpected end of file";
 
+// Whether a read failed for want of bytes: an element, a count or a text length past the end.
+// Both of those details begin "io error: ".
+inline bool is_short_input(const CoreError& error) {
+  return error.kind() == CoreError::Kind::Serialization && error.detail().starts_with("io error: ");
+}
+
 class ByteReader {
  public:
   explicit ByteReader(std::string_view input) : input_(input) {}

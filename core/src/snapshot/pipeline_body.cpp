@@ -1,29 +1,43 @@
 #include "snapshot/pipeline_body.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "index/values_map_builder.h"
+#include "korrimel/core/config/settings.h"
 #include "korrimel/core/parallel/worker_pool.h"
+#include "korrimel/core/similarity/metric_names.h"
 #include "pipeline/compact.h"
 #include "storage/free_heap.h"
 
 namespace korrimel::core {
 namespace {
 
-// The five calibration values in their stored order; the weights are stored in the order of
-// MAPPING_WEIGHT_FIELDS.
-constexpr double LogisticCalibration::* CALIBRATION_FIELDS[] = {
-    &LogisticCalibration::slope,
-    &LogisticCalibration::center,
-    &LogisticCalibration::phonetic_edit_weight,
-    &LogisticCalibration::token_shape_weight,
-    &LogisticCalibration::trigram_lcs_weight,
+// The five calibration values in their stored order, with the names the reader's failures give
+// them; the weights are stored in the order of MAPPING_WEIGHT_FIELDS.
+struct CalibrationField {
+  double LogisticCalibration::* field;
+  std::string_view name;
 };
+constexpr CalibrationField CALIBRATION_FIELDS[] = {
+    {&LogisticCalibration::slope, "slope"},
+    {&LogisticCalibration::center, "center"},
+    {&LogisticCalibration::phonetic_edit_weight, "phonetic_edit_weight"},
+    {&LogisticCalibration::token_shape_weight, "token_shape_weight"},
+    {&LogisticCalibration::trigram_lcs_weight, "trigram_lcs_weight"},
+};
+
+// The weight names in the order of MAPPING_WEIGHT_FIELDS: the twelve metrics, then the bonus.
+constexpr std::string_view weight_name(std::size_t at) {
+  return at < METRIC_NAMES.size() ? METRIC_NAMES[at] : "multi_bonus";
+}
 
 // Values read between two looks at the stop: the values map is by far the longest section of a
 // large body to read (about a second for a million values), each other index a few tenths.
@@ -464,6 +478,34 @@ CoreResult<AbstentionParams> read_abstention_params(ByteReader& reader) {
   return params;
 }
 
+std::unexpected<CoreError> not_finite(std::string_view what, std::string_view name) {
+  return ByteReader::failure(std::string(what) + " " + std::string(name) +
+                             " must be a finite number");
+}
+
+// A stored pipeline's settings within the ranges a build accepts, so that no snapshot holds a
+// resolver that could not have been built: the four checked settings as the build checks them
+// (same order and texts); the weights and the calibration, which no build lets a caller choose,
+// finite, since a query would report scores of NaN.
+CoreResult<void> check_settings(const PipelineState& pipeline) {
+  PipelineSettingsInput stored;
+  stored.max_edit_distance = pipeline.query.max_edit_distance;
+  stored.min_trigram_similarity = pipeline.query.min_trigram_similarity;
+  stored.max_candidates = pipeline.query.max_candidates;
+  stored.min_raw_score = pipeline.min_raw_score;
+  stored.min_fuzzy_token_similarity = pipeline.abstention.min_fuzzy_token_similarity;
+  const auto checked = check_pipeline_settings(stored);
+  if (!checked) return ByteReader::failure(setting_error_text(checked.error()));
+  for (std::size_t at = 0; at < std::size(MAPPING_WEIGHT_FIELDS); ++at) {
+    if (!std::isfinite(pipeline.weights.*MAPPING_WEIGHT_FIELDS[at]))
+      return not_finite("weight", weight_name(at));
+  }
+  for (const CalibrationField& c : CALIBRATION_FIELDS) {
+    if (!std::isfinite(pipeline.calibration.*c.field)) return not_finite("calibration", c.name);
+  }
+  return {};
+}
+
 // The values map and the settings after the composite index.
 CoreResult<void> read_values_and_settings(ByteReader& reader, PipelineState& pipeline,
                                           const std::stop_token& stop) {
@@ -473,6 +515,12 @@ CoreResult<void> read_values_and_settings(ByteReader& reader, PipelineState& pip
     if (i % VALUES_PER_STOP_CHECK == 0 && stop.stop_requested()) return stopped();
     KORRIMEL_TRY(folded, reader.text_view());
     KORRIMEL_TRY(canonicals, read_string_list(reader));
+    // Every candidate of a folded value is reported under its values: a value without one would
+    // be found and then have nothing to rank.
+    if (canonicals.empty()) {
+      return ByteReader::failure("values map entry " + std::to_string(i) +
+                                 " lists no value (entry count " + std::to_string(count) + ")");
+    }
     values.assign(folded, canonicals);
   }
   pipeline.values = std::move(values).pack();
@@ -489,9 +537,9 @@ CoreResult<void> read_values_and_settings(ByteReader& reader, PipelineState& pip
   }
   KORRIMEL_TRY(use_logistic, reader.boolean());
   pipeline.use_logistic = use_logistic;
-  for (auto field : CALIBRATION_FIELDS) {
+  for (const CalibrationField& c : CALIBRATION_FIELDS) {
     KORRIMEL_TRY(value, read_f64_element(reader));
-    pipeline.calibration.*field = value;
+    pipeline.calibration.*c.field = value;
   }
   KORRIMEL_TRY(include_explanations, reader.boolean());
   pipeline.include_explanations = include_explanations;
@@ -499,7 +547,7 @@ CoreResult<void> read_values_and_settings(ByteReader& reader, PipelineState& pip
   pipeline.min_raw_score = min_raw_score;
   KORRIMEL_TRY(abstention, read_abstention_params(reader));
   pipeline.abstention = abstention;
-  return {};
+  return check_settings(pipeline);
 }
 
 }  // namespace
@@ -557,7 +605,7 @@ void encode_pipeline_body(const PipelineState& pipeline, ByteWriter& writer) {
   writer.u32(pipeline.mode);
   for (auto field : MAPPING_WEIGHT_FIELDS) writer.f64(pipeline.weights.*field);
   writer.boolean(pipeline.use_logistic);
-  for (auto field : CALIBRATION_FIELDS) writer.f64(pipeline.calibration.*field);
+  for (const CalibrationField& c : CALIBRATION_FIELDS) writer.f64(pipeline.calibration.*c.field);
   writer.boolean(pipeline.include_explanations);
   writer.optional_f64(pipeline.min_raw_score);
   writer.boolean(pipeline.abstention.enabled);

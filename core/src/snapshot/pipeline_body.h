@@ -10,10 +10,13 @@
 //
 // The readers take untrusted bytes. Besides the codec's own checks they refuse, with a
 // "serialization error: " naming the structure, the position and the count, what would make a
-// query read out of bounds or walk a node twice: a BK-tree child position that is not below the
-// node count or not after its parent, a node with two parents, and a trigram posting id not below
-// the term count. Ids that queries already skip (alias value ids, phonetic and initialism term
-// ids, BK-tree value ids) are taken as stored.
+// query read out of bounds, walk a node twice or find a value it cannot report: a BK-tree child
+// position that is not below the node count or not after its parent, a node with two parents, a
+// trigram posting id not below the term count, and a values map entry that lists no value. They
+// refuse settings a build refuses, with the build's own text ("min_trigram_similarity must be
+// between 0.0 and 1.0"), and a weight or calibration value that is not finite. Ids that queries
+// already skip (alias value ids, phonetic and initialism term ids, BK-tree value ids) are taken
+// as stored.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +31,7 @@
 #include "index/trigram.h"
 #include "korrimel/core/error.h"
 #include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/snapshot/pipeline_snapshot.h"
 #include "pipeline/pipeline_state.h"
 #include "snapshot/codec.h"
 
@@ -46,6 +50,12 @@ void encode_pipeline_body(const PipelineState& pipeline, ByteWriter& writer);
 // values.
 CoreResult<PipelineState> decode_pipeline_body(ByteReader& reader,
                                                const std::stop_token& stop = {});
+
+// decode_pipeline_snapshot from the reader's position. On failure the reader is left where the
+// failing element begins (or, for a check of a whole structure, just behind it), which tells how
+// far the bytes read as a record.
+CoreResult<MappingPipelineSnapshot> read_pipeline_snapshot(ByteReader& reader,
+                                                           const std::stop_token& stop = {});
 
 // encode_bare_snapshot and encode_resolver_snapshot over the state itself.
 CoreResult<std::string> encode_bare_snapshot(const PipelineState& pipeline);

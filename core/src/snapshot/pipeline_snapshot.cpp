@@ -119,6 +119,11 @@ CoreResult<std::string> encode_bare_snapshot(const MappingPipeline& pipeline) {
 CoreResult<MappingPipelineSnapshot> decode_pipeline_snapshot(std::string_view bytes,
                                                              const std::stop_token& stop) {
   ByteReader reader(bytes);
+  return read_pipeline_snapshot(reader, stop);
+}
+
+CoreResult<MappingPipelineSnapshot> read_pipeline_snapshot(ByteReader& reader,
+                                                           const std::stop_token& stop) {
   KORRIMEL_TRY(version, reader.u32());
   if (version != SNAPSHOT_VERSION_1 && version != SNAPSHOT_VERSION_2) {
     return std::unexpected(CoreError::pipeline("unsupported mapping pipeline snapshot version " +

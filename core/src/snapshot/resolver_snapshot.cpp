@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "korrimel/core/pipeline/prior_context.h"
-#include "korrimel/core/snapshot/pipeline_snapshot.h"
 #include "pipeline/clone.h"
 #include "snapshot/pipeline_body.h"
 
@@ -32,7 +31,8 @@ CoreResult<std::string> encode_resolver_snapshot(const ResolverSnapshot& resolve
 CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes,
                                                       const std::stop_token& stop) {
   ResolverSnapshot snapshot;
-  auto record = decode_pipeline_snapshot(bytes, stop);
+  ByteReader record_reader(bytes);
+  auto record = read_pipeline_snapshot(record_reader, stop);
   if (record) {
     snapshot.pipeline = std::move(record->pipeline);
     snapshot.priors = prior_context_from_priors(std::move(record->priors));
@@ -41,7 +41,15 @@ CoreResult<ResolverSnapshot> decode_resolver_snapshot(std::string_view bytes,
   if (record.error().kind() == CoreError::Kind::Stopped) return std::unexpected(record.error());
   ByteReader reader(bytes);
   auto body = decode_pipeline_body(reader, stop);
-  if (!body) return std::unexpected(std::move(body.error()));
+  if (!body) {
+    // The bare reader's failure, unless the record reader read further and was refused for what
+    // it read rather than for want of bytes: then the bytes are a record, and its failure names
+    // their fault (a refused setting, say) where the bare reader's would describe a misread
+    // header. Bytes of one form read as the other mostly end in a length past the end.
+    if (record_reader.position() > reader.position() && !is_short_input(record.error()))
+      return std::unexpected(record.error());
+    return std::unexpected(std::move(body.error()));
+  }
   snapshot.pipeline = MappingPipeline(std::move(*body));
   return snapshot;
 }

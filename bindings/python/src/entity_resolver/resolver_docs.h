@@ -183,7 +183,10 @@ inline constexpr Doc FROM_CSV{
 
 inline constexpr DocItem READ_RAISES[] = {
     ARGUMENT_TYPE_ERROR,
-    {"ValueError", "When the file cannot be read or the bytes are not a resolver snapshot."},
+    {"ValueError",
+     "When the file cannot be read, the bytes are not a resolver snapshot, or they hold what no "
+     "built resolver holds (a setting out of its range, a value listed under no text); the "
+     "message names it."},
 };
 
 inline constexpr Doc FROM_BYTES{
