@@ -44,6 +44,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/hit_columns.h"
+#include "spans/identifier_spans.h"
 #include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
@@ -418,20 +419,27 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   };
   if (!tokens.empty() && search.max_span_tokens > 0) {
     found = literal_identifiers(catalog, tokens, search.resolve);
-    // An id written in a form other than stored, over a silent word at every place, names nothing;
-    // one the text negates goes, its words joining the negated words.
+    // An id written in a form other than stored, over a silent word or a word saying what kind of
+    // number follows, or inside one path, at every place, names nothing; one the text negates
+    // goes, its words joining the negated words.
+    const std::vector<bool> number_kinds = number_kind_words(tokens);
+    const WrittenWords text_words = written_words(text, tokens);
+    const std::vector<const WrittenWord*> paths = path_words(tokens.size(), text_words);
     std::erase_if(found, [&](const CatalogCandidate& id) {
       const std::vector<std::string_view> words = core::split_white_space(id.matched_text);
-      bool silent_everywhere = core::fold(id.value()) != id.matched_text, placed = false;
+      bool misread_everywhere = core::fold(id.value()) != id.matched_text, placed = false;
       for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
         if (!std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
           continue;
         placed = true;
-        bool any = false;
-        for (std::size_t k = 0; k < words.size(); ++k) any = any || silent[at + k];
-        silent_everywhere = silent_everywhere && any;
+        bool any = false, one_path = paths[at] != nullptr;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+          any = any || silent[at + k] || number_kinds[at + k];
+          one_path = one_path && paths[at + k] == paths[at];
+        }
+        misread_everywhere = misread_everywhere && (any || one_path);
       }
-      if (placed && silent_everywhere) return true;
+      if (placed && misread_everywhere) return true;
       if (negated_at(id.matched_text).empty()) return false;
       negated_spans.push_back(id.matched_text);
       return true;

@@ -274,7 +274,7 @@ class AnywhereSearch {
   // named as itself.
   void find_identifiers() {
     Candidates ids = identifier_span_hits(catalog_, tokens(), options_.resolve);
-    drop_joined_ids_on_silent_words(ids, words_);
+    drop_misread_joined_ids(ids, words_);
     std::erase_if(ids, [&](const CatalogCandidate& id) {
       if (negated_places(words_.whole(), id.matched_text).empty()) return false;
       negated_spans_.push_back(id.matched_text);
