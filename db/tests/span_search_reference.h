@@ -282,6 +282,9 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   };
   const std::vector<bool> silent = literal_silent(text, tokens);
   const OrdinaryWordSpans ordinary(tokens, ordinary_word_reach(text, tokens));
+  // The decimals the text writes, and those a hit read as a numbered name's number.
+  const std::vector<WrittenDecimal> decimals = written_decimals(written_words(text, tokens));
+  std::vector<bool> numbering;
   // The places where a span stands negated within its clause: in one clause, holding no marker.
   const std::vector<bool> breaks = clause_breaks(text, tokens);
   const bool marked = core::has_negation_marker(folded) || has_contracted_denial(tokens);
@@ -382,6 +385,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
                       std::make_move_iterator(suffix->end()));
         }
       }
+      drop_pieces_of_decimals(*got, tokens, decimals, numbering);
       name_values_holding_the_number(span, *got);
       // What the span only touches goes; a word is silent where it is silent at every place.
       const std::vector<std::string_view> span_words = core::split_white_space(span);
@@ -444,6 +448,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
       negated_spans.push_back(id.matched_text);
       return true;
     });
+    drop_pieces_of_decimals(found, tokens, decimals, numbering);
     for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
       const CatalogResult<bool> all_covered = search_group(group, false);
       if (!all_covered) return std::unexpected(all_covered.error());
@@ -539,6 +544,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     doubt_caseless_ordinary_words(hits, readings, tokens, caseless);
     doubt_ordinary_word_initialisms(hits, readings, capitals);
     doubt_bare_numbers(hits, readings, tokens);
+    doubt_names_before_decimals(hits, readings, tokens, decimals, numbering);
   };
   doubt(all);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {

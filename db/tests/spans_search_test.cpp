@@ -571,6 +571,9 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
                                                "inv-88421",
                                                "INV 88421",
                                                "iso9001",
+                                               "sku 12345.5",
+                                               "Gadget 2.5",
+                                               "widget pro 1.2.0",
                                                "/api/ab/100"};
   const std::vector<std::string_view> fillers{
       "the",    "of",   "for",   "customer", "customers",  "teams",     "team",

@@ -183,3 +183,24 @@ def tickets():
 def test_an_id_is_read_by_the_rules_of_the_words_that_write_it(tickets, text, ids):
     assert [h["value"] for h in tickets.resolve_anywhere(text, field="ticket_id")] == ids
 
+
+@pytest.fixture(scope="module")
+def devices():
+    """Models of three makers, one stored with a decimal, and the makers themselves."""
+    rows = [{"model": model, "maker": model.split()[0]} for model in (
+        "Pellix 6", "Pellix 7", "Dravon 3", "Dravon 3.5", "Marrick 9")]
+    return index_records(rows, table_name="devices")
+
+
+@pytest.mark.parametrize(("text", "hits"), [
+    # The name and the number before the point: no model, the maker only unsurely.
+    ("Pellix 6.2", [("maker", "Pellix", False)]),
+    ("any news on the Pellix 6.2 battery?", [("maker", "Pellix", False)]),
+    ("Dravon 3.8 firmware", [("maker", "Dravon", False)]),
+    # The model written as stored, with its decimal or without one, is named surely.
+    ("Pellix 6 battery", [("model", "Pellix 6", True)]),
+    ("Dravon 3.5 firmware", [("model", "Dravon 3.5", True)]),
+])
+def test_a_decimal_is_no_numbered_names_number(devices, text, hits):
+    found = [(h["field"], h["value"], h["confidence"] >= 0.9) for h in devices.resolve_anywhere(text)]
+    assert found == hits
