@@ -44,6 +44,7 @@
 #include "spans/convincing_match.h"
 #include "spans/function_word_spans.h"
 #include "spans/hit_columns.h"
+#include "spans/identifier_spans.h"
 #include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
@@ -281,6 +282,9 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   };
   const std::vector<bool> silent = literal_silent(text, tokens);
   const OrdinaryWordSpans ordinary(tokens, ordinary_word_reach(text, tokens));
+  // The decimals the text writes, and those a hit read as a numbered name's number.
+  const std::vector<WrittenDecimal> decimals = written_decimals(written_words(text, tokens));
+  std::vector<bool> numbering;
   // The places where a span stands negated within its clause: in one clause, holding no marker.
   const std::vector<bool> breaks = clause_breaks(text, tokens);
   const bool marked = core::has_negation_marker(folded) || has_contracted_denial(tokens);
@@ -381,6 +385,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
                       std::make_move_iterator(suffix->end()));
         }
       }
+      drop_pieces_of_decimals(*got, tokens, decimals, numbering);
       name_values_holding_the_number(span, *got);
       // What the span only touches goes; a word is silent where it is silent at every place.
       const std::vector<std::string_view> span_words = core::split_white_space(span);
@@ -418,24 +423,32 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   };
   if (!tokens.empty() && search.max_span_tokens > 0) {
     found = literal_identifiers(catalog, tokens, search.resolve);
-    // An id written in a form other than stored, over a silent word at every place, names nothing;
-    // one the text negates goes, its words joining the negated words.
+    // An id written in a form other than stored, over a silent word or a word saying what kind of
+    // number follows, or inside one path, at every place, names nothing; one the text negates
+    // goes, its words joining the negated words.
+    const std::vector<bool> number_kinds = number_kind_words(tokens);
+    const WrittenWords text_words = written_words(text, tokens);
+    const std::vector<const WrittenWord*> paths = path_words(tokens.size(), text_words);
     std::erase_if(found, [&](const CatalogCandidate& id) {
       const std::vector<std::string_view> words = core::split_white_space(id.matched_text);
-      bool silent_everywhere = core::fold(id.value()) != id.matched_text, placed = false;
+      bool misread_everywhere = core::fold(id.value()) != id.matched_text, placed = false;
       for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
         if (!std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at)))
           continue;
         placed = true;
-        bool any = false;
-        for (std::size_t k = 0; k < words.size(); ++k) any = any || silent[at + k];
-        silent_everywhere = silent_everywhere && any;
+        bool any = false, one_path = paths[at] != nullptr;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+          any = any || silent[at + k] || number_kinds[at + k];
+          one_path = one_path && paths[at + k] == paths[at];
+        }
+        misread_everywhere = misread_everywhere && (any || one_path);
       }
-      if (placed && silent_everywhere) return true;
+      if (placed && misread_everywhere) return true;
       if (negated_at(id.matched_text).empty()) return false;
       negated_spans.push_back(id.matched_text);
       return true;
     });
+    drop_pieces_of_decimals(found, tokens, decimals, numbering);
     for (const SpanGroup& group : literal_groups(tokens, search.max_span_tokens)) {
       const CatalogResult<bool> all_covered = search_group(group, false);
       if (!all_covered) return std::unexpected(all_covered.error());
@@ -531,6 +544,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     doubt_caseless_ordinary_words(hits, readings, tokens, caseless);
     doubt_ordinary_word_initialisms(hits, readings, capitals);
     doubt_bare_numbers(hits, readings, tokens);
+    doubt_names_before_decimals(hits, readings, tokens, decimals, numbering);
   };
   doubt(all);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {

@@ -21,8 +21,9 @@ namespace {
 using ST = SemanticType;
 
 TEST(FunctionWords, TheTableHoldsGrammarNotContent) {
-  for (std::string_view word : {"in", "me", "is", "all", "do", "have", "and", "are", "the", "can",
-                                "it", "to", "us", "of", "would", "must", "between", "versus", "vs"})
+  for (std::string_view word :
+       {"in", "me", "is", "all", "do",    "have", "and",     "are",    "the", "can",
+        "it", "to", "us", "of",  "would", "must", "between", "versus", "vs",  "not"})
     EXPECT_TRUE(is_function_word(word)) << word;
   for (std::string_view word : {"paris", "usd", "lax", "people", "data", "may", "will", "In", ""})
     EXPECT_FALSE(is_function_word(word)) << word;

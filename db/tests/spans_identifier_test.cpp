@@ -157,11 +157,14 @@ TEST(IdentifierSpans, AnIdIsFoundInTheFormsPeopleWriteItIn) {
 }
 
 // The joined form reads two words as one id; it is no reading of words that name no value where
-// they stand: a function word, a number written as a quantity, a year a date filter names. And an
-// id the text negates goes, as a name does, with every other hit on its words.
+// they stand (a function word, a number written as a quantity, a year a date filter names), nor
+// of a word that says what kind of number follows (a month, a time zone, a unit, a currency), nor
+// of the pieces of one path. And an id the text negates goes, as a name does, with every other hit
+// on its words.
 TEST(IdentifierSpans, AnIdIsReadByTheRulesOfTheWordsThatWriteIt) {
-  const std::vector<std::string> ids{"IN2015",   "TOP10",   "OVER70", "TK100007",
-                                     "TK100008", "ISO9001", "WARD 70"};
+  const std::vector<std::string> ids{"IN2015",  "TOP10",   "OVER70",   "TK100007", "TK100008",
+                                     "ISO9001", "WARD 70", "SEP2025",  "PST1130",  "KG250",
+                                     "K2500",   "EUR750",  "ORDERS42", "NOT31337", "JUNE 2022"};
   const std::vector<std::string> desks{"TK", "HD"};
   std::vector<FieldResolverRecord> resolvers;
   resolvers.push_back(testing::resolver_record("tickets", "desk", desks));
@@ -186,6 +189,22 @@ TEST(IdentifierSpans, AnIdIsReadByTheRulesOfTheWordsThatWriteIt) {
       {"ticket TK 100007", {"TK100007 @ tk 100007"}},
       // Stored in two words, it is written as stored.
       {"patients in ward 70", {"WARD 70 @ ward 70"}},
+      {"the june 2022 audit", {"JUNE 2022 @ june 2022"}},
+      // Joined over a month, a time zone, a unit, a currency, in any case, or the negative
+      // particle.
+      {"delivered in sep 2025", {}},
+      {"call at PST 1130", {}},
+      {"a sack of kg 250", {}},
+      {"an EUR 750 deposit", {}},
+      {"not 31337", {}},
+      // Written whole, the id is found; a letter alone is as often a code's own.
+      {"SEP2025 batch", {"SEP2025 @ sep2025"}},
+      {"is NOT31337 closed", {"NOT31337 @ not31337"}},
+      {"model k 2500", {"K2500 @ k 2500"}},
+      // The pieces of one path are no id; a word after the path, or words apart, may be one.
+      {"POST /v1/orders/42 failed", {}},
+      {"orders 42 failed", {"ORDERS42 @ orders 42"}},
+      {"see /docs/iso 9001", {"ISO9001 @ iso 9001"}},
       // Negated, within its clause, before it or after it.
       {"fake TK100007", {}},
       {"no such ticket as TK100007", {}},

@@ -570,11 +570,16 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
                                                "x9z9 widget",
                                                "inv-88421",
                                                "INV 88421",
-                                               "iso9001"};
+                                               "iso9001",
+                                               "sku 12345.5",
+                                               "Gadget 2.5",
+                                               "widget pro 1.2.0",
+                                               "/api/ab/100"};
   const std::vector<std::string_view> fillers{
-      "the",  "of",   "for",        "customer",  "customers", "teams",   "team",   "not",
-      "fake", "id",   "sku",        "order",     "number",    "product", "status", "list",
-      "x9z9", "acme", "categories", "companies", "codes",     "and",     "into",   "class"};
+      "the",    "of",   "for",   "customer", "customers",  "teams",     "team",
+      "not",    "fake", "id",    "sku",      "order",      "number",    "product",
+      "status", "list", "x9z9",  "acme",     "categories", "companies", "codes",
+      "and",    "into", "class", "mar",      "usd",        "isn't",     "aren't"};
   std::mt19937 random(20261214);
   const auto pick = [&](std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n)(random);

@@ -146,7 +146,8 @@ def test_a_year_after_since_or_in_is_a_date_filter(catalog, text, named):
 def tickets():
     """Ticket ids, an identifier column: most of one form, a few joining a word and a number."""
     rows = [{"ticket_id": f"TK1000{n:02d}", "priority": ("low", "high")[n % 2]} for n in range(300)]
-    rows += [{"ticket_id": t, "priority": "low"} for t in ("IN2015", "TOP10", "OVER70")]
+    rows += [{"ticket_id": t, "priority": "low"} for t in (
+        "IN2015", "TOP10", "OVER70", "OCT2026", "CET0915", "OZ1200", "GBP640", "ITEMS77", "NOT40404")]
     catalog = index_records(rows, table_name="tickets")
     assert catalog.field("tickets", "ticket_id")["semantic_type"] == "identifier"
     return catalog
@@ -162,6 +163,17 @@ def tickets():
     ("what about TOP10", ["TOP10"]),
     ("ticket TK 100007", ["TK100007"]),
     ("where is TK100007", ["TK100007"]),
+    # Nor over a month, a time zone, a unit, a currency code, the negative particle or the pieces
+    # of one path; written as stored, it is found.
+    ("billed in oct 2026", []),
+    ("the CET 0915 standup", []),
+    ("a jar of oz 1200", []),
+    ("a GBP 640 credit", []),
+    ("not 40404", []),
+    ("DELETE /shop/items/77 returned 500", []),
+    ("is OCT2026 closed", ["OCT2026"]),
+    ("reopen NOT40404", ["NOT40404"]),
+    ("items 77 are late", ["ITEMS77"]),
     # An id the text negates goes, as a name does.
     ("fake TK100007", []),
     ("no such ticket as TK100007", []),
@@ -170,3 +182,25 @@ def tickets():
 ])
 def test_an_id_is_read_by_the_rules_of_the_words_that_write_it(tickets, text, ids):
     assert [h["value"] for h in tickets.resolve_anywhere(text, field="ticket_id")] == ids
+
+
+@pytest.fixture(scope="module")
+def devices():
+    """Models of three makers, one stored with a decimal, and the makers themselves."""
+    rows = [{"model": model, "maker": model.split()[0]} for model in (
+        "Pellix 6", "Pellix 7", "Dravon 3", "Dravon 3.5", "Marrick 9")]
+    return index_records(rows, table_name="devices")
+
+
+@pytest.mark.parametrize(("text", "hits"), [
+    # The name and the number before the point: no model, the maker only unsurely.
+    ("Pellix 6.2", [("maker", "Pellix", False)]),
+    ("any news on the Pellix 6.2 battery?", [("maker", "Pellix", False)]),
+    ("Dravon 3.8 firmware", [("maker", "Dravon", False)]),
+    # The model written as stored, with its decimal or without one, is named surely.
+    ("Pellix 6 battery", [("model", "Pellix 6", True)]),
+    ("Dravon 3.5 firmware", [("model", "Dravon 3.5", True)]),
+])
+def test_a_decimal_is_no_numbered_names_number(devices, text, hits):
+    found = [(h["field"], h["value"], h["confidence"] >= 0.9) for h in devices.resolve_anywhere(text)]
+    assert found == hits

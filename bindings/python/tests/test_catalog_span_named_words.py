@@ -1,11 +1,11 @@
 """Words a question names once: a value inside a longer name the question names word for word,
 a partial name over words another value names, a grade beside the same letter with a sign, and
-the 's of a possessive."""
+the 's of a possessive and the stem of a negative contraction."""
 
 import pytest
 
 from conftest import make_sqlite
-from korrimel import index_sqlite
+from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
@@ -94,3 +94,48 @@ def test_a_partial_name_over_words_another_value_names_is_not_named(schools, tex
 ])
 def test_a_word_names_only_the_value_it_writes(schools, text, field, value):
     assert [c["value"] for c in schools.resolve_anywhere(text) if c["field"] == field] == [value]
+
+
+@pytest.fixture(scope="module")
+def members():
+    """Members whose first names and towns are stems of negative contractions, and songs that
+    write a contraction themselves."""
+    rows = [{"first_name": first, "town": town} for first, town in [
+        ("Aren", "Haven"), ("Shan", "Ain"), ("Won", "Dorwick"), ("Isla", "Brennock")]]
+    catalog = index_records(rows, table_name="members")
+    songs = index_records([{"title": t} for t in ["Ain't Got Time", "Won't Stay Quiet", "Brennock Blues"]],
+                          table_name="songs")
+    return catalog, songs
+
+
+@pytest.mark.parametrize("text", [
+    "they aren't coming to the picnic",
+    "we shan\u2019t wait",
+    "it ain't over",
+    "We haven't paid the Dorrow invoice",
+    "I won't sign",
+    "we havent paid yet",
+])
+def test_the_stem_of_a_negative_contraction_names_nothing(members, text):
+    catalog, _ = members
+    assert catalog.resolve_anywhere(text) == []
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # The same words as names still name them.
+    ("Aren moved to Haven", "Aren"),
+    ("Isla hasn't left Haven", "Haven"),
+])
+def test_a_name_written_as_a_name_beside_a_contraction_is_named(members, text, value):
+    catalog, _ = members
+    assert value in [h["value"] for h in catalog.resolve_anywhere(text) if h["confidence"] >= 0.9]
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    ("play ain't got time", "Ain't Got Time"),
+    ("play Won\u2019t Stay Quiet", "Won't Stay Quiet"),
+    ("play wont stay quiet", "Won't Stay Quiet"),
+])
+def test_a_value_that_writes_the_contraction_is_named_by_it(members, text, value):
+    _, songs = members
+    assert [h["value"] for h in songs.resolve_anywhere(text)][:1] == [value]

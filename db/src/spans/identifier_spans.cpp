@@ -11,10 +11,15 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/scoring/score.h"
+#include "korrimel/core/unicode.h"
 #include "resolve/catalog_access.h"
 #include "resolve/field_keys.h"
 #include "runtime/identifier_values.h"
+#include "spans/quantity_words.h"
 #include "spans/span_evidence.h"
+#include "text/currency_codes.h"
+#include "text/month_names.h"
+#include "text/time_zone_abbreviations.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -106,10 +111,46 @@ std::vector<CatalogCandidate> identifier_span_hits(const Catalog& catalog,
   return hits;
 }
 
-void drop_joined_ids_on_silent_words(std::vector<CatalogCandidate>& hits, const SpanWords& words) {
+std::vector<bool> number_kind_words(std::span<const std::string_view> tokens) {
+  std::vector<bool> kinds(tokens.size(), false);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::string_view token = tokens[i];
+    kinds[i] = MONTH_NAME_SET.contains(token) || TIME_ZONE_ABBREVIATION_SET.contains(token) ||
+               CURRENCY_CODE_SET.contains(token) ||
+               (token.size() >= 2 && QUANTITY_UNIT_WORD_SET.contains(token));
+  }
+  return kinds;
+}
+
+std::vector<const WrittenWord*> path_words(std::size_t token_count, const WrittenWords& words) {
+  std::vector<const WrittenWord*> paths(token_count, nullptr);
+  if (!words) return paths;
+  for (const WrittenWord& word : *words)
+    // A slash between two characters; one that only opens or closes the word ("km/", "/5") is
+    // no path.
+    if (word.token_count >= 2 && word.text.find('/', 1) < word.text.size() - 1)
+      std::fill_n(paths.begin() + static_cast<std::ptrdiff_t>(word.first_token), word.token_count,
+                  &word);
+  return paths;
+}
+
+void drop_misread_joined_ids(std::vector<CatalogCandidate>& hits, const SpanWords& words) {
+  if (hits.empty()) return;
+  const std::span<const std::string_view> tokens = words.tokens();
+  std::vector<bool> misread = number_kind_words(tokens);
+  for (std::size_t i = 0; i < tokens.size(); ++i) misread[i] = misread[i] || words.silent()[i];
+  const std::vector<const WrittenWord*> paths = path_words(tokens.size(), words.written());
   std::erase_if(hits, [&](const CatalogCandidate& hit) {
-    return core::fold(hit.value()) != hit.matched_text &&
-           words.flagged_at_every_place(hit.matched_text, words.silent());
+    if (core::fold(hit.value()) == hit.matched_text) return false;
+    const std::vector<std::string_view> span = core::split_white_space(hit.matched_text);
+    const std::vector<std::size_t> places = words.whole().places(span);
+    return !places.empty() && std::ranges::all_of(places, [&](std::size_t at) {
+      const auto first = static_cast<std::ptrdiff_t>(at);
+      const auto end = first + static_cast<std::ptrdiff_t>(span.size());
+      return std::any_of(misread.begin() + first, misread.begin() + end, std::identity{}) ||
+             (paths[at] && std::all_of(paths.begin() + first, paths.begin() + end,
+                                       [&](const WrittenWord* word) { return word == paths[at]; }));
+    });
   });
 }
 

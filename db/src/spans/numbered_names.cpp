@@ -7,9 +7,49 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "resolve/context_text.h"
+#include "spans/span_doubts.h"
 #include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
+namespace {
+
+// The number of dotted parts of a written decimal, or 0 where the word is none.
+std::size_t decimal_parts(std::string_view word) {
+  while (!word.empty() && std::string_view("([\"'").find(word.front()) != std::string_view::npos)
+    word.remove_prefix(1);
+  while (!word.empty() &&
+         std::string_view(")]\"'.,;:!?").find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  for (const std::string_view sign : {"$", "\u20ac", "\u00a3"})
+    if (word.starts_with(sign)) {
+      word.remove_prefix(sign.size());
+      break;
+    }
+  std::vector<std::size_t> digits{0};
+  for (const char c : word) {
+    if (c == '.')
+      digits.push_back(0);
+    else if (core::is_ascii_digit(c))
+      ++digits.back();
+    else
+      return 0;
+  }
+  if (digits.size() < 2 || std::ranges::find(digits, 0U) != digits.end()) return 0;
+  // A date writes a part of four digits after the first ("12.03.2024"); a version does not.
+  if (digits.size() > 2 &&
+      std::any_of(digits.begin() + 1, digits.end(), [](std::size_t n) { return n > 3; }))
+    return 0;
+  return digits.size();
+}
+
+// The folded value holds the decimal's tokens (or some of them) as a run of its words.
+bool holds_decimal(std::string_view value_folded, std::span<const std::string_view> decimal) {
+  const std::vector<std::string_view> words = core::split_white_space(value_folded);
+  return !places_of(words, decimal).empty();
+}
+
+}  // namespace
 
 void name_values_holding_the_number(std::string_view span,
                                     std::vector<CatalogCandidate>& candidates) {
@@ -37,6 +77,72 @@ void name_values_holding_the_number(std::string_view span,
     kept.push_back(std::move(candidates[i]));
   }
   candidates = std::move(kept);
+}
+
+std::vector<WrittenDecimal> written_decimals(const WrittenWords& words) {
+  std::vector<WrittenDecimal> decimals;
+  if (!words) return decimals;
+  for (const WrittenWord& word : *words)
+    if (const std::size_t parts = decimal_parts(word.text); parts > 0 && parts == word.token_count)
+      decimals.push_back({word.first_token, word.first_token + word.token_count});
+  return decimals;
+}
+
+void drop_pieces_of_decimals(std::vector<CatalogCandidate>& hits,
+                             std::span<const std::string_view> tokens,
+                             std::span<const WrittenDecimal> decimals,
+                             std::vector<bool>& numbering) {
+  if (decimals.empty()) return;
+  numbering.resize(decimals.size(), false);
+  std::erase_if(hits, [&](const CatalogCandidate& hit) {
+    const std::vector<std::string_view> words = core::split_white_space(hit.matched_text);
+    const std::vector<std::size_t> places = places_of(tokens, words);
+    const std::string value = core::fold(hit.value());
+    std::vector<std::size_t> opened;  // the decimals the hit's words run into from a name
+    const bool piece_everywhere =
+        !places.empty() && std::ranges::all_of(places, [&](std::size_t at) {
+          bool piece = false;
+          for (std::size_t d = 0; d < decimals.size(); ++d) {
+            const WrittenDecimal& decimal = decimals[d];
+            if (decimal.first >= at + words.size() || at >= decimal.end ||
+                holds_decimal(value, tokens.subspan(decimal.first, decimal.end - decimal.first)))
+              continue;
+            piece = true;
+            // Words before the decimal, then a part of it the value writes: 'velmor 4' of 'Velmor
+            // 4'.
+            const std::size_t read_to = std::min(decimal.end, at + words.size());
+            if (at < decimal.first &&
+                holds_decimal(value, tokens.subspan(decimal.first, read_to - decimal.first)))
+              opened.push_back(d);
+          }
+          return piece;
+        });
+    if (piece_everywhere)
+      for (const std::size_t d : opened) numbering[d] = true;
+    return piece_everywhere;
+  });
+}
+
+void doubt_names_before_decimals(std::vector<CatalogCandidate>& hits,
+                                 std::span<const HitReading> readings,
+                                 std::span<const std::string_view> tokens,
+                                 std::span<const WrittenDecimal> decimals,
+                                 const std::vector<bool>& numbering) {
+  std::vector<const WrittenDecimal*> opening(tokens.size() + 1, nullptr);
+  for (std::size_t d = 0; d < decimals.size() && d < numbering.size(); ++d)
+    if (numbering[d]) opening[decimals[d].first] = &decimals[d];
+  if (std::ranges::none_of(opening, std::identity{})) return;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& reading = readings[i];
+    const auto before = [&](std::size_t at) {
+      const WrittenDecimal* decimal = opening[at + reading.words.size()];
+      return decimal &&
+             !holds_decimal(reading.value,
+                            tokens.subspan(decimal->first, decimal->end - decimal->first));
+    };
+    if (!reading.places.empty() && std::ranges::all_of(reading.places, before))
+      lower_for_doubt(hits[i], SpanDoubt::BeforeDecimal);
+  }
 }
 
 }  // namespace korrimel::catalog

@@ -2,13 +2,22 @@
 // the name ('Ironvale') above the longer value that opens with the name and that number ('Ironvale
 // 3: Ash Road'), since the longer value leaves more words unmatched, and leave that value
 // unsure. The span writes the number, so it names the longer value, and not the name the number
-// would be left over from. Pure.
+// would be left over from.
+//
+// A decimal is no such number: folding makes "Velmor 4.2" the words 'velmor 4 2', whose 'velmor 4'
+// would name a stored 'Velmor 4' word for word. A piece of a decimal names no value that does not
+// write the whole decimal, and a name written right before a decimal that the catalog would read
+// as the number of a stored model is only the brand of a model the catalog lacks. Pure.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
+#include "spans/hit_reading.h"
+#include "spans/written_words.h"
 
 namespace korrimel::catalog {
 
@@ -19,5 +28,41 @@ namespace korrimel::catalog {
 // name was found or not. Other spans' candidates stay as they are.
 void name_values_holding_the_number(std::string_view span,
                                     std::vector<CatalogCandidate>& candidates);
+
+// The tokens [first, end) that one written decimal folds to: digits, a dot and digits ("7.1",
+// "3.50"), or a version of more dotted parts of up to three digits after the first ("7.1.2"; not
+// a date, "12.03.2024"), inside brackets, quotes or closing punctuation, perhaps after a currency
+// sign.
+struct WrittenDecimal {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
+// The written decimals of the text, in order; none when its tokens cannot be traced to its
+// written words.
+std::vector<WrittenDecimal> written_decimals(const WrittenWords& words);
+
+// Removes the hits whose matched text holds, at every place it stands in the tokens, a token of a
+// written decimal whose tokens the value (folded) does not hold in a run: 'Velmor 4' is not named
+// by 'velmor 4' of "Velmor 4.2", nor the number '2' by its '2'; a stored 'Velmor 4.2' is. Sets
+// `numbering[d]` (one flag per decimal, grown to their number) where a hit so removed read words
+// before decimal d and the part of it they run into as a value writes them, a numbered name
+// ('velmor 4' for 'Velmor 4'; not 'lindra 4' for 'Lindra').
+void drop_pieces_of_decimals(std::vector<CatalogCandidate>& hits,
+                             std::span<const std::string_view> tokens,
+                             std::span<const WrittenDecimal> decimals,
+                             std::vector<bool>& numbering);
+
+// Lowers to the cap of SpanDoubt::BeforeDecimal the confidence of each hit whose words end, at
+// every place they stand among the text's tokens, right before a written decimal that a removed
+// hit read as a numbered name's number (`numbering`, as drop_pieces_of_decimals set it), where its
+// value does not write that decimal: beside a stored 'Velmor 4', "Velmor 4.2" names a model the
+// catalog lacks, and the brand 'Velmor' only as its maker. A name before a decimal that numbers no
+// stored name ("Quillon 3.5 stars" with no 'Quillon 3') stays as sure as it is.
+void doubt_names_before_decimals(std::vector<CatalogCandidate>& hits,
+                                 std::span<const HitReading> readings,
+                                 std::span<const std::string_view> tokens,
+                                 std::span<const WrittenDecimal> decimals,
+                                 const std::vector<bool>& numbering);
 
 }  // namespace korrimel::catalog

@@ -57,6 +57,9 @@ enum class SpanDoubt : std::uint8_t {
   // of its table right before it ('45' of a course number in "my locker is 45"; not in
   // "course 45"): a number names many things, and the hits reached through it are as unsure.
   BareNumber,
+  // A name written right before a decimal (the brand 'Velmor' in "Velmor 4.2"): the text names a
+  // numbered model, which the catalog may lack, and the name only as its maker.
+  BeforeDecimal,
 };
 
 struct SpanDoubtRule {
@@ -65,7 +68,7 @@ struct SpanDoubtRule {
 };
 
 // Each is right about as often as a partial match, so none is confident.
-inline constexpr std::array<SpanDoubtRule, 11> SPAN_DOUBT_RULES = {{
+inline constexpr std::array<SpanDoubtRule, 12> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75},
     {SpanDoubt::TypoOfNamedWords, 0.75},
     {SpanDoubt::SharedAlias, 0.75},
@@ -77,6 +80,7 @@ inline constexpr std::array<SpanDoubtRule, 11> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OtherSpelling, 0.75},
     {SpanDoubt::OrdinaryWordInitialism, 0.75},
     {SpanDoubt::BareNumber, 0.75},
+    {SpanDoubt::BeforeDecimal, 0.75},
 }};
 
 static_assert([] {

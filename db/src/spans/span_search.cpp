@@ -276,7 +276,8 @@ class AnywhereSearch {
   // named as itself.
   void find_identifiers() {
     Candidates ids = identifier_span_hits(catalog_, tokens(), options_.resolve);
-    drop_joined_ids_on_silent_words(ids, words_);
+    drop_misread_joined_ids(ids, words_);
+    drop_pieces_of_decimals(ids, tokens(), words_.decimals(), numbering_decimals_);
     std::erase_if(ids, [&](const CatalogCandidate& id) {
       if (negated_places(words_.whole(), id.matched_text).empty()) return false;
       negated_spans_.push_back(id.matched_text);
@@ -364,6 +365,9 @@ class AnywhereSearch {
     figures_.most_hits_held = std::max<std::uint64_t>(figures_.most_hits_held, held);
     for (std::size_t s = 0; s < by_span.size(); ++s) {
       if (stop_.stop_requested()) return true;
+      // A piece of a decimal names no value, and its number is no numbered name's: the values
+      // named so go before they can cover the words, so the name before it is still searched.
+      drop_pieces_of_decimals(by_span[s], tokens(), words_.decimals(), numbering_decimals_);
       // A number after a name names the value opening with both, not the name it is left over from.
       name_values_holding_the_number(spans[s], by_span[s]);
       keep_named(spans[s], by_span[s]);
@@ -455,6 +459,7 @@ class AnywhereSearch {
     doubt_caseless_ordinary_words(hits, readings, tokens(), words_.caseless());
     doubt_ordinary_word_initialisms(hits, readings, words_.capitals());
     doubt_bare_numbers(hits, readings, tokens());
+    doubt_names_before_decimals(hits, readings, tokens(), words_.decimals(), numbering_decimals_);
   }
 
   // Stage: the hits on the words of a value the text negates go (negated_spans.h); then overlaps
@@ -530,6 +535,8 @@ class AnywhereSearch {
   Candidates guesses_;  // on ordinary words, ranked after every other hit
   // The spans that name word for word a value, or write an id, that the text negates.
   std::vector<std::string> negated_spans_;
+  // Per decimal of the text: a hit removed as its piece read it as a numbered name's number.
+  std::vector<bool> numbering_decimals_;
   const SpanConfidenceFit fit_;
   bool facts_wanted_ = false;        // set by run_with_facts
   std::vector<SpanHitFacts> facts_;  // of the ranked hits, in step with found_ where read

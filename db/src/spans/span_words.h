@@ -3,7 +3,7 @@
 // (its case), and per token what the rules ask of it: a word in capitals, a function word that
 // names nothing where it stands, a number written as a quantity, the ending after an apostrophe,
 // how far an ordinary English word reaches and whether its case says nothing
-// (ordinary_word_spans.h).
+// (ordinary_word_spans.h); and the decimals the text writes (numbered_names.h).
 //
 // The views point into the object's own strings and the caller's text, which must outlive it; it
 // can be neither copied nor moved. Any thread may read it.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "resolve/context_text.h"
+#include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/written_words.h"
 
@@ -43,6 +44,8 @@ class SpanWords {
   const std::vector<WordReach>& reach() const { return reach_; }
   // Per token: its case says nothing of whether it names a value (caseless_words).
   const std::vector<bool>& caseless() const { return caseless_; }
+  // The decimals the text writes, each the run of tokens it folds to ('7 1' of "7.1").
+  const std::vector<WrittenDecimal>& decimals() const { return decimals_; }
 
   // The span (folded words joined by spaces) stands in the text, and at every place it stands
   // some word of it is flagged (`flags` holds one flag per token).
@@ -56,6 +59,7 @@ class SpanWords {
   std::vector<bool> clitics_;
   std::vector<WordReach> reach_;
   std::vector<bool> caseless_;
+  std::vector<WrittenDecimal> decimals_;
 };
 
 }  // namespace korrimel::catalog

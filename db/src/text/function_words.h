@@ -2,7 +2,7 @@
 // The classes are those of the standard descriptive grammar (Quirk, Greenbaum, Leech and
 // Svartvik, "A Comprehensive Grammar of the English Language", 1985): articles and determiners,
 // pronouns, prepositions, conjunctions (with the interrogative adverbs that also join clauses),
-// and the auxiliary and modal verbs. The list is written for
+// the auxiliary and modal verbs, and the negative particle. The list is written for
 // this library from those classes. "may" and "will" are left out: as words of a question they
 // are as often a month or a given name. Folded words, compared byte for byte.
 #pragma once
@@ -14,7 +14,7 @@
 
 namespace korrimel::catalog {
 
-inline constexpr std::array<std::string_view, 170> FUNCTION_WORDS = {
+inline constexpr std::array<std::string_view, 171> FUNCTION_WORDS = {
     // articles and determiners
     "a", "an", "the", "this", "that", "these", "those", "all", "any", "both", "each", "either",
     "neither", "every", "no", "some", "such", "what", "which", "whose", "whatever", "whichever",
@@ -36,7 +36,9 @@ inline constexpr std::array<std::string_view, 170> FUNCTION_WORDS = {
     "whereas", "whether", "while", "than", "how", "when", "where", "why",
     // auxiliary and modal verbs
     "be", "am", "is", "are", "was", "were", "been", "being", "do", "does", "did", "have", "has",
-    "had", "can", "could", "shall", "should", "would", "might", "must"};
+    "had", "can", "could", "shall", "should", "would", "might", "must",
+    // the negative particle
+    "not"};
 
 inline constexpr WordSet<FUNCTION_WORDS.size()> FUNCTION_WORD_SET{FUNCTION_WORDS};
 

@@ -1,0 +1,20 @@
+// The codes of the currencies most often written beside an amount ("USD 500", "500 eur"), from
+// ISO 4217. Those that are also ordinary English words ('try', 'cad', 'pen') are left out.
+// Folded words, compared byte for byte.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "text/word_set.h"
+
+namespace korrimel::catalog {
+
+inline constexpr std::array<std::string_view, 38> CURRENCY_CODES = {
+    "usd", "eur", "gbp", "jpy", "chf", "aud", "nzd", "cny", "rmb", "hkd", "sgd", "inr", "krw",
+    "sek", "nok", "dkk", "pln", "czk", "huf", "brl", "mxn", "zar", "ars", "clp", "ils", "aed",
+    "sar", "thb", "idr", "myr", "vnd", "twd", "egp", "ngn", "kes", "uah", "bgn", "isk"};
+
+inline constexpr WordSet CURRENCY_CODE_SET{CURRENCY_CODES};
+
+}  // namespace korrimel::catalog
