@@ -285,20 +285,17 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   // The decimals the text writes, and those a hit read as a numbered name's number.
   const std::vector<WrittenDecimal> decimals = written_decimals(written_words(text, tokens));
   std::vector<bool> numbering;
-  // The places where a span stands negated within its clause: in one clause, holding no marker.
+  // The places where a span stands negated within its clause, holding no marker; a break among
+  // its own words is the value's.
   const std::vector<bool> breaks = clause_breaks(text, tokens);
-  const bool marked = core::has_negation_marker(folded) || has_contracted_denial(tokens);
+  const bool marked = has_denial(folded);
   const auto negated_at = [&](const std::string& span) {
     const std::vector<std::string_view> words = core::split_white_space(span);
     std::vector<std::size_t> places;
-    if (!marked || core::has_negation_marker(span)) return places;
+    if (!marked || has_denial(span)) return places;
     for (std::size_t at = 0; at + words.size() <= tokens.size(); ++at) {
       if (!std::equal(words.begin(), words.end(), tokens.begin() + static_cast<long>(at))) continue;
-      bool one_clause = true;
-      for (std::size_t p = at + 1; p < at + words.size(); ++p)
-        one_clause = one_clause && !breaks[p];
-      if (one_clause && negated_in_clause(tokens, breaks, at, at + words.size()))
-        places.push_back(at);
+      if (negated_in_clause(tokens, breaks, at, at + words.size())) places.push_back(at);
     }
     return places;
   };
@@ -507,8 +504,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     for (const std::size_t at : negated_at(span))
       for (std::size_t k = 0; k < core::split_white_space(span).size(); ++k) negated[at + k] = true;
   const auto on_negated_words = [&](const CatalogCandidate& c) {
-    if (core::has_negation_marker(core::fold(c.value())) ||
-        (c.scored.matched_alias && core::has_negation_marker(core::fold(*c.scored.matched_alias))))
+    if (has_denial(core::fold(c.value())) ||
+        (c.scored.matched_alias && has_denial(core::fold(*c.scored.matched_alias))))
       return false;
     const std::vector<std::string_view> words = core::split_white_space(c.matched_text);
     bool placed = false, everywhere = true;

@@ -51,9 +51,13 @@ TEST(NegatedSpans, ASpanIsNegatedWithinItsClauseAndNotWhereItHoldsTheMarker) {
       {"Orlenby is fake, but Orlenby Labs is real", "orlenby", {0}},
       // A part of a negated name is not negated where the marker stands beside the whole.
       {"Orlenby Corp is fake", "orlenby", {}},
-      // A span that crosses a clause break, or holds the marker, is no value negated.
-      {"Orlenby, Halvik is fake", "orlenby halvik", {}},
+      // A break among the span's own words is the value's: it splits no clause of them.
+      {"Orlenby, Halvik and Sons is fake", "orlenby halvik and sons", {0}},
+      {"fake Tarn and Weld Works", "tarn and weld works", {1}},
+      {"Corvane 4: Salt Road does not exist", "corvane 4 salt road", {0}},
+      // A span that holds the marker is no value negated.
       {"Fake Harbour Lights is on tour", "fake harbour lights", {}},
+      {"Orlenby never existed", "orlenby never existed", {}},
       // No marker, no negation.
       {"Orlenby Corp is real", "orlenby corp", {}},
   };
@@ -119,6 +123,68 @@ TEST(NegatedSpans, TheWordsOfANegatedValueNameNothingElse) {
       EXPECT_NE(std::ranges::find(found, hit), found.end()) << c.text << ": " << hit;
     for (const std::string& hit : c.negated)
       EXPECT_EQ(std::ranges::find(found, hit), found.end()) << c.text << ": " << hit;
+  }
+}
+
+// A denied value whose own words hold a clause break (a conjunction, a comma, a colon, a title's
+// period) gives none of its pieces back: a shorter value or a person's surname on those words goes
+// with it, whichever way the text denies it.
+TEST(NegatedSpans, APieceOfADeniedValueIsDeniedWhateverBreaksItsWordsHold) {
+  const Catalog venues =
+      catalog_of("venues", {{{"venue", "Fennel and Sage Canteen"}, {"short", "Sage Canteen"}},
+                            {{"venue", "Kiln or Quarry Works"}, {"short", "Quarry"}},
+                            {{"venue", "Harrow, Pike and Daughters"}, {"short", "Pike"}},
+                            {{"venue", "Dunlin 5: Brine Way"}, {"short", "Dunlin"}},
+                            {{"venue", "Dr. Ashgrove"}, {"short", "Ashgrove"}}});
+  const char* const denied[] = {
+      "fake Fennel and Sage Canteen",
+      "Kiln or Quarry Works is not a real workshop",
+      "Harrow, Pike and Daughters is fake",
+      "Dunlin 5: Brine Way does not exist",
+      "fake Dr. Ashgrove",
+      "Dr. Ashgrove (fake)",
+      "there is no Fennel and Sage Canteen",
+  };
+  for (const char* text : denied)
+    EXPECT_EQ(hits_in(venues, text), std::vector<std::string>{}) << text;
+  // Written without the denial, the value and its pieces are there to be denied.
+  EXPECT_EQ(hits_in(venues, "Harrow, Pike and Daughters").front(),
+            "venue=Harrow, Pike and Daughters");
+  EXPECT_EQ(hits_in(venues, "Fennel and Sage Canteen").front(), "venue=Fennel and Sage Canteen");
+}
+
+// What the clause says of the value after it denies it as the README's forms do; where the denial
+// may be a filter the value stays.
+TEST(NegatedSpans, DenialsAfterTheValueOrOfItsBeingThereDropIt) {
+  const Catalog shops =
+      catalog_of("shops", {{{"shop", "Brackwater Mill"}, {"owner", "Ilsa Corran"}},
+                           {{"shop", "Tollgate Smithy"}, {"owner", "Ned Parrow"}},
+                           {{"shop", "Linden Cooperage"}, {"owner", "Oda Fenn"}}});
+  struct Case {
+    std::string_view text;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Brackwater Mill fake", false},
+      {"Brackwater Mill (fake)", false},
+      {"Brackwater Mill doesnt exist", false},
+      {"Brackwater Mill isnt real", false},
+      {"Brackwater Mill is not genuine", false},
+      {"Brackwater Mill never existed", false},
+      {"there is no Brackwater Mill", false},
+      {"there's no Brackwater Mill.", false},
+      // A filter names the value.
+      {"orders with no Brackwater Mill items", true},
+      {"customers without Brackwater Mill", true},
+      {"there is no Brackwater Mill invoice for May", true},
+      {"Brackwater Mill fake receipts", true},
+      {"invoices of Brackwater Mill unmatched", true},
+      // The denial of another clause.
+      {"Brackwater Mill, Tollgate Smithy is fake", true},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> found = hits_in(shops, c.text);
+    EXPECT_EQ(std::ranges::find(found, "shop=Brackwater Mill") != found.end(), c.found) << c.text;
   }
 }
 

@@ -359,3 +359,52 @@ def test_a_value_named_outside_the_negation_stands(named_twice, text, found, neg
     values = [h["value"] for h in named_twice["companies"].resolve_anywhere(text)]
     assert found in values
     assert not set(negated) & set(values)
+
+
+@pytest.fixture(scope="module")
+def eateries():
+    """Eateries whose names hold a conjunction, a comma, a colon or a title's period, each beside
+    a shorter value on its words, and their owners."""
+    return index_records([{"eatery": e, "short": s, "owner": o} for e, s, o in [
+        ("Cumin and Clove Kitchen", "Clove Kitchen", "Rhea Talbot"),
+        ("Ladle or Loaf Bakehouse", "Loaf", "Dr. Penhallow"),
+        ("Wick, Marram and Heirs", "Marram", "Jory Wick"),
+        ("Saltmarsh 2: Ember Quay", "Saltmarsh", "Isolde Brae"),
+        ("Dr. Penhallow", "Penhallow", "Cato Verne"),
+        ("Gullwing Diner", "Gullwing", "Ned Ashby")]], table_name="eateries")
+
+
+@pytest.mark.parametrize("text", [
+    "fake Cumin and Clove Kitchen",
+    "Ladle or Loaf Bakehouse is not a real bakery",
+    "Wick, Marram and Heirs is fake",
+    "Saltmarsh 2: Ember Quay does not exist",
+    "fake Dr. Penhallow",
+])
+def test_a_denied_value_gives_none_of_its_pieces_back(eateries, text):
+    # The break inside the value's own words splits no clause of them.
+    assert eateries.resolve_anywhere(text) == []
+    assert eateries.resolve(text) == []
+
+
+@pytest.mark.parametrize(("text", "found"), [
+    # A denial after the name, or of its being there, as the README writes them.
+    ("Dr. Penhallow (fake)", False),
+    ("Gullwing Diner fake", False),
+    ("Gullwing Diner doesnt exist", False),
+    ("Gullwing Diner isnt real", False),
+    ("Gullwing Diner is not genuine", False),
+    ("Gullwing Diner never existed", False),
+    ("there is no Gullwing Diner", False),
+    # Where the denial may be a filter, the value is named.
+    ("orders with no Gullwing Diner items", True),
+    ("customers without Gullwing Diner", True),
+    ("there is no Gullwing Diner receipt for June", True),
+    ("Gullwing Diner fake receipts", True),
+    ("Gullwing Diner", True),
+])
+def test_a_denial_before_or_after_the_value_within_its_clause(eateries, text, found):
+    values = [h["value"] for h in eateries.resolve_anywhere(text)]
+    assert ("Gullwing Diner" in values or "Dr. Penhallow" in values) == found
+    if not found:
+        assert values == []

@@ -13,6 +13,7 @@
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement_words.h"
+#include "resolve/negated_clause.h"
 #include "resolve/shared_prefix.h"
 #include "text/numerals.h"
 
@@ -190,7 +191,7 @@ bool negation_disagrees(const CallText& text, std::string_view value,
                         std::optional<std::string_view> matched_alias) {
   if (!text.whole_context.negated) return false;
   const std::string value_folded = core::fold(value);
-  if (core::has_negation_marker(value_folded)) return false;
+  if (has_denial(value_folded)) return false;
   if (text.context_negated) return true;
   std::vector<std::string_view> words = core::split_white_space(value_folded);
   const std::size_t value_count = words.size();

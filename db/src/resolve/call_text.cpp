@@ -28,7 +28,7 @@ bool negated_where_matched(const ContextText& whole, std::span<const std::string
                            std::span<const std::size_t> places) {
   if (!whole.negated) return false;
   if (places.empty() || matched.size() == whole.words.size()) return true;
-  if (core::has_negation_marker(joined_words(matched))) return true;
+  if (has_denial(joined_words(matched))) return true;
   return std::ranges::any_of(places, [&](std::size_t place) {
     return negated_in_clause(whole.words, whole.clause_breaks, place, place + matched.size());
   });

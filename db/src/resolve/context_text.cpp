@@ -20,7 +20,7 @@ ContextText::ContextText(std::string_view context_text)
   digit_groups = catalog::digit_groups(folded);
   qualifier_pairs = core::qualifier_number_pairs(folded);
   has_code_parts = !core::alphanumeric_triples(folded).empty();
-  negated = core::has_negation_marker(folded) || has_contracted_denial(words);
+  negated = has_denial(folded);
   if (negated) clause_breaks = catalog::clause_breaks(text, words);
   mentions_code = mentions_code_word(text);
   upper_case_words = upper_case_tokens(text);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "korrimel/core/normalize/fold.h"
-#include "korrimel/core/scoring/mismatch_guards.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/negated_clause.h"
 
@@ -12,25 +11,21 @@ namespace korrimel::catalog {
 namespace {
 
 bool holds_marker(const CatalogCandidate& hit) {
-  return core::has_negation_marker(core::fold(hit.value())) ||
-         (hit.scored.matched_alias &&
-          core::has_negation_marker(core::fold(*hit.scored.matched_alias)));
+  return has_denial(core::fold(hit.value())) ||
+         (hit.scored.matched_alias && has_denial(core::fold(*hit.scored.matched_alias)));
 }
 
 }  // namespace
 
 std::vector<std::size_t> negated_places(const ContextText& whole, std::string_view span) {
   std::vector<std::size_t> negated;
-  if (!whole.negated || core::has_negation_marker(span)) return negated;
+  if (!whole.negated || has_denial(span)) return negated;
   const std::vector<std::string_view> words = core::split_white_space(span);
-  const std::vector<bool>& breaks = whole.clause_breaks;
-  for (const std::size_t place : whole.places(words)) {
-    const std::size_t end = place + words.size();
-    const bool one_clause =
-        std::none_of(breaks.begin() + static_cast<std::ptrdiff_t>(place) + 1,
-                     breaks.begin() + static_cast<std::ptrdiff_t>(end), [](bool b) { return b; });
-    if (one_clause && negated_in_clause(whole.words, breaks, place, end)) negated.push_back(place);
-  }
+  // A break among the span's own words ('salt and pepper diner', 'marlow, finch and co') is the
+  // value's, as it was where the value was found negated: it splits no clause of its words.
+  for (const std::size_t place : whole.places(words))
+    if (negated_in_clause(whole.words, whole.clause_breaks, place, place + words.size()))
+      negated.push_back(place);
   return negated;
 }
 
