@@ -281,3 +281,32 @@ def test_an_id_written_in_another_form_is_named_as_itself(text):
         ("Fenwick", "ABC4410"), ("Wenhurst Heath", "QRT2207"), ("Oakbury", "MNX3391"), ("Tessaly", "ZEP1180"),
         ("Brindle Cross", "HLV5520"), ("Corran", "KDW6634")]], table_name="sites")
     assert sorted(named(sites, text)) == [("ABC4410", True), ("Tessaly", True)]
+
+
+@pytest.fixture(scope="module")
+def bookings():
+    """Booking numbers of six years, a hundred a year, and the codes of a few ferries."""
+    rows = [{"booking_no": f"BKG-{year}-{(n * 37) % 1000:05d}", "ferry": f"FRY-{n % 4}{n % 3}"}
+            for year in range(2030, 2036) for n in range(1, 101)]
+    return index_records(rows, table_name="bookings")
+
+
+@pytest.mark.parametrize("text", [
+    "BKG-2032 bookings",
+    "any bookings under bkg 2034 this week",
+    # One character off: the words the text writes whole are the year's prefix.
+    "where is BKG-2033-0018y",
+    "where is BKG-2033-0018",
+])
+def test_a_part_many_codes_share_names_none_of_them(bookings, text):
+    assert [h for h in bookings.resolve_anywhere(text, top_n=50) if h["field"] == "booking_no"] == []
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    ("where is BKG-2033-00185", "BKG-2033-00185"),
+    ("bkg 2031 00740 was moved", "BKG-2031-00740"),
+])
+def test_a_code_written_whole_beside_codes_sharing_its_prefix_is_named_alone(bookings, text, value):
+    found = [h for h in bookings.resolve_anywhere(text, top_n=50) if h["field"] == "booking_no"]
+    assert [(h["value"], h["confidence"] >= 0.9) for h in found] == [(value, True)]
+

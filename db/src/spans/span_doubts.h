@@ -56,6 +56,9 @@ enum class SpanDoubt : std::uint8_t {
   // of its table right before it ('45' of a course number in "my locker is 45"; not in
   // "course 45"): a number names many things, and the hits reached through it are as unsure.
   BareNumber,
+  // Words that several values of a code column hold but none whole, read as a partial hit of each
+  // (the prefix 'BKG-2021' of every booking number of that year): they name none of those codes.
+  SharedCodePart,
 };
 
 struct SpanDoubtRule {
@@ -63,8 +66,9 @@ struct SpanDoubtRule {
   double confidence_cap;  // the most a hit so doubted is returned with
 };
 
-// Each is right about as often as a partial match, so none is confident.
-inline constexpr std::array<SpanDoubtRule, 11> SPAN_DOUBT_RULES = {{
+// Each is right about as often as a partial match, so none is confident; a part several codes
+// share is a guess at most, and so below what a partial hit is returned with.
+inline constexpr std::array<SpanDoubtRule, 12> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75},
     {SpanDoubt::TypoOfNamedWords, 0.75},
     {SpanDoubt::SharedAlias, 0.75},
@@ -76,6 +80,7 @@ inline constexpr std::array<SpanDoubtRule, 11> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OtherSpelling, 0.75},
     {SpanDoubt::OrdinaryWordInitialism, 0.75},
     {SpanDoubt::BareNumber, 0.75},
+    {SpanDoubt::SharedCodePart, 0.5},
 }};
 
 static_assert([] {
