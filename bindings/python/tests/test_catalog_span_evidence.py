@@ -310,3 +310,27 @@ def test_a_code_written_whole_beside_codes_sharing_its_prefix_is_named_alone(boo
     found = [h for h in bookings.resolve_anywhere(text, top_n=50) if h["field"] == "booking_no"]
     assert [(h["value"], h["confidence"] >= 0.9) for h in found] == [(value, True)]
 
+
+LONG_COURSE = "Workshop on Estuarine Salt Marsh Ecology and Tidal Channel Mapping with Drone Surveys for Rangers"
+
+
+@pytest.fixture(scope="module")
+def courses():
+    """A course title of fifteen words beside short ones, one of them written inside it."""
+    titles = [LONG_COURSE, "Drone Surveys", "Salt Marsh Walks", "Tidal Flats", "Channel Dredging",
+              "Ranger Basics", "Estuary Law"]
+    return index_records([{"title": t, "term": ["Spring", "Autumn"][i % 2]} for i, t in enumerate(titles)],
+                         table_name="courses")
+
+
+@pytest.mark.parametrize("text", [
+    "who runs Workshop on Estuarine Salt Marsh Ecolgy and Tidal Channel Mapping with Drone Surveys for Rangrs",
+    "who runs workshop on estuarine salt marsh ecology and tidal chanel mapping with drone survys for rangers",
+])
+@pytest.mark.parametrize("max_span_tokens", [1, 2, 6, 10, 14])
+def test_a_long_value_with_typos_is_named_whole_whatever_the_longest_span(courses, text, max_span_tokens):
+    found = courses.resolve_anywhere(text, max_span_tokens=max_span_tokens)
+    assert (found[0]["value"], found[0]["confidence"] >= 0.9) == (LONG_COURSE, True)
+    assert len(found[0]["matched_text"].split()) == 15
+    # The short title written inside it is no confident reading of its own.
+    assert all(h["confidence"] < 0.9 for h in found if h["value"] == "Drone Surveys")
