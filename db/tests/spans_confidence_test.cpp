@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -170,7 +171,7 @@ TEST(SpanConfidence, TheHitsFollowTheirFittedConfidenceAndAsSureTheRanking) {
   std::vector<CatalogCandidate> hits = {
       hit("Acme", "acme", 1.0),      // capped to 0.6 by its cell
       hit("Boston", "boston", 0.8),  // no cell: keeps its confidence, as 'Dover'
-      hit("ACME", "acme", 0.7),     hit("Dover", "dover", 0.8),
+      hit("Acme Labs", "acme labs", 0.7), hit("Dover", "dover", 0.8),
       hit("Crane", "crane", 0.6),   // as sure as 'Acme' once fitted, ranked after it
       hit("Acme Co", "acme", 1.0),  // capped to 0.98
   };
@@ -180,12 +181,73 @@ TEST(SpanConfidence, TheHitsFollowTheirFittedConfidenceAndAsSureTheRanking) {
   facts[1].rivals = 2;  // kept in step with its hit
   apply_fitted_confidence(hits, facts, MADE_UP);
   EXPECT_EQ(values(hits),
-            (std::vector<std::string>{"Acme Co", "Boston", "Dover", "ACME", "Acme", "Crane"}));
+            (std::vector<std::string>{"Acme Co", "Boston", "Dover", "Acme Labs", "Acme", "Crane"}));
   std::vector<double> confidences;
   for (const CatalogCandidate& c : hits) confidences.push_back(c.scored.confidence);
   EXPECT_EQ(confidences, (std::vector<double>{0.98, 0.8, 0.8, 0.7, 0.6, 0.6}));
   EXPECT_EQ(facts[1].rivals, 2);
   EXPECT_EQ(facts[0].rivals, 0);
+}
+
+TEST(SpanConfidence, ACopyOfAReadingFollowsTheOtherReadingsOfItsBand) {
+  // A hit of `value` in `table`.`field` over `matched`, at the confidence its facts were fitted to.
+  const auto in = [](std::string table, std::string field, std::string value, std::string matched,
+                     double confidence) {
+    CatalogCandidate c = hit(std::move(value), std::move(matched), confidence);
+    c.table = std::move(table);
+    c.field = std::move(field);
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::vector<CatalogCandidate> hits;  // in the order of their confidence
+    std::vector<std::string> order;      // table.field:value
+  };
+  const Case cases[] = {
+      {"a city in two tables beside a person a little less sure",
+       {in("clients", "city", "Tavira", "tavira", 0.98),
+        in("staff", "office_city", "Tavira", "tavira", 0.98),
+        in("clients", "contact", "Lena P. Orvik", "lena p orvik", 0.97)},
+       {"clients.city:Tavira", "clients.contact:Lena P. Orvik", "staff.office_city:Tavira"}},
+      // A copy stays in its band: an unsure reading does not go before it.
+      {"bands of trust",
+       {in("clients", "city", "Tavira", "tavira", 0.98),
+        in("staff", "office_city", "Tavira", "tavira", 0.98),
+        in("clients", "contact", "Lena P. Orvik", "lena orvik", 0.7),
+        in("staff", "name", "Lena P. Orvik", "lena orvik", 0.7),
+        in("clients", "segment", "Retail", "retail", 0.55)},
+       {"clients.city:Tavira", "staff.office_city:Tavira", "clients.contact:Lena P. Orvik",
+        "clients.segment:Retail", "staff.name:Lena P. Orvik"}},
+      // Spelt otherwise, the value folds alike: the same reading of the words.
+      {"another spelling of the value",
+       {in("brands", "name", "ZENTO", "zento", 0.98),
+        in("carriers", "name", "Zento", "zento", 0.95),
+        in("brands", "country", "Norway", "norway", 0.95)},
+       {"brands.name:ZENTO", "brands.country:Norway", "carriers.name:Zento"}},
+      // Over other words the same value is another reading, and keeps its place.
+      {"the same value over other words",
+       {in("clients", "city", "Tavira", "tavira", 0.98),
+        in("staff", "office_city", "Tavira", "tavira town", 0.98),
+        in("clients", "contact", "Lena P. Orvik", "lena p orvik", 0.97)},
+       {"clients.city:Tavira", "staff.office_city:Tavira", "clients.contact:Lena P. Orvik"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    std::vector<SpanHitFacts> facts(hits.size(), unfitted_facts());
+    for (std::size_t i = 0; i < facts.size(); ++i)
+      facts[i].rivals = static_cast<std::uint8_t>(i % 3);
+    apply_fitted_confidence(hits, facts, MADE_UP);
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+      order.push_back(hits[i].table + "." + hits[i].field + ":" + hits[i].value());
+      // The facts move with their hits.
+      const auto at = std::ranges::find_if(c.hits, [&](const CatalogCandidate& h) {
+        return h.table == hits[i].table && h.field == hits[i].field;
+      });
+      EXPECT_EQ(facts[i].rivals, (at - c.hits.begin()) % 3) << c.what;
+    }
+    EXPECT_EQ(order, c.order) << c.what;
+  }
 }
 
 TEST(SpanConfidence, TheRankingsFirstHitKeepsItsLeadWhereItsCellIsSurer) {

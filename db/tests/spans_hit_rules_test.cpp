@@ -663,6 +663,74 @@ TEST(SpanHitRules, AnAliasSeveralValuesOfAFieldShareIsNotSure) {
   }
 }
 
+TEST(SpanHitRules, APartSeveralCodesShareNamesNoneOfThem) {
+  // A hit of the code `value` in `field` over `matched`, read as `evidence`, at the partial cap.
+  const auto code_hit = [](std::string field, std::string value, std::string matched,
+                           SpanEvidence evidence = SpanEvidence::Partial) {
+    CatalogCandidate c = as_code(hit(std::move(value), std::move(matched), {}, 0.75));
+    c.table = "voyages";
+    c.field = std::move(field);
+    record_evidence(c, evidence);
+    return c;
+  };
+  // The same, of a column of names.
+  const auto name_hit = [&](std::string value, std::string matched) {
+    CatalogCandidate c = code_hit("port", std::move(value), std::move(matched));
+    c.semantic_type = SemanticType::EntityName;
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::vector<CatalogCandidate> lead, behind;
+    std::vector<std::string> lead_after, behind_after;
+  };
+  const Case cases[] = {
+      {"a prefix of many codes",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031"),
+        code_hit("ref", "VYG-2031-00952", "vyg 2031")},
+       {code_hit("ref", "VYG-2031-00033", "vyg 2031")},
+       {"VYG-2031-00417 @vyg 2031 0.500000", "VYG-2031-00952 @vyg 2031 0.500000"},
+       {"VYG-2031-00033 @vyg 2031 0.500000"}},
+      // The lead may hold one of them and leave the others behind.
+      {"one code in the lead, another behind it",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {code_hit("ref", "VYG-2031-00952", "vyg 2031")},
+       {"VYG-2031-00417 @vyg 2031 0.500000"},
+       {"VYG-2031-00952 @vyg 2031 0.500000"}},
+      {"a part only one code holds",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {code_hit("ref", "VYG-2032-00417", "vyg 2032")},
+       {"VYG-2031-00417 @vyg 2031 0.750000"},
+       {"VYG-2032-00417 @vyg 2032 0.750000"}},
+      // Each column reads its own codes: one code of each is one code.
+      {"the same part in two columns",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {code_hit("return_ref", "VYG-2031-00952", "vyg 2031")},
+       {"VYG-2031-00417 @vyg 2031 0.750000"},
+       {"VYG-2031-00952 @vyg 2031 0.750000"}},
+      // A code the text writes whole is no part of it, and parts of names are left to their rules.
+      {"a code written whole beside codes it opens",
+       {code_hit("ref", "VYG-2031", "vyg 2031", SpanEvidence::AsItself),
+        code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {},
+       {"VYG-2031 @vyg 2031 0.750000", "VYG-2031-00417 @vyg 2031 0.750000"},
+       {}},
+      {"parts of names",
+       {name_hit("Tarrow Quay", "tarrow"), name_hit("Tarrow Sound", "tarrow")},
+       {},
+       {"Tarrow Quay @tarrow 0.750000", "Tarrow Sound @tarrow 0.750000"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> lead = c.lead, behind = c.behind;
+    doubt_shared_code_parts(lead, behind);
+    EXPECT_EQ(sureness(lead), c.lead_after) << c.what;
+    EXPECT_EQ(sureness(behind), c.behind_after) << c.what;
+    for (const CatalogCandidate& h : lead)
+      EXPECT_EQ(h.scored.confidence < 0.75, (h.span_read.doubts != 0)) << c.what;
+  }
+}
+
 TEST(SpanHitRules, AnInitialismThatIsAnOrdinaryWordIsSureOnlyInCapitals) {
   // A hit of a seller's name through `alias`, which the rule `kind` made.
   const auto through = [](std::string value, std::string matched, std::string alias,

@@ -68,16 +68,26 @@ TEST(LongValueSpans, APartOfAValueLongerThanAnySpanGivesTheRunAsLongAsTheValue) 
         hit("Springfield High School of the Arts and Performing Media", "school of the arts")},
        {{9, {"springfield high school of the arts and performing media"}},
         {7, {"springfield high school of science and technology"}}}},
+      // A part that writes a word of the value mistyped is a run of its words too: where the
+      // spans are long, it may be the only part found.
+      {"springfield high schol of science and technology",
+       {hit(school, "springfield high schol")},
+       {{7, {"springfield high schol of science and technology"}}}},
+      {"gpa at springfeild high school of sceince and technology",
+       {hit(school, "springfeild high school of sceince")},
+       {{7, {"springfeild high school of sceince and technology"}}}},
       // No run: the value is no longer than a span, the run would not fit in the text, the part is
-      // no run of the value's words (a typo, another order), or no part at all.
+      // no run of the value's words (another order, a word no typo of the value's), the run around
+      // it does not write the value word for word, or no part at all.
       {"springfield high school", {hit("Springfield High School", "springfield high")}, {}},
       {"at springfield high school of science",
        {hit(school, "springfield high school of science")},
        {}},
-      {"springfield high schol of science and technology",
-       {hit(school, "springfield high schol")},
-       {}},
       {"science springfield high", {hit(school, "science springfield")}, {}},
+      {"springfield low school of science and technology",
+       {hit(school, "springfield low school")},
+       {}},
+      {"springfield high schol of science and tech", {hit(school, "springfield high schol")}, {}},
       {"technology", {hit(school, "")}, {}},
   };
   for (const Case& c : cases) {
@@ -165,6 +175,52 @@ TEST(LongValueSpans, ARunThatWritesAValueWholeIsSearchedWhateverTheHits) {
   const std::vector<CatalogCandidate> part{hit("Saint Anne of the Lakes", "saint anne")};
   EXPECT_EQ(long_value_span_groups(part, tokens, 1, &whole),
             (std::vector<SpanGroup>{{5, {"saint anne of the lakes"}}, {2, {"vu schmitt"}}}));
+}
+
+// A long value written whole with typos is named whole at every longest span, where its spans find
+// it only through its mistyped words and a shorter value is written exactly inside it.
+TEST(LongValueSpans, TheSearchNamesALongValueMistypedWholeWhateverTheLongestSpan) {
+  using testing::typed_field;
+  const std::string long_title =
+      "Practicum in Alpine Hydrology and Glacier Mass Balance with Survey Techniques for "
+      "Doctoral Candidates";  // 14 words
+  const std::vector<std::string> titles{
+      long_title,         "Survey Techniques",   "Alpine Botany",
+      "Glacier Studies",  "Doctoral Colloquium", "Hydrology Primer",
+      "Mass Spectrometry"};
+  std::vector<FieldResolverRecord> resolvers;
+  resolvers.push_back(testing::resolver_record("courses", "title", titles));
+  const Catalog catalog = testing::assembled_catalog(testing::indexed_catalog(
+      {testing::table_profile("courses",
+                              {typed_field("courses", "title", titles, SemanticType::EntityName)})},
+      std::move(resolvers)));
+  const std::string_view texts[] = {
+      // Two words mistyped, one of them in the part a span of six words finds first.
+      "who grades Practicum in Alpine Hydrolgy and Glacier Mass Balance with Survey Techniques "
+      "for Doctoral Candiates",
+      "who grades practicum in alpine hydrolgy and glacier mass balence with survey techniques for "
+      "doctoral candidates",
+  };
+  for (const std::string_view text : texts)
+    for (const std::uint64_t longest : {1u, 2u, 6u, 8u, 12u, 13u}) {
+      SpanSearchOptions options;
+      options.resolve.top_n = 10;
+      options.max_span_tokens = longest;
+      const auto hits = testing::search_by_rules(catalog, text, options);
+      ASSERT_TRUE(hits) << text;
+      ASSERT_FALSE(hits->empty()) << text << " / " << longest;
+      const CatalogCandidate& top = hits->front();
+      EXPECT_EQ(top.value(), long_title) << text << " / " << longest;
+      EXPECT_EQ(core::split_white_space(top.matched_text).size(), 14u) << text << " / " << longest;
+      EXPECT_GE(top.scored.confidence, 0.9) << text << " / " << longest;
+      // Its piece, written exactly inside it, is no value of its own here.
+      EXPECT_TRUE(std::ranges::none_of(*hits,
+                                       [](const CatalogCandidate& h) {
+                                         return h.value() == "Survey Techniques" &&
+                                                h.scored.confidence >= 0.9;
+                                       }))
+          << text << " / " << longest;
+    }
 }
 
 // The search, whatever its longest span, names a value written whole as itself, with nothing above

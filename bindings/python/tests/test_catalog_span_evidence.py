@@ -281,3 +281,56 @@ def test_an_id_written_in_another_form_is_named_as_itself(text):
         ("Fenwick", "ABC4410"), ("Wenhurst Heath", "QRT2207"), ("Oakbury", "MNX3391"), ("Tessaly", "ZEP1180"),
         ("Brindle Cross", "HLV5520"), ("Corran", "KDW6634")]], table_name="sites")
     assert sorted(named(sites, text)) == [("ABC4410", True), ("Tessaly", True)]
+
+
+@pytest.fixture(scope="module")
+def bookings():
+    """Booking numbers of six years, a hundred a year, and the codes of a few ferries."""
+    rows = [{"booking_no": f"BKG-{year}-{(n * 37) % 1000:05d}", "ferry": f"FRY-{n % 4}{n % 3}"}
+            for year in range(2030, 2036) for n in range(1, 101)]
+    return index_records(rows, table_name="bookings")
+
+
+@pytest.mark.parametrize("text", [
+    "BKG-2032 bookings",
+    "any bookings under bkg 2034 this week",
+    # One character off: the words the text writes whole are the year's prefix.
+    "where is BKG-2033-0018y",
+    "where is BKG-2033-0018",
+])
+def test_a_part_many_codes_share_names_none_of_them(bookings, text):
+    assert [h for h in bookings.resolve_anywhere(text, top_n=50) if h["field"] == "booking_no"] == []
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    ("where is BKG-2033-00185", "BKG-2033-00185"),
+    ("bkg 2031 00740 was moved", "BKG-2031-00740"),
+])
+def test_a_code_written_whole_beside_codes_sharing_its_prefix_is_named_alone(bookings, text, value):
+    found = [h for h in bookings.resolve_anywhere(text, top_n=50) if h["field"] == "booking_no"]
+    assert [(h["value"], h["confidence"] >= 0.9) for h in found] == [(value, True)]
+
+
+LONG_COURSE = "Workshop on Estuarine Salt Marsh Ecology and Tidal Channel Mapping with Drone Surveys for Rangers"
+
+
+@pytest.fixture(scope="module")
+def courses():
+    """A course title of fifteen words beside short ones, one of them written inside it."""
+    titles = [LONG_COURSE, "Drone Surveys", "Salt Marsh Walks", "Tidal Flats", "Channel Dredging",
+              "Ranger Basics", "Estuary Law"]
+    return index_records([{"title": t, "term": ["Spring", "Autumn"][i % 2]} for i, t in enumerate(titles)],
+                         table_name="courses")
+
+
+@pytest.mark.parametrize("text", [
+    "who runs Workshop on Estuarine Salt Marsh Ecolgy and Tidal Channel Mapping with Drone Surveys for Rangrs",
+    "who runs workshop on estuarine salt marsh ecology and tidal chanel mapping with drone survys for rangers",
+])
+@pytest.mark.parametrize("max_span_tokens", [1, 2, 6, 10, 14])
+def test_a_long_value_with_typos_is_named_whole_whatever_the_longest_span(courses, text, max_span_tokens):
+    found = courses.resolve_anywhere(text, max_span_tokens=max_span_tokens)
+    assert (found[0]["value"], found[0]["confidence"] >= 0.9) == (LONG_COURSE, True)
+    assert len(found[0]["matched_text"].split()) == 15
+    # The short title written inside it is no confident reading of its own.
+    assert all(h["confidence"] < 0.9 for h in found if h["value"] == "Drone Surveys")

@@ -5,7 +5,7 @@ span, values that end in a number kept whole, and numbers written as quantities 
 import pytest
 
 from conftest import make_sqlite
-from korrimel import index_records, index_sqlite
+from korrimel import index_records, index_sqlite, normalize
 
 
 @pytest.fixture(scope="module")
@@ -176,6 +176,24 @@ def smiths(tmp_path_factory):
     return index_sqlite(path)
 
 
+@pytest.fixture(scope="module")
+def clients_and_staff(tmp_path_factory):
+    """Clients with a contact and a city, and staff with an office city: the towns are both's."""
+    path = tmp_path_factory.mktemp("ranking") / "clients.db"
+    towns = ["Tavira", "Olhao", "Loule", "Silves", "Lagos", "Sines"]
+    contacts = ["Lena P. Orvik", "Tomas Reidal", "Ines K. Varga", "Joren Maddox", "Pia Holmqvist",
+                "Davor S. Lind", "Ansel Korhonen", "Mette Brask"]
+    make_sqlite(path, """
+        CREATE TABLE clients (client_id INTEGER PRIMARY KEY, contact TEXT, city TEXT);
+        CREATE TABLE staff (staff_id INTEGER PRIMARY KEY, badge TEXT, office_city TEXT);
+    """, [
+        ("INSERT INTO clients (contact, city) VALUES (?, ?)",
+         [(contacts[i % len(contacts)], towns[i % len(towns)]) for i in range(24)]),
+        ("INSERT INTO staff (badge, office_city) VALUES (?, ?)",
+         [(f"B{100 + i}", towns[(i + 2) % len(towns)]) for i in range(12)])])
+    return index_sqlite(path)
+
+
 def hit_keys(hits):
     return [(h["table"], h["field"], h["value"], h["matched_text"], h["ranking_score"], h["confidence"]) for h in hits]
 
@@ -191,6 +209,9 @@ def hit_keys(hits):
     ("smiths", "smith"),
     ("smiths", "smith customers in smithville"),
     ("smiths", "smith in riverton or lakeside"),
+    # A town of both tables beside a person: the copy follows the person at every top_n.
+    ("clients_and_staff", "invoices from Tavira for lena p. orvik"),
+    ("clients_and_staff", "silves, lagos and sines"),
 ])
 def test_the_first_hits_never_depend_on_top_n(request, catalog, text):
     # A smaller top_n is the same list cut sooner, never the best of a search cut sooner, at any
@@ -223,11 +244,43 @@ def test_a_word_that_names_many_values_returns_them_to_a_wide_call(smiths):
     ("coded", "cat and ko in sector 30"),
     ("smiths", "smith customers in smithville"),
     ("smiths", "orders of smith"),
+    ("smiths", "smith in riverton or lakeside"),
+    ("clients_and_staff", "invoices from Tavira for lena p. orvik"),
+    ("clients_and_staff", "Lena P. Orvik moved from olhao to Loule"),
 ])
 def test_the_hits_come_in_the_order_of_their_confidence(request, catalog, text):
-    # A reader takes the list as ordered by trust: no hit comes before a surer one, whatever the
-    # case of the text or the width of the call.
+    # A reader takes the list as ordered by trust: no reading (a value over some words) comes
+    # before a surer one, whatever the case of the text or the width of the call; the same reading
+    # again in another column follows the other readings of its band (0.9 or more, 0.5 or more,
+    # below), and never leaves it.
     found = request.getfixturevalue(catalog)
+
+    def band(confidence):
+        return 0 if confidence >= 0.9 else 1 if confidence >= 0.5 else 2
+
     for top_n in (10, 50):
-        confidences = [h["confidence"] for h in found.resolve_anywhere(text, top_n=top_n)]
-        assert confidences == sorted(confidences, reverse=True), (top_n, confidences)
+        hits = found.resolve_anywhere(text, top_n=top_n)
+        seen, firsts, places = set(), [], []
+        for h in hits:
+            reading = (h["matched_text"], normalize(h["value"]))
+            places.append((band(h["confidence"]), reading in seen))
+            if reading not in seen:
+                seen.add(reading)
+                firsts.append(h["confidence"])
+        assert firsts == sorted(firsts, reverse=True), (top_n, hits)
+        assert places == sorted(places), (top_n, hits)
+
+
+@pytest.mark.parametrize("text", [
+    "invoices from Tavira for lena p. orvik",
+    "invoices from tavira for Lena P. Orvik",
+])
+def test_a_short_list_is_not_spent_on_one_reading_named_again(clients_and_staff, text):
+    # The town is a value of two columns; the person, a little less sure or as sure, is not pushed
+    # out by the town's copy.
+    top = clients_and_staff.resolve_anywhere(text, top_n=2)
+    assert sorted(h["path"] for h in top) == ["clients.city", "clients.contact"]
+    assert all(h["confidence"] >= 0.9 for h in top)
+    wide = clients_and_staff.resolve_anywhere(text)
+    assert [h["path"] for h in wide][2:] == ["staff.office_city"]
+    assert wide[2]["value"] == "Tavira"

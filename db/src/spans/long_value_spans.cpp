@@ -36,6 +36,19 @@ void add_runs_written_whole(const WholeValues& whole, std::span<const std::strin
   }
 }
 
+// The places at which `part` stands among the value's `words`, a word mistyped in either read as
+// the word: a span finds a long value mistyped through the mistyped words too, and the run around
+// them is checked whole below.
+std::vector<std::size_t> places_typos_aside(std::span<const std::string_view> words,
+                                            std::span<const std::string_view> part) {
+  std::vector<std::size_t> places;
+  if (part.empty()) return places;
+  for (std::size_t at = 0; at + part.size() <= words.size(); ++at)
+    if (std::ranges::equal(part, words.subspan(at, part.size()), same_word_typos_aside))
+      places.push_back(at);
+  return places;
+}
+
 }  // namespace
 
 std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> hits,
@@ -50,7 +63,7 @@ std::vector<SpanGroup> long_value_span_groups(std::span<const CatalogCandidate> 
           hit.scored.matched_alias ? core::fold(*hit.scored.matched_alias) : std::string()}) {
       const std::vector<std::string_view> words = core::split_white_space(named);
       if (words.size() <= max_span_tokens) continue;
-      const std::vector<std::size_t> offsets = places_of(words, part);
+      const std::vector<std::size_t> offsets = places_typos_aside(words, part);
       for (const std::size_t place : offsets.empty() ? offsets : places_of(tokens, part))
         for (const std::size_t offset : offsets) {
           if (place < offset || place - offset + words.size() > tokens.size()) continue;

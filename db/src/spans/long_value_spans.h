@@ -26,7 +26,9 @@ struct WholeValues {
 };
 
 // For each hit whose value, or the alias it was matched through, has more words than
-// `max_span_tokens` and whose matched text is a run of those words: the run of `tokens` as long as
+// `max_span_tokens` and whose matched text is a run of those words, typos aside (a span that
+// writes a mistyped word of the value is often the only part found where the spans are long):
+// the run of `tokens` as long as
 // the value, with the matched text where it stands in the value (at each place, where it stands
 // more than once), at each place the matched text stands in `tokens` and the run fits, kept where
 // it writes that value or alias word for word (writes_word_for_word). Checked against the value

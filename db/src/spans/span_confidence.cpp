@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
+
+#include "korrimel/core/normalize/fold.h"
+#include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -30,6 +35,28 @@ std::optional<double> fitted_share(const SpanHitFacts& facts, const SpanConfiden
       return cell->share;
   }
   return std::nullopt;
+}
+
+// The band of trust a confidence is read in: confident, unsure, a guess. Shares within one band
+// differ by the kinds of hits measured, not by what a reader does with them.
+int trust_band(double confidence) {
+  if (confidence >= CONFIDENT_SPAN_HIT) return 0;
+  return confidence >= RETURNED_CONFIDENCE_FLOOR ? 1 : 2;
+}
+
+// The same value over the same words in another column is no new reading of the text: within a
+// band of trust each such copy follows the band's other readings, so that a short list is not
+// spent on one reading named again. `order` is by confidence; a reading's first hit is its
+// surest, and no hit moves to another band.
+void order_copies_after_readings(const std::vector<CatalogCandidate>& hits,
+                                 std::vector<std::size_t>& order) {
+  std::set<std::pair<std::string_view, std::string>> readings;
+  std::vector<bool> copy(hits.size(), false);
+  for (const std::size_t i : order)
+    copy[i] = !readings.emplace(hits[i].matched_text, core::fold(hits[i].value())).second;
+  std::ranges::stable_sort(order, {}, [&](std::size_t i) {
+    return std::pair(trust_band(hits[i].scored.confidence), copy[i]);
+  });
 }
 
 }  // namespace
@@ -61,6 +88,7 @@ void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<Sp
   // is right more often than its kind.
   std::ranges::stable_sort(kept, std::greater{},
                            [&](std::size_t i) { return hits[i].scored.confidence; });
+  order_copies_after_readings(hits, kept);
   std::vector<CatalogCandidate> ranked;
   std::vector<SpanHitFacts> ranked_facts;
   ranked.reserve(kept.size());

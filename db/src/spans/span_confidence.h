@@ -18,6 +18,11 @@
 
 namespace korrimel::catalog {
 
+// A hit at least this sure is confident: it names its words word for word (typos aside) and
+// nothing the catalog knows doubts it. The list is read in three bands: confident, unsure down to
+// RETURNED_CONFIDENCE_FLOOR (span_evidence.h), and guesses below it.
+inline constexpr double CONFIDENT_SPAN_HIT = 0.9;
+
 struct SpanConfidenceTable {
   std::span<const std::uint32_t> levels;      // the masks of the levels, finest first
   std::span<const SpanConfidenceCell> cells;  // sorted by level, then key
@@ -61,8 +66,9 @@ double fitted_confidence(const SpanHitFacts& facts, double unfitted,
 
 // Caps each hit's confidence by its fitted share, removes the hits whose kind the fit found right
 // less often than the table's floor, and orders the hits by their fitted confidence, hits as sure
-// in the order they came. `facts` is the hits' facts, in their order, and is kept in step. A table
-// without cells changes nothing.
+// in the order they came; but a copy of a hit, the same folded value over the same words in
+// another column, follows the other hits of its band of trust. `facts` is the hits' facts, in
+// their order, and is kept in step. A table without cells changes nothing.
 void apply_fitted_confidence(std::vector<CatalogCandidate>& hits, std::vector<SpanHitFacts>& facts,
                              const SpanConfidenceTable& table = FITTED_SPAN_CONFIDENCE);
 

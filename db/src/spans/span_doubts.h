@@ -60,6 +60,9 @@ enum class SpanDoubt : std::uint8_t {
   // A name written right before a decimal (the brand 'Velmor' in "Velmor 4.2"): the text names a
   // numbered model, which the catalog may lack, and the name only as its maker.
   BeforeDecimal,
+  // Words that several values of a code column hold but none whole, read as a partial hit of each
+  // (the prefix 'BKG-2021' of every booking number of that year): they name none of those codes.
+  SharedCodePart,
 };
 
 struct SpanDoubtRule {
@@ -67,8 +70,9 @@ struct SpanDoubtRule {
   double confidence_cap;  // the most a hit so doubted is returned with
 };
 
-// Each is right about as often as a partial match, so none is confident.
-inline constexpr std::array<SpanDoubtRule, 12> SPAN_DOUBT_RULES = {{
+// Each is right about as often as a partial match, so none is confident; a part several codes
+// share is a guess at most, and so below what a partial hit is returned with.
+inline constexpr std::array<SpanDoubtRule, 13> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75},
     {SpanDoubt::TypoOfNamedWords, 0.75},
     {SpanDoubt::SharedAlias, 0.75},
@@ -81,6 +85,7 @@ inline constexpr std::array<SpanDoubtRule, 12> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryWordInitialism, 0.75},
     {SpanDoubt::BareNumber, 0.75},
     {SpanDoubt::BeforeDecimal, 0.75},
+    {SpanDoubt::SharedCodePart, 0.5},
 }};
 
 static_assert([] {

@@ -408,6 +408,23 @@ void doubt_unlikely_aliases(std::vector<CatalogCandidate>& hits) {
       lower_for_doubt(hit, SpanDoubt::UnlikelyAlias);
 }
 
+void doubt_shared_code_parts(std::vector<CatalogCandidate>& hits,
+                             std::vector<CatalogCandidate>& more_hits) {
+  const auto code_part = [](const CatalogCandidate& hit) {
+    return hit.semantic_type == SemanticType::Code && evidence_of(hit) == SpanEvidence::Partial;
+  };
+  using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
+  std::map<Key, std::set<std::string_view>> values_of;
+  for (const std::vector<CatalogCandidate>* list : {&hits, &more_hits})
+    for (const CatalogCandidate& hit : *list)
+      if (code_part(hit))
+        values_of[Key(hit.table, hit.field, hit.matched_text)].insert(hit.value());
+  for (std::vector<CatalogCandidate>* list : {&hits, &more_hits})
+    for (CatalogCandidate& hit : *list)
+      if (code_part(hit) && values_of[Key(hit.table, hit.field, hit.matched_text)].size() > 1)
+        lower_for_doubt(hit, SpanDoubt::SharedCodePart);
+}
+
 void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
                                 std::span<const HitReading> readings) {
   const auto code = [](const CatalogCandidate& hit) {

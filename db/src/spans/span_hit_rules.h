@@ -155,6 +155,14 @@ inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
 void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
                         std::span<const std::string_view> tokens);
 
+// Lowers to the cap of SpanDoubt::SharedCodePart the confidence of each partial hit of a code
+// column whose words the same column's partial hits read in more than one value, counted over
+// both lists: "BKG-2021 bookings" names none of the hundred booking numbers of that year, nor
+// "BKG-2021-0047x" the two it is one character from. A code the text writes whole is no partial
+// hit, and a part only one code holds still names it in part.
+void doubt_shared_code_parts(std::vector<CatalogCandidate>& hits,
+                             std::vector<CatalogCandidate>& more_hits);
+
 // Removes the hits of one written word that name it by a value whose closing marks, which
 // folding drops, the word does not write, where another hit's value writes them as the word
 // does: 'B' names the grade 'B', not 'B+' or 'B-'; 'B+' names 'B+' alone. Where no value is

@@ -462,12 +462,16 @@ class AnywhereSearch {
     doubt_names_before_decimals(hits, readings, tokens(), words_.decimals(), numbering_decimals_);
   }
 
-  // Stage: the hits on the words of a value the text negates go (negated_spans.h); then overlaps
-  // reconciled, behind the lead among all the hits, then within the lead.
+  // Stage: the hits on the words of a value the text negates go (negated_spans.h), a part several
+  // codes share is doubted; then overlaps reconciled, behind the lead among all the hits, then
+  // within the lead.
   void reconcile_overlaps() {
     const std::vector<bool> negated = negated_words(words_.whole(), negated_spans_);
     for (Candidates* hits : {&found_, &behind_, &guesses_})
       drop_hits_on_negated_words(*hits, words_, negated);
+    // Read over the lead and the hits behind it at once: a lead may hold one of the codes sharing
+    // a part and leave the others behind.
+    doubt_shared_code_parts(found_, behind_);
     reconcile_behind_lead();
     reconcile(found_, guesses_);
   }
