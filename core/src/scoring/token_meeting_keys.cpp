@@ -22,9 +22,7 @@ constexpr double LEAST_BOUNDED_THRESHOLD = 0.01;
 enum class KeyKind : char { Equal = 'e', Begins = 'p', Deleted = 'd', Far = 'f', Whole = 'w' };
 
 std::uint64_t key_of(KeyKind kind, std::string_view bytes) {
-  std::string keyed(1, static_cast<char>(kind));
-  keyed.append(bytes);
-  return hash_bytes(keyed);
+  return hash_u64(hash_bytes(bytes) ^ static_cast<std::uint64_t>(kind));
 }
 
 std::uint64_t key_of_scalars(std::u32string_view scalars) {
@@ -43,15 +41,16 @@ void deletion_keys(std::u32string_view scalars, std::size_t deletions,
                    std::vector<std::uint64_t>& out) {
   out.push_back(key_of_scalars(scalars));
   if (deletions == 0) return;
-  std::u32string cut;
+  std::u32string cut, twice;
   for (std::size_t i = 0; i < scalars.size(); ++i) {
     cut.assign(scalars.substr(0, i));
     cut.append(scalars.substr(i + 1));
     out.push_back(key_of_scalars(cut));
     if (deletions < 2) continue;
-    for (std::size_t j = i; j < cut.size(); ++j) {
-      std::u32string twice(cut.substr(0, j));
-      twice.append(std::u32string_view(cut).substr(j + 1));
+    const std::u32string_view once = cut;
+    for (std::size_t j = i; j < once.size(); ++j) {
+      twice.assign(once.substr(0, j));
+      twice.append(once.substr(j + 1));
       out.push_back(key_of_scalars(twice));
     }
   }

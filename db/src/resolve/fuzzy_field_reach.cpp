@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "korrimel/core/scoring/abstention.h"
@@ -55,9 +56,13 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields)
       continue;
     }
     const auto field = static_cast<std::uint32_t>(i);
+    // A field's values share most of their words: each distinct word is keyed once. The texts
+    // stay in the pipeline, so their words can be held as views.
+    core::HashSet<std::string_view> keyed;
     pipeline.visit_reported_texts([&](std::string_view text) {
       filed.emplace_back(core::TokenMeetingKeys::whole_text(text), field);
       for (const std::string_view token : core::meaningful_tokens(text)) {
+        if (!keyed.insert(token).second) continue;
         token_keys.clear();
         keys_.stored(token, token_keys);
         for (const std::uint64_t key : token_keys) filed.emplace_back(key, field);

@@ -47,7 +47,7 @@ class MappingPipeline {
   // The query, minimum and abstention settings the pipeline answers with.
   PipelineSettings settings() const;
   // Hands `visit` every text a fuzzy candidate may be reported under: each indexed value's folded
-  // text and each folded alias, repeats included.
+  // text and each folded alias, repeats included; the views live as long as the pipeline.
   void visit_reported_texts(const std::function<void(std::string_view)>& visit) const;
 
  private:
