@@ -98,11 +98,12 @@ bench: bench-configure
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	for b in $(BENCH_BUILD)/bench/korrimel_bench_*; do $$b; done
 
-# The Python benchmarks' own venv: the comparators (rapidfuzz, symspellpy) from PyPI, never in .venv.
+# The Python benchmarks' own venv: the comparators (rapidfuzz, with numpy for its score matrices, and
+# symspellpy) from PyPI, never in .venv.
 bench-venv:
 	[ -x $(BENCH_PY) ] || $$(scripts/find-python.sh) -m venv bench/.venv
-	$(BENCH_PY) -c 'import rapidfuzz, symspellpy' 2>/dev/null || \
-	  $(BENCH_PY) -m pip install -q --disable-pip-version-check rapidfuzz symspellpy
+	$(BENCH_PY) -c 'import rapidfuzz, symspellpy, numpy' 2>/dev/null || \
+	  $(BENCH_PY) -m pip install -q --disable-pip-version-check rapidfuzz symspellpy numpy
 
 # The module is used from the build directory through PYTHONPATH, so a rebuild needs no reinstall.
 bench-python: bench-configure bench-venv

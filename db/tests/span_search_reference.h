@@ -45,6 +45,7 @@
 #include "spans/function_word_spans.h"
 #include "spans/hit_columns.h"
 #include "spans/identifier_spans.h"
+#include "spans/key_hits.h"
 #include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
 #include "spans/quantity_numbers.h"
@@ -537,6 +538,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     doubt_plurals_of_ordinary_words(hits, readings);
     doubt_unlikely_aliases(hits);
     doubt_typos_of_named_words(hits, readings);
+    doubt_shared_aliases(hits, readings);
     doubt_pieces_of_longer_names(hits, readings, schema);
     doubt_caseless_ordinary_words(hits, readings, tokens, caseless);
     doubt_ordinary_word_initialisms(hits, readings, capitals);
@@ -579,6 +581,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_unreturned_guesses(guesses);
   const std::size_t guesses_from = found.size();
   append_guesses(found, std::move(guesses), SEARCH_WIDTH);
+  // A key's own hit goes before its copies in other tables; the guesses stay last.
+  put_keys_before_copies(catalog.stored().catalog, found);
   // The surer hits first, the guesses last.
   order_by_sureness(found, guesses_from);
   // Each hit's confidence is the fitted share of its facts.

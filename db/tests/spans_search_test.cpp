@@ -21,6 +21,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/unicode.h"
+#include "random_catalogs.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_access.h"
 #include "resolve/ranking_steps.h"
@@ -628,6 +629,36 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
   EXPECT_GT(answered, 50);
   EXPECT_GT(identified, 20) << identified;
   EXPECT_GT(figures.exact_skipped, 100u);
+}
+
+// The search skips the fuzzy stage of every field a span reaches no text of (fuzzy_field_reach.h);
+// on random catalogs (values, aliases, gates of several settings) and texts of their words,
+// mistyped or not, its answers must stay those of the search written out from the public
+// operations.
+TEST(SpanSearchRandomCatalogs, MatchesTheLiteralSearch) {
+  std::mt19937 random(20261217);
+  const auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n)(random);
+  };
+  SpanSearchFigures figures;
+  int answered = 0;
+  for (int round = 0; round < 30; ++round) {
+    const Catalog catalog = testing::random_catalog(random);
+    for (int t = 0; t < 8; ++t) {
+      const std::string text = testing::random_words_text(random, 1, 14);
+      SpanSearchOptions o;
+      o.resolve.top_n = 1 + pick(9);
+      o.max_span_tokens = 1 + pick(5);
+      const auto fast = catalog_resolve_anywhere(catalog, text, o, {}, &figures);
+      const auto slow = literal_search(catalog, text, o, {});
+      ASSERT_EQ(fast.has_value(), slow.has_value()) << text;
+      if (!fast) continue;
+      answered += !fast->empty();
+      expect_same_hits(*fast, *slow, text + " / " + std::to_string(o.max_span_tokens));
+    }
+  }
+  EXPECT_GT(answered, 60);
+  EXPECT_GT(figures.fuzzy_skipped, 500u);
 }
 
 // A long text's groups hold many hundreds of spans each. They are resolved a slice at a time, each

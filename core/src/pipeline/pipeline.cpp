@@ -326,6 +326,11 @@ std::size_t MappingPipeline::alias_count() const { return state_->index.aliases.
 PipelineSettings MappingPipeline::settings() const {
   return {state_->query, state_->min_raw_score, state_->abstention};
 }
+void MappingPipeline::visit_reported_texts(
+    const std::function<void(std::string_view)>& visit) const {
+  for (const std::string_view term : state_->index.bk_tree.terms) visit(term);
+  for (const std::string_view alias : state_->index.aliases.terms) visit(alias);
+}
 
 CoreResult<PipelineState> build_mapping_pipeline_on(WorkerPool& pool,
                                                     std::vector<PipelineEntry> entries,

@@ -177,6 +177,7 @@ ResolveResponse answer_query(const PipelineState& pipeline, std::string_view que
   if (std::optional<ResolveResponse> answered = run_variant_stages(pipeline, call, scorer)) {
     return std::move(*answered);
   }
+  if (options.fuzzy_stage == FuzzyStage::Skip) return rank_stage(call, {});
   return fuzzy_stage(pipeline, call, scorer);
 }
 

@@ -108,8 +108,8 @@ bool is_meaningful_token(std::string_view token) {
   return !is_numeric_token(token) && !is_filler_token(token) && !is_weak_evidence_word(token);
 }
 
-// The initialism shape of step 4: the query, without numbers and fillers, is one plausible
-// acronym word, or a run of single letters ('i b m').
+}  // namespace
+
 bool spells_initialism(std::string_view query) {
   std::vector<std::string_view> tokens;
   for (std::string_view token : split_white_space(query)) {
@@ -122,8 +122,6 @@ bool spells_initialism(std::string_view query) {
   return tokens.size() >= 2 && std::all_of(tokens.begin(), tokens.end(),
                                            [](std::string_view t) { return t.size() == 1; });
 }
-
-}  // namespace
 
 bool is_weak_evidence_word(std::string_view token) {
   if (token.empty() || token.size() > LONGEST_WEAK_WORD) return false;

@@ -25,13 +25,14 @@ namespace korrimel::catalog {
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
                                    const core::PriorsInForce& priors,
-                                   const core::PreparedQuery* shared) {
+                                   const core::PreparedQuery* shared, core::FuzzyStage fuzzy) {
   const core::ResolveOptions engine{
       .top_n = static_cast<std::size_t>(options.top_n),
       .min_raw_score = options.min_raw_score,
       .include_explanations = options.explanations == Explanations::Include,
       .priors_in_force = &priors,
       .prepared_query = shared,
+      .fuzzy_stage = fuzzy,
   };
   switch (mode) {
     case CatalogResolveMode::Exact:

@@ -30,4 +30,9 @@ std::span<const std::size_t> CatalogResolveIndex::value_word_counts(std::size_t 
   });
 }
 
+const FuzzyFieldReach& CatalogResolveIndex::fuzzy_field_reach() const {
+  return fuzzy_field_reach_.get_or_init(
+      [&] { return std::make_unique<FuzzyFieldReach>(catalog_.resolver_fields()); });
+}
+
 }  // namespace korrimel::catalog

@@ -2,11 +2,12 @@
 // it, instead of once per call: the normalized names of every resolver field (in resolver order),
 // the normalized keys of every table and field of the catalog record, the words of its schema, the
 // graph of its foreign keys with its remembered join paths, the prior tables of every resolver
-// field's stored priors, and the numbers of words each resolver field's values are written in.
+// field's stored priors, the numbers of words each resolver field's values are written in, and
+// which fields a span can get fuzzy candidates from.
 //
 // Borrows the runtime catalog, which must outlive it and never changes. Read-only after
-// construction apart from the join-path memo, the prior tables and the word counts, which take
-// their own locks: any number of threads may share one index.
+// construction apart from the join-path memo, the prior tables, the word counts and the fuzzy
+// reach, which take their own locks: any number of threads may share one index.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "korrimel/catalog/resolve/resolve_context.h"
 #include "korrimel/core/once_cell.h"
 #include "resolve/field_keys.h"
+#include "resolve/fuzzy_field_reach.h"
 #include "resolve/join_paths.h"
 #include "resolve/span_schema_words.h"
 #include "resolve/stored_prior_tables.h"
@@ -43,6 +45,9 @@ class CatalogResolveIndex {
   // in, ascending. Read from the field's values at the first call that asks, since only the span
   // search does.
   std::span<const std::size_t> value_word_counts(std::size_t field) const;
+  // Which resolver fields a span can get fuzzy candidates from, made at the first call that asks,
+  // since only the span search does.
+  const FuzzyFieldReach& fuzzy_field_reach() const;
 
  private:
   const RuntimeCatalog& catalog_;
@@ -52,6 +57,7 @@ class CatalogResolveIndex {
   std::deque<StoredPriorTables> stored_priors_;
   SpanSchemaWords span_schema_words_;  // not movable: a deque grows in place
   std::deque<core::OnceCell<std::vector<std::size_t>>> value_word_counts_;  // per resolver field
+  core::OnceCell<FuzzyFieldReach> fuzzy_field_reach_;
 };
 
 }  // namespace korrimel::catalog

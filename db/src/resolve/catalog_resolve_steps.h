@@ -29,11 +29,13 @@ CatalogResult<void> check_top_n(std::uint64_t top_n);
 
 // What the field's resolver answers for the query in the mode, under the call's settings and the
 // field's priors in force (none when empty), with the query side
-// `shared` by the fields of the call when there is one.
+// `shared` by the fields of the call when there is one. `fuzzy` says whether the full mode runs
+// its fuzzy stage: skipped only where it is known to find nothing (fuzzy_field_reach.h).
 core::ResolveResponse field_answer(const ResolverField& field, std::string_view query,
                                    CatalogResolveMode mode, const CatalogResolveOptions& options,
                                    const core::PriorsInForce& priors,
-                                   const core::PreparedQuery* shared = nullptr);
+                                   const core::PreparedQuery* shared = nullptr,
+                                   core::FuzzyStage fuzzy = core::FuzzyStage::Run);
 
 // The query side that the full-mode resolutions of `query` by `field_count` fields share, made
 // under the abstention settings of `first` (the first field's resolver); none in the other modes

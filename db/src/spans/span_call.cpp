@@ -7,6 +7,7 @@
 #include "korrimel/catalog/resolve/ranking.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
 #include "resolve/agreement.h"
 #include "resolve/catalog_access.h"
@@ -68,11 +69,12 @@ std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
 
 SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t k,
                                               CatalogResolveMode mode,
-                                              const core::PreparedQuery* shared) const {
+                                              const core::PreparedQuery* shared,
+                                              core::FuzzyStage fuzzy) const {
   const SelectedField& selected = fields_[k];
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   core::ResolveResponse answer =
-      field_answer(field, span.matched, mode, options_, prepared_.priors(k), shared);
+      field_answer(field, span.matched, mode, options_, prepared_.priors(k), shared, fuzzy);
   FieldAnswer out;
   for (core::ScoredCandidate& scored : answer.candidates) {
     if (!contradicts_text(span, field, scored)) {
@@ -90,6 +92,23 @@ SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t 
   }
   read_evidence(out.candidates);
   return out;
+}
+
+FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
+  const FuzzyFieldReach& reach = index_.fuzzy_field_reach();
+  FuzzyFieldReach::Fields fields = reach.always();
+  // As the pipelines fold the span before their gates read it.
+  const std::string folded = core::fold(span.matched);
+  reach.add_whole_span(folded, fields);
+  for (const std::string_view token : core::meaningful_tokens(folded)) {
+    auto [at, fresh] = token_reach_.try_emplace(std::string(token));
+    if (fresh) {
+      at->second.assign(fields.size(), 0);
+      reach.add_token(token, at->second);
+    }
+    for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= at->second[w];
+  }
+  return fields;
 }
 
 std::vector<std::string_view> SpanCall::code_suffix_context(const CallText& span) const {

@@ -24,6 +24,7 @@
 #include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/resolve/resolve_context.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
@@ -31,6 +32,7 @@
 #include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
 #include "resolve/evidenced_candidate.h"
+#include "resolve/fuzzy_field_reach.h"
 
 namespace korrimel::catalog {
 
@@ -64,8 +66,18 @@ class SpanCall {
     std::vector<CatalogCandidate> candidates;
     bool negates_named_value = false;
   };
+  // `fuzzy` as field_answer takes it.
   FieldAnswer resolve_field(const CallText& span, std::size_t k, CatalogResolveMode mode,
-                            const core::PreparedQuery* shared) const;
+                            const core::PreparedQuery* shared,
+                            core::FuzzyStage fuzzy = core::FuzzyStage::Run) const;
+
+  // The resolver fields the span can get fuzzy candidates from (fuzzy_field_reach.h). Call from
+  // the thread that runs the search only: it keeps what each token reaches for the whole call.
+  FuzzyFieldReach::Fields fuzzy_reach(const CallText& span) const;
+  // Whether the selected field `k` is among `fields`.
+  bool reaches(const FuzzyFieldReach::Fields& fields, std::size_t k) const {
+    return FuzzyFieldReach::holds(fields, fields_[k].index);
+  }
 
   // The query side of the span that every selected field may share in the mode, or none.
   std::unique_ptr<const core::PreparedQuery> shared_query_side(const CallText& span,
@@ -108,6 +120,9 @@ class SpanCall {
   const ResolveContext& context_;
   const PreparedFields& prepared_;
   std::deque<SelectedField> fields_;  // one per selected field, in the same order; grows in place
+  // What each meaningful token of the spans reaches, read once per call; only the thread that runs
+  // the search reads and fills it (fuzzy_reach).
+  mutable core::HashMap<std::string, FuzzyFieldReach::Fields> token_reach_;
 };
 
 }  // namespace korrimel::catalog

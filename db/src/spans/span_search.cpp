@@ -129,6 +129,18 @@ class GroupSearch {
     std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
     for (const std::size_t s : spans)
       shared.push_back(stop_.stop_requested() ? nullptr : call_.shared_query_side(texts_[s], mode));
+    // The fields each span can get fuzzy candidates from; the others' fuzzy stages find nothing.
+    std::vector<FuzzyFieldReach::Fields> reach;
+    if (mode == CatalogResolveMode::Full)
+      for (const std::size_t s : spans) {
+        reach.push_back(call_.fuzzy_reach(texts_[s]));
+        for (std::size_t k = 0; k < width; ++k)
+          figures_.fuzzy_skipped += !call_.reaches(reach.back(), k);
+      }
+    const auto fuzzy_stage = [&](std::size_t row, std::size_t k) {
+      return reach.empty() || call_.reaches(reach[row], k) ? core::FuzzyStage::Run
+                                                           : core::FuzzyStage::Skip;
+    };
     using FieldAnswer = SpanCall::FieldAnswer;
     std::vector<FieldAnswer> answers = core::map_in_order(
         (spans.size() + suffix.size()) * width, fields_per_task(call_.catalog(), fields, mode),
@@ -136,7 +148,8 @@ class GroupSearch {
           if (stop_.stop_requested()) return FieldAnswer{};
           const std::size_t row = item / width, k = item % width;
           if (row < spans.size())
-            return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get());
+            return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get(),
+                                       fuzzy_stage(row, k));
           const std::size_t n = row - spans.size();
           if (suffix_words[n].empty()) return FieldAnswer{};
           return FieldAnswer{call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n])};

@@ -20,6 +20,9 @@ struct SpanSearchFigures {
   std::uint64_t spans = 0;          // spans resolved
   std::uint64_t resolutions = 0;    // span resolutions run (one mode over all selected fields)
   std::uint64_t exact_skipped = 0;  // exact resolutions skipped: no selected field has the key
+  // Fuzzy stages of (span, field) resolutions in the full mode skipped: the span reaches no text
+  // of the field that the gate could let a candidate through under.
+  std::uint64_t fuzzy_skipped = 0;
   // The most spans whose resolutions were held at once, and the most hits (of those spans, with
   // the hits kept from the spans before) held at once while searching spans.
   std::uint64_t most_spans_held = 0;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -45,6 +46,9 @@ class MappingPipeline {
   std::size_t alias_count() const;
   // The query, minimum and abstention settings the pipeline answers with.
   PipelineSettings settings() const;
+  // Hands `visit` every text a fuzzy candidate may be reported under: each indexed value's folded
+  // text and each folded alias, repeats included; the views live as long as the pipeline.
+  void visit_reported_texts(const std::function<void(std::string_view)>& visit) const;
 
  private:
   // The engine's sources reach the state through it (pipeline/pipeline_state.h); no one else.

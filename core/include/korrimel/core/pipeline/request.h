@@ -62,6 +62,9 @@ class PreparedQuery;  // prepared_query.h
 
 // Everything one resolve call may set. Present overrides replace the pipeline's settings for this
 // call only.
+// Whether a call runs the cascade's fuzzy stage when the stages before it find nothing.
+enum class FuzzyStage : std::uint8_t { Run, Skip };
+
 struct ResolveOptions {
   // Default 5: at most this many candidates per response; 0 gives none.
   std::size_t top_n = 5;
@@ -85,6 +88,10 @@ struct ResolveOptions {
   // The query side made once for several pipelines (prepared_query.h), borrowed for the call;
   // used where its fold is the query's.
   const PreparedQuery* prepared_query = nullptr;
+  // Default Run. Skip is for a caller that has proven the abstention gate refuses the query under
+  // every text of the pipeline a fuzzy candidate may be reported under (token_meeting_keys.h):
+  // the fuzzy stage, which would find nothing, is not run.
+  FuzzyStage fuzzy_stage = FuzzyStage::Run;
 };
 
 }  // namespace korrimel::core

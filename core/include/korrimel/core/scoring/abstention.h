@@ -78,6 +78,10 @@ bool meaningful_token_match(std::string_view a, std::string_view b, double thres
 // The tokens of the text that are not numeric, filler or weak-evidence words, in text order.
 std::vector<std::string_view> meaningful_tokens(std::string_view text);
 
+// The initialism shape the gate trusts: the folded query, without numbers and fillers, is one
+// plausible acronym word, or a run of single letters ('i b m').
+bool spells_initialism(std::string_view query);
+
 // Byte-equal to one of WEAK_EVIDENCE_WORDS.
 bool is_weak_evidence_word(std::string_view token);
 

@@ -1,0 +1,67 @@
+// FuzzyFieldReach: which resolver fields of a catalog a span can get any fuzzy candidate from past
+// the abstention gate. A fuzzy candidate passes the gate only where the span is the text it is
+// reported under (a value or an alias), spells an initialism or an alias's acronym, or where a
+// meaningful token of the span meets one of that text (abstention.h). Every field's texts are
+// filed once, token by token, under keys (token_meeting_keys.h) that name the fields holding
+// them; a span's fields are then read from the keys of its own tokens, each looked up once for
+// the whole catalog, and a field the span reaches none of needs no fuzzy stage: it would find
+// nothing. A field whose gate does not ask for a meeting token is reached by every span.
+//
+// Made once per catalog, at the first span search that needs it (CatalogResolveIndex), from the
+// fields' pipelines; immutable afterwards, so any number of threads may read it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "korrimel/core/scoring/token_meeting_keys.h"
+#include "runtime/resolver_field.h"
+
+namespace korrimel::catalog {
+
+class FuzzyFieldReach {
+ public:
+  // A set of resolver fields, bit i for the field at position i.
+  using Fields = std::vector<std::uint64_t>;
+
+  explicit FuzzyFieldReach(const std::vector<ResolverField>& fields);
+  FuzzyFieldReach(const FuzzyFieldReach&) = delete;
+  FuzzyFieldReach& operator=(const FuzzyFieldReach&) = delete;
+
+  // The fields every span reaches: those whose gate needs no meeting token.
+  const Fields& always() const { return always_; }
+  // Adds to `fields` the fields that a span (folded, as the pipelines fold it) reaches whatever
+  // its tokens: all of them for an initialism, those with aliases for a possible acronym, those
+  // holding the span as a whole text.
+  void add_whole_span(std::string_view folded, Fields& fields) const;
+  // Adds to `fields` the fields holding a token that the meaningful token `token` may meet.
+  void add_token(std::string_view token, Fields& fields) const;
+
+  // What it holds, for the figures of its cost.
+  std::uint64_t key_count() const { return key_count_; }
+  std::uint64_t heap_bytes() const;
+
+  static bool holds(const Fields& fields, std::size_t field) {
+    return (fields[field / 64] >> (field % 64) & 1) != 0;
+  }
+
+ private:
+  // The set of the key, or none.
+  const Fields* find(std::uint64_t key) const;
+  void add_key(std::uint64_t key, Fields& fields) const;
+
+  std::size_t field_count_;
+  core::TokenMeetingKeys keys_;
+  Fields always_;
+  Fields with_aliases_;
+  // An open-addressed table of keys (0 stands for an empty slot; a key 0 is filed as 1) and,
+  // slot by slot, the number of its field set in sets_: most keys share a few sets.
+  std::vector<std::uint64_t> slots_;
+  std::vector<std::uint32_t> set_of_slot_;
+  std::vector<Fields> sets_;
+  std::uint64_t key_count_ = 0;
+};
+
+}  // namespace korrimel::catalog
