@@ -1,6 +1,7 @@
 // Writes texts with small catalogs of ids and names, in the span fuzz target's input form, as a
 // starting corpus for it: short ids whose folds differ from their values, a column of ids that
-// fold to themselves but one, an integer column, and texts that write them whole, near or not.
+// fold to themselves but one, an integer column, and texts that write them whole, near or not,
+// or joined over words that are no part of them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +35,13 @@ int main(int argc, char** argv) {
                    {"0B.1998.12", "0ISO9001", "17.204.33", "3Printer jam", "3Login fails"}));
   seeds.save(input("", {"0TCK-1"}));
   seeds.save(input("login fails", {"3Login fails", "3Login"}));
+  // Decimals beside numbered names, contractions, and ids joined over words that say what kind
+  // of number follows.
+  seeds.save(input("Velmor 4.2 or Velmor 4 and $9.99, v 4.2.10 on 04.11.2027",
+                   {"3Velmor 4", "3Velmor", "3Harth 2.5", "0VELMOR4"}));
+  seeds.save(input("they aren't here, we havent paid and it ain\u2019t Haven's",
+                   {"3Aren", "3Haven", "3Ain't Quite Tuesday"}));
+  seeds.save(input("billed in oct 2026, a GBP 640 credit, POST /v1/items/77, not 40404",
+                   {"0OCT2026", "0GBP640", "0ITEMS77", "0NOT40404"}));
   return seeds.close();
 }

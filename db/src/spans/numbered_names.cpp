@@ -108,8 +108,7 @@ void drop_pieces_of_decimals(std::vector<CatalogCandidate>& hits,
                 holds_decimal(value, tokens.subspan(decimal.first, decimal.end - decimal.first)))
               continue;
             piece = true;
-            // Words before the decimal, then a part of it the value writes: 'velmor 4' of 'Velmor
-            // 4'.
+            // A name, then the part of the decimal its value writes ('velmor 4').
             const std::size_t read_to = std::min(decimal.end, at + words.size());
             if (at < decimal.first &&
                 holds_decimal(value, tokens.subspan(decimal.first, read_to - decimal.first)))
