@@ -11,6 +11,7 @@
 #include "profile/identifier_words.h"
 #include "resolve/span_schema_words.h"
 #include "spans/hit_columns.h"
+#include "spans/span_doubts.h"
 #include "spans/span_words.h"
 
 namespace korrimel::catalog {
