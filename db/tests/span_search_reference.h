@@ -51,6 +51,7 @@
 #include "spans/quantity_numbers.h"
 #include "spans/search_widths.h"
 #include "spans/span_confidence.h"
+#include "spans/span_doubts.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_facts.h"
 #include "spans/span_hit_rules.h"
@@ -520,6 +521,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
     return placed && everywhere;
   };
   for (Candidates* hits : {&found, &behind, &guesses}) std::erase_if(*hits, on_negated_words);
+  // A part several codes share is read over the lead and the hits behind it at once.
+  doubt_shared_code_parts(found, behind);
   const std::vector<bool> clitics = clitic_tokens(text, tokens);
   const SpanSchemaWords& schema = CatalogAccess::resolve_index(catalog).span_schema_words();
   // The hits behind the lead are reconciled among all the hits, the lead's left as they are.
@@ -531,21 +534,13 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   // The hits the others doubt stay, less sure.
   const std::vector<bool> caseless = caseless_words(text, tokens);
   const std::vector<bool> capitals = tokens_in_capitals(text, tokens);
-  const auto doubt = [&](Candidates& hits) {
-    const std::vector<HitReading> readings = read_hits(hits, tokens);
-    doubt_lone_ordinary_name_parts(hits, readings, tokens);
-    doubt_lone_mistyped_name_parts(hits, readings, tokens);
-    doubt_plurals_of_ordinary_words(hits, readings);
-    doubt_unlikely_aliases(hits);
-    doubt_typos_of_named_words(hits, readings);
-    doubt_shared_aliases(hits, readings);
-    doubt_pieces_of_longer_names(hits, readings, schema);
-    doubt_caseless_ordinary_words(hits, readings, tokens, caseless);
-    doubt_ordinary_word_initialisms(hits, readings, capitals);
-    doubt_bare_numbers(hits, readings, tokens);
-    doubt_names_before_decimals(hits, readings, tokens, decimals, numbering);
-  };
-  doubt(all);
+  const SpanDoubtText doubt_text{.tokens = tokens,
+                                 .schema = schema,
+                                 .caseless = caseless,
+                                 .capitals = capitals,
+                                 .decimals = decimals,
+                                 .numbering = numbering};
+  doubt_hits(all, doubt_text);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {
     return a.table == c.table && a.field == c.field && a.value() == c.value() &&
            a.matched_text == c.matched_text;
@@ -563,7 +558,7 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   drop_hits_on_clitics(guesses, tokens, clitics);
   drop_hits_on_named_words(found, guesses, tokens, silent, schema);
   drop_unwritten_marks(found, text, tokens);
-  doubt(found);
+  doubt_hits(found, doubt_text);
   const HitColumns columns(tokens, silent, schema,
                            CatalogAccess::runtime(catalog).indexed_catalog().catalog);
   for (auto [hits, width] : {std::pair{&found, LEAD_WIDTH}, {&behind, SEARCH_WIDTH - LEAD_WIDTH}}) {

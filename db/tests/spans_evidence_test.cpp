@@ -278,65 +278,6 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
   }
 }
 
-TEST(SpanEvidence, TheSpellingTheTextWritesIsTheOneItMeans) {
-  namespace kind = alias_kind;
-  // Each hit's value, column and confidence, in the order given.
-  const auto sureness = [](const std::vector<CatalogCandidate>& hits) {
-    std::vector<std::string> out;
-    for (const CatalogCandidate& c : hits)
-      out.push_back(c.value() + " " + c.table + " " + std::to_string(c.scored.confidence));
-    return out;
-  };
-  struct Case {
-    std::string_view text;
-    std::vector<CatalogCandidate> hits;
-    std::vector<std::string> after;
-  };
-  // The carrier and the phone brand, one name spelt two ways.
-  const std::vector<CatalogCandidate> zimo = {of("carriers", "name", hit("Zimo", "zimo")),
-                                              of("devices", "brand", hit("zimo", "zimo"))};
-  // Two phones of one field whose names fold alike.
-  const std::vector<CatalogCandidate> galaxy = {
-      of("models", "model", hit("Orlo S24", "orlo s24")),
-      of("models", "model", hit("Orlo S24+", "orlo s24"))};
-  const Case cases[] = {
-      {"zimo phones launched in 2023", zimo, {"Zimo carriers 0.750000", "zimo devices 1.000000"}},
-      {"Zimo carrier plans", zimo, {"Zimo carriers 1.000000", "zimo devices 0.750000"}},
-      // Marks count as case does.
-      {"adjusters handling Workers' Compensation claims",
-       {of("policies", "line", hit("Workers Compensation", "workers compensation")),
-        of("adjusters", "specialty", hit("Workers' Compensation", "workers compensation"))},
-       {"Workers Compensation policies 0.750000", "Workers' Compensation adjusters 1.000000"}},
-      // Written in other letter case, the marks still decide; a spelling inside a longer one the
-      // text writes is not written.
-      {"orlo s24 owners", galaxy, {"Orlo S24 models 1.000000", "Orlo S24+ models 0.750000"}},
-      {"ORLO S24+ OWNERS", galaxy, {"Orlo S24 models 0.750000", "Orlo S24+ models 1.000000"}},
-      {"Orlo S24+ owners", galaxy, {"Orlo S24 models 0.750000", "Orlo S24+ models 1.000000"}},
-      {"orlo s24 and orlo s24+ owners",
-       galaxy,
-       {"Orlo S24 models 1.000000", "Orlo S24+ models 1.000000"}},
-      // Where the text writes neither, or both are written alike, nothing decides.
-      {"ZIMO subscribers", zimo, {"Zimo carriers 1.000000", "zimo devices 1.000000"}},
-      {"customers in Georgia",
-       {of("states", "name", hit("Georgia", "georgia")),
-        of("countries", "name", hit("Georgia", "georgia"))},
-       {"Georgia states 1.000000", "Georgia countries 1.000000"}},
-      // A hit through an alias is another name, not another spelling; other folded names stay.
-      {"zimo phones",
-       {of("carriers", "name", hit("Zimo Telecom", "zimo", "Zimo", {kind::ORGANIZATION})),
-        of("devices", "brand", hit("zimo", "zimo"))},
-       {"Zimo Telecom carriers 1.000000", "zimo devices 1.000000"}},
-      {"DODG inventory",
-       {of("makes", "name", hit("Dodge", "dodg")), of("makes", "code", hit("DODG", "dodg"))},
-       {"Dodge makes 1.000000", "DODG makes 1.000000"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<CatalogCandidate> hits = c.hits;
-    doubt_other_spellings(hits, c.text);
-    EXPECT_EQ(sureness(hits), c.after) << c.text;
-  }
-}
-
 TEST(SpanEvidence, TheSurerHitsComeFirstAndALongerNameBeforeTheWordsItHolds) {
   const auto sure = [](std::string value, std::string matched, double confidence,
                        std::optional<std::string> alias = {}) {

@@ -9,6 +9,9 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
+#include "spans/span_groups.h"
+#include "text/english_words.h"
+#include "text/plural_readings.h"
 #include "text/singular_form.h"
 
 namespace korrimel::catalog {
@@ -125,11 +128,28 @@ std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
     r.words = core::split_white_space(hit.matched_text);
     r.places = places_of(tokens, r.words);
     r.value_words = article_free_tokens(r.value);
+    r.name_words = article_free_tokens(r.name);
     r.exact = names_exactly(hit);
     r.plural = names_in_the_plural(hit);
     r.word_for_word = r.exact || matches_word_for_word(hit);
   }
   return readings;
+}
+
+std::span<const std::size_t> places_covering(std::span<const std::size_t> places,
+                                             std::size_t length, std::size_t at, std::size_t n) {
+  const std::size_t first = at + n >= length ? at + n - length : 0;
+  const auto begin = std::ranges::lower_bound(places, first);
+  const auto end = std::ranges::upper_bound(begin, places.end(), at);
+  return {begin, end};
+}
+
+bool is_ordinary_word(std::string_view word) {
+  return any_plural_reading(word, [](std::string_view w) { return is_english_word(w); });
+}
+
+bool is_schema_word(std::string_view word, const SpanSchemaWords& schema) {
+  return is_generic_edge_token(word) || schema.holds(word);
 }
 
 bool holds_span(std::span<const std::string_view> longer,

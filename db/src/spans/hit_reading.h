@@ -1,6 +1,7 @@
 // How the words of a span hit meet its value: the folded name it was matched through, and whether
 // the words write that name exactly, in the plural, word for word or in its order. The evidence
-// table tells its rows apart by these, and the rules over a reconcile's hits read them. Pure.
+// table tells its rows apart by these, and the rules over a reconcile's hits read them, and the
+// words alike (span_hit_rules.h, span_doubts.h). Pure.
 #pragma once
 
 #include <span>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
+#include "resolve/span_schema_words.h"
 
 namespace korrimel::catalog {
 
@@ -61,6 +63,7 @@ struct HitReading {
   std::vector<std::string_view> words;        // of the matched text
   std::vector<std::size_t> places;            // where those words stand among the text's words
   std::vector<std::string_view> value_words;  // the value's words without articles
+  std::vector<std::string_view> name_words;   // the name's words without articles
   bool exact = false;                         // names_exactly
   bool plural = false;                        // names_in_the_plural
   bool word_for_word = false;                 // names_word_for_word
@@ -69,5 +72,16 @@ struct HitReading {
 // The reading of each hit, in the hits' order, given the text's words.
 std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
                                   std::span<const std::string_view> tokens);
+
+// Of the ascending places of a run of `length` words, those from which it covers the `n` words at
+// `at`: found by search, since a text can hold a run at thousands of places.
+std::span<const std::size_t> places_covering(std::span<const std::size_t> places,
+                                             std::size_t length, std::size_t at, std::size_t n);
+
+// An ordinary English word in either number.
+bool is_ordinary_word(std::string_view word);
+
+// A schema word or a generic schema noun, either also with a plural ending cut.
+bool is_schema_word(std::string_view word, const SpanSchemaWords& schema);
 
 }  // namespace korrimel::catalog

@@ -8,7 +8,6 @@
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
-#include "spans/span_doubts.h"
 #include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
@@ -43,13 +42,12 @@ std::size_t decimal_parts(std::string_view word) {
   return digits.size();
 }
 
-// The folded value holds the decimal's tokens (or some of them) as a run of its words.
+}  // namespace
+
 bool holds_decimal(std::string_view value_folded, std::span<const std::string_view> decimal) {
   const std::vector<std::string_view> words = core::split_white_space(value_folded);
   return !places_of(words, decimal).empty();
 }
-
-}  // namespace
 
 void name_values_holding_the_number(std::string_view span,
                                     std::vector<CatalogCandidate>& candidates) {
@@ -120,28 +118,6 @@ void drop_pieces_of_decimals(std::vector<CatalogCandidate>& hits,
       for (const std::size_t d : opened) numbering[d] = true;
     return piece_everywhere;
   });
-}
-
-void doubt_names_before_decimals(std::vector<CatalogCandidate>& hits,
-                                 std::span<const HitReading> readings,
-                                 std::span<const std::string_view> tokens,
-                                 std::span<const WrittenDecimal> decimals,
-                                 const std::vector<bool>& numbering) {
-  std::vector<const WrittenDecimal*> opening(tokens.size() + 1, nullptr);
-  for (std::size_t d = 0; d < decimals.size() && d < numbering.size(); ++d)
-    if (numbering[d]) opening[decimals[d].first] = &decimals[d];
-  if (std::ranges::none_of(opening, std::identity{})) return;
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    const HitReading& reading = readings[i];
-    const auto before = [&](std::size_t at) {
-      const WrittenDecimal* decimal = opening[at + reading.words.size()];
-      return decimal &&
-             !holds_decimal(reading.value,
-                            tokens.subspan(decimal->first, decimal->end - decimal->first));
-    };
-    if (!reading.places.empty() && std::ranges::all_of(reading.places, before))
-      lower_for_doubt(hits[i], SpanDoubt::BeforeDecimal);
-  }
 }
 
 }  // namespace korrimel::catalog

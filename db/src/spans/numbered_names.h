@@ -38,6 +38,9 @@ struct WrittenDecimal {
   std::size_t end = 0;
 };
 
+// The folded value holds the decimal's tokens (or some of them) as a run of its words.
+bool holds_decimal(std::string_view value_folded, std::span<const std::string_view> decimal);
+
 // The written decimals of the text, in order; none when its tokens cannot be traced to its
 // written words.
 std::vector<WrittenDecimal> written_decimals(const WrittenWords& words);
@@ -52,17 +55,5 @@ void drop_pieces_of_decimals(std::vector<CatalogCandidate>& hits,
                              std::span<const std::string_view> tokens,
                              std::span<const WrittenDecimal> decimals,
                              std::vector<bool>& numbering);
-
-// Lowers to the cap of SpanDoubt::BeforeDecimal the confidence of each hit whose words end, at
-// every place they stand among the text's tokens, right before a written decimal that a removed
-// hit read as a numbered name's number (`numbering`, as drop_pieces_of_decimals set it), where its
-// value does not write that decimal: beside a stored 'Velmor 4', "Velmor 4.2" names a model the
-// catalog lacks, and the brand 'Velmor' only as its maker. A name before a decimal that numbers no
-// stored name ("Quillon 3.5 stars" with no 'Quillon 3') stays as sure as it is.
-void doubt_names_before_decimals(std::vector<CatalogCandidate>& hits,
-                                 std::span<const HitReading> readings,
-                                 std::span<const std::string_view> tokens,
-                                 std::span<const WrittenDecimal> decimals,
-                                 const std::vector<bool>& numbering);
 
 }  // namespace korrimel::catalog

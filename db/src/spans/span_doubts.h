@@ -1,17 +1,24 @@
-// What lowers a span hit: the doubts the search reads in the text or in the other hits, as it
-// reconciles their overlaps (span_hit_rules.h) and, for OtherSpelling, as it ranks them
-// (doubt_other_spellings, span_evidence.h). A doubted hit keeps the tier and standing its evidence
-// gave it; its confidence falls to the cap of its doubt, so the surer hits then go before it
-// (order_by_sureness, span_evidence.h), and the doubt is recorded on the hit, for the fitted
-// confidence to read (span_hit_facts.h). A new doubt gets a row here. Pure.
+// The doubts that lower a span hit, all in one place: what each reads in the text or in the other
+// hits, the cap it lowers a hit to, and the stage of the search that reads it. A doubted hit keeps
+// the tier and standing its evidence gave it; its confidence falls to the cap of its doubt, so the
+// surer hits then go before it (order_by_sureness, span_evidence.h), and the doubt is recorded on
+// the hit, for the fitted confidence to read (span_hit_facts.h). A new doubt gets a row in
+// SPAN_DOUBT_RULES, its rule below, and, at the reconcile stage, its step in the list that
+// doubt_hits runs. Pure.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "korrimel/catalog/resolve/candidate.h"
+#include "resolve/span_schema_words.h"
+#include "spans/hit_reading.h"
+#include "spans/numbered_names.h"
 
 namespace korrimel::catalog {
 
@@ -65,27 +72,35 @@ enum class SpanDoubt : std::uint8_t {
   SharedCodePart,
 };
 
+// Where the search reads a doubt. Most read the hits as their overlaps are reconciled, once among
+// all the hits for those behind the lead and again within the lead (doubt_hits); a part several
+// codes share is read before that, over the lead and the hits behind it together, since a lead
+// may hold one of those codes and leave the others behind; another spelling is read as each list
+// is ranked, since it reads the hits over the same words that the ranking keeps.
+enum class SpanDoubtStage : std::uint8_t { AcrossLead, Reconcile, Rank };
+
 struct SpanDoubtRule {
   SpanDoubt doubt;
   double confidence_cap;  // the most a hit so doubted is returned with
+  SpanDoubtStage stage;
 };
 
 // Each is right about as often as a partial match, so none is confident; a part several codes
 // share is a guess at most, and so below what a partial hit is returned with.
 inline constexpr std::array<SpanDoubtRule, 13> SPAN_DOUBT_RULES = {{
-    {SpanDoubt::OrdinaryNamePart, 0.75},
-    {SpanDoubt::TypoOfNamedWords, 0.75},
-    {SpanDoubt::SharedAlias, 0.75},
-    {SpanDoubt::PieceOfLongerName, 0.75},
-    {SpanDoubt::CaselessOrdinaryWord, 0.75},
-    {SpanDoubt::PluralOfOrdinaryWord, 0.75},
-    {SpanDoubt::LoneMistypedNamePart, 0.75},
-    {SpanDoubt::UnlikelyAlias, 0.75},
-    {SpanDoubt::OtherSpelling, 0.75},
-    {SpanDoubt::OrdinaryWordInitialism, 0.75},
-    {SpanDoubt::BareNumber, 0.75},
-    {SpanDoubt::BeforeDecimal, 0.75},
-    {SpanDoubt::SharedCodePart, 0.5},
+    {SpanDoubt::OrdinaryNamePart, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::TypoOfNamedWords, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::SharedAlias, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::PieceOfLongerName, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::CaselessOrdinaryWord, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::PluralOfOrdinaryWord, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::LoneMistypedNamePart, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::UnlikelyAlias, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::OtherSpelling, 0.75, SpanDoubtStage::Rank},
+    {SpanDoubt::OrdinaryWordInitialism, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::BareNumber, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::BeforeDecimal, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::SharedCodePart, 0.5, SpanDoubtStage::AcrossLead},
 }};
 
 static_assert([] {
@@ -110,5 +125,159 @@ inline void lower_for_doubt(CatalogCandidate& hit, SpanDoubt doubt) {
 
 // Some doubt lowered the hit.
 inline bool doubted(const CatalogCandidate& hit) { return hit.span_read.doubts != 0; }
+
+// What the doubts of the reconcile stage read of the text besides the hits; the caller's, which
+// outlive it.
+struct SpanDoubtText {
+  std::span<const std::string_view> tokens;
+  const SpanSchemaWords& schema;
+  const std::vector<bool>& caseless;         // per token: its case says nothing (caseless_words)
+  const std::vector<bool>& capitals;         // per token: written in capitals (SpanWords)
+  std::span<const WrittenDecimal> decimals;  // written_decimals
+  const std::vector<bool>& numbering;        // per decimal, as drop_pieces_of_decimals set it
+};
+
+// Reads each hit once (read_hits) and lowers it for every doubt of the reconcile stage, in one
+// fixed order, the rules below; the doubts move no hit and remove none. The search and the
+// step-by-step reference of its tests both run this one list.
+void doubt_hits(std::vector<CatalogCandidate>& hits, const SpanDoubtText& text);
+
+// The rules of the reconcile stage.
+
+// Lowers to the cap of SpanDoubt::OrdinaryNamePart the confidence of each hit that names an
+// ordinary name part (a hit of one word, of a one-word value of a field for a part of a personal
+// name, that is an ordinary English word in either number: 'hardy' for the last name 'Hardy',
+// 'prices' for 'Price'), given the text's words, where no hit of another part of a personal name
+// names a word beside it word for word: 'Tobin Hardy' names the last name 'Hardy', 'a hardy shrub'
+// and 'Judge Hardy' may not.
+void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
+                                    std::span<const std::string_view> tokens);
+
+// Lowers to the cap of SpanDoubt::TypoOfNamedWords the confidence of each hit that reads its words
+// as a mistyped value (word for word, neither exactly nor in the plural) where another hit names
+// exactly the same words, or one of the words it reads through a changed letter, or writes that
+// word as its value does beside another word of its value: 'william' names 'William', not
+// 'Williams'; 'nancy dravik' names 'Nancy' and 'Dravik' where both are stored, not 'Nancy Dravic';
+// 'stelsundra chronicles' names the film 'Stelsundra Chronicles 1', found in part, not the remedy
+// 'Stelstodra' through two changed letters. A code is made by leaving letters out of a name, so a
+// code shorter than the words it reads is no typo of them ('tesla' for 'TSLA'); one as long is
+// read as a name only where it reads a word through a changed letter; and a code names no word
+// for another hit.
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
+                                std::span<const HitReading> readings);
+
+// Lowers to the cap of SpanDoubt::LoneMistypedNamePart the confidence of each hit of one word, on
+// a field for a part of a personal name, that reads the word through a changed letter (word for
+// word, neither exactly nor in the plural), where no hit of another part of a personal name names
+// a word beside it word for word: 'Katya' alone may be someone other than the stored 'Katja';
+// 'Katya Dravic', beside the last name 'Dravic', names her.
+void doubt_lone_mistyped_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
+                                    std::span<const std::string_view> tokens);
+
+// Lowers to the cap of SpanDoubt::PluralOfOrdinaryWord the confidence of each hit of one word that
+// reads it as the plural of a one-word value, or alias, that is an ordinary English word:
+// 'premiums' for the tier 'Premium', 'members' for the loyalty tier 'Member'.
+void doubt_plurals_of_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings);
+
+// Lowers to the cap of SpanDoubt::UnlikelyAlias the confidence of each hit matched through an
+// alias at a score below zero.
+void doubt_unlikely_aliases(std::vector<CatalogCandidate>& hits);
+
+// Lowers to the cap of SpanDoubt::SharedAlias the confidence of each hit matched through a derived
+// alias (not the caller's) that the same words match, in the same field, for another value too: an
+// alias several values of a field share (a group's name lent to its members) names none of them
+// for sure.
+void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
+                          std::span<const HitReading> readings);
+
+// Lowers to the cap of SpanDoubt::PieceOfLongerName the confidence of each hit whose words stand,
+// at every place, inside the words of a longer hit whose value holds them and more, that hit
+// writing a word of its value, as the value writes it, beside them that is no schema word (a word
+// that only looks like one of the value's meets it by chance: 'payments deploys' for 'payments
+// degraded after deploy'): the words are a piece of a longer name the text writes ('high' in
+// 'harwell high' for 'Harwell High School', 'tessin' in 'tessin vale schools' for 'Tessin-Vale
+// County Public Schools'), however that name is matched. A hit that names its words exactly is no
+// piece of a longer value that holds them only as typos ('dravik' beside 'nancy' for 'Nancy
+// Dravic').
+void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
+                                  std::span<const HitReading> readings,
+                                  const SpanSchemaWords& schema);
+
+// Lowers to the cap of SpanDoubt::CaselessOrdinaryWord the confidence of each hit of one word that
+// names a one-word value as itself or in the plural (not through the caller's alias), where that
+// word is ordinary and its case says nothing at every place it stands (`caseless`, per token:
+// caseless_words of ordinary_word_spans.h): in "list the oldest open cases" the word 'open' may
+// name the status 'Open' or be only the word, and so may 'closed' in a message of forty words
+// that writes names with capitals. A word is ordinary when it is an ordinary English word, or,
+// for a value of a category (a status, a kind, a channel), two of them run together ('carpool',
+// 'offline'); names of people, places and firms are run together from words as often
+// ('Fairfield', 'Oakbrook') and stay names, as does a value stored with a capital inside
+// ('YouTube'). A text of the word alone, or one writing it with a capital among small letters,
+// keeps the hit confident.
+void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   const std::vector<bool>& caseless);
+
+// Lowers to the cap of SpanDoubt::OrdinaryWordInitialism the confidence of each hit of one word
+// matched through an initialism derived from its value (not the caller's alias) that is an
+// ordinary English word, where the word is written in capitals (SpanWords::capitals) at no place
+// it stands: 'cat' in "the cat sat" may not be 'Coastal Auto Transport'; "orders from CAT" names
+// it. A text of the word alone is taken as it stands.
+void doubt_ordinary_word_initialisms(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings,
+                                     const std::vector<bool>& capitals);
+
+// A number of at most this many digits names many things: a course, a route, a room, a count.
+inline constexpr std::size_t SHORT_NUMBER_DIGITS = 4;
+// A column whose values are numbers at least this often is a column of numbers.
+inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
+
+// Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
+// SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
+// of its values; a title that is a number, '1977', is a name) or through a number another column
+// of its row lent it, given the text's words, where at no place it stands the word right before it
+// is a word of the hit's table or field, or of the column that lent the number, in either number,
+// or a word another hit of its table names word for word; a word that only says a number follows
+// ('number', 'no', 'id') passes that to the word before it. "course 30", "GEO 30" and "course no
+// 30" name the course numbered 30; "it was 30 outside" or "she was number 30" may not. A text of
+// the number alone is taken as it stands.
+void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
+                        std::span<const std::string_view> tokens);
+
+// Lowers to the cap of SpanDoubt::BeforeDecimal the confidence of each hit whose words end, at
+// every place they stand among the text's tokens, right before a written decimal that a removed
+// hit read as a numbered name's number (`numbering`, as drop_pieces_of_decimals set it), where its
+// value does not write that decimal: beside a stored 'Velmor 4', "Velmor 4.2" names a model the
+// catalog lacks, and the brand 'Velmor' only as its maker. A name before a decimal that numbers no
+// stored name ("Quillon 3.5 stars" with no 'Quillon 3') stays as sure as it is.
+void doubt_names_before_decimals(std::vector<CatalogCandidate>& hits,
+                                 std::span<const HitReading> readings,
+                                 std::span<const std::string_view> tokens,
+                                 std::span<const WrittenDecimal> decimals,
+                                 const std::vector<bool>& numbering);
+
+// The stage across the lead.
+
+// Lowers to the cap of SpanDoubt::SharedCodePart the confidence of each partial hit of a code
+// column whose words the same column's partial hits read in more than one value, counted over
+// both lists: "BKG-2021 bookings" names none of the hundred booking numbers of that year, nor
+// "BKG-2021-0047x" the two it is one character from. A code the text writes whole is no partial
+// hit, and a part only one code holds still names it in part.
+void doubt_shared_code_parts(std::vector<CatalogCandidate>& hits,
+                             std::vector<CatalogCandidate>& more_hits);
+
+// The rank stage.
+
+// Lowers to the cap of SpanDoubt::OtherSpelling the confidence of each hit, named by its value
+// (not through an alias), that the text does not write as stored, case and marks included, where
+// another hit over the same words names by its value a different spelling of the same folded
+// name that the text does write so: "zimo phones" names the brand stored 'zimo', not the carrier
+// 'Zimo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'. Where the text writes none of them
+// as stored, case aside it still may: "orlo s24 owners" names 'Orlo S24', not 'Orlo S24+'.
+void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text);
 
 }  // namespace korrimel::catalog

@@ -18,8 +18,6 @@
 #include "spans/hit_columns.h"
 #include "spans/hit_reading.h"
 #include "spans/search_widths.h"
-#include "spans/span_doubts.h"
-#include "text/ascii_case.h"
 #include "text/english_words.h"
 #include "text/plural_readings.h"
 
@@ -188,9 +186,6 @@ void order_equal_hits(std::vector<std::size_t>& order, const std::vector<Catalog
 
 }  // namespace
 
-namespace {
-
-// Where the value stands in the text, between word boundaries: the start of each place.
 std::vector<std::size_t> written_places(std::string_view text, std::string_view value) {
   std::vector<std::size_t> places;
   if (value.empty()) return places;
@@ -203,8 +198,6 @@ std::vector<std::size_t> written_places(std::string_view text, std::string_view 
   }
   return places;
 }
-
-}  // namespace
 
 bool written_as_stored(std::string_view text, std::string_view value) {
   return !written_places(text, value).empty();
@@ -241,72 +234,6 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
     for (std::size_t k = 0; k < at.size(); ++k) ordered[at[k]] = std::move(ranked[order[k]]);
   }
   ranked = std::move(ordered);
-}
-
-namespace {
-
-// The text writes the spelling somewhere other than inside a longer spelling it writes ('Galaxy
-// S24' stands inside "Orlo S24+").
-bool written_apart(std::string_view text, std::string_view spelling,
-                   const std::vector<std::string_view>& longer) {
-  const std::vector<std::size_t> places = written_places(text, spelling);
-  return std::ranges::any_of(places, [&](std::size_t at) {
-    return std::ranges::none_of(longer, [&](std::string_view other) {
-      return std::ranges::any_of(written_places(text, other), [&](std::size_t from) {
-        return from <= at && at + spelling.size() <= from + other.size();
-      });
-    });
-  });
-}
-
-}  // namespace
-
-void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text) {
-  std::vector<std::string> folded(hits.size());
-  std::vector<bool> by_value(hits.size());
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    by_value[i] = !hits[i].matched_by_alias();
-    if (by_value[i]) folded[i] = core::fold(hits[i].value());
-  }
-  // The other spellings of hit i's folded name over its words, named by their values.
-  const auto spellings = [&](std::size_t i) {
-    std::vector<std::size_t> out;
-    for (std::size_t j = 0; j < hits.size(); ++j)
-      if (j != i && by_value[j] && hits[j].matched_text == hits[i].matched_text &&
-          folded[j] == folded[i] && hits[j].value() != hits[i].value())
-        out.push_back(j);
-    return out;
-  };
-  // Per hit with other spellings: whether the text writes its own, as stored or in lower case,
-  // apart from the longer spellings it writes. Read once per hit.
-  const std::string lower_text = ascii_lowered(text);
-  std::vector<std::vector<std::size_t>> others(hits.size());
-  std::vector<bool> cased(hits.size()), caseless(hits.size());
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (!by_value[i] || (others[i] = spellings(i)).empty()) continue;
-    const std::string own(hits[i].value()), own_lower = ascii_lowered(own);
-    std::vector<std::string> longer, longer_lower;
-    for (const std::size_t j : others[i])
-      if (hits[j].value().size() > own.size()) {
-        longer.emplace_back(hits[j].value());
-        longer_lower.push_back(ascii_lowered(longer.back()));
-      }
-    cased[i] = written_apart(text, own, {longer.begin(), longer.end()});
-    caseless[i] = written_apart(lower_text, own_lower, {longer_lower.begin(), longer_lower.end()});
-  }
-  std::vector<bool> doubted(hits.size(), false);
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (others[i].empty() || cased[i]) continue;
-    const auto any = [&](const std::vector<bool>& written) {
-      return std::ranges::any_of(others[i], [&](std::size_t j) { return written[j]; });
-    };
-    // Where no spelling stands as stored, case included, the marks still tell them apart: "galaxy
-    // s24 owners" writes 'Orlo S24', not 'Orlo S24+'. Case alone ('zimo' and 'Zimo') then
-    // decides nothing.
-    doubted[i] = any(cased) || (!caseless[i] && any(caseless));
-  }
-  for (std::size_t i = 0; i < hits.size(); ++i)
-    if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::OtherSpelling);
 }
 
 namespace {

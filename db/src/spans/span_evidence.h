@@ -127,14 +127,6 @@ bool named_by_weak_alias(const CatalogCandidate& hit);
 void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_view text,
                            const HitColumns& columns);
 
-// Lowers to the cap of SpanDoubt::OtherSpelling the confidence of each hit, named by its value
-// (not through an alias), that the text does not write as stored, case and marks included, where
-// another hit over the same words names by its value a different spelling of the same folded
-// name that the text does write so: "zimo phones" names the brand stored 'zimo', not the carrier
-// 'Zimo'; "Los Angeles" names 'Los Angeles', not 'Los Ángeles'. Where the text writes none of them
-// as stored, case aside it still may: "orlo s24 owners" names 'Orlo S24', not 'Orlo S24+'.
-void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text);
-
 // Orders the first `count` hits of a ranked list by confidence, the surer first, each keeping its
 // order among hits as sure as it, but for a hit over more words that holds every word of an
 // equally sure hit before it, and is named by its value, not through an alias another column lent
@@ -146,6 +138,9 @@ void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count)
 
 // The hit's evidence is of the leading tier.
 bool leads_by_evidence(const CatalogCandidate& hit);
+
+// Where the value stands in the text, between word boundaries: the start of each place.
+std::vector<std::size_t> written_places(std::string_view text, std::string_view value);
 
 // The value stands in the text exactly as stored, case included, between word boundaries.
 bool written_as_stored(std::string_view text, std::string_view value);

@@ -34,6 +34,7 @@
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
 #include "spans/span_confidence.h"
+#include "spans/span_doubts.h"
 #include "spans/span_evidence.h"
 #include "spans/span_groups.h"
 #include "spans/span_hit_rules.h"
@@ -460,19 +461,12 @@ class AnywhereSearch {
     drop_hits_on_clitics(guesses, tokens(), words_.clitics());
     drop_hits_on_named_words(hits, guesses, tokens(), words_.silent(), schema_);
     drop_unwritten_marks(hits, tokens(), words_.written());
-    // The doubts move no hit: each hit is read once for all of them.
-    const std::vector<HitReading> readings = read_hits(hits, tokens());
-    doubt_lone_ordinary_name_parts(hits, readings, tokens());
-    doubt_lone_mistyped_name_parts(hits, readings, tokens());
-    doubt_plurals_of_ordinary_words(hits, readings);
-    doubt_unlikely_aliases(hits);
-    doubt_typos_of_named_words(hits, readings);
-    doubt_shared_aliases(hits, readings);
-    doubt_pieces_of_longer_names(hits, readings, schema_);
-    doubt_caseless_ordinary_words(hits, readings, tokens(), words_.caseless());
-    doubt_ordinary_word_initialisms(hits, readings, words_.capitals());
-    doubt_bare_numbers(hits, readings, tokens());
-    doubt_names_before_decimals(hits, readings, tokens(), words_.decimals(), numbering_decimals_);
+    doubt_hits(hits, {.tokens = tokens(),
+                      .schema = schema_,
+                      .caseless = words_.caseless(),
+                      .capitals = words_.capitals(),
+                      .decimals = words_.decimals(),
+                      .numbering = numbering_decimals_});
   }
 
   // Stage: the hits on the words of a value the text negates go (negated_spans.h), a part several

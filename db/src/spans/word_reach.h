@@ -1,5 +1,5 @@
 // How far an ordinary English word of a text reaches past the values it names, as its writing
-// shows (ordinary_word_spans.h reads it from the text; the doubts of span_hit_rules.h read it
+// shows (ordinary_word_spans.h reads it from the text; the doubts of span_doubts.h read it
 // too). Pure.
 #pragma once
 

@@ -47,7 +47,7 @@ inline constexpr double IDENTIFYING_PAIR_SHARE = 0.9;
 // the names, a row still stays only when each of its codes stands beside that one name: a code
 // shared by several names is an alias of none of them, and none of them of it. A column of other
 // names keeps every row, the few other names several rows share included (a hit through such an
-// alias is never sure: span_hit_rules.h). A web or e-mail partner keeps every row.
+// alias is never sure: span_doubts.h). A web or e-mail partner keeps every row.
 std::vector<AliasPairCount> identifying_pair_rows(const FieldProfile& value_field,
                                                   const FieldProfile& partner,
                                                   std::vector<AliasPairCount> rows);

@@ -1,0 +1,528 @@
+#include "spans/span_doubts.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_set>
+#include <utility>
+
+#include "aliases/alias_kinds.h"
+#include "aliases/mining/person_name_field.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "profile/identifier_words.h"
+#include "resolve/agreement.h"
+#include "resolve/context_text.h"
+#include "spans/number_label_words.h"
+#include "spans/span_evidence.h"
+#include "text/ascii_case.h"
+#include "text/english_compounds.h"
+#include "text/english_words.h"
+#include "text/numerals.h"
+#include "text/plural_readings.h"
+
+namespace korrimel::catalog {
+namespace {
+
+using Hits = std::vector<CatalogCandidate>;
+using Readings = std::span<const HitReading>;
+
+// One doubt of the reconcile stage, as doubt_hits runs it.
+struct ReconcileDoubt {
+  SpanDoubt doubt;
+  void (*lower)(Hits& hits, Readings readings, const SpanDoubtText& text);
+};
+
+// The one list of the reconcile stage, in the order the search reads them.
+constexpr std::array<ReconcileDoubt, 11> RECONCILE_DOUBTS = {{
+    {SpanDoubt::OrdinaryNamePart,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_lone_ordinary_name_parts(hits, readings, text.tokens);
+     }},
+    {SpanDoubt::LoneMistypedNamePart,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_lone_mistyped_name_parts(hits, readings, text.tokens);
+     }},
+    {SpanDoubt::PluralOfOrdinaryWord,
+     [](Hits& hits, Readings readings, const SpanDoubtText&) {
+       doubt_plurals_of_ordinary_words(hits, readings);
+     }},
+    {SpanDoubt::UnlikelyAlias,
+     [](Hits& hits, Readings, const SpanDoubtText&) { doubt_unlikely_aliases(hits); }},
+    {SpanDoubt::TypoOfNamedWords,
+     [](Hits& hits, Readings readings, const SpanDoubtText&) {
+       doubt_typos_of_named_words(hits, readings);
+     }},
+    {SpanDoubt::SharedAlias, [](Hits& hits, Readings readings,
+                                const SpanDoubtText&) { doubt_shared_aliases(hits, readings); }},
+    {SpanDoubt::PieceOfLongerName,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_pieces_of_longer_names(hits, readings, text.schema);
+     }},
+    {SpanDoubt::CaselessOrdinaryWord,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_caseless_ordinary_words(hits, readings, text.tokens, text.caseless);
+     }},
+    {SpanDoubt::OrdinaryWordInitialism,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_ordinary_word_initialisms(hits, readings, text.capitals);
+     }},
+    {SpanDoubt::BareNumber,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_bare_numbers(hits, readings, text.tokens);
+     }},
+    {SpanDoubt::BeforeDecimal,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_names_before_decimals(hits, readings, text.tokens, text.decimals, text.numbering);
+     }},
+}};
+
+// The list holds every doubt of the reconcile stage once, and no other.
+static_assert([] {
+  for (const SpanDoubtRule& rule : SPAN_DOUBT_RULES) {
+    const auto listed = std::ranges::count(RECONCILE_DOUBTS, rule.doubt, &ReconcileDoubt::doubt);
+    if (listed != (rule.stage == SpanDoubtStage::Reconcile ? 1 : 0)) return false;
+  }
+  return true;
+}());
+
+// Written in small letters with a capital after the first letter ('YouTube', 'eBay').
+bool capital_inside(std::string_view value) {
+  const bool small = std::ranges::any_of(value, [](char c) { return c >= 'a' && c <= 'z'; });
+  return small && value.size() > 1 &&
+         std::ranges::any_of(value.substr(1), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Two ordinary English words run together, in either number.
+bool is_ordinary_compound(std::string_view word) {
+  return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
+}
+
+// A hit of one word for an ordinary name part (doubt_lone_ordinary_name_parts), given the folded
+// value.
+bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view value) {
+  if (hit.matched_text.find(' ') != std::string::npos) return false;
+  return value.find(' ') == std::string_view::npos && is_ordinary_word(value) &&
+         names_personal_name_part(hit.field);
+}
+
+}  // namespace
+
+void doubt_hits(std::vector<CatalogCandidate>& hits, const SpanDoubtText& text) {
+  const std::vector<HitReading> readings = read_hits(hits, text.tokens);
+  for (const ReconcileDoubt& doubt : RECONCILE_DOUBTS) doubt.lower(hits, readings, text);
+}
+
+namespace {
+
+// Whether a hit of one word stands, at some place, beside a word that a hit of a one-word part of
+// a personal name names word for word.
+class NamePartNeighbours {
+ public:
+  NamePartNeighbours(const std::vector<CatalogCandidate>& hits,
+                     std::span<const HitReading> readings, std::span<const std::string_view> tokens)
+      : tokens_(tokens), part_(tokens.size(), false) {
+    for (std::size_t i = 0; i < hits.size(); ++i)
+      if (hits[i].matched_text.find(' ') == std::string::npos &&
+          names_personal_name_part(hits[i].field) && readings[i].word_for_word)
+        for (std::size_t at = 0; at < tokens.size(); ++at)
+          part_[at] = part_[at] || tokens[at] == hits[i].matched_text;
+  }
+
+  bool beside_a_part(const CatalogCandidate& hit) const {
+    for (std::size_t at = 0; at < tokens_.size(); ++at)
+      if (tokens_[at] == hit.matched_text &&
+          ((at > 0 && part_[at - 1]) || (at + 1 < tokens_.size() && part_[at + 1])))
+        return true;
+    return false;
+  }
+
+ private:
+  std::span<const std::string_view> tokens_;
+  std::vector<bool> part_;
+};
+
+}  // namespace
+
+void doubt_lone_ordinary_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
+                                    std::span<const std::string_view> tokens) {
+  const NamePartNeighbours neighbours(hits, readings, tokens);
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (names_ordinary_name_part(hits[i], readings[i].value) && !neighbours.beside_a_part(hits[i]))
+      lower_for_doubt(hits[i], SpanDoubt::OrdinaryNamePart);
+}
+
+void doubt_lone_mistyped_name_parts(std::vector<CatalogCandidate>& hits,
+                                    std::span<const HitReading> readings,
+                                    std::span<const std::string_view> tokens) {
+  const NamePartNeighbours neighbours(hits, readings, tokens);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    if (hits[i].matched_text.find(' ') == std::string::npos &&
+        names_personal_name_part(hits[i].field) && r.word_for_word && !r.exact && !r.plural &&
+        !neighbours.beside_a_part(hits[i]))
+      lower_for_doubt(hits[i], SpanDoubt::LoneMistypedNamePart);
+  }
+}
+
+void doubt_plurals_of_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings) {
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    if (r.plural && !r.exact && hits[i].matched_text.find(' ') == std::string::npos &&
+        r.name.find(' ') == std::string::npos && is_english_word(r.name))
+      lower_for_doubt(hits[i], SpanDoubt::PluralOfOrdinaryWord);
+  }
+}
+
+void doubt_unlikely_aliases(std::vector<CatalogCandidate>& hits) {
+  for (CatalogCandidate& hit : hits)
+    if (hit.matched_by_alias() && hit.scored.raw_score < 0.0)
+      lower_for_doubt(hit, SpanDoubt::UnlikelyAlias);
+}
+
+void doubt_shared_code_parts(std::vector<CatalogCandidate>& hits,
+                             std::vector<CatalogCandidate>& more_hits) {
+  const auto code_part = [](const CatalogCandidate& hit) {
+    return hit.semantic_type == SemanticType::Code && evidence_of(hit) == SpanEvidence::Partial;
+  };
+  using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
+  std::map<Key, std::set<std::string_view>> values_of;
+  for (const std::vector<CatalogCandidate>* list : {&hits, &more_hits})
+    for (const CatalogCandidate& hit : *list)
+      if (code_part(hit))
+        values_of[Key(hit.table, hit.field, hit.matched_text)].insert(hit.value());
+  for (std::vector<CatalogCandidate>* list : {&hits, &more_hits})
+    for (CatalogCandidate& hit : *list)
+      if (code_part(hit) && values_of[Key(hit.table, hit.field, hit.matched_text)].size() > 1)
+        lower_for_doubt(hit, SpanDoubt::SharedCodePart);
+}
+
+void doubt_typos_of_named_words(std::vector<CatalogCandidate>& hits,
+                                std::span<const HitReading> readings) {
+  const auto code = [](const CatalogCandidate& hit) {
+    return hit.semantic_type == SemanticType::Code;
+  };
+  std::unordered_set<std::string_view> named;
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (readings[i].exact && !code(hits[i])) named.insert(hits[i].matched_text);
+  // The hits that write two or more words as their value writes them: a longer name the text
+  // writes, in part at least ('stelsundra chronicles' of the film 'Stelsundra Chronicles 1').
+  std::vector<std::size_t> longer_names;
+  for (std::size_t j = 0; j < hits.size(); ++j)
+    if (!code(hits[j]) && std::ranges::count_if(readings[j].words, [&](std::string_view w) {
+                            return std::ranges::find(readings[j].value_words, w) !=
+                                   readings[j].value_words.end();
+                          }) >= 2)
+      longer_names.push_back(j);
+  // Such a name writes `word` as its value does at `at`.
+  const auto written_in_a_name = [&](std::size_t at, std::string_view word) {
+    return std::ranges::any_of(longer_names, [&](std::size_t j) {
+      const HitReading& longer = readings[j];
+      return std::ranges::find(longer.value_words, word) != longer.value_words.end() &&
+             std::ranges::any_of(places_covering(longer.places, longer.words.size(), at, 1),
+                                 [&](std::size_t from) { return longer.words[at - from] == word; });
+    });
+  };
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    if (r.exact || r.plural || !r.word_for_word) continue;
+    const std::vector<std::string_view> name_words = article_free_tokens(r.name);
+    const auto changed = [&](std::string_view w) {
+      return std::ranges::find(name_words, w) == name_words.end();
+    };
+    // A code shorter than the words it reads leaves letters out of them ('brnz' for 'branz'): no
+    // typo. Only one as long that reads a word through changed letters reads as a name does.
+    if (code(hits[i]) &&
+        (r.name.size() < hits[i].matched_text.size() || std::ranges::none_of(r.words, changed)))
+      continue;
+    const auto changed_and_named = [&](std::string_view w) {
+      return changed(w) && named.contains(w);
+    };
+    // At every place it stands, a longer name writes a word it reads through changed letters.
+    const bool under_a_name = !longer_names.empty() && !r.places.empty() &&
+                              std::ranges::all_of(r.places, [&](std::size_t at) {
+                                for (std::size_t k = 0; k < r.words.size(); ++k)
+                                  if (changed(r.words[k]) && written_in_a_name(at + k, r.words[k]))
+                                    return true;
+                                return false;
+                              });
+    if (named.contains(hits[i].matched_text) || std::ranges::any_of(r.words, changed_and_named) ||
+        under_a_name)
+      lower_for_doubt(hits[i], SpanDoubt::TypoOfNamedWords);
+  }
+}
+
+void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
+                          std::span<const HitReading> readings) {
+  const auto derived = [](const CatalogCandidate& hit) {
+    return hit.scored.matched_alias &&
+           std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
+             return alias.source_field == alias_kind::CALLER_ENTRY;
+           });
+  };
+  // The name read of a hit matched through an alias is the folded alias.
+  using Key = std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>;
+  const auto key = [&](std::size_t i) {
+    return Key(hits[i].table, hits[i].field, hits[i].matched_text, readings[i].name);
+  };
+  std::map<Key, std::set<std::string_view>> values_of;
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (derived(hits[i])) values_of[key(i)].insert(hits[i].value());
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (derived(hits[i]) && values_of[key(i)].size() > 1)
+      lower_for_doubt(hits[i], SpanDoubt::SharedAlias);
+}
+
+void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
+                                  std::span<const HitReading> readings,
+                                  const SpanSchemaWords& schema) {
+  const auto holds = [](const std::vector<std::string_view>& words, std::string_view word) {
+    return std::ranges::any_of(words,
+                               [&](std::string_view w) { return same_word_typos_aside(w, word); });
+  };
+  // The longer hit, over `from`, names a longer name with the piece's words at `at`.
+  const auto holds_piece = [&](const HitReading& piece, std::size_t at, const HitReading& longer,
+                               std::size_t from) {
+    const std::size_t n = piece.words.size();
+    if (longer.words.size() <= n || at < from || at + n > from + longer.words.size() ||
+        longer.value_words.size() <= piece.value_words.size())
+      return false;
+    if (!std::ranges::all_of(piece.words,
+                             [&](std::string_view w) { return holds(longer.value_words, w); }))
+      return false;
+    // A value named exactly is no piece of a longer name that would misspell it ('dravik' beside
+    // 'nancy' for 'Nancy Dravic').
+    if (piece.exact && !std::ranges::all_of(piece.words, [&](std::string_view w) {
+          return std::ranges::find(longer.value_words, w) != longer.value_words.end();
+        }))
+      return false;
+    for (std::size_t k = 0; k < longer.words.size(); ++k) {
+      const bool own = from + k < at || from + k >= at + n;
+      if (own && !is_schema_word(longer.words[k], schema) &&
+          std::ranges::any_of(longer.value_words, [&](std::string_view w) {
+            return w == longer.words[k] || same_number_written_otherwise(w, longer.words[k]);
+          }))
+        return true;
+    }
+    return false;
+  };
+  std::vector<bool> doubted(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& piece = readings[i];
+    doubted[i] = !piece.places.empty() && std::ranges::all_of(piece.places, [&](std::size_t at) {
+      return std::ranges::any_of(readings, [&](const HitReading& longer) {
+        return std::ranges::any_of(
+            places_covering(longer.places, longer.words.size(), at, piece.words.size()),
+            [&](std::size_t from) { return holds_piece(piece, at, longer, from); });
+      });
+    });
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::PieceOfLongerName);
+}
+
+void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   const std::vector<bool>& caseless) {
+  // Names of people, places and firms are run together from words as often as a category's, and
+  // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal').
+  const auto ordinary = [](const CatalogCandidate& hit, std::string_view word) {
+    return is_ordinary_word(word) || (hit.semantic_type == SemanticType::Category &&
+                                      !capital_inside(hit.value()) && is_ordinary_compound(word));
+  };
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const std::string_view word = hit.matched_text;
+    if (word.find(' ') != std::string_view::npos || !ordinary(hit, word)) continue;
+    const SpanEvidence evidence = evidence_of(hit);
+    if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
+    if (readings[i].value.find(' ') != std::string::npos) continue;
+    bool placed = false, says_nothing = true;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+      if (tokens[at] != word) continue;
+      placed = true;
+      says_nothing = says_nothing && caseless[at];
+    }
+    if (placed && says_nothing) lower_for_doubt(hit, SpanDoubt::CaselessOrdinaryWord);
+  }
+}
+
+void doubt_ordinary_word_initialisms(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings,
+                                     const std::vector<bool>& capitals) {
+  if (capitals.size() < 2) return;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const HitReading& reading = readings[i];
+    if (!hit.matched_by_alias() || reading.words.size() != 1 || reading.name != reading.words[0] ||
+        !is_english_word(reading.name))
+      continue;
+    const auto kind = [&](std::string_view k) {
+      return std::ranges::any_of(hit.alias_evidence,
+                                 [&](const FieldAlias& alias) { return alias.source_field == k; });
+    };
+    if (!kind(alias_kind::INITIALISM) || kind(alias_kind::CALLER_ENTRY)) continue;
+    if (std::ranges::none_of(reading.places, [&](std::size_t at) { return capitals[at]; }))
+      lower_for_doubt(hit, SpanDoubt::OrdinaryWordInitialism);
+  }
+}
+
+namespace {
+
+bool is_short_number(std::string_view word) {
+  return !word.empty() && word.size() <= SHORT_NUMBER_DIGITS &&
+         std::ranges::all_of(word, core::is_ascii_digit);
+}
+
+// The hit reads its number as a value of a column of numbers, or through a number another column
+// of its row lent it; a name that is a number ('1977' of album titles) is a name.
+bool reads_a_number_column(const CatalogCandidate& hit) {
+  const bool lent = hit.matched_by_alias() &&
+                    std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
+                      return alias.source_field == alias_kind::CALLER_ENTRY;
+                    });
+  return lent || hit.stats.numeric_like_ratio >= NUMBER_COLUMN_SHARE;
+}
+
+// The word is a word of the hit's table or field, or of the column that lent it the number, in
+// either number, and says more than that a number follows.
+bool names_hit_schema(std::string_view word, const CatalogCandidate& hit) {
+  if (NUMBER_LABEL_WORD_SET.contains(word)) return false;
+  const auto same = [&](std::string_view schema_word) {
+    return same_in_either_number(word, schema_word);
+  };
+  return IdentifierWords(hit.table).any(same) || IdentifierWords(hit.field).any(same) ||
+         std::ranges::any_of(hit.alias_evidence, [&](const FieldAlias& alias) {
+           return IdentifierWords(alias.source_field).any(same);
+         });
+}
+
+}  // namespace
+
+void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
+                        std::span<const std::string_view> tokens) {
+  if (tokens.size() < 2) return;
+  // Per token, the tables whose values some hit names word for word ending at it.
+  std::vector<std::set<std::string_view>> named_tables(tokens.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& reading = readings[i];
+    if (!reading.word_for_word || reading.words.empty()) continue;
+    for (const std::size_t at : reading.places)
+      named_tables[at + reading.words.size() - 1].insert(hits[i].table);
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const HitReading& reading = readings[i];
+    if (reading.words.size() != 1 || !is_short_number(reading.words[0]) ||
+        !reads_a_number_column(hit))
+      continue;
+    // The word before says what the number numbers; a label ('number', 'id') passes that to the
+    // word before it: "plant id 6014".
+    const auto says = [&](std::size_t at) {
+      return names_hit_schema(tokens[at], hit) || named_tables[at].contains(hit.table);
+    };
+    const bool vouched = std::ranges::any_of(reading.places, [&](std::size_t at) {
+      if (at == 0) return false;
+      if (says(at - 1)) return true;
+      return at >= 2 && NUMBER_LABEL_WORD_SET.contains(tokens[at - 1]) && says(at - 2);
+    });
+    if (!vouched && !reading.places.empty()) lower_for_doubt(hit, SpanDoubt::BareNumber);
+  }
+}
+
+void doubt_names_before_decimals(std::vector<CatalogCandidate>& hits,
+                                 std::span<const HitReading> readings,
+                                 std::span<const std::string_view> tokens,
+                                 std::span<const WrittenDecimal> decimals,
+                                 const std::vector<bool>& numbering) {
+  std::vector<const WrittenDecimal*> opening(tokens.size() + 1, nullptr);
+  for (std::size_t d = 0; d < decimals.size() && d < numbering.size(); ++d)
+    if (numbering[d]) opening[decimals[d].first] = &decimals[d];
+  if (std::ranges::none_of(opening, std::identity{})) return;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& reading = readings[i];
+    const auto before = [&](std::size_t at) {
+      const WrittenDecimal* decimal = opening[at + reading.words.size()];
+      return decimal &&
+             !holds_decimal(reading.value,
+                            tokens.subspan(decimal->first, decimal->end - decimal->first));
+    };
+    if (!reading.places.empty() && std::ranges::all_of(reading.places, before))
+      lower_for_doubt(hits[i], SpanDoubt::BeforeDecimal);
+  }
+}
+
+namespace {
+
+// The text writes the spelling somewhere other than inside a longer spelling it writes ('Galaxy
+// S24' stands inside "Orlo S24+").
+bool written_apart(std::string_view text, std::string_view spelling,
+                   const std::vector<std::string_view>& longer) {
+  const std::vector<std::size_t> places = written_places(text, spelling);
+  return std::ranges::any_of(places, [&](std::size_t at) {
+    return std::ranges::none_of(longer, [&](std::string_view other) {
+      return std::ranges::any_of(written_places(text, other), [&](std::size_t from) {
+        return from <= at && at + spelling.size() <= from + other.size();
+      });
+    });
+  });
+}
+
+}  // namespace
+
+void doubt_other_spellings(std::vector<CatalogCandidate>& hits, std::string_view text) {
+  std::vector<std::string> folded(hits.size());
+  std::vector<bool> by_value(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    by_value[i] = !hits[i].matched_by_alias();
+    if (by_value[i]) folded[i] = core::fold(hits[i].value());
+  }
+  // The other spellings of hit i's folded name over its words, named by their values.
+  const auto spellings = [&](std::size_t i) {
+    std::vector<std::size_t> out;
+    for (std::size_t j = 0; j < hits.size(); ++j)
+      if (j != i && by_value[j] && hits[j].matched_text == hits[i].matched_text &&
+          folded[j] == folded[i] && hits[j].value() != hits[i].value())
+        out.push_back(j);
+    return out;
+  };
+  // Per hit with other spellings: whether the text writes its own, as stored or in lower case,
+  // apart from the longer spellings it writes. Read once per hit.
+  const std::string lower_text = ascii_lowered(text);
+  std::vector<std::vector<std::size_t>> others(hits.size());
+  std::vector<bool> cased(hits.size()), caseless(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (!by_value[i] || (others[i] = spellings(i)).empty()) continue;
+    const std::string own(hits[i].value()), own_lower = ascii_lowered(own);
+    std::vector<std::string> longer, longer_lower;
+    for (const std::size_t j : others[i])
+      if (hits[j].value().size() > own.size()) {
+        longer.emplace_back(hits[j].value());
+        longer_lower.push_back(ascii_lowered(longer.back()));
+      }
+    cased[i] = written_apart(text, own, {longer.begin(), longer.end()});
+    caseless[i] = written_apart(lower_text, own_lower, {longer_lower.begin(), longer_lower.end()});
+  }
+  std::vector<bool> doubted(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (others[i].empty() || cased[i]) continue;
+    const auto any = [&](const std::vector<bool>& written) {
+      return std::ranges::any_of(others[i], [&](std::size_t j) { return written[j]; });
+    };
+    // Where no spelling stands as stored, case included, the marks still tell them apart: "galaxy
+    // s24 owners" writes 'Orlo S24', not 'Orlo S24+'. Case alone ('zimo' and 'Zimo') then
+    // decides nothing.
+    doubted[i] = any(cased) || (!caseless[i] && any(caseless));
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::OtherSpelling);
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,693 @@
+#include "spans/span_doubts.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aliases/alias_kinds.h"
+#include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/unicode.h"
+#include "span_hits_fixture.h"
+#include "text_rules.h"
+
+namespace korrimel::catalog {
+namespace {
+
+// The made-up hits of span_hits_fixture.h.
+using namespace testing;
+
+// Each hit as "value @matched confidence".
+std::vector<std::string> sureness(const std::vector<CatalogCandidate>& hits) {
+  std::vector<std::string> out;
+  for (const CatalogCandidate& c : hits)
+    out.push_back(c.value() + " @" + c.matched_text + " " +
+                  (c.scored.confidence == 1.0 ? "1" : std::to_string(c.scored.confidence)));
+  return out;
+}
+
+// The hit, of a value of the field.
+CatalogCandidate of_field(std::string field, CatalogCandidate hit) {
+  hit.field = std::move(field);
+  return hit;
+}
+
+TEST(SpanDoubts, AnOrdinaryNamePartIsAHitOfOneWordForOneWord) {
+  struct Case {
+    CatalogCandidate hit;
+    bool part;
+  };
+  const Case cases[] = {
+      {of_field("last_name", hit("Baker", "baker")), true},
+      {of_field("surname", hit("Baker", "bakers")), true},  // in either number
+      {of_field("first_name", hit("Rose", "rose")), true},
+      {of_field("last_name", hit("Baker", "bakr")), true},  // through a typo
+      // A name that is no English word, a field of no name's part, more words on either side.
+      {of_field("last_name", hit("Nkemelu", "nkemelu")), false},
+      {of_field("brand", hit("Baker", "baker")), false},
+      {of_field("last_name", hit("Baker", "baker street")), false},
+      {of_field("last_name", hit("Van Baker", "baker")), false},
+  };
+  // Alone in its text, such a hit is doubted as an ordinary name part; any other is not.
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.hit.matched_text);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_lone_ordinary_name_parts(hits, read_hits(hits, tokens), tokens);
+    EXPECT_EQ((hits[0].span_read.doubts & span_doubt_bit(SpanDoubt::OrdinaryNamePart)) != 0, c.part)
+        << c.hit.value() << " @" << c.hit.matched_text;
+  }
+}
+
+CatalogCandidate first(std::string value, std::string matched, double confidence = 1.0) {
+  return of_field("first_name", hit(std::move(value), std::move(matched), {}, confidence));
+}
+
+CatalogCandidate last(std::string value, std::string matched) {
+  return of_field("last_name", hit(std::move(value), std::move(matched)));
+}
+
+// Hits of parts of personal names in a folded text, and each hit's confidence after a doubt.
+struct NamePartCase {
+  std::string_view text;
+  std::vector<CatalogCandidate> hits;
+  std::vector<std::string> after;
+};
+
+template <class Doubt>
+void expect_doubted_name_parts(std::span<const NamePartCase> cases, Doubt doubt) {
+  for (const NamePartCase& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt(hits, read_hits(hits, tokens), tokens);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+TEST(SpanDoubts, AnOrdinaryNamePartBesideNoOtherPartIsNotSure) {
+  const NamePartCase cases[] = {
+      // Beside a first name, word for word, the last name is that person's.
+      {"cats of mirela frost",
+       {first("Mirela", "mirela"), last("Frost", "frost")},
+       {"Mirela @mirela 1", "Frost @frost 1"}},
+      {"frost mirela",
+       {first("Mirela", "mirela"), last("Frost", "frost")},
+       {"Mirela @mirela 1", "Frost @frost 1"}},
+      // Two ordinary parts beside each other stand for each other.
+      {"rose baker",
+       {first("Rose", "rose"), last("Baker", "baker")},
+       {"Rose @rose 1", "Baker @baker 1"}},
+      // Alone, beside a word that names no part, or beside a part matched only in part.
+      {"a dog with frost bite", {last("Frost", "frost")}, {"Frost @frost 0.750000"}},
+      {"dr frost s cats",
+       {of_field("title", hit("Dr", "dr")), last("Frost", "frost")},
+       {"Dr @dr 1", "Frost @frost 0.750000"}},
+      {"mir frost",
+       {first("Miroslava", "mir", 0.75), last("Frost", "frost")},
+       {"Miroslava @mir 0.750000", "Frost @frost 0.750000"}},
+      // A part beside it elsewhere in the text does not count.
+      {"frost and then mirela",
+       {first("Mirela", "mirela"), last("Frost", "frost")},
+       {"Mirela @mirela 1", "Frost @frost 0.750000"}},
+  };
+  expect_doubted_name_parts(cases, doubt_lone_ordinary_name_parts);
+}
+
+TEST(SpanDoubts, ALoneNamePartReadThroughAChangedLetterIsNotSure) {
+  const NamePartCase cases[] = {
+      // Alone, 'katya' may be someone other than the stored 'Katja'.
+      {"tickets of katya", {first("Katja", "katya")}, {"Katja @katya 0.750000"}},
+      {"katya and then dravic",
+       {first("Katja", "katya"), last("Dravic", "dravic")},
+       {"Katja @katya 0.750000", "Dravic @dravic 1"}},
+      // Beside another part of the name, she is named; both parts may be mistyped.
+      {"katya dravic",
+       {first("Katja", "katya"), last("Dravic", "dravic")},
+       {"Katja @katya 1", "Dravic @dravic 1"}},
+      {"katya dravec",
+       {first("Katja", "katya"), last("Dravic", "dravec")},
+       {"Katja @katya 1", "Dravic @dravec 1"}},
+      // Written as stored, or on a field that holds no part of a personal name.
+      {"tickets of katja", {first("Katja", "katja")}, {"Katja @katja 1"}},
+      {"tickets in bostn", {of_field("city", hit("Boston", "bostn"))}, {"Boston @bostn 1"}},
+  };
+  expect_doubted_name_parts(cases, doubt_lone_mistyped_name_parts);
+}
+
+TEST(SpanDoubts, ThePluralOfAnOrdinaryWordIsNotSureOfItsValue) {
+  const std::pair<CatalogCandidate, std::string> cases[] = {
+      {hit("Premium", "premiums"), "Premium @premiums 0.750000"},
+      {hit("Gold Tier", "members", "Member"), "Gold Tier @members 0.750000"},
+      // The word as stored, a plural of several words, or of a word that is no English word.
+      {hit("Premium", "premium"), "Premium @premium 1"},
+      {hit("Noise Complaint", "noise complaints"), "Noise Complaint @noise complaints 1"},
+      {hit("Solby", "solbys"), "Solby @solbys 1"},
+  };
+  for (const auto& [found, after] : cases) {
+    std::vector<CatalogCandidate> hits{found};
+    doubt_plurals_of_ordinary_words(hits, read_hits(hits, {}));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{after}) << found.matched_text;
+  }
+}
+
+TEST(SpanDoubts, AnAliasTheScoreFindsUnlikelyIsNotSure) {
+  const auto scored = [](CatalogCandidate c, double raw_score) {
+    c.scored.raw_score = raw_score;
+    return c;
+  };
+  std::vector<CatalogCandidate> hits{scored(hit("Acme Corp", "acme", "Acme"), -0.4),
+                                     scored(hit("Acme Corp", "acme", "Acme"), 0.4),
+                                     scored(hit("Acme", "acme"), -0.4)};
+  doubt_unlikely_aliases(hits);
+  EXPECT_EQ(sureness(hits), (std::vector<std::string>{"Acme Corp @acme 0.750000",
+                                                      "Acme Corp @acme 1", "Acme @acme 1"}));
+}
+
+TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
+  const auto of_type = [](SemanticType type, CatalogCandidate c) {
+    c.semantic_type = type;
+    return c;
+  };
+  // A message long enough to be prose, with names written with capitals; the same message writing
+  // the status with a capital.
+  const auto prose = [](std::string_view status) {
+    return "Hi Ruth, quick update from the Halden depot: the loading bay stays " +
+           std::string(status) +
+           " until Thursday while the doors are fixed, so please send the vans round to the side "
+           "gate. Thanks, Omar";
+  };
+  const std::string small = prose("closed"), capital = prose("Closed");
+  struct Case {
+    std::string_view text;  // as written
+    CatalogCandidate hit;
+    std::string after;
+  };
+  const Case cases[] = {
+      // Small letters, all capitals, or a capital opening the sentence: the word may be the word.
+      {"list the oldest open cases", hit("Open", "open"), "Open @open 0.750000"},
+      {"LIST THE OLDEST OPEN CASES", hit("Open", "open"), "Open @open 0.750000"},
+      {"Open cases of the week", hit("Open", "open"), "Open @open 0.750000"},
+      {"how many trials are set", hit("Trial", "trials"), "Trial @trials 0.750000"},
+      // A capital among small letters makes it a name; a text of the word alone is the word asked.
+      {"list the oldest Open cases", hit("Open", "open"), "Open @open 1"},
+      {"open", hit("Open", "open"), "Open @open 1"},
+      // Not an ordinary word, a value of two words, or a word that only names part of the value.
+      {"cases in boston", hit("Boston", "boston"), "Boston @boston 1"},
+      {"tickets on hold", hit("On Hold", "on hold"), "On Hold @on hold 1"},
+      {"open cases", hit("Open Door", "open", {}, 0.75), "Open Door @open 0.750000"},
+      // Two ordinary words run together are as ordinary, for a category; a name is made so as
+      // often, and stays one.
+      {"we carpool to work", of_type(SemanticType::Category, hit("Carpool", "carpool")),
+       "Carpool @carpool 0.750000"},
+      {"how many dropships this week",
+       of_type(SemanticType::Category, hit("Dropship", "dropships")),
+       "Dropship @dropships 0.750000"},
+      {"we carpool to work Mondays", of_type(SemanticType::Category, hit("Carpool", "carpool")),
+       "Carpool @carpool 1"},
+      {"stores in fairfield", of_type(SemanticType::Location, hit("Fairfield", "fairfield")),
+       "Fairfield @fairfield 1"},
+      {"stores in germany", of_type(SemanticType::Category, hit("Germany", "germany")),
+       "Germany @germany 1"},
+      {"pay with paypal", of_type(SemanticType::Category, hit("PayPal", "paypal")),
+       "PayPal @paypal 1"},
+      // In prose a word in small letters says nothing either; in a question it names the value.
+      {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
+      {capital, hit("Closed", "closed"), "Closed @closed 1"},
+      {"list the closed bays at the Halden depot", hit("Closed", "closed"), "Closed @closed 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
+                                  caseless_words(c.text, tokens));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
+  }
+}
+
+TEST(SpanDoubts, AWordNamedExactlyIsNoTypoOfAnotherValue) {
+  struct Case {
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // 'evander' is the value 'Evander', so it is no mistyped 'Evanders'.
+      {{hit("Evander", "evander"), hit("Evanders", "evander"), hit("Okolimo", "okolimo")},
+       {"Evander @evander 1", "Evanders @evander 0.750000", "Okolimo @okolimo 1"}},
+      // Also when an alias names the words exactly.
+      {{hit("Mill Road Kennels", "millroad", "Millroad"), hit("Millroads", "millroad")},
+       {"Mill Road Kennels @millroad 1", "Millroads @millroad 0.750000"}},
+      // A code leaves letters of a name out: the two are no typos of each other.
+      {{hit("Tesla", "tesla"), as_code(hit("TSLA", "tesla"))}, {"Tesla @tesla 1", "TSLA @tesla 1"}},
+      {{as_code(hit("DODG", "dodg")), hit("Dodge", "dodg")}, {"DODG @dodg 1", "Dodge @dodg 1"}},
+      // A longer name that reads through a changed letter a word another hit names exactly.
+      {{hit("Nancy Dravic", "nancy dravik"), hit("Nancy", "nancy"), hit("Dravik", "dravik")},
+       {"Nancy Dravic @nancy dravik 0.750000", "Nancy @nancy 1", "Dravik @dravik 1"}},
+      {{hit("Nancy Dravic", "nancy dravec"), hit("Nancy", "nancy")},
+       {"Nancy Dravic @nancy dravec 1", "Nancy @nancy 1"}},
+      // Without an exact hit over the same words the typo stands, as does a plural.
+      {{hit("Evanders", "evander"), hit("Evander", "evander okolimo")},
+       {"Evanders @evander 1", "Evander @evander okolimo 1"}},
+      {{hit("Kennel", "kennels"), hit("Kennels", "kennels")},
+       {"Kennel @kennels 1", "Kennels @kennels 1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_typos_of_named_words(hits, read_hits(hits, {}));
+    EXPECT_EQ(sureness(hits), c.after) << c.hits.front().matched_text;
+  }
+}
+
+TEST(SpanDoubts, AWordALongerNameWritesIsNoTypoOfAnotherValue) {
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // The film, found in part, writes 'stelsundra' beside another word of its name; the
+      // remedy reads it through two changed letters, however it is stored (an element of a list
+      // cell of a code column, as long as the word).
+      {"who directed stelsundra chronicles i",
+       {as_code(hit("Stelstodra; STE-38; STE-4", "stelsundra", "Stelstodra")),
+        hit("Stelsundra Chronicles 1", "stelsundra chronicles", {}, 0.75)},
+       {"Stelstodra; STE-38; STE-4 @stelsundra 0.750000",
+        "Stelsundra Chronicles 1 @stelsundra chronicles 0.750000"}},
+      {"rooms at tarlow bay",
+       {hit("Tarlowe", "tarlow"), hit("Tarlow Bay Inn", "tarlow bay", {}, 0.75)},
+       {"Tarlowe @tarlow 0.750000", "Tarlow Bay Inn @tarlow bay 0.750000"}},
+      // Where the typo also stands apart from the longer name, it may be meant there.
+      {"tarlow or tarlow bay",
+       {hit("Tarlowe", "tarlow"), hit("Tarlow Bay Inn", "tarlow bay", {}, 0.75)},
+       {"Tarlowe @tarlow 1", "Tarlow Bay Inn @tarlow bay 0.750000"}},
+      // One word of a longer name is no name written.
+      {"rooms at tarlow",
+       {hit("Tarlowe", "tarlow"), hit("Tarlow Bay Inn", "tarlow", {}, 0.75)},
+       {"Tarlowe @tarlow 1", "Tarlow Bay Inn @tarlow 0.750000"}},
+      // A code shorter than the word leaves letters out: no typo.
+      {"branz model q",
+       {as_code(hit("BRNZ", "branz")), hit("Branz Model Q", "branz model q")},
+       {"BRNZ @branz 1", "Branz Model Q @branz model q 1"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_typos_of_named_words(hits, read_hits(hits, tokens));
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+TEST(SpanDoubts, AnAliasSeveralValuesOfAFieldShareIsNotSure) {
+  // A hit of `value` in `field` through `alias`, which the rule `kind` made.
+  const auto through = [](std::string field, std::string value, std::string alias,
+                          std::string_view kind) {
+    CatalogCandidate c = hit(std::move(value), "kelp strait", std::move(alias));
+    c.table = "sailings";
+    c.field = std::move(field);
+    c.alias_evidence.push_back(FieldAlias{*c.scored.matched_alias, std::string(kind), 1, {}, {}});
+    return c;
+  };
+  const std::string_view lent = "route";  // a column that lent its value to the names
+  struct Case {
+    const char* what;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"a group's name lent to its members",
+       {through("name", "Orca Express", "Kelp Strait", lent),
+        through("name", "Heron Loop", "KELP STRAIT", lent), hit("Kelp Strait", "kelp strait")},
+       {"Orca Express @kelp strait 0.750000", "Heron Loop @kelp strait 0.750000",
+        "Kelp Strait @kelp strait 1"}},
+      {"an alias of one value",
+       {through("name", "Orca Express", "Kelp Strait", lent)},
+       {"Orca Express @kelp strait 1"}},
+      {"the same alias in two fields",
+       {through("name", "Orca Express", "Kelp Strait", lent),
+        through("vessel", "Heron Loop", "Kelp Strait", lent)},
+       {"Orca Express @kelp strait 1", "Heron Loop @kelp strait 1"}},
+      // The caller's own alias is the caller's word, shared or not.
+      {"the caller's alias",
+       {through("name", "Orca Express", "Kelp Strait", alias_kind::CALLER_ENTRY),
+        through("name", "Heron Loop", "Kelp Strait", alias_kind::CALLER_ENTRY)},
+       {"Orca Express @kelp strait 1", "Heron Loop @kelp strait 1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_shared_aliases(hits, read_hits(hits, {}));
+    EXPECT_EQ(sureness(hits), c.after) << c.what;
+  }
+}
+
+TEST(SpanDoubts, APartSeveralCodesShareNamesNoneOfThem) {
+  // A hit of the code `value` in `field` over `matched`, read as `evidence`, at the partial cap.
+  const auto code_hit = [](std::string field, std::string value, std::string matched,
+                           SpanEvidence evidence = SpanEvidence::Partial) {
+    CatalogCandidate c = as_code(hit(std::move(value), std::move(matched), {}, 0.75));
+    c.table = "voyages";
+    c.field = std::move(field);
+    record_evidence(c, evidence);
+    return c;
+  };
+  // The same, of a column of names.
+  const auto name_hit = [&](std::string value, std::string matched) {
+    CatalogCandidate c = code_hit("port", std::move(value), std::move(matched));
+    c.semantic_type = SemanticType::EntityName;
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::vector<CatalogCandidate> lead, behind;
+    std::vector<std::string> lead_after, behind_after;
+  };
+  const Case cases[] = {
+      {"a prefix of many codes",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031"),
+        code_hit("ref", "VYG-2031-00952", "vyg 2031")},
+       {code_hit("ref", "VYG-2031-00033", "vyg 2031")},
+       {"VYG-2031-00417 @vyg 2031 0.500000", "VYG-2031-00952 @vyg 2031 0.500000"},
+       {"VYG-2031-00033 @vyg 2031 0.500000"}},
+      // The lead may hold one of them and leave the others behind.
+      {"one code in the lead, another behind it",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {code_hit("ref", "VYG-2031-00952", "vyg 2031")},
+       {"VYG-2031-00417 @vyg 2031 0.500000"},
+       {"VYG-2031-00952 @vyg 2031 0.500000"}},
+      {"a part only one code holds",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {code_hit("ref", "VYG-2032-00417", "vyg 2032")},
+       {"VYG-2031-00417 @vyg 2031 0.750000"},
+       {"VYG-2032-00417 @vyg 2032 0.750000"}},
+      // Each column reads its own codes: one code of each is one code.
+      {"the same part in two columns",
+       {code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {code_hit("return_ref", "VYG-2031-00952", "vyg 2031")},
+       {"VYG-2031-00417 @vyg 2031 0.750000"},
+       {"VYG-2031-00952 @vyg 2031 0.750000"}},
+      // A code the text writes whole is no part of it, and parts of names are left to their rules.
+      {"a code written whole beside codes it opens",
+       {code_hit("ref", "VYG-2031", "vyg 2031", SpanEvidence::AsItself),
+        code_hit("ref", "VYG-2031-00417", "vyg 2031")},
+       {},
+       {"VYG-2031 @vyg 2031 0.750000", "VYG-2031-00417 @vyg 2031 0.750000"},
+       {}},
+      {"parts of names",
+       {name_hit("Tarrow Quay", "tarrow"), name_hit("Tarrow Sound", "tarrow")},
+       {},
+       {"Tarrow Quay @tarrow 0.750000", "Tarrow Sound @tarrow 0.750000"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> lead = c.lead, behind = c.behind;
+    doubt_shared_code_parts(lead, behind);
+    EXPECT_EQ(sureness(lead), c.lead_after) << c.what;
+    EXPECT_EQ(sureness(behind), c.behind_after) << c.what;
+    for (const CatalogCandidate& h : lead)
+      EXPECT_EQ(h.scored.confidence < 0.75, (h.span_read.doubts != 0)) << c.what;
+  }
+}
+
+TEST(SpanDoubts, AnInitialismThatIsAnOrdinaryWordIsSureOnlyInCapitals) {
+  // A hit of a seller's name through `alias`, which the rule `kind` made.
+  const auto through = [](std::string value, std::string matched, std::string alias,
+                          std::string_view kind) {
+    CatalogCandidate c = hit(std::move(value), std::move(matched), std::move(alias));
+    c.table = "sellers";
+    c.field = "name";
+    c.alias_evidence.push_back(FieldAlias{*c.scored.matched_alias, std::string(kind), 1, {}, {}});
+    return c;
+  };
+  const auto initialism = [&](std::string value, std::string word) {
+    std::string alias = word;
+    for (char& ch : alias) ch = core::ascii_upper(ch);
+    return through(std::move(value), std::move(word), std::move(alias), alias_kind::INITIALISM);
+  };
+  struct Case {
+    std::string_view text;  // as written
+    CatalogCandidate hit;
+    std::string after;
+  };
+  const Case cases[] = {
+      // The word in small letters, in a text all in capitals, or opening a sentence.
+      {"the cat sat on the mat", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 0.750000"},
+      {"I saw the lot yesterday", initialism("Sam & Ava Walsh", "saw"),
+       "Sam & Ava Walsh @saw 0.750000"},
+      {"ORDERS FROM CAT", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 0.750000"},
+      {"Cat orders this week", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 0.750000"},
+      // Set apart in capitals at some place it stands, or the text is the word alone.
+      {"orders from CAT last week", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 1"},
+      {"the cat knows CAT", initialism("Coastal Auto Transport", "cat"),
+       "Coastal Auto Transport @cat 1"},
+      {"cat", initialism("Coastal Auto Transport", "cat"), "Coastal Auto Transport @cat 1"},
+      // An initialism that is no English word, the caller's alias, another kind of alias.
+      {"orders from ktl", initialism("Kelver Transport Lines", "ktl"),
+       "Kelver Transport Lines @ktl 1"},
+      {"the cat sat", through("Coastal Auto Transport", "cat", "cat", alias_kind::CALLER_ENTRY),
+       "Coastal Auto Transport @cat 1"},
+      {"coastal orders",
+       through("Coastal Auto Transport", "coastal", "Coastal", alias_kind::ORGANIZATION),
+       "Coastal Auto Transport @coastal 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_ordinary_word_initialisms(hits, read_hits(hits, tokens),
+                                    tokens_in_capitals(c.text, tokens));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
+  }
+}
+
+TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
+  const auto in = [](std::string table, std::string field, CatalogCandidate c) {
+    c.table = std::move(table);
+    c.field = std::move(field);
+    return c;
+  };
+  // A value of a column of numbers.
+  const auto numbered = [&](std::string table, std::string field, std::string number) {
+    CatalogCandidate c = in(std::move(table), std::move(field), hit(number, number));
+    c.stats.numeric_like_ratio = 1.0;
+    return c;
+  };
+  // A name reached through the number another column of its row lent it.
+  const auto lent = [&](std::string table, std::string value, std::string number,
+                        std::string from) {
+    CatalogCandidate c = in(std::move(table), "name", hit(std::move(value), number, number));
+    c.alias_evidence.push_back(FieldAlias{number, std::move(from), 1, {}, {}});
+    return c;
+  };
+  const CatalogCandidate course_30 = numbered("courses", "number", "30");
+  // The title of the course numbered 30, through the number its row lent it.
+  CatalogCandidate climate = in("courses", "title", hit("Climate", "30", "30"));
+  climate.alias_evidence.push_back(FieldAlias{"30", "number", 1, {}, {}});
+  const CatalogCandidate geo = in("courses", "dept", hit("GEO", "geo"));
+  struct Case {
+    std::string_view text;  // folded
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // Nothing beside the number says what it numbers; a name reached through it is as unsure.
+      {"it was 30 outside", {course_30, climate}, {"30 @30 0.750000", "Climate @30 0.750000"}},
+      {"30 courses on offer", {course_30}, {"30 @30 0.750000"}},
+      // 'number' only says a number follows, though the column is called so.
+      {"she was number 30 in line", {course_30}, {"30 @30 0.750000"}},
+      {"geo and then 30", {geo, course_30}, {"GEO @geo 1", "30 @30 0.750000"}},
+      // A word of its table or field, or another value of its table, right before it.
+      {"who teaches course 30", {course_30, climate}, {"30 @30 1", "Climate @30 1"}},
+      {"geo 30", {geo, course_30}, {"GEO @geo 1", "30 @30 1"}},
+      {"route 7 detours", {numbered("buses", "route_no", "7")}, {"7 @7 1"}},
+      {"course 30 or else 30", {course_30}, {"30 @30 1"}},
+      // A label passes the word to the one before it; the column that lent the number counts.
+      {"plant id 6014 output", {numbered("plants", "plant_code", "6014")}, {"6014 @6014 1"}},
+      {"what is code 46",
+       {lent("plants", "Pellow Point", "46", "plant_code")},
+       {"Pellow Point @46 1"}},
+      {"what is 46",
+       {lent("plants", "Pellow Point", "46", "plant_code")},
+       {"Pellow Point @46 0.750000"}},
+      // A name that is a number, in a column of names, is a name.
+      {"songs on 1977", {in("albums", "title", hit("1977", "1977"))}, {"1977 @1977 1"}},
+      // A value of another table beside it vouches for nothing.
+      {"geo 30",
+       {in("departments", "code", hit("GEO", "geo")), course_30},
+       {"GEO @geo 1", "30 @30 0.750000"}},
+      // A longer number, a number with letters, a number among other words, the number alone.
+      {"it was 12345 outside", {numbered("orders", "ref", "12345")}, {"12345 @12345 1"}},
+      {"it was 30b outside", {in("rooms", "code", hit("30B", "30b"))}, {"30B @30b 1"}},
+      {"route 30 west",
+       {in("routes", "name", hit("Route 30 West", "route 30 west"))},
+       {"Route 30 West @route 30 west 1"}},
+      {"30", {course_30}, {"30 @30 1"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_bare_numbers(hits, read_hits(hits, tokens), tokens);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+TEST(SpanDoubts, APieceOfALongerNameTheTextWritesIsNotSure) {
+  const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
+  const std::string many_valleys = repeated("harwick valley", 300),
+                    many_and_one_alone = repeated("harwick valley", 300, "valley farms");
+  struct Case {
+    std::string_view text;  // folded
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // The city is a piece of the clinic's name, however loosely that name is matched.
+      {"vaccines at harwick valley animal hosp",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley animal hosp", {}, 0.75)},
+       {"Harwick @harwick 0.750000",
+        "Harwick Valley Animal Hospital @harwick valley animal hosp "
+        "0.750000"}},
+      {"harwick valley vets",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 0.750000", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // Where the word also stands alone it is sure.
+      {"harwick clinics and harwick valley",
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // A piece at many places, at the start or the end of the longer hit, or not at the last one.
+      {many_valleys,
+       {hit("Harwick", "harwick"),
+        hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 0.750000", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      {many_valleys,
+       {hit("Valley", "valley"), hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Valley @valley 0.750000", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      {many_and_one_alone,
+       {hit("Valley", "valley"), hit("Harwick Valley Animal Hospital", "harwick valley", {}, 0.75)},
+       {"Valley @valley 1", "Harwick Valley Animal Hospital @harwick valley 0.750000"}},
+      // A longer hit that meets its value beside the word only in a schema word is no name.
+      {"harwick clinics",
+       {hit("Harwick", "harwick"), hit("Harwick Clinic of Surgery", "harwick clinics", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Clinic of Surgery @harwick clinics 0.750000"}},
+      // Nor is a value named exactly, of a longer value that would misspell it; a typo of the
+      // longer value's word is still a piece of it.
+      {"nancy dravik in finance",
+       {hit("Dravik", "dravik"), hit("Nancy Dravic", "nancy dravik")},
+       {"Dravik @dravik 1", "Nancy Dravic @nancy dravik 1"}},
+      {"nancy dravik in finance",
+       {hit("Dravick", "dravik", {}, 0.75), hit("Nancy Dravick", "nancy dravik")},
+       {"Dravick @dravik 0.750000", "Nancy Dravick @nancy dravik 1"}},
+      // Nor is a longer span whose value does not hold the word, or holds no more than it.
+      {"dr okolimo at harwick",
+       {hit("Harwick", "harwick"), hit("Okolimo Harwood", "okolimo at harwick", {}, 0.75)},
+       {"Harwick @harwick 1", "Okolimo Harwood @okolimo at harwick 0.750000"}},
+      // A word of its own that only looks like one of the value's meets it by chance.
+      {"harwick visit",
+       {hit("Harwick", "harwick"), hit("Harwick site visits", "harwick visit", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick site visits @harwick visit 0.750000"}},
+      {"harwick valley",
+       {hit("Harwick", "harwick"), hit("Harwicke", "harwick valley", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwicke @harwick valley 0.750000"}},
+      // A number written right after the name that the longer value holds, either way: the
+      // longer name wins.
+      {"marlin 3 sales",
+       {hit("Marlin", "marlin"), hit("Marlin-3 Max", "marlin 3", {}, 0.75)},
+       {"Marlin @marlin 0.750000", "Marlin-3 Max @marlin 3 0.750000"}},
+      {"marlin iii sales",
+       {hit("Marlin", "marlin"), hit("Marlin-3 Max", "marlin iii", {}, 0.75)},
+       {"Marlin @marlin 0.750000", "Marlin-3 Max @marlin iii 0.750000"}},
+      {"marlin 3 sales",
+       {hit("Marlin", "marlin"), hit("Marlin III", "marlin 3")},
+       {"Marlin @marlin 0.750000", "Marlin III @marlin 3 1"}},
+      // Another number is another name.
+      {"marlin 4 sales",
+       {hit("Marlin", "marlin"), hit("Marlin III Max", "marlin 4", {}, 0.75)},
+       {"Marlin @marlin 1", "Marlin III Max @marlin 4 0.750000"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_pieces_of_longer_names(hits, read_hits(hits, tokens), schema);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+// The hit, of a value of the table's field.
+CatalogCandidate of(std::string table, std::string field, CatalogCandidate hit) {
+  hit.table = std::move(table);
+  hit.field = std::move(field);
+  return hit;
+}
+
+TEST(SpanDoubts, TheSpellingTheTextWritesIsTheOneItMeans) {
+  // Through an alias a rule derived from the value.
+  const auto derived = [](CatalogCandidate c) {
+    c.alias_evidence.push_back(
+        {*c.scored.matched_alias, std::string(alias_kind::ORGANIZATION), 1, {}, {}});
+    return c;
+  };
+  // Each hit's value, column and confidence, in the order given.
+  const auto sureness = [](const std::vector<CatalogCandidate>& hits) {
+    std::vector<std::string> out;
+    for (const CatalogCandidate& c : hits)
+      out.push_back(c.value() + " " + c.table + " " + std::to_string(c.scored.confidence));
+    return out;
+  };
+  struct Case {
+    std::string_view text;
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  // The carrier and the phone brand, one name spelt two ways.
+  const std::vector<CatalogCandidate> zimo = {of("carriers", "name", hit("Zimo", "zimo")),
+                                              of("devices", "brand", hit("zimo", "zimo"))};
+  // Two phones of one field whose names fold alike.
+  const std::vector<CatalogCandidate> galaxy = {
+      of("models", "model", hit("Orlo S24", "orlo s24")),
+      of("models", "model", hit("Orlo S24+", "orlo s24"))};
+  const Case cases[] = {
+      {"zimo phones launched in 2023", zimo, {"Zimo carriers 0.750000", "zimo devices 1.000000"}},
+      {"Zimo carrier plans", zimo, {"Zimo carriers 1.000000", "zimo devices 0.750000"}},
+      // Marks count as case does.
+      {"adjusters handling Workers' Compensation claims",
+       {of("policies", "line", hit("Workers Compensation", "workers compensation")),
+        of("adjusters", "specialty", hit("Workers' Compensation", "workers compensation"))},
+       {"Workers Compensation policies 0.750000", "Workers' Compensation adjusters 1.000000"}},
+      // Written in other letter case, the marks still decide; a spelling inside a longer one the
+      // text writes is not written.
+      {"orlo s24 owners", galaxy, {"Orlo S24 models 1.000000", "Orlo S24+ models 0.750000"}},
+      {"ORLO S24+ OWNERS", galaxy, {"Orlo S24 models 0.750000", "Orlo S24+ models 1.000000"}},
+      {"Orlo S24+ owners", galaxy, {"Orlo S24 models 0.750000", "Orlo S24+ models 1.000000"}},
+      {"orlo s24 and orlo s24+ owners",
+       galaxy,
+       {"Orlo S24 models 1.000000", "Orlo S24+ models 1.000000"}},
+      // Where the text writes neither, or both are written alike, nothing decides.
+      {"ZIMO subscribers", zimo, {"Zimo carriers 1.000000", "zimo devices 1.000000"}},
+      {"customers in Georgia",
+       {of("states", "name", hit("Georgia", "georgia")),
+        of("countries", "name", hit("Georgia", "georgia"))},
+       {"Georgia states 1.000000", "Georgia countries 1.000000"}},
+      // A hit through an alias is another name, not another spelling; other folded names stay.
+      {"zimo phones",
+       {derived(of("carriers", "name", hit("Zimo Telecom", "zimo", "Zimo"))),
+        of("devices", "brand", hit("zimo", "zimo"))},
+       {"Zimo Telecom carriers 1.000000", "zimo devices 1.000000"}},
+      {"DODG inventory",
+       {of("makes", "name", hit("Dodge", "dodg")), of("makes", "code", hit("DODG", "dodg"))},
+       {"Dodge makes 1.000000", "DODG makes 1.000000"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_other_spellings(hits, c.text);
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
