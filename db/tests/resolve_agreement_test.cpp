@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/identifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "text_rules.h"
@@ -287,6 +289,62 @@ TEST(TokensNearMatch, PrefixEditAndNumberRules) {
       {"straße", "strasse", false},  {"zürich", "zurich", true},
   };
   for (const Case& c : cases) EXPECT_EQ(tokens_near_match(c.a, c.b), c.near) << c.a << " ~ " << c.b;
+}
+
+// The edit rule as written plainly, one full distance per pair.
+bool within_a_fifth_by_distance(std::string_view a, std::string_view b) {
+  const double longer = static_cast<double>(std::max(core::scalar_count(a), core::scalar_count(b)));
+  return 1.0 - static_cast<double>(core::damerau_levenshtein_distance(a, b)) / longer >= 0.8;
+}
+
+// Words of a few letters (one of them two bytes) and digits, so that near pairs are common, and
+// pairs made by one or two edits of the first word: swaps, insertions, deletions, substitutions.
+TEST(TokensNearMatch, EditRuleMatchesTheFullDistanceOnRandomPairs) {
+  const std::vector<std::string> letters{"a", "b", "c", "e", "r", "1", "é"};
+  std::mt19937 rng(20261216);
+  const auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
+  const auto word = [&](std::size_t length) {
+    std::string w;  // the two-byte letter, last, drawn seldom: most words stay ASCII
+    for (std::size_t i = 0; i < length; ++i) w += letters[pick(letters.size() - (pick(4) != 0))];
+    return w;
+  };
+  const auto edit = [&](std::string w) {
+    if (w.empty() || !core::is_ascii(w)) return w + letters[pick(letters.size())];
+    const std::size_t at = pick(w.size());
+    switch (pick(4)) {
+      case 0:
+        if (at + 1 < w.size()) std::swap(w[at], w[at + 1]);
+        break;
+      case 1:
+        w.insert(at, letters[pick(letters.size() - 1)]);
+        break;
+      case 2:
+        w.erase(at, 1);
+        break;
+      default:
+        w[at] = letters[pick(letters.size() - 1)][0];
+    }
+    return w;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::string a = word(1 + pick(14));
+    std::string b;
+    switch (pick(3)) {
+      case 0:
+        b = word(1 + pick(14));
+        break;
+      case 1:
+        b = edit(a);
+        break;
+      default:
+        b = edit(edit(a));
+    }
+    if (a == b) continue;
+    EXPECT_EQ(edits_within_a_fifth(a, b), within_a_fifth_by_distance(a, b)) << a << " ~ " << b;
+    EXPECT_EQ(edits_within_a_fifth(b, a), within_a_fifth_by_distance(b, a)) << b << " ~ " << a;
+  }
 }
 
 TEST(TokenWords, DigitGroupsArticlesAndSignificance) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "korrimel/core/normalize/code_key.h"
@@ -54,6 +55,19 @@ bool code_leading_zeros_differ(std::span<const std::string_view> context_groups,
   return false;
 }
 
+// At most one insertion, deletion, substitution or swap of neighbours turns one text into the
+// other, read byte by byte.
+bool within_one_edit(std::string_view a, std::string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  if (a.size() - b.size() > 1) return false;
+  std::size_t i = 0;
+  while (i < b.size() && a[i] == b[i]) ++i;
+  if (a.size() != b.size()) return a.substr(i + 1) == b.substr(i);
+  if (i == a.size() || a.substr(i + 1) == b.substr(i + 1)) return true;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
 }  // namespace
 
 std::vector<std::string_view> digit_groups(std::string_view text) {
@@ -102,8 +116,22 @@ bool tokens_near_match(std::string_view a, std::string_view b) {
   if (std::min(la, lb) >= 4 && static_cast<double>(shared_prefix_chars(a, b)) / longer >= 0.7)
     return true;
   if (all_ascii_digits(a) || all_ascii_digits(b)) return false;
-  const double distance = static_cast<double>(core::damerau_levenshtein_distance(a, b));
-  return 1.0 - distance / longer >= 0.8;
+  return edits_within_a_fifth(a, b);
+}
+
+bool edits_within_a_fifth(std::string_view a, std::string_view b) {
+  const std::size_t la = core::scalar_count(a);
+  const std::size_t lb = core::scalar_count(b);
+  const double longer = static_cast<double>(std::max(la, lb));
+  const auto close_enough = [&](double distance) { return 1.0 - distance / longer >= 0.8; };
+  // The texts differ, so the distance is at least 1 and at least the difference in length; the
+  // test falls as the distance grows. Most word pairs fail on these bounds alone, and a pair that
+  // one edit at most can pass is settled by a scan: the text check asks this for every word of a
+  // span against every word of each candidate.
+  if (!close_enough(1.0) || !close_enough(static_cast<double>(longer - std::min(la, lb))))
+    return false;
+  if (!close_enough(2.0) && core::is_ascii(a) && core::is_ascii(b)) return within_one_edit(a, b);
+  return close_enough(static_cast<double>(core::damerau_levenshtein_distance(a, b)));
 }
 
 bool token_matches_any(std::string_view token, const std::vector<std::string_view>& primary,

@@ -33,6 +33,10 @@ std::vector<std::string_view> significant_tokens(std::string_view text);
 // Equal, a prefix of one another, a long shared prefix, or one edit in a long enough word.
 bool tokens_near_match(std::string_view a, std::string_view b);
 
+// The edit rule of tokens_near_match for texts that differ: 1 - Damerau-Levenshtein distance /
+// longer length >= 0.8, lengths in scalars.
+bool edits_within_a_fifth(std::string_view a, std::string_view b);
+
 // A token of three or more characters near-matches some entry of primary, else of secondary; a
 // shorter one must equal an entry of primary, or be a Roman numeral whose number an entry of
 // primary writes in digits ('ii' and '2').
