@@ -9,6 +9,7 @@
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
 #include "spans/span_evidence.h"
+#include "text/currency_codes.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -20,11 +21,7 @@ std::size_t decimal_parts(std::string_view word) {
   while (!word.empty() &&
          std::string_view(")]\"'.,;:!?").find(word.back()) != std::string_view::npos)
     word.remove_suffix(1);
-  for (const std::string_view sign : {"$", "\u20ac", "\u00a3"})
-    if (word.starts_with(sign)) {
-      word.remove_prefix(sign.size());
-      break;
-    }
+  word = without_currency_sign(word);
   std::vector<std::size_t> digits{0};
   for (const char c : word) {
     if (c == '.')

@@ -9,6 +9,7 @@
 #include "spans/quantity_words.h"
 #include "spans/written_words.h"
 #include "text/ascii_case.h"
+#include "text/currency_codes.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -26,13 +27,9 @@ bool is_edge_punctuation(char c) {
 NumberForm number_form(std::string_view word) {
   while (!word.empty() && is_edge_punctuation(word.front()) && word.front() != '.')
     word.remove_prefix(1);
-  bool currency = false;
-  for (std::string_view sign : {"$", "\u20ac", "\u00a3"})
-    if (word.starts_with(sign)) {
-      word.remove_prefix(sign.size());
-      currency = true;
-      break;
-    }
+  const std::string_view unsigned_word = without_currency_sign(word);
+  const bool currency = unsigned_word.size() != word.size();
+  word = unsigned_word;
   std::size_t end = 0;
   while (end < word.size() && (core::is_ascii_digit(word[end]) ||
                                (end > 0 && (word[end] == '.' || word[end] == ',') &&

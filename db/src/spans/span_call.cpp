@@ -97,8 +97,8 @@ SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t 
 FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
   const FuzzyFieldReach& reach = index_.fuzzy_field_reach();
   FuzzyFieldReach::Fields fields = reach.always();
-  // As the pipelines fold the span before their gates read it.
-  const std::string folded = core::fold(span.matched);
+  // The span as the pipelines fold it before their gates read it.
+  const std::string& folded = span.matched_folded;
   reach.add_whole_span(folded, fields);
   for (const std::string_view token : core::meaningful_tokens(folded)) {
     auto [at, fresh] = token_reach_.try_emplace(std::string(token));

@@ -17,4 +17,14 @@ inline constexpr std::array<std::string_view, 38> CURRENCY_CODES = {
 
 inline constexpr WordSet CURRENCY_CODE_SET{CURRENCY_CODES};
 
+// The signs written right before an amount ("$5"): dollar, euro, pound.
+inline constexpr std::array<std::string_view, 3> CURRENCY_SIGNS = {"$", "\u20ac", "\u00a3"};
+
+// The written word without the currency sign it opens with, if any.
+inline std::string_view without_currency_sign(std::string_view word) {
+  for (const std::string_view sign : CURRENCY_SIGNS)
+    if (word.starts_with(sign)) return word.substr(sign.size());
+  return word;
+}
+
 }  // namespace korrimel::catalog
