@@ -25,6 +25,16 @@ std::string utf8(const std::u32string& s) {
   return out;
 }
 
+// The Damerau-Levenshtein distance of a and b both ways against the plain dynamic programme.
+void expect_damerau_of_reference(const std::u32string& a, const std::u32string& b) {
+  const std::string a8 = utf8(a);
+  const std::string b8 = utf8(b);
+  EXPECT_EQ(damerau_levenshtein_distance(a8, b8), reference::damerau_levenshtein(a, b))
+      << a8 << " | " << b8;
+  EXPECT_EQ(damerau_levenshtein_distance(b8, a8), reference::damerau_levenshtein(b, a))
+      << a8 << " | " << b8;
+}
+
 class RandomTexts : public ::testing::Test {
  protected:
   std::u32string random_text(std::size_t max_length) {
@@ -119,14 +129,41 @@ TEST_F(RandomTexts, AsciiDamerauMatchesDynamicProgramme) {
         }
         if (round % 3 == 2 && !b.empty()) b.erase(b.size() / 2, 1 + round % 3);
       }
-      const std::string a8 = utf8(a);
-      const std::string b8 = utf8(b);
-      ASSERT_EQ(damerau_levenshtein_distance(a8, b8), reference::damerau_levenshtein(a, b))
-          << a8 << " | " << b8;
-      ASSERT_EQ(damerau_levenshtein_distance(b8, a8), reference::damerau_levenshtein(b, a))
-          << a8 << " | " << b8;
+      expect_damerau_of_reference(a, b);
+      if (HasFailure()) return;
     }
   }
+}
+
+// Texts over a wider alphabet share few letters, so most pairs are settled without the table: by
+// the surplus of letters or by no adjacent pair of one text appearing reversed in the other. Words
+// with swapped, moved and repeated letters keep the cases where a transposition does save edits.
+TEST_F(RandomTexts, DamerauOfTextsSharingFewLetters) {
+  for (const std::u32string letters : {U"abcdefghij", U"abcdefghijklmnopqrstuvwxyz  "}) {
+    std::uniform_int_distribution<std::size_t> length(0, 24);
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    for (int round = 0; round < 3000; ++round) {
+      std::u32string a(length(rng_), U'a');
+      for (char32_t& c : a) c = letters[pick(rng_)];
+      std::u32string b(length(rng_), U'a');
+      for (char32_t& c : b) c = letters[pick(rng_)];
+      if (round % 4 == 1 && a.size() > 2) {
+        b = a;
+        std::uniform_int_distribution<std::size_t> at(0, b.size() - 1);
+        const std::size_t from = at(rng_);
+        const std::size_t to = at(rng_);
+        const char32_t moved = b[from];
+        b.erase(from, 1);
+        b.insert(std::min(to, b.size()), 1, moved);
+      }
+      if (round % 4 == 2) b = mutate(a);
+      expect_damerau_of_reference(a, b);
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_EQ(damerau_levenshtein_distance("ca", "abc"), 2u);
+  EXPECT_EQ(damerau_levenshtein_distance("xay", "yx"), 2u);
+  EXPECT_EQ(damerau_levenshtein_distance("abcdef", "ghijkl"), 6u);
 }
 
 // A short text written inside a long one (a few words of a long name) has a distance of just the
@@ -140,12 +177,8 @@ TEST_F(RandomTexts, DamerauOfATextInsideAMuchLongerOne) {
     std::u32string inner = outer.substr(first, last - first);
     if (round % 3 == 1) inner = mutate(inner);
     if (round % 3 == 2 && inner.size() > 1) std::swap(inner[0], inner[1]);
-    const std::string a8 = utf8(inner);
-    const std::string b8 = utf8(outer);
-    ASSERT_EQ(damerau_levenshtein_distance(a8, b8), reference::damerau_levenshtein(inner, outer))
-        << a8 << " | " << b8;
-    ASSERT_EQ(damerau_levenshtein_distance(b8, a8), reference::damerau_levenshtein(outer, inner))
-        << a8 << " | " << b8;
+    expect_damerau_of_reference(inner, outer);
+    if (HasFailure()) return;
   }
 }
 

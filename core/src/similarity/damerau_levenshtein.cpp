@@ -3,7 +3,10 @@
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "korrimel/core/similarity/levenshtein.h"
@@ -95,6 +98,50 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   return static_cast<std::size_t>(r[m]);
 }
 
+// Whether the Damerau-Levenshtein distance of two ASCII texts (shorter than 2^30) may fall below
+// their Levenshtein distance `levenshtein`. Turning a piece x..y of one text into y..x of the
+// other by a transposition costs one edit more than the scalars between, which is never less than
+// the Levenshtein distance of the two pieces unless one of them is two adjacent scalars xy
+// (x != y): without such a pair in one text and y before x in the other, some optimal script has
+// no transposition. And since a transposition keeps the count of each scalar while every other
+// edit changes one count of each text by at most one, the surplus of either text over the other
+// is a lower bound that settles the distance when it reaches `levenshtein`.
+bool transposition_may_help(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
+  struct Seen {
+    std::int32_t first_a, last_a, first_b, last_b, surplus;
+  };
+  std::array<Seen, 128> seen;  // read only at the scalars of a and b, set just below
+  constexpr std::int32_t none = INT32_MAX;
+  for (char32_t c : a) seen[c] = {none, -1, none, -1, 0};
+  for (char32_t c : b) seen[c] = {none, -1, none, -1, 0};
+  for (std::int32_t i = 0; i < std::int32_t(a.size()); ++i) {
+    Seen& s = seen[a[std::size_t(i)]];
+    s.first_a = std::min(s.first_a, i);
+    s.last_a = i;
+    ++s.surplus;
+  }
+  for (std::int32_t j = 0; j < std::int32_t(b.size()); ++j) {
+    Seen& s = seen[b[std::size_t(j)]];
+    s.first_b = std::min(s.first_b, j);
+    s.last_b = j;
+    --s.surplus;
+  }
+  bool pair_found = false;
+  for (std::size_t i = 0; i + 1 < a.size() && !pair_found; ++i) {
+    pair_found = a[i] != a[i + 1] && seen[a[i + 1]].first_b < seen[a[i]].last_b;
+  }
+  for (std::size_t j = 0; j + 1 < b.size() && !pair_found; ++j) {
+    pair_found = b[j] != b[j + 1] && seen[b[j + 1]].first_a < seen[b[j]].last_a;
+  }
+  if (!pair_found) return false;
+  std::size_t of_a = 0;
+  std::size_t of_b = 0;
+  // Each scalar counted once: its surplus is cleared as it is read.
+  for (char32_t c : a) of_a += std::size_t(std::max(std::exchange(seen[c].surplus, 0), 0));
+  for (char32_t c : b) of_b += std::size_t(std::max(-std::exchange(seen[c].surplus, 0), 0));
+  return std::max(of_a, of_b) < levenshtein;
+}
+
 // `levenshtein`: the Levenshtein distance of a and b, an upper bound of the result that is exact
 // at 0 and 1.
 std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
@@ -109,6 +156,10 @@ std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size
   if (bound == std::max(a.size(), b.size()) - std::min(a.size(), b.size())) return bound;
   const bool ascii = std::all_of(a.begin(), a.end(), [](char32_t c) { return c < 128; }) &&
                      std::all_of(b.begin(), b.end(), [](char32_t c) { return c < 128; });
+  if (ascii && std::max(a.size(), b.size()) < (std::size_t(1) << 30) &&
+      !transposition_may_help(a, b, bound)) {
+    return bound;
+  }
   if (ascii)
     return damerau_rows(a, b, bound, 128, [](char32_t c) { return static_cast<std::size_t>(c); });
   thread_local std::vector<char32_t> alphabet;
