@@ -135,30 +135,47 @@ TEST_F(RandomTexts, AsciiDamerauMatchesDynamicProgramme) {
   }
 }
 
-// Texts over a wider alphabet share few letters, so most pairs are settled without the table: by
-// the surplus of letters or by no adjacent pair of one text appearing reversed in the other. Words
-// with swapped, moved and repeated letters keep the cases where a transposition does save edits.
-TEST_F(RandomTexts, DamerauOfTextsSharingFewLetters) {
+// ASCII texts of up to 64 letters against texts of up to 256 are proved equal to their Levenshtein
+// distance from bit-parallel tables where they are: over wider alphabets most pairs are, and texts
+// with a letter moved, or swapped, deleted and inserted, keep the transpositions that do save an
+// edit. Lengths cross 64 both ways and reach past 256.
+TEST_F(RandomTexts, DamerauOfWiderAlphabets) {
   for (const std::u32string letters : {U"abcdefghij", U"abcdefghijklmnopqrstuvwxyz  "}) {
-    std::uniform_int_distribution<std::size_t> length(0, 24);
     std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    for (int round = 0; round < 3000; ++round) {
-      std::u32string a(length(rng_), U'a');
-      for (char32_t& c : a) c = letters[pick(rng_)];
-      std::u32string b(length(rng_), U'a');
-      for (char32_t& c : b) c = letters[pick(rng_)];
-      if (round % 4 == 1 && a.size() > 2) {
-        b = a;
-        std::uniform_int_distribution<std::size_t> at(0, b.size() - 1);
-        const std::size_t from = at(rng_);
-        const std::size_t to = at(rng_);
-        const char32_t moved = b[from];
-        b.erase(from, 1);
-        b.insert(std::min(to, b.size()), 1, moved);
+    for (std::size_t max_length : {24, 80, 300}) {
+      std::uniform_int_distribution<std::size_t> short_length(
+          0, std::min<std::size_t>(70, max_length));
+      std::uniform_int_distribution<std::size_t> length(0, max_length);
+      for (int round = 0; round < 1500; ++round) {
+        std::u32string a(short_length(rng_), U'a');
+        for (char32_t& c : a) c = letters[pick(rng_)];
+        std::u32string b(length(rng_), U'a');
+        for (char32_t& c : b) c = letters[pick(rng_)];
+        if (round % 4 == 1 && a.size() > 2) {
+          b = a;
+          std::uniform_int_distribution<std::size_t> at(0, b.size() - 1);
+          const std::size_t from = at(rng_);
+          const std::size_t to = at(rng_);
+          const char32_t moved = b[from];
+          b.erase(from, 1);
+          b.insert(std::min(to, b.size()), 1, moved);
+        }
+        if (round % 4 == 2) {
+          b = a;
+          for (int edits = 1 + round % 5; edits > 0 && b.size() > 1; --edits) {
+            std::uniform_int_distribution<std::size_t> at(0, b.size() - 2);
+            const std::size_t i = at(rng_);
+            if (edits % 3 == 0)
+              b.erase(i, 1);
+            else if (edits % 3 == 1)
+              std::swap(b[i], b[i + 1]);
+            else
+              b.insert(b.begin() + std::ptrdiff_t(i), letters[pick(rng_)]);
+          }
+        }
+        expect_damerau_of_reference(a, b);
+        if (HasFailure()) return;
       }
-      if (round % 4 == 2) b = mutate(a);
-      expect_damerau_of_reference(a, b);
-      if (HasFailure()) return;
     }
   }
   EXPECT_EQ(damerau_levenshtein_distance("ca", "abc"), 2u);

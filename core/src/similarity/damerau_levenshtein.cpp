@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <bit>
 #include <cstdint>
-#include <utility>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "korrimel/core/similarity/levenshtein.h"
@@ -98,48 +99,104 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   return static_cast<std::size_t>(r[m]);
 }
 
-// Whether the Damerau-Levenshtein distance of two ASCII texts (shorter than 2^30) may fall below
-// their Levenshtein distance `levenshtein`. Turning a piece x..y of one text into y..x of the
-// other by a transposition costs one edit more than the scalars between, which is never less than
-// the Levenshtein distance of the two pieces unless one of them is two adjacent scalars xy
-// (x != y): without such a pair in one text and y before x in the other, some optimal script has
-// no transposition. And since a transposition keeps the count of each scalar while every other
-// edit changes one count of each text by at most one, the surplus of either text over the other
-// is a lower bound that settles the distance when it reaches `levenshtein`.
-bool transposition_may_help(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
-  struct Seen {
-    std::int32_t first_a, last_a, first_b, last_b, surplus;
+// Texts of at most this many scalars in the longer one are checked without the table; the
+// shorter text runs along one machine word.
+constexpr std::size_t CHECKED_COLUMNS = 256;
+
+// The Levenshtein table of a text of at most 64 scalars (the rows) against another of at most
+// CHECKED_COLUMNS (the columns), computed bit-parallel by columns and kept as each column's
+// vertical deltas, from which any cell reads back in a few steps.
+class LevenshteinColumns {
+ public:
+  // `rows_of[c]`: bit r - 1 set where row r holds c, for every scalar c of the columns.
+  LevenshteinColumns(const std::array<std::uint64_t, 128>& rows_of, std::u32string_view columns,
+                     bool reversed) {
+    std::uint64_t vp = ~std::uint64_t(0);
+    std::uint64_t vn = 0;
+    up_[0] = vp;
+    down_[0] = vn;
+    const std::size_t m = columns.size();
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::uint64_t x = rows_of[columns[reversed ? m - j : j - 1]] | vn;
+      const std::uint64_t d0 = (((x & vp) + vp) ^ vp) | x;
+      const std::uint64_t hp = (vn | ~(d0 | vp)) << 1 | 1;
+      const std::uint64_t hn = (vp & d0) << 1;
+      vp = hn | ~(d0 | hp);
+      vn = hp & d0;
+      up_[j] = vp;
+      down_[j] = vn;
+    }
+  }
+  std::int64_t cell(std::size_t i, std::size_t j) const {
+    const std::uint64_t above = i == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << i) - 1;
+    return std::int64_t(j) + std::popcount(up_[j] & above) - std::popcount(down_[j] & above);
+  }
+
+ private:
+  std::array<std::uint64_t, CHECKED_COLUMNS + 1> up_;
+  std::array<std::uint64_t, CHECKED_COLUMNS + 1> down_;
+};
+
+// Whether the unrestricted Damerau-Levenshtein distance of two ASCII texts equals their
+// Levenshtein distance `levenshtein`, proved from Levenshtein tables alone; `a` of at most 64
+// scalars, `b` of at most CHECKED_COLUMNS. Some optimal script transposes only a piece of two
+// adjacent scalars xy (x != y) against y..x of the other text: any other piece costs at least its
+// Levenshtein distance. Before its first transposition such a script costs at least the Levenshtein
+// cell where the transposition starts, and after it at least a lower bound of the distance of what
+// is left of both texts (from the Levenshtein table of the reversed texts: each transposition saves
+// at most one edit and takes two scalars of each text). So when no transposition of that shape
+// leads to a total below the Levenshtein distance, none is in an optimal script.
+bool damerau_is_levenshtein(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
+  const std::size_t n = a.size();
+  const std::size_t m = b.size();
+  std::array<std::uint64_t, 128> rows_of;    // bit r - 1: row r of a holds the scalar
+  std::array<std::uint64_t, 128> rows_back;  // the same of a reversed
+  std::array<std::uint32_t, 128> last_col;   // the last column so far holding it, or 0
+  for (char32_t c : a) rows_of[c] = 0, rows_back[c] = 0, last_col[c] = 0;
+  for (char32_t c : b) rows_of[c] = 0, rows_back[c] = 0, last_col[c] = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    rows_of[a[i]] |= std::uint64_t(1) << i;
+    rows_back[a[n - 1 - i]] |= std::uint64_t(1) << i;
+  }
+  const LevenshteinColumns forward(rows_of, b, false);
+  const std::int64_t distance = forward.cell(n, m);
+  if (distance != std::int64_t(levenshtein)) return false;
+  std::optional<LevenshteinColumns> backward;  // only once a transposition saves an edit
+  // Whether a transposition that ends at cell (i, j) and costs `cost` from the cell it starts at
+  // may lead to a total below the Levenshtein distance.
+  auto may_save = [&](std::int64_t cost, std::size_t i, std::size_t j) {
+    if (cost >= forward.cell(i, j)) return false;
+    if (!backward) backward.emplace(rows_back, b, true);
+    const std::int64_t rest = backward->cell(n - i, m - j);
+    const std::int64_t least_rest =
+        std::max({rest - std::int64_t(std::min(n - i, m - j) / 2), (rest + 1) / 2,
+                  std::abs(std::int64_t(n - i) - std::int64_t(m - j))});
+    return cost + least_rest < distance;
   };
-  std::array<Seen, 128> seen;  // read only at the scalars of a and b, set just below
-  constexpr std::int32_t none = INT32_MAX;
-  for (char32_t c : a) seen[c] = {none, -1, none, -1, 0};
-  for (char32_t c : b) seen[c] = {none, -1, none, -1, 0};
-  for (std::int32_t i = 0; i < std::int32_t(a.size()); ++i) {
-    Seen& s = seen[a[std::size_t(i)]];
-    s.first_a = std::min(s.first_a, i);
-    s.last_a = i;
-    ++s.surplus;
+  for (std::size_t j = 1; j <= m; ++j) {
+    const char32_t x = b[j - 1];
+    // Rows i - 1, i of a hold x y, column j of b holds x and column l < j (the last) holds y.
+    for (std::uint64_t ks = rows_of[x]; ks != 0; ks &= ks - 1) {
+      const std::size_t i = std::size_t(std::countr_zero(ks)) + 2;
+      if (i > n || a[i - 1] == x) continue;
+      const std::size_t l = last_col[a[i - 1]];
+      if (l != 0 && may_save(forward.cell(i - 2, l - 1) + std::int64_t(j - l), i, j)) {
+        return false;
+      }
+    }
+    // Columns j - 1, j of b hold y x, row i of a holds y and row k < i (the last) holds x.
+    if (j >= 2 && b[j - 2] != x) {
+      for (std::uint64_t is = rows_of[b[j - 2]]; is != 0; is &= is - 1) {
+        const std::size_t i = std::size_t(std::countr_zero(is)) + 1;
+        const std::uint64_t ks = rows_of[x] & ((std::uint64_t(1) << (i - 1)) - 1);
+        if (ks == 0) continue;
+        const std::size_t k = 64 - std::size_t(std::countl_zero(ks));
+        if (may_save(forward.cell(k - 1, j - 2) + std::int64_t(i - k), i, j)) return false;
+      }
+    }
+    last_col[x] = std::uint32_t(j);
   }
-  for (std::int32_t j = 0; j < std::int32_t(b.size()); ++j) {
-    Seen& s = seen[b[std::size_t(j)]];
-    s.first_b = std::min(s.first_b, j);
-    s.last_b = j;
-    --s.surplus;
-  }
-  bool pair_found = false;
-  for (std::size_t i = 0; i + 1 < a.size() && !pair_found; ++i) {
-    pair_found = a[i] != a[i + 1] && seen[a[i + 1]].first_b < seen[a[i]].last_b;
-  }
-  for (std::size_t j = 0; j + 1 < b.size() && !pair_found; ++j) {
-    pair_found = b[j] != b[j + 1] && seen[b[j + 1]].first_a < seen[b[j]].last_a;
-  }
-  if (!pair_found) return false;
-  std::size_t of_a = 0;
-  std::size_t of_b = 0;
-  // Each scalar counted once: its surplus is cleared as it is read.
-  for (char32_t c : a) of_a += std::size_t(std::max(std::exchange(seen[c].surplus, 0), 0));
-  for (char32_t c : b) of_b += std::size_t(std::max(-std::exchange(seen[c].surplus, 0), 0));
-  return std::max(of_a, of_b) < levenshtein;
+  return true;
 }
 
 // `levenshtein`: the Levenshtein distance of a and b, an upper bound of the result that is exact
@@ -156,8 +213,11 @@ std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size
   if (bound == std::max(a.size(), b.size()) - std::min(a.size(), b.size())) return bound;
   const bool ascii = std::all_of(a.begin(), a.end(), [](char32_t c) { return c < 128; }) &&
                      std::all_of(b.begin(), b.end(), [](char32_t c) { return c < 128; });
-  if (ascii && std::max(a.size(), b.size()) < (std::size_t(1) << 30) &&
-      !transposition_may_help(a, b, bound)) {
+  // The distance is symmetric: the shorter text runs along the rows.
+  if (ascii && std::min(a.size(), b.size()) <= detail::WORD &&
+      std::max(a.size(), b.size()) <= CHECKED_COLUMNS &&
+      (a.size() <= b.size() ? damerau_is_levenshtein(a, b, bound)
+                            : damerau_is_levenshtein(b, a, bound))) {
     return bound;
   }
   if (ascii)
