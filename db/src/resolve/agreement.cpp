@@ -149,9 +149,16 @@ bool token_matches_any(std::string_view token, const std::vector<std::string_vie
 bool numbers_disagree(const CallText& text, std::string_view value,
                       std::optional<std::string_view> matched_alias, SemanticType semantic_type,
                       std::optional<std::string_view> field_name) {
+  return numbers_disagree(text, FoldedValue{core::fold(value)}, matched_alias, semantic_type,
+                          field_name);
+}
+
+bool numbers_disagree(const CallText& text, FoldedValue value,
+                      std::optional<std::string_view> matched_alias, SemanticType semantic_type,
+                      std::optional<std::string_view> field_name) {
   // Each guard answers false when the text side has no qualifier pair, digit or code part, so it
   // runs only when the call's text has one.
-  const std::string value_folded = core::fold(value);
+  const std::string_view value_folded = value.text;
   const std::string_view matched = text.matched_folded;
   if ((!text.matched_qualifier_pairs.empty() || !text.matched_digit_groups.empty()) &&
       core::qualifier_mismatch_guard(matched, value_folded))
@@ -194,7 +201,15 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
                      std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias) {
   if (text.matched_folded.empty()) return false;
-  const std::string value_folded = core::fold(value);
+  return tokens_disagree(text, FoldedValue{core::fold(value)}, semantic_type, field_name,
+                         matched_alias);
+}
+
+bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
+                     std::optional<std::string_view> field_name,
+                     std::optional<std::string_view> matched_alias) {
+  if (text.matched_folded.empty()) return false;
+  const std::string_view value_folded = value.text;
   if (value_folded.empty() || text.matched_significant.size() < 2) return false;
   const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
   const std::string alias_folded = matched_alias ? core::fold(*matched_alias) : std::string();
@@ -218,7 +233,13 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
 bool negation_disagrees(const CallText& text, std::string_view value,
                         std::optional<std::string_view> matched_alias) {
   if (!text.whole_context.negated) return false;
-  const std::string value_folded = core::fold(value);
+  return negation_disagrees(text, FoldedValue{core::fold(value)}, matched_alias);
+}
+
+bool negation_disagrees(const CallText& text, FoldedValue value,
+                        std::optional<std::string_view> matched_alias) {
+  if (!text.whole_context.negated) return false;
+  const std::string_view value_folded = value.text;
   if (has_denial(value_folded)) return false;
   if (text.context_negated) return true;
   std::vector<std::string_view> words = core::split_white_space(value_folded);

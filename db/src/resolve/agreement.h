@@ -10,6 +10,7 @@
 
 #include "korrimel/catalog/models/semantic_type.h"
 #include "resolve/call_text.h"
+#include "resolve/query_words.h"
 
 namespace korrimel::catalog {
 
@@ -47,6 +48,9 @@ bool token_matches_any(std::string_view token, const std::vector<std::string_vie
 bool numbers_disagree(const CallText& text, std::string_view value,
                       std::optional<std::string_view> matched_alias, SemanticType semantic_type,
                       std::optional<std::string_view> field_name);
+bool numbers_disagree(const CallText& text, FoldedValue value,
+                      std::optional<std::string_view> matched_alias, SemanticType semantic_type,
+                      std::optional<std::string_view> field_name);
 
 // A significant word of the matched text that neither the value nor the matched alias accounts
 // for, once another of its words has anchored the candidate. Only the matched text counts: a span
@@ -54,11 +58,16 @@ bool numbers_disagree(const CallText& text, std::string_view value,
 bool tokens_disagree(const CallText& text, std::string_view value, SemanticType semantic_type,
                      std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias);
+bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
+                     std::optional<std::string_view> field_name,
+                     std::optional<std::string_view> matched_alias);
 
 // The negation guard with the context side prepared: a negation marker stands before the value
 // where the context names it (its words, or the matched alias's, running on up to the matched
 // text), and the value holds none.
 bool negation_disagrees(const CallText& text, std::string_view value,
+                        std::optional<std::string_view> matched_alias);
+bool negation_disagrees(const CallText& text, FoldedValue value,
                         std::optional<std::string_view> matched_alias);
 
 }  // namespace korrimel::catalog

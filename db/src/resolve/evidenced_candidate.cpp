@@ -1,6 +1,7 @@
 #include "resolve/evidenced_candidate.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,9 +26,11 @@ std::optional<std::string_view> alias_of(const core::ScoredCandidate& scored) {
 bool contradicts_text(const CallText& text, const ResolverField& field,
                       const core::ScoredCandidate& scored) {
   const std::optional<std::string_view> alias = alias_of(scored);
-  return numbers_disagree(text, scored.name, alias, field.semantic_type, field.field) ||
-         negation_disagrees(text, scored.name, alias) ||
-         tokens_disagree(text, scored.name, field.semantic_type, field.field, alias);
+  const std::string value_folded = core::fold(scored.name);
+  const FoldedValue value{value_folded};
+  return numbers_disagree(text, value, alias, field.semantic_type, field.field) ||
+         negation_disagrees(text, value, alias) ||
+         tokens_disagree(text, value, field.semantic_type, field.field, alias);
 }
 
 FieldEvidence field_evidence(const CatalogResolveIndex& index, const ResolveContext& context,
@@ -41,14 +44,15 @@ CatalogCandidate evidenced_candidate(const ResolverField& field, const FieldKeys
                                      const FieldEvidence& evidence, const ResolveContext& context,
                                      const CallText& text, core::ScoredCandidate scored) {
   ContextValueEvidence context_evidence = evidence.context;
-  add_context_value_matches(context_evidence, context.context_values, core::fold(scored.name));
+  const std::string value_folded = core::fold(scored.name);
+  add_context_value_matches(context_evidence, context.context_values, value_folded);
   std::vector<FieldAlias> alias_evidence =
       lookup_alias_evidence(field, scored.name, alias_of(scored));
   const double alias_boost = alias_evidence_boost(alias_evidence, text.matched);
   const double ranking_score = score_query_against_value(
       scored, keys,
       {evidence.preferred.boost, context_evidence.boost, evidence.query_context.boost, alias_boost},
-      text);
+      text, value_folded);
 
   CatalogCandidate c = field_candidate(field, std::move(scored), text.matched);
   c.preferred = evidence.preferred;

@@ -141,17 +141,22 @@ double category_split_term(const FieldKeys& field, const CallText& text) {
 
 double score_query_against_value(const core::ScoredCandidate& candidate, const FieldKeys& field,
                                  const EvidenceBoosts& boosts, const CallText& text) {
-  const std::string value_folded = core::fold(candidate.name);
+  return score_query_against_value(candidate, field, boosts, text, core::fold(candidate.name));
+}
+
+double score_query_against_value(const core::ScoredCandidate& candidate, const FieldKeys& field,
+                                 const EvidenceBoosts& boosts, const CallText& text,
+                                 std::string_view value_folded) {
   const double base = candidate.matched_alias
                           ? alias_base(candidate, field, text)
                           : canonical_base(candidate, value_folded, field, text);
   const double length = W.length_per_word * static_cast<double>(std::min<std::size_t>(
                                                 text.matched_raw_word_count, W.length_word_cap));
   const double overlap = overlap_term(value_folded, text);
-  const double fuzzy =
-      std::max(fuzzy_word_similarity(text.matched_article_free, candidate.name),
-               fuzzy_word_similarity(text.context_article_free,
-                                     text.whole_context.article_free_tally, candidate.name));
+  const double fuzzy = std::max(
+      fuzzy_word_similarity(text.matched_article_free, FoldedValue{value_folded}),
+      fuzzy_word_similarity(text.context_article_free, text.whole_context.article_free_tally,
+                            candidate.name, FoldedValue{value_folded}));
   double score = base + length + overlap + fuzzy + name_field_term(field) +
                  alias_field_term(field, text) + category_split_term(field, text);
   score += boosts.preferred_target;

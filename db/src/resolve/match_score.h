@@ -5,6 +5,8 @@
 // Pure; never fails.
 #pragma once
 
+#include <string_view>
+
 #include "korrimel/core/pipeline/response.h"
 #include "resolve/call_text.h"
 #include "resolve/field_keys.h"
@@ -23,5 +25,9 @@ struct EvidenceBoosts {
 // texts.
 double score_query_against_value(const core::ScoredCandidate& candidate, const FieldKeys& field,
                                  const EvidenceBoosts& boosts, const CallText& text);
+// The same with the candidate's value already folded (`value_folded` is core::fold of its name).
+double score_query_against_value(const core::ScoredCandidate& candidate, const FieldKeys& field,
+                                 const EvidenceBoosts& boosts, const CallText& text,
+                                 std::string_view value_folded);
 
 }  // namespace korrimel::catalog

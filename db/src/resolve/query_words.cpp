@@ -261,8 +261,12 @@ double tally_similarity(std::span<const std::string_view> text_words, const Word
 
 double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::string_view value) {
   if (text_words.size() < 2) return 0.0;
-  const std::string value_folded = core::fold(value);
-  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  return fuzzy_word_similarity(text_words, FoldedValue{core::fold(value)});
+}
+
+double fuzzy_word_similarity(std::span<const std::string_view> text_words, FoldedValue value) {
+  if (text_words.size() < 2) return 0.0;
+  const std::vector<std::string_view> value_words = article_free_tokens(value.text);
   if (value_words.size() < 2) return 0.0;
   return fuzzy_word_similarity(text_words, std::span<const std::string_view>(value_words));
 }
@@ -270,8 +274,13 @@ double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::
 double fuzzy_word_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
                              std::string_view value) {
   if (text_words.size() < 2) return 0.0;
-  const std::string value_folded = core::fold(value);
-  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  return fuzzy_word_similarity(text_words, tally, value, FoldedValue{core::fold(value)});
+}
+
+double fuzzy_word_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
+                             std::string_view value, FoldedValue value_folded) {
+  if (text_words.size() < 2) return 0.0;
+  const std::vector<std::string_view> value_words = article_free_tokens(value_folded.text);
   if (value_words.size() < 2) return 0.0;
   // The margin covers the rounding of both sums; a bound below it leaves the average short.
   const double least =

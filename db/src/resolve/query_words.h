@@ -10,6 +10,11 @@
 
 namespace korrimel::catalog {
 
+// A value already folded, for the checks and scores of one candidate to share one fold of it.
+struct FoldedValue {
+  std::string_view text;
+};
+
 class WordTally;
 
 // The words without the company stop words.
@@ -56,5 +61,9 @@ double fuzzy_word_similarity(std::string_view text, std::string_view value);
 // whose words cannot reach the least average is answered from it alone.
 double fuzzy_word_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
                              std::string_view value);
+// Both with the value folded: `value` is remembered in the tally as the value it folds.
+double fuzzy_word_similarity(std::span<const std::string_view> text_words, FoldedValue value);
+double fuzzy_word_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
+                             std::string_view value, FoldedValue value_folded);
 
 }  // namespace korrimel::catalog
