@@ -183,6 +183,28 @@ TEST_F(RandomTexts, DamerauOfWiderAlphabets) {
   EXPECT_EQ(damerau_levenshtein_distance("abcdef", "ghijkl"), 6u);
 }
 
+// ASCII texts of up to 64 letters keep their matched positions in one word each: Jaro-Winkler
+// there against the plain programme, over windows narrow and wide and lengths crossing 64.
+TEST_F(RandomTexts, JaroWinklerOfAsciiTexts) {
+  const std::u32string letters = U"abcdefgh ";
+  std::uniform_int_distribution<std::size_t> length(0, 70);
+  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+  for (int round = 0; round < 3000; ++round) {
+    std::u32string a(length(rng_), U'a');
+    for (char32_t& c : a) c = letters[pick(rng_)];
+    std::u32string b = a;
+    if (round % 2 == 0) {
+      b.assign(length(rng_), U'a');
+      for (char32_t& c : b) c = letters[pick(rng_)];
+    } else if (b.size() > 2) {
+      std::swap(b[round % (b.size() - 1)], b[round % (b.size() - 1) + 1]);
+      b.erase(b.size() / 2, 1);
+    }
+    ASSERT_EQ(jaro_winkler_similarity(utf8(a), utf8(b)), reference::jaro_winkler(a, b))
+        << utf8(a) << " | " << utf8(b);
+  }
+}
+
 // A short text written inside a long one (a few words of a long name) has a distance of just the
 // difference in length when nothing else differs, one or two more when a letter does.
 TEST_F(RandomTexts, DamerauOfATextInsideAMuchLongerOne) {

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "korrimel/core/similarity/levenshtein.h"
@@ -107,6 +106,14 @@ constexpr std::size_t CHECKED_COLUMNS = 256;
 // CHECKED_COLUMNS (the columns), computed bit-parallel by columns and kept as each column's
 // vertical deltas, from which any cell reads back in a few steps.
 class LevenshteinColumns {
+  // std::popcount inline: without a target that has the instruction it is a library call.
+  static std::int64_t bits_set(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return std::int64_t((x * 0x0101010101010101) >> 56);
+  }
+
  public:
   // `rows_of[c]`: bit r - 1 set where row r holds c, for every scalar c of the columns.
   LevenshteinColumns(const std::array<std::uint64_t, 128>& rows_of, std::u32string_view columns,
@@ -129,7 +136,7 @@ class LevenshteinColumns {
   }
   std::int64_t cell(std::size_t i, std::size_t j) const {
     const std::uint64_t above = i == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << i) - 1;
-    return std::int64_t(j) + std::popcount(up_[j] & above) - std::popcount(down_[j] & above);
+    return std::int64_t(j) + bits_set(up_[j] & above) - bits_set(down_[j] & above);
   }
 
  private:
@@ -161,13 +168,12 @@ bool damerau_is_levenshtein(std::u32string_view a, std::u32string_view b, std::s
   const LevenshteinColumns forward(rows_of, b, false);
   const std::int64_t distance = forward.cell(n, m);
   if (distance != std::int64_t(levenshtein)) return false;
-  std::optional<LevenshteinColumns> backward;  // only once a transposition saves an edit
+  const LevenshteinColumns backward(rows_back, b, true);
   // Whether a transposition that ends at cell (i, j) and costs `cost` from the cell it starts at
   // may lead to a total below the Levenshtein distance.
   auto may_save = [&](std::int64_t cost, std::size_t i, std::size_t j) {
     if (cost >= forward.cell(i, j)) return false;
-    if (!backward) backward.emplace(rows_back, b, true);
-    const std::int64_t rest = backward->cell(n - i, m - j);
+    const std::int64_t rest = backward.cell(n - i, m - j);
     const std::int64_t least_rest =
         std::max({rest - std::int64_t(std::min(n - i, m - j) / 2), (rest + 1) / 2,
                   std::abs(std::int64_t(n - i) - std::int64_t(m - j))});
