@@ -70,6 +70,14 @@ class RandomTexts : public ::testing::Test {
     }
     return s;
   }
+  // A text of up to max_length scalars drawn from `letters`.
+  std::u32string random_over(std::u32string_view letters, std::size_t max_length) {
+    std::uniform_int_distribution<std::size_t> length(0, max_length);
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::u32string s(length(rng_), U'a');
+    for (char32_t& c : s) c = letters[pick(rng_)];
+    return s;
+  }
   std::mt19937_64 rng_{20240611};
 };
 
@@ -112,15 +120,11 @@ TEST_F(RandomTexts, KernelsMatchDynamicProgrammes) {
 TEST_F(RandomTexts, AsciiDamerauMatchesDynamicProgramme) {
   const std::u32string letters = U"abc";
   for (std::size_t max_length : {6, 40, 130}) {
-    std::uniform_int_distribution<std::size_t> length(0, max_length);
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
     for (int round = 0; round < 1500; ++round) {
-      std::u32string a(length(rng_), U'a');
-      for (char32_t& c : a) c = letters[pick(rng_)];
+      const std::u32string a = random_over(letters, max_length);
       std::u32string b = a;
       if (round % 3 == 0) {
-        b.assign(length(rng_), U'a');
-        for (char32_t& c : b) c = letters[pick(rng_)];
+        b = random_over(letters, max_length);
       } else {
         for (int swaps = round % 7; swaps > 0 && b.size() > 1; --swaps) {
           std::uniform_int_distribution<std::size_t> at(0, b.size() - 2);
@@ -143,14 +147,9 @@ TEST_F(RandomTexts, DamerauOfWiderAlphabets) {
   for (const std::u32string letters : {U"abcdefghij", U"abcdefghijklmnopqrstuvwxyz  "}) {
     std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
     for (std::size_t max_length : {24, 80, 300}) {
-      std::uniform_int_distribution<std::size_t> short_length(
-          0, std::min<std::size_t>(70, max_length));
-      std::uniform_int_distribution<std::size_t> length(0, max_length);
       for (int round = 0; round < 1500; ++round) {
-        std::u32string a(short_length(rng_), U'a');
-        for (char32_t& c : a) c = letters[pick(rng_)];
-        std::u32string b(length(rng_), U'a');
-        for (char32_t& c : b) c = letters[pick(rng_)];
+        const std::u32string a = random_over(letters, std::min<std::size_t>(70, max_length));
+        std::u32string b = random_over(letters, max_length);
         if (round % 4 == 1 && a.size() > 2) {
           b = a;
           std::uniform_int_distribution<std::size_t> at(0, b.size() - 1);
@@ -187,15 +186,11 @@ TEST_F(RandomTexts, DamerauOfWiderAlphabets) {
 // there against the plain programme, over windows narrow and wide and lengths crossing 64.
 TEST_F(RandomTexts, JaroWinklerOfAsciiTexts) {
   const std::u32string letters = U"abcdefgh ";
-  std::uniform_int_distribution<std::size_t> length(0, 70);
-  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
   for (int round = 0; round < 3000; ++round) {
-    std::u32string a(length(rng_), U'a');
-    for (char32_t& c : a) c = letters[pick(rng_)];
+    const std::u32string a = random_over(letters, 70);
     std::u32string b = a;
     if (round % 2 == 0) {
-      b.assign(length(rng_), U'a');
-      for (char32_t& c : b) c = letters[pick(rng_)];
+      b = random_over(letters, 70);
     } else if (b.size() > 2) {
       std::swap(b[round % (b.size() - 1)], b[round % (b.size() - 1) + 1]);
       b.erase(b.size() / 2, 1);
