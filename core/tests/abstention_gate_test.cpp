@@ -99,7 +99,8 @@ TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
     }
     return t;
   };
-  for (double threshold : {0.5, 0.7, 0.8, 0.85}) {
+  // Thresholds that leave a whole number of edits at some lengths sit on the boundary exactly.
+  for (double threshold : {0.5, 0.6, 2.0 / 3.0, 0.7, 0.75, 0.8, 0.85}) {
     AbstentionParams params;
     params.min_fuzzy_token_similarity = threshold;
     for (int round = 0; round < 300; ++round) {

@@ -235,8 +235,14 @@ bool AbstentionGate::meaningful_match(
       Other& y = others[i];
       if (x.text == y.text || prefix_joined(x.text, y.text)) return true;
       const std::size_t longer = std::max(x.length, y.length);
+      // 1 - distance / longer >= threshold. A distance half an edit or more from the product
+      // below is on the same side of it whatever the rounding; one nearer is divided out.
+      const double slack = (1.0 - threshold) * static_cast<double>(longer);
       auto may_reach = [&](std::size_t distance) {
-        return 1.0 - static_cast<double>(distance) / static_cast<double>(longer) >= threshold;
+        const double edits = static_cast<double>(distance);
+        if (edits <= slack - 0.5) return true;
+        if (edits >= slack + 0.5) return false;
+        return 1.0 - edits / static_cast<double>(longer) >= threshold;
       };
       if (!may_reach(longer - std::min(x.length, y.length))) continue;
       if (std::max(x.text.size(), y.text.size()) < 4) continue;
