@@ -116,8 +116,8 @@ class LevenshteinColumns {
 
  public:
   // `rows_of[c]`: bit r - 1 set where row r holds c, for every scalar c of the columns.
-  LevenshteinColumns(const std::array<std::uint64_t, 128>& rows_of, std::u32string_view columns,
-                     bool reversed) {
+  void fill(const std::array<std::uint64_t, 128>& rows_of, std::u32string_view columns,
+            bool reversed) {
     std::uint64_t vp = ~std::uint64_t(0);
     std::uint64_t vn = 0;
     up_[0] = vp;
@@ -165,14 +165,17 @@ bool damerau_is_levenshtein(std::u32string_view a, std::u32string_view b, std::s
     rows_of[a[i]] |= std::uint64_t(1) << i;
     rows_back[a[n - 1 - i]] |= std::uint64_t(1) << i;
   }
-  const LevenshteinColumns forward(rows_of, b, false);
+  LevenshteinColumns forward;
+  forward.fill(rows_of, b, false);
   const std::int64_t distance = forward.cell(n, m);
   if (distance != std::int64_t(levenshtein)) return false;
-  const LevenshteinColumns backward(rows_back, b, true);
+  LevenshteinColumns backward;  // filled once a transposition saves an edit somewhere
+  bool backward_filled = false;
   // Whether a transposition that ends at cell (i, j) and costs `cost` from the cell it starts at
   // may lead to a total below the Levenshtein distance.
   auto may_save = [&](std::int64_t cost, std::size_t i, std::size_t j) {
     if (cost >= forward.cell(i, j)) return false;
+    if (!backward_filled) backward.fill(rows_back, b, true), backward_filled = true;
     const std::int64_t rest = backward.cell(n - i, m - j);
     const std::int64_t least_rest =
         std::max({rest - std::int64_t(std::min(n - i, m - j) / 2), (rest + 1) / 2,
