@@ -39,8 +39,7 @@ std::uint64_t slot_key(std::uint64_t key) { return key == 0 ? 1 : key; }
 FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields)
     : field_count_(fields.size()),
       keys_(lowest_threshold(fields)),
-      always_((fields.size() + 63) / 64, 0),
-      with_aliases_(always_.size(), 0) {
+      always_((fields.size() + 63) / 64, 0) {
   const auto set_bit = [](Fields& set, std::size_t i) {
     set[i / 64] |= std::uint64_t(1) << (i % 64);
   };
@@ -48,7 +47,6 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields)
   std::vector<std::uint64_t> token_keys;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const core::MappingPipeline& pipeline = *fields[i].pipeline;
-    if (pipeline.alias_count() > 0) set_bit(with_aliases_, i);
     const double threshold = meeting_threshold(fields[i]);
     // A threshold the keys cannot bound lets tokens meet however far apart.
     if (threshold != threshold || !keys_.bounded() || !(threshold >= 0.0)) {
@@ -61,6 +59,10 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields)
     core::HashSet<std::string_view> keyed;
     pipeline.visit_reported_texts([&](std::string_view text) {
       filed.emplace_back(core::TokenMeetingKeys::whole_text(text), field);
+      // Each beginning of the text's initialism letters that an acronym key may be.
+      const std::string letters = core::initialism_token_letters(text);
+      for (std::size_t n = 2; n <= std::min(letters.size(), core::MAX_ACRONYM_KEY_BYTES); ++n)
+        filed.emplace_back(core::TokenMeetingKeys::initialism_letters(letters.substr(0, n)), field);
       for (const std::string_view token : core::meaningful_tokens(text)) {
         if (!keyed.insert(token).second) continue;
         token_keys.clear();
@@ -108,15 +110,24 @@ void FuzzyFieldReach::add_key(std::uint64_t key, Fields& fields) const {
     for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= (*set)[w];
 }
 
-void FuzzyFieldReach::add_whole_span(std::string_view folded, Fields& fields) const {
-  // The gate trusts a span that spells an initialism on its initialism feature alone.
-  if (core::spells_initialism(folded)) {
+void FuzzyFieldReach::add_initialism(std::string_view key, Fields& fields) const {
+  // Texts are filed under their letters' beginnings up to the longest key only.
+  if (key.size() > core::MAX_ACRONYM_KEY_BYTES) {
     for (std::size_t i = 0; i < field_count_; ++i) fields[i / 64] |= std::uint64_t(1) << (i % 64);
     return;
   }
-  // A candidate reported under an alias passes when the span spells the alias's acronym.
-  if (core::acronym_form(folded))
-    for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= with_aliases_[w];
+  add_key(core::TokenMeetingKeys::initialism_letters(key), fields);
+}
+
+void FuzzyFieldReach::add_whole_span(std::string_view folded, Fields& fields) const {
+  // The gate trusts a span that spells an initialism on its initialism feature alone, which a
+  // text has where one of the span's acronym keys begins its initialism letters.
+  if (core::spells_initialism(folded))
+    for (const std::string& key : core::acronym_keys(folded)) add_initialism(key, fields);
+  // A candidate reported under an alias passes when the span's acronym begins the alias's
+  // initialism letters.
+  if (const std::optional<std::string> form = core::acronym_form(folded))
+    add_initialism(*form, fields);
   add_key(core::TokenMeetingKeys::whole_text(folded), fields);
 }
 
@@ -132,7 +143,7 @@ std::uint64_t FuzzyFieldReach::heap_bytes() const {
                         set_of_slot_.capacity() * sizeof(std::uint32_t) +
                         sets_.capacity() * sizeof(Fields);
   for (const Fields& set : sets_) bytes += set.capacity() * sizeof(std::uint64_t);
-  return bytes + (always_.capacity() + with_aliases_.capacity()) * sizeof(std::uint64_t);
+  return bytes + always_.capacity() * sizeof(std::uint64_t);
 }
 
 }  // namespace korrimel::catalog
