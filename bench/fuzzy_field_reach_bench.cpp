@@ -3,10 +3,13 @@
 // The catalogs hold 1,000, 100,000 and 1,000,000 made-up names, half people ("Marta Quillvance"),
 // half companies ("Velora Harbor Logistics"), of words drawn from syllables with a seeded
 // generator, one field each. Reported per size: the CPU time of making the table, its distinct
-// keys and its heap bytes; the fields' pipelines are built before the timing starts.
+// keys, its heap bytes, and the most resident memory the making took above what the process held
+// before it (Linux; 0 elsewhere), which counts what the making holds only while it runs; the
+// fields' pipelines are built before the timing starts. The three sizes take about 15 s.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -67,12 +70,26 @@ Catalog names_catalog(std::size_t count) {
   return std::move(*Catalog::assemble(std::move(catalog), std::nullopt));
 }
 
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"), or 0 where there is none.
+double status_kilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1));
+  return 0.0;
+}
+
+// Makes the peak resident memory the present one, where the kernel lets it.
+void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 void BM_FuzzyFieldReach(benchmark::State& state) {
   const Catalog catalog = names_catalog(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
+    reset_peak_memory();
+    const double before = status_kilobytes("VmRSS");
     const std::clock_t start = std::clock();
     const FuzzyFieldReach reach(CatalogAccess::runtime(catalog).resolver_fields());
     state.counters["cpu_ms"] = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["peak_MiB"] = (status_kilobytes("VmHWM") - before) / 1024.0;
     state.counters["keys"] = double(reach.key_count());
     state.counters["MiB"] = double(reach.heap_bytes()) / (1024.0 * 1024.0);
   }

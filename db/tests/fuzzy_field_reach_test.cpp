@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "random_catalogs.h"
@@ -17,19 +18,23 @@
 namespace korrimel::catalog {
 namespace {
 
-// A field that a span does not reach answers the span the same with its fuzzy stage skipped as
-// with it run, on random catalogs (values, aliases, gates of several settings) and spans of their
-// words, mistyped or not, among other words.
-TEST(FuzzyFieldReach, AFieldTheSpanDoesNotReachAnswersTheSameWithoutItsFuzzyStage) {
-  std::mt19937 random(20261216);
-  std::uint64_t skipped = 0, reached = 0;
-  for (int round = 0; round < 150; ++round) {
+// Over the spans that `make_span` draws for random catalogs: a field that a span does not reach
+// answers the span the same with its fuzzy stage skipped as with it run. Counts the (span, field)
+// pairs skipped and reached.
+template <typename MakeSpan>
+void expect_unreached_fields_answer_alike(std::mt19937& random, int rounds, MakeSpan make_span,
+                                          std::uint64_t& skipped, std::uint64_t& reached) {
+  for (int round = 0; round < rounds; ++round) {
     const Catalog catalog = testing::random_catalog(random);
     const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
     const FuzzyFieldReach& reach = index.fuzzy_field_reach();
     const std::vector<ResolverField>& fields = index.catalog().resolver_fields();
+    std::vector<std::string> texts;
+    for (const ResolverField& field : fields)
+      field.pipeline->visit_reported_texts(
+          [&](std::string_view text) { texts.emplace_back(text); });
     for (int s = 0; s < 60; ++s) {
-      const std::string span = testing::random_span(random);
+      const std::string span = make_span(texts);
       const std::string folded = core::fold(span);
       FuzzyFieldReach::Fields reached_fields = reach.always();
       reach.add_whole_span(folded, reached_fields);
@@ -51,7 +56,44 @@ TEST(FuzzyFieldReach, AFieldTheSpanDoesNotReachAnswersTheSameWithoutItsFuzzyStag
       }
     }
   }
+}
+
+// Random catalogs (values, aliases, gates of several settings) and spans of their words, mistyped
+// or not, among other words.
+TEST(FuzzyFieldReach, AFieldTheSpanDoesNotReachAnswersTheSameWithoutItsFuzzyStage) {
+  std::mt19937 random(20261216);
+  std::uint64_t skipped = 0, reached = 0;
+  expect_unreached_fields_answer_alike(
+      random, 150, [&](const std::vector<std::string>&) { return testing::random_span(random); },
+      skipped, reached);
   // Both sides are exercised.
+  EXPECT_GT(skipped, 2000u);
+  EXPECT_GT(reached, 2000u);
+}
+
+// Spans that spell initialisms and acronyms: the first letters of a value or an alias of the
+// catalog, or of a beginning of them, joined ('hvg'), spaced ('h v g') or dotted ('h.v.g.'), and
+// pairs of letters of no text. A field is reached only by the texts its letters begin with.
+TEST(FuzzyFieldReach, AnInitialismReachesOnlyTheFieldsWhoseLettersItBegins) {
+  std::mt19937 random(20261217);
+  const auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  std::uint64_t skipped = 0, reached = 0;
+  expect_unreached_fields_answer_alike(
+      random, 150,
+      [&](const std::vector<std::string>& texts) {
+        std::string letters = core::initialism_token_letters(texts[pick(texts.size())]);
+        if (letters.size() < 2 || pick(4) == 0)
+          letters = {static_cast<char>('a' + pick(26)), static_cast<char>('a' + pick(26))};
+        letters.resize(2 + pick(letters.size() - 1));
+        std::string span;
+        const char* between[] = {"", " ", "."};
+        const char* joint = between[pick(3)];
+        for (const char letter : letters) span.append(1, letter).append(joint);
+        return span;
+      },
+      skipped, reached);
   EXPECT_GT(skipped, 2000u);
   EXPECT_GT(reached, 2000u);
 }

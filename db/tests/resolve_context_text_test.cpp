@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
+#include "korrimel/core/similarity/damerau_levenshtein.h"
+#include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
 #include "resolve/query_words.h"
+#include "resolve/ranking_weights.h"
 #include "resolve/word_tally.h"
 
 namespace korrimel::catalog {
@@ -145,6 +148,61 @@ TEST(WordTally, FuzzyWordSimilarityAnswersAsTheWordByWordComparison) {
     similar += similarity > 0.0;
   }
   EXPECT_GT(similar, 20);
+}
+
+// The similarity as its definition reads: every word of the text measured against every word of
+// the value, the best of each averaged. Whatever pairs the comparison leaves unmeasured must not
+// change it.
+double similarity_measuring_every_pair(std::span<const std::string_view> words,
+                                       std::string_view value) {
+  const std::string value_folded = core::fold(value);
+  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  if (words.size() < 2 || value_words.size() < 2) return 0.0;
+  const MatchScoreWeights& w = MATCH_SCORE_WEIGHTS;
+  double sum = 0.0;
+  bool exact = false, near = false;
+  for (const std::string_view word : words) {
+    double best = 0.0;
+    for (const std::string_view other : value_words) {
+      const std::size_t a = core::scalar_count(word), b = core::scalar_count(other);
+      const double similarity =
+          word == other ? 1.0
+          : a < 3 || b < 3
+              ? 0.0
+              : 1.0 - static_cast<double>(core::damerau_levenshtein_distance(word, other)) /
+                          static_cast<double>(std::max(a, b));
+      best = std::max(best, similarity);
+    }
+    exact = exact || best >= w.fuzzy_exact_word;
+    near = near || (best < w.fuzzy_exact_word && best >= w.fuzzy_near_word);
+    sum += best;
+  }
+  const double average = sum / static_cast<double>(words.size());
+  return exact && near && average >= w.fuzzy_least_average ? w.fuzzy_scale * average : 0.0;
+}
+
+// Words of every length against values of many words, some repeated, of lengths near and far
+// from theirs, short words among them: both comparisons answer as measuring every pair would.
+TEST(WordTally, FuzzyWordSimilarityAnswersAsMeasuringEveryPair) {
+  const std::vector<std::string_view> vocabulary = {
+      "ox",      "oxen",   "harbor",  "harbour",  "harbors", "lantern", "lanterns",
+      "lantren", "quay",   "quays",   "wharf",    "wharves", "mill",    "millstone",
+      "stone",   "stones", "norwich", "norwhich", "zürich",  "zurich",  "of",
+      "and",     "a",      "east",    "eastern",  "west",    "westerly"};
+  std::mt19937 random(52);
+  int similar = 0;
+  for (int round = 0; round < 300; ++round) {
+    const std::string value = random_text(random, 2 + random() % 30, vocabulary);
+    const std::string raw = random_text(random, 2 + random() % 8, vocabulary);
+    const std::string folded = core::fold(raw);
+    const std::vector<std::string_view> words = article_free_tokens(folded);
+    const WordTally tally(words);
+    const double expected = similarity_measuring_every_pair(words, value);
+    ASSERT_EQ(fuzzy_word_similarity(words, value), expected) << raw << " / " << value;
+    ASSERT_EQ(fuzzy_word_similarity(words, tally, value), expected) << raw << " / " << value;
+    similar += expected > 0.0;
+  }
+  EXPECT_GT(similar, 10);
 }
 
 TEST(WordTally, ATextIsComparedWithAValueOnce) {

@@ -19,7 +19,14 @@ constexpr std::size_t MOST_DELETIONS = 2;
 constexpr double LEAST_BOUNDED_THRESHOLD = 0.01;
 
 // What each key is of, so that keys of different kinds never stand for one another.
-enum class KeyKind : char { Equal = 'e', Begins = 'p', Deleted = 'd', Far = 'f', Whole = 'w' };
+enum class KeyKind : char {
+  Equal = 'e',
+  Begins = 'p',
+  Deleted = 'd',
+  Far = 'f',
+  Whole = 'w',
+  Initialism = 'i'
+};
 
 std::uint64_t key_of(KeyKind kind, std::string_view bytes) {
   return hash_u64(hash_bytes(bytes) ^ static_cast<std::uint64_t>(kind));
@@ -132,6 +139,10 @@ void TokenMeetingKeys::query(std::string_view token, std::vector<std::uint64_t>&
 
 std::uint64_t TokenMeetingKeys::whole_text(std::string_view text) {
   return key_of(KeyKind::Whole, text);
+}
+
+std::uint64_t TokenMeetingKeys::initialism_letters(std::string_view letters) {
+  return key_of(KeyKind::Initialism, letters);
 }
 
 }  // namespace korrimel::core

@@ -33,8 +33,8 @@ class FuzzyFieldReach {
   // The fields every span reaches: those whose gate needs no meeting token.
   const Fields& always() const { return always_; }
   // Adds to `fields` the fields that a span (folded, as the pipelines fold it) reaches whatever
-  // its tokens: all of them for an initialism, those with aliases for a possible acronym, those
-  // holding the span as a whole text.
+  // its tokens: for a span that spells an initialism or an acronym, those holding a text whose
+  // initialism letters it may begin; those holding the span as a whole text.
   void add_whole_span(std::string_view folded, Fields& fields) const;
   // Adds to `fields` the fields holding a token that the meaningful token `token` may meet.
   void add_token(std::string_view token, Fields& fields) const;
@@ -51,11 +51,12 @@ class FuzzyFieldReach {
   // The set of the key, or none.
   const Fields* find(std::uint64_t key) const;
   void add_key(std::uint64_t key, Fields& fields) const;
+  // Adds the fields holding a text whose initialism letters begin with `key`.
+  void add_initialism(std::string_view key, Fields& fields) const;
 
   std::size_t field_count_;
   core::TokenMeetingKeys keys_;
   Fields always_;
-  Fields with_aliases_;
   // An open-addressed table of keys (0 stands for an empty slot; a key 0 is filed as 1) and,
   // slot by slot, the number of its field set in sets_: most keys share a few sets.
   std::vector<std::uint64_t> slots_;

@@ -31,6 +31,26 @@ double word_similarity(std::string_view x, std::string_view y) {
   return 1.0 - distance / static_cast<double>(std::max(lx, ly));
 }
 
+// The greatest word_similarity of `word` with any of `others`. A pair whose lengths alone keep it
+// at or below the greatest so far is not measured: its distance is at least their difference.
+double best_word_similarity(std::string_view word, std::span<const std::string_view> others) {
+  const std::size_t length = core::scalar_count(word);
+  double best = 0.0;
+  for (const std::string_view other : others) {
+    if (word == other) return 1.0;
+    if (length < 3) continue;
+    const std::size_t other_length = core::scalar_count(other);
+    if (other_length < 3) continue;
+    const auto longer = static_cast<double>(std::max(length, other_length));
+    const auto gap =
+        static_cast<double>(std::max(length, other_length) - std::min(length, other_length));
+    if (1.0 - gap / longer <= best) continue;
+    const double distance = static_cast<double>(core::damerau_levenshtein_distance(word, other));
+    best = std::max(best, 1.0 - distance / longer);
+  }
+  return best;
+}
+
 // A word of the text this near a value word may lift the average; every other word adds less
 // than NEAR_WORD to the sum. Lengths further apart than that leave less.
 constexpr double NEAR_WORD = 0.5;
@@ -223,8 +243,7 @@ double fuzzy_word_similarity(std::span<const std::string_view> text_words,
   bool exact = false;
   bool near = false;
   for (std::string_view word : text_words) {
-    double best = 0.0;
-    for (std::string_view other : value_words) best = std::max(best, word_similarity(word, other));
+    const double best = best_word_similarity(word, value_words);
     if (best >= MATCH_SCORE_WEIGHTS.fuzzy_exact_word)
       exact = true;
     else if (best >= MATCH_SCORE_WEIGHTS.fuzzy_near_word)
@@ -243,10 +262,7 @@ double tally_similarity(std::span<const std::string_view> text_words, const Word
   bool exact = false;
   bool near = false;
   for (std::size_t i = 0; i < distinct.size(); ++i) {
-    for (std::string_view other : value_words) {
-      best[i] = std::max(best[i], word_similarity(distinct[i].first, other));
-      if (best[i] == 1.0) break;
-    }
+    best[i] = best_word_similarity(distinct[i].first, value_words);
     if (best[i] >= MATCH_SCORE_WEIGHTS.fuzzy_exact_word)
       exact = true;
     else if (best[i] >= MATCH_SCORE_WEIGHTS.fuzzy_near_word)

@@ -37,6 +37,9 @@ class TokenMeetingKeys {
 
   // The key of a whole text, apart from every token key: equal texts share it.
   static std::uint64_t whole_text(std::string_view text);
+  // The key of the first letters of an initialism, apart from every other key: equal letters
+  // share it.
+  static std::uint64_t initialism_letters(std::string_view letters);
 
  private:
   // The most edits apart that a token of `length` scalars may meet another of any length.
