@@ -99,6 +99,8 @@ void TrigramLookup::build(const HashMap<ByteTrigram, std::vector<std::uint32_t>>
 }
 
 void trigram_rebuild_derived(TrigramIndex& index) {
+  // The lookup points at the bitmaps dropped here: unbuilt until it is built again below.
+  index.lookup = TrigramLookup();
   TrigramBitmaps& bitmaps = index.bitmaps;
   bitmaps.lists.clear();
   bitmaps.term_count = index.terms.size();
