@@ -58,6 +58,20 @@ TEST(ClonePipeline, CopyCarriesABuiltVariantIndex) {
   expect_same_answers(source, copy, sample_queries());
 }
 
+// The copy's trigram lookups point into its own posting lists, not its source's.
+TEST(ClonePipeline, CopyBuildsItsOwnTrigramLookups) {
+  const PipelineState source = sample_pipeline();
+  const PipelineState copy = clone_mapping_pipeline(source);
+  for (const auto* trigram : {&copy.index.trigram, &copy.index.aliases.trigram}) {
+    ASSERT_TRUE(trigram->lookup.built_for(trigram->terms.size()));
+    for (const auto& [key, ids] : trigram->postings) {
+      ASSERT_EQ(trigram->lookup.find(key).ids, &ids);
+    }
+  }
+  EXPECT_FALSE(copy.index.trigram.postings.empty());
+  expect_same_answers(source, copy, sample_queries());
+}
+
 TEST(ClonePipeline, CopiesEvolveApart) {
   PipelineState source = sample_pipeline();
   PipelineState copy = clone_mapping_pipeline(source);

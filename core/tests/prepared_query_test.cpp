@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "korrimel/core/pipeline/resolve.h"
@@ -64,6 +65,40 @@ TEST(PreparedQuery, AnswersAsEachPipelineAlone) {
         }
       }
     }
+  }
+}
+
+// One prepared query read by pipelines of different search settings (edit limits, trigram
+// minimums, source modes) from several threads at once, as the fields of one catalog call read
+// it: its lookup keys, made by the first search, serve every pipeline as its own would.
+TEST(PreparedQuery, KeysSharedAcrossPipelinesAndThreads) {
+  std::vector<PipelineState> pipelines;
+  for (std::uint32_t edits : {0u, 1u, 2u, 3u}) {
+    PipelineState pipeline = testing::sample_pipeline();
+    pipeline.query.max_edit_distance = edits;
+    pipeline.query.min_trigram_similarity = 0.1 * edits;
+    if (edits == 3) pipeline.index.mode = CandidateSourceMode::EditDistanceGate;
+    pipelines.push_back(std::move(pipeline));
+  }
+  std::vector<std::string> queries = testing::sample_queries();
+  queries.insert(queries.end(), {"grene valey", "gvf", "z\u00fcrrich", "ACME  ltd", "x 100"});
+  for (const std::string& q : queries) {
+    SCOPED_TRACE("query '" + q + "'");
+    std::vector<ResolveResponse> alone;
+    for (const PipelineState& pipeline : pipelines) {
+      alone.push_back(resolve_query(pipeline, q, {.top_n = 5}));
+    }
+    const PreparedQuery prepared(q, testing::sample_pipeline().abstention);
+    std::vector<ResolveResponse> shared(pipelines.size());
+    {
+      std::vector<std::jthread> threads;
+      for (std::size_t i = 0; i < pipelines.size(); ++i) {
+        threads.emplace_back([&, i] {
+          shared[i] = resolve_query(pipelines[i], q, {.top_n = 5, .prepared_query = &prepared});
+        });
+      }
+    }
+    for (std::size_t i = 0; i < pipelines.size(); ++i) EXPECT_EQ(shared[i], alone[i]) << i;
   }
 }
 

@@ -261,6 +261,67 @@ TEST(TrigramBitmaps, OnlyForListsAsLargeAsTheBitmap) {
   }
 }
 
+// The derived lookup names every filed trigram's own list and its bitmap, and nothing for a
+// trigram filed nowhere; it is built for the terms it saw, an index left unbuilt by a copy
+// searches through the posting map, and both give the same matches.
+TEST(TrigramLookup, FindsTheListsOfTheIndexItWasBuiltFor) {
+  std::mt19937 rng(7);
+  TrigramIndex index;
+  for (int i = 0; i < 500; ++i) {
+    std::string s;
+    for (int n = 1 + int(rng() % 12); n > 0; --n) s += "abcdefg \xC3\xA9"[rng() % 10];
+    trigram_insert(index, s);
+  }
+  EXPECT_FALSE(index.lookup.built_for(index.terms.size()));
+  trigram_rebuild_derived(index);
+  ASSERT_TRUE(index.lookup.built_for(index.terms.size()));
+  std::size_t with_bits = 0;
+  for (const auto& [key, ids] : index.postings) {
+    const TrigramLookup::Lists found = index.lookup.find(key);
+    ASSERT_EQ(found.ids, &ids);
+    const auto bits = index.bitmaps.lists.find(key);
+    EXPECT_EQ(found.bits, bits == index.bitmaps.lists.end() ? nullptr : &bits->second);
+    with_bits += found.bits != nullptr;
+  }
+  EXPECT_GT(with_bits, 0u);
+  for (int i = 0; i < 2000; ++i) {
+    const ByteTrigram key = ByteTrigram(rng() % (1u << 24));
+    if (!index.postings.contains(key)) {
+      ASSERT_EQ(index.lookup.find(key).ids, nullptr) << key;
+    }
+  }
+
+  const TrigramIndex copy = index;
+  EXPECT_FALSE(copy.lookup.built_for(copy.terms.size()));
+  TrigramIndex rebuilt = index;
+  rebuilt.lookup.build(rebuilt.postings, rebuilt.bitmaps);
+  ASSERT_TRUE(rebuilt.lookup.built_for(rebuilt.terms.size()));
+  for (const auto& [key, ids] : rebuilt.postings) ASSERT_EQ(rebuilt.lookup.find(key).ids, &ids);
+  for (int q = 0; q < 50; ++q) {
+    const std::vector<ByteTrigram> qs = byte_trigrams(index.terms[rng() % index.terms.size()]);
+    TrigramMatches a = trigram_matches(index, qs, 0.3, 2);
+    TrigramMatches b = trigram_matches(copy, qs, 0.3, 2);
+    std::sort(a.sharing.begin(), a.sharing.end());
+    std::sort(b.sharing.begin(), b.sharing.end());
+    ASSERT_EQ(by_id(a.similar), by_id(b.similar));
+    ASSERT_EQ(a.sharing, b.sharing);
+  }
+  // A term added after the build leaves the lookup unused until the next one.
+  trigram_insert(index, "abc");
+  EXPECT_FALSE(index.lookup.built_for(index.terms.size()));
+  EXPECT_EQ(by_id(trigram_search(index, "abc", 1.0)).back().first, index.terms.size() - 1);
+}
+
+// An index without trigrams takes no room for its lookup and finds nothing.
+TEST(TrigramLookup, EmptyIndexHoldsNoBlock) {
+  TrigramIndex index;
+  trigram_rebuild_derived(index);
+  EXPECT_TRUE(index.lookup.built_for(0));
+  EXPECT_EQ(index.lookup.block_bytes(), 0u);
+  EXPECT_EQ(index.lookup.find(trigram_key(' ', ' ', 'a')).ids, nullptr);
+  EXPECT_TRUE(trigram_search(index, "abc", 0.0).empty());
+}
+
 // A posting id past the term count (only a damaged snapshot holds one) is skipped: the query
 // neither throws nor reads outside the terms, and the next search starts clean.
 TEST(TrigramSearch, DamagedPostingIsSkippedAndLeavesNoState) {

@@ -12,6 +12,7 @@
 
 #include "index/bk_tree.h"
 #include "index/initialism_index.h"
+#include "index/query_keys.h"
 #include "index/term_id_map.h"
 #include "index/term_texts.h"
 #include "index/trigram.h"
@@ -50,6 +51,9 @@ void insert_alias(AliasIndex& index, std::uint32_t value_id, std::string_view al
 // trigram index at `min_similarity` or the initialism index, ordered by value id and then alias
 // bytes, each pair once.
 std::vector<AliasHit> search_alias_index(const AliasIndex& index, std::string_view query,
+                                         std::uint32_t max_distance, double min_similarity);
+// The same for a query whose keys are made already.
+std::vector<AliasHit> search_alias_index(const AliasIndex& index, const QueryKeys& query,
                                          std::uint32_t max_distance, double min_similarity);
 
 }  // namespace korrimel::core

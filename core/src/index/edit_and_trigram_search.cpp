@@ -78,8 +78,15 @@ std::uint64_t shared_trigram_floor(std::string_view query, std::uint64_t query_t
 TextSearchHits search_edits_and_trigrams(const BkTree& tree, const TrigramIndex& trigrams,
                                          std::string_view query, std::uint32_t max_edits,
                                          double min_similarity) {
+  return search_edits_and_trigrams(tree, trigrams, QueryKeys(query), max_edits, min_similarity);
+}
+
+TextSearchHits search_edits_and_trigrams(const BkTree& tree, const TrigramIndex& trigrams,
+                                         const QueryKeys& keys, std::uint32_t max_edits,
+                                         double min_similarity) {
   TextSearchHits hits;
-  const std::vector<ByteTrigram> query_trigrams = byte_trigrams(query);
+  const std::string_view query = keys.text;
+  const std::vector<ByteTrigram>& query_trigrams = keys.trigrams;
   const std::uint64_t floor = tree.nodes.size() == trigrams.terms.size()
                                   ? shared_trigram_floor(query, query_trigrams.size(), max_edits)
                                   : 0;
@@ -90,7 +97,7 @@ TextSearchHits search_edits_and_trigrams(const BkTree& tree, const TrigramIndex&
     return hits;
   }
   // Every text within the limit is among the sharing ones: the distance decides which are.
-  const CachedLevenshtein distance(query);
+  const CachedLevenshtein& distance = keys.levenshtein;
   const bool shaped = tree.shapes.size() == tree.nodes.size();
   for (std::uint32_t id : matches.sharing) {
     const std::string_view term = tree.terms[id];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "index/bk_tree.h"
+#include "index/query_keys.h"
 #include "index/trigram.h"
 
 namespace korrimel::core {
@@ -33,6 +34,10 @@ struct TextSearchHits {
 // texts, both searches run apart.
 TextSearchHits search_edits_and_trigrams(const BkTree& tree, const TrigramIndex& trigrams,
                                          std::string_view query, std::uint32_t max_edits,
+                                         double min_similarity);
+// The same for a query whose keys are made already.
+TextSearchHits search_edits_and_trigrams(const BkTree& tree, const TrigramIndex& trigrams,
+                                         const QueryKeys& query, std::uint32_t max_edits,
                                          double min_similarity);
 
 }  // namespace korrimel::core

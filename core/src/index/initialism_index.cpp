@@ -21,8 +21,13 @@ void file_initialism_term(InitialismIndex& index, std::uint32_t id, std::string_
 
 std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
                                                    std::string_view query) {
+  return search_initialism_index(index, acronym_keys(query));
+}
+
+std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
+                                                   std::span<const std::string> acronym_keys) {
   std::vector<std::uint32_t> ids;
-  for (const std::string& key : acronym_keys(query)) collect_term_ids(index.variants, key, ids);
+  for (const std::string& key : acronym_keys) collect_term_ids(index.variants, key, ids);
   sort_unique_ids(ids);
   return ids;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,8 @@ void file_initialism_term(InitialismIndex& index, std::uint32_t id, std::string_
 // The distinct ids stored under any acronym key of the query, ascending.
 std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
                                                    std::string_view query);
+// The same for a query whose acronym keys (acronym_keys) are made already.
+std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
+                                                   std::span<const std::string> acronym_keys);
 
 }  // namespace korrimel::core

@@ -13,28 +13,20 @@ void visit_ids(const TermIdMap& map, std::string_view key, const PostingVisitor&
   if (const auto ids = map.find(key)) visit(*ids);
 }
 
-// A white-space-only text would count as one token, but without ASCII letters it codes to
-// nothing; the white-space split therefore gives the same filing.
-void visit_metaphone_ids(const PhoneticIndex& index, std::string_view query,
-                         const PostingVisitor& visit) {
-  for (std::string_view word : split_white_space(query)) {
-    const DoubleMetaphoneCode code = encode_double_metaphone(word);
-    if (!code.primary.empty()) {
-      visit_ids(index.metaphone_primary, code.primary, visit);
-      visit_ids(index.metaphone_alternate, code.primary, visit);
-    }
-    if (!code.alternate.empty() && code.alternate != code.primary) {
-      visit_ids(index.metaphone_primary, code.alternate, visit);
-      visit_ids(index.metaphone_alternate, code.alternate, visit);
+// Either metaphone code of each word in both metaphone maps, then each word's Soundex code. A
+// white-space-only text would count as one token, but without ASCII letters it codes to nothing;
+// the white-space split of the query's codes therefore gives the same filing.
+void visit_code_ids(const PhoneticIndex& index, const QueryKeys& query,
+                    const PostingVisitor& visit) {
+  for (const QueryKeys::WordCodes& word : query.words) {
+    for (const std::string* code : {&word.metaphone_primary, &word.metaphone_alternate}) {
+      if (code->empty()) continue;
+      visit_ids(index.metaphone_primary, *code, visit);
+      visit_ids(index.metaphone_alternate, *code, visit);
     }
   }
-}
-
-void visit_soundex_ids(const PhoneticIndex& index, std::string_view query,
-                       const PostingVisitor& visit) {
-  for (std::string_view word : split_white_space(query)) {
-    const std::string code = soundex_code(word);
-    if (!code.empty()) visit_ids(index.soundex, code, visit);
+  for (const QueryKeys::WordCodes& word : query.words) {
+    if (!word.soundex.empty()) visit_ids(index.soundex, word.soundex, visit);
   }
 }
 
@@ -75,8 +67,12 @@ std::vector<std::uint32_t> search_phonetic_index(const PhoneticIndex& index,
 
 void visit_phonetic_postings(const PhoneticIndex& index, std::string_view query,
                              const PostingVisitor& visit) {
-  visit_metaphone_ids(index, query, visit);
-  visit_soundex_ids(index, query, visit);
+  visit_code_ids(index, QueryKeys(query), visit);
+}
+
+void visit_phonetic_postings(const PhoneticIndex& index, const QueryKeys& query,
+                             const PostingVisitor& visit) {
+  visit_code_ids(index, query, visit);
 }
 
 }  // namespace korrimel::core

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "index/query_keys.h"
 #include "index/term_id_map.h"
 #include "index/term_texts.h"
 
@@ -35,6 +36,9 @@ void file_phonetic_term(PhoneticIndex& index, std::uint32_t id, std::string_view
 // gathers them, unsorted and possibly overlapping: for callers that merge ids into sets of their
 // own and need not pay for sorting a large union.
 void visit_phonetic_postings(const PhoneticIndex& index, std::string_view query,
+                             const std::function<void(TermIdMap::Ids)>& visit);
+// The same with the query's word codes made already.
+void visit_phonetic_postings(const PhoneticIndex& index, const QueryKeys& query,
                              const std::function<void(TermIdMap::Ids)>& visit);
 
 // Ids whose words share a code with a query word, ascending and distinct: either Double Metaphone

@@ -64,7 +64,43 @@ void file_trigram_term(TrigramIndex& index, std::string_view text) {
   for (ByteTrigram key : keys) index.postings[key].push_back(id);
 }
 
+void TrigramLookup::build(const HashMap<ByteTrigram, std::vector<std::uint32_t>>& postings,
+                          const TrigramBitmaps& bitmaps) {
+  // The same process-wide factor for every table: only the catalog's texts choose the keys.
+  static const std::uint64_t factor = hash_u64(0x7472696772616d73) | 1;
+  // Unbuilt until the table is complete: a search meanwhile (or after a failed build) takes the
+  // posting map.
+  *this = TrigramLookup();
+  if (postings.empty()) {  // no block: an empty index takes no room for it
+    term_count_ = bitmaps.term_count;
+    built_ = true;
+    return;
+  }
+  std::size_t size = 2;
+  while (postings.size() * 4 > size * 3) size *= 2;
+  std::vector<Slot> slots(size);
+  const std::size_t mask = size - 1;
+  const auto shift = static_cast<std::uint32_t>(64 - std::countr_zero(size));
+  for (const auto& [key, ids] : postings) {
+    // A damaged snapshot may file a key past 24 bits; no query trigram is one.
+    if (key == FREE) continue;
+    std::size_t slot = (key * factor) >> shift;
+    while (slots[slot].key != FREE) slot = (slot + 1) & mask;
+    const auto bits = bitmaps.lists.find(key);
+    slots[slot] = Slot{
+        .ids = &ids, .bits = bits != bitmaps.lists.end() ? &bits->second : nullptr, .key = key};
+  }
+  slots_ = std::move(slots);
+  multiplier_ = factor;
+  shift_ = shift;
+  mask_ = mask;
+  term_count_ = bitmaps.term_count;
+  built_ = true;
+}
+
 void trigram_rebuild_derived(TrigramIndex& index) {
+  // The lookup points at the bitmaps dropped here: unbuilt until it is built again below.
+  index.lookup = TrigramLookup();
   TrigramBitmaps& bitmaps = index.bitmaps;
   bitmaps.lists.clear();
   bitmaps.term_count = index.terms.size();
@@ -85,6 +121,7 @@ void trigram_rebuild_derived(TrigramIndex& index) {
         id < index.counts.size() ? index.counts[id] : byte_trigrams(index.terms[id]).size();
     bitmaps.small_counts[id] = static_cast<std::uint8_t>(std::min<std::uint64_t>(count, 255));
   }
+  index.lookup.build(index.postings, bitmaps);
 }
 
 namespace {
@@ -364,30 +401,50 @@ TrigramMatches trigram_matches(const TrigramIndex& index,
                                const std::vector<ByteTrigram>& query_trigrams, double minimum,
                                std::uint64_t least_shared) {
   const std::uint64_t nq = query_trigrams.size();
-  std::vector<std::pair<ByteTrigram, const std::vector<std::uint32_t>*>> found;
+  // The lists of the query's trigrams filed anywhere, through the derived table when it was
+  // built for these terms (it gives each list's bitmap too), else through the posting map.
+  struct Found {
+    ByteTrigram key;
+    TrigramLookup::Lists lists;
+  };
+  std::vector<Found> found;
   found.reserve(query_trigrams.size());
+  const bool derived = index.lookup.built_for(index.terms.size());
   for (ByteTrigram key : query_trigrams) {
+    if (derived) {
+      const TrigramLookup::Lists lists = index.lookup.find(key);
+      if (lists.ids != nullptr && !lists.ids->empty()) found.push_back({key, lists});
+      continue;
+    }
     auto it = index.postings.find(key);
-    if (it != index.postings.end() && !it->second.empty()) found.emplace_back(key, &it->second);
+    if (it != index.postings.end() && !it->second.empty()) {
+      found.push_back({key, {&it->second, nullptr}});
+    }
   }
   const std::uint64_t least_similar = detail::least_similar_share(nq, minimum);
   const std::uint64_t least =
       least_shared == 0 ? least_similar : std::min(least_similar, least_shared);
   if (found.empty() || least > found.size()) return {};
-  std::sort(found.begin(), found.end(),
-            [](const auto& a, const auto& b) { return a.second->size() < b.second->size(); });
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.lists.ids->size() < b.lists.ids->size();
+  });
   QueryLists query;
   query.lists.reserve(found.size());
-  for (const auto& [key, ids] : found) query.lists.push_back(ids);
+  for (const Found& each : found) query.lists.push_back(each.lists.ids);
   query.counted = found.size() - std::size_t(least) + 1;
   query.tested = found.size();
   // Only long lists have bitmaps, and they sort last: take them from the end.
   const TrigramBitmaps& bitmaps = index.bitmaps;
   if (bitmaps.term_count == index.terms.size()) {
     while (query.tested > query.counted) {
-      auto it = bitmaps.lists.find(found[query.tested - 1].first);
-      if (it == bitmaps.lists.end()) break;
-      query.bitmaps.push_back(it->second.data());
+      const Found& last = found[query.tested - 1];
+      const std::vector<std::uint64_t>* bits = last.lists.bits;
+      if (!derived) {
+        auto it = bitmaps.lists.find(last.key);
+        if (it != bitmaps.lists.end()) bits = &it->second;
+      }
+      if (bits == nullptr) break;
+      query.bitmaps.push_back(bits->data());
       --query.tested;
     }
   }

@@ -39,6 +39,60 @@ struct TrigramBitmaps {
   std::vector<std::uint8_t> small_counts;
 };
 
+// Search aid derived from `postings` and the bitmaps, never stored: each trigram's posting list
+// and bitmap in one open-addressed table under a multiplicative hash (its odd factor drawn from
+// the process seed), so that a query's lookups cost a multiply and a probe or two instead of a
+// keyed hash, a division and a walk through nodes. It points at the lists held by the maps' nodes,
+// which stay put while the maps are moved or rehashed; a copy is left unbuilt, its owner building
+// its own.
+class TrigramLookup {
+ public:
+  struct Lists {
+    const std::vector<std::uint32_t>* ids = nullptr;
+    const std::vector<std::uint64_t>* bits = nullptr;  // null when the list has no bitmap
+  };
+
+  TrigramLookup() = default;
+  TrigramLookup(const TrigramLookup&) {}
+  TrigramLookup& operator=(const TrigramLookup&) {
+    *this = TrigramLookup();
+    return *this;
+  }
+  TrigramLookup(TrigramLookup&&) noexcept = default;
+  TrigramLookup& operator=(TrigramLookup&&) noexcept = default;
+
+  void build(const HashMap<ByteTrigram, std::vector<std::uint32_t>>& postings,
+             const TrigramBitmaps& bitmaps);
+  // Whether it was built for an index of `term_count` terms.
+  bool built_for(std::uint64_t term_count) const { return built_ && term_count_ == term_count; }
+  // The lists of `key`; a null `ids` when the trigram is filed nowhere.
+  Lists find(ByteTrigram key) const {
+    if (slots_.empty()) return {};
+    for (std::size_t slot = (key * multiplier_) >> shift_;; slot = (slot + 1) & mask_) {
+      const Slot& held = slots_[slot];
+      if (held.key == key) return {held.ids, held.bits};
+      if (held.key == FREE) return {};
+    }
+  }
+  // The bytes of its one block; 0 when unbuilt or built for no trigrams.
+  std::uint64_t block_bytes() const { return sizeof(Slot) * slots_.capacity(); }
+
+ private:
+  // Keys take 24 bits: this one is never filed.
+  static constexpr ByteTrigram FREE = 0xFFFFFFFF;
+  struct Slot {
+    const std::vector<std::uint32_t>* ids = nullptr;
+    const std::vector<std::uint64_t>* bits = nullptr;
+    ByteTrigram key = FREE;
+  };
+  std::vector<Slot> slots_;       // a power of two of them, at most three in four taken
+  std::uint64_t multiplier_ = 1;  // odd: the high bits of the product mix every byte of the key
+  std::uint32_t shift_ = 63;
+  std::size_t mask_ = 0;
+  std::uint64_t term_count_ = 0;
+  bool built_ = false;
+};
+
 struct TrigramIndex {
   TermTexts terms;                    // as inserted (not lowercased); position = term id
   std::vector<std::uint64_t> counts;  // distinct trigrams per term; derived, not stored
@@ -46,12 +100,14 @@ struct TrigramIndex {
   // Built by trigram_rebuild_derived once the terms are in; without them (or after a later
   // insert) a search finds the same pairs, only more slowly.
   TrigramBitmaps bitmaps;
+  TrigramLookup lookup;
 };
 
 TrigramIndex new_trigram_index();
 
-// Rebuilds `bitmaps` from `postings` and `counts` for the current terms. Owners call it when the
-// inserts are done and after replacing the posting map (the snapshot reader).
+// Rebuilds `bitmaps` and `lookup` from `postings` and `counts` for the current terms. Owners call
+// it when the inserts are done, after replacing the posting map (the snapshot reader) and on a
+// copy of the index.
 void trigram_rebuild_derived(TrigramIndex& index);
 
 // The distinct byte trigrams of the framed, lowercased text, ascending. Never empty.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "index/trigram.h"
 #include "pipeline/variant_index.h"
 
 namespace korrimel::core {
@@ -17,6 +18,10 @@ PipelineState clone_mapping_pipeline(const PipelineState& source) {
   copy.include_explanations = source.include_explanations;
   copy.mode = source.mode;
   copy.index = source.index;
+  // A trigram lookup points into its own index's lists: the copy's are built anew.
+  for (TrigramIndex* trigram : {&copy.index.trigram, &copy.index.aliases.trigram}) {
+    trigram->lookup.build(trigram->postings, trigram->bitmaps);
+  }
   copy.values = source.values;
   copy.value_traits = source.value_traits;
   // get() never waits: a build still running in the source leaves the copy to build its own.

@@ -225,7 +225,7 @@ struct KnownIds {
 // Marks the BK-tree and trigram hits of the query. Returns how many of the ids found go before
 // every "plain" id (see collect_keys): all of them but a BK-tree hit at the largest distance,
 // which no real text reaches.
-std::size_t mark_text_hits(const CompositeIndex& index, std::string_view query,
+std::size_t mark_text_hits(const CompositeIndex& index, const QueryKeys& query,
                            const QueryParams& params, KnownIds known, SearchScratch& scratch) {
   Marker marker(scratch);
   TextSearchHits hits = search_edits_and_trigrams(
@@ -257,12 +257,13 @@ struct AliasChoices {
 };
 
 // Marks the alias hits and keeps one alias per value. Returns how many ids they added.
-std::size_t mark_alias_hits(const CompositeIndex& index, std::string_view query,
+std::size_t mark_alias_hits(const CompositeIndex& index, const QueryKeys& keys,
                             const QueryParams& params, KnownIds known, SearchScratch& scratch,
                             AliasChoices& aliases) {
+  const std::string_view query = keys.text;
   // Alias hits come ordered by value id, then alias text: each value's hits are one run, and on
   // a full tie the earlier (first-sorting) alias stays.
-  aliases.hits = search_alias_index(index.aliases, query, params.max_edit_distance,
+  aliases.hits = search_alias_index(index.aliases, keys, params.max_edit_distance,
                                     params.min_trigram_similarity);
   const std::vector<AliasHit>& alias_hits = aliases.hits;
   std::vector<AliasChoice>& choices = aliases.best;
@@ -299,7 +300,7 @@ bool phonetic_ascending(const PhoneticIndex& phonetic) {
 }
 
 // Marks the phonetic and initialism hits; with `only_found`, only on ids already marked.
-void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownIds known,
+void mark_code_hits(const CompositeIndex& index, const QueryKeys& query, KnownIds known,
                     bool only_found, SearchScratch& scratch) {
   if (only_found) {
     scratch.found.assign(scratch.touched.begin(),
@@ -330,7 +331,7 @@ void mark_code_hits(const CompositeIndex& index, std::string_view query, KnownId
       marker.mark_list(ids, known.term_count, PHONETIC);
     }
   });
-  for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
+  for (std::uint32_t id : search_initialism_index(index.initialism, query.acronyms)) {
     if (!known(id)) continue;
     if (only_found) {
       marker.mark_if_marked(id, INITIALISM);
@@ -403,7 +404,7 @@ OrderKeys collect_keys(const CompositeIndex& index, std::string_view query,
 
 // The phonetic posting lists of the query, when every list of the index is in ascending order.
 std::optional<std::vector<TermIdMap::Ids>> ascending_phonetic_lists(const PhoneticIndex& phonetic,
-                                                                    std::string_view query) {
+                                                                    const QueryKeys& query) {
   if (!phonetic_ascending(phonetic)) return std::nullopt;
   std::vector<TermIdMap::Ids> lists;
   visit_phonetic_postings(phonetic, query, [&](TermIdMap::Ids ids) {
@@ -574,15 +575,16 @@ void keep_contending(std::vector<FuzzyOrderKey>& keys, std::uint64_t cut) {
 // that can make it are taken from the starts of the code lists. Nothing, with no code hits
 // marked, when the phonetic lists are not all ascending or some key does not go before the
 // plain pattern (then every plain id takes part in one sort).
-std::optional<OrderKeys> union_keys(const CompositeIndex& index, std::string_view query,
+std::optional<OrderKeys> union_keys(const CompositeIndex& index, const QueryKeys& query,
                                     const QueryParams& params, KnownIds known, bool only_found,
                                     SearchScratch& scratch, const AliasChoices& aliases) {
   const std::optional<std::vector<TermIdMap::Ids>> lists =
       ascending_phonetic_lists(index.phonetic, query);
   if (!lists) return std::nullopt;
-  OrderKeys order = collect_keys(index, query, scratch, aliases);
+  OrderKeys order = collect_keys(index, query.text, scratch, aliases);
   if (!order.others_first) return std::nullopt;
-  const std::vector<std::uint32_t> initialisms = search_initialism_index(index.initialism, query);
+  const std::vector<std::uint32_t> initialisms =
+      search_initialism_index(index.initialism, query.acronyms);
   std::vector<FuzzyOrderKey>& keys = order.keys;
   if (only_found) {
     keep_contending(keys, params.max_candidates);
@@ -613,6 +615,11 @@ bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b) {
 
 std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::string_view query,
                                               const QueryParams& params) {
+  return search_candidates(index, QueryKeys(query), params);
+}
+
+std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, const QueryKeys& query,
+                                              const QueryParams& params) {
   const KnownIds known{index.bk_tree.nodes.size()};
   SearchScratch& scratch = search_scratch();
   scratch.reserve(known.term_count);
@@ -634,7 +641,7 @@ std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::
   if (!read_ahead) mark_code_hits(index, query, known, only_found, scratch);
 
   OrderKeys order =
-      read_ahead ? std::move(*read_ahead) : collect_keys(index, query, scratch, aliases);
+      read_ahead ? std::move(*read_ahead) : collect_keys(index, query.text, scratch, aliases);
   const Cut cut = select_first(order, params.max_candidates);
   return build_candidates(index, scratch, aliases, order, cut);
 }

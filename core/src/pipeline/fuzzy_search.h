@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "index/composite_index.h"
+#include "index/query_keys.h"
 #include "korrimel/core/config/settings.h"
 
 namespace korrimel::core {
@@ -49,6 +50,9 @@ bool candidate_order(const FuzzyOrderKey& a, const FuzzyOrderKey& b);
 
 // `query` is the folded query. At most params.max_candidates candidates, in candidate order.
 std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, std::string_view query,
+                                              const QueryParams& params);
+// The same for a query whose keys are made already (those of its fold).
+std::vector<FuzzyCandidate> search_candidates(const CompositeIndex& index, const QueryKeys& query,
                                               const QueryParams& params);
 
 }  // namespace korrimel::core

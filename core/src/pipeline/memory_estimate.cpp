@@ -60,7 +60,7 @@ std::uint64_t trigram_bytes(const TrigramIndex& index) {
   for (const auto& [key, ids] : index.postings) sum += list_bytes(ids);
   sum += map_bytes(index.bitmaps.lists);
   for (const auto& [key, words] : index.bitmaps.lists) sum += list_bytes(words);
-  return sum + list_bytes(index.bitmaps.small_counts);
+  return sum + list_bytes(index.bitmaps.small_counts) + block(index.lookup.block_bytes());
 }
 
 std::uint64_t initialism_bytes(const InitialismIndex& index) {

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 
+#include "index/query_keys.h"
 #include "korrimel/core/normalize/fold.h"
 
 namespace korrimel::core {
@@ -21,6 +23,10 @@ const AbstentionGate* PreparedQuery::gate_for(const AbstentionParams& abstention
                     std::bit_cast<std::uint64_t>(abstention.min_fuzzy_token_similarity) ==
                         std::bit_cast<std::uint64_t>(abstention_.min_fuzzy_token_similarity);
   return same ? &gate_ : nullptr;
+}
+
+const QueryKeys& PreparedQuery::fuzzy_keys() const {
+  return keys_.get_or_init([&] { return std::make_unique<QueryKeys>(folded_); });
 }
 
 }  // namespace korrimel::core

@@ -1,18 +1,23 @@
 // The query side of fuzzy scoring made once for a text that several pipelines answer (the fields
 // of one catalog resolution): its fold, its feature scorer and its abstention gate under one set of
-// abstention settings. A call uses it when its own fold is the same text, and its gate when its
-// pipeline's abstention settings are the same; otherwise it prepares its own. Immutable once
-// made, so any number of threads may read it; it cannot be copied or moved.
+// abstention settings, and the keys its fuzzy candidate search looks up (made at the first search
+// that needs them, by whichever thread gets there first). A call uses it when its own fold is the
+// same text, and its gate when its pipeline's abstention settings are the same; otherwise it
+// prepares its own. Immutable once made, so any number of threads may read it; it cannot be copied
+// or moved.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "korrimel/core/config/settings.h"
+#include "korrimel/core/once_cell.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
+
+struct QueryKeys;
 
 class PreparedQuery {
  public:
@@ -24,12 +29,15 @@ class PreparedQuery {
   const FeatureScorer& features() const { return features_; }
   // The gate, when `abstention` is bit for bit the settings it was made with; else null.
   const AbstentionGate* gate_for(const AbstentionParams& abstention) const;
+  // The lookup keys of the fold, made on first call.
+  const QueryKeys& fuzzy_keys() const;
 
  private:
   std::string folded_;
   FeatureScorer features_;
   AbstentionParams abstention_;
   AbstentionGate gate_;
+  OnceCell<QueryKeys> keys_;
 };
 
 }  // namespace korrimel::core
