@@ -177,7 +177,7 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
            " until Thursday while the doors are fixed, so please send the vans round to the side "
            "gate. Thanks, Omar";
   };
-  const std::string small = prose("closed"), capital = prose("Closed");
+  const std::string small = prose("closed"), capital = prose("Closed"), phrase = prose("on hold");
   struct Case {
     std::string_view text;  // as written
     CatalogCandidate hit;
@@ -215,6 +215,9 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
       {capital, hit("Closed", "closed"), "Closed @closed 1"},
       {"list the closed bays at the Halden depot", hit("Closed", "closed"), "Closed @closed 1"},
+      // A stored phrase of ordinary words in small letters in prose is meant about as often as a
+      // sure hit is right: the phrase is no single word, and stays sure.
+      {phrase, hit("On Hold", "on hold"), "On Hold @on hold 1"},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);

@@ -1,6 +1,7 @@
 """Ordinary prose is not read as values: an initialism that spells an ordinary word, the letter a
 contraction leaves, and a number that counts or measures something are not sure names of a value;
-written as a name ("CAT", "M.A.", "course 30") they still are."""
+written as a name ("CAT", "M.A.", "course 30") they still are. A stored phrase of ordinary words
+in a message ('on hold') names its value as surely as in a question."""
 
 import pytest
 
@@ -98,3 +99,39 @@ def test_a_short_number_alone_is_not_sure(courses, text, value, sure):
 
 def test_a_number_asked_alone_is_taken_as_it_stands(courses):
     assert confidence_of(courses, "30", "30") >= 0.9
+
+
+JOBS = [("Kerrow Lane refit", "On Hold", "Bank Transfer", "Site Manager"),
+        ("Ashby Mews roof", "Waiting", "Credit Card", "Quantity Surveyor"),
+        ("Tollgate Barn extension", "Complete", "Cash On Delivery", "Site Manager"),
+        ("Wrenfield loft", "On Hold", "Credit Card", "Project Lead")]
+
+
+@pytest.fixture(scope="module")
+def jobs():
+    return index_records([{"job": j, "status": s, "payment": p, "lead_role": r}
+                          for j, s, p, r in JOBS], table_name="jobs")
+
+
+def message(phrase):
+    """A message long enough to be prose, naming a job with capitals, with `phrase` in it."""
+    return ("Hi Priya, thanks for the call this morning about Kerrow Lane. We have put the "
+            f"plastering {phrase} until the damp survey is back, and I will confirm the new dates "
+            "with you next week. Best, Tom")
+
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # A single ordinary word in small letters in a message may be only the word.
+    (message("waiting"), "Waiting", False),
+    # A stored phrase of ordinary words is meant far more often, and stays sure however written.
+    (message("on hold"), "On Hold", True),
+    (message("on hold and pay by bank transfer"), "Bank Transfer", True),
+    (message("on hold for the site manager"), "Site Manager", True),
+    (message("On Hold"), "On Hold", True),
+    ("jobs on hold", "On Hold", True),
+])
+def test_a_phrase_of_ordinary_words_in_a_message_stays_sure(jobs, text, value, sure):
+    confidence = confidence_of(jobs, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
