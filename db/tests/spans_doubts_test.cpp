@@ -482,6 +482,14 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
     c.alias_evidence.push_back(FieldAlias{number, std::move(from), 1, {}, {}});
     return c;
   };
+  // A value of a column that holds numbers and names, and one of names that are rarely numbers.
+  const auto mixed = [&](std::string table, std::string field, std::string value,
+                         std::string matched, double numbers) {
+    CatalogCandidate c = in(std::move(table), std::move(field), hit(std::move(value), matched));
+    c.stats.numeric_like_ratio = numbers;
+    return c;
+  };
+  const CatalogCandidate room_418 = mixed("rooms", "name", "418", "418", 0.3);
   const CatalogCandidate course_30 = numbered("courses", "number", "30");
   // The title of the course numbered 30, through the number its row lent it.
   CatalogCandidate climate = in("courses", "title", hit("Climate", "30", "30"));
@@ -512,8 +520,17 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       {"what is 46",
        {lent("plants", "Pellow Point", "46", "plant_code")},
        {"Pellow Point @46 0.750000"}},
-      // A name that is a number, in a column of names, is a name.
+      // A number among names, as sure as in a column of numbers: a count is no room.
+      {"leaflets 418 and banners 61", {room_418}, {"418 @418 0.750000"}},
+      {"yoga in room 418", {room_418}, {"418 @418 1"}},
+      {"from harbour 418",
+       {in("rooms", "name", hit("Harbour", "harbour")), room_418},
+       {"Harbour @harbour 1", "418 @418 1"}},
+      // A value with letters of such a column reads more than a number.
+      {"leaflets 4 and banners", {mixed("rooms", "name", "Studio 4", "4", 0.3)}, {"Studio 4 @4 1"}},
+      // A name that is a number, among names that hardly ever are, is a name.
       {"songs on 1977", {in("albums", "title", hit("1977", "1977"))}, {"1977 @1977 1"}},
+      {"songs on 1977", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
       // A value of another table beside it vouches for nothing.
       {"geo 30",
        {in("departments", "code", hit("GEO", "geo")), course_30},

@@ -70,6 +70,23 @@ def test_a_bare_number_finds_its_code_through_the_words_around_it(catalog):
     assert top["value"] == "SKU-12345" and top["confidence"] < 0.9
 
 
+def test_a_number_among_names_is_sure_only_beside_a_word_of_its_column():
+    rows = [("Studio B", "Studio"), ("Loft", "Meeting"), ("412", "Desk"), ("418", "Desk"), ("Annex", "Meeting"),
+            ("Harbour", "Meeting"), ("Garden", "Studio"), ("507", "Desk")]
+    rooms = index_records([{"room": room, "kind": kind} for room, kind in rows], table_name="rooms")
+
+    def top(text):
+        first = rooms.resolve_anywhere(text)[0]
+        return first["value"], first["confidence"] >= 0.9
+
+    assert top("yoga in room 418 on friday") == ("418", True)
+    assert top("Yoga in Room 418") == ("418", True)
+    assert top("418") == ("418", True)
+    # A count beside other counts names no room for sure.
+    assert top("Signups last month: leaflets 418, banners 61, radio 97") == ("418", False)
+    assert top("book 418") == ("418", False)
+
+
 @pytest.fixture(scope="module")
 def places():
     """Countries and cities, a few cities per country."""

@@ -381,14 +381,18 @@ bool is_short_number(std::string_view word) {
          std::ranges::all_of(word, core::is_ascii_digit);
 }
 
-// The hit reads its number as a value of a column of numbers, or through a number another column
-// of its row lent it; a name that is a number ('1977' of album titles) is a name.
-bool reads_a_number_column(const CatalogCandidate& hit) {
+// The hit reads its number as a value of a column of numbers, as a value that is only digits of a
+// column that mixes numbers and names (rooms '214' beside 'Studio B'), or through a number another
+// column of its row lent it; a name that is a number, among names that are hardly ever numbers
+// ('1977' of album titles), is a name.
+bool reads_a_number_column(const CatalogCandidate& hit, const HitReading& reading) {
   const bool lent = hit.matched_by_alias() &&
                     std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
                       return alias.source_field == alias_kind::CALLER_ENTRY;
                     });
-  return lent || hit.stats.numeric_like_ratio >= NUMBER_COLUMN_SHARE;
+  const double numbers = hit.stats.numeric_like_ratio;
+  return lent || numbers >= NUMBER_COLUMN_SHARE ||
+         (numbers >= MIXED_NUMBER_COLUMN_SHARE && is_short_number(reading.value));
 }
 
 // The word is a word of the hit's table or field, or of the column that lent it the number, in
@@ -421,7 +425,7 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
     CatalogCandidate& hit = hits[i];
     const HitReading& reading = readings[i];
     if (reading.words.size() != 1 || !is_short_number(reading.words[0]) ||
-        !reads_a_number_column(hit))
+        !reads_a_number_column(hit, reading))
       continue;
     // The word before says what the number numbers; a label ('number', 'id') passes that to the
     // word before it: "plant id 6014".

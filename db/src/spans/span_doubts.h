@@ -235,6 +235,9 @@ void doubt_ordinary_word_initialisms(std::vector<CatalogCandidate>& hits,
 inline constexpr std::size_t SHORT_NUMBER_DIGITS = 4;
 // A column whose values are numbers at least this often is a column of numbers.
 inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
+// A column whose values are numbers at least this often, but less than NUMBER_COLUMN_SHARE, mixes
+// numbers and names (rooms '214' and 'Studio B'); rarer numbers among names are names themselves.
+inline constexpr double MIXED_NUMBER_COLUMN_SHARE = 0.05;
 
 // Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
 // SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
