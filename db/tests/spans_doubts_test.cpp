@@ -551,6 +551,54 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
   }
 }
 
+TEST(SpanDoubts, AWordOfTheLanguageReadAsATypoIsNotSure) {
+  const auto in = [](std::string table, CatalogCandidate c) {
+    c.table = std::move(table);
+    c.field = "name";
+    return c;
+  };
+  struct Case {
+    std::string_view text;  // as written
+    CatalogCandidate hit;
+    std::string after;
+  };
+  const Case cases[] = {
+      // A place's name, read as a depot one letter off it, whatever its case.
+      {"She flew home to Ghana in May", in("depots", hit("Chana", "ghana")),
+       "Chana @ghana 0.750000"},
+      {"she flew home to ghana", in("depots", hit("Chana", "ghana")), "Chana @ghana 0.750000"},
+      // A place of several words, written whole, though it shares a word with the value.
+      {"offices in New York", in("depots", hit("New Yorek", "new york")),
+       "New Yorek @new york 0.750000"},
+      // An English word in small letters among capitals, or where the case says nothing.
+      {"the ledge fell on Monday", in("lodges", hit("Lodge", "ledge")), "Lodge @ledge 0.750000"},
+      {"the ledge fell", in("lodges", hit("Lodge", "ledge")), "Lodge @ledge 0.750000"},
+      // A capital among small letters makes an English word a name; a place's name has one anyway.
+      {"rooms at Ledge tonight", in("lodges", hit("Lodge", "ledge")), "Lodge @ledge 1"},
+      // A word of its table beside it, or a word of the value written as the value writes it.
+      {"the Ghana depot", in("depots", hit("Chana", "ghana")), "Chana @ghana 1"},
+      {"depots: ghana", in("depots", hit("Chana", "ghana")), "Chana @ghana 1"},
+      {"rooms at the ledge hall", in("halls", hit("Lodge Hall", "ledge hall")),
+       "Lodge Hall @ledge hall 1"},
+      // Written as the value, a typo that is no word, a code leaving letters out, the word alone.
+      {"she flew home to Ghana", in("countries", hit("Ghana", "ghana")), "Ghana @ghana 1"},
+      {"she flew home to Chanaa", in("depots", hit("Chana", "chanaa")), "Chana @chanaa 1"},
+      {"she flew home to ghana", in("depots", as_code(hit("GHN", "ghana"))), "GHN @ghana 1"},
+      // A place's name with an ending cut off a form of the value's name is that name.
+      {"cities in Ghana", in("countries", hit("Ghanaian Republic", "ghana", "ghanaian")),
+       "Ghanaian Republic @ghana 1"},
+      {"ghana", in("depots", hit("Chana", "ghana")), "Chana @ghana 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_language_words_as_typos(hits, read_hits(hits, tokens), tokens,
+                                  ordinary_word_reach(c.text, tokens));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
+  }
+}
+
 TEST(SpanDoubts, APieceOfALongerNameTheTextWritesIsNotSure) {
   const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
   const std::string many_valleys = repeated("harwick valley", 300),

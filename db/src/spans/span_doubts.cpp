@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
+#include "profile/location_terms.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
 #include "spans/number_label_words.h"
@@ -23,6 +25,7 @@
 #include "text/english_compounds.h"
 #include "text/english_words.h"
 #include "text/numerals.h"
+#include "text/place_names.h"
 #include "text/plural_readings.h"
 
 namespace korrimel::catalog {
@@ -38,7 +41,7 @@ struct ReconcileDoubt {
 };
 
 // The one list of the reconcile stage, in the order the search reads them.
-constexpr std::array<ReconcileDoubt, 11> RECONCILE_DOUBTS = {{
+constexpr std::array<ReconcileDoubt, 12> RECONCILE_DOUBTS = {{
     {SpanDoubt::OrdinaryNamePart,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_lone_ordinary_name_parts(hits, readings, text.tokens);
@@ -74,6 +77,10 @@ constexpr std::array<ReconcileDoubt, 11> RECONCILE_DOUBTS = {{
     {SpanDoubt::BareNumber,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_bare_numbers(hits, readings, text.tokens);
+     }},
+    {SpanDoubt::LanguageWordAsTypo,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_language_words_as_typos(hits, readings, text.tokens, text.reach);
      }},
     {SpanDoubt::BeforeDecimal,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
@@ -438,6 +445,63 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
       return at >= 2 && NUMBER_LABEL_WORD_SET.contains(tokens[at - 1]) && says(at - 2);
     });
     if (!vouched && !reading.places.empty()) lower_for_doubt(hit, SpanDoubt::BareNumber);
+  }
+}
+
+namespace {
+
+// A word at least this long that another word starts with is that word with an ending.
+constexpr std::size_t MIN_STEM_LETTERS = 4;
+
+}  // namespace
+
+void doubt_language_words_as_typos(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   const std::vector<WordReach>& reach) {
+  if (tokens.size() < 2) return;
+  const auto place = [](std::string_view w) {
+    return PLACE_NAME_SET.contains(w) || is_location_like_term(w);
+  };
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const HitReading& r = readings[i];
+    if (r.exact || r.plural || !r.word_for_word || r.words.empty() || r.places.empty()) continue;
+    if (hit.semantic_type == SemanticType::Code && r.name.size() < hit.matched_text.size())
+      continue;
+    const auto changed = [&](std::string_view w) {
+      return std::ranges::find(r.name_words, w) == r.name_words.end();
+    };
+    // Another word than any of the name's: not one of them with an ending added or cut ('russia'
+    // of the form 'russian'), which is the same word inflected.
+    const auto another_word = [&](std::string_view w) {
+      return changed(w) && std::ranges::none_of(r.name_words, [&](std::string_view v) {
+               const std::string_view shorter = w.size() < v.size() ? w : v;
+               const std::string_view longer = w.size() < v.size() ? v : w;
+               return shorter.size() >= MIN_STEM_LETTERS && longer.starts_with(shorter);
+             });
+    };
+    const auto language = [&](std::string_view w) {
+      return another_word(w) && (is_ordinary_word(w) || place(w));
+    };
+    const bool read_as_place =
+        place(hit.matched_text) && std::ranges::any_of(r.words, another_word);
+    if (!read_as_place &&
+        !(std::ranges::all_of(r.words, changed) && std::ranges::any_of(r.words, language)))
+      continue;
+    const std::size_t n = r.words.size();
+    const bool signed_by_text = std::ranges::any_of(r.places, [&](std::size_t at) {
+      const bool schema_beside = (at > 0 && names_hit_schema(tokens[at - 1], hit)) ||
+                                 (at + n < tokens.size() && names_hit_schema(tokens[at + n], hit));
+      // A capital among small letters makes an English word a name; a place's name has one anyway.
+      const bool named_by_capital =
+          std::ranges::any_of(std::views::iota(at, at + n), [&](std::size_t k) {
+            return at + n <= reach.size() && reach[k] == WordReach::Full &&
+                   another_word(tokens[k]) && is_ordinary_word(tokens[k]) && !place(tokens[k]);
+          });
+      return schema_beside || named_by_capital;
+    });
+    if (!signed_by_text) lower_for_doubt(hit, SpanDoubt::LanguageWordAsTypo);
   }
 }
 
