@@ -584,7 +584,9 @@ TEST(SpanDoubts, AWordOfTheLanguageReadAsATypoIsNotSure) {
       {"she flew home to Ghana", in("countries", hit("Ghana", "ghana")), "Ghana @ghana 1"},
       {"she flew home to Chanaa", in("depots", hit("Chana", "chanaa")), "Chana @chanaa 1"},
       {"she flew home to ghana", in("depots", as_code(hit("GHN", "ghana"))), "GHN @ghana 1"},
-      // A place's name with an ending cut off a form of the value's name is that name.
+      // The country's other name, or a place's name with an ending cut off a form of the value's
+      // name, names the value.
+      {"cities in Brasil", in("countries", hit("Brazil", "brasil")), "Brazil @brasil 1"},
       {"cities in Ghana", in("countries", hit("Ghanaian Republic", "ghana", "ghanaian")),
        "Ghanaian Republic @ghana 1"},
       {"ghana", in("depots", hit("Chana", "ghana")), "Chana @ghana 1"},

@@ -13,6 +13,7 @@
 
 #include "aliases/alias_kinds.h"
 #include "aliases/mining/person_name_field.h"
+#include "aliases/vocabulary/country_vocabulary.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
@@ -484,10 +485,17 @@ void doubt_language_words_as_typos(std::vector<CatalogCandidate>& hits,
     const auto language = [&](std::string_view w) {
       return another_word(w) && (is_ordinary_word(w) || place(w));
     };
+    // The country's other name ('brasil' for 'Brazil', either way round) names the same place.
+    const auto other_name_of = [](std::string_view country, std::string_view name) {
+      return std::ranges::any_of(country_exonyms_of_folded(country),
+                                 [&](std::string_view other) { return core::fold(other) == name; });
+    };
+    const bool same_country =
+        other_name_of(r.value, hit.matched_text) || other_name_of(hit.matched_text, r.value);
     const bool read_as_place =
-        place(hit.matched_text) && std::ranges::any_of(r.words, another_word);
-    if (!read_as_place &&
-        !(std::ranges::all_of(r.words, changed) && std::ranges::any_of(r.words, language)))
+        place(hit.matched_text) && !same_country && std::ranges::any_of(r.words, another_word);
+    if (!read_as_place && (same_country || !std::ranges::all_of(r.words, changed) ||
+                           std::ranges::none_of(r.words, language)))
       continue;
     const std::size_t n = r.words.size();
     const bool signed_by_text = std::ranges::any_of(r.places, [&](std::size_t at) {
