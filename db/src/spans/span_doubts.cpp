@@ -342,8 +342,12 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     const std::string_view word = hit.matched_text;
     if (word.find(' ') != std::string_view::npos || !ordinary(hit, word)) continue;
     const SpanEvidence evidence = evidence_of(hit);
-    if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
-    if (readings[i].value.find(' ') != std::string::npos) continue;
+    const bool as_itself = evidence == SpanEvidence::AsItself || evidence == SpanEvidence::Plural;
+    // The word another column of the row lends ('rehab' of a team's code, to the team's name) is
+    // that column's value written again, as ordinary in the borrowing column as in its own.
+    const bool lent_word = lent_by_another_column(hit) && (readings[i].exact || readings[i].plural);
+    if (!as_itself && !lent_word) continue;
+    if (as_itself && readings[i].value.find(' ') != std::string::npos) continue;
     bool placed = false, says_nothing = true;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
       if (tokens[at] != word) continue;
