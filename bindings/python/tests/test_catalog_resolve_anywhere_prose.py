@@ -1,6 +1,7 @@
-"""Ordinary prose is not read as values: an initialism that spells an ordinary word, the letter a
-contraction leaves, and a number that counts or measures something are not sure names of a value;
-written as a name ("CAT", "M.A.", "course 30") they still are."""
+"""Ordinary prose is not read as values: an initialism that spells an ordinary word, a clipped
+word ('rehab', 'ops'), the letter a contraction leaves, and a number that counts or measures
+something are not sure names of a value; written as a name ("CAT", "REHAB", "M.A.", "course 30")
+they still are."""
 
 import pytest
 
@@ -51,6 +52,49 @@ def test_an_alias_the_caller_gave_is_sure_in_small_letters():
                             aliases=[{"table": "sellers", "column": "seller",
                                       "canonical": "Coastal Auto Transport", "aliases": ["cat"]}])
     assert confidence_of(catalog, "the cat sat on the mat", "Coastal Auto Transport") >= 0.9
+
+
+TEAMS = [("REHAB", "Mend and Move"), ("ADMIN", "Front Desk Crew"), ("SPECS", "Drawing Office"),
+         ("KRNL", "Core Group"), ("TLMX", "Night Shift")]
+HOMES = ["Oak Pond Seniors", "Tall Elm Care", "Brook Lane Lodge"]
+
+
+def note(clipped):
+    """A message long enough to be prose, with the clipped word in small letters."""
+    return ("Hi Wren, the van from Corby is late again, so the " + clipped + " people will start "
+            "after lunch today and we moved the weekly catch up to Friday afternoon. Thanks, Ida")
+
+
+@pytest.fixture(scope="module")
+def teams():
+    return index_records([{"code": c, "team": n} for c, n in TEAMS], table_name="teams")
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # A word cut short, in small letters in prose, is that word: not the code it spells, nor the
+    # team whose row lends the code.
+    (note("rehab"), "REHAB", False),
+    (note("rehab"), "Mend and Move", False),
+    (note("admin"), "ADMIN", False),
+    (note("specs"), "SPECS", False),
+    # Written as the code is stored, it names the team.
+    ("staff in REHAB hired after 2010", "REHAB", True),
+    ("who runs ADMIN on weekends", "ADMIN", True),
+])
+def test_a_clipped_word_in_small_letters_is_no_code(teams, text, value, sure):
+    confidence = confidence_of(teams, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    (note("ops"), False),
+    ("residents of OPS by floor", True),
+])
+def test_initials_that_spell_a_clipped_word_are_sure_only_in_capitals(text, sure):
+    catalog = index_records([{"home": h} for h in HOMES], table_name="homes")
+    confidence = confidence_of(catalog, text, "Oak Pond Seniors")
+    assert (confidence is not None and confidence >= 0.9) == sure
 
 
 @pytest.mark.parametrize(("text", "named"), [
