@@ -1,6 +1,6 @@
 """Ordinary prose is not read as values: an initialism that spells an ordinary word, a clipped
-word ('rehab', 'ops'), the letter a contraction leaves, and a number that counts or measures
-something are not sure names of a value; written as a name ("CAT", "REHAB", "M.A.", "course 30")
+word ('promo', 'reps'), the letter a contraction leaves, and a number that counts or measures
+something are not sure names of a value; written as a name ("CAT", "PROMO", "M.A.", "course 30")
 they still are."""
 
 import pytest
@@ -54,9 +54,9 @@ def test_an_alias_the_caller_gave_is_sure_in_small_letters():
     assert confidence_of(catalog, "the cat sat on the mat", "Coastal Auto Transport") >= 0.9
 
 
-TEAMS = [("REHAB", "Mend and Move"), ("ADMIN", "Front Desk Crew"), ("SPECS", "Drawing Office"),
+TEAMS = [("PROMO", "Street Team"), ("ADMIN", "Front Desk Crew"), ("SPECS", "Drawing Office"),
          ("KRNL", "Core Group"), ("TLMX", "Night Shift")]
-HOMES = ["Oak Pond Seniors", "Tall Elm Care", "Brook Lane Lodge"]
+SCHOOLS = ["Red Elm Primary School", "Tall Oak Academy", "Brook Lane College"]
 
 
 def note(clipped):
@@ -73,12 +73,12 @@ def teams():
 @pytest.mark.parametrize(("text", "value", "sure"), [
     # A word cut short, in small letters in prose, is that word: not the code it spells, nor the
     # team whose row lends the code.
-    (note("rehab"), "REHAB", False),
-    (note("rehab"), "Mend and Move", False),
+    (note("promo"), "PROMO", False),
+    (note("promo"), "Street Team", False),
     (note("admin"), "ADMIN", False),
     (note("specs"), "SPECS", False),
     # Written as the code is stored, it names the team.
-    ("staff in REHAB hired after 2010", "REHAB", True),
+    ("interns in PROMO since March", "PROMO", True),
     ("who runs ADMIN on weekends", "ADMIN", True),
 ])
 def test_a_clipped_word_in_small_letters_is_no_code(teams, text, value, sure):
@@ -88,12 +88,12 @@ def test_a_clipped_word_in_small_letters_is_no_code(teams, text, value, sure):
 
 
 @pytest.mark.parametrize(("text", "sure"), [
-    (note("ops"), False),
-    ("residents of OPS by floor", True),
+    (note("reps"), False),
+    ("pupils of REPS by year", True),
 ])
 def test_initials_that_spell_a_clipped_word_are_sure_only_in_capitals(text, sure):
-    catalog = index_records([{"home": h} for h in HOMES], table_name="homes")
-    confidence = confidence_of(catalog, text, "Oak Pond Seniors")
+    catalog = index_records([{"school": s} for s in SCHOOLS], table_name="schools")
+    confidence = confidence_of(catalog, text, "Red Elm Primary School")
     assert (confidence is not None and confidence >= 0.9) == sure
 
 
