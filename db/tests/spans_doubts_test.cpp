@@ -180,12 +180,12 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
   const std::string small = prose("closed"), capital = prose("Closed");
   // A clipped word in the same message, where a team's code spells it; and the team's name
   // matched through the code its code column lends it, or through an alias the caller gave.
-  const std::string clipped = prose("closed for the promo crew");
+  const std::string clipped = prose("closed for the prep crew");
   const auto through = [](CatalogCandidate c, std::string_view source) {
     c.alias_evidence.push_back(FieldAlias{*c.scored.matched_alias, std::string(source), 1, {}, {}});
     return c;
   };
-  const CatalogCandidate lent = through(hit("Street Team", "promo", "PROMO"), "team_code");
+  const CatalogCandidate lent = through(hit("Night Kitchen", "prep", "PREP"), "team_code");
   struct Case {
     std::string_view text;  // as written
     CatalogCandidate hit;
@@ -225,14 +225,14 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       {"list the closed bays at the Halden depot", hit("Closed", "closed"), "Closed @closed 1"},
       // A clipped word is as ordinary as the word it cuts short: not surely the code it spells,
       // nor the name whose row lends that code; written as the code is stored, it names both.
-      {clipped, as_code(hit("PROMO", "promo")), "PROMO @promo 0.750000"},
-      {clipped, lent, "Street Team @promo 0.750000"},
-      {"interns in PROMO since March", as_code(hit("PROMO", "promo")), "PROMO @promo 1"},
-      {"interns in PROMO since March", lent, "Street Team @promo 1"},
-      {"interns in promo since march", lent, "Street Team @promo 0.750000"},
+      {clipped, as_code(hit("PREP", "prep")), "PREP @prep 0.750000"},
+      {clipped, lent, "Night Kitchen @prep 0.750000"},
+      {"interns in PREP since March", as_code(hit("PREP", "prep")), "PREP @prep 1"},
+      {"interns in PREP since March", lent, "Night Kitchen @prep 1"},
+      {"interns in prep since march", lent, "Night Kitchen @prep 0.750000"},
       // The caller's own alias is a name the caller gave, whatever word it is.
-      {clipped, through(hit("Street Team", "promo", "promo"), alias_kind::CALLER_ENTRY),
-       "Street Team @promo 1"},
+      {clipped, through(hit("Night Kitchen", "prep", "prep"), alias_kind::CALLER_ENTRY),
+       "Night Kitchen @prep 1"},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);

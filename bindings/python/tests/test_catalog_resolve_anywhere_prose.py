@@ -1,6 +1,6 @@
 """Ordinary prose is not read as values: an initialism that spells an ordinary word, a clipped
-word ('promo', 'reps'), the letter a contraction leaves, and a number that counts or measures
-something are not sure names of a value; written as a name ("CAT", "PROMO", "M.A.", "course 30")
+word ('prep', 'calc'), the letter a contraction leaves, and a number that counts or measures
+something are not sure names of a value; written as a name ("CAT", "PREP", "M.A.", "course 30")
 they still are."""
 
 import pytest
@@ -54,9 +54,9 @@ def test_an_alias_the_caller_gave_is_sure_in_small_letters():
     assert confidence_of(catalog, "the cat sat on the mat", "Coastal Auto Transport") >= 0.9
 
 
-TEAMS = [("PROMO", "Street Team"), ("ADMIN", "Front Desk Crew"), ("SPECS", "Drawing Office"),
+TEAMS = [("PREP", "Night Kitchen"), ("COMMS", "Front Desk Crew"), ("QUALS", "Drawing Office"),
          ("KRNL", "Core Group"), ("TLMX", "Night Shift")]
-SCHOOLS = ["Red Elm Primary School", "Tall Oak Academy", "Brook Lane College"]
+SCHOOLS = ["Calder Avenue Lower Campus", "Tall Oak Academy", "Brook Lane College"]
 
 
 def note(clipped):
@@ -73,13 +73,13 @@ def teams():
 @pytest.mark.parametrize(("text", "value", "sure"), [
     # A word cut short, in small letters in prose, is that word: not the code it spells, nor the
     # team whose row lends the code.
-    (note("promo"), "PROMO", False),
-    (note("promo"), "Street Team", False),
-    (note("admin"), "ADMIN", False),
-    (note("specs"), "SPECS", False),
+    (note("prep"), "PREP", False),
+    (note("prep"), "Night Kitchen", False),
+    (note("comms"), "COMMS", False),
+    (note("quals"), "QUALS", False),
     # Written as the code is stored, it names the team.
-    ("interns in PROMO since March", "PROMO", True),
-    ("who runs ADMIN on weekends", "ADMIN", True),
+    ("interns in PREP since March", "PREP", True),
+    ("who runs COMMS on weekends", "COMMS", True),
 ])
 def test_a_clipped_word_in_small_letters_is_no_code(teams, text, value, sure):
     confidence = confidence_of(teams, text, value)
@@ -88,12 +88,12 @@ def test_a_clipped_word_in_small_letters_is_no_code(teams, text, value, sure):
 
 
 @pytest.mark.parametrize(("text", "sure"), [
-    (note("reps"), False),
-    ("pupils of REPS by year", True),
+    (note("calc"), False),
+    ("pupils of CALC by year", True),
 ])
 def test_initials_that_spell_a_clipped_word_are_sure_only_in_capitals(text, sure):
     catalog = index_records([{"school": s} for s in SCHOOLS], table_name="schools")
-    confidence = confidence_of(catalog, text, "Red Elm Primary School")
+    confidence = confidence_of(catalog, text, "Calder Avenue Lower Campus")
     assert (confidence is not None and confidence >= 0.9) == sure
 
 

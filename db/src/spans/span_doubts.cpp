@@ -343,7 +343,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     if (word.find(' ') != std::string_view::npos || !ordinary(hit, word)) continue;
     const SpanEvidence evidence = evidence_of(hit);
     const bool as_itself = evidence == SpanEvidence::AsItself || evidence == SpanEvidence::Plural;
-    // The word another column of the row lends ('promo' of a team's code, to the team's name) is
+    // The word another column of the row lends ('prep' of a team's code, to the team's name) is
     // that column's value written again, as ordinary in the borrowing column as in its own.
     const bool lent_word = lent_by_another_column(hit) && (readings[i].exact || readings[i].plural);
     if (!as_itself && !lent_word) continue;

@@ -1,5 +1,5 @@
 // The clipped forms and everyday abbreviations of English that a word list made from dictionaries
-// lacks: a word cut short ('admin', 'rehab', 'specs') or written as its letters in running text
+// lacks: a word cut short ('convo', 'sched', 'quals') or written as its letters in running text
 // ('asap', 'fyi'), which a sentence is made of as much as of the words it stands for. Written for
 // this library from general knowledge of the language. Left out: the shortenings that are also a
 // given name ('max', 'sis'), a unit of a quantity ('hrs', 'min'), a code or a title a catalog
