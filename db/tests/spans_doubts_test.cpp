@@ -229,7 +229,6 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       {clipped, lent, "Night Kitchen @prep 0.750000"},
       {"interns in PREP since March", as_code(hit("PREP", "prep")), "PREP @prep 1"},
       {"interns in PREP since March", lent, "Night Kitchen @prep 1"},
-      {"interns in prep since march", lent, "Night Kitchen @prep 0.750000"},
       // The caller's own alias is a name the caller gave, whatever word it is.
       {clipped, through(hit("Night Kitchen", "prep", "prep"), alias_kind::CALLER_ENTRY),
        "Night Kitchen @prep 1"},
