@@ -178,6 +178,14 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
            "gate. Thanks, Omar";
   };
   const std::string small = prose("closed"), capital = prose("Closed"), phrase = prose("on hold");
+  // A clipped word in the same message, where a team's code spells it; and the team's name
+  // matched through the code its code column lends it, or through an alias the caller gave.
+  const std::string clipped = prose("closed for the prep crew");
+  const auto through = [](CatalogCandidate c, std::string_view source) {
+    c.alias_evidence.push_back(FieldAlias{*c.scored.matched_alias, std::string(source), 1, {}, {}});
+    return c;
+  };
+  const CatalogCandidate lent = through(hit("Night Kitchen", "prep", "PREP"), "team_code");
   struct Case {
     std::string_view text;  // as written
     CatalogCandidate hit;
@@ -218,6 +226,15 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       // A stored phrase of ordinary words in small letters in prose is meant about as often as a
       // sure hit is right: the phrase is no single word, and stays sure.
       {phrase, hit("On Hold", "on hold"), "On Hold @on hold 1"},
+      // A clipped word is as ordinary as the word it cuts short: not surely the code it spells,
+      // nor the name whose row lends that code; written as the code is stored, it names both.
+      {clipped, as_code(hit("PREP", "prep")), "PREP @prep 0.750000"},
+      {clipped, lent, "Night Kitchen @prep 0.750000"},
+      {"interns in PREP since March", as_code(hit("PREP", "prep")), "PREP @prep 1"},
+      {"interns in PREP since March", lent, "Night Kitchen @prep 1"},
+      // The caller's own alias is a name the caller gave, whatever word it is.
+      {clipped, through(hit("Night Kitchen", "prep", "prep"), alias_kind::CALLER_ENTRY),
+       "Night Kitchen @prep 1"},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);

@@ -21,6 +21,7 @@
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
 #include "spans/number_label_words.h"
+#include "spans/ordinary_word_spans.h"
 #include "spans/span_evidence.h"
 #include "text/ascii_case.h"
 #include "text/english_compounds.h"
@@ -350,8 +351,14 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     const std::string_view word = hit.matched_text;
     if (word.find(' ') != std::string_view::npos || !ordinary(hit, word)) continue;
     const SpanEvidence evidence = evidence_of(hit);
-    if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
-    if (readings[i].value.find(' ') != std::string::npos) continue;
+    const bool as_itself = evidence == SpanEvidence::AsItself || evidence == SpanEvidence::Plural;
+    // In prose, the word another column of the row lends ('prep' of a team's code, to the team's
+    // name) is that column's value written again, as ordinary in the borrowing column as in its
+    // own. A short question writing it names the row as a rule, through either column.
+    const bool lent_word = tokens.size() >= PROSE_WORD_COUNT && lent_by_another_column(hit) &&
+                           (readings[i].exact || readings[i].plural);
+    if (!as_itself && !lent_word) continue;
+    if (as_itself && readings[i].value.find(' ') != std::string::npos) continue;
     bool placed = false, says_nothing = true;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
       if (tokens[at] != word) continue;
