@@ -27,10 +27,13 @@ HEADER = ROOT / "db" / "src" / "text" / "english_word_list.h"
 SCOWL = Path("/usr/share/dict/scowl")
 LEVELS = [10, 20, 35, 40, 50, 55, 60, 70, 80, 95]
 SPELLINGS = ["english", "american", "british"]
-# Size 35 holds everyday and business vocabulary with its inflections, the words questions are
-# made of ('belong', 'airports', 'comedies'). Size 20 lacks many plurals of common words; from 50
-# on the lists take in rare and technical words, more of which are also names, which the list would
-# keep from being found when typed in part or misspelt.
+# Size 35 holds everyday and business vocabulary with its inflections, the words questions are made
+# of ('belong', 'airports', 'comedies'). Size 20 lacks many plurals of common words. Sizes 40
+# (4,902 words more) and 50 (23,196 more) were measured on the span benchmark's groups: each lost
+# values found there (words a catalog also stores as values, such as 'espresso'), as from 50 on
+# the lists take in rare and technical words, more of which are also names, which the list would
+# keep from being found when typed in part or misspelt. The everyday clipped forms those sizes
+# would bring ('promo', 'demo') are a table of their own instead (db/src/text/clipped_words.h).
 SIZE = 35
 WORD = re.compile(r"[a-z]{2,}")
 WIDTH = 100  # the column limit of .clang-format

@@ -92,7 +92,8 @@ def restore(groups, scratch):
 
 def questions(groups, question_type):
     """The groups' questions as `question_type` (question_set.Question): one gold item per mention,
-    its accept and entity triples; style "external", tags the kinds of its mentions."""
+    its accept and entity triples; style "external", tags the kinds of its mentions, a message when
+    its categories hold "long"."""
     out = []
     for group in groups:
         for line in (group.folder / "questions.jsonl").read_text().splitlines():
@@ -100,7 +101,7 @@ def questions(groups, question_type):
             gold = [tuple(tuple(t) for t in m["accept"] + m["entity"]) for m in q["mentions"]]
             tags = frozenset(KIND_OF_MENTION[m["kind"]] for m in q["mentions"] if m["kind"] in KIND_OF_MENTION)
             out.append(question_type(f"{group.prefix}-{q['db']}", q["text"], gold, "external", tags=tags,
-                                     ident=f"{group.name}/{q['id']}"))
+                                     ident=f"{group.name}/{q['id']}", message="long" in q.get("categories", ())))
     return out
 
 

@@ -121,7 +121,7 @@ GROUPS = [
 # list stops the fit, so that no new group is fitted on silently: a new held-out group goes to
 # KEPT_APART, a set chosen for fitting to FITTED.
 FITTED = ["tuning", "held-out-1", "held-out-2", "held-out-3",
-          "external-1", "external-2", "external-3", "external-4", "external-5"]
+          "external-1", "external-2", "external-3", "external-4", "external-5", "external-6"]
 KEPT_APART = ["held-out-4", "held-out-5"]
 
 

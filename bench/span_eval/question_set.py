@@ -35,6 +35,7 @@ class Question:
     slots: tuple = ()  # the kinds of value it names: "country", "airline_short" ...
     tags: frozenset = frozenset()  # of KINDS, for a hand-written or external question
     ident: str = ""  # an external question's set and id
+    message: bool = False  # an external question its set marks as a long text (an e-mail, a note, a review)
 
     @property
     def kinds(self):

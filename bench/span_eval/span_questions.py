@@ -44,6 +44,8 @@ Figures per matcher, per group of catalogs and per catalog:
   right, and the hits among the first 3 that are wrong;
 - multi-value probe (travel): "{airline} flights to {city}" and "flights to {city}", share whose
   city is found.
+- of a set that marks its long texts (e-mails, notes, reviews; category "long"), its messages
+  apart: found, top hit right, wrong in first 3, no-value confident and confident hits right.
 
 Run (`make bench-venv` makes bench/.venv with rapidfuzz):
   PYTHONPATH=build/release/bindings/python bench/.venv/bin/python bench/span_eval/span_questions.py
@@ -148,13 +150,16 @@ class Grader:
 
 
 class Tally:
-    def __init__(self):
+    def __init__(self, also=None):
+        self.also = also  # another Tally every figure is added to as well
         self.counts = {}
 
     def add(self, name, good, total=1):
         have = self.counts.setdefault(name, [0, 0])
         have[0] += good
         have[1] += total
+        if self.also:
+            self.also.add(name, good, total)
 
     def share(self, name):
         good, total = self.counts.get(name, (0, 0))
@@ -218,13 +223,23 @@ def grade(question, match, grader, tally, latencies):
     return hits, right, problems + ([f"lost with {' / '.join(lost)} appended"] if lost else [])
 
 
+def messages_of(catalog):
+    """The key of a catalog's messages among the tallies of evaluate()."""
+    return f"{catalog} messages"
+
+
 def evaluate(matchers, graders, questions, probes):
-    """{matcher: {catalog: (Tally, latencies, misses)}}; a miss is (question, hits, right, problems)."""
+    """{matcher: {catalog: (Tally, latencies, misses)}}; a miss is (question, hits, right, problems). The
+    questions a set marks as messages are tallied again apart, under messages_of(catalog), without
+    latencies or misses."""
     results = {}
     for name, match_in in matchers.items():
         per_catalog = {}
         for question in questions:
             tally, latencies, misses = per_catalog.setdefault(question.catalog, (Tally(), [], []))
+            if question.message:
+                # The catalog's messages tally forwards every figure to the catalog's own.
+                tally = per_catalog.setdefault(messages_of(question.catalog), (Tally(also=tally), [], []))[0]
             hits, right, problems = grade(question, match_in[question.catalog], graders[question.catalog], tally,
                                           latencies)
             if problems:
@@ -267,6 +282,8 @@ HEADLINE = [("found", "found"), ("top hit right", "top hit right"),
             ("found, codes and abbreviations", "found, kind code"),
             ("found, beside a quantity", "found, kind quantity"),
             ("no-value with a quantity, hit >= 0.9", "no-value confident, quantity"), ("p50 latency", "p50")]
+# The figures read on a set's messages apart (a set marks its long texts).
+MESSAGE_ROWS = HEADLINE[:5]
 STYLES = ["as written", "lower case", "capitals", "typo", "code in lower case", "hand-written", "external"]
 
 
@@ -302,6 +319,13 @@ def report_scope(results, title, names):
     print(f"\n== {title}\n{'':40}" + "".join(f"{m:>{width}}" for m in matchers))
     for label, key in rows:
         print(f"{label:40}" + "".join(f"{cell(*scoped[m], key):>{width}}" for m in matchers))
+    messages = [messages_of(n) for n in names if messages_of(n) in results[matchers[0]]]
+    if messages:
+        apart = {m: merged(results[m], messages) for m in matchers}
+        count = apart[matchers[0]][0].counts["wrong in first 3"][1]
+        print(f"  its {count} messages apart:")
+        for label, key in MESSAGE_ROWS:
+            print(f"{'    ' + label:40}" + "".join(f"{cell(*apart[m], key):>{width}}" for m in matchers))
 
 
 def report_catalogs(results, scopes, total=None):
@@ -311,18 +335,22 @@ def report_catalogs(results, scopes, total=None):
                ("noval.9", "no-value confident"), ("conf ok", "confident hits right"),
                ("numbers", "number phrases"), ("typo", "found, kind typo"), ("partial", "found, kind partial"),
                ("codes", "found, kind code"), ("quant", "found, kind quantity"), ("p50", "p50")]
+    def row(label, per_catalog, names):
+        cells = (cell(*merged(per_catalog, names), key, counts=False) for _, key in columns)
+        print(f"{label:16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in cells))
+
     for matcher, per_catalog in results.items():
         print(f"\n== per catalog: {matcher}\n{'':16}" + "".join(f"{c:>9}" for c, _ in columns))
         for title, names in scopes:
             for name in names:
                 if name in per_catalog:
-                    cells = [cell(*merged(per_catalog, [name]), key, counts=False) for _, key in columns]
-                    print(f"  {name:14}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in cells))
-            print(f"{title:16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in
-                                          (cell(*merged(per_catalog, names), key, counts=False) for _, key in columns)))
+                    row(f"  {name}", per_catalog, [name])
+            row(title, per_catalog, names)
+            messages = [messages_of(n) for n in names if messages_of(n) in per_catalog]
+            if messages:
+                row("  its messages", per_catalog, messages)
         if total:
-            print(f"{'all':16}" + "".join(f"{c.replace(' ms', 'ms'):>9}" for c in
-                                          (cell(*merged(per_catalog, total), key, counts=False) for _, key in columns)))
+            row("all", per_catalog, total)
 
 
 def report_tiers(results, scopes, total=None):

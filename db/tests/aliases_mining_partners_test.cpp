@@ -165,6 +165,39 @@ TEST(CodeSubjectColumnTest, ACodeNamesTheEntityTheRowsAreAbout) {
   }
 }
 
+TEST(AliasPartnerTest, APersonTakesNoNameOfTheFirmAtItsDomain) {
+  using ST = SemanticType;
+  const auto with_values = [](FieldProfile field, std::vector<std::string> values) {
+    for (std::string& value : values) field.value_counts.push_back({std::move(value), 1});
+    return field;
+  };
+  // Firms' names that read like people's ('Haulage' is no word of the list) in a column named
+  // for firms.
+  const FieldProfile firm = with_values(column("suppliers", "company", ST::EntityName),
+                                        {"Quarrow Joinery", "Tessel Haulage", "Brandt Joinery"});
+  // People by their column's name, or by their values alone (surnames that are no ordinary word).
+  const FieldProfile contact = with_values(column("suppliers", "contact", ST::EntityName),
+                                           {"Ilse Varkonyi", "Temi Odunsi", "Rauno Kettunen"});
+  const FieldProfile named_by_values =
+      with_values(column("suppliers", "signed_by", ST::EntityName),
+                  {"Ilse Varkonyi", "Temi Odunsi", "Rauno Kettunen"});
+  // A person of the firm, by a name that holds the firm's word.
+  const FieldProfile firm_contact =
+      with_values(column("suppliers", "supplier_contact", ST::EntityName),
+                  {"Ilse Varkonyi", "Temi Odunsi", "Rauno Kettunen"});
+  const FieldProfile email = column("suppliers", "email", ST::Identifier);
+  const std::vector<FieldProfile> fields = {firm, contact, named_by_values, firm_contact, email};
+  const CatalogBuildConfig config;
+  EXPECT_TRUE(is_alias_partner(fields, firm, email, config));
+  EXPECT_FALSE(is_alias_partner(fields, contact, email, config));
+  EXPECT_FALSE(is_alias_partner(fields, named_by_values, email, config));
+  EXPECT_FALSE(is_alias_partner(fields, firm_contact, email, config));
+  const AliasPartnerIndex index(fields, config);
+  EXPECT_EQ(index.partners_of(firm), std::vector<std::size_t>{4});
+  for (const FieldProfile* people : {&contact, &named_by_values, &firm_contact})
+    EXPECT_EQ(index.partners_of(*people), std::vector<std::size_t>{}) << people->name;
+}
+
 std::vector<std::string> row_texts(const std::vector<AliasPairCount>& rows) {
   std::vector<std::string> out;
   for (const AliasPairCount& row : rows) out.push_back(row.value + "|" + row.alias);

@@ -39,5 +39,24 @@ TEST(EnglishWords, OrdinaryWordsNotNames) {
     EXPECT_FALSE(is_english_word(word)) << word;
 }
 
+TEST(EnglishWords, ClippedFormsAreOrdinaryWords) {
+  // Words cut short and abbreviations written in running text, which the published list lacks.
+  for (std::string_view word : {"rehab", "ops", "admin", "app", "apps", "tech", "specs", "demo",
+                                "stats", "reps", "docs", "promo", "asap", "fyi"})
+    EXPECT_TRUE(is_english_word(word)) << word;
+  // Not a name that shortens to one ('max'), a unit, or a code a catalog names in small letters.
+  for (std::string_view word : {"max", "hrs", "hr", "ceo", "pdf", "intl", "Admin"})
+    EXPECT_FALSE(is_english_word(word)) << word;
+}
+
+TEST(EnglishWords, TheClippedTableHoldsOnlyWhatTheListLacks) {
+  for (std::string_view word : CLIPPED_WORDS) {
+    EXPECT_TRUE(word.size() >= 2 &&
+                std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; }))
+        << word;
+    EXPECT_FALSE(is_listed_english_word(word)) << word;
+  }
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

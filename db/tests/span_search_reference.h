@@ -534,10 +534,12 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   // The hits the others doubt stay, less sure.
   const std::vector<bool> caseless = caseless_words(text, tokens);
   const std::vector<bool> capitals = tokens_in_capitals(text, tokens);
+  const std::vector<WordReach> reach = ordinary_word_reach(text, tokens);
   const SpanDoubtText doubt_text{.tokens = tokens,
                                  .schema = schema,
                                  .caseless = caseless,
                                  .capitals = capitals,
+                                 .reach = reach,
                                  .decimals = decimals,
                                  .numbering = numbering};
   doubt_hits(all, doubt_text);

@@ -177,7 +177,15 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
            " until Thursday while the doors are fixed, so please send the vans round to the side "
            "gate. Thanks, Omar";
   };
-  const std::string small = prose("closed"), capital = prose("Closed");
+  const std::string small = prose("closed"), capital = prose("Closed"), phrase = prose("on hold");
+  // A clipped word in the same message, where a team's code spells it; and the team's name
+  // matched through the code its code column lends it, or through an alias the caller gave.
+  const std::string clipped = prose("closed for the prep crew");
+  const auto through = [](CatalogCandidate c, std::string_view source) {
+    c.alias_evidence.push_back(FieldAlias{*c.scored.matched_alias, std::string(source), 1, {}, {}});
+    return c;
+  };
+  const CatalogCandidate lent = through(hit("Night Kitchen", "prep", "PREP"), "team_code");
   struct Case {
     std::string_view text;  // as written
     CatalogCandidate hit;
@@ -215,6 +223,18 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
       {capital, hit("Closed", "closed"), "Closed @closed 1"},
       {"list the closed bays at the Halden depot", hit("Closed", "closed"), "Closed @closed 1"},
+      // A stored phrase of ordinary words in small letters in prose is meant about as often as a
+      // sure hit is right: the phrase is no single word, and stays sure.
+      {phrase, hit("On Hold", "on hold"), "On Hold @on hold 1"},
+      // A clipped word is as ordinary as the word it cuts short: not surely the code it spells,
+      // nor the name whose row lends that code; written as the code is stored, it names both.
+      {clipped, as_code(hit("PREP", "prep")), "PREP @prep 0.750000"},
+      {clipped, lent, "Night Kitchen @prep 0.750000"},
+      {"interns in PREP since March", as_code(hit("PREP", "prep")), "PREP @prep 1"},
+      {"interns in PREP since March", lent, "Night Kitchen @prep 1"},
+      // The caller's own alias is a name the caller gave, whatever word it is.
+      {clipped, through(hit("Night Kitchen", "prep", "prep"), alias_kind::CALLER_ENTRY),
+       "Night Kitchen @prep 1"},
   };
   for (const Case& c : cases) {
     const std::string folded = core::fold(c.text);
@@ -482,6 +502,14 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
     c.alias_evidence.push_back(FieldAlias{number, std::move(from), 1, {}, {}});
     return c;
   };
+  // A value of a column that holds numbers and names, and one of names that are rarely numbers.
+  const auto mixed = [&](std::string table, std::string field, std::string value,
+                         std::string matched, double numbers) {
+    CatalogCandidate c = in(std::move(table), std::move(field), hit(std::move(value), matched));
+    c.stats.numeric_like_ratio = numbers;
+    return c;
+  };
+  const CatalogCandidate room_418 = mixed("rooms", "name", "418", "418", 0.3);
   const CatalogCandidate course_30 = numbered("courses", "number", "30");
   // The title of the course numbered 30, through the number its row lent it.
   CatalogCandidate climate = in("courses", "title", hit("Climate", "30", "30"));
@@ -512,8 +540,17 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       {"what is 46",
        {lent("plants", "Pellow Point", "46", "plant_code")},
        {"Pellow Point @46 0.750000"}},
-      // A name that is a number, in a column of names, is a name.
+      // A number among names, as sure as in a column of numbers: a count is no room.
+      {"leaflets 418 and banners 61", {room_418}, {"418 @418 0.750000"}},
+      {"yoga in room 418", {room_418}, {"418 @418 1"}},
+      {"from harbour 418",
+       {in("rooms", "name", hit("Harbour", "harbour")), room_418},
+       {"Harbour @harbour 1", "418 @418 1"}},
+      // A value with letters of such a column reads more than a number.
+      {"leaflets 4 and banners", {mixed("rooms", "name", "Studio 4", "4", 0.3)}, {"Studio 4 @4 1"}},
+      // A name that is a number, among names that hardly ever are, is a name.
       {"songs on 1977", {in("albums", "title", hit("1977", "1977"))}, {"1977 @1977 1"}},
+      {"songs on 1977", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
       // A value of another table beside it vouches for nothing.
       {"geo 30",
        {in("departments", "code", hit("GEO", "geo")), course_30},
@@ -531,6 +568,56 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
     std::vector<CatalogCandidate> hits = c.hits;
     doubt_bare_numbers(hits, read_hits(hits, tokens), tokens);
     EXPECT_EQ(sureness(hits), c.after) << c.text;
+  }
+}
+
+TEST(SpanDoubts, AWordOfTheLanguageReadAsATypoIsNotSure) {
+  const auto in = [](std::string table, CatalogCandidate c) {
+    c.table = std::move(table);
+    c.field = "name";
+    return c;
+  };
+  struct Case {
+    std::string_view text;  // as written
+    CatalogCandidate hit;
+    std::string after;
+  };
+  const Case cases[] = {
+      // A place's name, read as a depot one letter off it, whatever its case.
+      {"She flew home to Ghana in May", in("depots", hit("Chana", "ghana")),
+       "Chana @ghana 0.750000"},
+      {"she flew home to ghana", in("depots", hit("Chana", "ghana")), "Chana @ghana 0.750000"},
+      // A place of several words, written whole, though it shares a word with the value.
+      {"offices in New York", in("depots", hit("New Yorek", "new york")),
+       "New Yorek @new york 0.750000"},
+      // An English word in small letters among capitals, or where the case says nothing.
+      {"the ledge fell on Monday", in("lodges", hit("Lodge", "ledge")), "Lodge @ledge 0.750000"},
+      {"the ledge fell", in("lodges", hit("Lodge", "ledge")), "Lodge @ledge 0.750000"},
+      // A capital among small letters makes an English word a name; a place's name has one anyway.
+      {"rooms at Ledge tonight", in("lodges", hit("Lodge", "ledge")), "Lodge @ledge 1"},
+      // A word of its table beside it, or a word of the value written as the value writes it.
+      {"the Ghana depot", in("depots", hit("Chana", "ghana")), "Chana @ghana 1"},
+      {"depots: ghana", in("depots", hit("Chana", "ghana")), "Chana @ghana 1"},
+      {"rooms at the ledge hall", in("halls", hit("Lodge Hall", "ledge hall")),
+       "Lodge Hall @ledge hall 1"},
+      // Written as the value, a typo that is no word, a code leaving letters out, the word alone.
+      {"she flew home to Ghana", in("countries", hit("Ghana", "ghana")), "Ghana @ghana 1"},
+      {"she flew home to Chanaa", in("depots", hit("Chana", "chanaa")), "Chana @chanaa 1"},
+      {"she flew home to ghana", in("depots", as_code(hit("GHN", "ghana"))), "GHN @ghana 1"},
+      // The country's other name, or a place's name with an ending cut off a form of the value's
+      // name, names the value.
+      {"cities in Brasil", in("countries", hit("Brazil", "brasil")), "Brazil @brasil 1"},
+      {"cities in Ghana", in("countries", hit("Ghanaian Republic", "ghana", "ghanaian")),
+       "Ghanaian Republic @ghana 1"},
+      {"ghana", in("depots", hit("Chana", "ghana")), "Chana @ghana 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits{c.hit};
+    doubt_language_words_as_typos(hits, read_hits(hits, tokens), tokens,
+                                  ordinary_word_reach(c.text, tokens));
+    EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
   }
 }
 

@@ -161,3 +161,34 @@ def test_people_are_still_named_by_their_surname_and_nickname(text, value, confi
     hits = catalog.resolve_anywhere(text)
     assert hits and hits[0]["value"] == value
     assert (hits[0]["confidence"] >= 0.9) == confident, hits[0]["confidence"]
+
+
+@pytest.fixture(scope="module")
+def suppliers(tmp_path_factory):
+    """Firms with a contact person each and the contact's e-mail at the firm's domain."""
+    path = tmp_path_factory.mktemp("derived") / "suppliers.db"
+    rows = [("Harlow Group", "Ilse Varkonyi", "ilse@harlow-widgets.co.uk"),
+            ("Tessel Glass", "Temi Odunsi", "temi@tesselworks.co.uk"),
+            ("Brandt Freight", "Rauno Kettunen", "rauno@brandtlogistik.co.uk"),
+            ("Oakum Timber", "Sela Marchetti", "sela@oakumyard.co.uk")]
+    make_sqlite(path, """
+        CREATE TABLE suppliers (id INTEGER PRIMARY KEY, company TEXT, contact TEXT, email TEXT);
+    """, [("INSERT INTO suppliers (company, contact, email) VALUES (?, ?, ?)", rows)])
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize(("text", "company"), [
+    ("Harlow Widgets says the crane is booked for Tuesday", "Harlow Group"),
+    ("tesselworks sent the panels late", "Tessel Glass"),
+    ("ask Brandtlogistik about the pallets", "Brandt Freight"),
+])
+def test_a_firms_domain_names_the_firm_and_not_its_contact(suppliers, text, company):
+    # The contact's address lies at the firm's domain, a name of another kind than the person's.
+    found = suppliers.resolve_anywhere(text)
+    assert ("suppliers", "company", company) in hits(found)
+    assert not [hit for hit in found if hit["field"] == "contact"]
+
+
+def test_a_contact_is_still_named_by_their_own_name(suppliers):
+    assert ("suppliers", "contact", "Temi Odunsi") in hits(
+        suppliers.resolve_anywhere("Temi Odunsi says the panels are cut"))

@@ -70,6 +70,40 @@ def test_a_bare_number_finds_its_code_through_the_words_around_it(catalog):
     assert top["value"] == "SKU-12345" and top["confidence"] < 0.9
 
 
+def sure_top(catalog):
+    """The first hit of a text on the catalog: its value and whether it is confident."""
+    def top(text):
+        first = catalog.resolve_anywhere(text)[0]
+        return first["value"], first["confidence"] >= 0.9
+    return top
+
+
+def test_a_number_among_names_is_sure_only_beside_a_word_of_its_column():
+    rows = [("Studio B", "Studio"), ("Loft", "Meeting"), ("412", "Desk"), ("418", "Desk"), ("Annex", "Meeting"),
+            ("Harbour", "Meeting"), ("Garden", "Studio"), ("507", "Desk")]
+    top = sure_top(index_records([{"room": room, "kind": kind} for room, kind in rows], table_name="rooms"))
+
+    assert top("yoga in room 418 on friday") == ("418", True)
+    assert top("Yoga in Room 418") == ("418", True)
+    assert top("418") == ("418", True)
+    # A count beside other counts names no room for sure.
+    assert top("Signups last month: leaflets 418, banners 61, radio 97") == ("418", False)
+    assert top("book 418") == ("418", False)
+
+
+def test_a_place_read_as_a_mistyped_value_is_not_sure():
+    rows = [("Chana", "North"), ("Morrow", "South"), ("Kestrel Yard", "East"), ("Dunmore", "West")]
+    top = sure_top(index_records([{"depot": depot, "region": region} for depot, region in rows],
+                                 table_name="depots"))
+
+    assert top("She flew home to Ghana last spring") == ("Chana", False)
+    # A word of its table beside it, a typo that is no word, the value as written, the word alone.
+    assert top("Orders from the Ghana depot") == ("Chana", True)
+    assert top("She flew home to Chanaa") == ("Chana", True)
+    assert top("orders from Chana") == ("Chana", True)
+    assert top("ghana") == ("Chana", True)
+
+
 @pytest.fixture(scope="module")
 def places():
     """Countries and cities, a few cities per country."""

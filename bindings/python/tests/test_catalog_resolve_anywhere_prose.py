@@ -1,6 +1,8 @@
-"""Ordinary prose is not read as values: an initialism that spells an ordinary word, the letter a
-contraction leaves, and a number that counts or measures something are not sure names of a value;
-written as a name ("CAT", "M.A.", "course 30") they still are."""
+"""Ordinary prose is not read as values: an initialism that spells an ordinary word, a clipped
+word ('prep', 'calc'), the letter a contraction leaves, and a number that counts or measures
+something are not sure names of a value; written as a name ("CAT", "PREP", "M.A.", "course 30")
+they still are. A stored phrase of ordinary words in a message ('on hold') names its value as
+surely as in a question."""
 
 import pytest
 
@@ -53,6 +55,49 @@ def test_an_alias_the_caller_gave_is_sure_in_small_letters():
     assert confidence_of(catalog, "the cat sat on the mat", "Coastal Auto Transport") >= 0.9
 
 
+TEAMS = [("PREP", "Night Kitchen"), ("COMMS", "Front Desk Crew"), ("QUALS", "Drawing Office"),
+         ("KRNL", "Core Group"), ("TLMX", "Night Shift")]
+SCHOOLS = ["Calder Avenue Lower Campus", "Tall Oak Academy", "Brook Lane College"]
+
+
+def note(clipped):
+    """A message long enough to be prose, with the clipped word in small letters."""
+    return ("Hi Wren, the van from Corby is late again, so the " + clipped + " people will start "
+            "after lunch today and we moved the weekly catch up to Friday afternoon. Thanks, Ida")
+
+
+@pytest.fixture(scope="module")
+def teams():
+    return index_records([{"code": c, "team": n} for c, n in TEAMS], table_name="teams")
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # A word cut short, in small letters in prose, is that word: not the code it spells, nor the
+    # team whose row lends the code.
+    (note("prep"), "PREP", False),
+    (note("prep"), "Night Kitchen", False),
+    (note("comms"), "COMMS", False),
+    (note("quals"), "QUALS", False),
+    # Written as the code is stored, it names the team.
+    ("interns in PREP since March", "PREP", True),
+    ("who runs COMMS on weekends", "COMMS", True),
+])
+def test_a_clipped_word_in_small_letters_is_no_code(teams, text, value, sure):
+    confidence = confidence_of(teams, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    (note("calc"), False),
+    ("pupils of CALC by year", True),
+])
+def test_initials_that_spell_a_clipped_word_are_sure_only_in_capitals(text, sure):
+    catalog = index_records([{"school": s} for s in SCHOOLS], table_name="schools")
+    confidence = confidence_of(catalog, text, "Calder Avenue Lower Campus")
+    assert (confidence is not None and confidence >= 0.9) == sure
+
+
 @pytest.mark.parametrize(("text", "named"), [
     ("I'm a little confused", False),
     ("I\u2019m a little confused about the forms", False),
@@ -98,3 +143,39 @@ def test_a_short_number_alone_is_not_sure(courses, text, value, sure):
 
 def test_a_number_asked_alone_is_taken_as_it_stands(courses):
     assert confidence_of(courses, "30", "30") >= 0.9
+
+
+JOBS = [("Kerrow Lane refit", "On Hold", "Bank Transfer", "Site Manager"),
+        ("Ashby Mews roof", "Waiting", "Credit Card", "Quantity Surveyor"),
+        ("Tollgate Barn extension", "Complete", "Cash On Delivery", "Site Manager"),
+        ("Wrenfield loft", "On Hold", "Credit Card", "Project Lead")]
+
+
+@pytest.fixture(scope="module")
+def jobs():
+    return index_records([{"job": j, "status": s, "payment": p, "lead_role": r}
+                          for j, s, p, r in JOBS], table_name="jobs")
+
+
+def message(phrase):
+    """A message long enough to be prose, naming a job with capitals, with `phrase` in it."""
+    return ("Hi Priya, thanks for the call this morning about Kerrow Lane. We have put the "
+            f"plastering {phrase} until the damp survey is back, and I will confirm the new dates "
+            "with you next week. Best, Tom")
+
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # A single ordinary word in small letters in a message may be only the word.
+    (message("waiting"), "Waiting", False),
+    # A stored phrase of ordinary words is meant far more often, and stays sure however written.
+    (message("on hold"), "On Hold", True),
+    (message("on hold and pay by bank transfer"), "Bank Transfer", True),
+    (message("on hold for the site manager"), "Site Manager", True),
+    (message("On Hold"), "On Hold", True),
+    ("jobs on hold", "On Hold", True),
+])
+def test_a_phrase_of_ordinary_words_in_a_message_stays_sure(jobs, text, value, sure):
+    confidence = confidence_of(jobs, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure

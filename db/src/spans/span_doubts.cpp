@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,17 +13,21 @@
 
 #include "aliases/alias_kinds.h"
 #include "aliases/mining/person_name_field.h"
+#include "aliases/vocabulary/country_vocabulary.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "profile/identifier_words.h"
+#include "profile/location_terms.h"
 #include "resolve/agreement.h"
 #include "resolve/context_text.h"
 #include "spans/number_label_words.h"
+#include "spans/ordinary_word_spans.h"
 #include "spans/span_evidence.h"
 #include "text/ascii_case.h"
 #include "text/english_compounds.h"
 #include "text/english_words.h"
 #include "text/numerals.h"
+#include "text/place_names.h"
 #include "text/plural_readings.h"
 
 namespace korrimel::catalog {
@@ -38,7 +43,7 @@ struct ReconcileDoubt {
 };
 
 // The one list of the reconcile stage, in the order the search reads them.
-constexpr std::array<ReconcileDoubt, 11> RECONCILE_DOUBTS = {{
+constexpr std::array<ReconcileDoubt, 12> RECONCILE_DOUBTS = {{
     {SpanDoubt::OrdinaryNamePart,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_lone_ordinary_name_parts(hits, readings, text.tokens);
@@ -74,6 +79,10 @@ constexpr std::array<ReconcileDoubt, 11> RECONCILE_DOUBTS = {{
     {SpanDoubt::BareNumber,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_bare_numbers(hits, readings, text.tokens);
+     }},
+    {SpanDoubt::LanguageWordAsTypo,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_language_words_as_typos(hits, readings, text.tokens, text.reach);
      }},
     {SpanDoubt::BeforeDecimal,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
@@ -342,8 +351,14 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     const std::string_view word = hit.matched_text;
     if (word.find(' ') != std::string_view::npos || !ordinary(hit, word)) continue;
     const SpanEvidence evidence = evidence_of(hit);
-    if (evidence != SpanEvidence::AsItself && evidence != SpanEvidence::Plural) continue;
-    if (readings[i].value.find(' ') != std::string::npos) continue;
+    const bool as_itself = evidence == SpanEvidence::AsItself || evidence == SpanEvidence::Plural;
+    // In prose, the word another column of the row lends ('prep' of a team's code, to the team's
+    // name) is that column's value written again, as ordinary in the borrowing column as in its
+    // own. A short question writing it names the row as a rule, through either column.
+    const bool lent_word = tokens.size() >= PROSE_WORD_COUNT && lent_by_another_column(hit) &&
+                           (readings[i].exact || readings[i].plural);
+    if (!as_itself && !lent_word) continue;
+    if (as_itself && readings[i].value.find(' ') != std::string::npos) continue;
     bool placed = false, says_nothing = true;
     for (std::size_t at = 0; at < tokens.size(); ++at) {
       if (tokens[at] != word) continue;
@@ -381,14 +396,18 @@ bool is_short_number(std::string_view word) {
          std::ranges::all_of(word, core::is_ascii_digit);
 }
 
-// The hit reads its number as a value of a column of numbers, or through a number another column
-// of its row lent it; a name that is a number ('1977' of album titles) is a name.
-bool reads_a_number_column(const CatalogCandidate& hit) {
+// The hit reads its number as a value of a column of numbers, as a value that is only digits of a
+// column that mixes numbers and names (rooms '214' beside 'Studio B'), or through a number another
+// column of its row lent it; a name that is a number, among names that are hardly ever numbers
+// ('1977' of album titles), is a name.
+bool reads_a_number_column(const CatalogCandidate& hit, const HitReading& reading) {
   const bool lent = hit.matched_by_alias() &&
                     std::ranges::none_of(hit.alias_evidence, [](const FieldAlias& alias) {
                       return alias.source_field == alias_kind::CALLER_ENTRY;
                     });
-  return lent || hit.stats.numeric_like_ratio >= NUMBER_COLUMN_SHARE;
+  const double numbers = hit.stats.numeric_like_ratio;
+  return lent || numbers >= NUMBER_COLUMN_SHARE ||
+         (numbers >= MIXED_NUMBER_COLUMN_SHARE && is_short_number(reading.value));
 }
 
 // The word is a word of the hit's table or field, or of the column that lent it the number, in
@@ -421,7 +440,7 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
     CatalogCandidate& hit = hits[i];
     const HitReading& reading = readings[i];
     if (reading.words.size() != 1 || !is_short_number(reading.words[0]) ||
-        !reads_a_number_column(hit))
+        !reads_a_number_column(hit, reading))
       continue;
     // The word before says what the number numbers; a label ('number', 'id') passes that to the
     // word before it: "plant id 6014".
@@ -434,6 +453,70 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
       return at >= 2 && NUMBER_LABEL_WORD_SET.contains(tokens[at - 1]) && says(at - 2);
     });
     if (!vouched && !reading.places.empty()) lower_for_doubt(hit, SpanDoubt::BareNumber);
+  }
+}
+
+namespace {
+
+// A word at least this long that another word starts with is that word with an ending.
+constexpr std::size_t MIN_STEM_LETTERS = 4;
+
+}  // namespace
+
+void doubt_language_words_as_typos(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   const std::vector<WordReach>& reach) {
+  if (tokens.size() < 2) return;
+  const auto place = [](std::string_view w) {
+    return PLACE_NAME_SET.contains(w) || is_location_like_term(w);
+  };
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const HitReading& r = readings[i];
+    if (r.exact || r.plural || !r.word_for_word || r.words.empty() || r.places.empty()) continue;
+    if (hit.semantic_type == SemanticType::Code && r.name.size() < hit.matched_text.size())
+      continue;
+    const auto changed = [&](std::string_view w) {
+      return std::ranges::find(r.name_words, w) == r.name_words.end();
+    };
+    // Another word than any of the name's: not one of them with an ending added or cut ('russia'
+    // of the form 'russian'), which is the same word inflected.
+    const auto another_word = [&](std::string_view w) {
+      return changed(w) && std::ranges::none_of(r.name_words, [&](std::string_view v) {
+               const std::string_view shorter = w.size() < v.size() ? w : v;
+               const std::string_view longer = w.size() < v.size() ? v : w;
+               return shorter.size() >= MIN_STEM_LETTERS && longer.starts_with(shorter);
+             });
+    };
+    const auto language = [&](std::string_view w) {
+      return another_word(w) && (is_ordinary_word(w) || place(w));
+    };
+    // The country's other name ('brasil' for 'Brazil', either way round) names the same place.
+    const auto other_name_of = [](std::string_view country, std::string_view name) {
+      return std::ranges::any_of(country_exonyms_of_folded(country),
+                                 [&](std::string_view other) { return core::fold(other) == name; });
+    };
+    const bool same_country =
+        other_name_of(r.value, hit.matched_text) || other_name_of(hit.matched_text, r.value);
+    const bool read_as_place =
+        place(hit.matched_text) && !same_country && std::ranges::any_of(r.words, another_word);
+    if (!read_as_place && (same_country || !std::ranges::all_of(r.words, changed) ||
+                           std::ranges::none_of(r.words, language)))
+      continue;
+    const std::size_t n = r.words.size();
+    const bool signed_by_text = std::ranges::any_of(r.places, [&](std::size_t at) {
+      const bool schema_beside = (at > 0 && names_hit_schema(tokens[at - 1], hit)) ||
+                                 (at + n < tokens.size() && names_hit_schema(tokens[at + n], hit));
+      // A capital among small letters makes an English word a name; a place's name has one anyway.
+      const bool named_by_capital =
+          std::ranges::any_of(std::views::iota(at, at + n), [&](std::size_t k) {
+            return at + n <= reach.size() && reach[k] == WordReach::Full &&
+                   another_word(tokens[k]) && is_ordinary_word(tokens[k]) && !place(tokens[k]);
+          });
+      return schema_beside || named_by_capital;
+    });
+    if (!signed_by_text) lower_for_doubt(hit, SpanDoubt::LanguageWordAsTypo);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "resolve/span_schema_words.h"
 #include "spans/hit_reading.h"
 #include "spans/numbered_names.h"
+#include "spans/word_reach.h"
 
 namespace korrimel::catalog {
 
@@ -70,6 +71,10 @@ enum class SpanDoubt : std::uint8_t {
   // Words that several values of a code column hold but none whole, read as a partial hit of each
   // (the prefix 'BKG-2021' of every booking number of that year): they name none of those codes.
   SharedCodePart,
+  // A word of the language, an ordinary English word or the name of a place, read as a mistyped
+  // value through changed letters only, where nothing else in the text names the value (the depot
+  // 'Chana' in "she flew home to Ghana"): the writer wrote the word meant.
+  LanguageWordAsTypo,
 };
 
 // Where the search reads a doubt. Most read the hits as their overlaps are reconciled, once among
@@ -87,7 +92,7 @@ struct SpanDoubtRule {
 
 // Each is right about as often as a partial match, so none is confident; a part several codes
 // share is a guess at most, and so below what a partial hit is returned with.
-inline constexpr std::array<SpanDoubtRule, 13> SPAN_DOUBT_RULES = {{
+inline constexpr std::array<SpanDoubtRule, 14> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::TypoOfNamedWords, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::SharedAlias, 0.75, SpanDoubtStage::Reconcile},
@@ -101,6 +106,7 @@ inline constexpr std::array<SpanDoubtRule, 13> SPAN_DOUBT_RULES = {{
     {SpanDoubt::BareNumber, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::BeforeDecimal, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::SharedCodePart, 0.5, SpanDoubtStage::AcrossLead},
+    {SpanDoubt::LanguageWordAsTypo, 0.75, SpanDoubtStage::Reconcile},
 }};
 
 static_assert([] {
@@ -133,6 +139,7 @@ struct SpanDoubtText {
   const SpanSchemaWords& schema;
   const std::vector<bool>& caseless;         // per token: its case says nothing (caseless_words)
   const std::vector<bool>& capitals;         // per token: written in capitals (SpanWords)
+  const std::vector<WordReach>& reach;       // per token: as an ordinary English word (SpanWords)
   std::span<const WrittenDecimal> decimals;  // written_decimals
   const std::vector<bool>& numbering;        // per decimal, as drop_pieces_of_decimals set it
 };
@@ -235,6 +242,9 @@ void doubt_ordinary_word_initialisms(std::vector<CatalogCandidate>& hits,
 inline constexpr std::size_t SHORT_NUMBER_DIGITS = 4;
 // A column whose values are numbers at least this often is a column of numbers.
 inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
+// A column whose values are numbers at least this often, but less than NUMBER_COLUMN_SHARE, mixes
+// numbers and names (rooms '214' and 'Studio B'); rarer numbers among names are names themselves.
+inline constexpr double MIXED_NUMBER_COLUMN_SHARE = 0.05;
 
 // Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
 // SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
@@ -247,6 +257,23 @@ inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
 // the number alone is taken as it stands.
 void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
                         std::span<const std::string_view> tokens);
+
+// Lowers to the cap of SpanDoubt::LanguageWordAsTypo the confidence of each hit that reads its
+// words as a mistyped value (word for word, neither exactly nor in the plural; a code shorter than
+// the words leaves letters out and is no typo), where the words are the name of a place
+// (PLACE_NAMES, and the location terms of profile/location_terms.h), or none of them is written as
+// the value writes it and one it reads through changed letters is an ordinary English word, in
+// either number, or a place's name; unless, at some place it stands, a word of its table or field
+// stands right before or after it, or, for an English word that names no place, the text writes it
+// with a capital among small letters (`reach` Full), as a name: "she flew home to Ghana" names no
+// depot 'Chana', nor "offices in new york" the value 'New Yark'; "the Ghana depot", and "the ledge
+// hall" for the value 'Lodge Hall', do. A word that is one of the name's with an ending added or
+// cut is no other word ('russia' for the form 'russian'). A text of the word alone is taken as it
+// stands.
+void doubt_language_words_as_typos(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   const std::vector<WordReach>& reach);
 
 // Lowers to the cap of SpanDoubt::BeforeDecimal the confidence of each hit whose words end, at
 // every place they stand among the text's tokens, right before a written decimal that a removed

@@ -236,10 +236,6 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
   ranked = std::move(ordered);
 }
 
-namespace {
-
-// Matched through an alias that another column of the row lent it (its source is that column, not
-// a rule that derived the alias from the value, nor the caller).
 bool lent_by_another_column(const CatalogCandidate& hit) {
   return hit.matched_by_alias() &&
          std::ranges::any_of(hit.alias_evidence, [](const FieldAlias& alias) {
@@ -247,8 +243,6 @@ bool lent_by_another_column(const CatalogCandidate& hit) {
                   std::ranges::find(alias_kind::ALL, alias.source_field) == alias_kind::ALL.end();
          });
 }
-
-}  // namespace
 
 void order_by_sureness(std::vector<CatalogCandidate>& ranked, std::size_t count) {
   const std::size_t sorted = std::min(count, ranked.size());

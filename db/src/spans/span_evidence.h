@@ -117,6 +117,10 @@ SpanEvidence evidence_of(const CatalogCandidate& hit);
 // off it. Such an alias is not the value written as itself.
 bool named_by_weak_alias(const CatalogCandidate& hit);
 
+// Matched through an alias that another column of the row lent it (its source is that column, not
+// a rule that derived the alias from the value, nor the caller).
+bool lent_by_another_column(const CatalogCandidate& hit);
+
 // Over the same words (equal matched texts), reorders the hits of a ranked list: first a value the
 // text writes exactly as stored, case included, then by the standing of each hit's evidence; each
 // hit otherwise keeps its place among the others. Equal hits, one folded value alike in both and

@@ -465,6 +465,7 @@ class AnywhereSearch {
                       .schema = schema_,
                       .caseless = words_.caseless(),
                       .capitals = words_.capitals(),
+                      .reach = words_.reach(),
                       .decimals = words_.decimals(),
                       .numbering = numbering_decimals_});
   }

@@ -1,5 +1,6 @@
 // The ordinary words of English (english_word_list.h: the common size levels of a published word
-// list that keeps names apart): a word a sentence is made of, which a value may happen to resemble.
+// list that keeps names apart; clipped_words.h: the clipped forms and abbreviations it lacks): a
+// word a sentence is made of, which a value may happen to resemble.
 // The table is kept by word length, each length's words sorted and written one after another, so a
 // lookup is a binary search among words of its own length with no table of pointers to load.
 // Folded words, compared byte for byte. The table is too large to check at every compile: a test
@@ -9,11 +10,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "text/clipped_words.h"
 #include "text/english_word_list.h"
 
 namespace korrimel::catalog {
 
-constexpr bool is_english_word(std::string_view folded_word) {
+// In the published list only; is_english_word adds the clipped forms.
+constexpr bool is_listed_english_word(std::string_view folded_word) {
   const std::size_t n = folded_word.size();
   if (n == 0 || n >= ENGLISH_WORDS_BY_LENGTH.size()) return false;
   const std::string_view words = ENGLISH_WORDS_BY_LENGTH[n];
@@ -28,6 +31,10 @@ constexpr bool is_english_word(std::string_view folded_word) {
       high = middle;
   }
   return false;
+}
+
+constexpr bool is_english_word(std::string_view folded_word) {
+  return is_listed_english_word(folded_word) || is_clipped_word(folded_word);
 }
 
 }  // namespace korrimel::catalog

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "aliases/alias_text_checks.h"
+#include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
 #include "profile/field_names.h"
 #include "profile/field_roles.h"
@@ -31,6 +32,12 @@ bool may_lend_aliases(const FieldProfile& partner) {
 bool takes_entity_partners(const FieldProfile& value_field, const CatalogBuildConfig& config) {
   return value_field.semantic_type == SemanticType::EntityName &&
          is_entity_name_field(value_field, config);
+}
+
+// A person's e-mail or web address lies at the domain of the firm the person is with: that name
+// is of another kind, no name of the person ("kim@harlow.com" names Harlow, not Kim Ode).
+bool takes_web_partners(const FieldProfile& value_field) {
+  return !is_column_of_people(value_field, value_field.value_counts);
 }
 
 // Role words in either number: 'companies' (and the 'companie' its trailing 's' leaves) meet
@@ -89,9 +96,12 @@ bool is_alias_partner(std::span<const FieldProfile> fields, const FieldProfile& 
                       const FieldProfile& partner, const CatalogBuildConfig& config) {
   if (!may_lend_aliases(partner)) return false;
   if (takes_entity_partners(value_field, config) && is_entity_partner_kind(partner)) {
-    if (partner.semantic_type != SemanticType::Code) return true;
-    const FieldProfile* subject = code_subject_column(fields, partner, config);
-    if (subject != nullptr && subject->name == value_field.name) return true;
+    if (partner.semantic_type != SemanticType::Code) {
+      if (!is_web_identity_field(partner) || takes_web_partners(value_field)) return true;
+    } else {
+      const FieldProfile* subject = code_subject_column(fields, partner, config);
+      if (subject != nullptr && subject->name == value_field.name) return true;
+    }
   }
   return is_code_name_field_pair(value_field, partner, config);
 }
@@ -170,6 +180,8 @@ AliasPartnerIndex::AliasPartnerIndex(std::span<const FieldProfile> fields,
     if (!may_lend_aliases(partner)) continue;
     if (partner.semantic_type == SemanticType::Code) {
       code_partners_.emplace_back(p, code_subject_column(fields, partner, config));
+    } else if (is_web_identity_field(partner)) {
+      web_partners_.push_back(p);
     } else if (is_entity_partner_kind(partner)) {
       entity_partners_.push_back(p);
     }
@@ -190,6 +202,8 @@ std::vector<std::size_t> AliasPartnerIndex::partners_of(const FieldProfile& valu
   };
   if (takes_entity_partners(value_field, config_)) {
     add(entity_partners_);
+    // Reading the values costs a pass over them: only where a web column could lend.
+    if (!web_partners_.empty() && takes_web_partners(value_field)) add(web_partners_);
     for (const auto& [position, subject] : code_partners_)
       if (subject != nullptr && subject->name == value_field.name) partners.push_back(position);
   }

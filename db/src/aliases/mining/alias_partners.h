@@ -1,5 +1,6 @@
 // Which column of a table may lend its texts as aliases to another column's values: an entity
-// name takes a column of its other names and its web or e-mail column, and a code column when
+// name takes a column of its other names and its web or e-mail column (a column of people's names
+// takes none: the domain names the firm they are with), and a code column when
 // it is the name column the table's rows are about; a code takes the name column it is the code
 // of. Both alias assembly sides ask this, each adding its own limits (the catalog side wants small
 // complete samples, the resolver side skips the field by name). Pure.
@@ -65,7 +66,9 @@ class AliasPartnerIndex {
 
  private:
   const CatalogBuildConfig& config_;
-  std::vector<std::size_t> entity_partners_;  // partners of any entity-name value field but codes
+  // Partners of any entity-name value field but codes and web or e-mail columns.
+  std::vector<std::size_t> entity_partners_;
+  std::vector<std::size_t> web_partners_;  // web or e-mail columns but codes: not for people
   // The code columns, each with its code_subject_column (null when none): the one value field
   // it is an entity partner of.
   std::vector<std::pair<std::size_t, const FieldProfile*>> code_partners_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aliases/generators/person_name.h"
+#include "aliases/mining/value_likeness_gates.h"
 #include "korrimel/core/normalize/fold.h"
 #include "profile/identifier_words.h"
 #include "text/english_words.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr WordSet PERSON_ROLE_WORD_SET{PERSON_ROLE_WORDS};
 constexpr WordSet PERSON_NAME_PART_WORD_SET{PERSON_NAME_PART_WORDS};
 constexpr WordSet BARE_NAME_FIELD_WORD_SET{BARE_NAME_FIELD_WORDS};
+constexpr WordSet FIRM_FIELD_WORD_SET{FIRM_FIELD_WORDS};
 
 template <std::size_t N>
 bool in_set(std::string_view word, const WordSet<N>& set) {
@@ -77,6 +79,18 @@ bool is_person_name_field(const FieldProfile& field, std::span<const ValueCount>
   }
   return names > 0 &&
          static_cast<double>(surname_like) >= SURNAME_LIKE_SHARE * static_cast<double>(names);
+}
+
+bool names_firms(std::string_view field_name) {
+  return IdentifierWords(field_name).any([](std::string_view w) {
+    return in_set(w, FIRM_FIELD_WORD_SET);
+  });
+}
+
+bool is_column_of_people(const FieldProfile& field, std::span<const ValueCount> values) {
+  if (!is_person_value_field(field, values)) return false;
+  return has_person_name_field_name(field) ||
+         (!names_firms(field.name) && is_person_name_field(field, values));
 }
 
 }  // namespace korrimel::catalog

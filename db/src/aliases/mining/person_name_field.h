@@ -42,6 +42,13 @@ inline constexpr std::array<std::string_view, 119> PERSON_ROLE_WORDS = {
     "volunteer",      "voter",        "worker",      "writer",     "witness",
 };
 
+// Words of a field's name, in the singular, for a firm.
+inline constexpr std::array<std::string_view, 16> FIRM_FIELD_WORDS = {
+    "agency",       "brand",    "business",      "company",  "contractor", "employer",
+    "firm",         "maker",    "manufacturer",  "merchant", "org",        "organisation",
+    "organization", "supplier", "subcontractor", "vendor",
+};
+
 // Words of a field's name for a part of a personal name.
 inline constexpr std::array<std::string_view, 11> PERSON_NAME_PART_WORDS = {
     "first",    "last",      "given",    "family",    "middle",     "surname",
@@ -67,5 +74,15 @@ bool has_person_name_field_name(const FieldProfile& field);
 // word that is no ordinary English word (nor the plural of one). Blank values and values that
 // are no personal name count neither way; with none left it is false.
 bool is_person_name_field(const FieldProfile& field, std::span<const ValueCount> values);
+
+// The field's name names a firm (one of FIRM_FIELD_WORDS): its values are firms' names, however
+// much they read like people's ('Brandt Haulage').
+bool names_firms(std::string_view field_name);
+
+// A column of people: its values read as personal names (is_person_value_field), and its name
+// names people ('contact', 'supplier_contact'), or else names no firm and its values end in
+// surnames (is_person_name_field). A person's name is of another kind than a firm's, so such a
+// column takes no firm's name (its e-mail domain) as an alias.
+bool is_column_of_people(const FieldProfile& field, std::span<const ValueCount> values);
 
 }  // namespace korrimel::catalog
