@@ -29,10 +29,7 @@ void expect_unreached_fields_answer_alike(std::mt19937& random, int rounds, Make
     const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
     const FuzzyFieldReach& reach = index.fuzzy_field_reach();
     const std::vector<ResolverField>& fields = index.catalog().resolver_fields();
-    std::vector<std::string> texts;
-    for (const ResolverField& field : fields)
-      field.pipeline->visit_reported_texts(
-          [&](std::string_view text) { texts.emplace_back(text); });
+    const std::vector<std::string> texts = testing::reported_texts(fields);
     for (int s = 0; s < 60; ++s) {
       const std::string span = make_span(texts);
       const std::string folded = core::fold(span);

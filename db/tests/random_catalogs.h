@@ -5,12 +5,14 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/core/pipeline/pipeline.h"
 #include "resolve_evidence_fixture.h"
+#include "runtime/resolver_field.h"
 #include "runtime_fixtures.h"
 
 namespace korrimel::catalog::testing {
@@ -108,6 +110,14 @@ inline Catalog random_catalog(std::mt19937& random) {
   }
   std::vector<TableProfile> tables{table_profile("items", std::move(profiles))};
   return assembled_catalog(indexed_catalog(std::move(tables), std::move(resolvers)));
+}
+
+// Every text a fuzzy candidate of the fields may be reported under, for spans made of them.
+inline std::vector<std::string> reported_texts(const std::vector<ResolverField>& fields) {
+  std::vector<std::string> texts;
+  for (const ResolverField& field : fields)
+    field.pipeline->visit_reported_texts([&](std::string_view text) { texts.emplace_back(text); });
+  return texts;
 }
 
 // A span of one to six words of the pool.

@@ -542,7 +542,8 @@ TEST_F(SpanSearch, TheFirstHitsNeverDependOnTopN) {
     }
 }
 
-// The search skips exact resolutions that cannot find anything, keeps the prior contexts and
+// The search skips exact resolutions, and the resolutions of single fields, that cannot find
+// anything, keeps the prior contexts and
 // evidence of its fields for the whole call and resolves each span once for all its modes; its
 // answers must stay those of the search written out from the public operations.
 TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
@@ -629,9 +630,12 @@ TEST_F(SpanSearch, MatchesTheLiteralSearchOnRandomTexts) {
   EXPECT_GT(answered, 50);
   EXPECT_GT(identified, 20) << identified;
   EXPECT_GT(figures.exact_skipped, 100u);
+  EXPECT_GT(figures.resolutions_skipped, 1000u);
 }
 
-// The search skips the fuzzy stage of every field a span reaches no text of (fuzzy_field_reach.h);
+// The search skips the fuzzy stage of every field a span reaches no text of (fuzzy_field_reach.h),
+// and the whole resolution where no lookup stage of the field can find the span either
+// (lookup_field_reach.h);
 // on random catalogs (values, aliases, gates of several settings) and texts of their words,
 // mistyped or not, its answers must stay those of the search written out from the public
 // operations.
@@ -659,6 +663,7 @@ TEST(SpanSearchRandomCatalogs, MatchesTheLiteralSearch) {
   }
   EXPECT_GT(answered, 60);
   EXPECT_GT(figures.fuzzy_skipped, 500u);
+  EXPECT_GT(figures.resolutions_skipped, 500u);
 }
 
 // A long text's groups hold many hundreds of spans each. They are resolved a slice at a time, each

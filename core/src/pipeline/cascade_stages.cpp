@@ -3,6 +3,7 @@
 #include "korrimel/core/normalize/code_key.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/normalize/qualifier.h"
+#include "korrimel/core/pipeline/lookup_keys.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
@@ -117,6 +118,40 @@ std::optional<ResolveResponse> run_variant_stages(const PipelineState& pipeline,
       break;
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The stages of visit_*_lookup_keys: the exact lookup, each variant map in cascade order, then
+// the code key and the code-like tokens.
+constexpr std::size_t FIRST_VARIANT_STAGE = EXACT_LOOKUP_STAGE + 1;
+constexpr std::size_t CODE_KEY_STAGE = FIRST_VARIANT_STAGE + VARIANT_STAGES.size();
+constexpr std::size_t CODE_TOKEN_STAGE = CODE_KEY_STAGE + 1;
+
+void visit_map_keys(const VariantMap& map, std::size_t stage, const LookupKeyVisit& visit) {
+  for (std::size_t i = 0; i < map.size(); ++i) visit(stage, map.key_at(i));
+}
+
+}  // namespace
+
+void visit_filed_lookup_keys(const MappingPipeline& pipeline, const LookupKeyVisit& visit) {
+  const PipelineState& state = PipelineStateAccess::state(pipeline);
+  for (const ValuesMap::Entry& entry : state.values) visit(EXACT_LOOKUP_STAGE, entry.folded);
+  if (state.index.bk_tree.empty()) return;
+  const VariantIndex& index = ensure_variant_index(state);
+  for (std::size_t stage = 0; stage < VARIANT_STAGES.size(); ++stage)
+    visit_map_keys(index.*VARIANT_STAGES[stage].map, FIRST_VARIANT_STAGE + stage, visit);
+  visit_map_keys(index.code_key_map, CODE_KEY_STAGE, visit);
+  visit_map_keys(index.code_token_map, CODE_TOKEN_STAGE, visit);
+}
+
+void visit_query_lookup_keys(std::string_view folded, const LookupKeyVisit& visit) {
+  visit(EXACT_LOOKUP_STAGE, folded);
+  for (std::size_t stage = 0; stage < VARIANT_STAGES.size(); ++stage)
+    if (const std::optional<std::string> key = VARIANT_STAGES[stage].query_key(folded))
+      visit(FIRST_VARIANT_STAGE + stage, *key);
+  if (const std::optional<std::string> key = code_key(folded)) visit(CODE_KEY_STAGE, *key);
+  for (const std::string& token : code_like_tokens(folded)) visit(CODE_TOKEN_STAGE, token);
 }
 
 ResolveResponse resolve_code_tokens(const PipelineState& pipeline, std::string_view query,

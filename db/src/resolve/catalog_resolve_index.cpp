@@ -35,4 +35,9 @@ const FuzzyFieldReach& CatalogResolveIndex::fuzzy_field_reach() const {
       [&] { return std::make_unique<FuzzyFieldReach>(catalog_.resolver_fields()); });
 }
 
+const LookupFieldReach& CatalogResolveIndex::lookup_field_reach() const {
+  return lookup_field_reach_.get_or_init(
+      [&] { return std::make_unique<LookupFieldReach>(catalog_.resolver_fields()); });
+}
+
 }  // namespace korrimel::catalog

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "korrimel/core/scoring/token_meeting_keys.h"
+#include "resolve/field_set_table.h"
 #include "runtime/resolver_field.h"
 
 namespace korrimel::catalog {
@@ -24,7 +25,7 @@ namespace korrimel::catalog {
 class FuzzyFieldReach {
  public:
   // A set of resolver fields, bit i for the field at position i.
-  using Fields = std::vector<std::uint64_t>;
+  using Fields = FieldSetTable::Fields;
 
   explicit FuzzyFieldReach(const std::vector<ResolverField>& fields);
   FuzzyFieldReach(const FuzzyFieldReach&) = delete;
@@ -40,29 +41,21 @@ class FuzzyFieldReach {
   void add_token(std::string_view token, Fields& fields) const;
 
   // What it holds, for the figures of its cost.
-  std::uint64_t key_count() const { return key_count_; }
+  std::uint64_t key_count() const { return table_.key_count(); }
   std::uint64_t heap_bytes() const;
 
   static bool holds(const Fields& fields, std::size_t field) {
-    return (fields[field / 64] >> (field % 64) & 1) != 0;
+    return FieldSetTable::holds(fields, field);
   }
 
  private:
-  // The set of the key, or none.
-  const Fields* find(std::uint64_t key) const;
-  void add_key(std::uint64_t key, Fields& fields) const;
   // Adds the fields holding a text whose initialism letters begin with `key`.
   void add_initialism(std::string_view key, Fields& fields) const;
 
   std::size_t field_count_;
   core::TokenMeetingKeys keys_;
   Fields always_;
-  // An open-addressed table of keys (0 stands for an empty slot; a key 0 is filed as 1) and,
-  // slot by slot, the number of its field set in sets_: most keys share a few sets.
-  std::vector<std::uint64_t> slots_;
-  std::vector<std::uint32_t> set_of_slot_;
-  std::vector<Fields> sets_;
-  std::uint64_t key_count_ = 0;
+  FieldSetTable table_;
 };
 
 }  // namespace korrimel::catalog

@@ -111,6 +111,19 @@ FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
   return fields;
 }
 
+std::optional<FuzzyFieldReach::Fields> SpanCall::lookup_reach(const CallText& span,
+                                                              CatalogResolveMode mode) const {
+  switch (mode) {
+    case CatalogResolveMode::Exact:
+      return index_.lookup_field_reach().listing(span.matched_folded);
+    case CatalogResolveMode::Full:
+      return index_.lookup_field_reach().fields_of(span.matched_folded);
+    case CatalogResolveMode::CodeToken:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string_view> SpanCall::code_suffix_context(const CallText& span) const {
   return code_suffix_context_words(span.context_words, span.matched_folded);
 }

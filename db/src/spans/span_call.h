@@ -74,6 +74,12 @@ class SpanCall {
   // The resolver fields the span can get fuzzy candidates from (fuzzy_field_reach.h). Call from
   // the thread that runs the search only: it keeps what each token reaches for the whole call.
   FuzzyFieldReach::Fields fuzzy_reach(const CallText& span) const;
+  // The resolver fields that may find the span in the mode other than by a fuzzy stage: those
+  // holding it as a folded value in the exact mode, those whose lookup stages may find it in the
+  // full mode (lookup_field_reach.h); none when every field may (the code-token mode). A field
+  // outside them, and outside its fuzzy reach in the full mode, finds nothing for the span.
+  std::optional<FuzzyFieldReach::Fields> lookup_reach(const CallText& span,
+                                                      CatalogResolveMode mode) const;
   // Whether the selected field `k` is among `fields`.
   bool reaches(const FuzzyFieldReach::Fields& fields, std::size_t k) const {
     return FuzzyFieldReach::holds(fields, fields_[k].index);

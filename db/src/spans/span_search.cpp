@@ -142,15 +142,32 @@ class GroupSearch {
       return reach.empty() || call_.reaches(reach[row], k) ? core::FuzzyStage::Run
                                                            : core::FuzzyStage::Skip;
     };
+    // Per (span, field), whether the field may find the span at all: by a lookup, or in the fuzzy
+    // stage it runs. The others are not resolved: they would find nothing.
+    std::vector<bool> answers_span(spans.size() * width, true);
+    for (std::size_t row = 0; row < spans.size(); ++row) {
+      if (stop_.stop_requested()) break;
+      const std::optional<FuzzyFieldReach::Fields> lookup =
+          call_.lookup_reach(texts_[spans[row]], mode);
+      if (!lookup) continue;
+      for (std::size_t k = 0; k < width; ++k) {
+        const bool may =
+            call_.reaches(*lookup, k) || (!reach.empty() && call_.reaches(reach[row], k));
+        answers_span[row * width + k] = may;
+        figures_.resolutions_skipped += !may;
+      }
+    }
     using FieldAnswer = SpanCall::FieldAnswer;
     std::vector<FieldAnswer> answers = core::map_in_order(
         (spans.size() + suffix.size()) * width, fields_per_task(call_.catalog(), fields, mode),
         [&](std::size_t item) {
           if (stop_.stop_requested()) return FieldAnswer{};
           const std::size_t row = item / width, k = item % width;
-          if (row < spans.size())
+          if (row < spans.size()) {
+            if (!answers_span[item]) return FieldAnswer{};
             return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get(),
                                        fuzzy_stage(row, k));
+          }
           const std::size_t n = row - spans.size();
           if (suffix_words[n].empty()) return FieldAnswer{};
           return FieldAnswer{call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n])};

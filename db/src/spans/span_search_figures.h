@@ -23,6 +23,9 @@ struct SpanSearchFigures {
   // Fuzzy stages of (span, field) resolutions in the full mode skipped: the span reaches no text
   // of the field that the gate could let a candidate through under.
   std::uint64_t fuzzy_skipped = 0;
+  // (span, field) resolutions not run: the field neither looks up nor fuzzy-searches anything
+  // that could find the span.
+  std::uint64_t resolutions_skipped = 0;
   // The most spans whose resolutions were held at once, and the most hits (of those spans, with
   // the hits kept from the spans before) held at once while searching spans.
   std::uint64_t most_spans_held = 0;

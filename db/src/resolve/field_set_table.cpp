@@ -1,0 +1,110 @@
+#include "resolve/field_set_table.h"
+
+#include <utility>
+
+namespace korrimel::catalog {
+namespace {
+
+constexpr std::uint32_t NONE = UINT32_MAX;
+
+std::uint64_t slot_key(std::uint64_t key) { return key == 0 ? 1 : key; }
+
+}  // namespace
+
+FieldSetTable::FieldSetTable(std::size_t field_count)
+    : words_((field_count + 63) / 64), slots_(16, 0), set_of_slot_(16, 0) {}
+
+std::size_t FieldSetTable::place(std::uint64_t key) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = key & mask;
+  while (slots_[slot] != 0 && slots_[slot] != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void FieldSetTable::grow() {
+  std::vector<std::uint64_t> keys(slots_.size() * 2, 0);
+  std::vector<std::uint32_t> sets(keys.size(), 0);
+  std::swap(keys, slots_);
+  std::swap(sets, set_of_slot_);
+  for (std::size_t old = 0; old < keys.size(); ++old) {
+    if (keys[old] == 0) continue;
+    const std::size_t slot = place(keys[old]);
+    slots_[slot] = keys[old];
+    set_of_slot_[slot] = sets[old];
+  }
+}
+
+std::uint32_t FieldSetTable::number_of(Fields set) {
+  const auto [at, fresh] = numbers_.try_emplace(set, static_cast<std::uint32_t>(sets_.size()));
+  if (fresh) sets_.push_back(std::move(set));
+  return at->second;
+}
+
+void FieldSetTable::begin_field() { with_field_.assign(sets_.size(), NONE); }
+
+void FieldSetTable::file(std::uint64_t key, std::size_t field) {
+  // Keys are filed one at a time into the table, which doubles as it fills past half, so the
+  // filing holds no list of every (key, field) pair.
+  key = slot_key(key);
+  std::size_t slot = place(key);
+  if (slots_[slot] == 0) {
+    if (2 * (key_count_ + 1) > slots_.size()) {
+      grow();
+      slot = place(key);
+    }
+    ++key_count_;
+    Fields set = no_fields();
+    FieldSetTable::set(set, field);
+    slots_[slot] = key;
+    set_of_slot_[slot] = number_of(std::move(set));
+    return;
+  }
+  const std::uint32_t from = set_of_slot_[slot];
+  if (holds(sets_[from], field)) return;
+  if (with_field_.size() <= from) with_field_.resize(sets_.size(), NONE);
+  if (with_field_[from] == NONE) {
+    Fields set = sets_[from];
+    FieldSetTable::set(set, field);
+    with_field_[from] = number_of(std::move(set));
+  }
+  set_of_slot_[slot] = with_field_[from];
+}
+
+void FieldSetTable::finish() {
+  // Only the sets some key ends in are kept.
+  std::vector<std::uint32_t> kept(sets_.size(), NONE);
+  std::vector<Fields> sets;
+  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (slots_[slot] == 0) continue;
+    std::uint32_t& number = kept[set_of_slot_[slot]];
+    if (number == NONE) {
+      number = static_cast<std::uint32_t>(sets.size());
+      sets.push_back(std::move(sets_[set_of_slot_[slot]]));
+    }
+    set_of_slot_[slot] = number;
+  }
+  sets_ = std::move(sets);
+  numbers_.clear();
+  with_field_ = {};
+}
+
+void FieldSetTable::add(std::uint64_t key, Fields& fields) const {
+  key = slot_key(key);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = key & mask; slots_[slot] != 0; slot = (slot + 1) & mask)
+    if (slots_[slot] == key) {
+      const Fields& set = sets_[set_of_slot_[slot]];
+      for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= set[w];
+      return;
+    }
+}
+
+std::uint64_t FieldSetTable::heap_bytes() const {
+  std::uint64_t bytes = slots_.capacity() * sizeof(std::uint64_t) +
+                        set_of_slot_.capacity() * sizeof(std::uint32_t) +
+                        sets_.capacity() * sizeof(Fields);
+  for (const Fields& set : sets_) bytes += set.capacity() * sizeof(std::uint64_t);
+  return bytes;
+}
+
+}  // namespace korrimel::catalog

@@ -1,0 +1,65 @@
+// FieldSetTable: 64-bit keys, each naming the set of resolver fields filed under it, for the
+// tables that tell which fields a span can get anything from (fuzzy_field_reach.h,
+// lookup_field_reach.h). Most keys share a few sets, so each set is held once and a key holds its
+// number. Two texts whose keys collide share one set: a span then reaches more fields than it
+// needs, never fewer.
+//
+// Filled by one thread, field after field, then finished; immutable afterwards, so any number of
+// threads may read it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace korrimel::catalog {
+
+class FieldSetTable {
+ public:
+  // A set of resolver fields, bit i for the field at position i.
+  using Fields = std::vector<std::uint64_t>;
+
+  explicit FieldSetTable(std::size_t field_count);
+
+  // Files under `key` the field at position `field`. Each field's keys are filed together, the
+  // fields in ascending order; begin_field() comes before a field's first key.
+  void begin_field();
+  void file(std::uint64_t key, std::size_t field);
+  // Drops what only the filing needed.
+  void finish();
+
+  // Adds to `fields` the fields filed under `key`.
+  void add(std::uint64_t key, Fields& fields) const;
+
+  // A set of no field, sized for the table's fields.
+  Fields no_fields() const { return Fields(words_, 0); }
+  std::uint64_t key_count() const { return key_count_; }
+  std::uint64_t heap_bytes() const;
+
+  static bool holds(const Fields& fields, std::size_t field) {
+    return (fields[field / 64] >> (field % 64) & 1) != 0;
+  }
+  static void set(Fields& fields, std::size_t field) {
+    fields[field / 64] |= std::uint64_t(1) << (field % 64);
+  }
+
+ private:
+  std::size_t place(std::uint64_t key) const;
+  void grow();
+  std::uint32_t number_of(Fields set);
+
+  std::size_t words_;  // of a set
+  // An open-addressed table of keys (0 stands for an empty slot; a key 0 is filed as 1) and,
+  // slot by slot, the number of its field set in sets_.
+  std::vector<std::uint64_t> slots_;
+  std::vector<std::uint32_t> set_of_slot_;
+  std::vector<Fields> sets_;
+  std::uint64_t key_count_ = 0;
+  // While filing: each set by its number, and per set number that set with the field being
+  // filed, so the set with one field more is found from the set it grows from.
+  std::map<Fields, std::uint32_t> numbers_;
+  std::vector<std::uint32_t> with_field_;
+};
+
+}  // namespace korrimel::catalog
