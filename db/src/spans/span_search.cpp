@@ -126,10 +126,6 @@ class GroupSearch {
         }
     const std::vector<std::size_t>& fields = call_.selected();
     const std::size_t width = fields.size();
-    // Each span's query side, shared by its fields; built here and only read by the workers.
-    std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
-    for (const std::size_t s : spans)
-      shared.push_back(stop_.stop_requested() ? nullptr : call_.shared_query_side(texts_[s], mode));
     // The fields each span can get fuzzy candidates from; the others' fuzzy stages find nothing.
     std::vector<FuzzyFieldReach::Fields> reach;
     if (mode == CatalogResolveMode::Full)
@@ -156,6 +152,17 @@ class GroupSearch {
         answers_span[row * width + k] = may;
         figures_.resolutions_skipped += !may;
       }
+    }
+    // Each span's query side, shared by the fields that resolve it, where two or more do; built
+    // here and only read by the workers.
+    std::vector<std::unique_ptr<const core::PreparedQuery>> shared;
+    for (std::size_t row = 0; row < spans.size(); ++row) {
+      const auto first = answers_span.begin() + static_cast<std::ptrdiff_t>(row * width);
+      const bool shared_by_two =
+          std::count(first, first + static_cast<std::ptrdiff_t>(width), true) >= 2;
+      shared.push_back(stop_.stop_requested() || !shared_by_two
+                           ? nullptr
+                           : call_.shared_query_side(texts_[spans[row]], mode));
     }
     using FieldAnswer = SpanCall::FieldAnswer;
     std::vector<FieldAnswer> answers = core::map_in_order(
