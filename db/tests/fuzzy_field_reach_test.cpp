@@ -22,10 +22,11 @@ namespace {
 // answers the span the same with its fuzzy stage skipped as with it run. Counts the (span, field)
 // pairs skipped and reached.
 template <typename MakeSpan>
-void expect_unreached_fields_answer_alike(std::mt19937& random, int rounds, MakeSpan make_span,
-                                          std::uint64_t& skipped, std::uint64_t& reached) {
+void expect_unreached_fields_answer_alike(
+    std::mt19937& random, int rounds, MakeSpan make_span, std::uint64_t& skipped,
+    std::uint64_t& reached, testing::CrowdedField crowded = testing::CrowdedField::No) {
   for (int round = 0; round < rounds; ++round) {
-    const Catalog catalog = testing::random_catalog(random);
+    const Catalog catalog = testing::random_catalog(random, crowded);
     const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
     const FuzzyFieldReach& reach = index.fuzzy_field_reach();
     const std::vector<ResolverField>& fields = index.catalog().resolver_fields();
@@ -66,6 +67,58 @@ TEST(FuzzyFieldReach, AFieldTheSpanDoesNotReachAnswersTheSameWithoutItsFuzzyStag
   // Both sides are exercised.
   EXPECT_GT(skipped, 2000u);
   EXPECT_GT(reached, 2000u);
+}
+
+// A field of many words of one stem files them under keys that list too many of them to test
+// one by one; a span of such words, or of other words, still reaches every field that could
+// answer it.
+TEST(FuzzyFieldReach, AFieldOfManyLikeWordsIsReachedWhereItCouldAnswer) {
+  std::mt19937 random(20261219);
+  std::uint64_t skipped = 0, reached = 0;
+  expect_unreached_fields_answer_alike(
+      random, 60,
+      [&](const std::vector<std::string>&) {
+        return std::uniform_int_distribution<int>(0, 1)(random) == 0
+                   ? testing::crowded_word(random) + " " + testing::random_word(random)
+                   : testing::random_span(random);
+      },
+      skipped, reached, testing::CrowdedField::Yes);
+  EXPECT_GT(skipped, 500u);
+  EXPECT_GT(reached, 500u);
+}
+
+// A token reaches a field exactly where some token of the field's texts meets it at the field's
+// own threshold, as the gate reads them (each key of these small catalogs lists its tokens): not
+// wherever the two only share a key.
+TEST(FuzzyFieldReach, ATokenReachesExactlyTheFieldsWithATokenItMeets) {
+  std::mt19937 random(20261220);
+  std::uint64_t met = 0, missed = 0;
+  for (int round = 0; round < 100; ++round) {
+    const Catalog catalog = testing::random_catalog(random);
+    const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
+    const FuzzyFieldReach& reach = index.fuzzy_field_reach();
+    const std::vector<ResolverField>& fields = index.catalog().resolver_fields();
+    for (int t = 0; t < 40; ++t) {
+      const std::string folded = core::fold(testing::random_word(random));
+      const std::vector<std::string_view> tokens = core::meaningful_tokens(folded);
+      if (tokens.size() != 1) continue;
+      FuzzyFieldReach::Fields reached(reach.always().size(), 0);
+      reach.add_token(tokens[0], reached);
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (FuzzyFieldReach::holds(reach.always(), i)) continue;
+        const double threshold =
+            fields[i].pipeline->settings().abstention.min_fuzzy_token_similarity;
+        bool meets = false;
+        fields[i].pipeline->visit_reported_texts([&](std::string_view text) {
+          meets = meets || core::meaningful_token_match(tokens[0], text, threshold);
+        });
+        EXPECT_EQ(FuzzyFieldReach::holds(reached, i), meets) << folded << " / field " << i;
+        (meets ? met : missed) += 1;
+      }
+    }
+  }
+  EXPECT_GT(met, 500u);
+  EXPECT_GT(missed, 500u);
 }
 
 // Spans that spell initialisms and acronyms: the first letters of a value or an alias of the

@@ -63,9 +63,21 @@ inline std::string random_words_text(std::mt19937& random, std::size_t least, st
   return text;
 }
 
+// A word of the crowded field: its stem and two letters ('velorqk'), so that many of them share
+// the stem's keys.
+inline std::string crowded_word(std::mt19937& random) {
+  const auto letter = [&] {
+    return static_cast<char>('a' + std::uniform_int_distribution<int>(0, 25)(random));
+  };
+  return std::string("velor") + letter() + letter();
+}
+
+// Whether a random catalog also holds a field of sixty words of one stem (crowded_word).
+enum class CrowdedField { No, Yes };
+
 // Two to five fields of three to twelve values each, a third of them with aliases; one field in
 // four has a gate of other settings: a lower or higher threshold, no token test, or none at all.
-inline Catalog random_catalog(std::mt19937& random) {
+inline Catalog random_catalog(std::mt19937& random, CrowdedField crowded = CrowdedField::No) {
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
   const int field_count = 2 + pick(3);
   std::vector<FieldProfile> profiles;
@@ -74,9 +86,10 @@ inline Catalog random_catalog(std::mt19937& random) {
     const std::string name = "field" + std::to_string(f);
     std::vector<std::string> values;
     std::vector<core::PipelineEntry> entries;
-    const int value_count = 3 + pick(9);
+    const bool stems = crowded == CrowdedField::Yes && f == 0;
+    const int value_count = stems ? 60 : 3 + pick(9);
     for (int v = 0; v < value_count; ++v) {
-      std::string value = random_words_text(random, 1, 4);
+      std::string value = stems ? crowded_word(random) : random_words_text(random, 1, 4);
       std::vector<std::string> aliases;
       if (pick(2) == 0) aliases.push_back(random_words_text(random, 1, 3));
       if (pick(5) == 0) aliases.push_back(std::string(1, value[0]) + "x" + std::to_string(v));

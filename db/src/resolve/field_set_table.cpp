@@ -88,15 +88,19 @@ void FieldSetTable::finish() {
   with_field_ = {};
 }
 
-void FieldSetTable::add(std::uint64_t key, Fields& fields) const {
+std::size_t FieldSetTable::slot_of(std::uint64_t key) const {
   key = slot_key(key);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = key & mask; slots_[slot] != 0; slot = (slot + 1) & mask)
-    if (slots_[slot] == key) {
-      const Fields& set = sets_[set_of_slot_[slot]];
-      for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= set[w];
-      return;
-    }
+    if (slots_[slot] == key) return slot;
+  return SIZE_MAX;
+}
+
+void FieldSetTable::add(std::uint64_t key, Fields& fields) const {
+  const std::size_t slot = slot_of(key);
+  if (slot == SIZE_MAX) return;
+  const Fields& set = fields_at(slot);
+  for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= set[w];
 }
 
 std::uint64_t FieldSetTable::heap_bytes() const {

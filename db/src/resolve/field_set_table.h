@@ -32,6 +32,12 @@ class FieldSetTable {
   // Adds to `fields` the fields filed under `key`.
   void add(std::uint64_t key, Fields& fields) const;
 
+  // Once finished, each key stays in its slot: the slot of a key, or none (SIZE_MAX), and the
+  // fields of a slot, let other tables be laid out by slot.
+  std::size_t slot_count() const { return slots_.size(); }
+  std::size_t slot_of(std::uint64_t key) const;
+  const Fields& fields_at(std::size_t slot) const { return sets_[set_of_slot_[slot]]; }
+
   // A set of no field, sized for the table's fields.
   Fields no_fields() const { return Fields(words_, 0); }
   std::uint64_t key_count() const { return key_count_; }

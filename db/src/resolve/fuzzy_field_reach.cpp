@@ -35,18 +35,26 @@ double lowest_threshold(const std::vector<ResolverField>& fields) {
 }  // namespace
 
 FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields)
-    : field_count_(fields.size()), keys_(lowest_threshold(fields)), table_(fields.size()) {
+    : field_count_(fields.size()),
+      keys_(lowest_threshold(fields)),
+      table_(fields.size()),
+      token_keys_(fields.size()),
+      token_fields_(fields.size()) {
   always_ = table_.no_fields();
-  std::vector<std::uint64_t> token_keys;
+  core::HashMap<std::string_view, std::uint32_t> numbers;  // of the distinct tokens
+  std::vector<std::uint64_t> keys;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const core::MappingPipeline& pipeline = *fields[i].pipeline;
     const double threshold = meeting_threshold(fields[i]);
+    thresholds_.push_back(threshold);
     // A threshold the keys cannot bound lets tokens meet however far apart.
     if (threshold != threshold || !keys_.bounded() || !(threshold >= 0.0)) {
       FieldSetTable::set(always_, i);
       continue;
     }
     table_.begin_field();
+    token_keys_.begin_field();
+    token_fields_.begin_field();
     // A field's values share most of their words: each distinct word is keyed once. The texts
     // stay in the pipeline, so their words can be held as views.
     core::HashSet<std::string_view> keyed;
@@ -58,13 +66,51 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields)
         table_.file(core::TokenMeetingKeys::initialism_letters(letters.substr(0, n)), i);
       for (const std::string_view token : core::meaningful_tokens(text)) {
         if (!keyed.insert(token).second) continue;
-        token_keys.clear();
-        keys_.stored(token, token_keys);
-        for (const std::uint64_t key : token_keys) table_.file(key, i);
+        const auto [at, fresh] =
+            numbers.try_emplace(token, static_cast<std::uint32_t>(tokens_.size()));
+        if (fresh) tokens_.push_back(token);
+        token_fields_.file(std::uint64_t(at->second) + 1, i);
+        token_keys(token, keys);
+        for (const std::uint64_t key : keys) token_keys_.file(key, i);
       }
     });
   }
   table_.finish();
+  token_keys_.finish();
+  token_fields_.finish();
+  list_tokens_by_key();
+}
+
+void FuzzyFieldReach::token_keys(std::string_view token, std::vector<std::uint64_t>& keys) const {
+  keys.clear();
+  keys_.stored(token, keys);
+  std::ranges::sort(keys);
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+
+void FuzzyFieldReach::list_tokens_by_key() {
+  // A key that many tokens share is short and common: testing each of them would cost more than
+  // the fuzzy stages it could spare.
+  constexpr std::uint32_t MOST_LISTED = 32;
+  const std::size_t slots = token_keys_.slot_count();
+  std::vector<std::uint32_t> counts(slots, 0);
+  std::vector<std::uint64_t> keys;
+  const auto each_slot = [&](auto visit) {
+    for (std::uint32_t number = 0; number < tokens_.size(); ++number) {
+      token_keys(tokens_[number], keys);
+      for (const std::uint64_t key : keys) visit(token_keys_.slot_of(key), number);
+    }
+  };
+  each_slot([&](std::size_t slot, std::uint32_t) { ++counts[slot]; });
+  tokens_from_.assign(slots + 1, 0);
+  for (std::size_t slot = 0; slot < slots; ++slot)
+    tokens_from_[slot + 1] = tokens_from_[slot] + (counts[slot] <= MOST_LISTED ? counts[slot] : 0);
+  key_tokens_.resize(tokens_from_[slots]);
+  std::vector<std::uint32_t>& next = counts;  // reused: where each slot's next token goes
+  for (std::size_t slot = 0; slot < slots; ++slot) next[slot] = tokens_from_[slot];
+  each_slot([&](std::size_t slot, std::uint32_t number) {
+    if (next[slot] < tokens_from_[slot + 1]) key_tokens_[next[slot]++] = number;
+  });
 }
 
 void FuzzyFieldReach::add_initialism(std::string_view key, Fields& fields) const {
@@ -88,15 +134,48 @@ void FuzzyFieldReach::add_whole_span(std::string_view folded, Fields& fields) co
   table_.add(core::TokenMeetingKeys::whole_text(folded), fields);
 }
 
+void FuzzyFieldReach::add_met(std::string_view token, std::string_view other, const Fields& holding,
+                              Fields& fields) const {
+  // Most fields share a threshold: the tokens are compared once per threshold.
+  double tested = NAN;
+  bool meets = false;
+  for (std::size_t i = 0; i < field_count_; ++i) {
+    if (!holds(holding, i) || holds(fields, i)) continue;
+    if (thresholds_[i] != tested) {
+      tested = thresholds_[i];
+      meets = core::meaningful_token_match(token, other, tested);
+    }
+    if (meets) FieldSetTable::set(fields, i);
+  }
+}
+
 void FuzzyFieldReach::add_token(std::string_view token, Fields& fields) const {
   if (!keys_.bounded()) return;
-  std::vector<std::uint64_t> token_keys;
-  keys_.query(token, token_keys);
-  for (const std::uint64_t key : token_keys) table_.add(key, fields);
+  std::vector<std::uint64_t> keys;
+  keys_.query(token, keys);
+  core::HashSet<std::uint32_t> tested;
+  for (const std::uint64_t key : keys) {
+    const std::size_t slot = token_keys_.slot_of(key);
+    if (slot == SIZE_MAX) continue;
+    if (tokens_from_[slot] == tokens_from_[slot + 1]) {
+      token_keys_.add(key, fields);
+      continue;
+    }
+    for (std::uint32_t n = tokens_from_[slot]; n < tokens_from_[slot + 1]; ++n) {
+      const std::uint32_t number = key_tokens_[n];
+      if (!tested.insert(number).second) continue;
+      const Fields& holding =
+          token_fields_.fields_at(token_fields_.slot_of(std::uint64_t(number) + 1));
+      add_met(token, tokens_[number], holding, fields);
+    }
+  }
 }
 
 std::uint64_t FuzzyFieldReach::heap_bytes() const {
-  return table_.heap_bytes() + always_.capacity() * sizeof(std::uint64_t);
+  return table_.heap_bytes() + token_keys_.heap_bytes() + token_fields_.heap_bytes() +
+         always_.capacity() * sizeof(std::uint64_t) +
+         (tokens_from_.capacity() + key_tokens_.capacity()) * sizeof(std::uint32_t) +
+         tokens_.capacity() * sizeof(std::string_view) + thresholds_.capacity() * sizeof(double);
 }
 
 }  // namespace korrimel::catalog

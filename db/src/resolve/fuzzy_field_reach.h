@@ -2,10 +2,13 @@
 // the abstention gate. A fuzzy candidate passes the gate only where the span is the text it is
 // reported under (a value or an alias), spells an initialism or an alias's acronym, or where a
 // meaningful token of the span meets one of that text (abstention.h). Every field's texts are
-// filed once, token by token, under keys (token_meeting_keys.h) that name the fields holding
-// them; a span's fields are then read from the keys of its own tokens, each looked up once for
-// the whole catalog, and a field the span reaches none of needs no fuzzy stage: it would find
-// nothing. A field whose gate does not ask for a meeting token is reached by every span.
+// filed once, token by token, under keys (token_meeting_keys.h); a span's fields are then read
+// from the keys of its own tokens, each looked up once for the whole catalog, and a field the span
+// reaches none of needs no fuzzy stage: it would find nothing. The keys are a coarse filter, so
+// the distinct tokens filed under a key are listed with it, and a span's token reaches a field
+// only through a token of the field it meets at the field's own threshold, as the gate would
+// read them; a key listing many tokens names its fields without that test. A field whose gate
+// does not ask for a meeting token is reached by every span.
 //
 // Made once per catalog, at the first span search that needs it (CatalogResolveIndex), from the
 // fields' pipelines; immutable afterwards, so any number of threads may read it.
@@ -41,7 +44,7 @@ class FuzzyFieldReach {
   void add_token(std::string_view token, Fields& fields) const;
 
   // What it holds, for the figures of its cost.
-  std::uint64_t key_count() const { return table_.key_count(); }
+  std::uint64_t key_count() const { return table_.key_count() + token_keys_.key_count(); }
   std::uint64_t heap_bytes() const;
 
   static bool holds(const Fields& fields, std::size_t field) {
@@ -52,10 +55,26 @@ class FuzzyFieldReach {
   // Adds the fields holding a text whose initialism letters begin with `key`.
   void add_initialism(std::string_view key, Fields& fields) const;
 
+  // The keys of each distinct token, each once.
+  void token_keys(std::string_view token, std::vector<std::uint64_t>& keys) const;
+  // Lists each distinct token under the slots of its keys in token_keys_.
+  void list_tokens_by_key();
+  // Adds to `fields` those of `holding` in which `token` meets `other`.
+  void add_met(std::string_view token, std::string_view other, const Fields& holding,
+               Fields& fields) const;
+
   std::size_t field_count_;
   core::TokenMeetingKeys keys_;
   Fields always_;
-  FieldSetTable table_;
+  std::vector<double> thresholds_;  // per field, at which its gate lets two tokens meet
+  FieldSetTable table_;             // the whole texts and their initialism letters
+  FieldSetTable token_keys_;        // the keys of the tokens, naming the fields holding them
+  // Per slot of token_keys_, its tokens are key_tokens_[tokens_from_[slot], tokens_from_[slot +
+  // 1]); none where the key has more than a few, which then names its fields alone.
+  std::vector<std::uint32_t> tokens_from_;
+  std::vector<std::uint32_t> key_tokens_;
+  std::vector<std::string_view> tokens_;  // each distinct token, by number; held by the pipelines
+  FieldSetTable token_fields_;            // under 1 + a token's number, the fields holding it
 };
 
 }  // namespace korrimel::catalog
