@@ -1,11 +1,14 @@
-// What the span search's fuzzy reach costs (resolve/fuzzy_field_reach.h), the catalog-wide table of
-// which fields a span's words can meet: made once per catalog, at its first resolve_anywhere call.
-// The catalogs hold 1,000, 100,000 and 1,000,000 made-up names, half people ("Marta Quillvance"),
-// half companies ("Velora Harbor Logistics"), of words drawn from syllables with a seeded
-// generator, one field each. Reported per size: the CPU time of making the table, its distinct
-// keys, its heap bytes, and the most resident memory the making took above what the process held
-// before it (Linux; 0 elsewhere), which counts what the making holds only while it runs; the
-// fields' pipelines are built before the timing starts. The three sizes take about 15 s.
+// What the span search's field reaches cost: the fuzzy reach (resolve/fuzzy_field_reach.h), the
+// catalog-wide table of which fields a span's words can meet, and the lookup reach
+// (resolve/lookup_field_reach.h), the table of which fields' lookup stages hold a span's keys; each
+// made once per catalog, at its first resolve_anywhere call. The catalogs hold 1,000, 100,000 and
+// 1,000,000 made-up names, half people ("Marta Quillvance"), half companies ("Velora Harbor
+// Logistics"), of words drawn from syllables with a seeded generator, one field each. Reported per
+// size: the CPU time of making the table, its distinct keys, its heap bytes, and the most resident
+// memory the making took above what the process held before it (Linux; 0 elsewhere), which counts
+// what the making holds only while it runs; the fields' pipelines, and for the lookup reach their
+// variant indexes (which the first query past the exact stage makes anyway), are built before the
+// timing starts. The sizes take about 40 s.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -18,6 +21,7 @@
 #include "korrimel/catalog/resolve/catalog.h"
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/resolve.h"
 #include "resolve/catalog_access.h"
 #include "resolve/catalog_resolve_index.h"
 
@@ -95,7 +99,31 @@ void BM_FuzzyFieldReach(benchmark::State& state) {
   }
 }
 
+void BM_LookupFieldReach(benchmark::State& state) {
+  const Catalog catalog = names_catalog(static_cast<std::size_t>(state.range(0)));
+  const std::vector<ResolverField>& fields = CatalogAccess::runtime(catalog).resolver_fields();
+  // A query no value is makes each field's variant index.
+  for (const ResolverField& field : fields) core::resolve_query(*field.pipeline, "zz qq", {});
+  for (auto _ : state) {
+    reset_peak_memory();
+    const double before = status_kilobytes("VmRSS");
+    const std::clock_t start = std::clock();
+    const LookupFieldReach reach(fields);
+    state.counters["cpu_ms"] = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["peak_MiB"] = (status_kilobytes("VmHWM") - before) / 1024.0;
+    state.counters["keys"] = double(reach.key_count());
+    state.counters["MiB"] = double(reach.heap_bytes()) / (1024.0 * 1024.0);
+  }
+}
+
 }  // namespace
+
+BENCHMARK(BM_LookupFieldReach)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_FuzzyFieldReach)
     ->Arg(1000)
