@@ -35,4 +35,9 @@ const FuzzyFieldReach& CatalogResolveIndex::fuzzy_field_reach() const {
       [&] { return std::make_unique<FuzzyFieldReach>(catalog_.resolver_fields()); });
 }
 
+const SharedValueColumns& CatalogResolveIndex::shared_value_columns() const {
+  return shared_value_columns_.get_or_init(
+      [&] { return std::make_unique<SharedValueColumns>(catalog_.indexed_catalog().catalog); });
+}
+
 }  // namespace korrimel::catalog
