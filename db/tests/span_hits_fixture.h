@@ -8,7 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "korrimel/catalog/models/records.h"
 #include "korrimel/catalog/resolve/candidate.h"
+#include "profile/identifier_words.h"
 #include "resolve/span_schema_words.h"
 
 namespace korrimel::catalog::testing {
@@ -17,6 +19,20 @@ namespace korrimel::catalog::testing {
 inline SpanSchemaWords schema_of(std::initializer_list<std::string_view> words) {
   SpanSchemaWords schema;
   for (const std::string_view word : words) schema.add(word);
+  return schema;
+}
+
+// The words of the catalog's table and field names, as a search over it reads them.
+inline SpanSchemaWords schema_of(const CatalogProfile& catalog) {
+  SpanSchemaWords schema;
+  const auto add = [&](std::string_view word) {
+    schema.add(word);
+    return false;
+  };
+  for (const TableProfile& table : catalog.tables) {
+    IdentifierWords(table.name).any(add);
+    for (const FieldProfile& field : table.fields) IdentifierWords(field.name).any(add);
+  }
   return schema;
 }
 

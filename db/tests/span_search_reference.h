@@ -42,6 +42,7 @@
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
+#include "spans/copies_across_columns.h"
 #include "spans/function_word_spans.h"
 #include "spans/hit_columns.h"
 #include "spans/identifier_spans.h"
@@ -580,6 +581,9 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   append_guesses(found, std::move(guesses), SEARCH_WIDTH);
   // A key's own hit goes before its copies in other tables; the guesses stay last.
   put_keys_before_copies(catalog.stored().catalog, found);
+  // A copy of a value in a column the text does not pick is doubted.
+  doubt_unpicked_columns(found, guesses_from, columns, catalog.stored().catalog,
+                         CatalogAccess::resolve_index(catalog).shared_value_columns());
   // The surer hits first, the guesses last.
   order_by_sureness(found, guesses_from);
   // Each hit's confidence is the fitted share of its facts.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "aliases/alias_kinds.h"
-#include "profile/identifier_words.h"
 #include "resolve/span_schema_words.h"
+#include "span_hits_fixture.h"
 #include "spans/hit_columns.h"
 #include "spans/span_words.h"
 
@@ -54,15 +54,7 @@ CatalogProfile catalog_of(std::vector<std::pair<std::string, std::vector<std::st
 // Orders the hits over the same words as a search of the text over the catalog does.
 void order_over_same_words(std::vector<CatalogCandidate>& hits, std::string_view text,
                            const CatalogProfile& catalog = {}) {
-  SpanSchemaWords schema;
-  const auto add = [&](std::string_view word) {
-    schema.add(word);
-    return false;
-  };
-  for (const TableProfile& table : catalog.tables) {
-    IdentifierWords(table.name).any(add);
-    for (const FieldProfile& field : table.fields) IdentifierWords(field.name).any(add);
-  }
+  const SpanSchemaWords schema = testing::schema_of(catalog);
   const SpanWords words(text);
   order_over_same_words(hits, text, HitColumns(words.tokens(), words.silent(), schema, catalog));
 }

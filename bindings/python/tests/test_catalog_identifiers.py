@@ -161,9 +161,10 @@ def columns(hits, value):
     return [(h["table"], h["field"], h["confidence"] >= 0.9) for h in hits if h["value"] == value]
 
 
+# The copies follow the order, and are not sure: the text names the order.
 @pytest.mark.parametrize("text, value, copies", [
-    ("where is SO-2024-0007", "SO-2024-0007", [("invoices", "order_no", True), ("shipments", "order_no", True)]),
-    ("status of so 2024 0117", "SO-2024-0117", [("shipments", "order_no", True)]),
+    ("where is SO-2024-0007", "SO-2024-0007", [("invoices", "order_no", False), ("shipments", "order_no", False)]),
+    ("status of so 2024 0117", "SO-2024-0117", [("shipments", "order_no", False)]),
 ])
 def test_an_order_number_names_the_order_before_its_copies(shop, text, value, copies):
     for catalog in (shop, DatasetCatalog.from_bytes(shop.to_bytes())):

@@ -1,6 +1,8 @@
 """resolve_anywhere where the same string stands in several columns: a word of the text naming a
 table or a field decides between the equal hits; where nothing decides, they keep their equal
-confidence and come in the catalog's order of its fields."""
+confidence and come in the catalog's order of its fields, as long as the columns hold the same kind
+of thing (they share many values). Columns that share a value only by chance (a venue named as a
+town is) are read as the text picks them: the reading it does not pick is not sure."""
 
 import pytest
 
@@ -52,3 +54,37 @@ def test_a_word_naming_a_column_decides_between_equal_hits(apiaries, text, value
     assert found == columns
     # The word orders the hits; it does not make one surer than the other.
     assert len(confidences) == 1
+
+
+@pytest.fixture(scope="module")
+def venues(tmp_path_factory):
+    """Venues, one named as a town is, and clients in towns; the clients' towns and the venues'
+    names share that one name and no other."""
+    path = tmp_path_factory.mktemp("columns") / "venues.db"
+    make_sqlite(path, """
+        CREATE TABLE venues (id INTEGER PRIMARY KEY, name TEXT);
+        CREATE TABLE clients (id INTEGER PRIMARY KEY, contact TEXT, city TEXT);
+    """, [
+        ("INSERT INTO venues (name) VALUES (?)",
+         [(n,) for n in ["Ormsby", "The Gilded Pier", "Larch Hall", "Saltmarsh Barn", "Copperfield Rooms"]]),
+        ("INSERT INTO clients (contact, city) VALUES (?, ?)",
+         [("Wilma Dunstan", "Ormsby"), ("Pavel Oyelaran", "Kelton"), ("Ruth Abernethy", "Rushford"),
+          ("Teo Marchetti", "Penwick"), ("Esme Holloway", "Alder Cross"), ("Kwame Fairbairn", "Kelton")])])
+    return index_sqlite(path)
+
+
+def sure_columns(catalog, text, value):
+    """The columns of the hits of the value, in their order, and those at 0.9 or more."""
+    hits = [h for h in catalog.resolve_anywhere(text) if h["value"] == value]
+    return [h["path"] for h in hits], [h["path"] for h in hits if h["confidence"] >= 0.9]
+
+
+@pytest.mark.parametrize(("text", "columns", "sure"), [
+    # The text names the venue or the client: that reading is sure and first, the other follows.
+    ("a wedding at the Ormsby venue in June", ["venues.name", "clients.city"], ["venues.name"]),
+    ("which clients are in ormsby", ["clients.city", "venues.name"], ["clients.city"]),
+    # Nothing picks one: both are returned, one of them sure.
+    ("we drove out to Ormsby on Sunday", ["venues.name", "clients.city"], ["venues.name"]),
+])
+def test_a_value_of_two_kinds_of_column_is_sure_only_where_the_text_picks_it(venues, text, columns, sure):
+    assert sure_columns(venues, text, "Ormsby") == (columns, sure)

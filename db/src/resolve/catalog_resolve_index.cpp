@@ -40,4 +40,9 @@ const LookupFieldReach& CatalogResolveIndex::lookup_field_reach() const {
       [&] { return std::make_unique<LookupFieldReach>(catalog_.resolver_fields()); });
 }
 
+const SharedValueColumns& CatalogResolveIndex::shared_value_columns() const {
+  return shared_value_columns_.get_or_init(
+      [&] { return std::make_unique<SharedValueColumns>(catalog_.indexed_catalog().catalog); });
+}
+
 }  // namespace korrimel::catalog

@@ -3,11 +3,13 @@
 // the normalized keys of every table and field of the catalog record, the words of its schema, the
 // graph of its foreign keys with its remembered join paths, the prior tables of every resolver
 // field's stored priors, the numbers of words each resolver field's values are written in, and
-// which fields a span can get fuzzy candidates or lookup candidates from.
+// which fields a span can get fuzzy candidates or lookup candidates from, and how much its columns
+// share their values.
 //
 // Borrows the runtime catalog, which must outlive it and never changes. Read-only after
-// construction apart from the join-path memo, the prior tables, the word counts and the fuzzy
-// and lookup reaches, which take their own locks: any number of threads may share one index.
+// construction apart from the join-path memo, the prior tables, the word counts, the fuzzy and
+// lookup reaches and the shared values, which take their own locks: any number of threads may
+// share one index.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +23,7 @@
 #include "resolve/fuzzy_field_reach.h"
 #include "resolve/join_paths.h"
 #include "resolve/lookup_field_reach.h"
+#include "resolve/shared_value_columns.h"
 #include "resolve/span_schema_words.h"
 #include "resolve/stored_prior_tables.h"
 #include "runtime/runtime_catalog.h"
@@ -52,6 +55,9 @@ class CatalogResolveIndex {
   // Which resolver fields a span can get lookup candidates from, made at the first call that
   // asks, since only the span search does.
   const LookupFieldReach& lookup_field_reach() const;
+  // How much the catalog's columns hold the same values, made at the first call that asks, since
+  // only the span search does.
+  const SharedValueColumns& shared_value_columns() const;
 
  private:
   const RuntimeCatalog& catalog_;
@@ -63,6 +69,7 @@ class CatalogResolveIndex {
   std::deque<core::OnceCell<std::vector<std::size_t>>> value_word_counts_;  // per resolver field
   core::OnceCell<FuzzyFieldReach> fuzzy_field_reach_;
   core::OnceCell<LookupFieldReach> lookup_field_reach_;
+  core::OnceCell<SharedValueColumns> shared_value_columns_;
 };
 
 }  // namespace korrimel::catalog

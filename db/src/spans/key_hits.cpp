@@ -45,21 +45,6 @@ bool is_textual_id(std::string_view value) {
          !std::ranges::all_of(value, core::is_ascii_digit);
 }
 
-// The column whose key the hit's value copies, if the hit is such a copy, written whole.
-const FieldProfile* key_copied_by(const CatalogProfile& catalog, const CatalogCandidate& hit) {
-  const FieldProfile* column = field_named(catalog, hit.table, hit.field);
-  if (column == nullptr || !column->foreign_key_ref) return nullptr;
-  if (!is_textual_id(hit.value())) return nullptr;
-  const bool written_whole =
-      hit.semantic_type == SemanticType::Identifier ||
-      (!hit.matched_by_alias() && core::fold(hit.value()) == hit.matched_text);
-  if (!written_whole) return nullptr;
-  const FieldProfile* key = field_named(catalog, column->foreign_key_ref->referenced_table,
-                                        column->foreign_key_ref->referenced_column);
-  if (key == nullptr || key == column || !identifies_rows(*key)) return nullptr;
-  return key;
-}
-
 // The key's own hit, made from a hit of its copy.
 CatalogCandidate key_hit(const FieldProfile& key, const CatalogCandidate& copy) {
   CatalogCandidate hit;
@@ -81,6 +66,20 @@ CatalogCandidate key_hit(const FieldProfile& key, const CatalogCandidate& copy) 
 }
 
 }  // namespace
+
+const FieldProfile* key_copied_by(const CatalogProfile& catalog, const CatalogCandidate& hit) {
+  const FieldProfile* column = field_named(catalog, hit.table, hit.field);
+  if (column == nullptr || !column->foreign_key_ref) return nullptr;
+  if (!is_textual_id(hit.value())) return nullptr;
+  const bool written_whole =
+      hit.semantic_type == SemanticType::Identifier ||
+      (!hit.matched_by_alias() && core::fold(hit.value()) == hit.matched_text);
+  if (!written_whole) return nullptr;
+  const FieldProfile* key = field_named(catalog, column->foreign_key_ref->referenced_table,
+                                        column->foreign_key_ref->referenced_column);
+  if (key == nullptr || key == column || !identifies_rows(*key)) return nullptr;
+  return key;
+}
 
 void put_keys_before_copies(const CatalogProfile& catalog, std::vector<CatalogCandidate>& hits) {
   for (std::size_t i = 0; i < hits.size(); ++i) {

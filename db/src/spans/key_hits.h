@@ -12,6 +12,10 @@
 
 namespace korrimel::catalog {
 
+// The column whose key the hit's value copies, if the hit is such a copy (below), written whole;
+// otherwise none.
+const FieldProfile* key_copied_by(const CatalogProfile& catalog, const CatalogCandidate& hit);
+
 // Puts before the first hit of each copy of a key the hit of the key's own column, with the same
 // value and confidence: moved from later in the list where the search found it too, made from the
 // copy where it did not. A copy is a hit written whole, of a value of digits with letters or

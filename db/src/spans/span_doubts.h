@@ -75,6 +75,12 @@ enum class SpanDoubt : std::uint8_t {
   // value through changed letters only, where nothing else in the text names the value (the depot
   // 'Chana' in "she flew home to Ghana"): the writer wrote the word meant.
   LanguageWordAsTypo,
+
+  // One value named by the same words in several columns (a town stored as a city of clients and
+  // as the name of a site), where the text picks another of them by a word of its table or field,
+  // or by its key, or picks none: the text means one of them, and a reading it does not point at
+  // is the wrong one as often as not.
+  UnpickedColumn,
 };
 
 // Where the search reads a doubt. Most read the hits as their overlaps are reconciled, once among
@@ -82,7 +88,9 @@ enum class SpanDoubt : std::uint8_t {
 // codes share is read before that, over the lead and the hits behind it together, since a lead
 // may hold one of those codes and leave the others behind; another spelling is read as each list
 // is ranked, since it reads the hits over the same words that the ranking keeps.
-enum class SpanDoubtStage : std::uint8_t { AcrossLead, Reconcile, Rank };
+// A column the text does not pick among the copies of one value is read over the whole ranked
+// list, once a key's hit stands before its copies (copies_across_columns.h).
+enum class SpanDoubtStage : std::uint8_t { AcrossLead, Reconcile, Rank, Ranked };
 
 struct SpanDoubtRule {
   SpanDoubt doubt;
@@ -92,7 +100,7 @@ struct SpanDoubtRule {
 
 // Each is right about as often as a partial match, so none is confident; a part several codes
 // share is a guess at most, and so below what a partial hit is returned with.
-inline constexpr std::array<SpanDoubtRule, 14> SPAN_DOUBT_RULES = {{
+inline constexpr std::array<SpanDoubtRule, 15> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::TypoOfNamedWords, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::SharedAlias, 0.75, SpanDoubtStage::Reconcile},
@@ -107,6 +115,7 @@ inline constexpr std::array<SpanDoubtRule, 14> SPAN_DOUBT_RULES = {{
     {SpanDoubt::BeforeDecimal, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::SharedCodePart, 0.5, SpanDoubtStage::AcrossLead},
     {SpanDoubt::LanguageWordAsTypo, 0.75, SpanDoubtStage::Reconcile},
+    {SpanDoubt::UnpickedColumn, 0.75, SpanDoubtStage::Ranked},
 }};
 
 static_assert([] {

@@ -24,6 +24,7 @@
 #include "spans/clitic_words.h"
 #include "spans/code_suffix.h"
 #include "spans/convincing_match.h"
+#include "spans/copies_across_columns.h"
 #include "spans/hit_columns.h"
 #include "spans/identifier_spans.h"
 #include "spans/key_hits.h"
@@ -530,6 +531,8 @@ class AnywhereSearch {
     // A key's own hit goes before its copies; the guesses stay last.
     const std::size_t guess_count = found_.size() - guesses_from;
     put_keys_before_copies(catalog_.stored().catalog, found_);
+    doubt_unpicked_columns(found_, found_.size() - guess_count, columns_, catalog_.stored().catalog,
+                           CatalogAccess::resolve_index(catalog_).shared_value_columns());
     // The surer hit first; the guesses are never surer.
     order_by_sureness(found_, found_.size() - guess_count);
     // The facts are read only where a fitted table judges the hits or the caller asks for them.
