@@ -119,6 +119,21 @@ bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view valu
          names_personal_name_part(hit.field);
 }
 
+// A word names the longer word it begins only from this many letters ('tech' of 'technical'); a
+// shorter beginning is as often a word of its own.
+constexpr std::size_t CLIPPED_WORD_LETTERS = 4;
+
+// The text's word writes the value's word: as stored, a number written the other way, misspelt
+// where it is no English word ('quenbey' for 'quenby'), or clipped to its first letters ('tech'
+// for 'technical'). Not the word in the other number, nor an English word it only looks like
+// ('ledge' for 'lodge'): the writer wrote another word, which meets the value's by chance.
+bool writes_value_word(std::string_view value_word, std::string_view word) {
+  if (value_word == word || same_number_written_otherwise(value_word, word)) return true;
+  if (word.size() < CLIPPED_WORD_LETTERS || same_in_either_number(value_word, word)) return false;
+  const bool clipped = value_word.size() >= word.size() + 2 && value_word.starts_with(word);
+  return clipped || (!is_ordinary_word(word) && same_word_typos_aside(value_word, word));
+}
+
 }  // namespace
 
 void doubt_hits(std::vector<CatalogCandidate>& hits, const SpanDoubtText& text) {
@@ -315,7 +330,7 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
       const bool own = from + k < at || from + k >= at + n;
       if (own && !is_schema_word(longer.words[k], schema) &&
           std::ranges::any_of(longer.value_words, [&](std::string_view w) {
-            return w == longer.words[k] || same_number_written_otherwise(w, longer.words[k]);
+            return writes_value_word(w, longer.words[k]);
           }))
         return true;
     }
