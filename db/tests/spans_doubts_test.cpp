@@ -623,6 +623,11 @@ TEST(SpanDoubts, AWordOfTheLanguageReadAsATypoIsNotSure) {
 
 TEST(SpanDoubts, APieceOfALongerNameTheTextWritesIsNotSure) {
   const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
+  // A longer name that misreads a word another value names exactly (doubt_typos_of_named_words).
+  const auto misreading = [](CatalogCandidate c) {
+    lower_for_doubt(c, SpanDoubt::TypoOfNamedWords);
+    return c;
+  };
   const std::string many_valleys = repeated("harwick valley", 300),
                     many_and_one_alone = repeated("harwick valley", 300, "valley farms");
   struct Case {
@@ -690,6 +695,10 @@ TEST(SpanDoubts, APieceOfALongerNameTheTextWritesIsNotSure) {
       {"harwick ledge",
        {hit("Harwick", "harwick"), hit("Harwick Lodge Hotel", "harwick ledge", {}, 0.75)},
        {"Harwick @harwick 1", "Harwick Lodge Hotel @harwick ledge 0.750000"}},
+      {"nancy dravik in finance",
+       {hit("Nancy", "nancy"), hit("Dravik", "dravik"),
+        misreading(hit("Nancy Dravic", "nancy dravik"))},
+       {"Nancy @nancy 1", "Dravik @dravik 1", "Nancy Dravic @nancy dravik 0.750000"}},
       {"harwick tec open day",
        {hit("Harwick", "harwick"), hit("Harwick Technical Institute", "harwick tec", {}, 0.75)},
        {"Harwick @harwick 1", "Harwick Technical Institute @harwick tec 0.750000"}},
