@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace korrimel::catalog {
 namespace {
@@ -156,6 +157,24 @@ TEST(IsCodeNameFieldPairTest, Table) {
   EXPECT_TRUE(is_code_name_field_pair(segment_code, segment_type, config));  // role segment
   EXPECT_TRUE(is_code_name_field_pair(status_code, status, config));
   EXPECT_FALSE(is_code_name_field_pair(ticker, segment_type, config));  // Category: roles only
+
+  // A code named for one level of place pairs with a place of that level or of none, not with a
+  // place of another level: many towns share one state's code.
+  const struct {
+    std::string_view code, place;
+    bool pair;
+  } levels[] = {
+      {"state_code", "city", false},
+      {"region_code", "home_town", false},
+      {"state_code", "state_name", true},
+      {"state_code", "location", true},
+      {"zip", "city", true},
+  };
+  for (const auto& c : levels)
+    EXPECT_EQ(is_code_name_field_pair(field(std::string(c.code), SemanticType::Code),
+                                      field(std::string(c.place), SemanticType::Location), config),
+              c.pair)
+        << c.code << " beside " << c.place;
 
   // The code side must be a Code field with a code name; neither side an alias column.
   EXPECT_FALSE(

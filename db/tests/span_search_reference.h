@@ -526,7 +526,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   doubt_shared_code_parts(found, behind);
   const std::vector<bool> clitics = clitic_tokens(text, tokens);
   const SpanSchemaWords& schema = CatalogAccess::resolve_index(catalog).span_schema_words();
-  // The hits behind the lead are reconciled among all the hits, the lead's left as they are.
+  // The hits behind the lead are reconciled among all the hits, the lead's left as they are but
+  // for the pieces of longer names.
   Candidates all = found, no_guesses;
   all.insert(all.end(), behind.begin(), behind.end());
   drop_hits_on_clitics(all, tokens, clitics);
@@ -556,6 +557,14 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
         std::ranges::find_if(all, [&](const CatalogCandidate& a) { return same_hit(a, c); });
     c.scored.confidence = std::min(c.scored.confidence, kept->scored.confidence);
     c.span_read.doubts |= kept->span_read.doubts;
+  }
+  // A lead hit that a longer name behind the lead holds as a piece is doubted as such.
+  for (CatalogCandidate& c : found) {
+    const auto kept =
+        std::ranges::find_if(all, [&](const CatalogCandidate& a) { return same_hit(a, c); });
+    if (kept != all.end() &&
+        (kept->span_read.doubts & span_doubt_bit(SpanDoubt::PieceOfLongerName)) != 0)
+      lower_for_doubt(c, SpanDoubt::PieceOfLongerName);
   }
   drop_hits_on_clitics(found, tokens, clitics);
   drop_hits_on_clitics(guesses, tokens, clitics);

@@ -623,6 +623,11 @@ TEST(SpanDoubts, AWordOfTheLanguageReadAsATypoIsNotSure) {
 
 TEST(SpanDoubts, APieceOfALongerNameTheTextWritesIsNotSure) {
   const SpanSchemaWords schema = schema_of({"clinics", "clinic", "vets", "vet"});
+  // A longer name that misreads a word another value names exactly (doubt_typos_of_named_words).
+  const auto misreading = [](CatalogCandidate c) {
+    lower_for_doubt(c, SpanDoubt::TypoOfNamedWords);
+    return c;
+  };
   const std::string many_valleys = repeated("harwick valley", 300),
                     many_and_one_alone = repeated("harwick valley", 300, "valley farms");
   struct Case {
@@ -678,6 +683,25 @@ TEST(SpanDoubts, APieceOfALongerNameTheTextWritesIsNotSure) {
       {"harwick visit",
        {hit("Harwick", "harwick"), hit("Harwick site visits", "harwick visit", {}, 0.75)},
        {"Harwick @harwick 1", "Harwick site visits @harwick visit 0.750000"}},
+      // A word of its own misspelt, where it is no English word, or clipped to four letters or
+      // more, still writes the value's word; another English word, or a shorter beginning, does
+      // not.
+      {"quenbey fabrics orders",
+       {hit("Fabrics", "fabrics"), hit("Quenby Fabrics Ltd", "quenbey fabrics", {}, 0.75)},
+       {"Fabrics @fabrics 0.750000", "Quenby Fabrics Ltd @quenbey fabrics 0.750000"}},
+      {"harwick tech open day",
+       {hit("Harwick", "harwick"), hit("Harwick Technical Institute", "harwick tech", {}, 0.75)},
+       {"Harwick @harwick 0.750000", "Harwick Technical Institute @harwick tech 0.750000"}},
+      {"harwick ledge",
+       {hit("Harwick", "harwick"), hit("Harwick Lodge Hotel", "harwick ledge", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Lodge Hotel @harwick ledge 0.750000"}},
+      {"nancy dravik in finance",
+       {hit("Nancy", "nancy"), hit("Dravik", "dravik"),
+        misreading(hit("Nancy Dravic", "nancy dravik"))},
+       {"Nancy @nancy 1", "Dravik @dravik 1", "Nancy Dravic @nancy dravik 0.750000"}},
+      {"harwick tec open day",
+       {hit("Harwick", "harwick"), hit("Harwick Technical Institute", "harwick tec", {}, 0.75)},
+       {"Harwick @harwick 1", "Harwick Technical Institute @harwick tec 0.750000"}},
       {"harwick valley",
        {hit("Harwick", "harwick"), hit("Harwicke", "harwick valley", {}, 0.75)},
        {"Harwick @harwick 1", "Harwicke @harwick valley 0.750000"}},

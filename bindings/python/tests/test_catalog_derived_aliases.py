@@ -192,3 +192,30 @@ def test_a_firms_domain_names_the_firm_and_not_its_contact(suppliers, text, comp
 def test_a_contact_is_still_named_by_their_own_name(suppliers):
     assert ("suppliers", "contact", "Temi Odunsi") in hits(
         suppliers.resolve_anywhere("Temi Odunsi says the panels are cut"))
+
+
+@pytest.fixture(scope="module")
+def homes(tmp_path_factory):
+    """Homes for sale in six towns, each town in a state of its own, so that the sample pairs the
+    town and the state code one to one; and states by code and name."""
+    path = tmp_path_factory.mktemp("derived") / "homes.db"
+    towns = [("Quarrel Bay", "VX"), ("Ellisford", "QN"), ("Marrowby", "TZ"), ("Dunmere", "WQ"),
+             ("Hollins Cross", "JV"), ("Pettigrew", "KX")]
+    make_sqlite(path, """
+        CREATE TABLE homes (id INTEGER PRIMARY KEY, town TEXT, state_code TEXT, kind TEXT);
+        CREATE TABLE states (id INTEGER PRIMARY KEY, state_code TEXT, state_name TEXT);
+    """, [
+        ("INSERT INTO homes (town, state_code, kind) VALUES (?, ?, ?)",
+         [(*towns[i % 6], ["Condo", "Cottage", "Farmhouse"][i % 3]) for i in range(60)]),
+        ("INSERT INTO states (state_code, state_name) VALUES (?, ?)",
+         [("VX", "Vexland"), ("QN", "Quenmark"), ("TZ", "Tazmere"), ("WQ", "Wequa"), ("JV", "Javoria"),
+          ("KX", "Kestria")])])
+    return index_sqlite(path)
+
+
+def test_a_code_of_one_level_of_place_is_no_other_name_of_a_place_of_another(homes):
+    # The town names no state code, however one to one the sample pairs them.
+    assert not [h for h in hits(homes.resolve_anywhere("cottages for sale in Marrowby")) if h[1] == "state_code"]
+    assert ("homes", "town", "Marrowby") in hits(homes.resolve_anywhere("cottages for sale in Marrowby"))
+    # A state's name still names its code.
+    assert ("states", "state_code", "TZ") in hits(homes.resolve_anywhere("homes in Tazmere"))

@@ -151,3 +151,47 @@ def commutes(tmp_path_factory):
 ])
 def test_two_ordinary_words_run_together_are_an_ordinary_word(commutes, text, doubted, sure):
     expect_doubted(commutes, text, doubted, sure)
+
+
+@pytest.fixture(scope="module")
+def mills(tmp_path_factory):
+    """Mills in their regions (one region a code), what they ship, and a dozen buyers who share a
+    last name with a mill's name."""
+    path = tmp_path_factory.mktemp("doubts") / "mills.db"
+    mills = [("Quenby Fabrics Ltd", "Dorran"), ("Harwick Technical Weaving", "Harwick"),
+             ("Ostrel Looms", "QB"), ("QB Tamsett Spinning Company", "Velde"), ("Marrow Dyeworks", "Harwick")]
+    firsts = ["Ada", "Bram", "Cleo", "Dov", "Edda", "Finn", "Gert", "Hale", "Ines", "Jory", "Kai", "Lux"]
+    make_sqlite(path, """
+        CREATE TABLE mills (mill_id INTEGER PRIMARY KEY, mill_name TEXT, region TEXT);
+        CREATE TABLE shipments (shipment_id INTEGER PRIMARY KEY, mill_id INTEGER, commodity TEXT);
+        CREATE TABLE buyers (buyer_id INTEGER PRIMARY KEY, full_name TEXT);
+    """, [
+        ("INSERT INTO mills (mill_name, region) VALUES (?, ?)", mills),
+        ("INSERT INTO shipments (mill_id, commodity) VALUES (?, ?)",
+         [(1 + i % 5, ["Fabrics", "Yarn", "Dyes"][i % 3]) for i in range(15)]),
+        ("INSERT INTO buyers (full_name) VALUES (?)", [(f"{first} Tamsett",) for first in firsts])])
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize(("text", "piece", "longer"), [
+    # The longer name's other word misspelt (no English word), or clipped to four letters or more.
+    ("orders from Quenbey Fabrics this week", ("shipments.commodity", "Fabrics"),
+     ("mills.mill_name", "Quenby Fabrics Ltd")),
+    ("visitors from Harwick Tech next week", ("mills.region", "Harwick"),
+     ("mills.mill_name", "Harwick Technical Weaving")),
+    # The longer name read in part behind a dozen buyers the same words read in part.
+    ("loads from QB Tamsett today", ("mills.region", "QB"), ("mills.mill_name", "QB Tamsett Spinning Company")),
+])
+def test_a_piece_of_a_longer_name_the_text_writes_is_not_sure(mills, text, piece, longer):
+    found = sureness(mills, text)
+    assert found[piece] < 0.9
+    assert found[longer] >= found[piece]
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    # A beginning of three letters is as often a word of its own; the word alone names the region.
+    ("visitors from Harwick Tec next week", ("mills.region", "Harwick")),
+    ("mills in Harwick", ("mills.region", "Harwick")),
+])
+def test_a_name_beside_no_longer_name_stays_sure(mills, text, sure):
+    expect_doubted(mills, text, None, sure)

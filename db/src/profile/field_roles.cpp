@@ -1,6 +1,8 @@
 #include "profile/field_roles.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "korrimel/core/unicode.h"
 #include "profile/field_names.h"
@@ -18,6 +20,7 @@ constexpr WordSet WEB_IDENTITY_WORD_SET{WEB_IDENTITY_WORDS};
 constexpr WordSet CODE_SIDE_MARKER_WORD_SET{CODE_SIDE_MARKER_WORDS};
 constexpr WordSet PARTNER_SIDE_MARKER_WORD_SET{PARTNER_SIDE_MARKER_WORDS};
 constexpr WordSet LOCATION_CODE_PAIR_WORD_SET{LOCATION_CODE_PAIR_WORDS};
+constexpr WordSet PLACE_LEVEL_WORD_SET{PLACE_LEVEL_WORDS};
 constexpr WordSet ENTITY_CODE_PAIR_WORD_SET{ENTITY_CODE_PAIR_WORDS};
 constexpr WordSet ENTITY_NAME_PAIR_WORD_SET{ENTITY_NAME_PAIR_WORDS};
 static_assert(is_checked_word_table(STATUS_FIELD_COMPACT_ENDINGS));
@@ -124,6 +127,14 @@ bool has_entity_name_pair_word(std::string_view name) {
   return any_word_in(IdentifierWords(name), ENTITY_NAME_PAIR_WORD_SET);
 }
 
+bool names_other_place_level(const std::set<std::string>& code_roles,
+                             const std::set<std::string>& other_roles) {
+  const auto level = [](const std::string& role) { return PLACE_LEVEL_WORD_SET.contains(role); };
+  const auto shared = [&](const std::string& role) { return other_roles.contains(role); };
+  return std::ranges::any_of(code_roles, level) && std::ranges::any_of(other_roles, level) &&
+         !std::ranges::any_of(code_roles, shared);
+}
+
 bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile& other_field,
                              const CatalogBuildConfig& config) {
   if (!is_pair_code_side(code_field) || !is_pair_name_side(other_field, config)) return false;
@@ -134,7 +145,8 @@ bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile&
     if (other_roles.contains(role)) return true;
 
   const CodePairWords pairs = code_pair_words(code_field.name);
-  if (other_field.semantic_type == SemanticType::Location) return pairs.any_location;
+  if (other_field.semantic_type == SemanticType::Location)
+    return pairs.any_location && !names_other_place_level(code_roles, other_roles);
   if (other_field.semantic_type == SemanticType::EntityName)
     return pairs.any_entity && has_entity_name_pair_word(other_field.name);
   return false;

@@ -69,6 +69,13 @@ inline constexpr std::array<std::string_view, 15> LOCATION_CODE_PAIR_WORDS = {
     "locale", "county", "postal", "country", "province", "location", "postcode",
 };
 
+// Words of a field's name that say which level of place it holds. A code named for one level is
+// no code of a place named for another (a state code beside a city), even where a small sample
+// pairs their values one to one: many places of the lower level share one of the higher.
+inline constexpr std::array<std::string_view, 7> PLACE_LEVEL_WORDS = {
+    "city", "town", "state", "county", "region", "country", "province",
+};
+
 // A code field's words and an entity-name field's words that pair the two.
 inline constexpr std::array<std::string_view, 6> ENTITY_CODE_PAIR_WORDS = {
     "sku", "code", "abbr", "ticker", "symbol", "abbrev",
@@ -100,8 +107,15 @@ LocationCodeMode location_code_mode(const FieldProfile& field);
 // country_name), with a plural's trailing 's' also removed; ordered bytewise.
 std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide side);
 
+// The role tokens of a code field's name (field_name_role_tokens, RoleSide::Code) name a level of
+// place (PLACE_LEVEL_WORDS) and a location field's (RoleSide::Partner) name another level only
+// (state_code beside city); a location field named for no level (location, place) may hold any.
+bool names_other_place_level(const std::set<std::string>& code_roles,
+                             const std::set<std::string>& other_roles);
+
 // The code field is the code of the other field: both about the same role, or a code name that
-// pairs with any location or entity name of a qualifying field. It holds exactly when
+// pairs with any location of a level its name does not contradict, or any entity name, of a
+// qualifying field. It holds exactly when
 // is_pair_code_side holds for the code field, is_pair_name_side for the other field, and either
 // their role tokens meet or code_pair_words pairs the code name with the other field.
 bool is_code_name_field_pair(const FieldProfile& code_field, const FieldProfile& other_field,

@@ -119,6 +119,23 @@ bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view valu
          names_personal_name_part(hit.field);
 }
 
+// A word names the longer word it begins only from this many letters ('tech' of 'technical'); a
+// shorter beginning is as often a word of its own.
+constexpr std::size_t CLIPPED_WORD_LETTERS = 4;
+
+// The text's word writes the value's word: as stored, a number written the other way, misspelt
+// where it is no English word ('quenbey' for 'quenby'), or clipped to its first letters ('tech'
+// for 'technical'). Not the word in the other number, nor an English word it only looks like
+// ('ledge' for 'lodge'): the writer wrote another word, which meets the value's by chance.
+// A misspelling is read only where `misspelt` allows it.
+bool writes_value_word(std::string_view value_word, std::string_view word, bool misspelt) {
+  if (value_word == word || same_number_written_otherwise(value_word, word)) return true;
+  if (word.size() < CLIPPED_WORD_LETTERS || same_in_either_number(value_word, word)) return false;
+  const bool clipped = value_word.size() >= word.size() + 2 && value_word.starts_with(word);
+  return clipped ||
+         (misspelt && !is_ordinary_word(word) && same_word_typos_aside(value_word, word));
+}
+
 }  // namespace
 
 void doubt_hits(std::vector<CatalogCandidate>& hits, const SpanDoubtText& text) {
@@ -295,9 +312,14 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     return std::ranges::any_of(words,
                                [&](std::string_view w) { return same_word_typos_aside(w, word); });
   };
-  // The longer hit, over `from`, names a longer name with the piece's words at `at`.
-  const auto holds_piece = [&](const HitReading& piece, std::size_t at, const HitReading& longer,
+  // The longer hit, over `from`, names a longer name with the piece's words at `at`. A longer hit
+  // that misreads a word another value names exactly writes no misspelt word of its own: 'nancy
+  // dravik' names 'Nancy' and 'Dravik', not a piece of 'Nancy Dravic'.
+  const auto holds_piece = [&](const HitReading& piece, std::size_t at, std::size_t j,
                                std::size_t from) {
+    const HitReading& longer = readings[j];
+    const bool misspelt =
+        (hits[j].span_read.doubts & span_doubt_bit(SpanDoubt::TypoOfNamedWords)) == 0;
     const std::size_t n = piece.words.size();
     if (longer.words.size() <= n || at < from || at + n > from + longer.words.size() ||
         longer.value_words.size() <= piece.value_words.size())
@@ -315,7 +337,7 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
       const bool own = from + k < at || from + k >= at + n;
       if (own && !is_schema_word(longer.words[k], schema) &&
           std::ranges::any_of(longer.value_words, [&](std::string_view w) {
-            return w == longer.words[k] || same_number_written_otherwise(w, longer.words[k]);
+            return writes_value_word(w, longer.words[k], misspelt);
           }))
         return true;
     }
@@ -325,10 +347,11 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const HitReading& piece = readings[i];
     doubted[i] = !piece.places.empty() && std::ranges::all_of(piece.places, [&](std::size_t at) {
-      return std::ranges::any_of(readings, [&](const HitReading& longer) {
+      return std::ranges::any_of(std::views::iota(std::size_t{0}, hits.size()), [&](std::size_t j) {
+        const HitReading& longer = readings[j];
         return std::ranges::any_of(
             places_covering(longer.places, longer.words.size(), at, piece.words.size()),
-            [&](std::size_t from) { return holds_piece(piece, at, longer, from); });
+            [&](std::size_t from) { return holds_piece(piece, at, j, from); });
       });
     });
   }

@@ -456,8 +456,9 @@ class AnywhereSearch {
   }
 
   // The overlaps of the hits behind the lead, reconciled with the lead's hits as well, which they
-  // leave as they are: a hit behind goes, or is doubted, where it would be among them all, and
-  // keeps the doubts so read.
+  // leave as they are but for one doubt: a hit behind goes, or is doubted, where it would be among
+  // them all, and keeps the doubts so read; a lead hit that a longer name behind the lead holds as
+  // a piece is doubted as such.
   void reconcile_behind_lead() {
     if (behind_.empty()) return;
     Candidates all = found_;
@@ -475,6 +476,14 @@ class AnywhereSearch {
       const CatalogCandidate& reconciled = *kept.at(hit(c));
       c.scored.confidence = std::min(c.scored.confidence, reconciled.scored.confidence);
       c.span_read.doubts |= reconciled.span_read.doubts;
+    }
+    // A longer name is often crowded out of the lead by partial hits of its words, and a lead hit
+    // that is a piece of it is no surer for that.
+    for (CatalogCandidate& c : found_) {
+      const auto reconciled = kept.find(hit(c));
+      if (reconciled != kept.end() && (reconciled->second->span_read.doubts &
+                                       span_doubt_bit(SpanDoubt::PieceOfLongerName)) != 0)
+        lower_for_doubt(c, SpanDoubt::PieceOfLongerName);
     }
   }
 

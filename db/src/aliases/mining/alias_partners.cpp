@@ -186,9 +186,10 @@ AliasPartnerIndex::AliasPartnerIndex(std::span<const FieldProfile> fields,
       entity_partners_.push_back(p);
     }
     if (!is_pair_name_side(partner, config)) continue;
-    for (const std::string& role : field_name_role_tokens(partner.name, RoleSide::Partner))
-      names_by_role_[role].push_back(p);
-    if (partner.semantic_type == SemanticType::Location) location_names_.push_back(p);
+    std::set<std::string> roles = field_name_role_tokens(partner.name, RoleSide::Partner);
+    for (const std::string& role : roles) names_by_role_[role].push_back(p);
+    if (partner.semantic_type == SemanticType::Location)
+      location_names_.emplace_back(p, std::move(roles));
     if (partner.semantic_type == SemanticType::EntityName &&
         has_entity_name_pair_word(partner.name))
       entity_pair_names_.push_back(p);
@@ -208,12 +209,15 @@ std::vector<std::size_t> AliasPartnerIndex::partners_of(const FieldProfile& valu
       if (subject != nullptr && subject->name == value_field.name) partners.push_back(position);
   }
   if (is_pair_code_side(value_field)) {
-    for (const std::string& role : field_name_role_tokens(value_field.name, RoleSide::Code)) {
+    const std::set<std::string> roles = field_name_role_tokens(value_field.name, RoleSide::Code);
+    for (const std::string& role : roles) {
       if (const auto found = names_by_role_.find(role); found != names_by_role_.end())
         add(found->second);
     }
     const CodePairWords pairs = code_pair_words(value_field.name);
-    if (pairs.any_location) add(location_names_);
+    if (pairs.any_location)
+      for (const auto& [position, name_roles] : location_names_)
+        if (!names_other_place_level(roles, name_roles)) partners.push_back(position);
     if (pairs.any_entity) add(entity_pair_names_);
   }
   std::ranges::sort(partners);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -72,7 +73,8 @@ class AliasPartnerIndex {
   // The code columns, each with its code_subject_column (null when none): the one value field
   // it is an entity partner of.
   std::vector<std::pair<std::size_t, const FieldProfile*>> code_partners_;
-  std::vector<std::size_t> location_names_;     // Location name sides
+  // Location name sides, with the role tokens of their names.
+  std::vector<std::pair<std::size_t, std::set<std::string>>> location_names_;
   std::vector<std::size_t> entity_pair_names_;  // EntityName name sides named with a pair word
   core::HashMap<std::string, std::vector<std::size_t>> names_by_role_;  // name sides per role token
 };
