@@ -11,8 +11,9 @@ Steps:
 2. Each hit is graded as span_questions.py grades it.
 3. A measured table: the first TOP_N hits of the ranking are counted per cell of their facts, at
    LEVELS from every fact down to the evidence row alone; a cell's share right is smoothed toward
-   its coarser cell's share by a smoothing of so many hits' worth of it (the root: every hit's
-   share). The share of the finest cell that holds at least a least count of hits caps the hit's
+   its coarser cell's share by a smoothing of so many hits' worth of it (an evidence row's toward
+   the confidence its rule gives its hits, so that a row the groups hold few hits of keeps near
+   it). The share of the finest cell that holds at least a least count of hits caps the hit's
    confidence: a hit is never made surer than its evidence row allows, since a kind of hit measured
    surer on some catalogs than its row says was not on others. A cell of a later place in the
    ranking (ranked_place) is capped by the cell of the earlier place with the same other facts. A
@@ -212,8 +213,7 @@ class Table(Cells):
         self.smoothing, self.least_hits, self.floor = smoothing, least_hits, FLOOR
         self.element = (*layout.facts["evidence"], layout.evidence.index("ListElement"),
                         layout.evidence.index("DerivedAlias"))
-        counts = [defaultdict(lambda: [0, 0]) for _ in LEVELS]
-        right = total = 0
+        counts = [defaultdict(lambda: [0, 0, 0.0]) for _ in LEVELS]
         for q in questions:
             for hit in q.hits[:TOP_N]:
                 key = hit["facts"]["key"]
@@ -221,15 +221,15 @@ class Table(Cells):
                     cell = counts[level][key & m]
                     cell[0] += hit["right"]
                     cell[1] += 1
-                right += hit["right"]
-                total += 1
-        self.root = (right + 1) / (total + 2)
+                    cell[2] += hit["confidence"]
         self.cells = {}  # (level, key) -> (share, hits)
-        # Coarsest first: each cell is smoothed toward the coarser cell that holds it.
+        # Coarsest first: each cell is smoothed toward the coarser cell that holds it, and an
+        # evidence row toward the confidence its rule gives its hits: a row the groups hold few hits
+        # of (an alias the caller gave) is a reading of its own kind, not the average hit.
         for level in reversed(range(len(LEVELS))):
-            for key, (good, hits) in counts[level].items():
-                parent = self.root if level == len(LEVELS) - 1 else \
-                    self.cells.get((level + 1, key & self.masks[level + 1]), (self.root, 0))[0]
+            for key, (good, hits, given) in counts[level].items():
+                parent = given / hits if level == len(LEVELS) - 1 else \
+                    self.cells.get((level + 1, key & self.masks[level + 1]), (given / hits, 0))[0]
                 share = (good + smoothing * parent) / (hits + smoothing)
                 if hits >= least_hits:
                     self.cells[(level, key)] = (share, hits)
