@@ -168,7 +168,10 @@ FeatureVector self_similarity_features(std::string_view text) {
 ResolveResponse answer_query(const PipelineState& pipeline, std::string_view query,
                              const ResolveOptions& options, const PriorsInForce& priors) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
-  std::string folded = fold(query);
+  // A prepared query made for this very text has folded it already.
+  const PreparedQuery* prepared = options.prepared_query;
+  std::string folded =
+      prepared != nullptr && prepared->query() == query ? prepared->folded() : fold(query);
   if (folded.empty()) return empty_response(query);
   const CallSettings call = call_settings(pipeline, query, std::move(folded), options, priors);
 
