@@ -88,6 +88,8 @@ std::vector<std::string_view> digit_groups(std::string_view text) {
 
 std::vector<std::string_view> article_free_tokens(std::string_view text) {
   std::vector<std::string_view> words;
+  // As split_white_space reserves: one allocation for the short texts of every comparison.
+  words.reserve(std::min<std::size_t>(text.size() / 2 + 1, 16));
   core::for_each_white_space_word(text, [&](std::string_view w) {
     if (!is_article(w)) words.push_back(w);
   });
