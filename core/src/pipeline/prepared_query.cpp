@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "index/query_keys.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "pipeline/variant_keys.h"
 
@@ -13,6 +14,7 @@ namespace korrimel::core {
 PreparedQuery::PreparedQuery(std::string_view query, const AbstentionParams& abstention)
     : query_(query),
       folded_(fold(query_)),
+      folded_hash_(hash_bytes(folded_)),
       features_(folded_),
       abstention_(abstention),
       gate_(folded_, abstention) {}

@@ -175,7 +175,9 @@ ResolveResponse answer_query(const PipelineState& pipeline, std::string_view que
   if (folded.empty()) return empty_response(query);
   const CallSettings call = call_settings(pipeline, query, std::move(folded), options, priors);
 
-  if (const auto exact = pipeline.values.find(call.folded)) {
+  const PreparedQuery* shared = call.shared_query();
+  if (const auto exact = shared ? pipeline.values.find(call.folded, shared->folded_hash())
+                                : pipeline.values.find(call.folded)) {
     const FeatureVector features = self_similarity_features(call.folded);
     const double score = linear_score(features, *call.weights, call.context());
     if (!call.minimum || score >= *call.minimum) {

@@ -7,6 +7,7 @@
 // threads may read it; it cannot be copied or moved.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ class PreparedQuery {
   // The text it was made for, as given, and its fold.
   const std::string& query() const { return query_; }
   const std::string& folded() const { return folded_; }
+  // hash_bytes of the fold, for the lookups every pipeline makes of it.
+  std::uint64_t folded_hash() const { return folded_hash_; }
   const FeatureScorer& features() const { return features_; }
   // The gate, when `abstention` is bit for bit the settings it was made with; else null.
   const AbstentionGate* gate_for(const AbstentionParams& abstention) const;
@@ -40,6 +43,7 @@ class PreparedQuery {
  private:
   std::string query_;
   std::string folded_;
+  std::uint64_t folded_hash_;
   FeatureScorer features_;
   AbstentionParams abstention_;
   AbstentionGate gate_;
