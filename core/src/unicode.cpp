@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace korrimel::core {
@@ -115,6 +116,9 @@ std::string_view trim_white_space(std::string_view s) {
 
 std::vector<std::string_view> split_white_space(std::string_view s) {
   std::vector<std::string_view> words;
+  // One word per two bytes at most: short texts, split in every comparison, fill their list in
+  // one allocation; a long one grows to the capacity it would reach anyway.
+  words.reserve(std::min<std::size_t>(s.size() / 2 + 1, 16));
   for_each_white_space_word(s, [&](std::string_view word) { words.push_back(word); });
   return words;
 }

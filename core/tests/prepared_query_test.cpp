@@ -31,9 +31,10 @@ TEST(PreparedQuery, GateOnlyForItsOwnSettings) {
   EXPECT_EQ(prepared.gate_for(other), nullptr);
 }
 
-// Pipelines with different gate settings answer queries (typos, words, acronyms, numbers) with a
-// query side prepared for the same text under each setting, or for another text: every answer is
-// the one without it.
+// Pipelines with different gate settings answer queries (typos, words, acronyms, numbers, codes)
+// with a query side prepared for the same text under each setting, for a text written otherwise
+// that folds alike (its fold and keys serve, its text does not), or for another text: every answer
+// is the one without it.
 TEST(PreparedQuery, AnswersAsEachPipelineAlone) {
   const std::vector<std::string> pieces = {
       "green", "grene", "valley", "farms", "new", "york",  "yrok", "gvf", "acme",
@@ -56,7 +57,7 @@ TEST(PreparedQuery, AnswersAsEachPipelineAlone) {
       const ResolveResponse alone =
           resolve_query(pipeline, q, {.top_n = 5, .include_explanations = true});
       for (const AbstentionParams& prepared_params : settings) {
-        for (const std::string& text : {q, std::string("acme")}) {
+        for (const std::string& text : {q, " " + q + " ", std::string("acme")}) {
           const PreparedQuery prepared(text, prepared_params);
           EXPECT_EQ(resolve_query(
                         pipeline, q,

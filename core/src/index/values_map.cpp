@@ -53,7 +53,11 @@ ValuesMap::Entry ValuesMap::entry(std::size_t number) const {
 }
 
 std::optional<CanonicalTexts> ValuesMap::find(std::string_view folded) const {
-  const std::size_t number = number_of(folded);
+  return find(folded, hash_bytes(folded));
+}
+
+std::optional<CanonicalTexts> ValuesMap::find(std::string_view folded, std::uint64_t hash) const {
+  const std::size_t number = number_of(folded, hash);
   if (number == size()) return std::nullopt;
   return entry(number).canonicals;
 }

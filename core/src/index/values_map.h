@@ -81,6 +81,11 @@ class ValuesMap {
   // a snapshot may list none).
   std::optional<CanonicalTexts> find(std::string_view folded) const;
   bool contains(std::string_view folded) const { return number_of(folded) != size(); }
+  // The same given `hash`, hash_bytes(folded): a fold looked up in many maps is hashed once.
+  std::optional<CanonicalTexts> find(std::string_view folded, std::uint64_t hash) const;
+  bool contains(std::string_view folded, std::uint64_t hash) const {
+    return number_of(folded, hash) != size();
+  }
   // The entry number of `folded`, or size() when it is not listed.
   std::size_t number_of(std::string_view folded) const;
 

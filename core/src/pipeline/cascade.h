@@ -32,6 +32,11 @@ struct CallSettings {
   const PreparedQuery* prepared_query = nullptr;
 
   const LogisticContext* context() const { return logistic ? &*logistic : nullptr; }
+  // The call's prepared query side when it was made for the call's fold; else null.
+  const PreparedQuery* shared_query() const {
+    return prepared_query != nullptr && prepared_query->folded() == folded ? prepared_query
+                                                                           : nullptr;
+  }
 };
 
 // `priors` are the priors in force, already merged; the options' own prior fields are not read.
@@ -93,7 +98,7 @@ class CallScorer {
       : call_(call), abstention_(abstention) {}
   const QueryScorer& get() {
     if (!scorer_) {
-      if (const PreparedQuery* prepared = shared()) {
+      if (const PreparedQuery* prepared = call_.shared_query()) {
         scorer_.emplace(prepared->features(), *call_.weights, call_.context());
       } else {
         scorer_.emplace(call_.folded, *call_.weights, call_.context());
@@ -103,19 +108,15 @@ class CallScorer {
   }
   const AbstentionGate* gate() {
     if (gate_ == nullptr) {
-      if (const PreparedQuery* prepared = shared()) gate_ = prepared->gate_for(abstention_);
+      if (const PreparedQuery* prepared = call_.shared_query()) {
+        gate_ = prepared->gate_for(abstention_);
+      }
     }
     if (gate_ == nullptr) gate_ = &own_gate_.emplace(call_.folded, abstention_);
     return gate_;
   }
 
  private:
-  // The call's prepared query side when it was made for the call's fold.
-  const PreparedQuery* shared() const {
-    const PreparedQuery* prepared = call_.prepared_query;
-    return prepared != nullptr && prepared->folded() == call_.folded ? prepared : nullptr;
-  }
-
   const CallSettings& call_;
   const AbstentionParams& abstention_;
   std::optional<QueryScorer> scorer_;

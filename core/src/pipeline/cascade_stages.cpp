@@ -11,15 +11,20 @@
 #include "pipeline/code_lookup.h"
 #include "pipeline/ranking.h"
 #include "pipeline/variant_index.h"
+#include "pipeline/variant_keys.h"
 
 namespace korrimel::core {
 
 namespace {
 
-// One variant-map stage: the key of the query, the map it is looked up in, and how the found
-// candidates are scored (by key, or by their texts through the guarded value scorer).
+// The key of the query a stage looks up: the folded query itself, or one of its VariantKeys.
+using QueryKey = std::optional<std::string> VariantKeys::*;
+
+// One variant-map stage: the key of the query (null: the folded query, never empty here), the map
+// it is looked up in, and how the found candidates are scored (by key, or by their texts through
+// the guarded value scorer).
 struct VariantStage {
-  KeyFunction query_key;
+  QueryKey query_key;
   VariantMap VariantIndex::* map;
   KeyFunction scoring_key;  // null: value scorer with the abstention gate
 };
@@ -27,23 +32,22 @@ struct VariantStage {
 std::optional<std::string> qualifier_key(std::string_view text) {
   return canonicalize_qualifier_numbers(text);
 }
-std::optional<std::string> token_key(std::string_view text) { return value_tokens(text); }
 std::optional<std::string> alphanumeric_key(std::string_view text) {
   return alphanumeric_code_key(text);
 }
 std::optional<std::string> code_key_of(std::string_view text) { return code_key(text); }
 
 constexpr std::array<VariantStage, 10> VARIANT_STAGES = {{
-    {qualifier_key, &VariantIndex::qualifier_map, qualifier_key},
-    {non_empty_string, &VariantIndex::apostrophe_map, non_empty_string},
-    {non_empty_string, &VariantIndex::punctuation_map, non_empty_string},
-    {non_empty_string, &VariantIndex::ampersand_map, non_empty_string},
-    {non_empty_string, &VariantIndex::legal_form_map, non_empty_string},
-    {non_empty_string, &VariantIndex::parenthetical_map, non_empty_string},
-    {non_empty_string, &VariantIndex::alias_marker_map, non_empty_string},
-    {non_empty_string, &VariantIndex::transliteration_map, non_empty_string},
-    {token_key, &VariantIndex::token_key_map, nullptr},
-    {alphanumeric_key, &VariantIndex::alphanumeric_code_map, alphanumeric_key},
+    {&VariantKeys::qualifier, &VariantIndex::qualifier_map, qualifier_key},
+    {nullptr, &VariantIndex::apostrophe_map, non_empty_string},
+    {nullptr, &VariantIndex::punctuation_map, non_empty_string},
+    {nullptr, &VariantIndex::ampersand_map, non_empty_string},
+    {nullptr, &VariantIndex::legal_form_map, non_empty_string},
+    {nullptr, &VariantIndex::parenthetical_map, non_empty_string},
+    {nullptr, &VariantIndex::alias_marker_map, non_empty_string},
+    {nullptr, &VariantIndex::transliteration_map, non_empty_string},
+    {&VariantKeys::tokens, &VariantIndex::token_key_map, nullptr},
+    {&VariantKeys::alphanumeric, &VariantIndex::alphanumeric_code_map, alphanumeric_key},
 }};
 
 StageScoring stage_scoring(const CallSettings& call) {
@@ -64,6 +68,13 @@ bool has_white_space(std::string_view text) {
 
 }  // namespace
 
+VariantKeys::VariantKeys(std::string_view folded)
+    : qualifier(canonicalize_qualifier_numbers(folded)),
+      tokens(value_tokens(folded)),
+      alphanumeric(alphanumeric_code_key(folded)),
+      code(code_key(folded)),
+      code_tokens(code_like_tokens(folded)) {}
+
 ResolveResponse rank_stage(const CallSettings& call, StageCandidates stage) {
   return rank_candidates(call.query, std::move(stage.candidates), std::move(stage.all_candidates),
                          {.top_n = call.top_n,
@@ -76,12 +87,15 @@ std::optional<ResolveResponse> run_variant_stages(const PipelineState& pipeline,
                                                   const CallSettings& call, CallScorer& scorer) {
   const VariantIndex& index = ensure_variant_index(pipeline);
   const std::uint64_t budget = candidate_budget(call.top_n, call.query_params->max_candidates);
+  std::optional<VariantKeys> own;
+  const PreparedQuery* prepared = call.shared_query();
+  const VariantKeys& keys = prepared ? prepared->variant_keys() : own.emplace(call.folded);
 
   for (const VariantStage& stage : VARIANT_STAGES) {
-    const std::optional<std::string> key = stage.query_key(call.folded);
-    if (!key) continue;
+    if (stage.query_key != nullptr ? !(keys.*stage.query_key) : call.folded.empty()) continue;
+    const std::string_view key = stage.query_key ? *(keys.*stage.query_key) : call.folded;
     const VariantMap& map = index.*stage.map;
-    const VariantList stored = map.find(*key);
+    const VariantList stored = map.find(key);
     // Stored lists hold no repeats and come in candidate order, so one longer than the budget is
     // passed over uncopied and a copy needs no sort.
     if (stored.empty() || stored.size() > budget) continue;
@@ -94,12 +108,12 @@ std::optional<ResolveResponse> run_variant_stages(const PipelineState& pipeline,
     if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
   }
 
-  if (auto candidates = lookup_code_key(index, call.folded, budget)) {
+  if (auto candidates = lookup_by_code_key(index, keys.code, budget)) {
     StageCandidates scored = score_by_key(pipeline, call, *candidates, code_key_of);
     if (!scored.candidates.empty()) return rank_stage(call, std::move(scored));
   }
 
-  CodeTokenLookup lookup = lookup_code_tokens(index, call.folded, budget, false);
+  CodeTokenLookup lookup = lookup_by_code_tokens(index, keys.code_tokens, budget, false);
   switch (lookup.outcome) {
     case CodeTokenLookup::Outcome::Found: {
       StageCandidates scored =

@@ -16,8 +16,13 @@ std::uint64_t candidate_budget(std::uint64_t top_n, std::uint64_t max_candidates
 
 CodeTokenLookup lookup_code_tokens(const VariantIndex& index, std::string_view query,
                                    std::uint64_t budget, bool with_canonical_digits) {
+  return lookup_by_code_tokens(index, code_like_tokens(query), budget, with_canonical_digits);
+}
+
+CodeTokenLookup lookup_by_code_tokens(const VariantIndex& index,
+                                      std::span<const std::string> tokens, std::uint64_t budget,
+                                      bool with_canonical_digits) {
   using Outcome = CodeTokenLookup::Outcome;
-  const std::vector<std::string> tokens = code_like_tokens(query);
   if (tokens.empty()) return {Outcome::NoCodeTokens, {}};
 
   std::vector<std::vector<Candidate>> lists;
@@ -58,7 +63,12 @@ CodeTokenLookup lookup_code_tokens(const VariantIndex& index, std::string_view q
 std::optional<std::vector<Candidate>> lookup_code_key(const VariantIndex& index,
                                                       std::string_view query,
                                                       std::uint64_t budget) {
-  const std::optional<std::string> key = code_key(query);
+  return lookup_by_code_key(index, code_key(query), budget);
+}
+
+std::optional<std::vector<Candidate>> lookup_by_code_key(const VariantIndex& index,
+                                                         const std::optional<std::string>& key,
+                                                         std::uint64_t budget) {
   if (!key) return std::nullopt;
   const VariantList stored = index.code_key_map.find(*key);
   if (stored.empty() || stored.size() > budget) return std::nullopt;

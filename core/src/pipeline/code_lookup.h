@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,10 +34,18 @@ struct CodeTokenLookup {
 // filed under its canonical digits ('00420' finds '0420').
 CodeTokenLookup lookup_code_tokens(const VariantIndex& index, std::string_view query,
                                    std::uint64_t budget, bool with_canonical_digits);
+// The same given the query's code_like_tokens.
+CodeTokenLookup lookup_by_code_tokens(const VariantIndex& index,
+                                      std::span<const std::string> tokens, std::uint64_t budget,
+                                      bool with_canonical_digits);
 
 // The candidates filed under the code key of the folded query; none without a key, for an
 // unknown key, or for a list longer than the budget.
 std::optional<std::vector<Candidate>> lookup_code_key(const VariantIndex& index,
                                                       std::string_view query, std::uint64_t budget);
+// The same given the query's code_key.
+std::optional<std::vector<Candidate>> lookup_by_code_key(const VariantIndex& index,
+                                                         const std::optional<std::string>& key,
+                                                         std::uint64_t budget);
 
 }  // namespace korrimel::core

@@ -322,6 +322,9 @@ std::size_t MappingPipeline::folded_value_count() const { return state_->values.
 bool MappingPipeline::lists_folded(std::string_view folded) const {
   return state_->values.contains(folded);
 }
+bool MappingPipeline::lists_folded(std::string_view folded, std::uint64_t hash) const {
+  return state_->values.contains(folded, hash);
+}
 std::size_t MappingPipeline::alias_count() const { return state_->index.aliases.value_ids.size(); }
 PipelineSettings MappingPipeline::settings() const {
   return {state_->query, state_->min_raw_score, state_->abstention};

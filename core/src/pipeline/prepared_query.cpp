@@ -5,12 +5,16 @@
 #include <memory>
 
 #include "index/query_keys.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
+#include "pipeline/variant_keys.h"
 
 namespace korrimel::core {
 
 PreparedQuery::PreparedQuery(std::string_view query, const AbstentionParams& abstention)
-    : folded_(fold(query)),
+    : query_(query),
+      folded_(fold(query_)),
+      folded_hash_(hash_bytes(folded_)),
       features_(folded_),
       abstention_(abstention),
       gate_(folded_, abstention) {}
@@ -27,6 +31,10 @@ const AbstentionGate* PreparedQuery::gate_for(const AbstentionParams& abstention
 
 const QueryKeys& PreparedQuery::fuzzy_keys() const {
   return keys_.get_or_init([&] { return std::make_unique<QueryKeys>(folded_); });
+}
+
+const VariantKeys& PreparedQuery::variant_keys() const {
+  return variant_keys_.get_or_init([&] { return std::make_unique<VariantKeys>(folded_); });
 }
 
 }  // namespace korrimel::core

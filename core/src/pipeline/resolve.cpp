@@ -168,11 +168,16 @@ FeatureVector self_similarity_features(std::string_view text) {
 ResolveResponse answer_query(const PipelineState& pipeline, std::string_view query,
                              const ResolveOptions& options, const PriorsInForce& priors) {
   if (pipeline.index.bk_tree.empty()) return empty_response(query);
-  std::string folded = fold(query);
+  // A prepared query made for this very text has folded it already.
+  const PreparedQuery* prepared = options.prepared_query;
+  std::string folded =
+      prepared != nullptr && prepared->query() == query ? prepared->folded() : fold(query);
   if (folded.empty()) return empty_response(query);
   const CallSettings call = call_settings(pipeline, query, std::move(folded), options, priors);
 
-  if (const auto exact = pipeline.values.find(call.folded)) {
+  const PreparedQuery* shared = call.shared_query();
+  if (const auto exact = shared ? pipeline.values.find(call.folded, shared->folded_hash())
+                                : pipeline.values.find(call.folded)) {
     const FeatureVector features = self_similarity_features(call.folded);
     const double score = linear_score(features, *call.weights, call.context());
     if (!call.minimum || score >= *call.minimum) {

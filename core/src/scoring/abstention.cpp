@@ -108,6 +108,27 @@ bool is_meaningful_token(std::string_view token) {
   return !is_numeric_token(token) && !is_filler_token(token) && !is_weak_evidence_word(token);
 }
 
+// The text's tokens of meaningful_match, their lengths and (once needed) their character bits and
+// scalars, in buffers of the thread.
+struct MatchScratch {
+  struct Other {
+    std::string_view text;
+    std::size_t length;
+    bool decoded = false;
+    bool characters_known = false;
+    std::uint64_t characters = 0;
+  };
+  std::vector<Other> others;
+  std::vector<std::u32string> scalars;
+};
+
+// Not inlined: the caller then holds a plain reference, where an inlined thread-local access in a
+// shared library may be looked up again (a call each time) inside every loop that reads it.
+[[gnu::noinline]] MatchScratch& match_scratch() {
+  thread_local MatchScratch scratch;
+  return scratch;
+}
+
 }  // namespace
 
 bool spells_initialism(std::string_view query) {
@@ -200,17 +221,10 @@ bool AbstentionGate::meaningful_match(
     std::string_view text, std::optional<std::span<const MeaningfulToken>> tokens) const {
   if (tokens_.empty()) return false;
   const double threshold = params_.min_fuzzy_token_similarity;
-  // The text's tokens, their lengths and (once needed) their character bits and scalars, in
-  // buffers of the thread.
-  struct Other {
-    std::string_view text;
-    std::size_t length;
-    bool decoded = false;
-    bool characters_known = false;
-    std::uint64_t characters = 0;
-  };
-  thread_local std::vector<Other> others;
-  thread_local std::vector<std::u32string> scalars;
+  MatchScratch& scratch = match_scratch();
+  std::vector<MatchScratch::Other>& others = scratch.others;
+  std::vector<std::u32string>& scalars = scratch.scalars;
+  using Other = MatchScratch::Other;
   others.clear();
   if (tokens) {
     for (const MeaningfulToken& token : *tokens) {

@@ -74,7 +74,9 @@ struct CandidateScratch {
   TrigramTable trigrams;
 };
 
-CandidateScratch& candidate_scratch() {
+// Not inlined: the caller then holds a plain reference, where an inlined thread-local access in a
+// shared library may be looked up again (a call each time) inside every loop that reads it.
+[[gnu::noinline]] CandidateScratch& candidate_scratch() {
   thread_local CandidateScratch scratch;
   return scratch;
 }

@@ -1,6 +1,7 @@
 #include "resolve/agreement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -87,6 +88,8 @@ std::vector<std::string_view> digit_groups(std::string_view text) {
 
 std::vector<std::string_view> article_free_tokens(std::string_view text) {
   std::vector<std::string_view> words;
+  // As split_white_space reserves: one allocation for the short texts of every comparison.
+  words.reserve(std::min<std::size_t>(text.size() / 2 + 1, 16));
   core::for_each_white_space_word(text, [&](std::string_view w) {
     if (!is_article(w)) words.push_back(w);
   });
@@ -108,20 +111,38 @@ std::vector<std::string_view> significant_tokens(std::string_view text) {
   return words;
 }
 
-bool tokens_near_match(std::string_view a, std::string_view b) {
-  if (a == b || a.starts_with(b) || b.starts_with(a)) return true;
-  const std::size_t la = core::scalar_count(a);
-  const std::size_t lb = core::scalar_count(b);
-  const double longer = static_cast<double>(std::max(la, lb));
-  if (std::min(la, lb) >= 4 && static_cast<double>(shared_prefix_chars(a, b)) / longer >= 0.7)
+namespace {
+
+// A word with its length in scalars, measured once for every word it is compared with.
+struct MeasuredWord {
+  std::string_view text;
+  std::size_t scalars;
+};
+
+std::vector<MeasuredWord> measured(const std::vector<std::string_view>& words) {
+  std::vector<MeasuredWord> out;
+  out.reserve(words.size());
+  for (std::string_view w : words) out.push_back({w, core::scalar_count(w)});
+  return out;
+}
+
+bool edits_within_a_fifth(MeasuredWord a, MeasuredWord b);
+
+bool tokens_near_match(MeasuredWord a, MeasuredWord b) {
+  if (a.text == b.text || a.text.starts_with(b.text) || b.text.starts_with(a.text)) return true;
+  const double longer = static_cast<double>(std::max(a.scalars, b.scalars));
+  if (std::min(a.scalars, b.scalars) >= 4 &&
+      static_cast<double>(shared_prefix_chars(a.text, b.text)) / longer >= 0.7)
     return true;
-  if (all_ascii_digits(a) || all_ascii_digits(b)) return false;
+  if (all_ascii_digits(a.text) || all_ascii_digits(b.text)) return false;
   return edits_within_a_fifth(a, b);
 }
 
-bool edits_within_a_fifth(std::string_view a, std::string_view b) {
-  const std::size_t la = core::scalar_count(a);
-  const std::size_t lb = core::scalar_count(b);
+bool edits_within_a_fifth(MeasuredWord a_word, MeasuredWord b_word) {
+  const std::string_view a = a_word.text;
+  const std::string_view b = b_word.text;
+  const std::size_t la = a_word.scalars;
+  const std::size_t lb = b_word.scalars;
   const double longer = static_cast<double>(std::max(la, lb));
   const auto close_enough = [&](double distance) { return 1.0 - distance / longer >= 0.8; };
   // The texts differ, so the distance is at least 1 and at least the difference in length; the
@@ -134,16 +155,31 @@ bool edits_within_a_fifth(std::string_view a, std::string_view b) {
   return close_enough(static_cast<double>(core::damerau_levenshtein_distance(a, b)));
 }
 
+bool token_matches_any(MeasuredWord token, std::span<const MeasuredWord> primary,
+                       std::span<const MeasuredWord> secondary) {
+  if (token.scalars < 3)
+    return std::ranges::any_of(primary, [&](MeasuredWord word) {
+      return word.text == token.text || same_number_written_otherwise(token.text, word.text);
+    });
+  auto near = [&](MeasuredWord other) { return tokens_near_match(token, other); };
+  return std::ranges::any_of(primary, near) || std::ranges::any_of(secondary, near);
+}
+
+MeasuredWord measured(std::string_view word) { return {word, core::scalar_count(word)}; }
+
+}  // namespace
+
+bool tokens_near_match(std::string_view a, std::string_view b) {
+  return tokens_near_match(measured(a), measured(b));
+}
+
+bool edits_within_a_fifth(std::string_view a, std::string_view b) {
+  return edits_within_a_fifth(measured(a), measured(b));
+}
+
 bool token_matches_any(std::string_view token, const std::vector<std::string_view>& primary,
                        const std::vector<std::string_view>& secondary) {
-  if (core::scalar_count(token) < 3)
-    return std::find(primary.begin(), primary.end(), token) != primary.end() ||
-           std::ranges::any_of(primary, [&](std::string_view word) {
-             return same_number_written_otherwise(token, word);
-           });
-  auto near = [&](std::string_view other) { return tokens_near_match(token, other); };
-  return std::any_of(primary.begin(), primary.end(), near) ||
-         std::any_of(secondary.begin(), secondary.end(), near);
+  return token_matches_any(measured(token), measured(primary), measured(secondary));
 }
 
 bool numbers_disagree(const CallText& text, std::string_view value,
@@ -215,17 +251,31 @@ bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType seman
   const std::string alias_folded = matched_alias ? core::fold(*matched_alias) : std::string();
   const std::vector<std::string_view> alias_words = article_free_tokens(alias_folded);
   if (value_words.empty() && alias_words.empty()) return false;
-  const bool anchored = std::any_of(
-      text.matched_significant.begin(), text.matched_significant.end(),
-      [&](std::string_view t) { return token_matches_any(t, value_words, alias_words); });
+  // Each word is measured once, and each token's verdict is read by both passes below.
+  const std::vector<MeasuredWord> value_measured = measured(value_words);
+  const std::vector<MeasuredWord> alias_measured = measured(alias_words);
+  const std::vector<std::string_view>& tokens = text.matched_significant;
+  enum class Verdict : std::uint8_t { Unknown, Matches, Unmatched };
+  std::vector<Verdict> verdicts(tokens.size(), Verdict::Unknown);
+  auto matches = [&](std::size_t i) {
+    if (verdicts[i] == Verdict::Unknown) {
+      verdicts[i] = token_matches_any(measured(tokens[i]), value_measured, alias_measured)
+                        ? Verdict::Matches
+                        : Verdict::Unmatched;
+    }
+    return verdicts[i] == Verdict::Matches;
+  };
+  bool anchored = false;
+  for (std::size_t i = 0; i < tokens.size() && !anchored; ++i) anchored = matches(i);
   if (!anchored) return false;
   const std::string field_key = field_name ? core::normalize_identifier(*field_name) : "";
   const std::vector<std::string_view> field_words = core::split_white_space(field_key);
-  for (std::string_view token : text.matched_significant) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::string_view token = tokens[i];
     if (field_name && std::find(field_words.begin(), field_words.end(), token) != field_words.end())
       continue;
     if (is_type_field_word(semantic_type, token)) continue;
-    if (!token_matches_any(token, value_words, alias_words)) return true;
+    if (!matches(i)) return true;
   }
   return false;
 }

@@ -237,8 +237,45 @@ double scaled_average(double sum, std::size_t words, bool exact, bool near) {
              : MATCH_SCORE_WEIGHTS.fuzzy_scale * average;
 }
 
+// The greatest similarity best_word_similarity(word, value_words) can reach given the lengths
+// alone: 1 for a word the value holds, else 1 - max(1, their difference) / the longer length over
+// the pairs it measures. Each term is computed as the similarity is, from a distance no greater,
+// so the rounded bound is never below the rounded similarity.
+double best_word_similarity_bound(std::string_view word,
+                                  std::span<const std::string_view> value_words,
+                                  std::span<const std::size_t> value_lengths) {
+  if (std::ranges::find(value_words, word) != value_words.end()) return 1.0;
+  const std::size_t length = core::scalar_count(word);
+  if (length < 3) return 0.0;
+  double best = 0.0;
+  for (const std::size_t other : value_lengths) {
+    if (other < 3) continue;
+    const std::size_t edits =
+        std::max<std::size_t>(length > other ? length - other : other - length, 1);
+    best = std::max(
+        best, 1.0 - static_cast<double>(edits) / static_cast<double>(std::max(length, other)));
+  }
+  return best;
+}
+
 double fuzzy_word_similarity(std::span<const std::string_view> text_words,
                              std::span<const std::string_view> value_words) {
+  // The answer is 0 unless some word is exact and the average reaches the least one; the
+  // bounds of the words' best similarities, summed in the same order, settle most values without
+  // a distance.
+  std::vector<std::size_t> value_lengths;
+  value_lengths.reserve(value_words.size());
+  for (std::string_view v : value_words) value_lengths.push_back(core::scalar_count(v));
+  double bound_sum = 0.0;
+  bool may_be_exact = false;
+  for (std::string_view word : text_words) {
+    const double bound = best_word_similarity_bound(word, value_words, value_lengths);
+    may_be_exact = may_be_exact || bound >= MATCH_SCORE_WEIGHTS.fuzzy_exact_word;
+    bound_sum += bound;
+  }
+  if (!may_be_exact ||
+      bound_sum / static_cast<double>(text_words.size()) < MATCH_SCORE_WEIGHTS.fuzzy_least_average)
+    return 0.0;
   double sum = 0.0;
   bool exact = false;
   bool near = false;

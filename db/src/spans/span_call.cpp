@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "korrimel/catalog/resolve/ranking.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "korrimel/core/scoring/abstention.h"
@@ -34,8 +35,9 @@ bool SpanCall::may_match_exactly(const CallText& span) const {
 }
 
 bool SpanCall::lists_folded(std::string_view folded) const {
+  const std::uint64_t hash = core::hash_bytes(folded);
   return std::ranges::any_of(fields_, [&](const SelectedField& field) {
-    return index_.catalog().resolver_fields()[field.index].pipeline->lists_folded(folded);
+    return index_.catalog().resolver_fields()[field.index].pipeline->lists_folded(folded, hash);
   });
 }
 

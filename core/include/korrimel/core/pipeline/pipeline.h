@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -42,6 +43,8 @@ class MappingPipeline {
   std::size_t folded_value_count() const;
   // Whether `folded` (a fold() result) is one of the folded values.
   bool lists_folded(std::string_view folded) const;
+  // The same given `hash`, hash_bytes(folded), for a fold asked of many pipelines.
+  bool lists_folded(std::string_view folded, std::uint64_t hash) const;
   // The number of indexed aliases: each alias fold once per value it names.
   std::size_t alias_count() const;
   // The query, minimum and abstention settings the pipeline answers with.
