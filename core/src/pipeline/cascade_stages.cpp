@@ -161,11 +161,17 @@ void visit_filed_lookup_keys(const MappingPipeline& pipeline, const LookupKeyVis
 
 void visit_query_lookup_keys(std::string_view folded, const LookupKeyVisit& visit) {
   visit(EXACT_LOOKUP_STAGE, folded);
-  for (std::size_t stage = 0; stage < VARIANT_STAGES.size(); ++stage)
-    if (const std::optional<std::string> key = VARIANT_STAGES[stage].query_key(folded))
+  const VariantKeys keys(folded);
+  for (std::size_t stage = 0; stage < VARIANT_STAGES.size(); ++stage) {
+    const QueryKey query_key = VARIANT_STAGES[stage].query_key;
+    if (query_key == nullptr) {
+      if (!folded.empty()) visit(FIRST_VARIANT_STAGE + stage, folded);
+    } else if (const std::optional<std::string>& key = keys.*query_key) {
       visit(FIRST_VARIANT_STAGE + stage, *key);
-  if (const std::optional<std::string> key = code_key(folded)) visit(CODE_KEY_STAGE, *key);
-  for (const std::string& token : code_like_tokens(folded)) visit(CODE_TOKEN_STAGE, token);
+    }
+  }
+  if (keys.code) visit(CODE_KEY_STAGE, *keys.code);
+  for (const std::string& token : keys.code_tokens) visit(CODE_TOKEN_STAGE, token);
 }
 
 ResolveResponse resolve_code_tokens(const PipelineState& pipeline, std::string_view query,
