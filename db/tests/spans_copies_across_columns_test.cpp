@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "span_hits_fixture.h"
 #include "resolve/shared_value_columns.h"
 #include "resolve_evidence_fixture.h"
 #include "runtime_fixtures.h"
+#include "span_hits_fixture.h"
 #include "span_search_fixture.h"
 #include "spans/span_doubts.h"
 #include "spans/span_words.h"
@@ -31,7 +31,8 @@ CatalogProfile bookings() {
   CatalogProfile catalog;
   catalog.tables = {
       testing::table_profile(
-          "sites", {field_profile("sites", "name", {"Carrow", "Pellmere", "Dunholt", "Wren Quay"})}),
+          "sites",
+          {field_profile("sites", "name", {"Carrow", "Pellmere", "Dunholt", "Wren Quay"})}),
       testing::table_profile("clients", {field_profile("clients", "city",
                                                        {"Carrow", "Ashby", "Tolland", "Brisk",
                                                         "Marrin", "Oskey", "Fenwold"})}),
@@ -66,8 +67,8 @@ TEST(SharedValueColumns, TheShareOfTheSmallerColumnTheOtherHolds) {
         << c.table_a << "." << c.field_a << " ~ " << c.table_b << "." << c.field_b;
 }
 
-CatalogCandidate hit(std::string table, std::string field, std::string value,
-                     std::string matched, double confidence = 1.0) {
+CatalogCandidate hit(std::string table, std::string field, std::string value, std::string matched,
+                     double confidence = 1.0) {
   CatalogCandidate c;
   c.table = std::move(table);
   c.field = std::move(field);
@@ -82,8 +83,7 @@ std::vector<std::string> sureness(const std::vector<CatalogCandidate>& hits) {
   std::vector<std::string> out;
   for (const CatalogCandidate& c : hits) {
     std::string sure = c.scored.confidence >= 0.9 ? "sure" : "doubted";
-    if (c.span_read.doubts != 0 &&
-        c.span_read.doubts != span_doubt_bit(SpanDoubt::UnpickedColumn))
+    if (c.span_read.doubts != 0 && c.span_read.doubts != span_doubt_bit(SpanDoubt::UnpickedColumn))
       sure = "other doubt";
     out.push_back(c.table + "." + c.field + " " + sure);
   }
@@ -157,8 +157,10 @@ Catalog gigs() {
   const std::vector<std::string> films{"Harbour", "Tin Lanterns", "The Quiet Ferry", "Moss Road"};
   const std::vector<std::string> bands{"Harbour", "Velvet Anvil", "Gorse", "Static Owls"};
   std::vector<TableProfile> tables{
-      testing::table_profile("films", {testing::typed_field("films", "title", films, ST::EntityName)}),
-      testing::table_profile("bands", {testing::typed_field("bands", "name", bands, ST::EntityName)}),
+      testing::table_profile("films",
+                             {testing::typed_field("films", "title", films, ST::EntityName)}),
+      testing::table_profile("bands",
+                             {testing::typed_field("bands", "name", bands, ST::EntityName)}),
   };
   std::vector<FieldResolverRecord> resolvers;
   resolvers.push_back(testing::resolver_record("films", "title", films));

@@ -39,8 +39,7 @@ std::optional<std::uint32_t> SharedValueColumns::column(std::string_view table,
 }
 
 double SharedValueColumns::shared_share(std::string_view table_a, std::string_view field_a,
-                                        std::string_view table_b,
-                                        std::string_view field_b) const {
+                                        std::string_view table_b, std::string_view field_b) const {
   const std::optional<std::uint32_t> a = column(table_a, field_a);
   const std::optional<std::uint32_t> b = column(table_b, field_b);
   if (!a || !b) return 0.0;

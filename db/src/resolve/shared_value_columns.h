@@ -28,8 +28,8 @@ class SharedValueColumns {
   // The share of the sampled distinct values of the column with fewer that the other column holds
   // too, folded: 1 where one column's values are all the other's, 0 where they share none or
   // either column is not known or sampled nothing.
-  double shared_share(std::string_view table_a, std::string_view field_a,
-                      std::string_view table_b, std::string_view field_b) const;
+  double shared_share(std::string_view table_a, std::string_view field_a, std::string_view table_b,
+                      std::string_view field_b) const;
 
  private:
   // Per table, per field: the column's number.
