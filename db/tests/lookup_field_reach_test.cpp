@@ -54,9 +54,9 @@ std::string varied_span(std::mt19937& random, const std::vector<std::string>& te
 }
 
 // On random catalogs, a field the lookup reach leaves out of a span's fields finds nothing for
-// it in a full resolution without its fuzzy stage, and one the exact listing leaves out nothing
-// in an exact resolution; the fields it keeps find something often enough that both sides are
-// exercised.
+// it in a full resolution without its fuzzy stage, and one not holding the span's fold as a value
+// nothing in an exact resolution (the span search's exact mode asks each field so); the fields
+// kept find something often enough that both sides are exercised.
 TEST(LookupFieldReach, AFieldTheSpanDoesNotReachFindsNothingByLookup) {
   std::mt19937 random(20261218);
   std::uint64_t skipped = 0, found = 0, listed = 0;
@@ -70,7 +70,6 @@ TEST(LookupFieldReach, AFieldTheSpanDoesNotReachFindsNothingByLookup) {
       const std::string span = varied_span(random, texts);
       const std::string folded = core::fold(span);
       const LookupFieldReach::Fields looked_up = reach.fields_of(folded);
-      const LookupFieldReach::Fields listing = reach.listing(folded);
       for (std::size_t i = 0; i < fields.size(); ++i) {
         const core::MappingPipeline& pipeline = *fields[i].pipeline;
         const core::ResolveResponse lookup = core::resolve_query(
@@ -83,7 +82,7 @@ TEST(LookupFieldReach, AFieldTheSpanDoesNotReachFindsNothingByLookup) {
         } else {
           found += !lookup.candidates.empty();
         }
-        if (!FieldSetTable::holds(listing, i))
+        if (!pipeline.lists_folded(folded))
           EXPECT_TRUE(exact.candidates.empty()) << span << " / field " << i;
         else
           listed += !exact.candidates.empty();

@@ -35,10 +35,4 @@ LookupFieldReach::Fields LookupFieldReach::fields_of(std::string_view folded) co
   return fields;
 }
 
-LookupFieldReach::Fields LookupFieldReach::listing(std::string_view folded) const {
-  Fields fields = table_.no_fields();
-  table_.add(stage_key(core::EXACT_LOOKUP_STAGE, folded), fields);
-  return fields;
-}
-
 }  // namespace korrimel::catalog

@@ -5,9 +5,10 @@
 // catalog. A field the span reaches neither here nor in its fuzzy stage (fuzzy_field_reach.h)
 // finds nothing for it, so its resolution need not run.
 //
-// Made once per catalog, at the first span search that needs it (CatalogResolveIndex), from the
-// fields' pipelines, whose variant indexes it builds where no query has yet; immutable
-// afterwards, so any number of threads may read it.
+// Made once per catalog (CatalogResolveIndex), at the first span search that selects every
+// resolver field: a search of fewer fields resolves all of its own rather than build the variant
+// indexes of fields it does not read. Made from the fields' pipelines, whose variant indexes it
+// builds where no query has yet; immutable afterwards, so any number of threads may read it.
 #pragma once
 
 #include <cstddef>
@@ -31,8 +32,6 @@ class LookupFieldReach {
   // The fields whose lookup stages may find the span (folded, as the pipelines fold it) in a
   // full resolution.
   Fields fields_of(std::string_view folded) const;
-  // The fields whose exact stage may find it: those holding it as a folded value.
-  Fields listing(std::string_view folded) const;
 
   // What it holds, for the figures of its cost.
   std::uint64_t key_count() const { return table_.key_count(); }

@@ -113,13 +113,23 @@ FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
   return fields;
 }
 
-std::optional<FuzzyFieldReach::Fields> SpanCall::lookup_reach(const CallText& span,
-                                                              CatalogResolveMode mode) const {
+std::optional<FieldSetTable::Fields> SpanCall::lookup_reach(const CallText& span,
+                                                            CatalogResolveMode mode) const {
+  const std::vector<ResolverField>& resolver_fields = index_.catalog().resolver_fields();
+  const std::string& folded = span.matched_folded;
   switch (mode) {
-    case CatalogResolveMode::Exact:
-      return index_.lookup_field_reach().listing(span.matched_folded);
+    case CatalogResolveMode::Exact: {
+      // Each selected field's own exact lookup answers at once: no catalog-wide table is needed.
+      FieldSetTable::Fields fields((resolver_fields.size() + 63) / 64, 0);
+      const std::uint64_t hash = core::hash_bytes(folded);
+      for (const SelectedField& field : fields_)
+        if (resolver_fields[field.index].pipeline->lists_folded(folded, hash))
+          FieldSetTable::set(fields, field.index);
+      return fields;
+    }
     case CatalogResolveMode::Full:
-      return index_.lookup_field_reach().fields_of(span.matched_folded);
+      if (fields_.size() < resolver_fields.size()) break;
+      return index_.lookup_field_reach().fields_of(folded);
     case CatalogResolveMode::CodeToken:
       break;
   }

@@ -32,6 +32,7 @@
 #include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
 #include "resolve/evidenced_candidate.h"
+#include "resolve/field_set_table.h"
 #include "resolve/fuzzy_field_reach.h"
 
 namespace korrimel::catalog {
@@ -74,15 +75,18 @@ class SpanCall {
   // The resolver fields the span can get fuzzy candidates from (fuzzy_field_reach.h). Call from
   // the thread that runs the search only: it keeps what each token reaches for the whole call.
   FuzzyFieldReach::Fields fuzzy_reach(const CallText& span) const;
-  // The resolver fields that may find the span in the mode other than by a fuzzy stage: those
-  // holding it as a folded value in the exact mode, those whose lookup stages may find it in the
-  // full mode (lookup_field_reach.h); none when every field may (the code-token mode). A field
-  // outside them, and outside its fuzzy reach in the full mode, finds nothing for the span.
-  std::optional<FuzzyFieldReach::Fields> lookup_reach(const CallText& span,
-                                                      CatalogResolveMode mode) const;
-  // Whether the selected field `k` is among `fields`.
-  bool reaches(const FuzzyFieldReach::Fields& fields, std::size_t k) const {
-    return FuzzyFieldReach::holds(fields, fields_[k].index);
+  // The resolver fields that may find the span in the mode other than by a fuzzy stage, or none
+  // when every selected field may: in the exact mode the selected fields holding it as a folded
+  // value; in the full mode, when the call selects every resolver field, those whose lookup stages
+  // may find it (lookup_field_reach.h), made once for the whole catalog; else none, as in the
+  // code-token mode. A call that selects some fields only would pay for every field's lookup keys
+  // to skip a few of its own resolutions. A field outside them, and outside its fuzzy reach in the
+  // full mode, finds nothing for the span.
+  std::optional<FieldSetTable::Fields> lookup_reach(const CallText& span,
+                                                    CatalogResolveMode mode) const;
+  // Whether `fields` holds the selected field `k`.
+  bool holds(const FieldSetTable::Fields& fields, std::size_t k) const {
+    return FieldSetTable::holds(fields, fields_[k].index);
   }
 
   // The query side of the span that every selected field may share in the mode, or none.

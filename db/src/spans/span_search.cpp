@@ -133,23 +133,22 @@ class GroupSearch {
       for (const std::size_t s : spans) {
         reach.push_back(call_.fuzzy_reach(texts_[s]));
         for (std::size_t k = 0; k < width; ++k)
-          figures_.fuzzy_skipped += !call_.reaches(reach.back(), k);
+          figures_.fuzzy_skipped += !call_.holds(reach.back(), k);
       }
     const auto fuzzy_stage = [&](std::size_t row, std::size_t k) {
-      return reach.empty() || call_.reaches(reach[row], k) ? core::FuzzyStage::Run
-                                                           : core::FuzzyStage::Skip;
+      return reach.empty() || call_.holds(reach[row], k) ? core::FuzzyStage::Run
+                                                         : core::FuzzyStage::Skip;
     };
     // Per (span, field), whether the field may find the span at all: by a lookup, or in the fuzzy
     // stage it runs. The others are not resolved: they would find nothing.
     std::vector<bool> answers_span(spans.size() * width, true);
     for (std::size_t row = 0; row < spans.size(); ++row) {
       if (stop_.stop_requested()) break;
-      const std::optional<FuzzyFieldReach::Fields> lookup =
+      const std::optional<FieldSetTable::Fields> lookup =
           call_.lookup_reach(texts_[spans[row]], mode);
       if (!lookup) continue;
       for (std::size_t k = 0; k < width; ++k) {
-        const bool may =
-            call_.reaches(*lookup, k) || (!reach.empty() && call_.reaches(reach[row], k));
+        const bool may = call_.holds(*lookup, k) || (!reach.empty() && call_.holds(reach[row], k));
         answers_span[row * width + k] = may;
         figures_.resolutions_skipped += !may;
       }
