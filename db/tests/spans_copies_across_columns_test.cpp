@@ -41,10 +41,10 @@ CatalogProfile bookings() {
           "sites",
           {field_profile("sites", "name", {"Carrow", "Pellmere", "Dunholt", "Wren Quay"})}),
       testing::table_profile("clients", {field_profile("clients", "city",
-                                                       {"Carrow", "Ashby", "Tolland", "Brisk",
+                                                       {"Carrow", "Ashby", "Kembrow", "Brisk",
                                                         "Marrin", "Oskey", "Fenwold"})}),
       testing::table_profile("staff", {field_profile("staff", "office_city",
-                                                     {"carrow", "Ashby", "Tolland", "Brisk"})}),
+                                                     {"carrow", "Ashby", "Kembrow", "Brisk"})}),
       testing::table_profile("orders", {order_no}),
       testing::table_profile("shipments", {shipped}),
   };
