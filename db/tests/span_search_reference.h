@@ -592,7 +592,9 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   put_keys_before_copies(catalog.stored().catalog, found);
   // A copy of a value in a column the text does not pick is doubted.
   doubt_unpicked_columns(found, guesses_from, columns, catalog.stored().catalog,
-                         CatalogAccess::resolve_index(catalog).shared_value_columns());
+                         [&]() -> const SharedValueColumns& {
+                           return CatalogAccess::resolve_index(catalog).shared_value_columns();
+                         });
   // The surer hits first, the guesses last.
   order_by_sureness(found, guesses_from);
   // Each hit's confidence is the fitted share of its facts.

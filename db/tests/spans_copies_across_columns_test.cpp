@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "korrimel/core/normalize/fold.h"
 
 #include "resolve/shared_value_columns.h"
 #include "resolve_evidence_fixture.h"
@@ -34,10 +41,10 @@ CatalogProfile bookings() {
           "sites",
           {field_profile("sites", "name", {"Carrow", "Pellmere", "Dunholt", "Wren Quay"})}),
       testing::table_profile("clients", {field_profile("clients", "city",
-                                                       {"Carrow", "Ashby", "Tolland", "Brisk",
+                                                       {"Carrow", "Ashby", "Kembrow", "Brisk",
                                                         "Marrin", "Oskey", "Fenwold"})}),
       testing::table_profile("staff", {field_profile("staff", "office_city",
-                                                     {"carrow", "Ashby", "Tolland", "Brisk"})}),
+                                                     {"carrow", "Ashby", "Kembrow", "Brisk"})}),
       testing::table_profile("orders", {order_no}),
       testing::table_profile("shipments", {shipped}),
   };
@@ -65,6 +72,51 @@ TEST(SharedValueColumns, TheShareOfTheSmallerColumnTheOtherHolds) {
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(shared.shared_share(c.table_a, c.field_a, c.table_b, c.field_b), c.share)
         << c.table_a << "." << c.field_a << " ~ " << c.table_b << "." << c.field_b;
+}
+
+// The share counted plainly: the folded values of each column as a set, and the values both hold.
+double counted_share(const FieldProfile& a, const FieldProfile& b) {
+  const auto folds = [](const FieldProfile& field) {
+    std::set<std::string> out;
+    for (const ValueCount& value : field.value_counts) out.insert(core::fold(value.value));
+    return out;
+  };
+  const std::set<std::string> in_a = folds(a), in_b = folds(b);
+  std::vector<std::string> both;
+  std::ranges::set_intersection(in_a, in_b, std::back_inserter(both));
+  const std::size_t fewer = std::min(in_a.size(), in_b.size());
+  return fewer == 0 ? 0.0 : static_cast<double>(both.size()) / static_cast<double>(fewer);
+}
+
+TEST(SharedValueColumns, EveryPairSharesWhatAPlainCountFinds) {
+  // Few words, some alike once folded and some folding to nothing, so columns share many values,
+  // hold repeats, or hold nothing.
+  constexpr std::string_view words[] = {"Quenby", "quenby", "QUENBY ", "Ostrel", "o-strel",
+                                        "Vimsy",  "yes",    "Yes",     "",       "--",
+                                        "0",      "n/a",    "N/A",     "Brask"};
+  std::mt19937 random(20261217);
+  CatalogProfile catalog;
+  for (int t = 0; t < 3; ++t) {
+    std::vector<FieldProfile> fields;
+    for (int f = 0; f < 6; ++f) {
+      std::vector<std::string> values;
+      for (std::size_t n = random() % 7; n > 0; --n)
+        values.emplace_back(words[random() % std::size(words)]);
+      fields.push_back(
+          testing::field_profile("t" + std::to_string(t), "f" + std::to_string(f), values));
+    }
+    catalog.tables.push_back(testing::table_profile("t" + std::to_string(t), std::move(fields)));
+  }
+  const SharedValueColumns shared(catalog);
+  for (const TableProfile& table_a : catalog.tables)
+    for (const FieldProfile& a : table_a.fields)
+      for (const TableProfile& table_b : catalog.tables)
+        for (const FieldProfile& b : table_b.fields) {
+          const bool same = table_a.name == table_b.name && a.name == b.name;
+          EXPECT_EQ(shared.shared_share(table_a.name, a.name, table_b.name, b.name),
+                    same ? 1.0 : counted_share(a, b))
+              << table_a.name << "." << a.name << " ~ " << table_b.name << "." << b.name;
+        }
 }
 
 CatalogCandidate hit(std::string table, std::string field, std::string value, std::string matched,
@@ -95,9 +147,10 @@ void doubt_unpicked(std::vector<CatalogCandidate>& hits, std::string_view text,
                     const CatalogProfile& catalog) {
   const SpanSchemaWords schema = testing::schema_of(catalog);
   const SpanWords words(text);
+  const SharedValueColumns shared(catalog);
   doubt_unpicked_columns(hits, hits.size(),
                          HitColumns(words.tokens(), words.silent(), schema, catalog), catalog,
-                         SharedValueColumns(catalog));
+                         [&]() -> const SharedValueColumns& { return shared; });
 }
 
 TEST(CopiesAcrossColumns, AColumnTheTextDoesNotPickIsNotSure) {

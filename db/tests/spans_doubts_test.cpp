@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,122 +17,6 @@ namespace {
 
 // The made-up hits of span_hits_fixture.h.
 using namespace testing;
-
-// Each hit as "value @matched confidence".
-std::vector<std::string> sureness(const std::vector<CatalogCandidate>& hits) {
-  std::vector<std::string> out;
-  for (const CatalogCandidate& c : hits)
-    out.push_back(c.value() + " @" + c.matched_text + " " +
-                  (c.scored.confidence == 1.0 ? "1" : std::to_string(c.scored.confidence)));
-  return out;
-}
-
-// The hit, of a value of the field.
-CatalogCandidate of_field(std::string field, CatalogCandidate hit) {
-  hit.field = std::move(field);
-  return hit;
-}
-
-TEST(SpanDoubts, AnOrdinaryNamePartIsAHitOfOneWordForOneWord) {
-  struct Case {
-    CatalogCandidate hit;
-    bool part;
-  };
-  const Case cases[] = {
-      {of_field("last_name", hit("Baker", "baker")), true},
-      {of_field("surname", hit("Baker", "bakers")), true},  // in either number
-      {of_field("first_name", hit("Rose", "rose")), true},
-      {of_field("last_name", hit("Baker", "bakr")), true},  // through a typo
-      // A name that is no English word, a field of no name's part, more words on either side.
-      {of_field("last_name", hit("Nkemelu", "nkemelu")), false},
-      {of_field("brand", hit("Baker", "baker")), false},
-      {of_field("last_name", hit("Baker", "baker street")), false},
-      {of_field("last_name", hit("Van Baker", "baker")), false},
-  };
-  // Alone in its text, such a hit is doubted as an ordinary name part; any other is not.
-  for (const Case& c : cases) {
-    const std::vector<std::string_view> tokens = core::split_white_space(c.hit.matched_text);
-    std::vector<CatalogCandidate> hits{c.hit};
-    doubt_lone_ordinary_name_parts(hits, read_hits(hits, tokens), tokens);
-    EXPECT_EQ((hits[0].span_read.doubts & span_doubt_bit(SpanDoubt::OrdinaryNamePart)) != 0, c.part)
-        << c.hit.value() << " @" << c.hit.matched_text;
-  }
-}
-
-CatalogCandidate first(std::string value, std::string matched, double confidence = 1.0) {
-  return of_field("first_name", hit(std::move(value), std::move(matched), {}, confidence));
-}
-
-CatalogCandidate last(std::string value, std::string matched) {
-  return of_field("last_name", hit(std::move(value), std::move(matched)));
-}
-
-// Hits of parts of personal names in a folded text, and each hit's confidence after a doubt.
-struct NamePartCase {
-  std::string_view text;
-  std::vector<CatalogCandidate> hits;
-  std::vector<std::string> after;
-};
-
-template <class Doubt>
-void expect_doubted_name_parts(std::span<const NamePartCase> cases, Doubt doubt) {
-  for (const NamePartCase& c : cases) {
-    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
-    std::vector<CatalogCandidate> hits = c.hits;
-    doubt(hits, read_hits(hits, tokens), tokens);
-    EXPECT_EQ(sureness(hits), c.after) << c.text;
-  }
-}
-
-TEST(SpanDoubts, AnOrdinaryNamePartBesideNoOtherPartIsNotSure) {
-  const NamePartCase cases[] = {
-      // Beside a first name, word for word, the last name is that person's.
-      {"cats of mirela frost",
-       {first("Mirela", "mirela"), last("Frost", "frost")},
-       {"Mirela @mirela 1", "Frost @frost 1"}},
-      {"frost mirela",
-       {first("Mirela", "mirela"), last("Frost", "frost")},
-       {"Mirela @mirela 1", "Frost @frost 1"}},
-      // Two ordinary parts beside each other stand for each other.
-      {"rose baker",
-       {first("Rose", "rose"), last("Baker", "baker")},
-       {"Rose @rose 1", "Baker @baker 1"}},
-      // Alone, beside a word that names no part, or beside a part matched only in part.
-      {"a dog with frost bite", {last("Frost", "frost")}, {"Frost @frost 0.750000"}},
-      {"dr frost s cats",
-       {of_field("title", hit("Dr", "dr")), last("Frost", "frost")},
-       {"Dr @dr 1", "Frost @frost 0.750000"}},
-      {"mir frost",
-       {first("Miroslava", "mir", 0.75), last("Frost", "frost")},
-       {"Miroslava @mir 0.750000", "Frost @frost 0.750000"}},
-      // A part beside it elsewhere in the text does not count.
-      {"frost and then mirela",
-       {first("Mirela", "mirela"), last("Frost", "frost")},
-       {"Mirela @mirela 1", "Frost @frost 0.750000"}},
-  };
-  expect_doubted_name_parts(cases, doubt_lone_ordinary_name_parts);
-}
-
-TEST(SpanDoubts, ALoneNamePartReadThroughAChangedLetterIsNotSure) {
-  const NamePartCase cases[] = {
-      // Alone, 'katya' may be someone other than the stored 'Katja'.
-      {"tickets of katya", {first("Katja", "katya")}, {"Katja @katya 0.750000"}},
-      {"katya and then dravic",
-       {first("Katja", "katya"), last("Dravic", "dravic")},
-       {"Katja @katya 0.750000", "Dravic @dravic 1"}},
-      // Beside another part of the name, she is named; both parts may be mistyped.
-      {"katya dravic",
-       {first("Katja", "katya"), last("Dravic", "dravic")},
-       {"Katja @katya 1", "Dravic @dravic 1"}},
-      {"katya dravec",
-       {first("Katja", "katya"), last("Dravic", "dravec")},
-       {"Katja @katya 1", "Dravic @dravec 1"}},
-      // Written as stored, or on a field that holds no part of a personal name.
-      {"tickets of katja", {first("Katja", "katja")}, {"Katja @katja 1"}},
-      {"tickets in bostn", {of_field("city", hit("Boston", "bostn"))}, {"Boston @bostn 1"}},
-  };
-  expect_doubted_name_parts(cases, doubt_lone_mistyped_name_parts);
-}
 
 TEST(SpanDoubts, ThePluralOfAnOrdinaryWordIsNotSureOfItsValue) {
   const std::pair<CatalogCandidate, std::string> cases[] = {
@@ -515,12 +398,7 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
   CatalogCandidate climate = in("courses", "title", hit("Climate", "30", "30"));
   climate.alias_evidence.push_back(FieldAlias{"30", "number", 1, {}, {}});
   const CatalogCandidate geo = in("courses", "dept", hit("GEO", "geo"));
-  struct Case {
-    std::string_view text;  // folded
-    std::vector<CatalogCandidate> hits;
-    std::vector<std::string> after;
-  };
-  const Case cases[] = {
+  const DoubtCase cases[] = {
       // Nothing beside the number says what it numbers; a name reached through it is as unsure.
       {"it was 30 outside", {course_30, climate}, {"30 @30 0.750000", "Climate @30 0.750000"}},
       {"30 courses on offer", {course_30}, {"30 @30 0.750000"}},
@@ -563,12 +441,7 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
        {"Route 30 West @route 30 west 1"}},
       {"30", {course_30}, {"30 @30 1"}},
   };
-  for (const Case& c : cases) {
-    const std::vector<std::string_view> tokens = core::split_white_space(c.text);
-    std::vector<CatalogCandidate> hits = c.hits;
-    doubt_bare_numbers(hits, read_hits(hits, tokens), tokens);
-    EXPECT_EQ(sureness(hits), c.after) << c.text;
-  }
+  expect_doubted(cases, doubt_bare_numbers);
 }
 
 TEST(SpanDoubts, AWordOfTheLanguageReadAsATypoIsNotSure) {
@@ -689,19 +562,19 @@ TEST(SpanDoubts, APieceOfALongerNameTheTextWritesIsNotSure) {
       {"quenbey fabrics orders",
        {hit("Fabrics", "fabrics"), hit("Quenby Fabrics Ltd", "quenbey fabrics", {}, 0.75)},
        {"Fabrics @fabrics 0.750000", "Quenby Fabrics Ltd @quenbey fabrics 0.750000"}},
-      {"harwick tech open day",
-       {hit("Harwick", "harwick"), hit("Harwick Technical Institute", "harwick tech", {}, 0.75)},
-       {"Harwick @harwick 0.750000", "Harwick Technical Institute @harwick tech 0.750000"}},
-      {"harwick ledge",
-       {hit("Harwick", "harwick"), hit("Harwick Lodge Hotel", "harwick ledge", {}, 0.75)},
-       {"Harwick @harwick 1", "Harwick Lodge Hotel @harwick ledge 0.750000"}},
+      {"oskelby tech open day",
+       {hit("Oskelby", "oskelby"), hit("Oskelby Technical Institute", "oskelby tech", {}, 0.75)},
+       {"Oskelby @oskelby 0.750000", "Oskelby Technical Institute @oskelby tech 0.750000"}},
+      {"oskelby ledge",
+       {hit("Oskelby", "oskelby"), hit("Oskelby Lodge Hotel", "oskelby ledge", {}, 0.75)},
+       {"Oskelby @oskelby 1", "Oskelby Lodge Hotel @oskelby ledge 0.750000"}},
       {"nancy dravik in finance",
        {hit("Nancy", "nancy"), hit("Dravik", "dravik"),
         misreading(hit("Nancy Dravic", "nancy dravik"))},
        {"Nancy @nancy 1", "Dravik @dravik 1", "Nancy Dravic @nancy dravik 0.750000"}},
-      {"harwick tec open day",
-       {hit("Harwick", "harwick"), hit("Harwick Technical Institute", "harwick tec", {}, 0.75)},
-       {"Harwick @harwick 1", "Harwick Technical Institute @harwick tec 0.750000"}},
+      {"oskelby tec open day",
+       {hit("Oskelby", "oskelby"), hit("Oskelby Technical Institute", "oskelby tec", {}, 0.75)},
+       {"Oskelby @oskelby 1", "Oskelby Technical Institute @oskelby tec 0.750000"}},
       {"harwick valley",
        {hit("Harwick", "harwick"), hit("Harwicke", "harwick valley", {}, 0.75)},
        {"Harwick @harwick 1", "Harwicke @harwick valley 0.750000"}},

@@ -69,7 +69,7 @@ def venues(tmp_path_factory):
          [(n,) for n in ["Ormsby", "The Gilded Pier", "Larch Hall", "Saltmarsh Barn", "Copperfield Rooms"]]),
         ("INSERT INTO clients (contact, city) VALUES (?, ?)",
          [("Wilma Dunstan", "Ormsby"), ("Pavel Oyelaran", "Kelton"), ("Ruth Abernethy", "Rushford"),
-          ("Teo Marchetti", "Penwick"), ("Esme Holloway", "Alder Cross"), ("Kwame Fairbairn", "Kelton")])])
+          ("Teo Vanzotti", "Penwick"), ("Esme Holloway", "Alder Cross"), ("Kwame Fairbairn", "Kelton")])])
     return index_sqlite(path)
 
 

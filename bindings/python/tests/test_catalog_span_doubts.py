@@ -158,8 +158,8 @@ def mills(tmp_path_factory):
     """Mills in their regions (one region a code), what they ship, and a dozen buyers who share a
     last name with a mill's name."""
     path = tmp_path_factory.mktemp("doubts") / "mills.db"
-    mills = [("Quenby Fabrics Ltd", "Dorran"), ("Harwick Technical Weaving", "Harwick"),
-             ("Ostrel Looms", "QB"), ("QB Tamsett Spinning Company", "Velde"), ("Marrow Dyeworks", "Harwick")]
+    mills = [("Quenby Fabrics Ltd", "Dorran"), ("Oskelby Technical Weaving", "Oskelby"),
+             ("Ostrel Looms", "QB"), ("QB Tamsett Spinning Company", "Velde"), ("Marrow Dyeworks", "Oskelby")]
     firsts = ["Ada", "Bram", "Cleo", "Dov", "Edda", "Finn", "Gert", "Hale", "Ines", "Jory", "Kai", "Lux"]
     make_sqlite(path, """
         CREATE TABLE mills (mill_id INTEGER PRIMARY KEY, mill_name TEXT, region TEXT);
@@ -177,8 +177,8 @@ def mills(tmp_path_factory):
     # The longer name's other word misspelt (no English word), or clipped to four letters or more.
     ("orders from Quenbey Fabrics this week", ("shipments.commodity", "Fabrics"),
      ("mills.mill_name", "Quenby Fabrics Ltd")),
-    ("visitors from Harwick Tech next week", ("mills.region", "Harwick"),
-     ("mills.mill_name", "Harwick Technical Weaving")),
+    ("visitors from Oskelby Tech next week", ("mills.region", "Oskelby"),
+     ("mills.mill_name", "Oskelby Technical Weaving")),
     # The longer name read in part behind a dozen buyers the same words read in part.
     ("loads from QB Tamsett today", ("mills.region", "QB"), ("mills.mill_name", "QB Tamsett Spinning Company")),
 ])
@@ -190,8 +190,8 @@ def test_a_piece_of_a_longer_name_the_text_writes_is_not_sure(mills, text, piece
 
 @pytest.mark.parametrize(("text", "sure"), [
     # A beginning of three letters is as often a word of its own; the word alone names the region.
-    ("visitors from Harwick Tec next week", ("mills.region", "Harwick")),
-    ("mills in Harwick", ("mills.region", "Harwick")),
+    ("visitors from Oskelby Tec next week", ("mills.region", "Oskelby")),
+    ("mills in Oskelby", ("mills.region", "Oskelby")),
 ])
 def test_a_name_beside_no_longer_name_stays_sure(mills, text, sure):
     expect_doubted(mills, text, None, sure)

@@ -4,17 +4,17 @@
 // now and then (a film titled as a band is named, a state stored as a code and as a route) name
 // different things, and a text writing that value means one of them.
 //
-// Made once per catalog from the distinct values its profile sampled for each field, folded; then
+// Made once per catalog from the distinct values its profile sampled for each field, folded: each
+// column keeps its folded values as sorted numbers, so the making costs the values once however
+// many columns share a common value, and the share of a pair is counted only when asked. Then
 // only read, by any thread.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "korrimel/catalog/models/records.h"
@@ -32,13 +32,14 @@ class SharedValueColumns {
                       std::string_view field_b) const;
 
  private:
-  // Per table, per field: the column's number.
-  std::map<std::string, std::map<std::string, std::uint32_t, std::less<>>, std::less<>> columns_;
   // The column's number, if the catalog lists it.
   std::optional<std::uint32_t> column(std::string_view table, std::string_view field) const;
-  std::vector<std::uint32_t> distinct_;  // per column: its distinct folded values
-  // Per pair of columns (the smaller number first), the folded values both hold.
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> shared_;
+
+  // Per table, per field: the column's number.
+  std::map<std::string, std::map<std::string, std::uint32_t, std::less<>>, std::less<>> columns_;
+  // Per column: its distinct folded values, each as the number the catalog gives that folded
+  // value, ascending.
+  std::vector<std::vector<std::uint32_t>> values_;
 };
 
 }  // namespace korrimel::catalog

@@ -46,7 +46,7 @@ std::vector<std::size_t> picked_copies(const Hits& hits, const std::vector<std::
 }  // namespace
 
 void doubt_unpicked_columns(Hits& hits, std::size_t count, const HitColumns& columns,
-                            const CatalogProfile& catalog, const SharedValueColumns& shared) {
+                            const CatalogProfile& catalog, const SharedValueColumnsGetter& shared) {
   count = std::min(count, hits.size());
   std::map<std::pair<std::string_view, std::string>, std::vector<std::size_t>> copies;
   for (std::size_t i = 0; i < count; ++i)
@@ -61,8 +61,8 @@ void doubt_unpicked_columns(Hits& hits, std::size_t count, const HitColumns& col
     const std::vector<std::size_t> kept = picked_copies(hits, at, columns, catalog);
     for (const std::size_t i : at) {
       const bool kin = std::ranges::any_of(kept, [&](std::size_t k) {
-        return i == k || shared.shared_share(hits[i].table, hits[i].field, hits[k].table,
-                                             hits[k].field) >= KIN_COLUMN_SHARE;
+        return i == k || shared().shared_share(hits[i].table, hits[i].field, hits[k].table,
+                                               hits[k].field) >= KIN_COLUMN_SHARE;
       });
       if (!kin) doubt.push_back(i);
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "korrimel/catalog/models/records.h"
@@ -27,9 +28,11 @@ inline constexpr double KIN_COLUMN_SHARE = 0.3;
 // most (HitColumns::named_parts); where it names none of them more than another, it picks none,
 // and only the first of them in the list stays sure: the readings it cannot tell apart are not
 // all sure. Beside a film 'Harbour' and a band 'Harbour', "the film Harbour" keeps the film sure
-// and doubts the band; "Harbour" alone keeps the first and doubts the other.
+// and doubts the band; "Harbour" alone keeps the first and doubts the other. `shared` is asked
+// only where a value has copies in two columns, so a text without them never makes the shares.
+using SharedValueColumnsGetter = std::function<const SharedValueColumns&()>;
 void doubt_unpicked_columns(std::vector<CatalogCandidate>& hits, std::size_t count,
                             const HitColumns& columns, const CatalogProfile& catalog,
-                            const SharedValueColumns& shared);
+                            const SharedValueColumnsGetter& shared);
 
 }  // namespace korrimel::catalog

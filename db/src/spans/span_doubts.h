@@ -213,8 +213,8 @@ void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
 // at every place, inside the words of a longer hit whose value holds them and more, that hit
 // writing a word of its value beside them that is no schema word: as the value writes it, misspelt
 // where the text's word is no English word ('quenbey fabrics' for 'Quenby Fabrics Ltd' beside the
-// commodity 'Fabrics'), or clipped to four letters or more ('harwick tech' for 'Harwick Technical
-// Institute' beside the town 'Harwick'). A word that only looks like one of the value's, the same
+// commodity 'Fabrics'), or clipped to four letters or more ('oskelby tech' for 'Oskelby Technical
+// Institute' beside the town 'Oskelby'). A word that only looks like one of the value's, the same
 // word in the other number or another English word, meets it by chance: 'payments deploys' for
 // 'payments degraded after deploy'. The words are a piece of a longer name the text writes ('high'
 // in 'harwell high' for 'Harwell High School', 'tessin' in 'tessin vale schools' for 'Tessin-Vale

@@ -540,7 +540,9 @@ class AnywhereSearch {
     const std::size_t guess_count = found_.size() - guesses_from;
     put_keys_before_copies(catalog_.stored().catalog, found_);
     doubt_unpicked_columns(found_, found_.size() - guess_count, columns_, catalog_.stored().catalog,
-                           CatalogAccess::resolve_index(catalog_).shared_value_columns());
+                           [&]() -> const SharedValueColumns& {
+                             return CatalogAccess::resolve_index(catalog_).shared_value_columns();
+                           });
     // The surer hit first; the guesses are never surer.
     order_by_sureness(found_, found_.size() - guess_count);
     // The facts are read only where a fitted table judges the hits or the caller asks for them.
