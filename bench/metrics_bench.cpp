@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "index/bk_tree.h"
@@ -12,6 +13,7 @@
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/similarity/levenshtein.h"
+#include "similarity/details/kernels.h"
 #include "similarity/jaro_winkler.h"
 
 namespace {
@@ -156,6 +158,38 @@ void BM_DamerauLevenshteinLong(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(damerau_levenshtein_distance(LONG_A, LONG_B));
 }
 BENCHMARK(BM_DamerauLevenshteinLong);
+
+// Pairs as the feature scorer meets them: mostly a span against a value it is not, then typos
+// with neighbours swapped, a letter carried a few places, and a short text against a long value.
+const std::vector<std::pair<std::u32string, std::u32string>>& damerau_pairs() {
+  static const std::vector<std::pair<std::u32string, std::u32string>> pairs = {
+      {U"harbor vale", U"quillon street"},
+      {U"copper row", U"west mardale"},
+      {U"fenwick", U"lantern hill depot"},
+      {U"orla brisk", U"tobin marsh"},
+      {U"brambel", U"bramble"},
+      {U"tarnwick fels", U"tranwick fesl"},
+      {U"solvane", U"lovsane"},
+      {U"mirefield", U"mierfeild"},
+      {U"gorlan", U"international business machines corporation research laboratory"},
+      {U"dunmore quay", U"dunmroe qauy"},
+  };
+  return pairs;
+}
+
+// The scorer's path: decoded texts and their Levenshtein distance at hand.
+void BM_DamerauLevenshteinShortPairs(benchmark::State& state) {
+  const auto& pairs = damerau_pairs();
+  std::vector<std::size_t> levenshtein;
+  for (const auto& [a, b] : pairs) levenshtein.push_back(levenshtein_distance(a, b));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t at = i++ % pairs.size();
+    benchmark::DoNotOptimize(
+        detail::damerau_with_levenshtein(pairs[at].first, pairs[at].second, levenshtein[at]));
+  }
+}
+BENCHMARK(BM_DamerauLevenshteinShortPairs);
 
 void BM_JaroWinklerLong(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(jaro_winkler_similarity(LONG_A, LONG_B));

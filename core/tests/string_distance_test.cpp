@@ -139,10 +139,9 @@ TEST_F(RandomTexts, AsciiDamerauMatchesDynamicProgramme) {
   }
 }
 
-// ASCII texts of up to 64 letters against texts of up to 256 are proved equal to their Levenshtein
-// distance from bit-parallel tables where they are: over wider alphabets most pairs are, and texts
-// with a letter moved, or swapped, deleted and inserted, keep the transpositions that do save an
-// edit. Lengths cross 64 both ways and reach past 256.
+// Over wider alphabets most pairs have their Levenshtein distance, and texts with a letter moved,
+// or swapped, deleted and inserted, keep the transpositions that do save an edit. Lengths cross 64
+// both ways and reach past 256.
 TEST_F(RandomTexts, DamerauOfWiderAlphabets) {
   for (const std::u32string letters : {U"abcdefghij", U"abcdefghijklmnopqrstuvwxyz  "}) {
     std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
@@ -213,6 +212,101 @@ TEST_F(RandomTexts, DamerauOfATextInsideAMuchLongerOne) {
     if (round % 3 == 2 && inner.size() > 1) std::swap(inner[0], inner[1]);
     expect_damerau_of_reference(inner, outer);
     if (HasFailure()) return;
+  }
+}
+
+// Every pair of short texts over few letters, where transpositions overlap, repeat a letter and
+// meet edits of the same piece: the distance alone and given the Levenshtein distance, as the
+// feature scorer asks for it.
+TEST(StringDistance, DamerauOfEveryShortPair) {
+  struct Words {
+    std::u32string_view letters;
+    std::size_t longest;
+  };
+  for (const Words words : {Words{U"ab", 7}, Words{U"abc", 5}, Words{U"ab\u00e9d", 4}}) {
+    std::vector<std::u32string> texts = {U""};
+    for (std::size_t at = 0; texts[at].size() < words.longest; ++at) {
+      for (char32_t c : words.letters) texts.push_back(texts[at] + c);
+    }
+    for (const std::u32string& a : texts) {
+      for (const std::u32string& b : texts) {
+        const std::size_t expected = reference::damerau_levenshtein(a, b);
+        ASSERT_EQ(damerau_levenshtein_distance(utf8(a), utf8(b)), expected)
+            << utf8(a) << " | " << utf8(b);
+        ASSERT_EQ(detail::damerau_with_levenshtein(a, b, reference::levenshtein(a, b)), expected)
+            << utf8(a) << " | " << utf8(b);
+      }
+    }
+  }
+}
+
+// The shapes the word-wide kernel handles by a side path: a shorter text of exactly 64 scalars or
+// just past it, a longer one past the columns kept on the stack, letters carried far from their
+// place (a transposition with many scalars between its ends), runs of one letter, and non-ASCII
+// texts where one side holds scalars the other lacks.
+TEST_F(RandomTexts, DamerauOfKernelBoundaries) {
+  struct Shape {
+    std::u32string_view letters;
+    std::size_t shorter_min, shorter_max;
+    std::size_t longer_extra;  // most scalars the longer text adds
+    bool runs = false;         // letters repeated in runs
+  };
+  const Shape shapes[] = {
+      {.letters = U"abcdefghijklmnop", .shorter_min = 60, .shorter_max = 66, .longer_extra = 6},
+      {.letters = U"abcd", .shorter_min = 62, .shorter_max = 65, .longer_extra = 4},
+      {.letters = U"xyz ", .shorter_min = 3, .shorter_max = 20, .longer_extra = 300},
+      {.letters = U"ab", .shorter_min = 1, .shorter_max = 30, .longer_extra = 10, .runs = true},
+      {.letters = U"mn\u00f1\u0101\u4e09\U0001f600",
+       .shorter_min = 1,
+       .shorter_max = 64,
+       .longer_extra = 20},
+  };
+  for (const Shape& shape : shapes) {
+    std::uniform_int_distribution<std::size_t> pick(0, shape.letters.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(shape.shorter_min, shape.shorter_max);
+    std::uniform_int_distribution<std::size_t> extra(0, shape.longer_extra);
+    std::uniform_int_distribution<int> run(1, shape.runs ? 6 : 1);
+    auto text = [&](std::size_t size) {
+      std::u32string s;
+      while (s.size() < size)
+        s.append(std::min<std::size_t>(run(rng_), size - s.size()), shape.letters[pick(rng_)]);
+      return s;
+    };
+    for (int round = 0; round < 400; ++round) {
+      const std::u32string a = text(length(rng_));
+      std::u32string b;
+      switch (round % 4) {
+        case 0:  // unrelated
+          b = text(a.size() + extra(rng_));
+          break;
+        case 1:  // letters carried far, and the rest of the longer text around them
+          b = a;
+          for (int moves = 1 + round % 3; moves > 0 && b.size() > 1; --moves) {
+            std::uniform_int_distribution<std::size_t> at(0, b.size() - 1);
+            const std::size_t from = at(rng_);
+            const char32_t moved = b[from];
+            b.erase(from, 1);
+            b.insert(at(rng_) % (b.size() + 1), 1, moved);
+          }
+          b += text(extra(rng_));
+          break;
+        case 2:  // neighbours swapped, some of them twice over
+          b = a;
+          for (int swaps = 1 + round % 9; swaps > 0 && b.size() > 1; --swaps) {
+            std::uniform_int_distribution<std::size_t> at(0, b.size() - 2);
+            const std::size_t i = at(rng_);
+            std::swap(b[i], b[i + 1]);
+          }
+          break;
+        default:
+          b = mutate(a) + text(extra(rng_));
+      }
+      expect_damerau_of_reference(a, b);
+      ASSERT_EQ(detail::damerau_with_levenshtein(a, b, reference::levenshtein(a, b)),
+                reference::damerau_levenshtein(a, b))
+          << utf8(a) << " | " << utf8(b);
+      if (HasFailure()) return;
+    }
   }
 }
 

@@ -1,12 +1,12 @@
-// Unrestricted Damerau-Levenshtein (Lowrance-Wagner), computed in a band that the Levenshtein
-// distance of the same texts bounds.
+// Unrestricted Damerau-Levenshtein (Lowrance-Wagner): bit-parallel when the shorter text fits a
+// machine word, otherwise in a band that the Levenshtein distance of the same texts bounds.
 #include "korrimel/core/similarity/damerau_levenshtein.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "korrimel/core/similarity/levenshtein.h"
@@ -98,137 +98,94 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   return static_cast<std::size_t>(r[m]);
 }
 
-// Texts of at most this many scalars in the longer one are checked without the table; the
-// shorter text runs along one machine word.
-constexpr std::size_t CHECKED_COLUMNS = 256;
-
-// The Levenshtein table of a text of at most 64 scalars (the rows) against another of at most
-// CHECKED_COLUMNS (the columns), computed bit-parallel by columns and kept as each column's
-// vertical deltas, from which any cell reads back in a few steps.
-class LevenshteinColumns {
-  // std::popcount inline: without a target that has the instruction it is a library call.
-  static std::int64_t bits_set(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555;
-    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return std::int64_t((x * 0x0101010101010101) >> 56);
-  }
-
- public:
-  // `rows_of[c]`: bit r - 1 set where row r holds c, for every scalar c of the columns.
-  void fill(const std::array<std::uint64_t, 128>& rows_of, std::u32string_view columns,
-            bool reversed) {
-    std::uint64_t vp = ~std::uint64_t(0);
-    std::uint64_t vn = 0;
-    up_[0] = vp;
-    down_[0] = vn;
-    const std::size_t m = columns.size();
-    for (std::size_t j = 1; j <= m; ++j) {
-      const std::uint64_t x = rows_of[columns[reversed ? m - j : j - 1]] | vn;
-      const std::uint64_t d0 = (((x & vp) + vp) ^ vp) | x;
-      const std::uint64_t hp = (vn | ~(d0 | vp)) << 1 | 1;
-      const std::uint64_t hn = (vp & d0) << 1;
-      vp = hn | ~(d0 | hp);
-      vn = hp & d0;
-      up_[j] = vp;
-      down_[j] = vn;
-    }
-  }
-  std::int64_t cell(std::size_t i, std::size_t j) const {
-    const std::uint64_t above = i == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << i) - 1;
-    return std::int64_t(j) + bits_set(up_[j] & above) - bits_set(down_[j] & above);
-  }
-
- private:
-  std::array<std::uint64_t, CHECKED_COLUMNS + 1> up_;
-  std::array<std::uint64_t, CHECKED_COLUMNS + 1> down_;
-};
-
-// Whether the unrestricted Damerau-Levenshtein distance of two ASCII texts equals their
-// Levenshtein distance `levenshtein`, proved from Levenshtein tables alone; `a` of at most 64
-// scalars, `b` of at most CHECKED_COLUMNS. Some optimal script transposes only a piece of two
-// adjacent scalars xy (x != y) against y..x of the other text: any other piece costs at least its
-// Levenshtein distance. Before its first transposition such a script costs at least the Levenshtein
-// cell where the transposition starts, and after it at least a lower bound of the distance of what
-// is left of both texts (from the Levenshtein table of the reversed texts: each transposition saves
-// at most one edit and takes two scalars of each text). So when no transposition of that shape
-// leads to a total below the Levenshtein distance, none is in an optimal script.
-bool damerau_is_levenshtein(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
+// The exact distance, bit-parallel by columns (Myers/Hyyro), of `a` (the rows, 1 to 64 scalars)
+// against `b` (the columns, at least one), both of scalars below 128. D[i][j]: the distance of
+// the first i scalars of a and the first j of b.
+//
+// A transposition of pieces x..y and y..x with g and h scalars between their ends costs g + h + 1,
+// never less than the max(g, h) + 2 substitutions and indels that also turn one into the other
+// unless g or h is 0: only pieces where one side is two adjacent scalars count. One ending at cell
+// (i, j) never goes below D[i - 1][j - 1] (its long side costs at most its length from the same
+// start), and a cell is D[i - 1][j - 1] or one more as in Levenshtein, so a transposition only
+// ever makes the diagonal step into (i, j) free, as a matching scalar does.
+//
+// Rows i - 1, i of a hold x y, column j of b holds x and column l < j (the last) holds y: the
+// step is free when D[i - 2][l - 1] + (j - l) = D[i - 1][j - 1]. The right side is at most the
+// left along the diagonal into (i - 1, l) then across row i - 1, and it is equal exactly when that
+// diagonal step costs one and every step after it across the row does: `across` follows this per
+// row. Columns j - 1, j of b hold y x, row i of a holds y and row k < i (the last) holds x: the
+// same down column j - 1 from the diagonal step into (k, j - 1), in one carry chain as the
+// Levenshtein step's own.
+std::size_t damerau_bits(std::u32string_view a, std::u32string_view b) {
   const std::size_t n = a.size();
-  const std::size_t m = b.size();
-  std::array<std::uint64_t, 128> rows_of;    // bit r - 1: row r of a holds the scalar
-  std::array<std::uint64_t, 128> rows_back;  // the same of a reversed
-  std::array<std::uint32_t, 128> last_col;   // the last column so far holding it, or 0
-  for (char32_t c : a) rows_of[c] = 0, rows_back[c] = 0, last_col[c] = 0;
-  for (char32_t c : b) rows_of[c] = 0, rows_back[c] = 0, last_col[c] = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    rows_of[a[i]] |= std::uint64_t(1) << i;
-    rows_back[a[n - 1 - i]] |= std::uint64_t(1) << i;
+  std::array<std::uint64_t, 128> rows_of;  // bit r - 1: row r of a holds the scalar
+  for (char32_t c : b) rows_of[c] = 0;
+  for (char32_t c : a) rows_of[c] = 0;
+  for (std::size_t i = 0; i < n; ++i) rows_of[a[i]] |= std::uint64_t(1) << i;
+  const std::uint64_t every_row = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+  std::uint64_t vp = every_row;  // vertical deltas of the column before: +1 here
+  std::uint64_t vn = 0;          // -1 here
+  std::uint64_t d0 = 0;          // diagonal steps of the column before that cost nothing
+  // Bit r - 1: since the last column l holding a[r] (row r + 1's scalar), the diagonal step into
+  // (r, l) and every step across row r after it cost one.
+  std::uint64_t across = 0;
+  std::uint64_t before = 0;  // rows of the scalar of the column before
+  for (char32_t x : b) {
+    const std::uint64_t match = rows_of[x];
+    // Down the column before from a row holding x whose diagonal step there costs one, through
+    // rows that add one and hold no x.
+    const std::uint64_t start = match & ~d0;
+    const std::uint64_t through = (vp & ~match) >> 1;
+    const std::uint64_t down = (((start & through) + through) ^ through) | start;
+    const std::uint64_t eq =
+        match | ((match << 1) & (across << 1) & every_row) | (before & (down << 1)) | vn;
+    d0 = (((eq & vp) + vp) ^ vp) | eq;
+    const std::uint64_t hp = vn | ~(d0 | vp);
+    const std::uint64_t hn = vp & d0;
+    const std::uint64_t restart = match >> 1;  // rows whose next row holds x
+    across = (restart & ~d0) | (~restart & across & hp);
+    const std::uint64_t hp_down = (hp << 1) | 1;
+    vp = (hn << 1) | ~(d0 | hp_down);
+    vn = hp_down & d0;
+    before = match;
   }
-  LevenshteinColumns forward;
-  forward.fill(rows_of, b, false);
-  const std::int64_t distance = forward.cell(n, m);
-  if (distance != std::int64_t(levenshtein)) return false;
-  LevenshteinColumns backward;  // filled once a transposition saves an edit somewhere
-  bool backward_filled = false;
-  // Whether a transposition that ends at cell (i, j) and costs `cost` from the cell it starts at
-  // may lead to a total below the Levenshtein distance.
-  auto may_save = [&](std::int64_t cost, std::size_t i, std::size_t j) {
-    if (cost >= forward.cell(i, j)) return false;
-    if (!backward_filled) backward.fill(rows_back, b, true), backward_filled = true;
-    const std::int64_t rest = backward.cell(n - i, m - j);
-    const std::int64_t least_rest =
-        std::max({rest - std::int64_t(std::min(n - i, m - j) / 2), (rest + 1) / 2,
-                  std::abs(std::int64_t(n - i) - std::int64_t(m - j))});
-    return cost + least_rest < distance;
+  const auto bits_set = [](std::uint64_t v) {
+    // std::popcount inline: without a target that has the instruction it is a library call.
+    v -= (v >> 1) & 0x5555555555555555;
+    v = (v & 0x3333333333333333) + ((v >> 2) & 0x3333333333333333);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return std::size_t((v * 0x0101010101010101) >> 56);
   };
-  for (std::size_t j = 1; j <= m; ++j) {
-    const char32_t x = b[j - 1];
-    // Rows i - 1, i of a hold x y, column j of b holds x and column l < j (the last) holds y.
-    for (std::uint64_t ks = rows_of[x]; ks != 0; ks &= ks - 1) {
-      const std::size_t i = std::size_t(std::countr_zero(ks)) + 2;
-      if (i > n || a[i - 1] == x) continue;
-      const std::size_t l = last_col[a[i - 1]];
-      if (l != 0 && may_save(forward.cell(i - 2, l - 1) + std::int64_t(j - l), i, j)) {
-        return false;
-      }
-    }
-    // Columns j - 1, j of b hold y x, row i of a holds y and row k < i (the last) holds x.
-    if (j >= 2 && b[j - 2] != x) {
-      for (std::uint64_t is = rows_of[b[j - 2]]; is != 0; is &= is - 1) {
-        const std::size_t i = std::size_t(std::countr_zero(is)) + 1;
-        const std::uint64_t ks = rows_of[x] & ((std::uint64_t(1) << (i - 1)) - 1);
-        if (ks == 0) continue;
-        const std::size_t k = 64 - std::size_t(std::countl_zero(ks));
-        if (may_save(forward.cell(k - 1, j - 2) + std::int64_t(i - k), i, j)) return false;
-      }
-    }
-    last_col[x] = std::uint32_t(j);
-  }
-  return true;
+  return b.size() + bits_set(vp & every_row) - bits_set(vn & every_row);
 }
 
-// `levenshtein`: the Levenshtein distance of a and b, an upper bound of the result that is exact
-// at 0 and 1.
-std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
-  const std::size_t bound = levenshtein;
-  detail::strip_common_affix(a, b);
-  if (a.empty()) return b.size();
-  if (b.empty()) return a.size();
-  if (bound <= 1) return bound;  // 0 or 1 edit: transpositions cannot do better
-  // No script is shorter than the difference in length, so a bound that reaches it is the
-  // distance: the shorter text is written inside the longer one, as a few words inside a long name,
-  // where the band would span nearly the whole table.
-  if (bound == std::max(a.size(), b.size()) - std::min(a.size(), b.size())) return bound;
+// damerau_bits on any two texts with the shorter of at most 64 scalars, neither empty.
+std::size_t damerau_short(std::u32string_view a, std::u32string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);  // the distance is symmetric
+  const auto ascii = [](std::u32string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char32_t c) { return c < 128; });
+  };
+  if (ascii(a) && ascii(b)) return damerau_bits(a, b);
+  // Only which scalars of one text equal which of the other counts: the scalars of a are renamed
+  // 0..63 and every other scalar of b becomes 64.
+  std::u32string alphabet(a);
+  std::sort(alphabet.begin(), alphabet.end());
+  alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
+  const auto renamed = [&](std::u32string_view s) {
+    std::u32string out(s.size(), char32_t(64));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const auto it = std::lower_bound(alphabet.begin(), alphabet.end(), s[i]);
+      if (it != alphabet.end() && *it == s[i]) out[i] = char32_t(it - alphabet.begin());
+    }
+    return out;
+  };
+  return damerau_bits(renamed(a), renamed(b));
+}
+
+// damerau_rows over any scalars, given a bound never below the distance.
+std::size_t damerau_banded(std::u32string_view a, std::u32string_view b, std::size_t bound) {
   const bool ascii = std::all_of(a.begin(), a.end(), [](char32_t c) { return c < 128; }) &&
                      std::all_of(b.begin(), b.end(), [](char32_t c) { return c < 128; });
-  // The distance is symmetric: the shorter text runs along the rows.
-  if (ascii && std::min(a.size(), b.size()) <= detail::WORD &&
-      std::max(a.size(), b.size()) <= CHECKED_COLUMNS &&
-      (a.size() <= b.size() ? damerau_is_levenshtein(a, b, bound)
-                            : damerau_is_levenshtein(b, a, bound))) {
-    return bound;
-  }
   if (ascii)
     return damerau_rows(a, b, bound, 128, [](char32_t c) { return static_cast<std::size_t>(c); });
   thread_local std::vector<char32_t> alphabet;
@@ -242,10 +199,29 @@ std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size
   });
 }
 
+// `levenshtein`: the Levenshtein distance of a and b, an upper bound of the result that is exact
+// at 0 and 1.
+std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size_t levenshtein) {
+  const std::size_t bound = levenshtein;
+  detail::strip_common_affix(a, b);
+  if (a.empty()) return b.size();
+  if (b.empty()) return a.size();
+  if (bound <= 1) return bound;  // 0 or 1 edit: transpositions cannot do better
+  // No script is shorter than the difference in length, so a bound that reaches it is the
+  // distance: the shorter text is written inside the longer one, as a few words inside a long name.
+  if (bound == std::max(a.size(), b.size()) - std::min(a.size(), b.size())) return bound;
+  if (std::min(a.size(), b.size()) <= detail::WORD) return damerau_short(a, b);
+  return damerau_banded(a, b, bound);
+}
+
 }  // namespace
 
 std::size_t damerau_levenshtein_distance(std::u32string_view a, std::u32string_view b) {
-  return damerau_core(a, b, levenshtein_distance(a, b));
+  detail::strip_common_affix(a, b);
+  if (a.empty()) return b.size();
+  if (b.empty()) return a.size();
+  if (std::min(a.size(), b.size()) <= detail::WORD) return damerau_short(a, b);
+  return damerau_banded(a, b, levenshtein_distance(a, b));
 }
 
 std::size_t detail::damerau_with_levenshtein(std::u32string_view a, std::u32string_view b,
