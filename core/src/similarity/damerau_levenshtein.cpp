@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korrimel/core/similarity/levenshtein.h"
+#include "korrimel/core/unicode.h"
 #include "similarity/details/common_affix.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/normalized_similarity.h"
@@ -98,8 +99,13 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
   return static_cast<std::size_t>(r[m]);
 }
 
+// The table slot of a scalar below 128, from decoded texts or ASCII bytes.
+inline std::size_t slot(char32_t c) { return c; }
+inline std::size_t slot(char c) { return static_cast<unsigned char>(c); }
+
 // The exact distance, bit-parallel by columns (Myers/Hyyro), of `a` (the rows, 1 to 64 scalars)
-// against `b` (the columns, at least one), both of scalars below 128. D[i][j]: the distance of
+// against `b` (the columns, at least one), both of scalars below 128: std::u32string_view or
+// std::string_view. D[i][j]: the distance of
 // the first i scalars of a and the first j of b.
 //
 // A transposition of pieces x..y and y..x with g and h scalars between their ends costs g + h + 1,
@@ -116,12 +122,13 @@ std::size_t damerau_rows(std::u32string_view a, std::u32string_view b, std::size
 // row. Columns j - 1, j of b hold y x, row i of a holds y and row k < i (the last) holds x: the
 // same down column j - 1 from the diagonal step into (k, j - 1), in one carry chain as the
 // Levenshtein step's own.
-std::size_t damerau_bits(std::u32string_view a, std::u32string_view b) {
+template <typename View>
+std::size_t damerau_bits(View a, View b) {
   const std::size_t n = a.size();
   std::array<std::uint64_t, 128> rows_of;  // bit r - 1: row r of a holds the scalar
-  for (char32_t c : b) rows_of[c] = 0;
-  for (char32_t c : a) rows_of[c] = 0;
-  for (std::size_t i = 0; i < n; ++i) rows_of[a[i]] |= std::uint64_t(1) << i;
+  for (auto c : b) rows_of[slot(c)] = 0;
+  for (auto c : a) rows_of[slot(c)] = 0;
+  for (std::size_t i = 0; i < n; ++i) rows_of[slot(a[i])] |= std::uint64_t(1) << i;
   const std::uint64_t every_row = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
   std::uint64_t vp = every_row;  // vertical deltas of the column before: +1 here
   std::uint64_t vn = 0;          // -1 here
@@ -130,15 +137,15 @@ std::size_t damerau_bits(std::u32string_view a, std::u32string_view b) {
   // (r, l) and every step across row r after it cost one.
   std::uint64_t across = 0;
   std::uint64_t before = 0;  // rows of the scalar of the column before
-  for (char32_t x : b) {
-    const std::uint64_t match = rows_of[x];
+  for (auto x : b) {
+    const std::uint64_t match = rows_of[slot(x)];
     // Down the column before from a row holding x whose diagonal step there costs one, through
     // rows that add one and hold no x.
     const std::uint64_t start = match & ~d0;
     const std::uint64_t through = (vp & ~match) >> 1;
     const std::uint64_t down = (((start & through) + through) ^ through) | start;
     const std::uint64_t eq =
-        match | ((match << 1) & (across << 1) & every_row) | (before & (down << 1)) | vn;
+        match | (((match & across) << 1) & every_row) | (before & (down << 1)) | vn;
     d0 = (((eq & vp) + vp) ^ vp) | eq;
     const std::uint64_t hp = vn | ~(d0 | vp);
     const std::uint64_t hn = vp & d0;
@@ -179,7 +186,7 @@ std::size_t damerau_short(std::u32string_view a, std::u32string_view b) {
     }
     return out;
   };
-  return damerau_bits(renamed(a), renamed(b));
+  return damerau_bits<std::u32string_view>(renamed(a), renamed(b));
 }
 
 // damerau_rows over any scalars, given a bound never below the distance.
@@ -214,6 +221,17 @@ std::size_t damerau_core(std::u32string_view a, std::u32string_view b, std::size
   return damerau_banded(a, b, bound);
 }
 
+// ASCII texts are their own scalars: word-sized ones skip decoding.
+std::size_t damerau_of_ascii(std::string_view a, std::string_view b) {
+  detail::strip_common_affix(a, b);
+  if (a.size() > b.size()) std::swap(a, b);
+  if (a.empty()) return b.size();
+  if (a.size() <= detail::WORD) return damerau_bits(a, b);
+  const std::u32string rows(a.begin(), a.end());
+  const std::u32string columns(b.begin(), b.end());
+  return damerau_banded(rows, columns, levenshtein_distance(rows, columns));
+}
+
 }  // namespace
 
 std::size_t damerau_levenshtein_distance(std::u32string_view a, std::u32string_view b) {
@@ -230,11 +248,15 @@ std::size_t detail::damerau_with_levenshtein(std::u32string_view a, std::u32stri
 }
 
 std::size_t damerau_levenshtein_distance(std::string_view a, std::string_view b) {
+  if (is_ascii(a) && is_ascii(b)) return damerau_of_ascii(a, b);
   return detail::on_scalars(a, b,
                             [](auto x, auto y) { return damerau_levenshtein_distance(x, y); });
 }
 
 double damerau_levenshtein_similarity(std::string_view a, std::string_view b) {
+  if (is_ascii(a) && is_ascii(b)) {
+    return detail::normalized_similarity(damerau_of_ascii(a, b), std::max(a.size(), b.size()));
+  }
   return detail::on_scalars(a, b, [](std::u32string_view x, std::u32string_view y) {
     return detail::normalized_similarity(damerau_levenshtein_distance(x, y),
                                          std::max(x.size(), y.size()));

@@ -7,14 +7,17 @@
 
 namespace korrimel::core::detail {
 
-inline std::size_t common_prefix(std::u32string_view a, std::u32string_view b) {
+// View: a std::u32string_view, or a std::string_view of texts known to be ASCII.
+template <typename View>
+std::size_t common_prefix(View a, View b) {
   std::size_t n = std::min(a.size(), b.size());
   std::size_t i = 0;
   while (i < n && a[i] == b[i]) ++i;
   return i;
 }
 
-inline std::size_t common_suffix(std::u32string_view a, std::u32string_view b) {
+template <typename View>
+std::size_t common_suffix(View a, View b) {
   std::size_t n = std::min(a.size(), b.size());
   std::size_t i = 0;
   while (i < n && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
@@ -23,7 +26,8 @@ inline std::size_t common_suffix(std::u32string_view a, std::u32string_view b) {
 
 // Equal leading and trailing scalars never take part in an optimal edit script (Levenshtein or
 // unrestricted Damerau-Levenshtein), so both kernels drop them first.
-inline void strip_common_affix(std::u32string_view& a, std::u32string_view& b) {
+template <typename View>
+void strip_common_affix(View& a, View& b) {
   std::size_t prefix = common_prefix(a, b);
   a.remove_prefix(prefix);
   b.remove_prefix(prefix);
