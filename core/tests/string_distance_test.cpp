@@ -216,8 +216,8 @@ TEST_F(RandomTexts, DamerauOfATextInsideAMuchLongerOne) {
 }
 
 // Every pair of short texts over few letters, where transpositions overlap, repeat a letter and
-// meet edits of the same piece: the distance alone and given the Levenshtein distance, as the
-// feature scorer asks for it.
+// meet edits of the same piece: the distance alone, given the Levenshtein distance as the feature
+// scorer asks for it, and as a similarity over scalars (not bytes).
 TEST(StringDistance, DamerauOfEveryShortPair) {
   struct Words {
     std::u32string_view letters;
@@ -235,15 +235,19 @@ TEST(StringDistance, DamerauOfEveryShortPair) {
             << utf8(a) << " | " << utf8(b);
         ASSERT_EQ(detail::damerau_with_levenshtein(a, b, reference::levenshtein(a, b)), expected)
             << utf8(a) << " | " << utf8(b);
+        const double longer = static_cast<double>(std::max(a.size(), b.size()));
+        ASSERT_EQ(damerau_levenshtein_similarity(utf8(a), utf8(b)),
+                  longer == 0 ? 1.0 : 1.0 - static_cast<double>(expected) / longer)
+            << utf8(a) << " | " << utf8(b);
       }
     }
   }
 }
 
-// The shapes the word-wide kernel handles by a side path: a shorter text of exactly 64 scalars or
-// just past it, a longer one past the columns kept on the stack, letters carried far from their
-// place (a transposition with many scalars between its ends), runs of one letter, and non-ASCII
-// texts where one side holds scalars the other lacks.
+// The edges of the word-wide kernel: a shorter text of exactly 64 scalars or just past it, a short
+// text against one of hundreds, letters carried far from their place (a transposition with many
+// scalars between its ends), runs of one letter, and non-ASCII texts where one side holds scalars
+// the other lacks.
 TEST_F(RandomTexts, DamerauOfKernelBoundaries) {
   struct Shape {
     std::u32string_view letters;

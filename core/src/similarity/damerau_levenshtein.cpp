@@ -104,16 +104,15 @@ inline std::size_t slot(char32_t c) { return c; }
 inline std::size_t slot(char c) { return static_cast<unsigned char>(c); }
 
 // The exact distance, bit-parallel by columns (Myers/Hyyro), of `a` (the rows, 1 to 64 scalars)
-// against `b` (the columns, at least one), both of scalars below 128: std::u32string_view or
-// std::string_view. D[i][j]: the distance of
-// the first i scalars of a and the first j of b.
+// against `b` (the columns, at least one), both std::u32string_view or std::string_view of scalars
+// below 128. D[i][j]: the distance of the first i scalars of a and the first j of b.
 //
 // A transposition of pieces x..y and y..x with g and h scalars between their ends costs g + h + 1,
-// never less than the max(g, h) + 2 substitutions and indels that also turn one into the other
-// unless g or h is 0: only pieces where one side is two adjacent scalars count. One ending at cell
-// (i, j) never goes below D[i - 1][j - 1] (its long side costs at most its length from the same
-// start), and a cell is D[i - 1][j - 1] or one more as in Levenshtein, so a transposition only
-// ever makes the diagonal step into (i, j) free, as a matching scalar does.
+// which unless g or h is 0 is no less than the max(g, h) + 2 substitutions and indels that also
+// turn one into the other: only pieces where one side is two adjacent scalars count. One ending at
+// cell (i, j) never goes below D[i - 1][j - 1] (its long side costs at most its length from the
+// same start), and a cell is D[i - 1][j - 1] or one more as in Levenshtein, so a transposition
+// only ever makes the diagonal step into (i, j) free, as a matching scalar does.
 //
 // Rows i - 1, i of a hold x y, column j of b holds x and column l < j (the last) holds y: the
 // step is free when D[i - 2][l - 1] + (j - l) = D[i - 1][j - 1]. The right side is at most the
