@@ -244,6 +244,16 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
 bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
                      std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias) {
+  const std::string field_key = field_name ? core::normalize_identifier(*field_name) : "";
+  std::vector<std::string> field_words;
+  for (const std::string_view word : core::split_white_space(field_key))
+    field_words.emplace_back(word);
+  return tokens_disagree(text, value, semantic_type, field_words, matched_alias);
+}
+
+bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
+                     std::span<const std::string> field_words,
+                     std::optional<std::string_view> matched_alias) {
   if (text.matched_folded.empty()) return false;
   const std::string_view value_folded = value.text;
   if (value_folded.empty() || text.matched_significant.size() < 2) return false;
@@ -268,12 +278,9 @@ bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType seman
   bool anchored = false;
   for (std::size_t i = 0; i < tokens.size() && !anchored; ++i) anchored = matches(i);
   if (!anchored) return false;
-  const std::string field_key = field_name ? core::normalize_identifier(*field_name) : "";
-  const std::vector<std::string_view> field_words = core::split_white_space(field_key);
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string_view token = tokens[i];
-    if (field_name && std::find(field_words.begin(), field_words.end(), token) != field_words.end())
-      continue;
+    if (std::ranges::find(field_words, token) != field_words.end()) continue;
     if (is_type_field_word(semantic_type, token)) continue;
     if (!matches(i)) return true;
   }

@@ -30,7 +30,7 @@ bool contradicts_text(const CallText& text, const ResolverField& field,
   const FoldedValue value{value_folded};
   return numbers_disagree(text, value, alias, field.semantic_type, field.field) ||
          negation_disagrees(text, value, alias) ||
-         tokens_disagree(text, value, field.semantic_type, field.field, alias);
+         tokens_disagree(text, value, field.semantic_type, field.field_tokens, alias);
 }
 
 FieldEvidence field_evidence(const CatalogResolveIndex& index, const ResolveContext& context,
