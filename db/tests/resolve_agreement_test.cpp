@@ -252,6 +252,32 @@ TEST(TokensDisagree, EverySignificantMatchedWordNeedsAMatch) {
   }
 }
 
+// A word of the field's name is the field's, not the value's: the name as written and the words a
+// field keeps of its normalized name drop and keep alike, whatever the separators.
+TEST(TokensDisagree, FieldNameWordsCountTheSameGivenTheNameOrItsWords) {
+  struct Case {
+    std::optional<std::string_view> field;
+    bool drop;
+  };
+  const Case cases[] = {
+      {"trail_head", false}, {"Trail Head", false}, {"TrailHead", true},
+      {"head", true},        {"route", true},       {std::nullopt, true},
+  };
+  const CallText text("ostrel trail head", "ostrel trail head");
+  const std::string value = core::fold("Ostrel");
+  for (const Case& c : cases) {
+    const std::string key = c.field ? core::normalize_identifier(*c.field) : "";
+    std::vector<std::string> words;
+    for (const std::string_view w : core::split_white_space(key)) words.emplace_back(w);
+    const std::string name(c.field.value_or("-"));
+    EXPECT_EQ(tokens_disagree(text, FoldedValue{value}, ST::Location, c.field, std::nullopt),
+              c.drop)
+        << name;
+    EXPECT_EQ(tokens_disagree(text, FoldedValue{value}, ST::Location, words, std::nullopt), c.drop)
+        << name;
+  }
+}
+
 // A span found inside a longer text answers for its own words only; the words around it are the
 // other names and the ordinary words of the sentence.
 TEST(TokensDisagree, WordsAroundTheSpanDoNotCount) {

@@ -167,6 +167,17 @@ bool token_matches_any(MeasuredWord token, std::span<const MeasuredWord> primary
 
 MeasuredWord measured(std::string_view word) { return {word, core::scalar_count(word)}; }
 
+// The words of article_free_tokens, measured as they are read.
+std::vector<MeasuredWord> measured_article_free(std::string_view text) {
+  std::vector<MeasuredWord> words;
+  if (text.empty()) return words;
+  words.reserve(std::min<std::size_t>(text.size() / 2 + 1, 16));
+  core::for_each_white_space_word(text, [&](std::string_view w) {
+    if (!is_article(w)) words.push_back(measured(w));
+  });
+  return words;
+}
+
 }  // namespace
 
 bool tokens_near_match(std::string_view a, std::string_view b) {
@@ -244,16 +255,25 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
 bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
                      std::optional<std::string_view> field_name,
                      std::optional<std::string_view> matched_alias) {
+  const std::string field_key = field_name ? core::normalize_identifier(*field_name) : "";
+  std::vector<std::string> field_words;
+  for (const std::string_view word : core::split_white_space(field_key))
+    field_words.emplace_back(word);
+  return tokens_disagree(text, value, semantic_type, field_words, matched_alias);
+}
+
+bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
+                     std::span<const std::string> field_words,
+                     std::optional<std::string_view> matched_alias) {
   if (text.matched_folded.empty()) return false;
   const std::string_view value_folded = value.text;
   if (value_folded.empty() || text.matched_significant.size() < 2) return false;
-  const std::vector<std::string_view> value_words = article_free_tokens(value_folded);
+  // Each word, articles aside, is measured once, and each token's verdict is read by both passes
+  // below.
+  const std::vector<MeasuredWord> value_measured = measured_article_free(value_folded);
   const std::string alias_folded = matched_alias ? core::fold(*matched_alias) : std::string();
-  const std::vector<std::string_view> alias_words = article_free_tokens(alias_folded);
-  if (value_words.empty() && alias_words.empty()) return false;
-  // Each word is measured once, and each token's verdict is read by both passes below.
-  const std::vector<MeasuredWord> value_measured = measured(value_words);
-  const std::vector<MeasuredWord> alias_measured = measured(alias_words);
+  const std::vector<MeasuredWord> alias_measured = measured_article_free(alias_folded);
+  if (value_measured.empty() && alias_measured.empty()) return false;
   const std::vector<std::string_view>& tokens = text.matched_significant;
   enum class Verdict : std::uint8_t { Unknown, Matches, Unmatched };
   std::vector<Verdict> verdicts(tokens.size(), Verdict::Unknown);
@@ -268,12 +288,9 @@ bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType seman
   bool anchored = false;
   for (std::size_t i = 0; i < tokens.size() && !anchored; ++i) anchored = matches(i);
   if (!anchored) return false;
-  const std::string field_key = field_name ? core::normalize_identifier(*field_name) : "";
-  const std::vector<std::string_view> field_words = core::split_white_space(field_key);
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string_view token = tokens[i];
-    if (field_name && std::find(field_words.begin(), field_words.end(), token) != field_words.end())
-      continue;
+    if (std::ranges::find(field_words, token) != field_words.end()) continue;
     if (is_type_field_word(semantic_type, token)) continue;
     if (!matches(i)) return true;
   }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,11 @@ bool tokens_disagree(const CallText& text, std::string_view value, SemanticType 
                      std::optional<std::string_view> matched_alias);
 bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
                      std::optional<std::string_view> field_name,
+                     std::optional<std::string_view> matched_alias);
+// The same given the words of the field's normalized name (none for no name), as a field keeps
+// them made once: the check runs for every candidate of every span.
+bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType semantic_type,
+                     std::span<const std::string> field_words,
                      std::optional<std::string_view> matched_alias);
 
 // The negation guard with the context side prepared: a negation marker stands before the value

@@ -70,10 +70,12 @@ std::vector<CatalogCandidate> resolve_field(const CatalogResolveIndex& index, st
   std::vector<CatalogCandidate> candidates;
   std::optional<FieldEvidence> evidence;
   for (core::ScoredCandidate& scored : answer.candidates) {
-    if (contradicts_text(text, field, scored)) continue;
+    // Folded once for the checks and, when it passes them, its evidence.
+    const std::string value_folded = core::fold(scored.name);
+    if (contradicts_text(text, field, scored, FoldedValue{value_folded})) continue;
     if (!evidence) evidence = field_evidence(index, context, keys, text);
-    candidates.push_back(
-        evidenced_candidate(field, keys, *evidence, context, text, std::move(scored)));
+    candidates.push_back(evidenced_candidate(field, keys, *evidence, context, text,
+                                             std::move(scored), FoldedValue{value_folded}));
   }
   return candidates;
 }

@@ -25,12 +25,15 @@ std::optional<std::string_view> alias_of(const core::ScoredCandidate& scored) {
 
 bool contradicts_text(const CallText& text, const ResolverField& field,
                       const core::ScoredCandidate& scored) {
+  return contradicts_text(text, field, scored, FoldedValue{core::fold(scored.name)});
+}
+
+bool contradicts_text(const CallText& text, const ResolverField& field,
+                      const core::ScoredCandidate& scored, FoldedValue value) {
   const std::optional<std::string_view> alias = alias_of(scored);
-  const std::string value_folded = core::fold(scored.name);
-  const FoldedValue value{value_folded};
   return numbers_disagree(text, value, alias, field.semantic_type, field.field) ||
          negation_disagrees(text, value, alias) ||
-         tokens_disagree(text, value, field.semantic_type, field.field, alias);
+         tokens_disagree(text, value, field.semantic_type, field.field_tokens, alias);
 }
 
 FieldEvidence field_evidence(const CatalogResolveIndex& index, const ResolveContext& context,
@@ -43,8 +46,17 @@ FieldEvidence field_evidence(const CatalogResolveIndex& index, const ResolveCont
 CatalogCandidate evidenced_candidate(const ResolverField& field, const FieldKeys& keys,
                                      const FieldEvidence& evidence, const ResolveContext& context,
                                      const CallText& text, core::ScoredCandidate scored) {
-  ContextValueEvidence context_evidence = evidence.context;
   const std::string value_folded = core::fold(scored.name);
+  return evidenced_candidate(field, keys, evidence, context, text, std::move(scored),
+                             FoldedValue{value_folded});
+}
+
+CatalogCandidate evidenced_candidate(const ResolverField& field, const FieldKeys& keys,
+                                     const FieldEvidence& evidence, const ResolveContext& context,
+                                     const CallText& text, core::ScoredCandidate scored,
+                                     FoldedValue value) {
+  ContextValueEvidence context_evidence = evidence.context;
+  const std::string_view value_folded = value.text;
   add_context_value_matches(context_evidence, context.context_values, value_folded);
   std::vector<FieldAlias> alias_evidence =
       lookup_alias_evidence(field, scored.name, alias_of(scored));

@@ -10,6 +10,7 @@
 #include "resolve/call_text.h"
 #include "resolve/catalog_resolve_index.h"
 #include "resolve/field_keys.h"
+#include "resolve/query_words.h"
 #include "runtime/resolver_field.h"
 
 namespace korrimel::catalog {
@@ -17,6 +18,9 @@ namespace korrimel::catalog {
 // The agreement checks, in their order; true drops the candidate.
 bool contradicts_text(const CallText& text, const ResolverField& field,
                       const core::ScoredCandidate& scored);
+// The same given the fold of the candidate's value, read once for the checks and the evidence.
+bool contradicts_text(const CallText& text, const ResolverField& field,
+                      const core::ScoredCandidate& scored, FoldedValue value);
 
 // The context evidence shared by every candidate of one field.
 struct FieldEvidence {
@@ -33,5 +37,10 @@ FieldEvidence field_evidence(const CatalogResolveIndex& index, const ResolveCont
 CatalogCandidate evidenced_candidate(const ResolverField& field, const FieldKeys& keys,
                                      const FieldEvidence& evidence, const ResolveContext& context,
                                      const CallText& text, core::ScoredCandidate scored);
+// The same given the fold of the candidate's value.
+CatalogCandidate evidenced_candidate(const ResolverField& field, const FieldKeys& keys,
+                                     const FieldEvidence& evidence, const ResolveContext& context,
+                                     const CallText& text, core::ScoredCandidate scored,
+                                     FoldedValue value);
 
 }  // namespace korrimel::catalog

@@ -53,13 +53,13 @@ std::vector<std::size_t> SpanCall::value_word_counts() const {
 }
 
 CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText& span,
-                                  core::ScoredCandidate scored) const {
+                                  core::ScoredCandidate scored, FoldedValue value) const {
   const ResolverField& field = index_.catalog().resolver_fields()[selected.index];
   const FieldKeys& keys = index_.field_keys()[selected.index];
   const FieldEvidence& evidence = selected.evidence.get_or_init([&] {
     return std::make_unique<FieldEvidence>(field_evidence(index_, context_, keys, span));
   });
-  return evidenced_candidate(field, keys, evidence, context_, span, std::move(scored));
+  return evidenced_candidate(field, keys, evidence, context_, span, std::move(scored), value);
 }
 
 std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
@@ -79,8 +79,11 @@ SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t 
       field_answer(field, span.matched, mode, options_, prepared_.priors(k), shared, fuzzy);
   FieldAnswer out;
   for (core::ScoredCandidate& scored : answer.candidates) {
-    if (!contradicts_text(span, field, scored)) {
-      out.candidates.push_back(record(selected, span, std::move(scored)));
+    // Folded once for the checks and, when it passes them, its evidence.
+    const std::string value_folded = core::fold(scored.name);
+    if (!contradicts_text(span, field, scored, FoldedValue{value_folded})) {
+      out.candidates.push_back(
+          record(selected, span, std::move(scored), FoldedValue{value_folded}));
       continue;
     }
     // Read only in a text that negates the span somewhere, and only until one value is found.
@@ -154,10 +157,10 @@ std::vector<CatalogCandidate> SpanCall::code_suffix_field(
     const std::optional<double> bonus =
         code_suffix_score(span.matched, scored.name, value_folded, names, words);
     if (!bonus || core::qualifier_mismatch_guard(span.matched_folded, value_folded) ||
-        contradicts_text(span, field, scored))
+        contradicts_text(span, field, scored, FoldedValue{value_folded}))
       continue;
     scored.raw_score += *bonus;
-    candidates.push_back(record(selected, span, std::move(scored)));
+    candidates.push_back(record(selected, span, std::move(scored), FoldedValue{value_folded}));
   }
   // A number names only part of its code: however sure the suffix, the hit is not word for word.
   read_evidence(candidates);

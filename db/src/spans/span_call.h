@@ -34,6 +34,7 @@
 #include "resolve/evidenced_candidate.h"
 #include "resolve/field_set_table.h"
 #include "resolve/fuzzy_field_reach.h"
+#include "resolve/query_words.h"
 
 namespace korrimel::catalog {
 
@@ -119,9 +120,9 @@ class SpanCall {
     core::OnceCell<FieldEvidence> evidence;
   };
   // Evidence, alias evidence, ranking score and the field's figures of a candidate that passed
-  // the agreement checks.
+  // the agreement checks, whose value folds as `value`.
   CatalogCandidate record(const SelectedField& field, const CallText& span,
-                          core::ScoredCandidate scored) const;
+                          core::ScoredCandidate scored, FoldedValue value) const;
 
   const Catalog& catalog_;
   const CatalogResolveIndex& index_;  // the catalog's
