@@ -154,7 +154,7 @@ TEST(SpanDoubts, AnOrdinaryPhraseInProseIsSureOnlyWhereTheTextNamesItsTable) {
   const std::string by_code = message("Job rp1042 is still in progress after two weeks,");
   const std::string in_capitals = message("The refund is still In Progress after two weeks,");
   struct Case {
-    std::string_view text;  // as written
+    std::string text;  // as written, some made in place
     std::vector<CatalogCandidate> hits;
     std::vector<std::string> after;
   };
