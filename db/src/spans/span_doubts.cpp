@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <string>
@@ -494,10 +495,19 @@ void doubt_ordinary_phrases_in_prose(std::vector<CatalogCandidate>& hits,
   const auto ordinary_only = [](const HitReading& r) {
     return std::ranges::all_of(r.value_words, is_ordinary_word);
   };
-  std::set<std::string_view> named_tables;
-  for (std::size_t i = 0; i < hits.size(); ++i)
-    if (readings[i].word_for_word && !doubted(hits[i]) && !ordinary_only(readings[i]))
-      named_tables.insert(hits[i].table);
+  // Built at the first phrase it is asked about: most messages hold none.
+  std::optional<std::set<std::string_view>> named_tables;
+  const auto table_named = [&](const CatalogCandidate& hit) {
+    if (!named_tables) {
+      named_tables.emplace();
+      for (std::size_t i = 0; i < hits.size(); ++i)
+        if (readings[i].word_for_word && !doubted(hits[i]) && !ordinary_only(readings[i]))
+          named_tables->insert(hits[i].table);
+    }
+    return named_tables->contains(hit.table) ||
+           std::ranges::any_of(tokens,
+                               [&](std::string_view w) { return names_hit_schema(w, hit); });
+  };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
     const HitReading& r = readings[i];
@@ -510,10 +520,7 @@ void doubt_ordinary_phrases_in_prose(std::vector<CatalogCandidate>& hits,
              std::ranges::all_of(std::views::iota(at, at + n),
                                  [&](std::size_t k) { return static_cast<bool>(caseless[k]); });
     });
-    const bool table_named =
-        named_tables.contains(hit.table) ||
-        std::ranges::any_of(tokens, [&](std::string_view w) { return names_hit_schema(w, hit); });
-    if (says_nothing && !table_named) lower_for_doubt(hit, SpanDoubt::OrdinaryPhraseInProse);
+    if (says_nothing && !table_named(hit)) lower_for_doubt(hit, SpanDoubt::OrdinaryPhraseInProse);
   }
 }
 
