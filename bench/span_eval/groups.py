@@ -32,6 +32,7 @@ class Group:
     name: str  # as --catalogs takes it and the report titles it
     role: str  # "tuning" or "held-out"
     description: str  # its kinds of catalog and the traps they hold
+    messages: bool = False  # every hand-written text is a message, reported apart as a set's long texts
 
     @property
     def folder(self):
@@ -114,6 +115,17 @@ GROUPS = [
           "named Atlas or Summit of kinds Desk and Meeting Room with feature lists such as 'Wifi, Projector', "
           "plans with codes, members active or paused, bookings BK-77120, tickets of categories Cleaning, "
           "Internet, Heating, Noise at priorities Low, Normal, Urgent)"),
+    Group("held-out-6", "held-out",
+          "messages of 30 to 70 words (e-mails, notes, tickets, reviews), half naming no value while using in "
+          "their ordinary sense the statuses, payment methods, job titles, team codes and numbered rooms the "
+          "catalogs store; over theatre (stages '214' beside 'Studio 2', shows, bookings paid by Cash or Gift "
+          "Voucher, On Hold or Refunded, staff by title and team: Usher, FOH, TECH), bike_share (stations with "
+          "codes, bikes In Service or Needs Repair, plans, repairs Waiting for Parts, Mechanic, OPS), catering "
+          "(menus, dietary labels, events Tentative or Deposit Paid, invoices paid by Cheque or Card, Head Chef, "
+          "Server, kitchens '112') and marina (berths 'A12' and '114', boats named Patience or Liberty, services "
+          "Haul Out and Winter Storage, jobs Waiting on Parts, Harbour Master, Dock Hand). theatre and "
+          "bike_share may be read to choose a rule; catering and marina choose nothing",
+          messages=True),
 ]
 
 # The groups the confidence table is fitted on (fit_confidence.py), external sets included, and
@@ -122,7 +134,7 @@ GROUPS = [
 # KEPT_APART, a set chosen for fitting to FITTED.
 FITTED = ["tuning", "held-out-1", "held-out-2", "held-out-3",
           "external-1", "external-2", "external-3", "external-4", "external-5", "external-6"]
-KEPT_APART = ["held-out-4", "held-out-5"]
+KEPT_APART = ["held-out-4", "held-out-5", "held-out-6"]
 
 
 def named(name):

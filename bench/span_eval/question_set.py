@@ -35,7 +35,7 @@ class Question:
     slots: tuple = ()  # the kinds of value it names: "country", "airline_short" ...
     tags: frozenset = frozenset()  # of KINDS, for a hand-written or external question
     ident: str = ""  # an external question's set and id
-    message: bool = False  # an external question its set marks as a long text (an e-mail, a note, a review)
+    message: bool = False  # a question its set marks as a long text (an e-mail, a note, a review)
 
     @property
     def kinds(self):
@@ -139,7 +139,8 @@ def hand_written(catalogs):
     catalog does not hold, or an unknown tag, is an error."""
     question_makers = {name: QuestionMaker(catalog) for name, catalog in catalogs.items()}
     out = []
-    for path in (group.hand_written for group in groups.GROUPS):
+    for group in groups.GROUPS:
+        path = group.hand_written
         for number, line in enumerate(path.read_text().splitlines(), 1):
             where = f"{path.relative_to(groups.HERE)}:{number}"
             if not line.strip() or line.startswith("#"):
@@ -157,7 +158,7 @@ def hand_written(catalogs):
                 if triple not in question_makers[name].same_text.get(fold(value), []):
                     raise ValueError(f"{where}: {name} holds no {path_text}={value!r}")
                 gold.append(question_makers[name].gold_item(triple))
-            out.append(Question(name, text, gold, "hand-written", tags=tags))
+            out.append(Question(name, text, gold, "hand-written", tags=tags, message=group.messages))
     return out
 
 

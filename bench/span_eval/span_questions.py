@@ -413,8 +413,10 @@ def selected(text, external=()):
 
 
 # Kept apart from the fit, but their misses were read to write a rule, so their figures after it are
-# not those of unseen texts: held-out-5's long texts were reported before the prose rule was written.
-RULES_READ_ON = ["held-out-5"]
+# not those of unseen texts: held-out-5's long texts were reported before the prose rule was written;
+# held-out-6's theatre and bike_share messages chose the phrase rule (its catering and marina did not:
+# read them apart, --catalogs catering,marina).
+RULES_READ_ON = ["held-out-5", "held-out-6"]
 
 
 def use_of(group):

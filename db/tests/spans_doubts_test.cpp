@@ -106,8 +106,7 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
       {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
       {capital, hit("Closed", "closed"), "Closed @closed 1"},
       {"list the closed bays at the Halden depot", hit("Closed", "closed"), "Closed @closed 1"},
-      // A stored phrase of ordinary words in small letters in prose is meant about as often as a
-      // sure hit is right: the phrase is no single word, and stays sure.
+      // A stored phrase is no single word: its own doubt reads it (see the next test).
       {phrase, hit("On Hold", "on hold"), "On Hold @on hold 1"},
       // A clipped word is as ordinary as the word it cuts short: not surely the code it spells,
       // nor the name whose row lends that code; written as the code is stored, it names both.
@@ -126,6 +125,79 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
     doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
                                   caseless_words(c.text, tokens));
     EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
+  }
+}
+
+TEST(SpanDoubts, AnOrdinaryPhraseInProseIsSureOnlyWhereTheTextNamesItsTable) {
+  const auto of = [](std::string_view table, std::string_view field, SemanticType type,
+                     CatalogCandidate c) {
+    c.table = table;
+    c.field = field;
+    c.semantic_type = type;
+    return c;
+  };
+  const auto status = [&](std::string_view matched) {
+    return of("repairs", "status", SemanticType::Category,
+              hit("In Progress", std::string(matched)));
+  };
+  const CatalogCandidate code =
+      of("repairs", "number", SemanticType::Code, hit("RP1042", "rp1042"));
+  CatalogCandidate lowered_code = code;
+  lower_for_doubt(lowered_code, SpanDoubt::BareNumber);
+  // A message of some thirty words, with a name in capitals, around `middle`.
+  const auto message = [](std::string_view middle) {
+    return "Hi Wren, thanks for the note about the parcel. " + std::string(middle) +
+           " so I will call the courier again on Monday and let you know what they say.";
+  };
+  const std::string ordinary = message("The refund is still in progress after two weeks,");
+  const std::string by_table = message("The repair is still in progress after two weeks,");
+  const std::string by_code = message("Job rp1042 is still in progress after two weeks,");
+  const std::string in_capitals = message("The refund is still In Progress after two weeks,");
+  struct Case {
+    std::string text;  // as written, some made in place
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // Small letters in prose, nothing else of its table: the phrase may be only a phrase.
+      {ordinary, {status("in progress")}, {"In Progress @in progress 0.750000"}},
+      // A word of its table, or a code of its table named word for word, says it is the status;
+      // a code another doubt lowered, or another phrase of ordinary words, says nothing.
+      {by_table, {status("in progress")}, {"In Progress @in progress 1"}},
+      {by_code, {code, status("in progress")}, {"RP1042 @rp1042 1", "In Progress @in progress 1"}},
+      {by_code,
+       {lowered_code, status("in progress")},
+       {"RP1042 @rp1042 0.750000", "In Progress @in progress 0.750000"}},
+      {ordinary,
+       {of("repairs", "issue", SemanticType::Category, hit("Two Weeks", "two weeks")),
+        status("in progress")},
+       {"Two Weeks @two weeks 0.750000", "In Progress @in progress 0.750000"}},
+      // Written with capitals among small letters, the phrase is a name.
+      {in_capitals, {status("in progress")}, {"In Progress @in progress 1"}},
+      // A question names what it asks for in a few words.
+      {"which refunds are still in progress",
+       {status("in progress")},
+       {"In Progress @in progress 1"}},
+      // A name of a place, a phrase holding a word that is no English word, or a value of one
+      // word (read as a word of its own) is not read so.
+      {message("We walked round the old mill after lunch,"),
+       {of("sites", "name", SemanticType::Location, hit("Old Mill", "old mill"))},
+       {"Old Mill @old mill 1"}},
+      {message("She paid by quickpay transfer last night,"),
+       {of("orders", "payment", SemanticType::Category,
+           hit("Quickpay Transfer", "quickpay transfer"))},
+       {"Quickpay Transfer @quickpay transfer 1"}},
+      {message("The shop on the corner is closed today,"),
+       {of("stores", "status", SemanticType::Category, hit("Closed", "closed"))},
+       {"Closed @closed 1"}},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_ordinary_phrases_in_prose(hits, read_hits(hits, tokens), tokens,
+                                    caseless_words(c.text, tokens));
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
   }
 }
 

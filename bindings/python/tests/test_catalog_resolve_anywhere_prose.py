@@ -1,8 +1,8 @@
 """Ordinary prose is not read as values: an initialism that spells an ordinary word, a clipped
 word ('prep', 'calc'), the letter a contraction leaves, and a number that counts or measures
 something are not sure names of a value; written as a name ("CAT", "PREP", "M.A.", "course 30")
-they still are. A stored phrase of ordinary words in a message ('on hold') names its value as
-surely as in a question."""
+they still are. A stored phrase of ordinary words in small letters in a message ('on hold') is
+sure only where the message names something else of its table."""
 
 import pytest
 
@@ -159,25 +159,31 @@ def jobs():
                           for j, s, p, r in JOBS], table_name="jobs")
 
 
-def message(phrase):
-    """A message long enough to be prose, naming a job with capitals, with `phrase` in it."""
-    return ("Hi Priya, thanks for the call this morning about Kerrow Lane. We have put the "
+def message(phrase, job="Kerrow Lane"):
+    """A message long enough to be prose, naming `job` with capitals, with `phrase` in it."""
+    return (f"Hi Priya, thanks for the call this morning about {job}. We have put the "
             f"plastering {phrase} until the damp survey is back, and I will confirm the new dates "
             "with you next week. Best, Tom")
-
 
 
 @pytest.mark.parametrize(("text", "value", "sure"), [
     # A single ordinary word in small letters in a message may be only the word.
     (message("waiting"), "Waiting", False),
-    # A stored phrase of ordinary words is meant far more often, and stays sure however written.
-    (message("on hold"), "On Hold", True),
-    (message("on hold and pay by bank transfer"), "Bank Transfer", True),
-    (message("on hold for the site manager"), "Site Manager", True),
+    # So may a stored phrase of ordinary words, where the message names nothing else of its table
+    # (the job only in part).
+    (message("on hold"), "On Hold", False),
+    (message("on hold and pay by bank transfer"), "Bank Transfer", False),
+    # A job named whole, or a word of the table, says the phrase is the job's status or payment.
+    (message("on hold", job="the Kerrow Lane refit"), "On Hold", True),
+    (message("on hold and pay by bank transfer", job="the Kerrow Lane refit"), "Bank Transfer",
+     True),
+    (message("on hold", job="the job at Kerrow Lane"), "On Hold", True),
+    # Written with capitals among small letters it is a name; a question names what it asks for.
     (message("On Hold"), "On Hold", True),
     ("jobs on hold", "On Hold", True),
 ])
-def test_a_phrase_of_ordinary_words_in_a_message_stays_sure(jobs, text, value, sure):
+def test_a_phrase_of_ordinary_words_in_a_message_is_sure_where_it_names_its_table(jobs, text,
+                                                                                 value, sure):
     confidence = confidence_of(jobs, text, value)
     assert confidence is not None
     assert (confidence >= 0.9) == sure

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <string>
@@ -43,7 +44,7 @@ struct ReconcileDoubt {
 };
 
 // The one list of the reconcile stage, in the order the search reads them.
-constexpr std::array<ReconcileDoubt, 12> RECONCILE_DOUBTS = {{
+constexpr std::array<ReconcileDoubt, 13> RECONCILE_DOUBTS = {{
     {SpanDoubt::OrdinaryNamePart,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_lone_ordinary_name_parts(hits, readings, text.tokens);
@@ -87,6 +88,11 @@ constexpr std::array<ReconcileDoubt, 12> RECONCILE_DOUBTS = {{
     {SpanDoubt::BeforeDecimal,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_names_before_decimals(hits, readings, text.tokens, text.decimals, text.numbering);
+     }},
+    // Last, so that a name or code another doubt lowered vouches for no phrase of its table.
+    {SpanDoubt::OrdinaryPhraseInProse,
+     [](Hits& hits, Readings readings, const SpanDoubtText& text) {
+       doubt_ordinary_phrases_in_prose(hits, readings, text.tokens, text.caseless);
      }},
 }};
 
@@ -476,6 +482,45 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
       return at >= 2 && NUMBER_LABEL_WORD_SET.contains(tokens[at - 1]) && says(at - 2);
     });
     if (!vouched && !reading.places.empty()) lower_for_doubt(hit, SpanDoubt::BareNumber);
+  }
+}
+
+void doubt_ordinary_phrases_in_prose(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings,
+                                     std::span<const std::string_view> tokens,
+                                     const std::vector<bool>& caseless) {
+  if (tokens.size() < PROSE_WORD_COUNT || caseless.size() < tokens.size()) return;
+  // A name or a code of a table written in the text says the text is about that table's rows;
+  // a value of ordinary words only is as unsure a sign as the phrase itself.
+  const auto ordinary_only = [](const HitReading& r) {
+    return std::ranges::all_of(r.value_words, is_ordinary_word);
+  };
+  // Built at the first phrase it is asked about: most messages hold none.
+  std::optional<std::set<std::string_view>> named_tables;
+  const auto table_named = [&](const CatalogCandidate& hit) {
+    if (!named_tables) {
+      named_tables.emplace();
+      for (std::size_t i = 0; i < hits.size(); ++i)
+        if (readings[i].word_for_word && !doubted(hits[i]) && !ordinary_only(readings[i]))
+          named_tables->insert(hits[i].table);
+    }
+    return named_tables->contains(hit.table) ||
+           std::ranges::any_of(tokens,
+                               [&](std::string_view w) { return names_hit_schema(w, hit); });
+  };
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    CatalogCandidate& hit = hits[i];
+    const HitReading& r = readings[i];
+    if (hit.semantic_type != SemanticType::Category || evidence_of(hit) != SpanEvidence::AsItself ||
+        !r.exact || r.value_words.size() < 2 || r.places.empty() || !ordinary_only(r))
+      continue;
+    const std::size_t n = r.words.size();
+    const bool says_nothing = std::ranges::all_of(r.places, [&](std::size_t at) {
+      return at + n <= tokens.size() &&
+             std::ranges::all_of(std::views::iota(at, at + n),
+                                 [&](std::size_t k) { return static_cast<bool>(caseless[k]); });
+    });
+    if (says_nothing && !table_named(hit)) lower_for_doubt(hit, SpanDoubt::OrdinaryPhraseInProse);
   }
 }
 

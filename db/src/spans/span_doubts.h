@@ -81,6 +81,11 @@ enum class SpanDoubt : std::uint8_t {
   // or by its key, or picks none: the text means one of them, and a reading it does not point at
   // is the wrong one as often as not.
   UnpickedColumn,
+  // A stored phrase of a category (a status, a payment method, a job title) whose every word is an
+  // ordinary English word, written in small letters inside a message that names nothing else of
+  // its table ("the refund is still in progress" for the repair status 'In Progress'): a message
+  // uses a great many such phrases as phrases.
+  OrdinaryPhraseInProse,
 };
 
 // Where the search reads a doubt. Most read the hits as their overlaps are reconciled, once among
@@ -100,7 +105,7 @@ struct SpanDoubtRule {
 
 // Each is right about as often as a partial match, so none is confident; a part several codes
 // share is a guess at most, and so below what a partial hit is returned with.
-inline constexpr std::array<SpanDoubtRule, 15> SPAN_DOUBT_RULES = {{
+inline constexpr std::array<SpanDoubtRule, 16> SPAN_DOUBT_RULES = {{
     {SpanDoubt::OrdinaryNamePart, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::TypoOfNamedWords, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::SharedAlias, 0.75, SpanDoubtStage::Reconcile},
@@ -116,6 +121,7 @@ inline constexpr std::array<SpanDoubtRule, 15> SPAN_DOUBT_RULES = {{
     {SpanDoubt::SharedCodePart, 0.5, SpanDoubtStage::AcrossLead},
     {SpanDoubt::LanguageWordAsTypo, 0.75, SpanDoubtStage::Reconcile},
     {SpanDoubt::UnpickedColumn, 0.75, SpanDoubtStage::Ranked},
+    {SpanDoubt::OrdinaryPhraseInProse, 0.75, SpanDoubtStage::Reconcile},
 }};
 
 static_assert([] {
@@ -286,6 +292,20 @@ void doubt_language_words_as_typos(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
                                    const std::vector<WordReach>& reach);
+
+// Lowers to the cap of SpanDoubt::OrdinaryPhraseInProse the confidence of each hit, in prose (a
+// text of PROSE_WORD_COUNT words or more), that names as itself a value of a category of two words
+// or more, every one an ordinary English word, where the case of its words says nothing at every
+// place it stands (`caseless`) and the text names nothing else of its table: no word of its table
+// or field stands anywhere in it, in either number, and no hit of its table not doubted before
+// names word for word a value that holds a word no English word (a name, a code). "the refund is
+// still in progress after two weeks" may not name the repair status 'In Progress'; "repair RP1042
+// is in progress" and "the repair is in progress" do, and so does "In Progress" written with
+// capitals. A question names what it asks for in a few words and is not read so.
+void doubt_ordinary_phrases_in_prose(std::vector<CatalogCandidate>& hits,
+                                     std::span<const HitReading> readings,
+                                     std::span<const std::string_view> tokens,
+                                     const std::vector<bool>& caseless);
 
 // Lowers to the cap of SpanDoubt::BeforeDecimal the confidence of each hit whose words end, at
 // every place they stand among the text's tokens, right before a written decimal that a removed
