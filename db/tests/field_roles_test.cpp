@@ -122,7 +122,12 @@ TEST(FieldNameRoleTokensTest, Table) {
   EXPECT_EQ(field_name_role_tokens("country_code", RoleSide::Code), Tokens{"country"});
   EXPECT_EQ(field_name_role_tokens("country_name", RoleSide::Partner), Tokens{"country"});
   EXPECT_EQ(field_name_role_tokens("states_abbr", RoleSide::Code), (Tokens{"state", "states"}));
-  EXPECT_EQ(field_name_role_tokens("address", RoleSide::Partner), (Tokens{"addre", "address"}));
+  EXPECT_EQ(field_name_role_tokens("address", RoleSide::Partner), Tokens{"address"});
+  EXPECT_EQ(field_name_role_tokens("cities", RoleSide::Partner), (Tokens{"cities", "city"}));
+  EXPECT_EQ(field_name_role_tokens("home_countries", RoleSide::Partner),
+            (Tokens{"countries", "country", "home"}));
+  EXPECT_EQ(field_name_role_tokens("branch_addresses", RoleSide::Partner),
+            (Tokens{"address", "addresses", "branch"}));
   EXPECT_EQ(field_name_role_tokens("bus", RoleSide::Partner), Tokens{"bus"});
   EXPECT_EQ(field_name_role_tokens("iso_code_no", RoleSide::Code), Tokens{});
   EXPECT_EQ(field_name_role_tokens("display_name", RoleSide::Partner), Tokens{});
@@ -169,12 +174,24 @@ TEST(IsCodeNameFieldPairTest, Table) {
       {"state_code", "state_name", true},
       {"state_code", "location", true},
       {"zip", "city", true},
+      // A plural name is read in the singular, whatever its ending.
+      {"state_code", "cities", false},
+      {"zip", "cities", true},
+      {"county_code", "home_countries", false},
+      {"province_code", "cities", false},
+      {"counties_code", "county_name", true},
+      {"cities_code", "city", true},
+      {"provinces_code", "countries", false},
   };
-  for (const auto& c : levels)
-    EXPECT_EQ(is_code_name_field_pair(field(std::string(c.code), SemanticType::Code),
-                                      field(std::string(c.place), SemanticType::Location), config),
-              c.pair)
+  for (const auto& c : levels) {
+    // Places by their values, as a plural name is no location word of its own.
+    FieldProfile place = field(std::string(c.place), SemanticType::Location);
+    place.stats.location_like_ratio = 0.8;
+    EXPECT_EQ(
+        is_code_name_field_pair(field(std::string(c.code), SemanticType::Code), place, config),
+        c.pair)
         << c.code << " beside " << c.place;
+  }
 
   // The code side must be a Code field with a code name; neither side an alias column.
   EXPECT_FALSE(

@@ -262,6 +262,25 @@ TEST(SpanEvidence, OverTheSameWordsTheValueAsWrittenAndAsItselfComeFirst) {
       {"orders of Smith",
        {hit("Ann Smith", "smith", "a smith", {kind::PERSON}), hit("Bob Smith", "smith")},
        {"Ann Smith", "Bob Smith"}},
+      // A name written in part is written by its first words: the value they open comes before
+      // one that holds them later, however the ranking put them; as itself comes first still.
+      {"boxes for harwell",
+       {hit("Port of Harwell", "harwell"), hit("Harwell Freight", "harwell")},
+       {"Harwell Freight", "Port of Harwell"}},
+      {"boxes for the harwell line",
+       {hit("Old Harwell Line", "harwell line"), hit("The Harwell Line Co", "harwell line")},
+       {"The Harwell Line Co", "Old Harwell Line"}},
+      {"boxes for harwell",
+       {hit("Harwell Freight", "harwell"), hit("Port of Harwell", "harwell"),
+        hit("Harwell", "harwell")},
+       {"Harwell", "Harwell Freight", "Port of Harwell"}},
+      // Where the words open both, or neither, the ranking's order stands.
+      {"boxes for harwell",
+       {hit("Harwell Lines", "harwell"), hit("Harwell Freight", "harwell")},
+       {"Harwell Lines", "Harwell Freight"}},
+      {"boxes for harwell",
+       {hit("Port of Harwell", "harwell"), hit("Upper Harwell", "harwell")},
+       {"Port of Harwell", "Upper Harwell"}},
   };
   for (const Case& c : cases) {
     std::vector<CatalogCandidate> ranked = c.ranked;

@@ -284,3 +284,27 @@ def test_a_short_list_is_not_spent_on_one_reading_named_again(clients_and_staff,
     wide = clients_and_staff.resolve_anywhere(text)
     assert [h["path"] for h in wide][2:] == ["staff.office_city"]
     assert wide[2]["value"] == "Tavira"
+
+
+@pytest.fixture(scope="module")
+def harbour(tmp_path_factory):
+    """Vessels and shippers; one vessel's name ends in the word a shipper's name opens with."""
+    path = tmp_path_factory.mktemp("ranking") / "harbour.db"
+    make_sqlite(path, """
+        CREATE TABLE vessels (id INTEGER PRIMARY KEY, name TEXT, flag TEXT);
+        CREATE TABLE shippers (id INTEGER PRIMARY KEY, name TEXT, city TEXT);
+    """, [
+        ("INSERT INTO vessels (name, flag) VALUES (?, ?)",
+         [("Halden Osprey", "Norway"), ("Marle Wren", "Malta"), ("Tovik Heron", "Panama"),
+          ("Sable Finch", "Liberia")]),
+        ("INSERT INTO shippers (name, city) VALUES (?, ?)",
+         [("Osprey Logistics", "Leeds"), ("Quarry Goods", "York"), ("Brindle Foods", "Hull"),
+          ("Castor Paper", "Derby")])])
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize("text", ["shipments for Osprey last week", "osprey bookings"])
+def test_a_name_written_in_part_is_read_by_its_first_words(harbour, text):
+    hits = harbour.resolve_anywhere(text)
+    assert [h["value"] for h in hits[:2]] == ["Osprey Logistics", "Halden Osprey"]
+    assert hits[0]["confidence"] >= hits[1]["confidence"]

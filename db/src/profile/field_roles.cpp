@@ -1,6 +1,7 @@
 #include "profile/field_roles.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "profile/identifier_words.h"
 #include "profile/web_values.h"
 #include "text/ascii_case.h"
+#include "text/singular_form.h"
 #include "text/word_set.h"
 
 namespace korrimel::catalog {
@@ -87,11 +89,8 @@ std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide sid
                                          : PARTNER_SIDE_MARKER_WORD_SET.contains(word);
     if (marker) return false;
     tokens.emplace(word);
-    if (word.size() > 3 && word.back() == 's') {
-      std::string_view singular = word;
-      while (!singular.empty() && singular.back() == 's') singular.remove_suffix(1);
-      tokens.emplace(singular);
-    }
+    // The singular by the rules of English endings: 'cities' is a city, not a 'citie'.
+    if (std::optional<std::string> singular = singular_form(word)) tokens.emplace(*singular);
     return false;
   });
   return tokens;

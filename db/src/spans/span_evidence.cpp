@@ -150,6 +150,9 @@ SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
 struct SameWordsRead {
   bool unwritten;  // the text does not write the value as stored, case included
   std::uint8_t standing;
+  // The words do not open a longer value: a name written in part is written by its first words
+  // ('harwell' for 'Harwell Freight' rather than for 'Port of Harwell').
+  bool not_opening;
   std::string value;  // folded
 };
 
@@ -160,7 +163,7 @@ void order_equal_hits(std::vector<std::size_t>& order, const std::vector<Catalog
                       const std::vector<SameWordsRead>& reads, const HitColumns& columns) {
   const auto equal = [&](std::size_t a, std::size_t b) {
     return reads[a].unwritten == reads[b].unwritten && reads[a].standing == reads[b].standing &&
-           reads[a].value == reads[b].value &&
+           reads[a].not_opening == reads[b].not_opening && reads[a].value == reads[b].value &&
            hits[a].scored.confidence == hits[b].scored.confidence;
   };
   using Key = std::tuple<int, double, double, std::pair<std::size_t, std::size_t>>;
@@ -220,16 +223,20 @@ void order_over_same_words(std::vector<CatalogCandidate>& ranked, std::string_vi
                            const HitColumns& columns) {
   std::vector<SameWordsRead> reads;
   reads.reserve(ranked.size());
-  for (const CatalogCandidate& hit : ranked)
+  for (const CatalogCandidate& hit : ranked) {
+    std::string value = core::fold(hit.value());
+    const bool opens = opens_longer_value(article_free_tokens(hit.matched_text), value);
     reads.push_back({!written_as_stored(text, hit.value()),
-                     span_evidence_rule(evidence_of(hit)).standing, core::fold(hit.value())});
+                     span_evidence_rule(evidence_of(hit)).standing, !opens, std::move(value)});
+  }
   std::map<std::string_view, std::vector<std::size_t>> places;
   for (std::size_t i = 0; i < ranked.size(); ++i) places[ranked[i].matched_text].push_back(i);
   std::vector<CatalogCandidate> ordered(ranked.size());
   for (const auto& [matched, at] : places) {
     std::vector<std::size_t> order = at;
-    std::ranges::stable_sort(
-        order, {}, [&](std::size_t i) { return std::pair(reads[i].unwritten, reads[i].standing); });
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) {
+      return std::tuple(reads[i].unwritten, reads[i].standing, reads[i].not_opening);
+    });
     order_equal_hits(order, ranked, reads, columns);
     for (std::size_t k = 0; k < at.size(); ++k) ordered[at[k]] = std::move(ranked[order[k]]);
   }

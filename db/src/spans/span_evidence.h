@@ -122,8 +122,10 @@ bool named_by_weak_alias(const CatalogCandidate& hit);
 bool lent_by_another_column(const CatalogCandidate& hit);
 
 // Over the same words (equal matched texts), reorders the hits of a ranked list: first a value the
-// text writes exactly as stored, case included, then by the standing of each hit's evidence; each
-// hit otherwise keeps its place among the others. Equal hits, one folded value alike in both and
+// text writes exactly as stored, case included, then by the standing of each hit's evidence, then
+// a longer value the words open before one that holds them later ('osprey' for 'Osprey Logistics'
+// before 'Halden Osprey': a name written in part is written by its first words); each hit
+// otherwise keeps its place among the others. Equal hits, one folded value alike in both and
 // equally sure, in several columns, then come in one order among the places they hold, whatever
 // order they came in: first the hit whose table and field the text names more of
 // (HitColumns::named_parts), then by ranking score, then in the catalog's order of its fields

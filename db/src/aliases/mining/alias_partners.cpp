@@ -40,8 +40,7 @@ bool takes_web_partners(const FieldProfile& value_field) {
   return !is_column_of_people(value_field, value_field.value_counts);
 }
 
-// Role words in either number: 'companies' (and the 'companie' its trailing 's' leaves) meet
-// 'company'.
+// Role words in either number: 'companies' meets 'company'.
 std::set<std::string> singular_role_words(std::string_view name, RoleSide side) {
   std::set<std::string> words;
   for (const std::string& token : field_name_role_tokens(name, side))
