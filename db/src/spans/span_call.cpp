@@ -63,10 +63,12 @@ CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText&
 }
 
 std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
-    const CallText& span, CatalogResolveMode mode) const {
+    const CallText& span, CatalogResolveMode mode,
+    std::unique_ptr<core::VariantKeys> variant_keys) const {
   if (fields_.empty()) return nullptr;
   return catalog::shared_query_side(span.matched, mode, fields_.size(),
-                                    *index_.catalog().resolver_fields()[fields_[0].index].pipeline);
+                                    *index_.catalog().resolver_fields()[fields_[0].index].pipeline,
+                                    std::move(variant_keys));
 }
 
 SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t k,
@@ -113,8 +115,9 @@ FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
   return fields;
 }
 
-std::optional<FieldSetTable::Fields> SpanCall::lookup_reach(const CallText& span,
-                                                            CatalogResolveMode mode) const {
+std::optional<FieldSetTable::Fields> SpanCall::lookup_reach(
+    const CallText& span, CatalogResolveMode mode,
+    std::unique_ptr<core::VariantKeys>& variant_keys) const {
   const std::vector<ResolverField>& resolver_fields = index_.catalog().resolver_fields();
   const std::string& folded = span.matched_folded;
   switch (mode) {
@@ -129,7 +132,9 @@ std::optional<FieldSetTable::Fields> SpanCall::lookup_reach(const CallText& span
     }
     case CatalogResolveMode::Full:
       if (fields_.size() < resolver_fields.size()) break;
-      return index_.lookup_field_reach().fields_of(folded);
+      // The span's shared query side reads the same keys.
+      variant_keys = std::make_unique<core::VariantKeys>(folded);
+      return index_.lookup_field_reach().fields_of(folded, *variant_keys);
     case CatalogResolveMode::CodeToken:
       break;
   }

@@ -28,6 +28,7 @@
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
@@ -81,17 +82,21 @@ class SpanCall {
   // may find it (lookup_field_reach.h), made once for the whole catalog; else none, as in the
   // code-token mode. A call that selects some fields only would pay for every field's lookup keys
   // to skip a few of its own resolutions. A field outside them, and outside its fuzzy reach in the
-  // full mode, finds nothing for the span.
-  std::optional<FieldSetTable::Fields> lookup_reach(const CallText& span,
-                                                    CatalogResolveMode mode) const;
+  // full mode, finds nothing for the span. The span's variant keys, where the lookup reach makes
+  // them, are left in `variant_keys` for its shared query side.
+  std::optional<FieldSetTable::Fields> lookup_reach(
+      const CallText& span, CatalogResolveMode mode,
+      std::unique_ptr<core::VariantKeys>& variant_keys) const;
   // Whether `fields` holds the selected field `k`.
   bool holds(const FieldSetTable::Fields& fields, std::size_t k) const {
     return FieldSetTable::holds(fields, fields_[k].index);
   }
 
-  // The query side of the span that every selected field may share in the mode, or none.
-  std::unique_ptr<const core::PreparedQuery> shared_query_side(const CallText& span,
-                                                               CatalogResolveMode mode) const;
+  // The query side of the span that every selected field may share in the mode, or none; it takes
+  // the span's variant keys where lookup_reach made them.
+  std::unique_ptr<const core::PreparedQuery> shared_query_side(
+      const CallText& span, CatalogResolveMode mode,
+      std::unique_ptr<core::VariantKeys> variant_keys = nullptr) const;
 
   // The words around a numeric span that its code suffix is scored against; none means the span
   // has no code-suffix candidates.
