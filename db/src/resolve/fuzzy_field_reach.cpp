@@ -21,32 +21,45 @@ double meeting_threshold(const ResolverField& field) {
   return params.min_fuzzy_token_similarity;
 }
 
-// The lowest threshold of the fields whose gate asks for a meeting token: the keys made at it
-// are every other field's keys and more, since a lower threshold lets more tokens meet.
-double lowest_threshold(const std::vector<ResolverField>& fields) {
+// The lowest threshold of the selected fields whose gate asks for a meeting token: the keys made
+// at it are every other field's keys and more, since a lower threshold lets more tokens meet.
+double lowest_threshold(const std::vector<ResolverField>& fields,
+                        std::span<const std::size_t> selected) {
   double lowest = 1.0;
-  for (const ResolverField& field : fields) {
-    const double threshold = meeting_threshold(field);
+  for (const std::size_t i : selected) {
+    const double threshold = meeting_threshold(fields[i]);
     if (threshold == threshold) lowest = std::min(lowest, threshold);
   }
   return lowest;
 }
 
+std::vector<std::size_t> every_field(std::size_t count) {
+  std::vector<std::size_t> all(count);
+  for (std::size_t i = 0; i < count; ++i) all[i] = i;
+  return all;
+}
+
 }  // namespace
 
 FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields)
+    : FuzzyFieldReach(fields, every_field(fields.size())) {}
+
+FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields,
+                                 std::span<const std::size_t> selected)
     : field_count_(fields.size()),
-      keys_(lowest_threshold(fields)),
+      selected_(selected.begin(), selected.end()),
+      keys_(lowest_threshold(fields, selected)),
+      thresholds_(fields.size(), NAN),
       table_(fields.size()),
       token_keys_(fields.size()),
       token_fields_(fields.size()) {
   always_ = table_.no_fields();
   core::HashMap<std::string_view, std::uint32_t> numbers;  // of the distinct tokens
   std::vector<std::uint64_t> keys;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  for (const std::size_t i : selected_) {
     const core::MappingPipeline& pipeline = *fields[i].pipeline;
     const double threshold = meeting_threshold(fields[i]);
-    thresholds_.push_back(threshold);
+    thresholds_[i] = threshold;
     // A threshold the keys cannot bound lets tokens meet however far apart.
     if (threshold != threshold || !keys_.bounded() || !(threshold >= 0.0)) {
       FieldSetTable::set(always_, i);
@@ -116,7 +129,7 @@ void FuzzyFieldReach::list_tokens_by_key() {
 void FuzzyFieldReach::add_initialism(std::string_view key, Fields& fields) const {
   // Texts are filed under their letters' beginnings up to the longest key only.
   if (key.size() > core::MAX_ACRONYM_KEY_BYTES) {
-    for (std::size_t i = 0; i < field_count_; ++i) FieldSetTable::set(fields, i);
+    for (const std::size_t i : selected_) FieldSetTable::set(fields, i);
     return;
   }
   table_.add(core::TokenMeetingKeys::initialism_letters(key), fields);
@@ -175,7 +188,8 @@ std::uint64_t FuzzyFieldReach::heap_bytes() const {
   return table_.heap_bytes() + token_keys_.heap_bytes() + token_fields_.heap_bytes() +
          always_.capacity() * sizeof(std::uint64_t) +
          (tokens_from_.capacity() + key_tokens_.capacity()) * sizeof(std::uint32_t) +
-         tokens_.capacity() * sizeof(std::string_view) + thresholds_.capacity() * sizeof(double);
+         tokens_.capacity() * sizeof(std::string_view) + thresholds_.capacity() * sizeof(double) +
+         selected_.capacity() * sizeof(std::size_t);
 }
 
 }  // namespace korrimel::catalog

@@ -99,16 +99,19 @@ SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t 
 }
 
 FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
-  const FuzzyFieldReach& reach = index_.fuzzy_field_reach();
-  FuzzyFieldReach::Fields fields = reach.always();
+  if (fuzzy_reaches_.empty()) fuzzy_reaches_ = index_.fuzzy_field_reaches(selected());
+  FuzzyFieldReach::Fields fields((index_.catalog().resolver_fields().size() + 63) / 64, 0);
   // The span as the pipelines fold it before their gates read it.
   const std::string& folded = span.matched_folded;
-  reach.add_whole_span(folded, fields);
+  for (const FuzzyFieldReach* reach : fuzzy_reaches_) {
+    for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= reach->always()[w];
+    reach->add_whole_span(folded, fields);
+  }
   for (const std::string_view token : core::meaningful_tokens(folded)) {
     auto [at, fresh] = token_reach_.try_emplace(std::string(token));
     if (fresh) {
       at->second.assign(fields.size(), 0);
-      reach.add_token(token, at->second);
+      for (const FuzzyFieldReach* reach : fuzzy_reaches_) reach->add_token(token, at->second);
     }
     for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= at->second[w];
   }

@@ -135,6 +135,9 @@ class SpanCall {
   const ResolveContext& context_;
   const PreparedFields& prepared_;
   std::deque<SelectedField> fields_;  // one per selected field, in the same order; grows in place
+  // The fuzzy reaches of the selected fields, taken at the first span; only the thread that runs
+  // the search reads and fills it (fuzzy_reach).
+  mutable std::vector<const FuzzyFieldReach*> fuzzy_reaches_;
   // What each meaningful token of the spans reaches, read once per call; only the thread that runs
   // the search reads and fills it (fuzzy_reach).
   mutable core::HashMap<std::string, FuzzyFieldReach::Fields> token_reach_;
