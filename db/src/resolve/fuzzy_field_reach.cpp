@@ -55,7 +55,6 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields,
       token_fields_(fields.size()) {
   always_ = table_.no_fields();
   core::HashMap<std::string_view, std::uint32_t> numbers;  // of the distinct tokens
-  std::vector<std::uint64_t> keys;
   for (const std::size_t i : selected_) {
     const core::MappingPipeline& pipeline = *fields[i].pipeline;
     const double threshold = meeting_threshold(fields[i]);
@@ -66,11 +65,8 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields,
       continue;
     }
     table_.begin_field();
-    token_keys_.begin_field();
     token_fields_.begin_field();
-    // A field's values share most of their words: each distinct word is keyed once. The texts
-    // stay in the pipeline, so their words can be held as views.
-    core::HashSet<std::string_view> keyed;
+    // The texts stay in the pipeline, so their words can be held as views.
     pipeline.visit_reported_texts([&](std::string_view text) {
       table_.file(core::TokenMeetingKeys::whole_text(text), i);
       // Each beginning of the text's initialism letters that an acronym key may be.
@@ -78,19 +74,25 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields,
       for (std::size_t n = 2; n <= std::min(letters.size(), core::MAX_ACRONYM_KEY_BYTES); ++n)
         table_.file(core::TokenMeetingKeys::initialism_letters(letters.substr(0, n)), i);
       for (const std::string_view token : core::meaningful_tokens(text)) {
-        if (!keyed.insert(token).second) continue;
         const auto [at, fresh] =
             numbers.try_emplace(token, static_cast<std::uint32_t>(tokens_.size()));
         if (fresh) tokens_.push_back(token);
         token_fields_.file(std::uint64_t(at->second) + 1, i);
-        token_keys(token, keys);
-        for (const std::uint64_t key : keys) token_keys_.file(key, i);
       }
     });
   }
   table_.finish();
-  token_keys_.finish();
   token_fields_.finish();
+  // Fields share many of their words (columns copied from one another, words common to a kind
+  // of value): each distinct word is keyed once, under the fields holding it.
+  std::vector<std::uint64_t> keys;
+  for (std::uint32_t number = 0; number < tokens_.size(); ++number) {
+    token_keys(tokens_[number], keys);
+    const Fields& holding =
+        token_fields_.fields_at(token_fields_.slot_of(std::uint64_t(number) + 1));
+    for (const std::uint64_t key : keys) token_keys_.file_set(key, holding);
+  }
+  token_keys_.finish();
   list_tokens_by_key();
 }
 
