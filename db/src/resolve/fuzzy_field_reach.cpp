@@ -108,24 +108,23 @@ void FuzzyFieldReach::list_tokens_by_key() {
   // the fuzzy stages it could spare.
   constexpr std::uint32_t MOST_LISTED = 32;
   const std::size_t slots = token_keys_.slot_count();
-  std::vector<std::uint32_t> counts(slots, 0);
-  std::vector<std::uint64_t> keys;
-  const auto each_slot = [&](auto visit) {
-    for (std::uint32_t number = 0; number < tokens_.size(); ++number) {
-      token_keys(tokens_[number], keys);
-      for (const std::uint64_t key : keys) visit(token_keys_.slot_of(key), number);
-    }
-  };
-  each_slot([&](std::size_t slot, std::uint32_t) { ++counts[slot]; });
+  // Each token filed each of its keys once, so a slot's filings are its tokens.
+  std::vector<std::uint32_t> counts = token_keys_.take_filings();
+  counts.resize(slots, 0);
   tokens_from_.assign(slots + 1, 0);
   for (std::size_t slot = 0; slot < slots; ++slot)
     tokens_from_[slot + 1] = tokens_from_[slot] + (counts[slot] <= MOST_LISTED ? counts[slot] : 0);
   key_tokens_.resize(tokens_from_[slots]);
   std::vector<std::uint32_t>& next = counts;  // reused: where each slot's next token goes
   for (std::size_t slot = 0; slot < slots; ++slot) next[slot] = tokens_from_[slot];
-  each_slot([&](std::size_t slot, std::uint32_t number) {
-    if (next[slot] < tokens_from_[slot + 1]) key_tokens_[next[slot]++] = number;
-  });
+  std::vector<std::uint64_t> keys;
+  for (std::uint32_t number = 0; number < tokens_.size(); ++number) {
+    token_keys(tokens_[number], keys);
+    for (const std::uint64_t key : keys) {
+      const std::size_t slot = token_keys_.slot_of(key);
+      if (next[slot] < tokens_from_[slot + 1]) key_tokens_[next[slot]++] = number;
+    }
+  }
 }
 
 void FuzzyFieldReach::add_initialism(std::string_view key, Fields& fields) const {
