@@ -22,7 +22,7 @@ std::size_t FieldSetTable::place(std::uint64_t key) const {
 void FieldSetTable::grow() {
   std::vector<std::uint64_t> keys(slots_.size() * 2, 0);
   std::vector<std::uint32_t> sets(keys.size(), 0);
-  std::vector<std::uint32_t> filings(filings_.empty() ? 0 : keys.size(), 0);
+  std::vector<std::uint8_t> filings(filings_.empty() ? 0 : keys.size(), 0);
   std::swap(keys, slots_);
   std::swap(sets, set_of_slot_);
   std::swap(filings, filings_);
@@ -82,7 +82,7 @@ void FieldSetTable::file_set(std::uint64_t key, const Fields& fields) {
   if (last_filed_ == NONE || sets_[last_filed_] != fields) last_filed_ = number_of(fields);
   if (filings_.empty()) filings_.assign(slots_.size(), 0);
   const std::size_t slot = slot_filed(slot_key(key));
-  ++filings_[slot];
+  if (filings_[slot] < UINT8_MAX) ++filings_[slot];
   const std::uint32_t from = set_of_slot_[slot];
   if (from == NONE) {
     set_of_slot_[slot] = last_filed_;

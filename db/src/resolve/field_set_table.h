@@ -32,9 +32,9 @@ class FieldSetTable {
   // Files under `key` every field of `fields` at once: a table filled set by set, in any order,
   // never calls begin_field() or file().
   void file_set(std::uint64_t key, const Fields& fields);
-  // Once finished, per slot, how many times file_set filed its key; handed over once, so that a
-  // table laid out by slot can be sized without filing again.
-  std::vector<std::uint32_t> take_filings() { return std::move(filings_); }
+  // Once finished, per slot, how many times file_set filed its key, up to 255 (more stay 255);
+  // handed over once, so that a table laid out by slot can be sized without filing again.
+  std::vector<std::uint8_t> take_filings() { return std::move(filings_); }
   // Drops what only the filing needed.
   void finish();
 
@@ -83,7 +83,7 @@ class FieldSetTable {
   // union.
   std::uint32_t last_filed_ = NONE;
   core::HashMap<std::uint64_t, std::uint32_t> unions_;
-  std::vector<std::uint32_t> filings_;  // per slot, while filing sets and until taken
+  std::vector<std::uint8_t> filings_;  // per slot, while filing sets and until taken
 };
 
 }  // namespace korrimel::catalog

@@ -81,6 +81,7 @@ FuzzyFieldReach::FuzzyFieldReach(const std::vector<ResolverField>& fields,
       }
     });
   }
+  numbers = {};  // freed before the keys are filed, which hold the most
   table_.finish();
   token_fields_.finish();
   // Fields share many of their words (columns copied from one another, words common to a kind
@@ -109,20 +110,24 @@ void FuzzyFieldReach::list_tokens_by_key() {
   constexpr std::uint32_t MOST_LISTED = 32;
   const std::size_t slots = token_keys_.slot_count();
   // Each token filed each of its keys once, so a slot's filings are its tokens.
-  std::vector<std::uint32_t> counts = token_keys_.take_filings();
+  std::vector<std::uint8_t> counts = token_keys_.take_filings();
   counts.resize(slots, 0);
+  const auto listed = [&](std::size_t slot) { return counts[slot] <= MOST_LISTED; };
+  // tokens_from_[slot + 1] starts as where the slot's tokens begin and moves past each one
+  // listed, ending where they end, which is where the next slot's begin.
   tokens_from_.assign(slots + 1, 0);
-  for (std::size_t slot = 0; slot < slots; ++slot)
-    tokens_from_[slot + 1] = tokens_from_[slot] + (counts[slot] <= MOST_LISTED ? counts[slot] : 0);
-  key_tokens_.resize(tokens_from_[slots]);
-  std::vector<std::uint32_t>& next = counts;  // reused: where each slot's next token goes
-  for (std::size_t slot = 0; slot < slots; ++slot) next[slot] = tokens_from_[slot];
+  std::uint32_t from = 0;
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    tokens_from_[slot + 1] = from;
+    if (listed(slot)) from += counts[slot];
+  }
+  key_tokens_.resize(from);
   std::vector<std::uint64_t> keys;
   for (std::uint32_t number = 0; number < tokens_.size(); ++number) {
     token_keys(tokens_[number], keys);
     for (const std::uint64_t key : keys) {
       const std::size_t slot = token_keys_.slot_of(key);
-      if (next[slot] < tokens_from_[slot + 1]) key_tokens_[next[slot]++] = number;
+      if (listed(slot)) key_tokens_[tokens_from_[slot + 1]++] = number;
     }
   }
 }
