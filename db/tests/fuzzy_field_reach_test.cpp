@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,6 +18,17 @@
 
 namespace korrimel::catalog {
 namespace {
+
+// The field at position `i` answers the span the same with its fuzzy stage skipped as with it run.
+void expect_alike_without_fuzzy_stage(const std::vector<ResolverField>& fields, std::size_t i,
+                                      const std::string& span) {
+  const core::ResolveResponse run = core::resolve_query(*fields[i].pipeline, span, {.top_n = 20});
+  const core::ResolveResponse skip = core::resolve_query(
+      *fields[i].pipeline, span, {.top_n = 20, .fuzzy_stage = core::FuzzyStage::Skip});
+  EXPECT_EQ(run.candidates, skip.candidates) << span << " / field " << i;
+  EXPECT_EQ(run.all_candidates, skip.all_candidates) << span << " / field " << i;
+  EXPECT_EQ(run.ambiguous, skip.ambiguous) << span << " / field " << i;
+}
 
 // Over the spans that `make_span` draws for random catalogs: a field that a span does not reach
 // answers the span the same with its fuzzy stage skipped as with it run. Counts the (span, field)
@@ -44,13 +56,7 @@ void expect_unreached_fields_answer_alike(
           continue;
         }
         ++skipped;
-        const core::ResolveResponse run =
-            core::resolve_query(*fields[i].pipeline, span, {.top_n = 20});
-        const core::ResolveResponse skip = core::resolve_query(
-            *fields[i].pipeline, span, {.top_n = 20, .fuzzy_stage = core::FuzzyStage::Skip});
-        EXPECT_EQ(run.candidates, skip.candidates) << span << " / field " << i;
-        EXPECT_EQ(run.all_candidates, skip.all_candidates) << span << " / field " << i;
-        EXPECT_EQ(run.ambiguous, skip.ambiguous) << span << " / field " << i;
+        expect_alike_without_fuzzy_stage(fields, i, span);
       }
     }
   }
@@ -85,6 +91,63 @@ TEST(FuzzyFieldReach, AFieldOfManyLikeWordsIsReachedWhereItCouldAnswer) {
       skipped, reached, testing::CrowdedField::Yes);
   EXPECT_GT(skipped, 500u);
   EXPECT_GT(reached, 500u);
+}
+
+// The fields a span reaches through `reach`.
+FuzzyFieldReach::Fields reached_by(const FuzzyFieldReach& reach, const std::string& span) {
+  const std::string folded = core::fold(span);
+  FuzzyFieldReach::Fields fields = reach.always();
+  reach.add_whole_span(folded, fields);
+  for (const std::string_view token : core::meaningful_tokens(folded))
+    reach.add_token(token, fields);
+  return fields;
+}
+
+// A reach made of some fields (a call's selection, or one field) reaches none of the others, and
+// of its own the fields the catalog's reach reaches: the same ones where every key lists its
+// tokens, some fewer where a key of the catalog's names its fields untested, and then a field it
+// leaves out answers the span the same without its fuzzy stage.
+TEST(FuzzyFieldReach, AReachOfSomeFieldsReachesThemAsTheCatalogsDoes) {
+  std::mt19937 random(20261223);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
+  std::uint64_t reached = 0, fewer = 0;
+  for (const testing::CrowdedField crowded :
+       {testing::CrowdedField::No, testing::CrowdedField::Yes})
+    for (int round = 0; round < 60; ++round) {
+      const Catalog catalog = testing::random_catalog(random, crowded);
+      const CatalogResolveIndex& index = CatalogAccess::resolve_index(catalog);
+      const std::vector<ResolverField>& fields = index.catalog().resolver_fields();
+      std::vector<std::size_t> selected;
+      for (std::size_t i = 0; i < fields.size(); ++i)
+        if (pick(1) == 0) selected.push_back(i);
+      const FuzzyFieldReach some(fields, selected);
+      const std::vector<std::string> texts = testing::reported_texts(fields);
+      for (int s = 0; s < 40; ++s) {
+        const std::string span =
+            pick(1) == 0 ? testing::random_span(random)
+            : crowded == testing::CrowdedField::Yes
+                ? testing::crowded_word(random)
+                : texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size()) - 1))];
+        const FuzzyFieldReach::Fields by_all = reached_by(index.fuzzy_field_reach(), span);
+        const FuzzyFieldReach::Fields by_some = reached_by(some, span);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          const bool in_selection = std::ranges::find(selected, i) != selected.end();
+          const bool all = FuzzyFieldReach::holds(by_all, i);
+          const bool own = FuzzyFieldReach::holds(by_some, i);
+          if (!in_selection || crowded == testing::CrowdedField::No) {
+            EXPECT_EQ(own, in_selection && all) << span << " / field " << i;
+            reached += own;
+            continue;
+          }
+          EXPECT_TRUE(all || !own) << span << " / field " << i;
+          if (own || !all) continue;
+          ++fewer;
+          expect_alike_without_fuzzy_stage(fields, i, span);
+        }
+      }
+    }
+  EXPECT_GT(reached, 500u);
+  EXPECT_GT(fewer, 0u);
 }
 
 // A token reaches a field exactly where some token of the field's texts meets it at the field's

@@ -10,6 +10,7 @@
 
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 #include "korrimel/core/unicode.h"
 #include "random_catalogs.h"
 #include "resolve/catalog_access.h"
@@ -69,7 +70,7 @@ TEST(LookupFieldReach, AFieldTheSpanDoesNotReachFindsNothingByLookup) {
     for (int s = 0; s < 60; ++s) {
       const std::string span = varied_span(random, texts);
       const std::string folded = core::fold(span);
-      const LookupFieldReach::Fields looked_up = reach.fields_of(folded);
+      const LookupFieldReach::Fields looked_up = reach.fields_of(folded, core::VariantKeys(folded));
       for (std::size_t i = 0; i < fields.size(); ++i) {
         const core::MappingPipeline& pipeline = *fields[i].pipeline;
         const core::ResolveResponse lookup = core::resolve_query(

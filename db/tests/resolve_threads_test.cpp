@@ -1,18 +1,21 @@
 // Several threads resolving on one catalog: the prior tables of the year windows and the join
 // paths its index remembers are filled by whichever thread asks first, and every answer equals the
 // one a lone thread gets from a catalog of its own. Likewise the near-word counts that the spans
-// of one search keep in the tally of their shared context text.
+// of one search keep in the tally of their shared context text, and the fuzzy reaches that span
+// searches over some fields or over every field make.
 #include <gtest/gtest.h>
 
 #include <barrier>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "korrimel/catalog/resolve/catalog_resolve.h"
 #include "korrimel/catalog/spans/span_search.h"
+#include "random_catalogs.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_resolve_text.h"
 #include "resolve/context_text.h"
@@ -41,6 +44,20 @@ Catalog shop_catalog() {
   resolvers.push_back(testing::resolver_record("suppliers", "supplier_name", {"Acme", "Umbrella"}));
   return testing::assembled_catalog(
       testing::indexed_catalog(testing::shop_tables(), std::move(resolvers)));
+}
+
+constexpr std::size_t THREADS = 4;
+
+// Runs `work(t)` on THREADS threads t at once, started together, and waits for them all.
+template <typename Work>
+void on_threads(Work work) {
+  std::barrier start(THREADS);
+  std::vector<std::jthread> threads;
+  for (std::size_t t = 0; t < THREADS; ++t)
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      work(t);
+    });
 }
 
 // One call of the run: a text with its options and context.
@@ -105,18 +122,72 @@ TEST(ResolveThreads, ThreadsSharingAnIndexAnswerAsALoneThreadDoes) {
   EXPECT_TRUE(boosted);  // the stored priors take part
 
   const Catalog shared = shop_catalog();
-  constexpr std::size_t THREADS = 4;
   std::vector<std::vector<std::vector<CatalogCandidate>>> got(THREADS);
-  std::barrier start(THREADS);
-  {
-    std::vector<std::jthread> threads;
-    for (std::size_t t = 0; t < THREADS; ++t)
-      threads.emplace_back([&, t] {
-        start.arrive_and_wait();
-        got[t] = answers(shared, run);
-      });
-  }
+  on_threads([&](std::size_t t) { got[t] = answers(shared, run); });
   for (const auto& result : got) EXPECT_EQ(result, expected);
+}
+
+// Span searches of random catalogs, some over one field of them, some over every field, each
+// with the answer it gets from a catalog that no call has used before.
+struct FieldCall {
+  std::string text;
+  SpanSearchOptions options;
+  std::vector<CatalogCandidate> fresh;
+};
+
+std::vector<FieldCall> field_calls(std::mt19937 random_catalog_seed, std::size_t count,
+                                   std::mt19937& random) {
+  std::vector<FieldCall> out;
+  for (std::size_t n = 0; n < count; ++n) {
+    FieldCall call;
+    call.text = testing::random_words_text(random, 3, 12);
+    if (random() % 2 == 0) call.options.resolve.field = "field" + std::to_string(random() % 3);
+    std::mt19937 same = random_catalog_seed;
+    const Catalog fresh = testing::random_catalog(same);
+    auto found = catalog_resolve_anywhere(fresh, call.text, call.options, {});
+    EXPECT_TRUE(found) << found.error().message();
+    if (found) call.fresh = std::move(*found);
+    out.push_back(std::move(call));
+  }
+  return out;
+}
+
+// A search over some fields reads their own fuzzy reaches until a search over every field has
+// made the catalog's, and then the catalog's: in whatever order the calls come, each answers as
+// on a catalog fresh for it.
+TEST(ResolveThreads, SearchesOverSomeFieldsAndOverEveryFieldAnswerAsOnFreshCatalogs) {
+  std::mt19937 random(20261224);
+  std::uint64_t found = 0;
+  for (int round = 0; round < 12; ++round) {
+    const std::mt19937 seed = random;
+    const Catalog catalog = testing::random_catalog(random);
+    const std::vector<FieldCall> run = field_calls(seed, 12, random);
+    for (const FieldCall& call : run) {
+      const auto got = catalog_resolve_anywhere(catalog, call.text, call.options, {});
+      ASSERT_TRUE(got);
+      EXPECT_EQ(*got, call.fresh) << call.text << " / " << call.options.resolve.field.value_or("");
+      found += !got->empty();
+    }
+  }
+  EXPECT_GT(found, 20u);
+}
+
+TEST(ResolveThreads, ThreadsSearchingSomeFieldsAndEveryFieldAnswerAsOnFreshCatalogs) {
+  std::mt19937 random(20261225);
+  for (int round = 0; round < 4; ++round) {
+    const std::mt19937 seed = random;
+    const Catalog shared = testing::random_catalog(random);
+    const std::vector<FieldCall> run = field_calls(seed, 16, random);
+    on_threads([&](std::size_t t) {
+      // Each thread takes the calls in its own order, so that the fields' reaches and the
+      // catalog's are made by whichever comes first.
+      for (std::size_t n = 0; n < run.size(); ++n) {
+        const FieldCall& call = run[(n * (2 * t + 1) + t) % run.size()];
+        const auto got = catalog_resolve_anywhere(shared, call.text, call.options, {});
+        EXPECT_TRUE(got && *got == call.fresh) << call.text;
+      }
+    });
+  }
 }
 
 TEST(ResolveThreads, ThreadsSharingAContextTextCountItsNearWordsAsALoneThreadDoes) {
@@ -133,21 +204,14 @@ TEST(ResolveThreads, ThreadsSharingAContextTextCountItsNearWordsAsALoneThreadDoe
     expected.push_back(lone.article_free_tally.count_near(key, alike));
 
   const ContextText shared(raw);
-  constexpr std::size_t THREADS = 4;
   std::vector<std::vector<std::size_t>> got(THREADS, std::vector<std::size_t>(keys.size()));
-  std::barrier start(THREADS);
-  {
-    std::vector<std::jthread> threads;
-    for (std::size_t t = 0; t < THREADS; ++t)
-      threads.emplace_back([&, t] {
-        start.arrive_and_wait();
-        // Each thread asks in its own order, so first counts race with reads.
-        for (std::size_t n = 0; n < keys.size(); ++n) {
-          const std::size_t k = (n + t) % keys.size();
-          got[t][k] = shared.article_free_tally.count_near(keys[k], alike);
-        }
-      });
-  }
+  on_threads([&](std::size_t t) {
+    // Each thread asks in its own order, so first counts race with reads.
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+      const std::size_t k = (n + t) % keys.size();
+      got[t][k] = shared.article_free_tally.count_near(keys[k], alike);
+    }
+  });
   for (const auto& counts : got) EXPECT_EQ(counts, expected);
 }
 

@@ -5,13 +5,13 @@
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/pipeline/lookup_keys.h"
 #include "korrimel/core/pipeline/resolve.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 #include "korrimel/core/scoring/code_tokens.h"
 #include "korrimel/core/unicode.h"
 #include "pipeline/cascade.h"
 #include "pipeline/code_lookup.h"
 #include "pipeline/ranking.h"
 #include "pipeline/variant_index.h"
-#include "pipeline/variant_keys.h"
 
 namespace korrimel::core {
 
@@ -159,9 +159,9 @@ void visit_filed_lookup_keys(const MappingPipeline& pipeline, const LookupKeyVis
   visit_map_keys(index.code_token_map, CODE_TOKEN_STAGE, visit);
 }
 
-void visit_query_lookup_keys(std::string_view folded, const LookupKeyVisit& visit) {
+void visit_query_lookup_keys(std::string_view folded, const VariantKeys& keys,
+                             const LookupKeyVisit& visit) {
   visit(EXACT_LOOKUP_STAGE, folded);
-  const VariantKeys keys(folded);
   for (std::size_t stage = 0; stage < VARIANT_STAGES.size(); ++stage) {
     const QueryKey query_key = VARIANT_STAGES[stage].query_key;
     if (query_key == nullptr) {

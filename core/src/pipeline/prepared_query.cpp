@@ -7,7 +7,7 @@
 #include "index/query_keys.h"
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
-#include "pipeline/variant_keys.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 
 namespace korrimel::core {
 
@@ -18,6 +18,12 @@ PreparedQuery::PreparedQuery(std::string_view query, const AbstentionParams& abs
       features_(folded_),
       abstention_(abstention),
       gate_(folded_, abstention) {}
+
+PreparedQuery::PreparedQuery(std::string_view query, const AbstentionParams& abstention,
+                             std::unique_ptr<VariantKeys> variant_keys)
+    : PreparedQuery(query, abstention) {
+  if (variant_keys) variant_keys_.set(std::move(variant_keys));
+}
 
 const AbstentionGate* PreparedQuery::gate_for(const AbstentionParams& abstention) const {
   const bool same = abstention.enabled == abstention_.enabled &&

@@ -45,12 +45,12 @@ core::ResolveResponse field_answer(const ResolverField& field, std::string_view 
   return core::resolve_query(*field.pipeline, query, engine);
 }
 
-std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view query,
-                                                             CatalogResolveMode mode,
-                                                             std::size_t field_count,
-                                                             const core::MappingPipeline& first) {
+std::unique_ptr<const core::PreparedQuery> shared_query_side(
+    std::string_view query, CatalogResolveMode mode, std::size_t field_count,
+    const core::MappingPipeline& first, std::unique_ptr<core::VariantKeys> variant_keys) {
   if (mode != CatalogResolveMode::Full || field_count < 2) return nullptr;
-  return std::make_unique<const core::PreparedQuery>(query, first.settings().abstention);
+  return std::make_unique<const core::PreparedQuery>(query, first.settings().abstention,
+                                                     std::move(variant_keys));
 }
 
 namespace {

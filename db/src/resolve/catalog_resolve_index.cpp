@@ -20,6 +20,7 @@ CatalogResolveIndex::CatalogResolveIndex(const RuntimeCatalog& catalog)
     for (const std::string& word : keys.table_words) span_schema_words_.add(word);
     for (const std::string& word : keys.field_words) span_schema_words_.add(word);
     value_word_counts_.emplace_back();
+    field_fuzzy_reach_.emplace_back();
   }
 }
 
@@ -33,6 +34,19 @@ std::span<const std::size_t> CatalogResolveIndex::value_word_counts(std::size_t 
 const FuzzyFieldReach& CatalogResolveIndex::fuzzy_field_reach() const {
   return fuzzy_field_reach_.get_or_init(
       [&] { return std::make_unique<FuzzyFieldReach>(catalog_.resolver_fields()); });
+}
+
+std::vector<const FuzzyFieldReach*> CatalogResolveIndex::fuzzy_field_reaches(
+    std::span<const std::size_t> selected) const {
+  const std::vector<ResolverField>& fields = catalog_.resolver_fields();
+  if (selected.size() == fields.size()) return {&fuzzy_field_reach()};
+  if (const FuzzyFieldReach* whole = fuzzy_field_reach_.get()) return {whole};
+  std::vector<const FuzzyFieldReach*> reaches;
+  for (const std::size_t i : selected)
+    reaches.push_back(&field_fuzzy_reach_[i].get_or_init([&] {
+      return std::make_unique<FuzzyFieldReach>(fields, std::span<const std::size_t>(&i, 1));
+    }));
+  return reaches;
 }
 
 const LookupFieldReach& CatalogResolveIndex::lookup_field_reach() const {

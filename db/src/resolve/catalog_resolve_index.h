@@ -52,6 +52,12 @@ class CatalogResolveIndex {
   // Which resolver fields a span can get fuzzy candidates from, made at the first call that asks,
   // since only the span search does.
   const FuzzyFieldReach& fuzzy_field_reach() const;
+  // The reaches a span search over the resolver fields at the positions `selected` (ascending)
+  // reads: the catalog's when it selects every field or the catalog's is made; else each selected
+  // field's own, made at the first search that selects the field, so that a search over a few
+  // fields keys their values alone.
+  std::vector<const FuzzyFieldReach*> fuzzy_field_reaches(
+      std::span<const std::size_t> selected) const;
   // Which resolver fields a span can get lookup candidates from, made at the first call that
   // asks, since only the span search does.
   const LookupFieldReach& lookup_field_reach() const;
@@ -68,6 +74,7 @@ class CatalogResolveIndex {
   SpanSchemaWords span_schema_words_;  // not movable: a deque grows in place
   std::deque<core::OnceCell<std::vector<std::size_t>>> value_word_counts_;  // per resolver field
   core::OnceCell<FuzzyFieldReach> fuzzy_field_reach_;
+  std::deque<core::OnceCell<FuzzyFieldReach>> field_fuzzy_reach_;  // per resolver field
   core::OnceCell<LookupFieldReach> lookup_field_reach_;
   core::OnceCell<SharedValueColumns> shared_value_columns_;
 };

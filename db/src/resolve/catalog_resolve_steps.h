@@ -20,6 +20,7 @@
 #include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 #include "runtime/resolver_field.h"
 
 namespace korrimel::catalog {
@@ -39,11 +40,11 @@ core::ResolveResponse field_answer(const ResolverField& field, std::string_view 
 
 // The query side that the full-mode resolutions of `query` by `field_count` fields share, made
 // under the abstention settings of `first` (the first field's resolver); none in the other modes
-// or for fewer than two fields. Read-only: the fields may use it from several threads.
-std::unique_ptr<const core::PreparedQuery> shared_query_side(std::string_view query,
-                                                             CatalogResolveMode mode,
-                                                             std::size_t field_count,
-                                                             const core::MappingPipeline& first);
+// or for fewer than two fields; it takes `variant_keys` (of the query's fold) where they are made
+// already. Read-only: the fields may use it from several threads.
+std::unique_ptr<const core::PreparedQuery> shared_query_side(
+    std::string_view query, CatalogResolveMode mode, std::size_t field_count,
+    const core::MappingPipeline& first, std::unique_ptr<core::VariantKeys> variant_keys = nullptr);
 
 // A candidate of the field: the engine's scored value with the field's names, type, figures and
 // the value's sampled count and frequency; evidence and ranking score are the caller's to add.

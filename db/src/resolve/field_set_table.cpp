@@ -5,8 +5,6 @@
 namespace korrimel::catalog {
 namespace {
 
-constexpr std::uint32_t NONE = UINT32_MAX;
-
 std::uint64_t slot_key(std::uint64_t key) { return key == 0 ? 1 : key; }
 
 }  // namespace
@@ -24,13 +22,16 @@ std::size_t FieldSetTable::place(std::uint64_t key) const {
 void FieldSetTable::grow() {
   std::vector<std::uint64_t> keys(slots_.size() * 2, 0);
   std::vector<std::uint32_t> sets(keys.size(), 0);
+  std::vector<std::uint8_t> filings(filings_.empty() ? 0 : keys.size(), 0);
   std::swap(keys, slots_);
   std::swap(sets, set_of_slot_);
+  std::swap(filings, filings_);
   for (std::size_t old = 0; old < keys.size(); ++old) {
     if (keys[old] == 0) continue;
     const std::size_t slot = place(keys[old]);
     slots_[slot] = keys[old];
     set_of_slot_[slot] = sets[old];
+    if (!filings_.empty()) filings_[slot] = filings[old];
   }
 }
 
@@ -42,20 +43,26 @@ std::uint32_t FieldSetTable::number_of(Fields set) {
 
 void FieldSetTable::begin_field() { with_field_.assign(sets_.size(), NONE); }
 
-void FieldSetTable::file(std::uint64_t key, std::size_t field) {
+std::size_t FieldSetTable::slot_filed(std::uint64_t key) {
   // Keys are filed one at a time into the table, which doubles as it fills past half, so the
   // filing holds no list of every (key, field) pair.
-  key = slot_key(key);
   std::size_t slot = place(key);
-  if (slots_[slot] == 0) {
-    if (2 * (key_count_ + 1) > slots_.size()) {
-      grow();
-      slot = place(key);
-    }
-    ++key_count_;
+  if (slots_[slot] != 0) return slot;
+  if (2 * (key_count_ + 1) > slots_.size()) {
+    grow();
+    slot = place(key);
+  }
+  ++key_count_;
+  slots_[slot] = key;
+  set_of_slot_[slot] = NONE;
+  return slot;
+}
+
+void FieldSetTable::file(std::uint64_t key, std::size_t field) {
+  const std::size_t slot = slot_filed(slot_key(key));
+  if (set_of_slot_[slot] == NONE) {
     Fields set = no_fields();
     FieldSetTable::set(set, field);
-    slots_[slot] = key;
     set_of_slot_[slot] = number_of(std::move(set));
     return;
   }
@@ -68,6 +75,27 @@ void FieldSetTable::file(std::uint64_t key, std::size_t field) {
     with_field_[from] = number_of(std::move(set));
   }
   set_of_slot_[slot] = with_field_[from];
+}
+
+void FieldSetTable::file_set(std::uint64_t key, const Fields& fields) {
+  // The sets filed come in runs of one set (all the keys of one word): its number is kept.
+  if (last_filed_ == NONE || sets_[last_filed_] != fields) last_filed_ = number_of(fields);
+  if (filings_.empty()) filings_.assign(slots_.size(), 0);
+  const std::size_t slot = slot_filed(slot_key(key));
+  if (filings_[slot] < UINT8_MAX) ++filings_[slot];
+  const std::uint32_t from = set_of_slot_[slot];
+  if (from == NONE) {
+    set_of_slot_[slot] = last_filed_;
+    return;
+  }
+  if (from == last_filed_) return;
+  const auto [at, fresh] = unions_.try_emplace(std::uint64_t(from) << 32 | last_filed_, NONE);
+  if (fresh) {
+    Fields both = sets_[from];
+    for (std::size_t w = 0; w < both.size(); ++w) both[w] |= fields[w];
+    at->second = number_of(std::move(both));
+  }
+  set_of_slot_[slot] = at->second;
 }
 
 void FieldSetTable::finish() {
@@ -86,6 +114,8 @@ void FieldSetTable::finish() {
   sets_ = std::move(sets);
   numbers_.clear();
   with_field_ = {};
+  unions_ = {};
+  last_filed_ = NONE;
 }
 
 std::size_t FieldSetTable::slot_of(std::uint64_t key) const {

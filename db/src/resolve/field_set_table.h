@@ -4,14 +4,17 @@
 // number. Two texts whose keys collide share one set: a span then reaches more fields than it
 // needs, never fewer.
 //
-// Filled by one thread, field after field, then finished; immutable afterwards, so any number of
-// threads may read it.
+// Filled by one thread, field after field or set by set, then finished; immutable afterwards, so
+// any number of threads may read it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
+
+#include "korrimel/core/hash.h"
 
 namespace korrimel::catalog {
 
@@ -26,6 +29,12 @@ class FieldSetTable {
   // fields in ascending order; begin_field() comes before a field's first key.
   void begin_field();
   void file(std::uint64_t key, std::size_t field);
+  // Files under `key` every field of `fields` at once: a table filled set by set, in any order,
+  // never calls begin_field() or file().
+  void file_set(std::uint64_t key, const Fields& fields);
+  // Once finished, per slot, how many times file_set filed its key, up to 255 (more stay 255);
+  // handed over once, so that a table laid out by slot can be sized without filing again.
+  std::vector<std::uint8_t> take_filings() { return std::move(filings_); }
   // Drops what only the filing needed.
   void finish();
 
@@ -51,7 +60,11 @@ class FieldSetTable {
   }
 
  private:
+  static constexpr std::uint32_t NONE = UINT32_MAX;
+
   std::size_t place(std::uint64_t key) const;
+  // The slot of `key` (already a slot key), taken with no set yet (NONE) where the key is new.
+  std::size_t slot_filed(std::uint64_t key);
   void grow();
   std::uint32_t number_of(Fields set);
 
@@ -66,6 +79,11 @@ class FieldSetTable {
   // filed, so the set with one field more is found from the set it grows from.
   std::map<Fields, std::uint32_t> numbers_;
   std::vector<std::uint32_t> with_field_;
+  // While filing sets: the number of the set last filed, and per pair of set numbers that of their
+  // union.
+  std::uint32_t last_filed_ = NONE;
+  core::HashMap<std::uint64_t, std::uint32_t> unions_;
+  std::vector<std::uint8_t> filings_;  // per slot, while filing sets and until taken
 };
 
 }  // namespace korrimel::catalog

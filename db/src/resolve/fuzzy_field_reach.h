@@ -10,12 +10,15 @@
 // read them; a key listing many tokens names its fields without that test. A field whose gate
 // does not ask for a meeting token is reached by every span.
 //
-// Made once per catalog, at the first span search that needs it (CatalogResolveIndex), from the
-// fields' pipelines; immutable afterwards, so any number of threads may read it.
+// Made from the fields' pipelines, for every field of a catalog or for some of them (a field left
+// out is never reached): CatalogResolveIndex makes the catalog's at the first span search over
+// every field, and one per field for searches over fewer, which then need not key the values of
+// fields they do not read. Immutable once made, so any number of threads may read it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +34,8 @@ class FuzzyFieldReach {
   using Fields = FieldSetTable::Fields;
 
   explicit FuzzyFieldReach(const std::vector<ResolverField>& fields);
+  // Of the fields at the positions `selected`, ascending; its sets still number every field.
+  FuzzyFieldReach(const std::vector<ResolverField>& fields, std::span<const std::size_t> selected);
   FuzzyFieldReach(const FuzzyFieldReach&) = delete;
   FuzzyFieldReach& operator=(const FuzzyFieldReach&) = delete;
 
@@ -64,11 +69,13 @@ class FuzzyFieldReach {
                Fields& fields) const;
 
   std::size_t field_count_;
+  std::vector<std::size_t> selected_;  // positions of the fields it holds, ascending
   core::TokenMeetingKeys keys_;
   Fields always_;
-  std::vector<double> thresholds_;  // per field, at which its gate lets two tokens meet
-  FieldSetTable table_;             // the whole texts and their initialism letters
-  FieldSetTable token_keys_;        // the keys of the tokens, naming the fields holding them
+  std::vector<double>
+      thresholds_;            // per field, at which its gate lets two tokens meet (NaN: never)
+  FieldSetTable table_;       // the whole texts and their initialism letters
+  FieldSetTable token_keys_;  // the keys of the tokens, naming the fields holding them
   // Per slot of token_keys_, its tokens are key_tokens_[tokens_from_[slot], tokens_from_[slot +
   // 1]); none where the key has more than a few, which then names its fields alone.
   std::vector<std::uint32_t> tokens_from_;

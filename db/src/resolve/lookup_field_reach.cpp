@@ -27,9 +27,10 @@ LookupFieldReach::LookupFieldReach(const std::vector<ResolverField>& fields)
   table_.finish();
 }
 
-LookupFieldReach::Fields LookupFieldReach::fields_of(std::string_view folded) const {
+LookupFieldReach::Fields LookupFieldReach::fields_of(std::string_view folded,
+                                                     const core::VariantKeys& keys) const {
   Fields fields = table_.no_fields();
-  core::visit_query_lookup_keys(folded, [&](std::size_t stage, std::string_view key) {
+  core::visit_query_lookup_keys(folded, keys, [&](std::size_t stage, std::string_view key) {
     table_.add(stage_key(stage, key), fields);
   });
   return fields;

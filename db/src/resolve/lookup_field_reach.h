@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korrimel/core/pipeline/variant_keys.h"
 #include "resolve/field_set_table.h"
 #include "runtime/resolver_field.h"
 
@@ -29,9 +30,9 @@ class LookupFieldReach {
   LookupFieldReach(const LookupFieldReach&) = delete;
   LookupFieldReach& operator=(const LookupFieldReach&) = delete;
 
-  // The fields whose lookup stages may find the span (folded, as the pipelines fold it) in a
-  // full resolution.
-  Fields fields_of(std::string_view folded) const;
+  // The fields whose lookup stages may find the span (folded, as the pipelines fold it, with its
+  // variant keys) in a full resolution.
+  Fields fields_of(std::string_view folded, const core::VariantKeys& keys) const;
 
   // What it holds, for the figures of its cost.
   std::uint64_t key_count() const { return table_.key_count(); }

@@ -63,10 +63,12 @@ CatalogCandidate SpanCall::record(const SelectedField& selected, const CallText&
 }
 
 std::unique_ptr<const core::PreparedQuery> SpanCall::shared_query_side(
-    const CallText& span, CatalogResolveMode mode) const {
+    const CallText& span, CatalogResolveMode mode,
+    std::unique_ptr<core::VariantKeys> variant_keys) const {
   if (fields_.empty()) return nullptr;
   return catalog::shared_query_side(span.matched, mode, fields_.size(),
-                                    *index_.catalog().resolver_fields()[fields_[0].index].pipeline);
+                                    *index_.catalog().resolver_fields()[fields_[0].index].pipeline,
+                                    std::move(variant_keys));
 }
 
 SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t k,
@@ -100,24 +102,28 @@ SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t 
 }
 
 FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
-  const FuzzyFieldReach& reach = index_.fuzzy_field_reach();
-  FuzzyFieldReach::Fields fields = reach.always();
+  if (fuzzy_reaches_.empty()) fuzzy_reaches_ = index_.fuzzy_field_reaches(selected());
+  FuzzyFieldReach::Fields fields((index_.catalog().resolver_fields().size() + 63) / 64, 0);
   // The span as the pipelines fold it before their gates read it.
   const std::string& folded = span.matched_folded;
-  reach.add_whole_span(folded, fields);
+  for (const FuzzyFieldReach* reach : fuzzy_reaches_) {
+    for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= reach->always()[w];
+    reach->add_whole_span(folded, fields);
+  }
   for (const std::string_view token : core::meaningful_tokens(folded)) {
     auto [at, fresh] = token_reach_.try_emplace(std::string(token));
     if (fresh) {
       at->second.assign(fields.size(), 0);
-      reach.add_token(token, at->second);
+      for (const FuzzyFieldReach* reach : fuzzy_reaches_) reach->add_token(token, at->second);
     }
     for (std::size_t w = 0; w < fields.size(); ++w) fields[w] |= at->second[w];
   }
   return fields;
 }
 
-std::optional<FieldSetTable::Fields> SpanCall::lookup_reach(const CallText& span,
-                                                            CatalogResolveMode mode) const {
+std::optional<FieldSetTable::Fields> SpanCall::lookup_reach(
+    const CallText& span, CatalogResolveMode mode,
+    std::unique_ptr<core::VariantKeys>& variant_keys) const {
   const std::vector<ResolverField>& resolver_fields = index_.catalog().resolver_fields();
   const std::string& folded = span.matched_folded;
   switch (mode) {
@@ -132,7 +138,9 @@ std::optional<FieldSetTable::Fields> SpanCall::lookup_reach(const CallText& span
     }
     case CatalogResolveMode::Full:
       if (fields_.size() < resolver_fields.size()) break;
-      return index_.lookup_field_reach().fields_of(folded);
+      // The span's shared query side reads the same keys.
+      variant_keys = std::make_unique<core::VariantKeys>(folded);
+      return index_.lookup_field_reach().fields_of(folded, *variant_keys);
     case CatalogResolveMode::CodeToken:
       break;
   }

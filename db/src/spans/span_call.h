@@ -28,6 +28,7 @@
 #include "korrimel/core/once_cell.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/pipeline/request.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 #include "resolve/call_text.h"
 #include "resolve/catalog_resolve_steps.h"
 #include "resolve/context_text.h"
@@ -82,17 +83,21 @@ class SpanCall {
   // may find it (lookup_field_reach.h), made once for the whole catalog; else none, as in the
   // code-token mode. A call that selects some fields only would pay for every field's lookup keys
   // to skip a few of its own resolutions. A field outside them, and outside its fuzzy reach in the
-  // full mode, finds nothing for the span.
-  std::optional<FieldSetTable::Fields> lookup_reach(const CallText& span,
-                                                    CatalogResolveMode mode) const;
+  // full mode, finds nothing for the span. The span's variant keys, where the lookup reach makes
+  // them, are left in `variant_keys` for its shared query side.
+  std::optional<FieldSetTable::Fields> lookup_reach(
+      const CallText& span, CatalogResolveMode mode,
+      std::unique_ptr<core::VariantKeys>& variant_keys) const;
   // Whether `fields` holds the selected field `k`.
   bool holds(const FieldSetTable::Fields& fields, std::size_t k) const {
     return FieldSetTable::holds(fields, fields_[k].index);
   }
 
-  // The query side of the span that every selected field may share in the mode, or none.
-  std::unique_ptr<const core::PreparedQuery> shared_query_side(const CallText& span,
-                                                               CatalogResolveMode mode) const;
+  // The query side of the span that every selected field may share in the mode, or none; it takes
+  // the span's variant keys where lookup_reach made them.
+  std::unique_ptr<const core::PreparedQuery> shared_query_side(
+      const CallText& span, CatalogResolveMode mode,
+      std::unique_ptr<core::VariantKeys> variant_keys = nullptr) const;
 
   // The words around a numeric span that its code suffix is scored against; none means the span
   // has no code-suffix candidates.
@@ -131,6 +136,9 @@ class SpanCall {
   const ResolveContext& context_;
   const PreparedFields& prepared_;
   std::deque<SelectedField> fields_;  // one per selected field, in the same order; grows in place
+  // The fuzzy reaches of the selected fields, taken at the first span; only the thread that runs
+  // the search reads and fills it (fuzzy_reach).
+  mutable std::vector<const FuzzyFieldReach*> fuzzy_reaches_;
   // What each meaningful token of the spans reaches, read once per call; only the thread that runs
   // the search reads and fills it (fuzzy_reach).
   mutable core::HashMap<std::string, FuzzyFieldReach::Fields> token_reach_;

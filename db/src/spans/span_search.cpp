@@ -142,10 +142,12 @@ class GroupSearch {
     // Per (span, field), whether the field may find the span at all: by a lookup, or in the fuzzy
     // stage it runs. The others are not resolved: they would find nothing.
     std::vector<bool> answers_span(spans.size() * width, true);
+    // Each span's variant keys, where its lookup reach made them, for its shared query side.
+    std::vector<std::unique_ptr<core::VariantKeys>> variant_keys(spans.size());
     for (std::size_t row = 0; row < spans.size(); ++row) {
       if (stop_.stop_requested()) break;
       const std::optional<FieldSetTable::Fields> lookup =
-          call_.lookup_reach(texts_[spans[row]], mode);
+          call_.lookup_reach(texts_[spans[row]], mode, variant_keys[row]);
       if (!lookup) continue;
       for (std::size_t k = 0; k < width; ++k) {
         const bool may = call_.holds(*lookup, k) || (!reach.empty() && call_.holds(reach[row], k));
@@ -160,9 +162,10 @@ class GroupSearch {
       const auto first = answers_span.begin() + static_cast<std::ptrdiff_t>(row * width);
       const bool shared_by_two =
           std::count(first, first + static_cast<std::ptrdiff_t>(width), true) >= 2;
-      shared.push_back(stop_.stop_requested() || !shared_by_two
-                           ? nullptr
-                           : call_.shared_query_side(texts_[spans[row]], mode));
+      shared.push_back(
+          stop_.stop_requested() || !shared_by_two
+              ? nullptr
+              : call_.shared_query_side(texts_[spans[row]], mode, std::move(variant_keys[row])));
     }
     using FieldAnswer = SpanCall::FieldAnswer;
     std::vector<FieldAnswer> answers = core::map_in_order(

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "korrimel/core/pipeline/pipeline.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 
 namespace korrimel::core {
 
@@ -24,8 +25,9 @@ inline constexpr std::size_t EXACT_LOOKUP_STAGE = 0;
 // pipeline.
 void visit_filed_lookup_keys(const MappingPipeline& pipeline, const LookupKeyVisit& visit);
 
-// Hands `visit` the keys a full resolution of `folded` (a fold() result) reads, whatever the
-// pipeline: a stage that finds a candidate found it under one of them.
-void visit_query_lookup_keys(std::string_view folded, const LookupKeyVisit& visit);
+// Hands `visit` the keys a full resolution of `folded` (a fold() result, whose variant keys are
+// `keys`) reads, whatever the pipeline: a stage that finds a candidate found it under one of them.
+void visit_query_lookup_keys(std::string_view folded, const VariantKeys& keys,
+                             const LookupKeyVisit& visit);
 
 }  // namespace korrimel::core

@@ -8,22 +8,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "korrimel/core/config/settings.h"
 #include "korrimel/core/once_cell.h"
+#include "korrimel/core/pipeline/variant_keys.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/similarity/feature_scorer.h"
 
 namespace korrimel::core {
 
 struct QueryKeys;
-struct VariantKeys;
 
 class PreparedQuery {
  public:
   PreparedQuery(std::string_view query, const AbstentionParams& abstention);
+  // With the variant keys of the query's fold already made (null: made on first call).
+  PreparedQuery(std::string_view query, const AbstentionParams& abstention,
+                std::unique_ptr<VariantKeys> variant_keys);
   PreparedQuery(const PreparedQuery&) = delete;
   PreparedQuery& operator=(const PreparedQuery&) = delete;
 

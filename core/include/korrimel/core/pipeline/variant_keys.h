@@ -1,6 +1,8 @@
 // The keys the variant-map, code-key and code-token stages look a folded query up by. They depend
 // on the fold alone, so a text that many pipelines answer (the fields of one catalog) has them
-// made once, with its prepared query, instead of once per pipeline. Immutable once made.
+// made once, with its prepared query, instead of once per pipeline; a catalog search that reads
+// them first to tell which fields can find the text hands them on to that query. Immutable once
+// made.
 #pragma once
 
 #include <optional>
