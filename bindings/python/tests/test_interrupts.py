@@ -24,6 +24,8 @@ def stop(signum, frame):
     raise Stopped()
 
 signal.signal(signal.SIGUSR1, stop)
+# A process started from a background job inherits SIGINT ignored, and Python then leaves it so.
+signal.signal(signal.SIGINT, signal.default_int_handler)
 shape, path = sys.argv[1], sys.argv[2]
 # Few names, so that one text takes well under a second, also under a sanitizer, and the lazily
 # built indexes are quick; many texts, so that each batch would take many seconds.
