@@ -123,11 +123,15 @@ TEST(FieldNameRoleTokensTest, Table) {
   EXPECT_EQ(field_name_role_tokens("country_name", RoleSide::Partner), Tokens{"country"});
   EXPECT_EQ(field_name_role_tokens("states_abbr", RoleSide::Code), (Tokens{"state", "states"}));
   EXPECT_EQ(field_name_role_tokens("address", RoleSide::Partner), Tokens{"address"});
-  EXPECT_EQ(field_name_role_tokens("cities", RoleSide::Partner), (Tokens{"cities", "city"}));
+  // An 'e' before the final 's' may be the singular's own: both readings are kept.
+  EXPECT_EQ(field_name_role_tokens("cities", RoleSide::Partner),
+            (Tokens{"cities", "citie", "city"}));
   EXPECT_EQ(field_name_role_tokens("home_countries", RoleSide::Partner),
-            (Tokens{"countries", "country", "home"}));
+            (Tokens{"countries", "countrie", "country", "home"}));
   EXPECT_EQ(field_name_role_tokens("branch_addresses", RoleSide::Partner),
-            (Tokens{"address", "addresses", "branch"}));
+            (Tokens{"address", "addresse", "addresses", "branch"}));
+  EXPECT_EQ(field_name_role_tokens("houses", RoleSide::Partner),
+            (Tokens{"hous", "house", "houses"}));
   EXPECT_EQ(field_name_role_tokens("bus", RoleSide::Partner), Tokens{"bus"});
   EXPECT_EQ(field_name_role_tokens("iso_code_no", RoleSide::Code), Tokens{});
   EXPECT_EQ(field_name_role_tokens("display_name", RoleSide::Partner), Tokens{});
@@ -191,6 +195,20 @@ TEST(IsCodeNameFieldPairTest, Table) {
         is_code_name_field_pair(field(std::string(c.code), SemanticType::Code), place, config),
         c.pair)
         << c.code << " beside " << c.place;
+  }
+
+  // A plural in -es or -ies whose singular ends in 'e' shares its role with that singular.
+  for (const auto& [code, place_name] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"warehouse_code", "warehouses"},
+           {"house_code", "houses"},
+           {"premise_code", "premises"},
+           {"prairie_code", "prairies"},
+           {"warehouses_code", "warehouse"},
+       }) {
+    FieldProfile place = field(place_name, SemanticType::Location);
+    place.stats.location_like_ratio = 0.8;
+    EXPECT_TRUE(is_code_name_field_pair(field(code, SemanticType::Code), place, config))
+        << code << " beside " << place_name;
   }
 
   // The code side must be a Code field with a code name; neither side an alias column.
