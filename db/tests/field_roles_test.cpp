@@ -122,14 +122,16 @@ TEST(FieldNameRoleTokensTest, Table) {
   EXPECT_EQ(field_name_role_tokens("country_code", RoleSide::Code), Tokens{"country"});
   EXPECT_EQ(field_name_role_tokens("country_name", RoleSide::Partner), Tokens{"country"});
   EXPECT_EQ(field_name_role_tokens("states_abbr", RoleSide::Code), (Tokens{"state", "states"}));
-  EXPECT_EQ(field_name_role_tokens("address", RoleSide::Partner), Tokens{"address"});
-  // An 'e' before the final 's' may be the singular's own: both readings are kept.
+  EXPECT_EQ(field_name_role_tokens("address", RoleSide::Partner), (Tokens{"addre", "address"}));
+  // The word less its trailing 's' and its singular by English endings: the ending alone cannot
+  // tell whether an 'e' before the 's' is the singular's own.
   EXPECT_EQ(field_name_role_tokens("cities", RoleSide::Partner),
             (Tokens{"cities", "citie", "city"}));
   EXPECT_EQ(field_name_role_tokens("home_countries", RoleSide::Partner),
             (Tokens{"countries", "countrie", "country", "home"}));
   EXPECT_EQ(field_name_role_tokens("branch_addresses", RoleSide::Partner),
             (Tokens{"address", "addresse", "addresses", "branch"}));
+  EXPECT_EQ(field_name_role_tokens("status", RoleSide::Partner), (Tokens{"statu", "status"}));
   EXPECT_EQ(field_name_role_tokens("houses", RoleSide::Partner),
             (Tokens{"hous", "house", "houses"}));
   EXPECT_EQ(field_name_role_tokens("bus", RoleSide::Partner), Tokens{"bus"});
