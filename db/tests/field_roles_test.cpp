@@ -122,12 +122,18 @@ TEST(FieldNameRoleTokensTest, Table) {
   EXPECT_EQ(field_name_role_tokens("country_code", RoleSide::Code), Tokens{"country"});
   EXPECT_EQ(field_name_role_tokens("country_name", RoleSide::Partner), Tokens{"country"});
   EXPECT_EQ(field_name_role_tokens("states_abbr", RoleSide::Code), (Tokens{"state", "states"}));
-  EXPECT_EQ(field_name_role_tokens("address", RoleSide::Partner), Tokens{"address"});
-  EXPECT_EQ(field_name_role_tokens("cities", RoleSide::Partner), (Tokens{"cities", "city"}));
+  EXPECT_EQ(field_name_role_tokens("address", RoleSide::Partner), (Tokens{"addre", "address"}));
+  // The word less its trailing 's' and its singular by English endings: the ending alone cannot
+  // tell whether an 'e' before the 's' is the singular's own.
+  EXPECT_EQ(field_name_role_tokens("cities", RoleSide::Partner),
+            (Tokens{"cities", "citie", "city"}));
   EXPECT_EQ(field_name_role_tokens("home_countries", RoleSide::Partner),
-            (Tokens{"countries", "country", "home"}));
+            (Tokens{"countries", "countrie", "country", "home"}));
   EXPECT_EQ(field_name_role_tokens("branch_addresses", RoleSide::Partner),
-            (Tokens{"address", "addresses", "branch"}));
+            (Tokens{"address", "addresse", "addresses", "branch"}));
+  EXPECT_EQ(field_name_role_tokens("status", RoleSide::Partner), (Tokens{"statu", "status"}));
+  EXPECT_EQ(field_name_role_tokens("houses", RoleSide::Partner),
+            (Tokens{"hous", "house", "houses"}));
   EXPECT_EQ(field_name_role_tokens("bus", RoleSide::Partner), Tokens{"bus"});
   EXPECT_EQ(field_name_role_tokens("iso_code_no", RoleSide::Code), Tokens{});
   EXPECT_EQ(field_name_role_tokens("display_name", RoleSide::Partner), Tokens{});
@@ -191,6 +197,20 @@ TEST(IsCodeNameFieldPairTest, Table) {
         is_code_name_field_pair(field(std::string(c.code), SemanticType::Code), place, config),
         c.pair)
         << c.code << " beside " << c.place;
+  }
+
+  // A plural in -es or -ies whose singular ends in 'e' shares its role with that singular.
+  for (const auto& [code, place_name] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"warehouse_code", "warehouses"},
+           {"house_code", "houses"},
+           {"premise_code", "premises"},
+           {"prairie_code", "prairies"},
+           {"warehouses_code", "warehouse"},
+       }) {
+    FieldProfile place = field(place_name, SemanticType::Location);
+    place.stats.location_like_ratio = 0.8;
+    EXPECT_TRUE(is_code_name_field_pair(field(code, SemanticType::Code), place, config))
+        << code << " beside " << place_name;
   }
 
   // The code side must be a Code field with a code name; neither side an alias column.

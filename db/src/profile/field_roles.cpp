@@ -89,7 +89,13 @@ std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide sid
                                          : PARTNER_SIDE_MARKER_WORD_SET.contains(word);
     if (marker) return false;
     tokens.emplace(word);
-    // The singular by the rules of English endings: 'cities' is a city, not a 'citie'.
+    // The word less its trailing 's', which reads most plurals ('states', 'houses', 'movies'),
+    // and the singular by the rules of English endings, which reads the others ('cities').
+    if (word.size() > 3 && word.back() == 's') {
+      std::string_view stripped = word;
+      while (!stripped.empty() && stripped.back() == 's') stripped.remove_suffix(1);
+      tokens.emplace(stripped);
+    }
     if (std::optional<std::string> singular = singular_form(word)) tokens.emplace(*singular);
     return false;
   });

@@ -104,7 +104,8 @@ bool is_web_identity_field(const FieldProfile& field);
 LocationCodeMode location_code_mode(const FieldProfile& field);
 
 // What a field name is about once its marker words are gone (country in country_code and in
-// country_name), with a plural's singular also ('cities' and 'city'); ordered bytewise.
+// country_name), with a plural's trailing 's' also removed and its singular by English endings
+// added ('houses', 'house', 'hous'; 'cities', 'citie', 'city'); ordered bytewise.
 std::set<std::string> field_name_role_tokens(std::string_view name, RoleSide side);
 
 // The role tokens of a code field's name (field_name_role_tokens, RoleSide::Code) name a level of
