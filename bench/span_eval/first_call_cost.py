@@ -130,6 +130,7 @@ def main():
     parser.add_argument("--measure", help=argparse.SUPPRESS)
     args = parser.parse_args()
     scratch = Path(args.scratch or tempfile.mkdtemp(prefix="first_call_"))
+    scratch.mkdir(parents=True, exist_ok=True)
     if args.measure:
         measure(scratch, args.measure)
         return
