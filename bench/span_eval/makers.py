@@ -126,6 +126,16 @@ def person(rng):
     return f"{rng.choice(FIRST_NAMES)} {rng.choice(LAST_NAMES)}"
 
 
+def numbered(items):
+    """The rows with their ids, from 1 in list order."""
+    return [(i + 1, *item) for i, item in enumerate(items)]
+
+
+def filler_people(fixed, count):
+    """count (first, last) name pairs drawn from the shared name lists."""
+    return [(fixed.choice(FIRST_NAMES), fixed.choice(LAST_NAMES)) for _ in range(count)]
+
+
 def day(rng, years):
     return f"{rng.choice(years)}-{rng.randint(1, 12):02}-{rng.randint(1, 28):02}"
 

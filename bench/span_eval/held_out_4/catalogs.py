@@ -31,13 +31,9 @@ every seed, so hand-written questions can name them; the rows about them (prescr
 work orders, defects, downtime, orders) are drawn from the seed."""
 import random
 
-from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, day, each_then_any, rows
+from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, day, each_then_any, numbered, rows
 
 from . import vocabulary as unseen
-
-
-def numbered(items):
-    return [(i + 1, *item) for i, item in enumerate(items)]
 
 
 def unique(fixed, make, taken):

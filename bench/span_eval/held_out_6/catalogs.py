@@ -26,15 +26,7 @@ The named rows are the same for every seed, so the hand-written texts can name t
 about them (bookings, rides, jobs) are drawn from the seed, their numbering fixed."""
 import random
 
-from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, day, rows
-
-
-def numbered(items):
-    return [(i + 1, *item) for i, item in enumerate(items)]
-
-
-def filler_people(fixed, count):
-    return [(fixed.choice(FIRST_NAMES), fixed.choice(LAST_NAMES)) for _ in range(count)]
+from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, day, filler_people, numbered, rows
 
 
 STAGES = """Main House;Stage
