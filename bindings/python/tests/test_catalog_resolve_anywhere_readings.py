@@ -99,3 +99,38 @@ def test_a_longer_name_goes_before_an_equally_sure_name_it_holds(tmp_path):
     hits = index_sqlite(path).resolve_anywhere("Verdant Saga 3 reviews")
     assert (hits[0]["value"], hits[0]["matched_text"]) == ("The Verdant Saga 3: Ashfall", "verdant saga 3")
     assert {h["value"] for h in hits[1:]} == {"The Verdant Saga"}
+
+
+@pytest.fixture(scope="module")
+def incidents(tmp_path_factory):
+    """Incident titles of which several hold one word, and the services they name."""
+    path = tmp_path_factory.mktemp("shared_word") / "incidents.db"
+    services = ["kelmor", "vostra", "brenwick", "quillan", "tarnby", "ossary"]
+    make_sqlite(path, """
+        CREATE TABLE incidents (id INTEGER PRIMARY KEY, title TEXT, status TEXT);
+        CREATE TABLE services (id INTEGER PRIMARY KEY, name TEXT, team TEXT);
+    """, [
+        ("INSERT INTO incidents (title, status) VALUES (?, ?)",
+         [("kelmor queue stalled after rollout", "Open"), ("vostra latency after rollout", "Closed"),
+          ("brenwick disk full after rollout", "Closed"), ("rollout paused on quillan", "Open"),
+          ("tarnby cache misses", "Closed"), ("ossary timeouts at night", "Open")]),
+        ("INSERT INTO services (name, team) VALUES (?, ?)",
+         [(name, ["Core", "Edge", "Data"][i % 3]) for i, name in enumerate(services)]),
+    ])
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize("text", [
+    "how many incidents came after a rollout last month",
+    "rollout notes for the core team",
+])
+def test_a_word_several_values_of_a_column_hold_keeps_only_its_surest_readings(incidents, text):
+    """The word names none of the titles holding it over the others: the weaker guesses go."""
+    readings = [h["confidence"] for h in incidents.resolve_anywhere(text)
+                if h["field"] == "title" and h["matched_text"] == "rollout"]
+    assert readings and len(set(readings)) == 1
+
+
+def test_a_word_one_value_of_a_column_holds_still_reads_it(incidents):
+    hits = incidents.resolve_anywhere("the cache misses again")
+    assert "tarnby cache misses" in {h["value"] for h in hits if h["field"] == "title"}

@@ -32,6 +32,7 @@
 #include "spans/negated_spans.h"
 #include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/part_readings.h"
 #include "spans/search_widths.h"
 #include "spans/span_call.h"
 #include "spans/span_confidence.h"
@@ -555,8 +556,28 @@ class AnywhereSearch {
           span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens(),
                          facts_wanted_ ? EVERY_SPAN_FACT : span_facts_read(FITTED_SPAN_CONFIDENCE));
     if (fitted) apply_fitted_confidence(found_, facts_);
+    drop_weaker_part_readings();
     if (found_.size() > returned_at_most_) found_.resize(returned_at_most_);
     if (facts_.size() > returned_at_most_) facts_.resize(returned_at_most_);
+  }
+
+  // A word several values of a column hold keeps there only its surest readings as a part of
+  // them, people's names aside (part_readings.h); the facts, where read, go with their hits.
+  void drop_weaker_part_readings() {
+    const std::vector<bool> weaker =
+        weaker_part_readings(found_, catalog_.stored().catalog.config.person_like_ratio_threshold);
+    const bool with_facts = facts_.size() == found_.size();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+      if (weaker[i]) continue;
+      if (next != i) {
+        found_[next] = std::move(found_[i]);
+        if (with_facts) facts_[next] = std::move(facts_[i]);
+      }
+      ++next;
+    }
+    found_.resize(next);
+    if (with_facts) facts_.resize(next);
   }
 
   // Hits below the returned floor go; the rest are ranked with the penalties, leading tier first,
