@@ -134,3 +134,31 @@ def test_a_word_several_values_of_a_column_hold_keeps_only_its_surest_readings(i
 def test_a_word_one_value_of_a_column_holds_still_reads_it(incidents):
     hits = incidents.resolve_anywhere("the cache misses again")
     assert "tarnby cache misses" in {h["value"] for h in hits if h["field"] == "title"}
+
+
+@pytest.fixture(scope="module")
+def crew(tmp_path_factory):
+    """Staff of whom two share a surname and two a first letter."""
+    path = tmp_path_factory.mktemp("initials") / "crew.db"
+    people = ["Tomas Okafor", "Rhea Okafor", "Ines Varga", "Joren Maddox", "Pia Holmqvist", "Davor Lind",
+              "Ansel Korhonen", "Mette Brask", "Selma Varga", "Bruno Lind"]
+    make_sqlite(path, "CREATE TABLE staff (id INTEGER PRIMARY KEY, name TEXT, team TEXT);",
+                [("INSERT INTO staff (name, team) VALUES (?, ?)",
+                  [(p, ["Core", "Edge"][i % 2]) for i, p in enumerate(people)])])
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize(("text", "meant", "not_meant"), [
+    # 'run' after the surname is no initial of Rhea's, nor 'still' of Selma's.
+    ("which team does Tomas Okafor run", "Tomas Okafor", "Rhea Okafor"),
+    ("is Ines Varga still on call", "Ines Varga", "Selma Varga"),
+])
+def test_a_word_opening_with_a_letter_is_not_that_initial(crew, text, meant, not_meant):
+    values = [h["value"] for h in crew.resolve_anywhere(text)]
+    assert values[0] == meant
+    assert not_meant not in values
+
+
+def test_an_initial_written_still_names_its_person(crew):
+    hits = crew.resolve_anywhere("send it to R. Okafor")
+    assert hits[0]["value"] == "Rhea Okafor" and hits[0]["confidence"] >= 0.9

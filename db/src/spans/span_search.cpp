@@ -27,6 +27,7 @@
 #include "spans/copies_across_columns.h"
 #include "spans/hit_columns.h"
 #include "spans/identifier_spans.h"
+#include "spans/initial_letters.h"
 #include "spans/key_hits.h"
 #include "spans/long_value_spans.h"
 #include "spans/negated_spans.h"
@@ -556,20 +557,23 @@ class AnywhereSearch {
           span_hit_facts(found_, found_.size() - guess_count, words_.text(), tokens(),
                          facts_wanted_ ? EVERY_SPAN_FACT : span_facts_read(FITTED_SPAN_CONFIDENCE));
     if (fitted) apply_fitted_confidence(found_, facts_);
-    drop_weaker_part_readings();
+    drop_misread_parts();
     if (found_.size() > returned_at_most_) found_.resize(returned_at_most_);
     if (facts_.size() > returned_at_most_) facts_.resize(returned_at_most_);
   }
 
   // A word several values of a column hold keeps there only its surest readings as a part of
-  // them, people's names aside (part_readings.h); the facts, where read, go with their hits.
-  void drop_weaker_part_readings() {
-    const std::vector<bool> weaker =
+  // them, people's names aside (part_readings.h), and a name's letter read as a longer word of the
+  // text is no reading (initial_letters.h); the facts, where read, go with their hits.
+  void drop_misread_parts() {
+    std::vector<bool> gone =
         weaker_part_readings(found_, catalog_.stored().catalog.config.person_like_ratio_threshold);
+    const std::vector<bool> letters = initials_read_as_words(found_);
+    for (std::size_t i = 0; i < gone.size(); ++i) gone[i] = gone[i] || letters[i];
     const bool with_facts = facts_.size() == found_.size();
     std::size_t next = 0;
     for (std::size_t i = 0; i < found_.size(); ++i) {
-      if (weaker[i]) continue;
+      if (gone[i]) continue;
       if (next != i) {
         found_[next] = std::move(found_[i]);
         if (with_facts) facts_[next] = std::move(facts_[i]);
