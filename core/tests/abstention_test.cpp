@@ -155,5 +155,32 @@ TEST(FillerTokens, Table) {
   EXPECT_FALSE(is_filler_token("----"));
 }
 
+// Numbers and filler are left out before the tokens are read: one token left spells an
+// initialism by its length unless it is a weak word; two or more must all be single letters.
+TEST(SpellsInitialism, Table) {
+  const struct {
+    std::string_view text;
+    bool spells;
+  } cases[] = {
+      {"qv", true},
+      {"quorvel", true},
+      {"q", false},
+      {"quorvelantine", false},  // thirteen letters
+      {"the", false},
+      {"q v", true},
+      {"q v z", true},
+      {"q vz", false},
+      {"qv 42", true},
+      {"42 q", false},
+      {"qv xxxx", true},
+      {"xxxx q v", true},
+      {"q 42 v", true},
+      {"", false},
+      {"42 7", false},
+      {" \t q\xC2\xA0v ", true},  // white space other than the space bar splits too
+  };
+  for (const auto& c : cases) EXPECT_EQ(spells_initialism(c.text), c.spells) << c.text;
+}
+
 }  // namespace
 }  // namespace korrimel::core

@@ -42,15 +42,21 @@ TEST_P(InitialismTokensTable, TrimsArticlesThenSuffixWords) {
   EXPECT_EQ(initialism_tokens(GetParam().input), GetParam().tokens) << GetParam().input;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InitialismTokensTable,
-                         ::testing::Values(TokensCase{"The Acme Holdings Inc.", {"acme"}},
-                                           TokensCase{"Inc", {}}, TokensCase{"the", {}},
-                                           TokensCase{"A", {}}, TokensCase{"The Company", {}},
-                                           TokensCase{"A B C", {"b", "c"}},
-                                           TokensCase{"Inc The", {"inc", "the"}},
-                                           TokensCase{"The An A Thing", {"thing"}},
-                                           // The suffix loop never revisits the start.
-                                           TokensCase{"Acme The Corp", {"acme", "the"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, InitialismTokensTable,
+    ::testing::Values(TokensCase{"The Acme Holdings Inc.", {"acme"}}, TokensCase{"Inc", {}},
+                      TokensCase{"the", {}}, TokensCase{"A", {}}, TokensCase{"The Company", {}},
+                      TokensCase{"A B C", {"b", "c"}}, TokensCase{"Inc The", {"inc", "the"}},
+                      TokensCase{"The An A Thing", {"thing"}},
+                      // The suffix loop never revisits the start.
+                      TokensCase{"Acme The Corp", {"acme", "the"}},
+                      // Past eight words, on either side of the ninth.
+                      TokensCase{"The Quill Owl Fen Brook Mire Tarn Dell Ltd",
+                                 {"quill", "owl", "fen", "brook", "mire", "tarn", "dell"}},
+                      TokensCase{"A Quill Owl Fen Brook Mire Tarn Dell Cove "
+                                 "Holt Inc Co",
+                                 {"quill", "owl", "fen", "brook", "mire", "tarn", "dell", "cove",
+                                  "holt"}}));
 
 TEST(FirstLetters, TakesWholeFirstScalarAndSkipsEmptyWords) {
   EXPECT_EQ(first_letters(Words{"green", "", "valley", "\xD0\xB1\xD0\xB0"}), "gv\xD0\xB1");

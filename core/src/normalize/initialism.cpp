@@ -4,6 +4,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 
 #include "korrimel/core/unicode.h"
 
@@ -66,14 +67,11 @@ class InitialismText {
     std::size_t word_start = 0;
     std::size_t word_scalars = 0;
     auto close_word = [&] {
-      if (chars_.size() > word_start) {
-        spans_.push_back({word_start, chars_.size() - word_start, word_scalars});
-      }
+      if (chars_.size() > word_start)
+        add_span({word_start, chars_.size() - word_start, word_scalars});
       word_start = chars_.size();
       word_scalars = 0;
     };
-    // Names have a handful of words; this spares the first few regrowths.
-    spans_.reserve(8);
     for (std::size_t i = 0; i < text.size();) {
       const auto byte = static_cast<unsigned char>(text[i]);
       if (byte < 0x80) {  // ASCII: one byte, one character, lowercase in place
@@ -99,16 +97,16 @@ class InitialismText {
     close_word();
 
     begin_ = 0;
-    end_ = spans_.size();
+    end_ = span_count_;
     while (begin_ < end_ && is_leading_article(word(begin_))) ++begin_;
     while (end_ > begin_ && is_suffix_word(word(end_ - 1))) --end_;
   }
 
-  std::size_t size() const { return spans_.size(); }
+  std::size_t size() const { return span_count_; }
   std::string_view word(std::size_t i) const {
-    return std::string_view(chars_).substr(spans_[i].offset, spans_[i].bytes);
+    return std::string_view(chars_).substr(span(i).offset, span(i).bytes);
   }
-  std::size_t scalars(std::size_t i) const { return spans_[i].scalars; }
+  std::size_t scalars(std::size_t i) const { return span(i).scalars; }
 
   std::size_t token_begin() const { return begin_; }
   std::size_t token_end() const { return end_; }
@@ -203,8 +201,27 @@ class InitialismText {
     std::size_t scalars;
   };
 
+  // Names have a handful of words: their spans stay in place, and only a longer text lists them
+  // on the heap (every span then, in order).
+  static constexpr std::size_t INLINE_SPANS = 8;
+
+  const Span& span(std::size_t i) const {
+    return span_count_ <= INLINE_SPANS ? inline_spans_[i] : more_spans_[i];
+  }
+  void add_span(const Span& span) {
+    if (span_count_ < INLINE_SPANS) {
+      inline_spans_[span_count_++] = span;
+      return;
+    }
+    if (span_count_ == INLINE_SPANS) more_spans_.assign(inline_spans_.begin(), inline_spans_.end());
+    more_spans_.push_back(span);
+    ++span_count_;
+  }
+
   std::string chars_;
-  std::vector<Span> spans_;
+  std::array<Span, INLINE_SPANS> inline_spans_;
+  std::vector<Span> more_spans_;
+  std::size_t span_count_ = 0;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
 };

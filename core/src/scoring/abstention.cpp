@@ -132,16 +132,17 @@ struct MatchScratch {
 }  // namespace
 
 bool spells_initialism(std::string_view query) {
-  std::vector<std::string_view> tokens;
-  for (std::string_view token : split_white_space(query)) {
-    if (!is_numeric_token(token) && !is_filler_token(token)) tokens.push_back(token);
-  }
-  if (tokens.size() == 1) {
-    const std::string_view token = tokens.front();
-    return token.size() >= 2 && token.size() <= 12 && !is_weak_evidence_word(token);
-  }
-  return tokens.size() >= 2 && std::all_of(tokens.begin(), tokens.end(),
-                                           [](std::string_view t) { return t.size() == 1; });
+  // Read on every span a call tries: the tokens are counted in place, not listed.
+  std::size_t count = 0;
+  std::string_view first;
+  bool all_single = true;
+  for_each_white_space_word(query, [&](std::string_view token) {
+    if (is_numeric_token(token) || is_filler_token(token)) return;
+    if (count++ == 0) first = token;
+    all_single = all_single && token.size() == 1;
+  });
+  if (count == 1) return first.size() >= 2 && first.size() <= 12 && !is_weak_evidence_word(first);
+  return count >= 2 && all_single;
 }
 
 bool is_weak_evidence_word(std::string_view token) {

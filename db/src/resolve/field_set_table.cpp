@@ -1,11 +1,21 @@
 #include "resolve/field_set_table.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korrimel::catalog {
 namespace {
 
 std::uint64_t slot_key(std::uint64_t key) { return key == 0 ? 1 : key; }
+
+std::uint64_t set_hash(const FieldSetTable::Fields& set) {
+  std::uint64_t hash = 0;
+  for (const std::uint64_t word : set) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
+  }
+  return hash ^ (hash >> 32);
+}
 
 }  // namespace
 
@@ -36,9 +46,24 @@ void FieldSetTable::grow() {
 }
 
 std::uint32_t FieldSetTable::number_of(Fields set) {
-  const auto [at, fresh] = numbers_.try_emplace(set, static_cast<std::uint32_t>(sets_.size()));
-  if (fresh) sets_.push_back(std::move(set));
-  return at->second;
+  if (2 * (sets_.size() + 1) > numbers_.size()) grow_numbers();
+  const std::size_t mask = numbers_.size() - 1;
+  std::size_t slot = set_hash(set) & mask;
+  for (; numbers_[slot] != NONE; slot = (slot + 1) & mask)
+    if (sets_[numbers_[slot]] == set) return numbers_[slot];
+  numbers_[slot] = static_cast<std::uint32_t>(sets_.size());
+  sets_.push_back(std::move(set));
+  return numbers_[slot];
+}
+
+void FieldSetTable::grow_numbers() {
+  numbers_.assign(std::max<std::size_t>(16, numbers_.size() * 2), NONE);
+  const std::size_t mask = numbers_.size() - 1;
+  for (std::uint32_t number = 0; number < sets_.size(); ++number) {
+    std::size_t slot = set_hash(sets_[number]) & mask;
+    while (numbers_[slot] != NONE) slot = (slot + 1) & mask;
+    numbers_[slot] = number;
+  }
 }
 
 void FieldSetTable::begin_field() { with_field_.assign(sets_.size(), NONE); }
@@ -112,7 +137,7 @@ void FieldSetTable::finish() {
     set_of_slot_[slot] = number;
   }
   sets_ = std::move(sets);
-  numbers_.clear();
+  numbers_ = {};
   with_field_ = {};
   unions_ = {};
   last_filed_ = NONE;

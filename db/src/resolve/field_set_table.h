@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -67,6 +66,7 @@ class FieldSetTable {
   std::size_t slot_filed(std::uint64_t key);
   void grow();
   std::uint32_t number_of(Fields set);
+  void grow_numbers();
 
   std::size_t words_;  // of a set
   // An open-addressed table of keys (0 stands for an empty slot; a key 0 is filed as 1) and,
@@ -75,9 +75,11 @@ class FieldSetTable {
   std::vector<std::uint32_t> set_of_slot_;
   std::vector<Fields> sets_;
   std::uint64_t key_count_ = 0;
-  // While filing: each set by its number, and per set number that set with the field being
-  // filed, so the set with one field more is found from the set it grows from.
-  std::map<Fields, std::uint32_t> numbers_;
+  // While filing: the number of each set, in an open-addressed table placed by a hash of the set
+  // (NONE stands for an empty slot), so that each set is held once, in sets_; and per set number
+  // that set with the field being filed, so the set with one field more is found from the set it
+  // grows from.
+  std::vector<std::uint32_t> numbers_;
   std::vector<std::uint32_t> with_field_;
   // While filing sets: the number of the set last filed, and per pair of set numbers that of their
   // union.

@@ -102,7 +102,12 @@ SpanCall::FieldAnswer SpanCall::resolve_field(const CallText& span, std::size_t 
 }
 
 FuzzyFieldReach::Fields SpanCall::fuzzy_reach(const CallText& span) const {
-  if (fuzzy_reaches_.empty()) fuzzy_reaches_ = index_.fuzzy_field_reaches(selected());
+  if (fuzzy_reaches_.empty()) {
+    // A call over every field reads the catalog's lookup reach too, whose making holds the most:
+    // made first, it does not hold the fuzzy reach's tables beside its own.
+    if (fields_.size() == index_.catalog().resolver_fields().size()) index_.lookup_field_reach();
+    fuzzy_reaches_ = index_.fuzzy_field_reaches(selected());
+  }
   FuzzyFieldReach::Fields fields((index_.catalog().resolver_fields().size() + 63) / 64, 0);
   // The span as the pipelines fold it before their gates read it.
   const std::string& folded = span.matched_folded;
