@@ -11,6 +11,7 @@
 #include "index/edit_and_trigram_search.h"
 #include "index/initialism_index.h"
 #include "index/phonetic_index.h"
+#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
 #include "korrimel/core/unicode.h"
@@ -25,7 +26,11 @@ TEST(QueryKeys, HoldTheKeysOfTheText) {
     const QueryKeys keys(text);
     EXPECT_EQ(keys.text, text);
     EXPECT_EQ(keys.trigrams, byte_trigrams(text));
+    EXPECT_EQ(keys.text_hash, hash_bytes(text));
     EXPECT_EQ(keys.acronyms, acronym_keys(text));
+    ASSERT_EQ(keys.acronym_hashes.size(), keys.acronyms.size());
+    for (std::size_t i = 0; i < keys.acronyms.size(); ++i)
+      EXPECT_EQ(keys.acronym_hashes[i], hash_bytes(keys.acronyms[i]));
     const std::vector<std::string_view> words = split_white_space(text);
     ASSERT_EQ(keys.words.size(), words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -34,6 +39,10 @@ TEST(QueryKeys, HoldTheKeysOfTheText) {
       EXPECT_EQ(keys.words[i].metaphone_alternate,
                 code.alternate == code.primary ? "" : code.alternate);
       EXPECT_EQ(keys.words[i].soundex, soundex_code(words[i]));
+      EXPECT_EQ(keys.words[i].metaphone_primary_hash, hash_bytes(keys.words[i].metaphone_primary));
+      EXPECT_EQ(keys.words[i].metaphone_alternate_hash,
+                hash_bytes(keys.words[i].metaphone_alternate));
+      EXPECT_EQ(keys.words[i].soundex_hash, hash_bytes(keys.words[i].soundex));
     }
     EXPECT_EQ(keys.levenshtein.distance(std::string_view("green")),
               CachedLevenshtein(text).distance(std::string_view("green")));
@@ -95,6 +104,7 @@ TEST(QueryKeys, SearchesFindWhatTheTextFinds) {
       }
       sort_unique_ids(spelled);
       EXPECT_EQ(search_initialism_index(initialism, keys.acronyms), spelled);
+      EXPECT_EQ(search_initialism_index(initialism, keys), spelled);
       TextSearchHits hits = search_edits_and_trigrams(tree, trigrams, keys, 2, 0.3);
       std::vector<std::pair<std::uint32_t, std::uint32_t>> within = bk_tree_find(tree, query, 2);
       std::vector<std::pair<std::uint32_t, double>> similar = trigram_search(trigrams, query, 0.3);

@@ -35,13 +35,13 @@ std::vector<AliasHit> search_alias_index(const AliasIndex& index, std::string_vi
 std::vector<AliasHit> search_alias_index(const AliasIndex& index, const QueryKeys& query,
                                          std::uint32_t max_distance, double min_similarity) {
   std::vector<std::uint32_t> positions;
-  collect_term_ids(index.exact, query.text, positions);
+  collect_term_ids(index.exact, query.text, query.text_hash, positions);
   const TextSearchHits text_hits =
       search_edits_and_trigrams(index.bk_tree, index.trigram, query, max_distance, min_similarity);
   for (const auto& [id, distance] : text_hits.within_edits) positions.push_back(id);
   for (const auto& [id, similarity] : text_hits.similar) positions.push_back(id);
   const std::vector<std::uint32_t> initialism_ids =
-      search_initialism_index(index.initialism, query.acronyms);
+      search_initialism_index(index.initialism, query);
   positions.insert(positions.end(), initialism_ids.begin(), initialism_ids.end());
   sort_unique_ids(positions);
 

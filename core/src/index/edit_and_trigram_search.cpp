@@ -46,28 +46,32 @@ std::size_t lowercase_bytes(const icu::UnicodeString& text) {
 //    t's set: t shares at least nq - D of q's nq trigrams. The floor is nq - D when positive.
 std::uint64_t shared_trigram_floor(std::string_view query, std::uint64_t query_trigram_count,
                                    std::uint64_t max_edits) {
-  std::vector<std::uint64_t> spoiled;  // windows each scalar's edit may spoil: l + 2
-  const bool ascii = is_ascii(query);
-  if (ascii) {
-    spoiled.assign(std::min<std::uint64_t>(query.size(), max_edits), 3);
-  } else {
-    std::uint64_t total_bytes = 0;
-    for (std::size_t i = 0; i < query.size();) {
-      const char32_t c = next_scalar(query, i);
-      if (c == 0xFFFD || c == 0x03A3) return 0;
-      const std::size_t bytes = lowercase_bytes(icu::UnicodeString(static_cast<UChar32>(c)));
-      total_bytes += bytes;
-      spoiled.push_back(bytes + 2);
-    }
-    // The scalar-by-scalar forms must add up to the text's own lowercase.
-    const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(query.data(), static_cast<int32_t>(query.size())));
-    if (lowercase_bytes(whole) != total_bytes) return 0;
-    const std::size_t worst = std::size_t(std::min<std::uint64_t>(spoiled.size(), max_edits));
-    std::partial_sort(spoiled.begin(), spoiled.begin() + std::ptrdiff_t(worst), spoiled.end(),
-                      std::greater<>());
-    spoiled.resize(worst);
+  if (is_ascii(query)) {
+    // Every scalar is one byte: each edit of one spoils 3 windows. Counted without a list, as
+    // every index a span is searched in asks again.
+    const std::uint64_t edited = std::min<std::uint64_t>(query.size(), max_edits);
+    const std::uint64_t insertions = max_edits - edited;
+    if (insertions > query_trigram_count) return 0;  // keeps the sum below from overflowing
+    const std::uint64_t spoiled_total = 3 * edited + 2 * insertions;
+    return query_trigram_count > spoiled_total ? query_trigram_count - spoiled_total : 0;
   }
+  std::vector<std::uint64_t> spoiled;  // windows each scalar's edit may spoil: l + 2
+  std::uint64_t total_bytes = 0;
+  for (std::size_t i = 0; i < query.size();) {
+    const char32_t c = next_scalar(query, i);
+    if (c == 0xFFFD || c == 0x03A3) return 0;
+    const std::size_t bytes = lowercase_bytes(icu::UnicodeString(static_cast<UChar32>(c)));
+    total_bytes += bytes;
+    spoiled.push_back(bytes + 2);
+  }
+  // The scalar-by-scalar forms must add up to the text's own lowercase.
+  const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(query.data(), static_cast<int32_t>(query.size())));
+  if (lowercase_bytes(whole) != total_bytes) return 0;
+  const std::size_t worst = std::size_t(std::min<std::uint64_t>(spoiled.size(), max_edits));
+  std::partial_sort(spoiled.begin(), spoiled.begin() + std::ptrdiff_t(worst), spoiled.end(),
+                    std::greater<>());
+  spoiled.resize(worst);
   const std::uint64_t insertions = max_edits - spoiled.size();
   if (insertions > query_trigram_count) return 0;  // keeps the sum below from overflowing
   std::uint64_t spoiled_total = 2 * insertions;

@@ -1,5 +1,6 @@
 #include "index/initialism_index.h"
 
+#include "index/query_keys.h"
 #include "korrimel/core/normalize/initialism.h"
 
 namespace korrimel::core {
@@ -28,6 +29,15 @@ std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
                                                    std::span<const std::string> acronym_keys) {
   std::vector<std::uint32_t> ids;
   for (const std::string& key : acronym_keys) collect_term_ids(index.variants, key, ids);
+  sort_unique_ids(ids);
+  return ids;
+}
+
+std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
+                                                   const QueryKeys& query) {
+  std::vector<std::uint32_t> ids;
+  for (std::size_t i = 0; i < query.acronyms.size(); ++i)
+    collect_term_ids(index.variants, query.acronyms[i], query.acronym_hashes[i], ids);
   sort_unique_ids(ids);
   return ids;
 }

@@ -14,6 +14,8 @@
 
 namespace korrimel::core {
 
+struct QueryKeys;
+
 struct InitialismIndex {
   TermIdMap variants;  // initialism variant -> term ids, in insertion order
   TermTexts terms;     // a text's position is its term id
@@ -35,5 +37,8 @@ std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
 // The same for a query whose acronym keys (acronym_keys) are made already.
 std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
                                                    std::span<const std::string> acronym_keys);
+// The same through the query's keys, each hashed once for every index it is looked up in.
+std::vector<std::uint32_t> search_initialism_index(const InitialismIndex& index,
+                                                   const QueryKeys& query);
 
 }  // namespace korrimel::core

@@ -9,8 +9,9 @@ namespace {
 
 using PostingVisitor = std::function<void(TermIdMap::Ids)>;
 
-void visit_ids(const TermIdMap& map, std::string_view key, const PostingVisitor& visit) {
-  if (const auto ids = map.find(key)) visit(*ids);
+void visit_ids(const TermIdMap& map, std::string_view key, std::uint64_t hash,
+               const PostingVisitor& visit) {
+  if (const auto ids = map.find(key, hash)) visit(*ids);
 }
 
 // Either metaphone code of each word in both metaphone maps, then each word's Soundex code. A
@@ -19,14 +20,17 @@ void visit_ids(const TermIdMap& map, std::string_view key, const PostingVisitor&
 void visit_code_ids(const PhoneticIndex& index, const QueryKeys& query,
                     const PostingVisitor& visit) {
   for (const QueryKeys::WordCodes& word : query.words) {
-    for (const std::string* code : {&word.metaphone_primary, &word.metaphone_alternate}) {
-      if (code->empty()) continue;
-      visit_ids(index.metaphone_primary, *code, visit);
-      visit_ids(index.metaphone_alternate, *code, visit);
+    const std::pair<const std::string&, std::uint64_t> codes[] = {
+        {word.metaphone_primary, word.metaphone_primary_hash},
+        {word.metaphone_alternate, word.metaphone_alternate_hash}};
+    for (const auto& [code, hash] : codes) {
+      if (code.empty()) continue;
+      visit_ids(index.metaphone_primary, code, hash, visit);
+      visit_ids(index.metaphone_alternate, code, hash, visit);
     }
   }
   for (const QueryKeys::WordCodes& word : query.words) {
-    if (!word.soundex.empty()) visit_ids(index.soundex, word.soundex, visit);
+    if (!word.soundex.empty()) visit_ids(index.soundex, word.soundex, word.soundex_hash, visit);
   }
 }
 

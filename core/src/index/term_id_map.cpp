@@ -42,7 +42,11 @@ std::size_t TermIdMap::number_of(std::string_view key) const {
 }
 
 std::optional<TermIdMap::Ids> TermIdMap::find(std::string_view key) const {
-  const std::size_t number = number_of(key, hash_bytes(key));
+  return find(key, hash_bytes(key));
+}
+
+std::optional<TermIdMap::Ids> TermIdMap::find(std::string_view key, std::uint64_t hash) const {
+  const std::size_t number = number_of(key, hash);
   if (number == size()) return std::nullopt;
   return ids_at(number);
 }

@@ -54,6 +54,9 @@ class TermIdMap {
 
   // The ids of `key`, or nothing when the key is absent (a key may hold an empty list).
   std::optional<Ids> find(std::string_view key) const;
+  // find(key) where `hash` is hash_bytes(key), made once by a caller that looks one key up in
+  // many maps.
+  std::optional<Ids> find(std::string_view key, std::uint64_t hash) const;
   bool contains(std::string_view key) const { return find(key).has_value(); }
   // The ids of `key`; empty when it is absent.
   Ids ids_of(std::string_view key) const { return find(key).value_or(Ids{}); }
@@ -130,6 +133,13 @@ inline void collect_term_ids(const TermIdMap& map, std::string_view key,
                              std::vector<std::uint32_t>& out) {
   const TermIdMap::Ids ids = map.ids_of(key);
   out.insert(out.end(), ids.begin(), ids.end());
+}
+
+// collect_term_ids where `hash` is hash_bytes(key).
+inline void collect_term_ids(const TermIdMap& map, std::string_view key, std::uint64_t hash,
+                             std::vector<std::uint32_t>& out) {
+  if (const std::optional<TermIdMap::Ids> ids = map.find(key, hash))
+    out.insert(out.end(), ids->begin(), ids->end());
 }
 
 // Sorts ids ascending and removes repeats: the id sets of the searches.

@@ -331,7 +331,7 @@ void mark_code_hits(const CompositeIndex& index, const QueryKeys& query, KnownId
       marker.mark_list(ids, known.term_count, PHONETIC);
     }
   });
-  for (std::uint32_t id : search_initialism_index(index.initialism, query.acronyms)) {
+  for (std::uint32_t id : search_initialism_index(index.initialism, query)) {
     if (!known(id)) continue;
     if (only_found) {
       marker.mark_if_marked(id, INITIALISM);
@@ -583,8 +583,7 @@ std::optional<OrderKeys> union_keys(const CompositeIndex& index, const QueryKeys
   if (!lists) return std::nullopt;
   OrderKeys order = collect_keys(index, query.text, scratch, aliases);
   if (!order.others_first) return std::nullopt;
-  const std::vector<std::uint32_t> initialisms =
-      search_initialism_index(index.initialism, query.acronyms);
+  const std::vector<std::uint32_t> initialisms = search_initialism_index(index.initialism, query);
   std::vector<FuzzyOrderKey>& keys = order.keys;
   if (only_found) {
     keep_contending(keys, params.max_candidates);

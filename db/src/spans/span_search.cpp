@@ -169,32 +169,41 @@ class GroupSearch {
               ? nullptr
               : call_.shared_query_side(texts_[spans[row]], mode, std::move(variant_keys[row])));
     }
+    // Only the (span, field) pairs that may find anything are resolved, in span then field order;
+    // each row's pairs are items[row_items[row], row_items[row + 1]), a row past the spans being
+    // a bare number's code suffix, looked up in every field.
+    const std::size_t rows = spans.size() + suffix.size();
+    std::vector<std::size_t> items;  // row * width + field
+    std::vector<std::size_t> row_items(rows + 1, 0);
+    for (std::size_t row = 0; row < rows; ++row) {
+      row_items[row] = items.size();
+      for (std::size_t k = 0; k < width; ++k)
+        if (row >= spans.size() || answers_span[row * width + k]) items.push_back(row * width + k);
+    }
+    row_items[rows] = items.size();
     using FieldAnswer = SpanCall::FieldAnswer;
     std::vector<FieldAnswer> answers = core::map_in_order(
-        (spans.size() + suffix.size()) * width, fields_per_task(call_.catalog(), fields, mode),
-        [&](std::size_t item) {
+        items.size(), fields_per_task(call_.catalog(), fields, mode), [&](std::size_t i) {
           if (stop_.stop_requested()) return FieldAnswer{};
-          const std::size_t row = item / width, k = item % width;
-          if (row < spans.size()) {
-            if (!answers_span[item]) return FieldAnswer{};
+          const std::size_t row = items[i] / width, k = items[i] % width;
+          if (row < spans.size())
             return call_.resolve_field(texts_[spans[row]], k, mode, shared[row].get(),
                                        fuzzy_stage(row, k));
-          }
           const std::size_t n = row - spans.size();
           if (suffix_words[n].empty()) return FieldAnswer{};
           return FieldAnswer{call_.code_suffix_field(texts_[suffix[n]], k, suffix_words[n])};
         });
     const auto merged = [&](std::size_t row) {
       Candidates candidates;
-      for (std::size_t k = 0; k < width; ++k)
-        append(candidates, std::move(answers[row * width + k].candidates));
+      for (std::size_t i = row_items[row]; i < row_items[row + 1]; ++i)
+        append(candidates, std::move(answers[i].candidates));
       rank_catalog_candidates(candidates, {.top_n = call_.span_width()});
       return candidates;
     };
     std::vector<std::size_t> found;
     for (std::size_t row = 0; row < spans.size(); ++row) {
-      for (std::size_t k = 0; k < width; ++k)
-        if (answers[row * width + k].negates_named_value) negates_named_value_[spans[row]] = true;
+      for (std::size_t i = row_items[row]; i < row_items[row + 1]; ++i)
+        if (answers[i].negates_named_value) negates_named_value_[spans[row]] = true;
       Candidates candidates = merged(row);
       if (candidates.empty() && mode != CatalogResolveMode::Full) continue;
       found_[spans[row]] = std::move(candidates);
