@@ -60,6 +60,10 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
            " until Thursday while the doors are fixed, so please send the vans round to the side "
            "gate. Thanks, Omar";
   };
+  const auto surname = [](CatalogCandidate c) {
+    c.field = "last_name";
+    return c;
+  };
   const std::string small = prose("closed"), capital = prose("Closed"), phrase = prose("on hold");
   // A clipped word in the same message, where a team's code spells it; and the team's name
   // matched through the code its code column lends it, or through an alias the caller gave.
@@ -102,6 +106,20 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
        "Germany @germany 1"},
       {"pay with paypal", of_type(SemanticType::Category, hit("PayPal", "paypal")),
        "PayPal @paypal 1"},
+      // So is a noun of a doer made from an ordinary word, for a category.
+      {"a friendly finisher helped us",
+       of_type(SemanticType::Category, hit("Finisher", "finisher")), "Finisher @finisher 0.750000"},
+      {"two inverters were boxed", of_type(SemanticType::Category, hit("Inverter", "inverters")),
+       "Inverter @inverters 0.750000"},
+      {"ask the Finisher on duty", of_type(SemanticType::Category, hit("Finisher", "finisher")),
+       "Finisher @finisher 1"},
+      // Stored as a name (a job title read so), still a trade; a person's name stays a name.
+      {"the scaffolder came late",
+       of_type(SemanticType::EntityName, hit("Scaffolder", "scaffolder")),
+       "Scaffolder @scaffolder 0.750000"},
+      {"mail for spooner today", surname(hit("Spooner", "spooner")), "Spooner @spooner 1"},
+      {"letters from pemberton", of_type(SemanticType::Location, hit("Pemberton", "pemberton")),
+       "Pemberton @pemberton 1"},
       // In prose a word in small letters says nothing either; in a question it names the value.
       {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
       {capital, hit("Closed", "closed"), "Closed @closed 1"},
@@ -496,6 +514,23 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       {"from harbour 418",
        {in("rooms", "name", hit("Harbour", "harbour")), room_418},
        {"Harbour @harbour 1", "418 @418 1"}},
+      // Things counted after a number: a count, in any column, and another value of the table
+      // before it may end a clause ("racking, 14 crates"); only its table or field vouches there.
+      {"racking 14 crates and 3 pallets",
+       {in("bays", "use", hit("Racking", "racking")), mixed("bays", "name", "14", "14", 0.5)},
+       {"Racking @racking 1", "14 @14 0.750000"}},
+      {"bay 14 crates", {mixed("bays", "name", "14", "14", 0.5)}, {"14 @14 1"}},
+      {"we lifted 114 boats this year",
+       {mixed("berths", "name", "114", "114", 0.02)},
+       {"114 @114 0.750000"}},
+      {"from berth 114 boats left", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},
+      {"unloaded 40 inverters", {mixed("berths", "name", "40", "40", 0.02)}, {"40 @40 0.750000"}},
+      // A word of its own table after it, a verb, or no plural: a name that is a number.
+      {"the 1977 albums", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
+      {"114 has a leak", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},
+      {"moored at 114 across the bay",
+       {mixed("berths", "name", "114", "114", 0.02)},
+       {"114 @114 1"}},
       // A value with letters of such a column reads more than a number.
       {"leaflets 4 and banners", {mixed("rooms", "name", "Studio 4", "4", 0.3)}, {"Studio 4 @4 1"}},
       // A name that is a number, among names that hardly ever are, is a name.

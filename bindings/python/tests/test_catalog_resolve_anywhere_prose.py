@@ -187,3 +187,51 @@ def test_a_phrase_of_ordinary_words_in_a_message_is_sure_where_it_names_its_tabl
     confidence = confidence_of(jobs, text, value)
     assert confidence is not None
     assert (confidence >= 0.9) == sure
+
+
+# Berths named by pontoon and number, and one that is a number alone, as names hardly ever are.
+BERTHS = [f"{pontoon}{n}" for pontoon in "FGH" for n in range(1, 13)] + ["217", "Slipway"]
+# Store bays mixing numbers and names, with what each is used for.
+BAYS = [("12", "Shelving"), ("14", "Shelving"), ("Yard", "Outdoor"), ("Cage", "Secure"), ("3", "Secure")]
+
+
+@pytest.mark.parametrize(("rows", "table", "text", "value", "sure"), [
+    # Things counted right after the number: a count, whatever the column.
+    ([{"berth": b} for b in BERTHS], "berths", "this winter we lifted 217 boats and scrubbed most of them",
+     "217", False),
+    ([{"bay": b, "used_for": u} for b, u in BAYS], "bays",
+     "count at the unit: 40 cables on the shelving, 14 inverters boxed, 3 pallets of rails", "14", False),
+    # A word of its table right before it says what it numbers.
+    ([{"berth": b} for b in BERTHS], "berths", "moved the ketch to berth 217 boats side", "217", True),
+    ([{"berth": b} for b in BERTHS], "berths", "the ketch is on 217 since march", "217", True),
+    ([{"bay": b, "used_for": u} for b, u in BAYS], "bays", "put them in bay 14 crates and all", "14", True),
+])
+def test_a_number_before_things_it_counts_is_no_sure_value(rows, table, text, value, sure):
+    confidence = confidence_of(index_records(rows, table_name=table), text, value)
+    assert (confidence is not None and confidence >= 0.9) == sure
+
+
+CREW = [("Ilse", "Varnham", "Finisher"), ("Tomos", "Achebe", "Scaffolder"), ("Rua", "Peller", "Driver"),
+        ("Odile", "Mancini", "Finisher"), ("Bram", "Okoro", "Installer")]
+
+
+def crew_note(title):
+    """A message long enough to be prose, with a job title in it."""
+    return ("Thanks for the quick turnaround on the Harwell job, the " + title + " who came out "
+            "was careful and tidy, and we will use you again for the barn next spring. Cheers, Lin")
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # A noun of a doer made from an ordinary word is as ordinary as the word in a message.
+    (crew_note("finisher"), "Finisher", False),
+    (crew_note("scaffolder"), "Scaffolder", False),
+    (crew_note("installer"), "Installer", False),
+    # Written as a name among small letters, it names the title.
+    (crew_note("Finisher"), "Finisher", True),
+])
+def test_a_doer_named_from_an_ordinary_word_is_no_sure_value_in_prose(text, value, sure):
+    crew = index_records([{"first_name": f, "last_name": l, "job_title": t} for f, l, t in CREW],
+                         table_name="crew")
+    confidence = confidence_of(crew, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
