@@ -60,6 +60,11 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
            " until Thursday while the doors are fixed, so please send the vans round to the side "
            "gate. Thanks, Omar";
   };
+  const auto repeated = [](double uniqueness, CatalogCandidate c) {
+    c.semantic_type = SemanticType::EntityName;
+    c.stats.uniqueness_ratio = uniqueness;
+    return c;
+  };
   const auto surname = [](CatalogCandidate c) {
     c.field = "last_name";
     return c;
@@ -113,10 +118,12 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
        "Inverter @inverters 0.750000"},
       {"ask the Finisher on duty", of_type(SemanticType::Category, hit("Finisher", "finisher")),
        "Finisher @finisher 1"},
-      // Stored as a name (a job title read so), still a trade; a person's name stays a name.
-      {"the scaffolder came late",
-       of_type(SemanticType::EntityName, hit("Scaffolder", "scaffolder")),
+      // Stored as a name that many rows repeat (a job title read so), still a trade; the name of
+      // one row, or a person's name, stays a name.
+      {"the scaffolder came late", repeated(0.25, hit("Scaffolder", "scaffolder")),
        "Scaffolder @scaffolder 0.750000"},
+      {"the scaffolder came late", repeated(1.0, hit("Scaffolder", "scaffolder")),
+       "Scaffolder @scaffolder 1"},
       {"mail for spooner today", surname(hit("Spooner", "spooner")), "Spooner @spooner 1"},
       {"letters from pemberton", of_type(SemanticType::Location, hit("Pemberton", "pemberton")),
        "Pemberton @pemberton 1"},
@@ -514,17 +521,16 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       {"from harbour 418",
        {in("rooms", "name", hit("Harbour", "harbour")), room_418},
        {"Harbour @harbour 1", "418 @418 1"}},
-      // Things counted after a number: a count, in any column, and another value of the table
-      // before it may end a clause ("racking, 14 crates"); only its table or field vouches there.
-      {"racking 14 crates and 3 pallets",
-       {in("bays", "use", hit("Racking", "racking")), mixed("bays", "name", "14", "14", 0.5)},
-       {"Racking @racking 1", "14 @14 0.750000"}},
-      {"bay 14 crates", {mixed("bays", "name", "14", "14", 0.5)}, {"14 @14 1"}},
+      // Before things it counts, a name that is a number is read as a number too, and the word
+      // before it vouches for it as for any number.
       {"we lifted 114 boats this year",
        {mixed("berths", "name", "114", "114", 0.02)},
        {"114 @114 0.750000"}},
-      {"from berth 114 boats left", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},
       {"unloaded 40 inverters", {mixed("berths", "name", "40", "40", 0.02)}, {"40 @40 0.750000"}},
+      {"from berth 114 boats left", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},
+      {"the ketch 114 boats away",
+       {in("berths", "kind", hit("Ketch", "ketch")), mixed("berths", "name", "114", "114", 0.02)},
+       {"Ketch @ketch 1", "114 @114 1"}},
       // A word of its own table after it, a verb, or no plural: a name that is a number.
       {"the 1977 albums", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
       {"114 has a leak", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},

@@ -191,28 +191,33 @@ def test_a_phrase_of_ordinary_words_in_a_message_is_sure_where_it_names_its_tabl
 
 # Berths named by pontoon and number, and one that is a number alone, as names hardly ever are.
 BERTHS = [f"{pontoon}{n}" for pontoon in "FGH" for n in range(1, 13)] + ["217", "Slipway"]
-# Store bays mixing numbers and names, with what each is used for.
-BAYS = [("12", "Shelving"), ("14", "Shelving"), ("Yard", "Outdoor"), ("Cage", "Secure"), ("3", "Secure")]
 
 
-@pytest.mark.parametrize(("rows", "table", "text", "value", "sure"), [
-    # Things counted right after the number: a count, whatever the column.
-    ([{"berth": b} for b in BERTHS], "berths", "this winter we lifted 217 boats and scrubbed most of them",
-     "217", False),
-    ([{"bay": b, "used_for": u} for b, u in BAYS], "bays",
-     "count at the unit: 40 cables on the shelving, 14 inverters boxed, 3 pallets of rails", "14", False),
-    # A word of its table right before it says what it numbers.
-    ([{"berth": b} for b in BERTHS], "berths", "moved the ketch to berth 217 boats side", "217", True),
-    ([{"berth": b} for b in BERTHS], "berths", "the ketch is on 217 since march", "217", True),
-    ([{"bay": b, "used_for": u} for b, u in BAYS], "bays", "put them in bay 14 crates and all", "14", True),
+@pytest.fixture(scope="module")
+def berths():
+    return index_records([{"berth": b} for b in BERTHS], table_name="berths")
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    # Things counted right after the number: a count, though numbers are rare among the names.
+    ("this winter we lifted 217 boats and scrubbed most of them", False),
+    ("the yard lifted 217 dinghies and 40 ribs", False),
+    # A word of its table right before it says what it numbers; with nothing counted after it,
+    # the number is a name.
+    ("moved the ketch to berth 217 boats side", True),
+    ("the ketch is on 217 since march", True),
 ])
-def test_a_number_before_things_it_counts_is_no_sure_value(rows, table, text, value, sure):
-    confidence = confidence_of(index_records(rows, table_name=table), text, value)
+def test_a_number_before_things_it_counts_is_no_sure_value(berths, text, sure):
+    confidence = confidence_of(berths, text, "217")
     assert (confidence is not None and confidence >= 0.9) == sure
 
 
-CREW = [("Ilse", "Varnham", "Finisher"), ("Tomos", "Achebe", "Scaffolder"), ("Rua", "Peller", "Driver"),
-        ("Odile", "Mancini", "Finisher"), ("Bram", "Okoro", "Installer")]
+# A dozen staff holding four job titles between them.
+CREW = [(first, last, title) for (first, last), title in zip(
+    [("Ilse", "Varnham"), ("Tomos", "Achebe"), ("Rua", "Peller"), ("Odile", "Mancini"), ("Bram", "Okoro"),
+     ("Yusra", "Felling"), ("Corin", "Dabney"), ("Hesper", "Lowe"), ("Anwen", "Tarrant"),
+     ("Pasco", "Ridd"), ("Elin", "Maw"), ("Fitz", "Onyango")],
+    ["Finisher", "Scaffolder", "Driver", "Installer"] * 3)]
 
 
 def crew_note(title):

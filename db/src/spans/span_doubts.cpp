@@ -134,6 +134,10 @@ bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view valu
          names_personal_name_part(hit.field);
 }
 
+// A column of names holds values repeated as a category's are where at most this share of its
+// values is distinct (six job titles over two dozen staff).
+constexpr double REPEATED_NAMES_UNIQUENESS = 0.5;
+
 // A word names the longer word it begins only from this many letters ('tech' of 'technical'); a
 // shorter beginning is as often a word of its own.
 constexpr std::size_t CLIPPED_WORD_LETTERS = 4;
@@ -380,13 +384,18 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    const std::vector<bool>& caseless) {
   // Names of people, places and firms are run together from words as often as a category's, and
   // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal'). A noun of a doer
-  // names a trade or a device wherever it is stored ('Finisher', 'Inverter'), but a person or a
-  // place only as a name ('Fowler', 'Spooner').
+  // names a trade or a device in a category, or in a column of names whose values repeat as a
+  // category's do (a job title several staff hold); a name of one row ('Crestor', a service
+  // 'mailer') or a person's name ('Spooner') stays a name.
   const auto ordinary = [](const CatalogCandidate& hit, std::string_view word) {
     if (is_ordinary_word(word)) return true;
     if (capital_inside(hit.value())) return false;
     if (hit.semantic_type == SemanticType::Category && is_ordinary_compound(word)) return true;
-    return hit.semantic_type != SemanticType::Location && !names_personal_name_part(hit.field) &&
+    const bool repeated_names = hit.semantic_type == SemanticType::EntityName &&
+                                hit.stats.uniqueness_ratio &&
+                                *hit.stats.uniqueness_ratio <= REPEATED_NAMES_UNIQUENESS &&
+                                !names_personal_name_part(hit.field);
+    return (hit.semantic_type == SemanticType::Category || repeated_names) &&
            is_ordinary_agent_noun(word);
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -506,10 +515,9 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
       const bool count = counts(at);
       if (!number_column && !count) return true;
       // The word before says what the number numbers; a label ('number', 'id') passes that to
-      // the word before it: "plant id 6014". Before a count, another value of the table may
-      // close the clause before it ("racking, 14 inverters"), so only its table or field says.
+      // the word before it: "plant id 6014".
       const auto says = [&](std::size_t w) {
-        return names_hit_schema(tokens[w], hit) || (!count && named_tables[w].contains(hit.table));
+        return names_hit_schema(tokens[w], hit) || named_tables[w].contains(hit.table);
       };
       if (at == 0) return false;
       if (says(at - 1)) return true;

@@ -276,9 +276,9 @@ inline constexpr std::size_t COUNTED_NOUN_LEAST = 3;
 // ('number', 'no', 'id') passes that to the word before it. "course 30", "GEO 30" and "course no
 // 30" name the course numbered 30; "it was 30 outside" or "she was number 30" may not. A number
 // followed by things it counts (the plural of an ordinary word that is no word of the hit's table
-// or field: "14 inverters", "40 boxes") is doubted so in any column, a name that is a number
-// included, and only a word of its table or field vouches for it there: "racking, 14 inverters"
-// names no bay '14', "bay 14 pallets" does. A text of the number alone is taken as it stands.
+// or field: "we lifted 114 boats", "40 boxes") is read so in a column of names that are hardly
+// ever numbers too: "berth 114 boats" and "Ram 1500 trucks" still name theirs. A text of the
+// number alone is taken as it stands.
 void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
                         std::span<const std::string_view> tokens);
 

@@ -26,7 +26,8 @@ inline bool is_agent_noun_of_english_word(std::string_view folded_word) {
     // consonant doubled ('scrub' of 'scrubber').
     if (is_english_word(base) || is_english_word(std::string(base) + 'e')) return true;
     const std::size_t n = base.size();
-    if (n > AGENT_BASE_LEAST && base[n - 1] == base[n - 2] && is_english_word(base.substr(0, n - 1)))
+    if (n > AGENT_BASE_LEAST && base[n - 1] == base[n - 2] &&
+        is_english_word(base.substr(0, n - 1)))
       return true;
   }
   return false;
