@@ -533,6 +533,7 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
        {"Ketch @ketch 1", "114 @114 1"}},
       // A word of its own table after it, a verb, or no plural: a name that is a number.
       {"the 1977 albums", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
+      {"1977 sales figures", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
       {"114 has a leak", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},
       {"moored at 114 across the bay",
        {mixed("berths", "name", "114", "114", 0.02)},

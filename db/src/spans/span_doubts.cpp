@@ -23,6 +23,7 @@
 #include "resolve/context_text.h"
 #include "spans/number_label_words.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/quantity_numbers.h"
 #include "spans/span_evidence.h"
 #include "text/agent_nouns.h"
 #include "text/ascii_case.h"
@@ -506,10 +507,11 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
     const auto counts = [&](std::size_t at) {
       return at + 1 < tokens.size() && counts_things(tokens[at + 1], hit);
     };
-    // A name that is a number is a name, except where things it counts follow it.
+    // A name that is a number is a name, except where things it counts follow it; a year before
+    // a plural ("1989 sales") names a time or a title as often as it counts.
     const bool number_column = reads_a_number_column(hit, reading);
-    if (!number_column &&
-        (!is_short_number(reading.value) || std::ranges::none_of(reading.places, counts)))
+    if (!number_column && (!is_short_number(reading.value) || is_filter_year(reading.value) ||
+                           std::ranges::none_of(reading.places, counts)))
       continue;
     const bool vouched = std::ranges::any_of(reading.places, [&](std::size_t at) {
       const bool count = counts(at);
