@@ -126,6 +126,19 @@ GROUPS = [
           "Haul Out and Winter Storage, jobs Waiting on Parts, Harbour Master, Dock Hand). theatre and "
           "bike_share may be read to choose a rule; catering and marina choose nothing",
           messages=True),
+    Group("held-out-7", "held-out",
+          "messages of 25 to 60 words (e-mails, notes, tickets, reviews), about half naming no value while using "
+          "in their ordinary sense the statuses, payment methods, job titles, sizes and numbered rooms and bays "
+          "the catalogs store, beside counts ('40 boxes'); over print_shop (customers, products, machines in rooms "
+          "'17' or 'Finishing Room', orders Awaiting Proof, Ready or On Hold paid by Card or Invoice, Designer, "
+          "Driver, DTP), solar_installer (customers by town, kit 'Sunvale 420', bays '12' beside 'Yard', jobs "
+          "Scaffold Up or Snagging on Slate or Tile roofs, Surveyor, Electrician, INST), self_storage (sites, "
+          "units 'A14', '112', 'Locker 6' of sizes Small or Large, Available or Occupied, leases in Arrears with "
+          "Basic Cover, tenants paying by Direct Debit or Cash) and driving_school (instructors by grade and area, "
+          "cars Manual or Automatic, pupils Active or Passed, test centres, lessons Standard, Motorway or Mock "
+          "Test, Booked, Done or No Show). print_shop and solar_installer may be read to choose a rule; "
+          "self_storage and driving_school choose nothing",
+          messages=True),
 ]
 
 # The groups the confidence table is fitted on (fit_confidence.py), external sets included, and
@@ -134,7 +147,7 @@ GROUPS = [
 # KEPT_APART, a set chosen for fitting to FITTED.
 FITTED = ["tuning", "held-out-1", "held-out-2", "held-out-3",
           "external-1", "external-2", "external-3", "external-4", "external-5", "external-6"]
-KEPT_APART = ["held-out-4", "held-out-5", "held-out-6"]
+KEPT_APART = ["held-out-4", "held-out-5", "held-out-6", "held-out-7"]
 
 
 def named(name):

@@ -415,8 +415,9 @@ def selected(text, external=()):
 # Kept apart from the fit, but their misses were read to write a rule, so their figures after it are
 # not those of unseen texts: held-out-5's long texts were reported before the prose rule was written;
 # held-out-6's theatre and bike_share messages chose the phrase rule (its catering and marina did not:
-# read them apart, --catalogs catering,marina).
-RULES_READ_ON = ["held-out-5", "held-out-6"]
+# read them apart, --catalogs catering,marina); held-out-7's print_shop and solar_installer messages
+# may choose a rule, its self_storage and driving_school may not (--catalogs self_storage,driving_school).
+RULES_READ_ON = ["held-out-5", "held-out-6", "held-out-7"]
 
 
 def use_of(group):

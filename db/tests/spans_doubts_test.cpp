@@ -60,6 +60,15 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
            " until Thursday while the doors are fixed, so please send the vans round to the side "
            "gate. Thanks, Omar";
   };
+  const auto repeated = [](double uniqueness, CatalogCandidate c) {
+    c.semantic_type = SemanticType::EntityName;
+    c.stats.uniqueness_ratio = uniqueness;
+    return c;
+  };
+  const auto surname = [](CatalogCandidate c) {
+    c.field = "last_name";
+    return c;
+  };
   const std::string small = prose("closed"), capital = prose("Closed"), phrase = prose("on hold");
   // A clipped word in the same message, where a team's code spells it; and the team's name
   // matched through the code its code column lends it, or through an alias the caller gave.
@@ -102,6 +111,22 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
        "Germany @germany 1"},
       {"pay with paypal", of_type(SemanticType::Category, hit("PayPal", "paypal")),
        "PayPal @paypal 1"},
+      // So is a noun of a doer made from an ordinary word, for a category.
+      {"a friendly finisher helped us",
+       of_type(SemanticType::Category, hit("Finisher", "finisher")), "Finisher @finisher 0.750000"},
+      {"two inverters were boxed", of_type(SemanticType::Category, hit("Inverter", "inverters")),
+       "Inverter @inverters 0.750000"},
+      {"ask the Finisher on duty", of_type(SemanticType::Category, hit("Finisher", "finisher")),
+       "Finisher @finisher 1"},
+      // Stored as a name that many rows repeat (a job title read so), still a trade; the name of
+      // one row, or a person's name, stays a name.
+      {"the scaffolder came late", repeated(0.25, hit("Scaffolder", "scaffolder")),
+       "Scaffolder @scaffolder 0.750000"},
+      {"the scaffolder came late", repeated(1.0, hit("Scaffolder", "scaffolder")),
+       "Scaffolder @scaffolder 1"},
+      {"mail for spooner today", surname(hit("Spooner", "spooner")), "Spooner @spooner 1"},
+      {"letters from pemberton", of_type(SemanticType::Location, hit("Pemberton", "pemberton")),
+       "Pemberton @pemberton 1"},
       // In prose a word in small letters says nothing either; in a question it names the value.
       {small, hit("Closed", "closed"), "Closed @closed 0.750000"},
       {capital, hit("Closed", "closed"), "Closed @closed 1"},
@@ -496,6 +521,23 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       {"from harbour 418",
        {in("rooms", "name", hit("Harbour", "harbour")), room_418},
        {"Harbour @harbour 1", "418 @418 1"}},
+      // Before things it counts, a name that is a number is read as a number too, and the word
+      // before it vouches for it as for any number.
+      {"we lifted 114 boats this year",
+       {mixed("berths", "name", "114", "114", 0.02)},
+       {"114 @114 0.750000"}},
+      {"unloaded 40 inverters", {mixed("berths", "name", "40", "40", 0.02)}, {"40 @40 0.750000"}},
+      {"from berth 114 boats left", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},
+      {"the ketch 114 boats away",
+       {in("berths", "kind", hit("Ketch", "ketch")), mixed("berths", "name", "114", "114", 0.02)},
+       {"Ketch @ketch 1", "114 @114 1"}},
+      // A word of its own table after it, a verb, or no plural: a name that is a number.
+      {"the 1977 albums", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
+      {"1977 sales figures", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
+      {"114 has a leak", {mixed("berths", "name", "114", "114", 0.02)}, {"114 @114 1"}},
+      {"moored at 114 across the bay",
+       {mixed("berths", "name", "114", "114", 0.02)},
+       {"114 @114 1"}},
       // A value with letters of such a column reads more than a number.
       {"leaflets 4 and banners", {mixed("rooms", "name", "Studio 4", "4", 0.3)}, {"Studio 4 @4 1"}},
       // A name that is a number, among names that hardly ever are, is a name.

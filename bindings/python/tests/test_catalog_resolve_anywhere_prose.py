@@ -187,3 +187,56 @@ def test_a_phrase_of_ordinary_words_in_a_message_is_sure_where_it_names_its_tabl
     confidence = confidence_of(jobs, text, value)
     assert confidence is not None
     assert (confidence >= 0.9) == sure
+
+
+# Berths named by pontoon and number, and one that is a number alone, as names hardly ever are.
+BERTHS = [f"{pontoon}{n}" for pontoon in "FGH" for n in range(1, 13)] + ["217", "Slipway"]
+
+
+@pytest.fixture(scope="module")
+def berths():
+    return index_records([{"berth": b} for b in BERTHS], table_name="berths")
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    # Things counted right after the number: a count, though numbers are rare among the names.
+    ("this winter we lifted 217 boats and scrubbed most of them", False),
+    ("the yard lifted 217 dinghies and 40 ribs", False),
+    # A word of its table right before it says what it numbers; with nothing counted after it,
+    # the number is a name.
+    ("moved the ketch to berth 217 boats side", True),
+    ("the ketch is on 217 since march", True),
+])
+def test_a_number_before_things_it_counts_is_no_sure_value(berths, text, sure):
+    confidence = confidence_of(berths, text, "217")
+    assert (confidence is not None and confidence >= 0.9) == sure
+
+
+# A dozen staff holding four job titles between them.
+CREW = [(first, last, title) for (first, last), title in zip(
+    [("Ilse", "Varnham"), ("Tomos", "Achebe"), ("Rua", "Peller"), ("Odile", "Mancini"), ("Bram", "Okoro"),
+     ("Yusra", "Felling"), ("Corin", "Dabney"), ("Hesper", "Lowe"), ("Anwen", "Tarrant"),
+     ("Pasco", "Ridd"), ("Elin", "Maw"), ("Fitz", "Onyango")],
+    ["Finisher", "Scaffolder", "Driver", "Installer"] * 3)]
+
+
+def crew_note(title):
+    """A message long enough to be prose, with a job title in it."""
+    return ("Thanks for the quick turnaround on the Harwell job, the " + title + " who came out "
+            "was careful and tidy, and we will use you again for the barn next spring. Cheers, Lin")
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # A noun of a doer made from an ordinary word is as ordinary as the word in a message.
+    (crew_note("finisher"), "Finisher", False),
+    (crew_note("scaffolder"), "Scaffolder", False),
+    (crew_note("installer"), "Installer", False),
+    # Written as a name among small letters, it names the title.
+    (crew_note("Finisher"), "Finisher", True),
+])
+def test_a_doer_named_from_an_ordinary_word_is_no_sure_value_in_prose(text, value, sure):
+    crew = index_records([{"first_name": f, "last_name": l, "job_title": t} for f, l, t in CREW],
+                         table_name="crew")
+    confidence = confidence_of(crew, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure

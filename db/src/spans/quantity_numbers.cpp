@@ -43,15 +43,14 @@ NumberForm number_form(std::string_view word) {
                                                                 : NumberForm::None;
 }
 
-// A token of four digits that reads as a year a date filter names.
+}  // namespace
+
 bool is_filter_year(std::string_view token) {
   unsigned year = 0;
   const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), year);
   return token.size() == 4 && error == std::errc() && end == token.data() + token.size() &&
          year >= FIRST_FILTER_YEAR && year <= LAST_FILTER_YEAR;
 }
-
-}  // namespace
 
 std::vector<bool> quantity_numbers(std::span<const std::string_view> tokens,
                                    const WrittenWords& words) {

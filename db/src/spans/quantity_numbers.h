@@ -17,6 +17,9 @@
 
 namespace korrimel::catalog {
 
+// A token of four digits that reads as a year a date filter names.
+bool is_filter_year(std::string_view token);
+
 // One flag per token (the words of the folded text): the token is part of a number written as a
 // quantity. The number's own form ('10%', '$5', '2.5') is read from the text as written; when
 // the tokens cannot be traced to their written words, no token is flagged.

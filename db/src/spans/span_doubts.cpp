@@ -23,13 +23,17 @@
 #include "resolve/context_text.h"
 #include "spans/number_label_words.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/quantity_numbers.h"
 #include "spans/span_evidence.h"
+#include "text/agent_nouns.h"
 #include "text/ascii_case.h"
 #include "text/english_compounds.h"
 #include "text/english_words.h"
+#include "text/function_words.h"
 #include "text/numerals.h"
 #include "text/place_names.h"
 #include "text/plural_readings.h"
+#include "text/singular_form.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -117,6 +121,12 @@ bool is_ordinary_compound(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
 }
 
+// A noun of a doer made from an ordinary English word ('finisher'), in either number.
+bool is_ordinary_agent_noun(std::string_view word) {
+  return any_plural_reading(word,
+                            [](std::string_view w) { return is_agent_noun_of_english_word(w); });
+}
+
 // A hit of one word for an ordinary name part (doubt_lone_ordinary_name_parts), given the folded
 // value.
 bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view value) {
@@ -124,6 +134,10 @@ bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view valu
   return value.find(' ') == std::string_view::npos && is_ordinary_word(value) &&
          names_personal_name_part(hit.field);
 }
+
+// A column of names holds values repeated as a category's are where at most this share of its
+// values is distinct (six job titles over two dozen staff).
+constexpr double REPEATED_NAMES_UNIQUENESS = 0.5;
 
 // A word names the longer word it begins only from this many letters ('tech' of 'technical'); a
 // shorter beginning is as often a word of its own.
@@ -370,10 +384,20 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const std::string_view> tokens,
                                    const std::vector<bool>& caseless) {
   // Names of people, places and firms are run together from words as often as a category's, and
-  // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal').
+  // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal'). A noun of a doer
+  // names a trade or a device in a category, or in a column of names whose values repeat as a
+  // category's do (a job title several staff hold); a name of one row ('Crestor', a service
+  // 'mailer') or a person's name ('Spooner') stays a name.
   const auto ordinary = [](const CatalogCandidate& hit, std::string_view word) {
-    return is_ordinary_word(word) || (hit.semantic_type == SemanticType::Category &&
-                                      !capital_inside(hit.value()) && is_ordinary_compound(word));
+    if (is_ordinary_word(word)) return true;
+    if (capital_inside(hit.value())) return false;
+    if (hit.semantic_type == SemanticType::Category && is_ordinary_compound(word)) return true;
+    const bool repeated_names = hit.semantic_type == SemanticType::EntityName &&
+                                hit.stats.uniqueness_ratio &&
+                                *hit.stats.uniqueness_ratio <= REPEATED_NAMES_UNIQUENESS &&
+                                !names_personal_name_part(hit.field);
+    return (hit.semantic_type == SemanticType::Category || repeated_names) &&
+           is_ordinary_agent_noun(word);
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
@@ -452,6 +476,17 @@ bool names_hit_schema(std::string_view word, const CatalogCandidate& hit) {
          });
 }
 
+// The word after a number names things it counts: the plural of an ordinary English word or of a
+// noun of a doer ("14 inverters", "40 boxes"), neither a function word nor a word of the hit's
+// table or field ("1977 albums" names the album).
+bool counts_things(std::string_view word, const CatalogCandidate& hit) {
+  const std::optional<std::string> one = singular_form(word);
+  if (!one || *one == word || one->size() < COUNTED_NOUN_LEAST || is_function_word(word))
+    return false;
+  return (is_english_word(*one) || is_english_word(word) || is_agent_noun_of_english_word(*one)) &&
+         !names_hit_schema(word, hit);
+}
+
 }  // namespace
 
 void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
@@ -468,15 +503,24 @@ void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const Hit
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
     const HitReading& reading = readings[i];
-    if (reading.words.size() != 1 || !is_short_number(reading.words[0]) ||
-        !reads_a_number_column(hit, reading))
-      continue;
-    // The word before says what the number numbers; a label ('number', 'id') passes that to the
-    // word before it: "plant id 6014".
-    const auto says = [&](std::size_t at) {
-      return names_hit_schema(tokens[at], hit) || named_tables[at].contains(hit.table);
+    if (reading.words.size() != 1 || !is_short_number(reading.words[0])) continue;
+    const auto counts = [&](std::size_t at) {
+      return at + 1 < tokens.size() && counts_things(tokens[at + 1], hit);
     };
+    // A name that is a number is a name, except where things it counts follow it; a year before
+    // a plural ("1989 sales") names a time or a title as often as it counts.
+    const bool number_column = reads_a_number_column(hit, reading);
+    if (!number_column && (!is_short_number(reading.value) || is_filter_year(reading.value) ||
+                           std::ranges::none_of(reading.places, counts)))
+      continue;
     const bool vouched = std::ranges::any_of(reading.places, [&](std::size_t at) {
+      const bool count = counts(at);
+      if (!number_column && !count) return true;
+      // The word before says what the number numbers; a label ('number', 'id') passes that to
+      // the word before it: "plant id 6014".
+      const auto says = [&](std::size_t w) {
+        return names_hit_schema(tokens[w], hit) || named_tables[w].contains(hit.table);
+      };
       if (at == 0) return false;
       if (says(at - 1)) return true;
       return at >= 2 && NUMBER_LABEL_WORD_SET.contains(tokens[at - 1]) && says(at - 2);

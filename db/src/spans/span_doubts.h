@@ -263,6 +263,9 @@ inline constexpr double NUMBER_COLUMN_SHARE = 0.5;
 // A column whose values are numbers at least this often, but less than NUMBER_COLUMN_SHARE, mixes
 // numbers and names (rooms '214' and 'Studio B'); rarer numbers among names are names themselves.
 inline constexpr double MIXED_NUMBER_COLUMN_SHARE = 0.05;
+// A counted noun's singular has at least this many letters, so that a verb such as 'has' or
+// 'was' after a number is not read as a count.
+inline constexpr std::size_t COUNTED_NOUN_LEAST = 3;
 
 // Lowers to the cap of SpanDoubt::BareNumber the confidence of each hit of a number of at most
 // SHORT_NUMBER_DIGITS digits alone, read as a value of a column of numbers (NUMBER_COLUMN_SHARE
@@ -271,8 +274,11 @@ inline constexpr double MIXED_NUMBER_COLUMN_SHARE = 0.05;
 // is a word of the hit's table or field, or of the column that lent the number, in either number,
 // or a word another hit of its table names word for word; a word that only says a number follows
 // ('number', 'no', 'id') passes that to the word before it. "course 30", "GEO 30" and "course no
-// 30" name the course numbered 30; "it was 30 outside" or "she was number 30" may not. A text of
-// the number alone is taken as it stands.
+// 30" name the course numbered 30; "it was 30 outside" or "she was number 30" may not. A number
+// followed by things it counts (the plural of an ordinary word that is no word of the hit's table
+// or field: "we lifted 114 boats", "40 boxes") is read so in a column of names that are hardly
+// ever numbers too, unless it reads as a year ("1977 sales"): "berth 114 boats" and "Ram 1500
+// trucks" still name theirs. A text of the number alone is taken as it stands.
 void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
                         std::span<const std::string_view> tokens);
 

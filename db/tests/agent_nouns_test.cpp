@@ -1,0 +1,21 @@
+#include "text/agent_nouns.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace korrimel::catalog {
+namespace {
+
+TEST(AgentNouns, ADoerNamedFromAnOrdinaryWord) {
+  // The word, the word with its final e dropped, the word with its last letter doubled.
+  for (std::string_view word : {"finisher", "inverter", "scaffolder", "optimiser", "scrubber"})
+    EXPECT_TRUE(is_agent_noun_of_english_word(word)) << word;
+  // A name on a word too short to tell ('web'), a word with no such ending, an ending on no word,
+  // the ending alone; folded text only.
+  for (std::string_view word : {"weber", "finish", "quarrier", "tudor", "er", "", "Finisher"})
+    EXPECT_FALSE(is_agent_noun_of_english_word(word)) << word;
+}
+
+}  // namespace
+}  // namespace korrimel::catalog
