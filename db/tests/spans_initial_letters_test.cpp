@@ -31,6 +31,9 @@ TEST(InitialLetters, ANamesLetterIsWrittenAsItselfNotAsTheStartOfAWord) {
        false},
       {"a value matched as itself, its letters joined", hit("W A Pelling", "wa pelling"), false},
       {"a digit is no initial", hit("Block 7", "block 70", "7 block"), false},
+      {"a possessive's letter written joined to its name",
+       hit("Selby's Saddlery Co", "selbys saddlery", "selby's saddlery"), false},
+      {"initials written joined", hit("J P Harlow Group", "jp harlow", "j p harlow"), false},
   };
   for (const Case& c : cases) {
     const std::vector<CatalogCandidate> hits = {c.hit};

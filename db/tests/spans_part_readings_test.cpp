@@ -28,6 +28,12 @@ CatalogCandidate in_column(std::string_view column, std::string value, std::stri
   return c;
 }
 
+// The hit, matched through `alias`.
+CatalogCandidate through(CatalogCandidate hit, std::string alias) {
+  hit.scored.matched_alias = std::move(alias);
+  return hit;
+}
+
 TEST(PartReadings, AWordSeveralValuesOfAColumnHoldKeepsOnlyItsSurestReadingsThere) {
   struct Case {
     std::string_view name;
@@ -61,6 +67,14 @@ TEST(PartReadings, AWordSeveralValuesOfAColumnHoldKeepsOnlyItsSurestReadingsTher
         in_column("depots.name", "Harbour", "harbour", 0.2),
         in_column("depots.name", "The Harbour", "harbour", 0.2)},
        {false, false, false}},
+      {"a value its alias names whole is kept, however unsure",
+       {in_column("depots.name", "North Harbour Depot", "harbour", 0.7),
+        through(in_column("depots.name", "Harbour Road Depot", "harbour", 0.3), "Harbour")},
+       {false, false}},
+      {"a word read through a longer alias is read as a part of the value",
+       {in_column("depots.name", "North Harbour Depot", "harbour", 0.7),
+        through(in_column("depots.name", "Harbour Road Depot", "harbour", 0.3), "Harbour Road")},
+       {false, true}},
       {"a reading of several words is not a word's part reading",
        {in_column("depots.name", "North Harbour Road Depot", "harbour road", 0.7),
         in_column("depots.name", "Harbour Road Depot", "harbour road", 0.3)},

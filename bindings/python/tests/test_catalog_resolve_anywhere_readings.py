@@ -162,3 +162,24 @@ def test_a_word_opening_with_a_letter_is_not_that_initial(crew, text, meant, not
 def test_an_initial_written_still_names_its_person(crew):
     hits = crew.resolve_anywhere("send it to R. Okafor")
     assert hits[0]["value"] == "Rhea Okafor" and hits[0]["confidence"] >= 0.9
+
+
+@pytest.fixture(scope="module")
+def suppliers(tmp_path_factory):
+    """Suppliers, two named for their owners, whose names are read without the company's ending."""
+    path = tmp_path_factory.mktemp("possessives") / "suppliers.db"
+    names = ["Sennet's Ropeworks Co", "Dunnel's Tackle Co", "Brightfen Tools Inc", "Quarrow Marine Group",
+             "Ostwick Design Corp", "Pellow Labs", "Quinmoor Farms Corp", "Ravelle Bakery", "Tamsk Media"]
+    make_sqlite(path, "CREATE TABLE suppliers (id INTEGER PRIMARY KEY, company_name TEXT, city TEXT);",
+                [("INSERT INTO suppliers (company_name, city) VALUES (?, ?)",
+                  [(n, ["Brestow", "Kellin"][i % 2]) for i, n in enumerate(names)])])
+    return index_sqlite(path)
+
+
+@pytest.mark.parametrize(("text", "value"), [
+    # The possessive's letter is written, joined to its name, whatever letter the name opens with.
+    ("a call from Sennets", "Sennet's Ropeworks Co"),
+    ("a call from Dunnels", "Dunnel's Tackle Co"),
+])
+def test_a_possessive_written_without_its_apostrophe_names_its_value(suppliers, text, value):
+    assert value in [h["value"] for h in suppliers.resolve_anywhere(text)]

@@ -11,8 +11,8 @@
 namespace korrimel::catalog {
 
 // Per hit, in the hits' order: it was matched through an alias holding a one-letter word that its
-// matched text does not write, where the text writes instead a longer word opening with that
-// letter.
+// matched text does not write, alone or joined to the alias's words beside it ('jp' writes the
+// letters of "j p"), where the text writes instead a longer word opening with that letter.
 std::vector<bool> initials_read_as_words(const std::vector<CatalogCandidate>& hits);
 
 }  // namespace korrimel::catalog

@@ -8,6 +8,7 @@
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
+#include "spans/hit_reading.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -29,6 +30,10 @@ std::vector<bool> weaker_part_readings(const std::vector<CatalogCandidate>& hits
     if (hit.stats.person_like_ratio >= people_share) continue;
     const std::vector<std::string_view> words = core::split_white_space(hit.matched_text);
     if (words.size() != 1) continue;
+    // An alias the word names whole names its value whole.
+    if (hit.matched_by_alias() &&
+        article_free_tokens(matched_name(hit)) == std::vector<std::string_view>{words[0]})
+      continue;
     values[i] = core::fold(hit.value());
     const std::vector<std::string_view> value_words = article_free_tokens(values[i]);
     if (value_words.size() > 1 && std::ranges::find(value_words, words[0]) != value_words.end())

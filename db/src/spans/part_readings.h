@@ -13,9 +13,9 @@ namespace korrimel::catalog {
 
 // Per hit, in the hits' order: it reads its one matched word as a part of a longer value of its
 // column, and another hit reads the same word in the same column so, surer. Hits as sure as the
-// surest such reading stay, ties and all, and a hit naming its value whole is never flagged, nor
-// one of a column whose share of people's names reaches `people_share` (the catalog's
-// person_like_ratio_threshold).
+// surest such reading stay, ties and all, and a hit naming its value (or the alias it was matched
+// through) whole is never flagged, nor one of a column whose share of people's names reaches
+// `people_share` (the catalog's person_like_ratio_threshold).
 std::vector<bool> weaker_part_readings(const std::vector<CatalogCandidate>& hits,
                                        double people_share);
 
