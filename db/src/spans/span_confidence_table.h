@@ -1,6 +1,6 @@
 // Written by bench/span_eval/fit_confidence.py; do not edit by hand, rerun the script. Fitted on
 // tuning, held-out-1, held-out-2, held-out-3, external-1, external-2, external-3, external-4,
-// external-5, external-6: 11323 hits, a cell's share smoothed toward its coarser cell's by 20 hits
+// external-5, external-6: 11309 hits, a cell's share smoothed toward its coarser cell's by 20 hits
 // of it, cells of at least 3 hits. A cell's share is the share of right hits among the hits of its
 // facts; it caps the confidence of a hit of those facts.
 #pragma once
@@ -86,10 +86,11 @@ inline constexpr std::array<SpanFittedGroup, 10> SPAN_CONFIDENCE_FITTED_ON = {{
     {"external-6", "f09ff26f2e19dd5545050f39d835d9e09071dbca5dc6f563bb0b1b16d9dd41ff"},
 }};
 // The groups read for their figures alone, never fitted on.
-inline constexpr std::array<SpanFittedGroup, 3> SPAN_CONFIDENCE_KEPT_APART = {{
-    {"held-out-4", "1e9eb4004174925b0c0f137dec3f31967bec2f5d057f288314f8cc04d44df735"},
-    {"held-out-5", "a46e8d1d334549eab49cdac621e234de67e7ab698129b7d88939fe2293381e51"},
-    {"held-out-6", "0b8b93fd29d3118dff864c61d6406c0063fcb019f7114f97daa79cc12518519b"},
+inline constexpr std::array<SpanFittedGroup, 4> SPAN_CONFIDENCE_KEPT_APART = {{
+    {"held-out-4", "352cb4199f777c51c8f9435080ed04c80c877e06fe9dc8bd46ec1260e70b4848"},
+    {"held-out-5", "307bd5c576ee342d66aad8ec52c0c694e40470a5a895f90bfd860340f0ec98e0"},
+    {"held-out-6", "6f5c88f4e08901b93ea6a2d1e56fbbb787a1556479749e87d627d7edaf28e42e"},
+    {"held-out-7", "547d80a75ae01964b9732e0a4eba1171405537ccb0c17ee600004425a395f6e2"},
 }};
 
 // The masks of the levels, finest first: 0: evidence, guess, doubted, row_band, written_as_stored,
@@ -109,31 +110,32 @@ inline constexpr std::array<std::uint32_t, 5> SPAN_CONFIDENCE_LEVELS = {
 // A hit fitted below this share is not returned.
 inline constexpr double SPAN_CONFIDENCE_FLOOR = 0.0;
 // Sorted by level, then key.
-inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
-    {0, 0x00000007u, 0.822, 10},    // Plural
+inline constexpr std::array<SpanConfidenceCell, 394> SPAN_CONFIDENCE_CELLS = {{
+    {0, 0x00000007u, 0.829, 11},    // Plural
     {0, 0x00000008u, 0.960, 277},   // WordForWord
-    {0, 0x00000200u, 0.963, 579},   // AsItself
+    {0, 0x00000200u, 0.965, 577},   // AsItself
     {0, 0x00000280u, 0.987, 2365},  // AsItself
     {0, 0x00000300u, 0.942, 323},   // AsItself
     {0, 0x00000380u, 0.977, 744},   // AsItself
-    {0, 0x00000407u, 0.902, 4},     // Plural
-    {0, 0x00000507u, 0.924, 24},    // Plural
+    {0, 0x00000407u, 0.905, 4},     // Plural
+    {0, 0x00000507u, 0.925, 24},    // Plural
     {0, 0x00020008u, 0.937, 9},     // WordForWord
     {0, 0x00020201u, 0.963, 26},    // CallerAlias
     {0, 0x00020202u, 0.949, 94},    // DerivedAlias
     {0, 0x00020205u, 0.804, 9},     // ListElement
     {0, 0x00020302u, 0.986, 35},    // DerivedAlias
     {0, 0x0020000au, 0.343, 19},    // Partial
+    {0, 0x00200047u, 0.714, 3},     // Plural
     {0, 0x00200048u, 0.415, 12},    // WordForWord
     {0, 0x0020010au, 0.364, 3},     // Partial
     {0, 0x0020020au, 0.782, 78},    // Partial
-    {0, 0x00200240u, 0.734, 60},    // AsItself
+    {0, 0x00200240u, 0.728, 62},    // AsItself
     {0, 0x002002c0u, 0.700, 109},   // AsItself
     {0, 0x0020030au, 0.695, 14},    // Partial
     {0, 0x0020030bu, 0.270, 3},     // SchemaWordValue
     {0, 0x00200340u, 0.607, 263},   // AsItself
     {0, 0x002003c0u, 0.730, 127},   // AsItself
-    {0, 0x00200547u, 0.639, 21},    // Plural
+    {0, 0x00200547u, 0.644, 21},    // Plural
     {0, 0x0022000au, 0.407, 3},     // Partial
     {0, 0x0022020au, 0.666, 5},     // Partial
     {0, 0x00220306u, 0.672, 3},     // OrdinaryWordAlias
@@ -141,44 +143,44 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x00220342u, 0.590, 5},     // DerivedAlias
     {0, 0x0040032cu, 0.129, 88},    // Guess
     {0, 0x0042032cu, 0.188, 22},    // Guess
-    {0, 0x04000007u, 0.822, 24},    // Plural
+    {0, 0x04000007u, 0.829, 21},    // Plural
     {0, 0x04000008u, 0.950, 118},   // WordForWord
-    {0, 0x04000200u, 0.926, 179},   // AsItself
+    {0, 0x04000200u, 0.930, 176},   // AsItself
     {0, 0x04000280u, 0.987, 905},   // AsItself
     {0, 0x04000300u, 0.907, 255},   // AsItself
     {0, 0x04000380u, 0.977, 217},   // AsItself
-    {0, 0x04000407u, 0.902, 3},     // Plural
-    {0, 0x04000507u, 0.924, 44},    // Plural
+    {0, 0x04000407u, 0.905, 3},     // Plural
+    {0, 0x04000507u, 0.925, 44},    // Plural
     {0, 0x04020008u, 0.937, 34},    // WordForWord
     {0, 0x04020201u, 0.963, 4},     // CallerAlias
-    {0, 0x04020202u, 0.931, 358},   // DerivedAlias
+    {0, 0x04020202u, 0.931, 359},   // DerivedAlias
     {0, 0x04020205u, 0.804, 11},    // ListElement
     {0, 0x04020302u, 0.964, 97},    // DerivedAlias
-    {0, 0x04020507u, 0.939, 3},     // Plural
+    {0, 0x04020507u, 0.936, 3},     // Plural
     {0, 0x0420000au, 0.343, 50},    // Partial
     {0, 0x04200048u, 0.301, 12},    // WordForWord
-    {0, 0x0420008au, 0.592, 4},     // Partial
+    {0, 0x0420008au, 0.601, 4},     // Partial
     {0, 0x0420010au, 0.364, 6},     // Partial
     {0, 0x04200148u, 0.345, 5},     // WordForWord
-    {0, 0x0420018au, 0.509, 4},     // Partial
+    {0, 0x0420018au, 0.518, 4},     // Partial
     {0, 0x0420020au, 0.722, 81},    // Partial
-    {0, 0x04200240u, 0.734, 19},    // AsItself
+    {0, 0x04200240u, 0.728, 20},    // AsItself
     {0, 0x042002c0u, 0.700, 40},    // AsItself
-    {0, 0x0420030au, 0.622, 20},    // Partial
+    {0, 0x0420030au, 0.623, 20},    // Partial
     {0, 0x0420030bu, 0.136, 8},     // SchemaWordValue
-    {0, 0x04200340u, 0.607, 276},   // AsItself
+    {0, 0x04200340u, 0.607, 277},   // AsItself
     {0, 0x0420038bu, 0.075, 8},     // SchemaWordValue
     {0, 0x042003c0u, 0.730, 153},   // AsItself
-    {0, 0x04200547u, 0.639, 35},    // Plural
-    {0, 0x0422000au, 0.398, 9},     // Partial
+    {0, 0x04200547u, 0.644, 35},    // Plural
+    {0, 0x0422000au, 0.407, 4},     // Partial
     {0, 0x0422020au, 0.666, 11},    // Partial
     {0, 0x04220242u, 0.568, 6},     // DerivedAlias
     {0, 0x04220306u, 0.672, 11},    // OrdinaryWordAlias
     {0, 0x0422030au, 0.723, 3},     // Partial
-    {0, 0x04220547u, 0.633, 4},     // Plural
+    {0, 0x04220547u, 0.638, 4},     // Plural
     {0, 0x0440032cu, 0.129, 100},   // Guess
     {0, 0x0442032cu, 0.188, 22},    // Guess
-    {0, 0x08000007u, 0.822, 9},     // Plural
+    {0, 0x08000007u, 0.829, 9},     // Plural
     {0, 0x08000008u, 0.950, 36},    // WordForWord
     {0, 0x08000108u, 0.969, 3},     // WordForWord
     {0, 0x08000200u, 0.923, 18},    // AsItself
@@ -187,29 +189,29 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x08000380u, 0.910, 71},    // AsItself
     {0, 0x08000507u, 0.908, 10},    // Plural
     {0, 0x08020008u, 0.937, 18},    // WordForWord
-    {0, 0x08020202u, 0.931, 275},   // DerivedAlias
+    {0, 0x08020202u, 0.931, 274},   // DerivedAlias
     {0, 0x08020205u, 0.691, 4},     // ListElement
     {0, 0x08020302u, 0.964, 36},    // DerivedAlias
     {0, 0x08020507u, 0.923, 3},     // Plural
-    {0, 0x0820000au, 0.050, 122},   // Partial
+    {0, 0x0820000au, 0.057, 124},   // Partial
     {0, 0x08200048u, 0.301, 20},    // WordForWord
-    {0, 0x0820004au, 0.037, 12},    // Partial
-    {0, 0x0820008au, 0.176, 17},    // Partial
-    {0, 0x0820010au, 0.024, 27},    // Partial
+    {0, 0x0820004au, 0.038, 12},    // Partial
+    {0, 0x0820008au, 0.177, 17},    // Partial
+    {0, 0x0820010au, 0.027, 27},    // Partial
     {0, 0x08200148u, 0.294, 3},     // WordForWord
-    {0, 0x0820018au, 0.188, 4},     // Partial
+    {0, 0x0820018au, 0.189, 4},     // Partial
     {0, 0x0820020au, 0.202, 104},   // Partial
-    {0, 0x08200240u, 0.682, 8},     // AsItself
+    {0, 0x08200240u, 0.704, 10},    // AsItself
     {0, 0x082002c0u, 0.700, 48},    // AsItself
     {0, 0x0820030au, 0.167, 58},    // Partial
-    {0, 0x08200340u, 0.607, 179},   // AsItself
+    {0, 0x08200340u, 0.607, 178},   // AsItself
     {0, 0x0820038bu, 0.075, 8},     // SchemaWordValue
     {0, 0x082003c0u, 0.730, 56},    // AsItself
     {0, 0x08200547u, 0.516, 35},    // Plural
     {0, 0x08220006u, 0.514, 4},     // OrdinaryWordAlias
-    {0, 0x0822000au, 0.078, 20},    // Partial
+    {0, 0x0822000au, 0.088, 17},    // Partial
     {0, 0x08220048u, 0.281, 4},     // WordForWord
-    {0, 0x0822010au, 0.040, 8},     // Partial
+    {0, 0x0822010au, 0.046, 7},     // Partial
     {0, 0x0822020au, 0.524, 24},    // Partial
     {0, 0x08220306u, 0.663, 24},    // OrdinaryWordAlias
     {0, 0x0822030au, 0.362, 5},     // Partial
@@ -221,10 +223,10 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x14000280u, 0.963, 11},    // AsItself
     {0, 0x14000300u, 0.913, 3},     // AsItself
     {0, 0x14000380u, 0.966, 13},    // AsItself
-    {0, 0x1420004au, 0.076, 4},     // Partial
-    {0, 0x1420020au, 0.322, 3},     // Partial
+    {0, 0x1420004au, 0.077, 4},     // Partial
+    {0, 0x1420020au, 0.323, 3},     // Partial
     {0, 0x14200240u, 0.485, 8},     // AsItself
-    {0, 0x1420024au, 0.076, 4},     // Partial
+    {0, 0x1420024au, 0.077, 4},     // Partial
     {0, 0x142002c0u, 0.365, 10},    // AsItself
     {0, 0x14200340u, 0.483, 6},     // AsItself
     {0, 0x142003c0u, 0.263, 14},    // AsItself
@@ -232,19 +234,19 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x1440032cu, 0.066, 3},     // Guess
     {0, 0x18000380u, 0.708, 12},    // AsItself
     {0, 0x1820000au, 0.096, 19},    // Partial
-    {0, 0x1820004au, 0.015, 13},    // Partial
-    {0, 0x1820010au, 0.075, 3},     // Partial
+    {0, 0x1820004au, 0.018, 13},    // Partial
+    {0, 0x1820010au, 0.076, 3},     // Partial
     {0, 0x1820020au, 0.089, 18},    // Partial
     {0, 0x18200240u, 0.220, 9},     // AsItself
-    {0, 0x1820024au, 0.076, 14},    // Partial
+    {0, 0x1820024au, 0.077, 14},    // Partial
     {0, 0x182002c0u, 0.269, 35},    // AsItself
     {0, 0x1820030au, 0.028, 29},    // Partial
     {0, 0x18200340u, 0.289, 9},     // AsItself
-    {0, 0x1820034au, 0.048, 13},    // Partial
+    {0, 0x1820034au, 0.049, 13},    // Partial
     {0, 0x182003c0u, 0.263, 15},    // AsItself
-    {0, 0x1822004au, 0.014, 15},    // Partial
+    {0, 0x1822004au, 0.021, 9},     // Partial
     {0, 0x18220242u, 0.260, 6},     // DerivedAlias
-    {0, 0x1822024au, 0.108, 4},     // Partial
+    {0, 0x1822024au, 0.110, 4},     // Partial
     {0, 0x18220306u, 0.383, 5},     // OrdinaryWordAlias
     {0, 0x1840032cu, 0.044, 50},    // Guess
     {0, 0x1842032cu, 0.073, 8},     // Guess
@@ -255,7 +257,7 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x2020010au, 0.747, 3},     // Partial
     {0, 0x2020020au, 0.844, 45},    // Partial
     {0, 0x2020030au, 0.840, 6},     // Partial
-    {0, 0x2022020au, 0.862, 3},     // Partial
+    {0, 0x2022020au, 0.863, 3},     // Partial
     {0, 0x24000280u, 0.871, 6},     // AsItself
     {0, 0x2420000au, 0.256, 26},    // Partial
     {0, 0x2420020au, 0.720, 33},    // Partial
@@ -268,67 +270,67 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {0, 0x2820010au, 0.035, 18},    // Partial
     {0, 0x2820020au, 0.171, 29},    // Partial
     {0, 0x2820030au, 0.168, 24},    // Partial
-    {0, 0x2820034au, 0.052, 8},     // Partial
-    {0, 0x2822000au, 0.111, 10},    // Partial
+    {0, 0x2820034au, 0.053, 8},     // Partial
+    {0, 0x2822000au, 0.115, 9},     // Partial
     {0, 0x2822020au, 0.413, 10},    // Partial
     {0, 0x2840032cu, 0.257, 6},     // Guess
-    {0, 0x3820000au, 0.030, 8},     // Partial
-    {0, 0x3820004au, 0.049, 6},     // Partial
-    {0, 0x3820010au, 0.035, 4},     // Partial
+    {0, 0x3820000au, 0.031, 8},     // Partial
+    {0, 0x3820004au, 0.050, 6},     // Partial
+    {0, 0x3820010au, 0.036, 4},     // Partial
     {0, 0x3820020au, 0.036, 16},    // Partial
     {0, 0x3840032cu, 0.030, 8},     // Guess
-    {1, 0x00000007u, 0.882, 38},    // Plural
+    {1, 0x00000007u, 0.886, 39},    // Plural
     {1, 0x00000008u, 0.958, 288},   // WordForWord
-    {1, 0x00000200u, 0.956, 902},   // AsItself
+    {1, 0x00000200u, 0.957, 900},   // AsItself
     {1, 0x00000201u, 0.966, 28},    // CallerAlias
     {1, 0x00000202u, 0.961, 129},   // DerivedAlias
     {1, 0x00000205u, 0.816, 9},     // ListElement
     {1, 0x00000208u, 0.962, 3},     // WordForWord
     {1, 0x00000280u, 0.985, 3109},  // AsItself
     {1, 0x0020000au, 0.419, 25},    // Partial
-    {1, 0x00200047u, 0.659, 24},    // Plural
+    {1, 0x00200047u, 0.671, 25},    // Plural
     {1, 0x00200048u, 0.515, 12},    // WordForWord
     {1, 0x00200206u, 0.673, 3},     // OrdinaryWordAlias
     {1, 0x0020020au, 0.732, 100},   // Partial
     {1, 0x0020020bu, 0.311, 3},     // SchemaWordValue
-    {1, 0x00200240u, 0.637, 323},   // AsItself
+    {1, 0x00200240u, 0.636, 325},   // AsItself
     {1, 0x00200242u, 0.688, 6},     // DerivedAlias
     {1, 0x002002c0u, 0.713, 236},   // AsItself
     {1, 0x0040022cu, 0.145, 110},   // Guess
-    {1, 0x04000007u, 0.882, 75},    // Plural
+    {1, 0x04000007u, 0.886, 72},    // Plural
     {1, 0x04000008u, 0.953, 152},   // WordForWord
-    {1, 0x04000200u, 0.917, 434},   // AsItself
+    {1, 0x04000200u, 0.919, 431},   // AsItself
     {1, 0x04000201u, 0.966, 4},     // CallerAlias
-    {1, 0x04000202u, 0.938, 455},   // DerivedAlias
+    {1, 0x04000202u, 0.939, 456},   // DerivedAlias
     {1, 0x04000205u, 0.816, 12},    // ListElement
     {1, 0x04000280u, 0.985, 1122},  // AsItself
-    {1, 0x0420000au, 0.419, 66},    // Partial
-    {1, 0x04200047u, 0.659, 39},    // Plural
+    {1, 0x0420000au, 0.419, 61},    // Partial
+    {1, 0x04200047u, 0.671, 40},    // Plural
     {1, 0x04200048u, 0.381, 17},    // WordForWord
-    {1, 0x0420008au, 0.560, 8},     // Partial
+    {1, 0x0420008au, 0.572, 8},     // Partial
     {1, 0x04200206u, 0.673, 11},    // OrdinaryWordAlias
-    {1, 0x0420020au, 0.694, 115},   // Partial
+    {1, 0x0420020au, 0.696, 115},   // Partial
     {1, 0x0420020bu, 0.140, 8},     // SchemaWordValue
-    {1, 0x04200240u, 0.637, 295},   // AsItself
+    {1, 0x04200240u, 0.636, 297},   // AsItself
     {1, 0x04200242u, 0.638, 7},     // DerivedAlias
     {1, 0x0420028bu, 0.104, 8},     // SchemaWordValue
     {1, 0x042002c0u, 0.713, 193},   // AsItself
     {1, 0x0440022cu, 0.145, 122},   // Guess
-    {1, 0x08000007u, 0.882, 26},    // Plural
+    {1, 0x08000007u, 0.886, 26},    // Plural
     {1, 0x08000008u, 0.953, 58},    // WordForWord
     {1, 0x08000200u, 0.855, 79},    // AsItself
-    {1, 0x08000202u, 0.938, 311},   // DerivedAlias
+    {1, 0x08000202u, 0.939, 310},   // DerivedAlias
     {1, 0x08000205u, 0.679, 6},     // ListElement
     {1, 0x08000280u, 0.892, 290},   // AsItself
     {1, 0x08200006u, 0.567, 4},     // OrdinaryWordAlias
-    {1, 0x0820000au, 0.056, 178},   // Partial
+    {1, 0x0820000au, 0.063, 176},   // Partial
     {1, 0x08200047u, 0.519, 44},    // Plural
     {1, 0x08200048u, 0.338, 28},    // WordForWord
-    {1, 0x0820004au, 0.059, 13},    // Partial
-    {1, 0x0820008au, 0.175, 21},    // Partial
+    {1, 0x0820004au, 0.061, 13},    // Partial
+    {1, 0x0820008au, 0.177, 21},    // Partial
     {1, 0x08200206u, 0.658, 25},    // OrdinaryWordAlias
     {1, 0x0820020au, 0.252, 191},   // Partial
-    {1, 0x08200240u, 0.637, 187},   // AsItself
+    {1, 0x08200240u, 0.636, 188},   // AsItself
     {1, 0x08200242u, 0.638, 3},     // DerivedAlias
     {1, 0x0820028bu, 0.104, 8},     // SchemaWordValue
     {1, 0x082002c0u, 0.713, 104},   // AsItself
@@ -337,22 +339,22 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x102002c0u, 0.958, 3},     // AsItself
     {1, 0x14000200u, 0.900, 5},     // AsItself
     {1, 0x14000280u, 0.943, 24},    // AsItself
-    {1, 0x1420004au, 0.091, 7},     // Partial
-    {1, 0x1420020au, 0.270, 5},     // Partial
+    {1, 0x1420004au, 0.092, 7},     // Partial
+    {1, 0x1420020au, 0.272, 5},     // Partial
     {1, 0x14200240u, 0.478, 14},    // AsItself
     {1, 0x14200242u, 0.609, 3},     // DerivedAlias
-    {1, 0x1420024au, 0.091, 7},     // Partial
+    {1, 0x1420024au, 0.092, 7},     // Partial
     {1, 0x142002c0u, 0.347, 24},    // AsItself
     {1, 0x1440022cu, 0.076, 3},     // Guess
     {1, 0x18000280u, 0.683, 14},    // AsItself
-    {1, 0x1820000au, 0.086, 23},    // Partial
+    {1, 0x1820000au, 0.087, 23},    // Partial
     {1, 0x18200048u, 0.578, 3},     // WordForWord
-    {1, 0x1820004au, 0.024, 30},    // Partial
+    {1, 0x1820004au, 0.030, 24},    // Partial
     {1, 0x18200206u, 0.429, 5},     // OrdinaryWordAlias
-    {1, 0x1820020au, 0.069, 48},    // Partial
+    {1, 0x1820020au, 0.070, 48},    // Partial
     {1, 0x18200240u, 0.269, 18},    // AsItself
     {1, 0x18200242u, 0.338, 8},     // DerivedAlias
-    {1, 0x1820024au, 0.079, 33},    // Partial
+    {1, 0x1820024au, 0.081, 33},    // Partial
     {1, 0x182002c0u, 0.289, 50},    // AsItself
     {1, 0x1840022cu, 0.053, 58},    // Guess
     {1, 0x20000200u, 0.993, 5},     // AsItself
@@ -364,71 +366,71 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {1, 0x2420020au, 0.657, 49},    // Partial
     {1, 0x2440022cu, 0.234, 6},     // Guess
     {1, 0x28000280u, 0.882, 8},     // AsItself
-    {1, 0x2820000au, 0.066, 110},   // Partial
+    {1, 0x2820000au, 0.067, 109},   // Partial
     {1, 0x2820020au, 0.219, 65},    // Partial
-    {1, 0x2820024au, 0.073, 8},     // Partial
+    {1, 0x2820024au, 0.074, 8},     // Partial
     {1, 0x2840022cu, 0.234, 8},     // Guess
-    {1, 0x3820000au, 0.042, 13},    // Partial
-    {1, 0x3820004au, 0.064, 7},     // Partial
+    {1, 0x3820000au, 0.043, 13},    // Partial
+    {1, 0x3820004au, 0.065, 7},     // Partial
     {1, 0x3820020au, 0.065, 17},    // Partial
     {1, 0x3840022cu, 0.042, 8},     // Guess
-    {2, 0x00000000u, 0.978, 4011},  // AsItself
+    {2, 0x00000000u, 0.978, 4009},  // AsItself
     {2, 0x00000001u, 0.967, 28},    // CallerAlias
     {2, 0x00000002u, 0.958, 130},   // DerivedAlias
     {2, 0x00000005u, 0.833, 9},     // ListElement
-    {2, 0x00000007u, 0.859, 38},    // Plural
+    {2, 0x00000007u, 0.863, 39},    // Plural
     {2, 0x00000008u, 0.957, 291},   // WordForWord
     {2, 0x00200006u, 0.673, 3},     // OrdinaryWordAlias
     {2, 0x0020000au, 0.642, 125},   // Partial
     {2, 0x0020000bu, 0.357, 5},     // SchemaWordValue
-    {2, 0x00200040u, 0.678, 559},   // AsItself
+    {2, 0x00200040u, 0.678, 561},   // AsItself
     {2, 0x00200042u, 0.795, 6},     // DerivedAlias
-    {2, 0x00200047u, 0.700, 24},    // Plural
+    {2, 0x00200047u, 0.709, 25},    // Plural
     {2, 0x00200048u, 0.673, 12},    // WordForWord
     {2, 0x0040002cu, 0.145, 110},   // Guess
-    {2, 0x04000000u, 0.967, 1558},  // AsItself
+    {2, 0x04000000u, 0.968, 1555},  // AsItself
     {2, 0x04000001u, 0.967, 4},     // CallerAlias
-    {2, 0x04000002u, 0.938, 455},   // DerivedAlias
+    {2, 0x04000002u, 0.938, 456},   // DerivedAlias
     {2, 0x04000005u, 0.833, 12},    // ListElement
-    {2, 0x04000007u, 0.859, 75},    // Plural
+    {2, 0x04000007u, 0.863, 72},    // Plural
     {2, 0x04000008u, 0.945, 153},   // WordForWord
     {2, 0x04200006u, 0.673, 13},    // OrdinaryWordAlias
-    {2, 0x0420000au, 0.585, 189},   // Partial
+    {2, 0x0420000au, 0.600, 184},   // Partial
     {2, 0x0420000bu, 0.146, 16},    // SchemaWordValue
-    {2, 0x04200040u, 0.678, 488},   // AsItself
+    {2, 0x04200040u, 0.678, 490},   // AsItself
     {2, 0x04200042u, 0.762, 7},     // DerivedAlias
-    {2, 0x04200047u, 0.700, 39},    // Plural
+    {2, 0x04200047u, 0.709, 40},    // Plural
     {2, 0x04200048u, 0.555, 17},    // WordForWord
     {2, 0x0440002cu, 0.145, 122},   // Guess
     {2, 0x08000000u, 0.880, 369},   // AsItself
-    {2, 0x08000002u, 0.938, 311},   // DerivedAlias
+    {2, 0x08000002u, 0.938, 310},   // DerivedAlias
     {2, 0x08000005u, 0.733, 6},     // ListElement
     {2, 0x08000007u, 0.847, 26},    // Plural
     {2, 0x08000008u, 0.913, 59},    // WordForWord
     {2, 0x08200006u, 0.630, 29},    // OrdinaryWordAlias
-    {2, 0x0820000au, 0.159, 390},   // Partial
+    {2, 0x0820000au, 0.163, 388},   // Partial
     {2, 0x0820000bu, 0.146, 9},     // SchemaWordValue
-    {2, 0x08200040u, 0.678, 291},   // AsItself
+    {2, 0x08200040u, 0.678, 292},   // AsItself
     {2, 0x08200042u, 0.762, 3},     // DerivedAlias
     {2, 0x08200046u, 0.647, 3},     // OrdinaryWordAlias
     {2, 0x08200047u, 0.562, 44},    // Plural
     {2, 0x08200048u, 0.461, 28},    // WordForWord
-    {2, 0x0820004au, 0.098, 13},    // Partial
+    {2, 0x0820004au, 0.100, 13},    // Partial
     {2, 0x0840002cu, 0.046, 372},   // Guess
     {2, 0x10200040u, 0.952, 6},     // AsItself
     {2, 0x14000000u, 0.875, 29},    // AsItself
-    {2, 0x1420000au, 0.238, 6},     // Partial
+    {2, 0x1420000au, 0.240, 6},     // Partial
     {2, 0x14200040u, 0.463, 38},    // AsItself
     {2, 0x14200042u, 0.701, 3},     // DerivedAlias
-    {2, 0x1420004au, 0.123, 14},    // Partial
+    {2, 0x1420004au, 0.124, 14},    // Partial
     {2, 0x1440002cu, 0.087, 3},     // Guess
     {2, 0x18000000u, 0.611, 15},    // AsItself
     {2, 0x18200006u, 0.487, 5},     // OrdinaryWordAlias
-    {2, 0x1820000au, 0.086, 73},    // Partial
+    {2, 0x1820000au, 0.087, 73},    // Partial
     {2, 0x18200040u, 0.311, 68},    // AsItself
     {2, 0x18200042u, 0.473, 8},     // DerivedAlias
     {2, 0x18200048u, 0.665, 3},     // WordForWord
-    {2, 0x1820004au, 0.060, 63},    // Partial
+    {2, 0x1820004au, 0.066, 57},    // Partial
     {2, 0x1840002cu, 0.056, 58},    // Guess
     {2, 0x20000000u, 0.991, 41},    // AsItself
     {2, 0x2020000au, 0.815, 69},    // Partial
@@ -436,62 +438,62 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {2, 0x2420000au, 0.516, 80},    // Partial
     {2, 0x2440002cu, 0.205, 6},     // Guess
     {2, 0x28000000u, 0.891, 8},     // AsItself
-    {2, 0x2820000au, 0.131, 177},   // Partial
-    {2, 0x2820004au, 0.102, 8},     // Partial
+    {2, 0x2820000au, 0.132, 176},   // Partial
+    {2, 0x2820004au, 0.103, 8},     // Partial
     {2, 0x2840002cu, 0.205, 8},     // Guess
-    {2, 0x3820000au, 0.070, 30},    // Partial
-    {2, 0x3820004au, 0.086, 9},     // Partial
+    {2, 0x3820000au, 0.071, 30},    // Partial
+    {2, 0x3820004au, 0.087, 9},     // Partial
     {2, 0x3840002cu, 0.059, 8},     // Guess
     {3, 0x00000000u, 0.940, 4570},  // AsItself
     {3, 0x00000001u, 0.971, 28},    // CallerAlias
     {3, 0x00000002u, 0.933, 136},   // DerivedAlias
     {3, 0x00000005u, 0.857, 9},     // ListElement
     {3, 0x00000006u, 0.675, 3},     // OrdinaryWordAlias
-    {3, 0x00000007u, 0.790, 62},    // Plural
+    {3, 0x00000007u, 0.795, 64},    // Plural
     {3, 0x00000008u, 0.928, 303},   // WordForWord
     {3, 0x0000000au, 0.603, 125},   // Partial
     {3, 0x0000000bu, 0.347, 5},     // SchemaWordValue
     {3, 0x0000002cu, 0.141, 110},   // Guess
-    {3, 0x04000000u, 0.934, 2046},  // AsItself
+    {3, 0x04000000u, 0.934, 2045},  // AsItself
     {3, 0x04000001u, 0.971, 4},     // CallerAlias
-    {3, 0x04000002u, 0.928, 462},   // DerivedAlias
+    {3, 0x04000002u, 0.929, 463},   // DerivedAlias
     {3, 0x04000005u, 0.857, 12},    // ListElement
     {3, 0x04000006u, 0.675, 13},    // OrdinaryWordAlias
-    {3, 0x04000007u, 0.790, 114},   // Plural
+    {3, 0x04000007u, 0.795, 112},   // Plural
     {3, 0x04000008u, 0.877, 170},   // WordForWord
-    {3, 0x0400000au, 0.559, 190},   // Partial
+    {3, 0x0400000au, 0.573, 185},   // Partial
     {3, 0x0400000bu, 0.213, 16},    // SchemaWordValue
     {3, 0x0400002cu, 0.141, 122},   // Guess
-    {3, 0x08000000u, 0.814, 660},   // AsItself
-    {3, 0x08000002u, 0.928, 314},   // DerivedAlias
+    {3, 0x08000000u, 0.814, 661},   // AsItself
+    {3, 0x08000002u, 0.929, 313},   // DerivedAlias
     {3, 0x08000005u, 0.803, 6},     // ListElement
     {3, 0x08000006u, 0.644, 32},    // OrdinaryWordAlias
     {3, 0x08000007u, 0.698, 70},    // Plural
     {3, 0x08000008u, 0.755, 88},    // WordForWord
-    {3, 0x0800000au, 0.162, 403},   // Partial
+    {3, 0x0800000au, 0.165, 401},   // Partial
     {3, 0x0800000bu, 0.213, 10},    // SchemaWordValue
     {3, 0x0800002cu, 0.049, 372},   // Guess
     {3, 0x10000000u, 0.937, 6},     // AsItself
     {3, 0x14000000u, 0.694, 67},    // AsItself
     {3, 0x14000002u, 0.806, 3},     // DerivedAlias
-    {3, 0x1400000au, 0.209, 20},    // Partial
+    {3, 0x1400000au, 0.212, 20},    // Partial
     {3, 0x1400002cu, 0.101, 3},     // Guess
     {3, 0x18000000u, 0.470, 83},    // AsItself
     {3, 0x18000002u, 0.662, 8},     // DerivedAlias
     {3, 0x18000006u, 0.558, 6},     // OrdinaryWordAlias
     {3, 0x18000008u, 0.765, 3},     // WordForWord
-    {3, 0x1800000au, 0.099, 136},   // Partial
+    {3, 0x1800000au, 0.103, 130},   // Partial
     {3, 0x1800002cu, 0.068, 58},    // Guess
     {3, 0x20000000u, 0.974, 42},    // AsItself
-    {3, 0x2000000au, 0.726, 70},    // Partial
+    {3, 0x2000000au, 0.727, 70},    // Partial
     {3, 0x24000000u, 0.903, 7},     // AsItself
-    {3, 0x2400000au, 0.479, 81},    // Partial
+    {3, 0x2400000au, 0.480, 81},    // Partial
     {3, 0x2400002cu, 0.166, 6},     // Guess
     {3, 0x28000000u, 0.903, 8},     // AsItself
-    {3, 0x2800000au, 0.143, 185},   // Partial
+    {3, 0x2800000au, 0.144, 184},   // Partial
     {3, 0x2800002cu, 0.166, 8},     // Guess
-    {3, 0x3400000au, 0.307, 4},     // Partial
-    {3, 0x3800000au, 0.125, 39},    // Partial
+    {3, 0x3400000au, 0.311, 4},     // Partial
+    {3, 0x3800000au, 0.127, 39},    // Partial
     {3, 0x3800002cu, 0.083, 8},     // Guess
     {4, 0x00000000u, 0.919, 7491},  // AsItself
     {4, 0x00000001u, 0.981, 33},    // CallerAlias
@@ -500,7 +502,7 @@ inline constexpr std::array<SpanConfidenceCell, 393> SPAN_CONFIDENCE_CELLS = {{
     {4, 0x00000006u, 0.676, 54},    // OrdinaryWordAlias
     {4, 0x00000007u, 0.790, 248},   // Plural
     {4, 0x00000008u, 0.880, 566},   // WordForWord
-    {4, 0x0000000au, 0.319, 1253},  // Partial
+    {4, 0x0000000au, 0.323, 1239},  // Partial
     {4, 0x0000000bu, 0.333, 34},    // SchemaWordValue
     {4, 0x0000002cu, 0.116, 689},   // Guess
 }};
