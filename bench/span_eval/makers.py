@@ -136,6 +136,15 @@ def filler_people(fixed, count):
     return [(fixed.choice(FIRST_NAMES), fixed.choice(LAST_NAMES)) for _ in range(count)]
 
 
+def titled_staff(fixed, named, count, titles, teams):
+    """The named staff rows, then count filler people, each with a title drawn from titles and its team."""
+    staff = list(named)
+    for first, last in filler_people(fixed, count):
+        title = fixed.choice(titles)
+        staff.append((first, last, title, teams[title]))
+    return staff
+
+
 def day(rng, years):
     return f"{rng.choice(years)}-{rng.randint(1, 12):02}-{rng.randint(1, 28):02}"
 

@@ -26,7 +26,7 @@ The named rows are the same for every seed, so the hand-written texts can name t
 about them (bookings, rides, jobs) are drawn from the seed, their numbering fixed."""
 import random
 
-from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, day, filler_people, numbered, rows
+from makers import FIRST_NAMES, LAST_NAMES, Catalog, RowEntity, day, filler_people, numbered, rows, titled_staff
 
 
 STAGES = """Main House;Stage
@@ -69,10 +69,7 @@ def theatre(rng):
     fixed = random.Random("theatre")
     stages = numbered(rows(STAGES))
     shows = numbered(rows(SHOWS))
-    staff = list(rows(THEATRE_STAFF))
-    for first, last in filler_people(fixed, 40):
-        title = fixed.choice(THEATRE_TITLES)
-        staff.append((first, last, title, TITLE_TEAM[title]))
+    staff = titled_staff(fixed, rows(THEATRE_STAFF), 40, THEATRE_TITLES, TITLE_TEAM)
     staff = numbered(staff)
     patrons = list(rows(PATRONS)) + filler_people(fixed, 150)
     patrons = [(i + 1, first, last, f"PT-{8800 + i}") for i, (first, last) in enumerate(patrons)]
@@ -141,10 +138,7 @@ def bike_share(rng):
     riders = list(rows(RIDERS)) + [(first, last, fixed.choice(plans)[1], fixed.choice(BIKE_PAYMENTS))
                                    for first, last in filler_people(fixed, 160)]
     riders = [(i + 1, first, last, plan_id[plan], payment) for i, (first, last, plan, payment) in enumerate(riders)]
-    staff = list(rows(BIKE_STAFF))
-    for first, last in filler_people(fixed, 25):
-        title = fixed.choice(BIKE_TITLES)
-        staff.append((first, last, title, BIKE_TEAM[title]))
+    staff = titled_staff(fixed, rows(BIKE_STAFF), 25, BIKE_TITLES, BIKE_TEAM)
     staff = [(i + 1, *person, fixed.choice(depots)[0]) for i, person in enumerate(staff)]
     repairs = [(i + 1, f"REP-{4400 + i}", rng.choice(bikes)[0], rng.choice(ISSUES), rng.choice(REPAIR_STATUSES),
                 rng.choice(staff)[0], day(rng, [2025, 2026])) for i in range(500)]
@@ -283,10 +277,7 @@ def marina(rng):
                   for _ in range(80)]
     boat_rows = [(i + 1, *boat, fixed.choice(berths)[0]) for i, boat in enumerate(boat_rows)]
     services = numbered(rows(SERVICES))
-    staff = list(rows(MARINA_STAFF))
-    for first, last in filler_people(fixed, 20):
-        title = fixed.choice(MARINA_TITLES)
-        staff.append((first, last, title, MARINA_TEAM[title]))
+    staff = titled_staff(fixed, rows(MARINA_STAFF), 20, MARINA_TITLES, MARINA_TEAM)
     staff = numbered(staff)
     jobs = [(i + 1, f"JOB-{6100 + i}", rng.choice(boat_rows)[0], rng.choice(services)[0], rng.choice(staff)[0],
              rng.choice(JOB_STATUSES), day(rng, [2025, 2026])) for i in range(450)]

@@ -27,7 +27,7 @@ The named rows are the same for every seed, so the hand-written texts can name t
 about them (orders, jobs, leases, lessons) are drawn from the seed, their numbering fixed."""
 import random
 
-from makers import Catalog, RowEntity, day, filler_people, numbered, rows
+from makers import Catalog, RowEntity, day, filler_people, numbered, rows, titled_staff
 
 
 PRINT_CUSTOMERS = """Halverson Bakery;Business
@@ -72,10 +72,7 @@ def print_shop(rng):
                                                   for first, last in filler_people(fixed, 60)])
     products = numbered(rows(PRODUCTS))
     machines = numbered(rows(MACHINES))
-    staff = list(rows(PRINT_STAFF))
-    for first, last in filler_people(fixed, 18):
-        title = fixed.choice(PRINT_TITLES)
-        staff.append((first, last, title, PRINT_TEAM[title]))
+    staff = titled_staff(fixed, rows(PRINT_STAFF), 18, PRINT_TITLES, PRINT_TEAM)
     staff = numbered(staff)
     orders = [(i + 1, f"ORD-{40100 + i}", rng.choice(customers)[0], rng.choice(products)[0],
                rng.choice([50, 100, 250, 500, 1000, 2, 5]), rng.choice(machines)[0], rng.choice(staff)[0],
@@ -135,10 +132,7 @@ def solar_installer(rng):
                                                   for first, last in filler_people(fixed, 120)])
     bays = numbered(rows(BAYS))
     kit = [(i + 1, name, kind, fixed.choice(bays)[1]) for i, (name, kind) in enumerate(rows(KIT))]
-    staff = list(rows(SOLAR_STAFF))
-    for first, last in filler_people(fixed, 22):
-        title = fixed.choice(SOLAR_TITLES)
-        staff.append((first, last, title, SOLAR_TEAM[title]))
+    staff = titled_staff(fixed, rows(SOLAR_STAFF), 22, SOLAR_TITLES, SOLAR_TEAM)
     staff = numbered(staff)
     jobs = [(i + 1, f"SJ-{2200 + i}", rng.choice(customers)[0], rng.choice(kit[:2])[0], rng.randint(6, 24),
              rng.choice(ROOFS), rng.choice(staff)[0], rng.choice(JOB_STATUSES), day(rng, [2025, 2026]))
