@@ -1,5 +1,5 @@
 // A noun naming who or what does a thing, made from an ordinary English word with "-er" or "-or"
-// ('finisher', 'inverter', 'laminator', 'scaffolder'). The word list (english_words.h) holds the
+// ('polisher', 'sprayer', 'laminator', 'plasterer'). The word list (english_words.h) holds the
 // common ones ('printer', 'driver') but leaves out many a trade or a device is called so; in a
 // sentence such a noun is as ordinary as the word it is made from. The word made from has at least
 // AGENT_BASE_LEAST letters, so that a name is not read as a short word with an ending ('Weber').
