@@ -533,8 +533,9 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       {"the ketch 263 boats away",
        {in("berths", "kind", hit("Ketch", "ketch")), mixed("berths", "name", "263", "263", 0.02)},
        {"Ketch @ketch 1", "263 @263 1"}},
-      // A word of its own table after it, a verb, or no plural: a name that is a number.
+      // A word of its own table after it, a year, a verb, or no plural: a name that is a number.
       {"the 1977 albums", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
+      {"the 263 berths", {mixed("berths", "name", "263", "263", 0.02)}, {"263 @263 1"}},
       {"1977 sales figures", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
       {"263 has a leak", {mixed("berths", "name", "263", "263", 0.02)}, {"263 @263 1"}},
       {"moored at 263 across the bay",
