@@ -538,6 +538,13 @@ TEST(SpanDoubts, AShortNumberIsSureOnlyBesideAWordOfItsColumnOrTable) {
       {"the 263 berths", {mixed("berths", "name", "263", "263", 0.02)}, {"263 @263 1"}},
       {"1977 sales figures", {mixed("albums", "title", "1977", "1977", 0.02)}, {"1977 @1977 1"}},
       {"263 has a leak", {mixed("berths", "name", "263", "263", 0.02)}, {"263 @263 1"}},
+      {"moored at 263 towards the end",
+       {mixed("berths", "name", "263", "263", 0.02)},
+       {"263 @263 1"}},
+      // Written once as a name, it is a name where it is written before a count too.
+      {"263 boats left and 263 stayed",
+       {mixed("berths", "name", "263", "263", 0.02)},
+       {"263 @263 1"}},
       {"moored at 263 across the bay",
        {mixed("berths", "name", "263", "263", 0.02)},
        {"263 @263 1"}},
