@@ -8,8 +8,10 @@ namespace korrimel::catalog {
 namespace {
 
 TEST(AgentNouns, ADoerNamedFromAnOrdinaryWord) {
-  // The word, the word with its final e dropped, the word with its last letter doubled.
-  for (std::string_view word : {"polisher", "sprayer", "plasterer", "optimiser", "scrubber"})
+  // The word, the word with its final e dropped (before "-er" or "-or"), the word with its last
+  // letter doubled.
+  for (std::string_view word :
+       {"polisher", "sprayer", "plasterer", "optimiser", "regulator", "scrubber"})
     EXPECT_TRUE(is_agent_noun_of_english_word(word)) << word;
   // A name on a word too short to tell ('web'), a word with no such ending, an ending on no word,
   // the ending alone; folded text only.
