@@ -13,9 +13,9 @@ TEST(AgentNouns, ADoerNamedFromAnOrdinaryWord) {
   for (std::string_view word :
        {"polisher", "sprayer", "plasterer", "optimiser", "regulator", "scrubber"})
     EXPECT_TRUE(is_agent_noun_of_english_word(word)) << word;
-  // A name on a word too short to tell ('web'), a word with no such ending, an ending on no word,
+  // A name on a word too short to tell ('oak'), a word with no such ending, an ending on no word,
   // the ending alone; folded text only.
-  for (std::string_view word : {"weber", "polish", "quarrier", "tudor", "er", "", "Polisher"})
+  for (std::string_view word : {"oaker", "polish", "glazier", "tudor", "er", "", "Polisher"})
     EXPECT_FALSE(is_agent_noun_of_english_word(word)) << word;
 }
 

@@ -386,7 +386,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   // Names of people, places and firms are run together from words as often as a category's, and
   // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal'). A noun of a doer
   // names a trade or a device in a category, or in a column of names whose values repeat as a
-  // category's do (a job title several staff hold); a name of one row ('Crestor', a service
+  // category's do (a job title several staff hold); a name of one row ('Dolvantor', a service
   // 'mailer') or a person's name ('Spooner') stays a name.
   const auto ordinary = [](const CatalogCandidate& hit, std::string_view word) {
     if (is_ordinary_word(word)) return true;

@@ -2,7 +2,7 @@
 // ('polisher', 'sprayer', 'regulator', 'plasterer'). The word list (english_words.h) holds the
 // common ones ('printer', 'driver') but leaves out many a trade or a device is called so; in a
 // sentence such a noun is as ordinary as the word it is made from. The word made from has at least
-// AGENT_BASE_LEAST letters, so that a name is not read as a short word with an ending ('Weber').
+// AGENT_BASE_LEAST letters, so that a name is not read as a short word with an ending ('Oaker').
 // Folded words, compared byte for byte. Pure.
 #pragma once
 
