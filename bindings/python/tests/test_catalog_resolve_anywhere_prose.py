@@ -190,7 +190,7 @@ def test_a_phrase_of_ordinary_words_in_a_message_is_sure_where_it_names_its_tabl
 
 
 # Berths named by pontoon and number, and one that is a number alone, as names hardly ever are.
-BERTHS = [f"{pontoon}{n}" for pontoon in "FGH" for n in range(1, 13)] + ["217", "Slipway"]
+BERTHS = [f"{pontoon}{n}" for pontoon in "FGH" for n in range(1, 13)] + ["217", "Hauling Grid"]
 
 
 @pytest.fixture(scope="module")
@@ -217,7 +217,7 @@ CREW = [(first, last, title) for (first, last), title in zip(
     [("Ilse", "Varnham"), ("Tomos", "Achebe"), ("Rua", "Peller"), ("Odile", "Mancini"), ("Bram", "Okoro"),
      ("Yusra", "Felling"), ("Corin", "Dabney"), ("Hesper", "Lowe"), ("Anwen", "Tarrant"),
      ("Pasco", "Ridd"), ("Elin", "Maw"), ("Fitz", "Onyango")],
-    ["Finisher", "Scaffolder", "Driver", "Installer"] * 3)]
+    ["Polisher", "Plasterer", "Driver", "Riveter"] * 3)]
 
 
 def crew_note(title):
@@ -228,11 +228,11 @@ def crew_note(title):
 
 @pytest.mark.parametrize(("text", "value", "sure"), [
     # A noun of a doer made from an ordinary word is as ordinary as the word in a message.
-    (crew_note("finisher"), "Finisher", False),
-    (crew_note("scaffolder"), "Scaffolder", False),
-    (crew_note("installer"), "Installer", False),
+    (crew_note("polisher"), "Polisher", False),
+    (crew_note("plasterer"), "Plasterer", False),
+    (crew_note("riveter"), "Riveter", False),
     # Written as a name among small letters, it names the title.
-    (crew_note("Finisher"), "Finisher", True),
+    (crew_note("Polisher"), "Polisher", True),
 ])
 def test_a_doer_named_from_an_ordinary_word_is_no_sure_value_in_prose(text, value, sure):
     crew = index_records([{"first_name": f, "last_name": l, "job_title": t} for f, l, t in CREW],

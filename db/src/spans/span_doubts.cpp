@@ -121,7 +121,7 @@ bool is_ordinary_compound(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
 }
 
-// A noun of a doer made from an ordinary English word ('finisher'), in either number.
+// A noun of a doer made from an ordinary English word ('polisher'), in either number.
 bool is_ordinary_agent_noun(std::string_view word) {
   return any_plural_reading(word,
                             [](std::string_view w) { return is_agent_noun_of_english_word(w); });
@@ -386,7 +386,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   // Names of people, places and firms are run together from words as often as a category's, and
   // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal'). A noun of a doer
   // names a trade or a device in a category, or in a column of names whose values repeat as a
-  // category's do (a job title several staff hold); a name of one row ('Crestor', a service
+  // category's do (a job title several staff hold); a name of one row ('Dolvantor', a service
   // 'mailer') or a person's name ('Spooner') stays a name.
   const auto ordinary = [](const CatalogCandidate& hit, std::string_view word) {
     if (is_ordinary_word(word)) return true;
@@ -477,7 +477,7 @@ bool names_hit_schema(std::string_view word, const CatalogCandidate& hit) {
 }
 
 // The word after a number names things it counts: the plural of an ordinary English word or of a
-// noun of a doer ("14 inverters", "40 boxes"), neither a function word nor a word of the hit's
+// noun of a doer ("14 sprayers", "40 boxes"), neither a function word nor a word of the hit's
 // table or field ("1977 albums" names the album).
 bool counts_things(std::string_view word, const CatalogCandidate& hit) {
   const std::optional<std::string> one = singular_form(word);

@@ -276,8 +276,8 @@ inline constexpr std::size_t COUNTED_NOUN_LEAST = 3;
 // ('number', 'no', 'id') passes that to the word before it. "course 30", "GEO 30" and "course no
 // 30" name the course numbered 30; "it was 30 outside" or "she was number 30" may not. A number
 // followed by things it counts (the plural of an ordinary word that is no word of the hit's table
-// or field: "we lifted 114 boats", "40 boxes") is read so in a column of names that are hardly
-// ever numbers too, unless it reads as a year ("1977 sales"): "berth 114 boats" and "Ram 1500
+// or field: "we lifted 263 boats", "40 boxes") is read so in a column of names that are hardly
+// ever numbers too, unless it reads as a year ("1977 sales"): "berth 263 boats" and "Ram 1500
 // trucks" still name theirs. A text of the number alone is taken as it stands.
 void doubt_bare_numbers(std::vector<CatalogCandidate>& hits, std::span<const HitReading> readings,
                         std::span<const std::string_view> tokens);
