@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -59,6 +60,37 @@ TEST(RankCandidates, KeepsTheBestCandidateOfEachName) {
   EXPECT_EQ(r.candidates[0].matched_alias, "first nine");  // the first produced among equals
   EXPECT_EQ(r.all_candidates, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(r.query, "q");
+}
+
+// Long lists with a name given many times, at tied and distinct scores: the kept record of each
+// name is the first of its best in production order, as a step-by-step stable sort and scan keeps.
+TEST(RankCandidates, KeepsTheFirstBestOfEachNameInLongLists) {
+  for (const std::size_t length : {3u, 9u, 40u}) {
+    std::vector<ScoredCandidate> list;
+    for (std::size_t i = 0; i < length; ++i) {
+      ScoredCandidate c;
+      c.name = std::string(1, char('a' + (i * 7) % 5));
+      c.raw_score = double((i * 3) % 4);
+      c.matched_alias = std::to_string(i);  // tells equal records apart
+      list.push_back(c);
+    }
+    std::vector<ScoredCandidate> expected = list;
+    std::ranges::stable_sort(expected, [](const ScoredCandidate& a, const ScoredCandidate& b) {
+      return a.raw_score != b.raw_score ? a.raw_score > b.raw_score : a.name < b.name;
+    });
+    std::vector<ScoredCandidate> firsts;
+    for (const ScoredCandidate& c : expected)
+      if (std::ranges::none_of(firsts, [&](const ScoredCandidate& f) { return f.name == c.name; }))
+        firsts.push_back(c);
+    const ResolveResponse r =
+        rank_candidates("q", list, {}, {.top_n = 10, .weights = {}, .priors = nullptr});
+    ASSERT_EQ(r.candidates.size(), firsts.size()) << length;
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+      EXPECT_EQ(r.candidates[i].name, firsts[i].name) << length;
+      EXPECT_EQ(r.candidates[i].raw_score, firsts[i].raw_score) << length;
+      EXPECT_EQ(r.candidates[i].matched_alias, firsts[i].matched_alias) << length;
+    }
+  }
 }
 
 TEST(RankCandidates, SingleCandidateIsCertainAndUnboosted) {

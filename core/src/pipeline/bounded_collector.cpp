@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-
-#include "korrimel/core/hash.h"
+#include <utility>
 
 namespace korrimel::core {
 
@@ -61,33 +60,37 @@ void BoundedCollector::settle(Pending& pending) {
 StageCandidates BoundedCollector::take() {
   if (pending_.empty()) return collector_.take();
   std::vector<ScoredCandidate>& candidates = collector_.candidates();
-  // The bounds of each candidate's score, exact where it is scored.
-  std::vector<ScoreBounds> bounds(candidates.size());
+  // The bounds of each candidate's score, exact where it is scored, beside its name.
+  struct Named {
+    std::string_view name;
+    std::size_t at;  // its place among the candidates
+    ScoreBounds bounds;
+  };
+  std::vector<Named> named(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    bounds[i] = {candidates[i].raw_score, candidates[i].raw_score};
+    named[i] = {candidates[i].name, i, {candidates[i].raw_score, candidates[i].raw_score}};
   }
   for (const Pending& p : pending_) {
-    for (std::size_t i = p.first; i < p.first + p.count; ++i) bounds[i] = p.bounds;
+    for (std::size_t i = p.first; i < p.first + p.count; ++i) named[i].bounds = p.bounds;
   }
   // Ranking keeps the best candidate of each name: its score lies between the greatest lower and
-  // the greatest upper bound of the name's candidates.
-  HashMap<std::string_view, ScoreBounds> kept;
-  kept.reserve(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    auto [slot, fresh] = kept.try_emplace(candidates[i].name, bounds[i]);
-    if (!fresh) {
-      slot->second.lower = std::max(slot->second.lower, bounds[i].lower);
-      slot->second.upper = std::max(slot->second.upper, bounds[i].upper);
-    }
-  }
+  // the greatest upper bound of the name's candidates. Sorted by name, each name's candidates
+  // stand together, in the order they were collected; one sorted list costs one allocation where
+  // a map of names took one a name.
+  std::ranges::sort(named, {}, [](const Named& n) { return std::pair(n.name, n.at); });
 
   // Exact scores are finite here (the weights allowed bounds), so plain comparisons hold. No name
   // is kept when every pending value lists no canonical value: then there is nothing to settle.
   std::vector<double> lowers;
-  lowers.reserve(kept.size());
+  lowers.reserve(named.size());
   double least_upper = INFINITY;
   double best_lower = -INFINITY;
-  for (const auto& [name, b] : kept) {
+  for (std::size_t i = 0; i < named.size();) {
+    ScoreBounds b = named[i].bounds;
+    for (++i; i < named.size() && named[i].name == named[i - 1].name; ++i) {
+      b.lower = std::max(b.lower, named[i].bounds.lower);
+      b.upper = std::max(b.upper, named[i].bounds.upper);
+    }
     lowers.push_back(b.lower);
     least_upper = std::min(least_upper, b.upper);
     best_lower = std::max(best_lower, b.lower);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
 #include "korrimel/core/unicode.h"
+#include "pipeline/first_of_each_name.h"
 
 namespace korrimel::core {
 
@@ -204,14 +207,21 @@ std::optional<CanonicalTexts> StageCollector::canonical_values(std::string_view 
 void StageCollector::add(const CanonicalTexts& canonicals, const std::optional<std::string>& alias,
                          double score, const FeatureVector& features) {
   for (const std::string_view name : canonicals) {
-    if (seen_.insert(name).second) stage_.all_candidates.emplace_back(name);
-    ScoredCandidate scored;
+    ScoredCandidate& scored = stage_.candidates.emplace_back();
     scored.name = name;
     scored.raw_score = score;
     scored.matched_alias = alias;
     scored.features = features;
-    stage_.candidates.push_back(std::move(scored));
   }
+}
+
+StageCandidates StageCollector::take() {
+  const std::vector<ScoredCandidate>& candidates = stage_.candidates;
+  const std::vector<std::uint32_t> firsts = first_of_each_name(
+      candidates.size(), [&](std::uint32_t i) -> std::string_view { return candidates[i].name; });
+  stage_.all_candidates.reserve(firsts.size());
+  for (const std::uint32_t i : firsts) stage_.all_candidates.emplace_back(candidates[i].name);
+  return std::move(stage_);
 }
 
 void collect_value_match(StageCollector& collector, const QueryScorer& scorer,

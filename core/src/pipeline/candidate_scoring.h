@@ -13,7 +13,6 @@
 
 #include "index/candidate.h"
 #include "korrimel/core/config/weights.h"
-#include "korrimel/core/hash.h"
 #include "korrimel/core/pipeline/response.h"
 #include "korrimel/core/scoring/abstention.h"
 #include "korrimel/core/scoring/score.h"
@@ -113,14 +112,14 @@ class StageCollector {
   // One ScoredCandidate per canonical value, each new name once in the names list.
   void add(const CanonicalTexts& canonicals, const std::optional<std::string>& alias, double score,
            const FeatureVector& features);
-  StageCandidates take() { return std::move(stage_); }
+  // The candidates and, each once in order of first sight, their names.
+  StageCandidates take();
   // The candidates added so far, in order, for a caller that settles their scores later.
   std::vector<ScoredCandidate>& candidates() { return stage_.candidates; }
 
  private:
   const ValuesMap& values_;
-  HashSet<std::string_view> seen_;
-  StageCandidates stage_;
+  StageCandidates stage_;  // the names are listed by take()
 };
 
 // What a scored candidate must pass to be kept: a score not below `minimum` (equal or NaN passes;

@@ -4,19 +4,18 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
-#include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/pipeline/prior_table.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
 #include "korrimel/core/scoring/score.h"
+#include "pipeline/first_of_each_name.h"
 
 namespace korrimel::core {
 
 namespace {
-
-// Lists up to this long are deduplicated by a scan: cheaper than a hash set for an exact hit.
-constexpr std::size_t SHORT_LIST = 8;
 
 double non_negative_finite_or_zero(double x) { return std::isfinite(x) && x >= 0.0 ? x : 0.0; }
 
@@ -60,20 +59,40 @@ void apply_priors(std::vector<ScoredCandidate>& candidates, const PriorsInForce&
   }
 }
 
-// std::stable_sort of the candidates by `less`, moving each (a large record) once: the sort runs
-// over their positions.
+// The places of the candidates in the order std::stable_sort by `less` would leave them.
 template <typename Less>
-void stable_sort_candidates(std::vector<ScoredCandidate>& candidates, Less less) {
-  if (candidates.size() < 2) return;
+std::vector<std::uint32_t> stable_order(const std::vector<ScoredCandidate>& candidates, Less less) {
   std::vector<std::uint32_t> order(candidates.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = std::uint32_t(i);
   std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     return less(candidates[a], candidates[b]);
   });
+  return order;
+}
+
+// std::stable_sort of the candidates by `less`, moving each (a large record) once: the sort runs
+// over their positions.
+template <typename Less>
+void stable_sort_candidates(std::vector<ScoredCandidate>& candidates, Less less) {
+  if (candidates.size() < 2) return;
   std::vector<ScoredCandidate> sorted;
   sorted.reserve(candidates.size());
-  for (std::uint32_t i : order) sorted.push_back(std::move(candidates[i]));
+  for (std::uint32_t i : stable_order(candidates, less)) sorted.push_back(std::move(candidates[i]));
   candidates = std::move(sorted);
+}
+
+// The first candidate of each name in `order` (places of `candidates`), in that order; only those
+// records move.
+std::vector<ScoredCandidate> leading_of_each_name(std::vector<ScoredCandidate>& candidates,
+                                                  const std::vector<std::uint32_t>& order) {
+  const std::vector<std::uint32_t> firsts =  // ranks into `order`
+      first_of_each_name(order.size(), [&](std::uint32_t r) -> std::string_view {
+        return candidates[order[r]].name;
+      });
+  std::vector<ScoredCandidate> out;
+  out.reserve(firsts.size());
+  for (const std::uint32_t r : firsts) out.push_back(std::move(candidates[order[r]]));
+  return out;
 }
 
 void assign_confidences(std::vector<ScoredCandidate>& candidates) {
@@ -129,29 +148,13 @@ double ranking_reach(const PriorsInForce& priors) {
 ResolveResponse rank_candidates(std::string_view query, std::vector<ScoredCandidate> scored,
                                 std::vector<std::string> names, const RankingOptions& options) {
   const PriorsInForce& priors = options.priors;
-  stable_sort_candidates(scored, [](const ScoredCandidate& a, const ScoredCandidate& b) {
-    if (higher_score_first(a.raw_score, b.raw_score)) return true;
-    if (higher_score_first(b.raw_score, a.raw_score)) return false;
-    return a.name < b.name;
-  });
-
-  std::vector<ScoredCandidate> kept;
-  kept.reserve(scored.size());
-  if (scored.size() <= SHORT_LIST) {
-    for (ScoredCandidate& c : scored) {
-      const bool seen = std::any_of(kept.begin(), kept.end(),
-                                    [&](const ScoredCandidate& k) { return k.name == c.name; });
-      if (!seen) kept.push_back(std::move(c));
-    }
-  } else {
-    HashSet<std::string_view> seen;
-    for (ScoredCandidate& c : scored) {
-      if (seen.contains(std::string_view(c.name))) continue;
-      kept.push_back(std::move(c));
-      // `kept` never reallocates (reserved above), so the view stays valid.
-      seen.insert(std::string_view(kept.back().name));
-    }
-  }
+  // The best candidate of each name, best first.
+  std::vector<ScoredCandidate> kept = leading_of_each_name(
+      scored, stable_order(scored, [](const ScoredCandidate& a, const ScoredCandidate& b) {
+        if (higher_score_first(a.raw_score, b.raw_score)) return true;
+        if (higher_score_first(b.raw_score, a.raw_score)) return false;
+        return a.name < b.name;
+      }));
 
   if (priors.any() && kept.size() >= 2) apply_priors(kept, priors);
   assign_confidences(kept);

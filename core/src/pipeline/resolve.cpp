@@ -93,7 +93,7 @@ namespace {
 // Every canonical value of the folded query, sharing the score of the query against itself.
 StageCandidates exact_stage(const ValuesMap& values, const CanonicalTexts& canonicals,
                             const FeatureVector& features, double score) {
-  // A long list (one text given many times) takes the hashed name set.
+  // A long list (one text given many times) takes the collector, whose names are listed by a sort.
   if (canonicals.size() > 8) {
     StageCollector collector(values);
     collector.add(canonicals, std::nullopt, score, features);
