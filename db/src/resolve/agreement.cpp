@@ -1,6 +1,7 @@
 #include "resolve/agreement.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -167,16 +168,37 @@ bool token_matches_any(MeasuredWord token, std::span<const MeasuredWord> primary
 
 MeasuredWord measured(std::string_view word) { return {word, core::scalar_count(word)}; }
 
-// The words of article_free_tokens, measured as they are read.
-std::vector<MeasuredWord> measured_article_free(std::string_view text) {
-  std::vector<MeasuredWord> words;
-  if (text.empty()) return words;
-  words.reserve(std::min<std::size_t>(text.size() / 2 + 1, 16));
-  core::for_each_white_space_word(text, [&](std::string_view w) {
-    if (!is_article(w)) words.push_back(measured(w));
-  });
-  return words;
-}
+// The words of article_free_tokens, measured as they are read. The text check reads them for
+// every candidate of every span, and most texts have a few words: those stay in place, and only
+// a longer text takes the heap. The words point into the text, and into the object itself, which
+// therefore is neither copied nor moved.
+class MeasuredArticleFree {
+ public:
+  explicit MeasuredArticleFree(std::string_view text) {
+    core::for_each_white_space_word(text, [&](std::string_view w) {
+      if (is_article(w)) return;
+      if (count_ < in_place_.size()) {
+        in_place_[count_++] = measured(w);
+        return;
+      }
+      if (more_.empty()) more_.assign(in_place_.begin(), in_place_.end());
+      more_.push_back(measured(w));
+      ++count_;
+    });
+  }
+  MeasuredArticleFree(const MeasuredArticleFree&) = delete;
+  MeasuredArticleFree& operator=(const MeasuredArticleFree&) = delete;
+
+  std::span<const MeasuredWord> words() const {
+    return more_.empty() ? std::span<const MeasuredWord>(in_place_).first(count_)
+                         : std::span<const MeasuredWord>(more_);
+  }
+
+ private:
+  std::array<MeasuredWord, 16> in_place_;
+  std::size_t count_ = 0;
+  std::vector<MeasuredWord> more_;  // all of them, once they outgrow in_place_
+};
 
 }  // namespace
 
@@ -270,18 +292,24 @@ bool tokens_disagree(const CallText& text, FoldedValue value, SemanticType seman
   if (value_folded.empty() || text.matched_significant.size() < 2) return false;
   // Each word, articles aside, is measured once, and each token's verdict is read by both passes
   // below.
-  const std::vector<MeasuredWord> value_measured = measured_article_free(value_folded);
+  const MeasuredArticleFree value_measured(value_folded);
   const std::string alias_folded = matched_alias ? core::fold(*matched_alias) : std::string();
-  const std::vector<MeasuredWord> alias_measured = measured_article_free(alias_folded);
-  if (value_measured.empty() && alias_measured.empty()) return false;
+  const MeasuredArticleFree alias_measured(alias_folded);
+  if (value_measured.words().empty() && alias_measured.words().empty()) return false;
   const std::vector<std::string_view>& tokens = text.matched_significant;
   enum class Verdict : std::uint8_t { Unknown, Matches, Unmatched };
-  std::vector<Verdict> verdicts(tokens.size(), Verdict::Unknown);
+  // In place for a span's few words, as the words above.
+  std::array<Verdict, 32> verdicts_in_place{};
+  std::vector<Verdict> more_verdicts(tokens.size() > verdicts_in_place.size() ? tokens.size() : 0);
+  const std::span<Verdict> verdicts = more_verdicts.empty()
+                                          ? std::span(verdicts_in_place).first(tokens.size())
+                                          : std::span(more_verdicts);
   auto matches = [&](std::size_t i) {
     if (verdicts[i] == Verdict::Unknown) {
-      verdicts[i] = token_matches_any(measured(tokens[i]), value_measured, alias_measured)
-                        ? Verdict::Matches
-                        : Verdict::Unmatched;
+      verdicts[i] =
+          token_matches_any(measured(tokens[i]), value_measured.words(), alias_measured.words())
+              ? Verdict::Matches
+              : Verdict::Unmatched;
     }
     return verdicts[i] == Verdict::Matches;
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "korrimel/core/normalize/fold.h"
@@ -28,11 +29,11 @@ bool alike_in_order(const std::vector<std::string_view>& words,
 
 // The alias the hit was matched through opens with one letter that opens a longer first word of
 // the value: an initial ('a smith' of 'Ann Smith'), never an article.
-bool opens_with_initial(std::string_view alias, const CatalogCandidate& hit) {
-  if (!hit.scored.matched_alias || alias.size() < 3 || alias[1] != ' ') return false;
-  const std::string value = core::fold(hit.value());
+bool opens_with_initial(std::string_view alias, const FoldedNames& folded) {
+  if (!folded.alias || alias.size() < 3 || alias[1] != ' ') return false;
+  const std::string_view value = folded.value;
   const std::size_t first_end = value.find(' ');
-  return first_end != std::string::npos && first_end > 1 && value.front() == alias.front();
+  return first_end != std::string_view::npos && first_end > 1 && value.front() == alias.front();
 }
 
 }  // namespace
@@ -43,6 +44,10 @@ bool same_word_typos_aside(std::string_view a, std::string_view b) {
     return std::ranges::all_of(w, core::is_ascii_digit);
   };
   return !number(a) && !number(b) && core::damerau_levenshtein_similarity(a, b) >= TYPO_SIMILARITY;
+}
+
+FoldedNames::FoldedNames(const CatalogCandidate& hit) : value(core::fold(hit.value())) {
+  if (hit.scored.matched_alias) alias = core::fold(*hit.scored.matched_alias);
 }
 
 std::string matched_name(const CatalogCandidate& candidate) {
@@ -56,7 +61,15 @@ bool names_exactly(const CatalogCandidate& candidate) {
          core::fold(*candidate.scored.matched_alias) == candidate.matched_text;
 }
 
+bool names_exactly(const CatalogCandidate& candidate, const FoldedNames& folded) {
+  return folded.value == candidate.matched_text || folded.alias == candidate.matched_text;
+}
+
 bool names_in_the_plural(const CatalogCandidate& candidate) {
+  return names_in_the_plural(candidate, FoldedNames(candidate));
+}
+
+bool names_in_the_plural(const CatalogCandidate& candidate, const FoldedNames& folded) {
   // Only the last word of a name is put in the plural ('noise complaints', 'tax cases').
   const std::string_view matched = candidate.matched_text;
   const std::size_t space = matched.rfind(' ');
@@ -64,8 +77,7 @@ bool names_in_the_plural(const CatalogCandidate& candidate) {
   const std::string_view last = matched.substr(head.size());
   const auto named_by = [&](std::string_view singular) {
     const std::string named = std::string(head).append(singular);
-    return core::fold(candidate.value()) == named ||
-           (candidate.scored.matched_alias && core::fold(*candidate.scored.matched_alias) == named);
+    return folded.value == named || folded.alias == named;
   };
   const std::optional<std::string> singular = singular_form(last);
   if (singular && named_by(*singular)) return true;
@@ -74,9 +86,13 @@ bool names_in_the_plural(const CatalogCandidate& candidate) {
 }
 
 bool matches_word_for_word(const CatalogCandidate& candidate) {
+  return matches_word_for_word(candidate, FoldedNames(candidate));
+}
+
+bool matches_word_for_word(const CatalogCandidate& candidate, const FoldedNames& folded) {
   const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
-  const std::string named = matched_name(candidate);
-  const std::vector<std::string_view> words = opens_with_initial(named, candidate)
+  const std::string_view named = folded.name();
+  const std::vector<std::string_view> words = opens_with_initial(named, folded)
                                                   ? core::split_white_space(named)
                                                   : article_free_tokens(named);
   return !matched.empty() && alike_in_order(matched, words);
@@ -113,7 +129,8 @@ bool keeps_word_order(const CatalogCandidate& candidate) {
 }
 
 bool names_word_for_word(const CatalogCandidate& candidate) {
-  return names_exactly(candidate) || matches_word_for_word(candidate);
+  const FoldedNames folded(candidate);
+  return names_exactly(candidate, folded) || matches_word_for_word(candidate, folded);
 }
 
 std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
@@ -123,15 +140,16 @@ std::vector<HitReading> read_hits(const std::vector<CatalogCandidate>& hits,
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const CatalogCandidate& hit = hits[i];
     HitReading& r = readings[i];
-    r.value = core::fold(hit.value());
-    r.name = matched_name(hit);
+    FoldedNames folded(hit);
+    r.exact = names_exactly(hit, folded);
+    r.plural = names_in_the_plural(hit, folded);
+    r.word_for_word = r.exact || matches_word_for_word(hit, folded);
+    r.name = folded.name();
+    r.value = std::move(folded.value);
     r.words = core::split_white_space(hit.matched_text);
     r.places = places_of(tokens, r.words);
     r.value_words = article_free_tokens(r.value);
     r.name_words = article_free_tokens(r.name);
-    r.exact = names_exactly(hit);
-    r.plural = names_in_the_plural(hit);
-    r.word_for_word = r.exact || matches_word_for_word(hit);
   }
   return readings;
 }

@@ -4,6 +4,7 @@
 // words alike (span_hit_rules.h, span_doubts.h). Pure.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,17 +24,30 @@ bool same_word_typos_aside(std::string_view a, std::string_view b);
 // The folded name the hit was matched through: the alias where one was matched, else the value.
 std::string matched_name(const CatalogCandidate& candidate);
 
+// A hit's value and the alias it was matched through, folded once for the several reads of one
+// hit below (each also takes the hit alone and folds them itself).
+struct FoldedNames {
+  explicit FoldedNames(const CatalogCandidate& hit);
+  std::string value;
+  std::optional<std::string> alias;
+  // matched_name: the alias where one was matched, else the value.
+  std::string_view name() const { return alias ? std::string_view(*alias) : value; }
+};
+
 // The folded value, or the folded alias it was matched through, is the matched text.
 bool names_exactly(const CatalogCandidate& candidate);
+bool names_exactly(const CatalogCandidate& candidate, const FoldedNames& folded);
 
 // The folded value, or the folded alias it was matched through, is the matched text with its last
 // word made singular ('leases' for 'Lease', 'noise complaints' for 'Noise Complaint').
 bool names_in_the_plural(const CatalogCandidate& candidate);
+bool names_in_the_plural(const CatalogCandidate& candidate, const FoldedNames& folded);
 
 // The words of the matched text are the words of the value (or of the alias it was matched
 // through), one for one and in their order, typos aside: a number only as written, and a word
 // that only starts another ('count', 'country') is not that word.
 bool matches_word_for_word(const CatalogCandidate& candidate);
+bool matches_word_for_word(const CatalogCandidate& candidate, const FoldedNames& folded);
 
 // The folded words are the named words (folded too), one for one and in their order, articles
 // and typos aside, by the test of matches_word_for_word.

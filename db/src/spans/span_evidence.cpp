@@ -88,9 +88,8 @@ bool returned(const CatalogCandidate& hit, SpanEvidence evidence) {
 
 // The span shares a word of one letter with the value (or the alias matched), and no longer word
 // even nearly, nor in part: 'p10405 c' shares '10405' with 'P-10405-C', written apart.
-bool shares_only_letters(const CatalogCandidate& hit) {
-  const std::string named = matched_name(hit);
-  const std::vector<std::string_view> named_words = article_free_tokens(named);
+bool shares_only_letters(const CatalogCandidate& hit, const FoldedNames& folded) {
+  const std::vector<std::string_view> named_words = article_free_tokens(folded.name());
   bool letter = false;
   for (const std::string_view w : article_free_tokens(hit.matched_text)) {
     if (w.size() == 1) {
@@ -122,17 +121,18 @@ bool value_is_own_schema_word(const CatalogCandidate& hit) {
 // An id written in another of the forms people write it in ('ISO 9001' for 'ISO9001': the same
 // letters and digits, split or joined otherwise) is the id itself, not a span sharing some of its
 // words, however the hit was found.
-bool id_in_another_form(const CatalogCandidate& hit) {
+bool id_in_another_form(const CatalogCandidate& hit, const FoldedNames& folded) {
   return hit.semantic_type == SemanticType::Identifier && !hit.matched_by_alias() &&
-         identifier_lookup_key(hit.matched_text) == identifier_lookup_key(core::fold(hit.value()));
+         identifier_lookup_key(hit.matched_text) == identifier_lookup_key(folded.value);
 }
 
 // The evidence of the words alone, before what the value's table and field say of them.
 SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
-  if (core::fold(hit.value()) == hit.matched_text || id_in_another_form(hit))
+  const FoldedNames folded(hit);
+  if (folded.value == hit.matched_text || id_in_another_form(hit, folded))
     return SpanEvidence::AsItself;
-  const bool exact = names_exactly(hit);
-  if (exact || matches_word_for_word(hit)) {
+  const bool exact = names_exactly(hit, folded);
+  if (exact || matches_word_for_word(hit, folded)) {
     if (const std::optional<SpanEvidence> weak = weak_alias_evidence(hit)) return *weak;
     if (exact) {
       if (any_kind(hit, alias_kind::CALLER_ENTRY) || hit.alias_evidence.empty())
@@ -140,10 +140,10 @@ SpanEvidence evidence_of_words(const CatalogCandidate& hit) {
       return any_kind(hit, alias_kind::LIST_ELEMENT) ? SpanEvidence::ListElement
                                                      : SpanEvidence::DerivedAlias;
     }
-    return names_in_the_plural(hit) ? SpanEvidence::Plural : SpanEvidence::WordForWord;
+    return names_in_the_plural(hit, folded) ? SpanEvidence::Plural : SpanEvidence::WordForWord;
   }
   if (is_numeric_code(hit.matched_text)) return SpanEvidence::CodeNumber;
-  return shares_only_letters(hit) ? SpanEvidence::LettersOnly : SpanEvidence::Partial;
+  return shares_only_letters(hit, folded) ? SpanEvidence::LettersOnly : SpanEvidence::Partial;
 }
 
 // What the order over the same words reads of one hit.

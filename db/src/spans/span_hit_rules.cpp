@@ -82,9 +82,10 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
   const bool all_schema = std::ranges::all_of(
       words, [&](std::string_view word) { return is_schema_word(word, schema); });
   std::erase_if(hits, [&](const CatalogCandidate& hit) {
-    if (names_exactly(hit)) return false;
+    const FoldedNames folded(hit);
+    if (names_exactly(hit, folded)) return false;
     if (all_schema) return true;
-    const std::string named = matched_name(hit);
+    const std::string_view named = folded.name();
     const std::vector<std::string_view> named_words = article_free_tokens(named);
     // A silent edge the value writes as its own word is the value's where the hit matches word
     // for word ('off for the winter' for 'Off for Winter'), or where the span is a run of the
@@ -95,7 +96,7 @@ void drop_touching_hits(std::vector<CatalogCandidate>& hits,
         return !silent[i] || std::ranges::find(named_words, words[i]) != named_words.end();
       };
       return !(own(0) && own(words.size() - 1) &&
-               (matches_word_for_word(hit) || edge_run_of(words, silent, named)));
+               (matches_word_for_word(hit, folded) || edge_run_of(words, silent, named)));
     }
     bool anchored = false, beyond_schema = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
