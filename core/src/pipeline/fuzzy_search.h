@@ -17,8 +17,10 @@
 
 namespace korrimel::core {
 
+// A candidate views its value in the index (a copy per candidate cost an allocation each), so it
+// is read while the index lives.
 struct FuzzyCandidate {
-  std::string term;                  // the folded value with this id
+  std::string_view term;             // the folded value with this id, as the index holds it
   std::optional<std::string> alias;  // the best alias hit of this value, if any
   std::uint32_t value_id = 0;
   bool bk_tree_hit = false;
