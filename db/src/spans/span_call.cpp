@@ -1,7 +1,6 @@
 #include "spans/span_call.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include "korrimel/catalog/resolve/ranking.h"
@@ -42,13 +41,14 @@ bool SpanCall::lists_folded(std::string_view folded) const {
 }
 
 std::vector<std::size_t> SpanCall::value_word_counts() const {
+  // Each field's counts are distinct and ascending: their union is all of them, sorted, each once.
   std::vector<std::size_t> counts;
   for (const SelectedField& field : fields_) {
     const std::span<const std::size_t> more = index_.value_word_counts(field.index);
-    std::vector<std::size_t> both;
-    std::ranges::set_union(counts, more, std::back_inserter(both));
-    counts = std::move(both);
+    counts.insert(counts.end(), more.begin(), more.end());
   }
+  std::ranges::sort(counts);
+  counts.erase(std::ranges::unique(counts).begin(), counts.end());
   return counts;
 }
 
