@@ -1,6 +1,7 @@
 #include "spans/hit_reading.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,15 +19,6 @@
 namespace korrimel::catalog {
 namespace {
 
-// Word by word, in order, typos aside.
-bool alike_in_order(const std::vector<std::string_view>& words,
-                    const std::vector<std::string_view>& others) {
-  return words.size() == others.size() &&
-         std::ranges::equal(words, others, [](std::string_view a, std::string_view b) {
-           return same_word_typos_aside(a, b);
-         });
-}
-
 // The alias the hit was matched through opens with one letter that opens a longer first word of
 // the value: an initial ('a smith' of 'Ann Smith'), never an article.
 bool opens_with_initial(std::string_view alias, const FoldedNames& folded) {
@@ -34,6 +26,15 @@ bool opens_with_initial(std::string_view alias, const FoldedNames& folded) {
   const std::string_view value = folded.value;
   const std::size_t first_end = value.find(' ');
   return first_end != std::string_view::npos && first_end > 1 && value.front() == alias.front();
+}
+
+enum class Articles : std::uint8_t { Read, Skipped };
+
+// The next word of the text, articles passed over where they are skipped.
+std::optional<std::string_view> next_word(core::WhiteSpaceWords& words, Articles articles) {
+  std::optional<std::string_view> word = words.next();
+  while (word && articles == Articles::Skipped && is_article(*word)) word = words.next();
+  return word;
 }
 
 }  // namespace
@@ -90,12 +91,19 @@ bool matches_word_for_word(const CatalogCandidate& candidate) {
 }
 
 bool matches_word_for_word(const CatalogCandidate& candidate, const FoldedNames& folded) {
-  const std::vector<std::string_view> matched = article_free_tokens(candidate.matched_text);
+  // The two texts are read word by word in step, without lists: the check runs for every hit.
   const std::string_view named = folded.name();
-  const std::vector<std::string_view> words = opens_with_initial(named, folded)
-                                                  ? core::split_white_space(named)
-                                                  : article_free_tokens(named);
-  return !matched.empty() && alike_in_order(matched, words);
+  const bool initial = opens_with_initial(named, folded);  // its one letter is a word too
+  core::WhiteSpaceWords matched(candidate.matched_text), name(named);
+  bool any = false;
+  while (true) {
+    const std::optional<std::string_view> word = next_word(matched, Articles::Skipped);
+    const std::optional<std::string_view> other =
+        next_word(name, initial ? Articles::Read : Articles::Skipped);
+    if (!word || !other) return any && !word && !other;
+    if (!same_word_typos_aside(*word, *other)) return false;
+    any = true;
+  }
 }
 
 bool writes_word_for_word(std::span<const std::string_view> words,
