@@ -373,6 +373,7 @@ TEST(SpanHitRules, ConfidenceAboveThePartialCapNeedsAWordForWordMatch) {
       {hit("Ann Smith", "smith", "a smith"), 0.75},
       {hit("Ann Smith", "a smith", "a smith"), 1.0},
       {hit("The Calloway", "calloway"), 1.0},  // an article is
+      {hit("The Calloway", "the"), 0.75},      // and alone names nothing
       {hit("A Tribe Called Quest", "tribe called quest"), 1.0},
       // A value holds its words in their order, each once.
       {hit("Kelrapra Kelsun 2049", "2049 kelrapra kelsun"), 0.75},
