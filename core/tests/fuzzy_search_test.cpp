@@ -42,7 +42,9 @@ TEST(SearchCandidates, NothingFoundGivesNothing) {
 }
 
 TEST(SearchCandidates, ValueAndAliasHitsMergeIntoOneCandidate) {
-  const auto found = search(build({{"Paris", {"Paree"}}}), "parus");
+  // The candidates view their values in the index: it is kept while they are read.
+  const PipelineState pipeline = build({{"Paris", {"Paree"}}});
+  const auto found = search(pipeline, "parus");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].term, "paris");
   EXPECT_EQ(found[0].alias, "paree");
