@@ -155,6 +155,7 @@ struct SpanDoubtText {
   const std::vector<bool>& caseless;         // per token: its case says nothing (caseless_words)
   const std::vector<bool>& capitals;         // per token: written in capitals (SpanWords)
   const std::vector<WordReach>& reach;       // per token: as an ordinary English word (SpanWords)
+  const std::vector<bool>& joined_capitals;  // per token: one name with the next (SpanWords)
   std::span<const WrittenDecimal> decimals;  // written_decimals
   const std::vector<bool>& numbering;        // per decimal, as drop_pieces_of_decimals set it
 };
@@ -241,11 +242,19 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 // 'offline'); names of people, places and firms are run together from words as often
 // ('Fairfield', 'Oakbrook') and stay names, as does a value stored with a capital inside
 // ('YouTube'). A text of the word alone, or one writing it with a capital among small letters,
-// keeps the hit confident.
+// keeps the hit confident, unless that capital belongs to a longer name the word is only a piece
+// of: a word beside it, written with a capital as one name with it (`joined`, per token:
+// joined_capitals of ordinary_word_spans.h), that no other value names word for word (a person's
+// name after it aside) and that is no word of the hit's table or field. "modules taught by
+// Lecturer Quenby" names no rank 'Lecturer', nor "reviews of Marlow's Golden Bakery" the cuisine
+// 'Bakery'; "Lecturer and Reader posts", "the Bakery section" and "Ilse Quenby Bakery", after a
+// person the text names (typos aside), still do. A person's name is read by the doubts of name
+// parts, and not here.
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
-                                   const std::vector<bool>& caseless);
+                                   const std::vector<bool>& caseless,
+                                   const std::vector<bool>& joined);
 
 // Lowers to the cap of SpanDoubt::OrdinaryWordInitialism the confidence of each hit of one word
 // matched through an initialism derived from its value (not the caller's alias) that is an
