@@ -189,10 +189,10 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
       {"Dear Lecturer Quenby, may I join",
        {person("Ilse Quenby", "quenby"), rank()},
        {"Ilse Quenby @quenby 1", "Lecturer @lecturer 0.750000"}},
-      // A word of a longer name, before or after it; a name opening the text counts where it is
-      // no English word.
-      {"reviews of Marrowby Lecturer Hall", {rank()}, {"Lecturer @lecturer 0.750000"}},
-      {"Dravonel Lecturer posts", {rank()}, {"Lecturer @lecturer 0.750000"}},
+      // A word that opens a longer name.
+      {"reviews of Lecturer Hall Marrowby", {rank()}, {"Lecturer @lecturer 0.750000"}},
+      // After a name it is as often a name of its own, the person named or not.
+      {"the Dravonel Lecturer posts", {rank()}, {"Lecturer @lecturer 1"}},
       // Alone among small letters, beside a word of its table or field, beside another value, or
       // after a capital that only opens a sentence: a name of its own.
       {"how many Lecturer posts are open", {rank()}, {"Lecturer @lecturer 1"}},
@@ -203,7 +203,6 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
        {"Reader @reader 1", "Lecturer @lecturer 1"}},
       // A comma or a full stop ends a name.
       {"ask the Lecturer, Quenby knows", {rank()}, {"Lecturer @lecturer 1"}},
-      // After a person's name, stored whole or in part, it is named beside the person.
       {"is Ilse Quenby Lecturer now",
        {person("Ilse Quenby", "ilse quenby"), rank()},
        {"Ilse Quenby @ilse quenby 1", "Lecturer @lecturer 1"}},

@@ -91,8 +91,7 @@ std::vector<bool> joined_capitals(std::string_view text, std::span<const std::st
   const std::vector<const WrittenWord*> written = word_of_each_token(*words, tokens.size());
   const auto marks_name = [&](std::size_t i) {
     const WrittenWord& w = *written[i];
-    return has_capital(w.text) && !capital_by_rule(w.text) &&
-           (!w.opens_sentence || !is_english_word(tokens[i]));
+    return has_capital(w.text) && !capital_by_rule(w.text) && !w.opens_sentence;
   };
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const WrittenWord* first = written[i];

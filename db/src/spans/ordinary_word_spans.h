@@ -52,10 +52,9 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
 // Guess), or the text is prose and writes it in small letters (reach Named).
 std::vector<bool> caseless_words(const std::vector<WordReach>& by_case);
 
-// Per token: it and the token after it are written as one name, each with a capital and nothing
-// but white space between them ("Lecturer Quenby", "Golden Bakery"): the capital marks the
-// longer name, not each word as a name of its own. A capital that opens a sentence marks a name
-// only on a word that is no English word ("Vantrix Express", not "Send Express parcels").
+// Per token: it and the token after it are written as one name, each with a capital that opens no
+// sentence and nothing but white space between them ("Lecturer Quenby", "Gale Orla"): the capital
+// may mark the longer name rather than each word as a name of its own.
 std::vector<bool> joined_capitals(std::string_view text, std::span<const std::string_view> tokens,
                                   const WrittenWords& words);
 

@@ -421,27 +421,22 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     return (hit.semantic_type == SemanticType::Category || repeated_names) &&
            is_ordinary_agent_noun(word);
   };
-  // The words other values name word for word; apart, those a person's name reads, typos
-  // aside: a title before a name ("Lecturer Quenby") is written with the name's capital, while a
-  // value after a name ("Ilse Quenby Bakery", "Ilse Quemby Bakery") is named beside it.
-  std::vector<bool> named(tokens.size(), false), named_as_person(tokens.size(), false);
+  // The words other values name word for word, a person's name aside: a title before a name
+  // ("Lecturer Quenby") is written with the name's capital.
+  std::vector<bool> named(tokens.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    const bool person = names_a_person(hits[i]);
-    if (!readings[i].word_for_word && !person) continue;
-    std::vector<bool>& words = person ? named_as_person : named;
+    if (!readings[i].word_for_word || names_a_person(hits[i])) continue;
     for (const std::size_t at : readings[i].places)
       for (std::size_t k = at; k < std::min(at + readings[i].words.size(), tokens.size()); ++k)
-        words[k] = true;
+        named[k] = true;
   }
-  // The word's capital marks a longer name it is only a piece of: a word written with a capital
-  // right beside it that no other value names, and that is no word of its table or field.
+  // The word's capital marks a longer name it opens or qualifies: the word right after it,
+  // written with a capital as one name with it, is named by no other value and is no word of its
+  // table or field. A value after a name ("Ilse Quenby Bakery") is as often a name of its own.
   const auto in_longer_name = [&](std::size_t at, const CatalogCandidate& hit) {
-    if (joined.size() < tokens.size() || names_a_person(hit)) return false;
-    const auto other_name = [&](std::size_t k) {
-      return !named[k] && !names_hit_schema(tokens[k], hit);
-    };
-    return (at > 0 && joined[at - 1] && other_name(at - 1) && !named_as_person[at - 1]) ||
-           (at + 1 < tokens.size() && joined[at] && other_name(at + 1));
+    if (joined.size() < tokens.size() || names_a_person(hit) || at + 1 >= tokens.size())
+      return false;
+    return joined[at] && !named[at + 1] && !names_hit_schema(tokens[at + 1], hit);
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];

@@ -242,14 +242,13 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 // 'offline'); names of people, places and firms are run together from words as often
 // ('Fairfield', 'Oakbrook') and stay names, as does a value stored with a capital inside
 // ('YouTube'). A text of the word alone, or one writing it with a capital among small letters,
-// keeps the hit confident, unless that capital belongs to a longer name the word is only a piece
-// of: a word beside it, written with a capital as one name with it (`joined`, per token:
-// joined_capitals of ordinary_word_spans.h), that no other value names word for word (a person's
-// name after it aside) and that is no word of the hit's table or field. "modules taught by
-// Lecturer Quenby" names no rank 'Lecturer', nor "reviews of Marlow's Golden Bakery" the cuisine
-// 'Bakery'; "Lecturer and Reader posts", "the Bakery section" and "Ilse Quenby Bakery", after a
-// person the text names (typos aside), still do. A person's name is read by the doubts of name
-// parts, and not here.
+// keeps the hit confident, unless that capital opens or qualifies a longer name: the word right
+// after it, written with a capital as one name with it (`joined`, per token: joined_capitals of
+// ordinary_word_spans.h), is named word for word by no other value (a person's name aside) and
+// is no word of the hit's table or field. "modules taught by Lecturer Quenby" names no rank
+// 'Lecturer', nor "the Gale Orla damage" the peril 'Gale'; "Lecturer and Reader posts", "the
+// Lecturer Rank" and "Ilse Quenby Lecturer", a value after a name, still do. A person's name is
+// read by the doubts of name parts, and not here.
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
