@@ -243,13 +243,9 @@ def test_a_doer_named_from_an_ordinary_word_is_no_sure_value_in_prose(text, valu
     assert (confidence >= 0.9) == sure
 
 
-
-# Twelve staff holding four job titles between them.
-STAFF = [(first, last, title) for (first, last), title in zip(
-    [("Ilse", "Varnham"), ("Tomos", "Achebe"), ("Rua", "Peller"), ("Odile", "Mancini"), ("Bram", "Okoro"),
-     ("Yusra", "Felling"), ("Corin", "Dabney"), ("Hesper", "Lowe"), ("Anwen", "Tarrant"),
-     ("Pasco", "Ridd"), ("Elin", "Maw"), ("Fitz", "Onyango")],
-    ["Site Manager", "Lecturer", "Stock Keeper", "Reader"] * 3)]
+# The same twelve people holding other job titles.
+STAFF = [(first, last, title) for (first, last, _), title in zip(
+    CREW, ["Site Manager", "Lecturer", "Stock Keeper", "Reader"] * 3)]
 
 
 @pytest.fixture(scope="module")
