@@ -537,11 +537,13 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   const std::vector<bool> caseless = caseless_words(text, tokens);
   const std::vector<bool> capitals = tokens_in_capitals(text, tokens);
   const std::vector<WordReach> reach = ordinary_word_reach(text, tokens);
+  const std::vector<bool> joined = joined_capitals(text, tokens);
   const SpanDoubtText doubt_text{.tokens = tokens,
                                  .schema = schema,
                                  .caseless = caseless,
                                  .capitals = capitals,
                                  .reach = reach,
+                                 .joined_capitals = joined,
                                  .decimals = decimals,
                                  .numbering = numbering};
   doubt_hits(all, doubt_text);

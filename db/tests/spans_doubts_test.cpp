@@ -150,8 +150,75 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
     const std::vector<std::string_view> tokens = core::split_white_space(folded);
     std::vector<CatalogCandidate> hits{c.hit};
     doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
-                                  caseless_words(c.text, tokens));
+                                  caseless_words(c.text, tokens), joined_capitals(c.text, tokens));
     EXPECT_EQ(sureness(hits), std::vector<std::string>{c.after}) << c.text;
+  }
+}
+
+TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) {
+  const auto in = [](std::string_view field, SemanticType type, CatalogCandidate c) {
+    c.table = "staff";
+    c.field = field;
+    c.semantic_type = type;
+    return c;
+  };
+  const auto rank = [&] { return in("rank", SemanticType::Category, hit("Lecturer", "lecturer")); };
+  const auto surname = [&](std::string value) {
+    std::string folded = core::fold(value);
+    return in("last_name", SemanticType::EntityName, hit(std::move(value), std::move(folded)));
+  };
+  // A column of people's whole names, named through one part.
+  const auto person = [&](std::string value, std::string matched) {
+    CatalogCandidate c =
+        in("display_name", SemanticType::EntityName, hit(std::move(value), matched, matched));
+    c.field_reasons = {"entity_name_like", "person_value_like"};
+    return c;
+  };
+  struct Case {
+    std::string_view text;  // as written
+    std::vector<CatalogCandidate> hits;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // A title before a name the catalog lacks, or holds as a person's: the capital is the
+      // name's.
+      {"modules taught by Lecturer Quenby", {rank()}, {"Lecturer @lecturer 0.750000"}},
+      {"Dear Lecturer Quenby, may I join",
+       {surname("Quenby"), rank()},
+       {"Quenby @quenby 1", "Lecturer @lecturer 0.750000"}},
+      {"Dear Lecturer Quenby, may I join",
+       {person("Ilse Quenby", "quenby"), rank()},
+       {"Ilse Quenby @quenby 1", "Lecturer @lecturer 0.750000"}},
+      // A word that opens a longer name.
+      {"reviews of Lecturer Hall Marrowby", {rank()}, {"Lecturer @lecturer 0.750000"}},
+      // After a name it is as often a name of its own, the person named or not.
+      {"the Dravonel Lecturer posts", {rank()}, {"Lecturer @lecturer 1"}},
+      // Alone among small letters, beside a word of its table or field, beside another value, or
+      // after a capital that only opens a sentence: a name of its own.
+      {"how many Lecturer posts are open", {rank()}, {"Lecturer @lecturer 1"}},
+      {"list every Lecturer Rank held", {rank()}, {"Lecturer @lecturer 1"}},
+      {"Show Lecturer posts", {rank()}, {"Lecturer @lecturer 1"}},
+      {"the Reader Lecturer gap",
+       {in("rank", SemanticType::Category, hit("Reader", "reader")), rank()},
+       {"Reader @reader 1", "Lecturer @lecturer 1"}},
+      // A comma or a full stop ends a name.
+      {"ask the Lecturer, Quenby knows", {rank()}, {"Lecturer @lecturer 1"}},
+      {"is Ilse Quenby Lecturer now",
+       {person("Ilse Quenby", "ilse quenby"), rank()},
+       {"Ilse Quenby @ilse quenby 1", "Lecturer @lecturer 1"}},
+      {"is Quenby Lecturer now",
+       {surname("Quenby"), rank()},
+       {"Quenby @quenby 1", "Lecturer @lecturer 1"}},
+      // A part of a personal name beside another is read by the doubts of name parts.
+      {"mail for Rose Quenby", {surname("Rose")}, {"Rose @rose 1"}},
+  };
+  for (const Case& c : cases) {
+    const std::string folded = core::fold(c.text);
+    const std::vector<std::string_view> tokens = core::split_white_space(folded);
+    std::vector<CatalogCandidate> hits = c.hits;
+    doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
+                                  caseless_words(c.text, tokens), joined_capitals(c.text, tokens));
+    EXPECT_EQ(sureness(hits), c.after) << c.text;
   }
 }
 

@@ -54,6 +54,11 @@ inline std::vector<bool> caseless_words(std::string_view text,
   return caseless_words(reach_by_case(text, tokens, written_words(text, tokens)));
 }
 
+inline std::vector<bool> joined_capitals(std::string_view text,
+                                         std::span<const std::string_view> tokens) {
+  return joined_capitals(text, tokens, written_words(text, tokens));
+}
+
 inline std::vector<bool> tokens_in_capitals(std::string_view text,
                                             std::span<const std::string_view> tokens) {
   return tokens_in_capitals(text, tokens.size(), written_words(text, tokens));

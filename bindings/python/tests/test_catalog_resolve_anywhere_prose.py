@@ -2,7 +2,8 @@
 word ('prep', 'calc'), the letter a contraction leaves, and a number that counts or measures
 something are not sure names of a value; written as a name ("CAT", "PREP", "M.A.", "course 30")
 they still are. A stored phrase of ordinary words in small letters in a message ('on hold') is
-sure only where the message names something else of its table."""
+sure only where the message names something else of its table, and an ordinary word whose capital
+is that of a longer name ("Lecturer Quenby") is no sure value either."""
 
 import pytest
 
@@ -238,5 +239,32 @@ def test_a_doer_named_from_an_ordinary_word_is_no_sure_value_in_prose(text, valu
     crew = index_records([{"first_name": f, "last_name": l, "job_title": t} for f, l, t in CREW],
                          table_name="crew")
     confidence = confidence_of(crew, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+# The same twelve people holding other job titles.
+STAFF = [(first, last, title) for (first, last, _), title in zip(
+    CREW, ["Site Manager", "Lecturer", "Stock Keeper", "Reader"] * 3)]
+
+
+@pytest.fixture(scope="module")
+def staff():
+    return index_records([{"first_name": f, "last_name": l, "job_title": t} for f, l, t in STAFF],
+                         table_name="staff")
+
+
+@pytest.mark.parametrize(("text", "value", "sure"), [
+    # A title before a name the catalog lacks, or holds as a person's: the capital is the name's.
+    ("modules taught by Lecturer Quenby", "Lecturer", False),
+    ("Dear Lecturer Varnham, may I join the course", "Lecturer", False),
+    # A capital of its own among small letters, a comma after it, or a person named before it:
+    # the title.
+    ("how many Lecturer posts are open", "Lecturer", True),
+    ("ask the Lecturer, Quenby knows", "Lecturer", True),
+    ("is Elin Maw Reader or Lecturer now", "Reader", True),
+])
+def test_a_title_written_as_a_word_of_a_longer_name_is_not_sure(staff, text, value, sure):
+    confidence = confidence_of(staff, text, value)
     assert confidence is not None
     assert (confidence >= 0.9) == sure

@@ -1,6 +1,7 @@
 #include "spans/ordinary_word_spans.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -80,6 +81,32 @@ std::vector<bool> caseless_words(const std::vector<WordReach>& by_case) {
   for (std::size_t i = 0; i < by_case.size(); ++i)
     caseless[i] = by_case[i] == WordReach::Guess || (prose && by_case[i] == WordReach::Named);
   return caseless;
+}
+
+std::vector<bool> joined_capitals(std::string_view text, std::span<const std::string_view> tokens,
+                                  const WrittenWords& words) {
+  std::vector<bool> joined(tokens.size(), false);
+  const bool small_letters = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+  if (tokens.size() < 2 || !words || !small_letters) return joined;
+  const std::vector<const WrittenWord*> written = word_of_each_token(*words, tokens.size());
+  const auto marks_name = [&](std::size_t i) {
+    const WrittenWord& w = *written[i];
+    return has_capital(w.text) && !capital_by_rule(w.text) && !w.opens_sentence;
+  };
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const WrittenWord* first = written[i];
+    const WrittenWord* next = written[i + 1];
+    if (first == next) {
+      joined[i] = marks_name(i);
+      continue;
+    }
+    // Next to each other as written, the first ending in a letter or digit: a comma or a full
+    // stop between two words ends the name.
+    const unsigned char last = static_cast<unsigned char>(first->text.back());
+    const bool adjacent = next == first + 1 && (std::isalnum(last) != 0 || last >= 0x80);
+    joined[i] = adjacent && marks_name(i) && marks_name(i + 1);
+  }
+  return joined;
 }
 
 bool names_as_written(const CatalogCandidate& hit) {

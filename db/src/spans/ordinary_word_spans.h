@@ -52,6 +52,12 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
 // Guess), or the text is prose and writes it in small letters (reach Named).
 std::vector<bool> caseless_words(const std::vector<WordReach>& by_case);
 
+// Per token: it and the token after it are written as one name, each with a capital that opens no
+// sentence and nothing but white space between them ("Lecturer Quenby", "Gale Orla"): the capital
+// may mark the longer name rather than each word as a name of its own.
+std::vector<bool> joined_capitals(std::string_view text, std::span<const std::string_view> tokens,
+                                  const WrittenWords& words);
+
 // The hit names its value exactly or in the plural, as a word of any reach may.
 bool names_as_written(const CatalogCandidate& hit);
 

@@ -17,6 +17,7 @@
 #include "aliases/vocabulary/country_vocabulary.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
+#include "profile/eligibility_reasons.h"
 #include "profile/identifier_words.h"
 #include "profile/location_terms.h"
 #include "resolve/agreement.h"
@@ -75,7 +76,8 @@ constexpr std::array<ReconcileDoubt, 13> RECONCILE_DOUBTS = {{
      }},
     {SpanDoubt::CaselessOrdinaryWord,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
-       doubt_caseless_ordinary_words(hits, readings, text.tokens, text.caseless);
+       doubt_caseless_ordinary_words(hits, readings, text.tokens, text.caseless,
+                                     text.joined_capitals);
      }},
     {SpanDoubt::OrdinaryWordInitialism,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
@@ -138,6 +140,25 @@ bool names_ordinary_name_part(const CatalogCandidate& hit, std::string_view valu
 // A column of names holds values repeated as a category's are where at most this share of its
 // values is distinct (six job titles over two dozen staff).
 constexpr double REPEATED_NAMES_UNIQUENESS = 0.5;
+
+// The word is a word of the hit's table or field, or of the column that lent it the number, in
+// either number, and says more than that a number follows.
+bool names_hit_schema(std::string_view word, const CatalogCandidate& hit) {
+  if (NUMBER_LABEL_WORD_SET.contains(word)) return false;
+  const auto same = [&](std::string_view schema_word) {
+    return same_in_either_number(word, schema_word);
+  };
+  return IdentifierWords(hit.table).any(same) || IdentifierWords(hit.field).any(same) ||
+         std::ranges::any_of(hit.alias_evidence, [&](const FieldAlias& alias) {
+           return IdentifierWords(alias.source_field).any(same);
+         });
+}
+
+// The hit's field holds people's names, whole or a part of them.
+bool names_a_person(const CatalogCandidate& hit) {
+  return names_personal_name_part(hit.field) ||
+         std::ranges::find(hit.field_reasons, REASON_PERSON_VALUE_LIKE) != hit.field_reasons.end();
+}
 
 // A word names the longer word it begins only from this many letters ('tech' of 'technical'); a
 // shorter beginning is as often a word of its own.
@@ -382,7 +403,8 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
-                                   const std::vector<bool>& caseless) {
+                                   const std::vector<bool>& caseless,
+                                   const std::vector<bool>& joined) {
   // Names of people, places and firms are run together from words as often as a category's, and
   // a value stored with a capital inside is a brand's name ('YouTube', 'PayPal'). A noun of a doer
   // names a trade or a device in a category, or in a column of names whose values repeat as a
@@ -398,6 +420,23 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                 !names_personal_name_part(hit.field);
     return (hit.semantic_type == SemanticType::Category || repeated_names) &&
            is_ordinary_agent_noun(word);
+  };
+  // The words other values name word for word, a person's name aside: a title before a name
+  // ("Lecturer Quenby") is written with the name's capital.
+  std::vector<bool> named(tokens.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (!readings[i].word_for_word || names_a_person(hits[i])) continue;
+    for (const std::size_t at : readings[i].places)
+      for (std::size_t k = at; k < std::min(at + readings[i].words.size(), tokens.size()); ++k)
+        named[k] = true;
+  }
+  // The word's capital marks a longer name it opens or qualifies: the word right after it,
+  // written with a capital as one name with it, is named by no other value and is no word of its
+  // table or field. A value after a name ("Ilse Quenby Bakery") is as often a name of its own.
+  const auto in_longer_name = [&](std::size_t at, const CatalogCandidate& hit) {
+    if (joined.size() < tokens.size() || names_a_person(hit) || at + 1 >= tokens.size())
+      return false;
+    return joined[at] && !named[at + 1] && !names_hit_schema(tokens[at + 1], hit);
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
@@ -416,7 +455,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     for (std::size_t at = 0; at < tokens.size(); ++at) {
       if (tokens[at] != word) continue;
       placed = true;
-      says_nothing = says_nothing && caseless[at];
+      says_nothing = says_nothing && (caseless[at] || in_longer_name(at, hit));
     }
     if (placed && says_nothing) lower_for_doubt(hit, SpanDoubt::CaselessOrdinaryWord);
   }
@@ -461,19 +500,6 @@ bool reads_a_number_column(const CatalogCandidate& hit, const HitReading& readin
   const double numbers = hit.stats.numeric_like_ratio;
   return lent || numbers >= NUMBER_COLUMN_SHARE ||
          (numbers >= MIXED_NUMBER_COLUMN_SHARE && is_short_number(reading.value));
-}
-
-// The word is a word of the hit's table or field, or of the column that lent it the number, in
-// either number, and says more than that a number follows.
-bool names_hit_schema(std::string_view word, const CatalogCandidate& hit) {
-  if (NUMBER_LABEL_WORD_SET.contains(word)) return false;
-  const auto same = [&](std::string_view schema_word) {
-    return same_in_either_number(word, schema_word);
-  };
-  return IdentifierWords(hit.table).any(same) || IdentifierWords(hit.field).any(same) ||
-         std::ranges::any_of(hit.alias_evidence, [&](const FieldAlias& alias) {
-           return IdentifierWords(alias.source_field).any(same);
-         });
 }
 
 // The word after a number names things it counts: the plural of an ordinary English word or of a

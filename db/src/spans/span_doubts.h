@@ -155,6 +155,7 @@ struct SpanDoubtText {
   const std::vector<bool>& caseless;         // per token: its case says nothing (caseless_words)
   const std::vector<bool>& capitals;         // per token: written in capitals (SpanWords)
   const std::vector<WordReach>& reach;       // per token: as an ordinary English word (SpanWords)
+  const std::vector<bool>& joined_capitals;  // per token: one name with the next (SpanWords)
   std::span<const WrittenDecimal> decimals;  // written_decimals
   const std::vector<bool>& numbering;        // per decimal, as drop_pieces_of_decimals set it
 };
@@ -241,11 +242,18 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 // 'offline'); names of people, places and firms are run together from words as often
 // ('Fairfield', 'Oakbrook') and stay names, as does a value stored with a capital inside
 // ('YouTube'). A text of the word alone, or one writing it with a capital among small letters,
-// keeps the hit confident.
+// keeps the hit confident, unless that capital opens or qualifies a longer name: the word right
+// after it, written with a capital as one name with it (`joined`, per token: joined_capitals of
+// ordinary_word_spans.h), is named word for word by no other value (a person's name aside) and
+// is no word of the hit's table or field. "modules taught by Lecturer Quenby" names no rank
+// 'Lecturer', nor "the Gale Orla damage" the peril 'Gale'; "Lecturer and Reader posts", "the
+// Lecturer Rank" and "Ilse Quenby Lecturer", a value after a name, still do. A person's name is
+// read by the doubts of name parts, and not here.
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
-                                   const std::vector<bool>& caseless);
+                                   const std::vector<bool>& caseless,
+                                   const std::vector<bool>& joined);
 
 // Lowers to the cap of SpanDoubt::OrdinaryWordInitialism the confidence of each hit of one word
 // matched through an initialism derived from its value (not the caller's alias) that is an

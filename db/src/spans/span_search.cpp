@@ -513,6 +513,7 @@ class AnywhereSearch {
                       .caseless = words_.caseless(),
                       .capitals = words_.capitals(),
                       .reach = words_.reach(),
+                      .joined_capitals = words_.joined_capitals(),
                       .decimals = words_.decimals(),
                       .numbering = numbering_decimals_});
   }

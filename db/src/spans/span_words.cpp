@@ -24,6 +24,7 @@ SpanWords::SpanWords(std::string_view text)
     silent_[i] = silent_[i] || quantities[i] || clitics_[i];
   std::vector<WordReach> by_case = reach_by_case(text, words, written_);
   caseless_ = caseless_words(by_case);
+  joined_capitals_ = catalog::joined_capitals(text, words, written_);
   reach_ = ordinary_word_reach(words, std::move(by_case));
 }
 

@@ -44,6 +44,8 @@ class SpanWords {
   const std::vector<WordReach>& reach() const { return reach_; }
   // Per token: its case says nothing of whether it names a value (caseless_words).
   const std::vector<bool>& caseless() const { return caseless_; }
+  // Per token: written with a capital as one name with the next token (joined_capitals).
+  const std::vector<bool>& joined_capitals() const { return joined_capitals_; }
   // The decimals the text writes, each the run of tokens it folds to ('7 1' of "7.1").
   const std::vector<WrittenDecimal>& decimals() const { return decimals_; }
 
@@ -59,6 +61,7 @@ class SpanWords {
   std::vector<bool> clitics_;
   std::vector<WordReach> reach_;
   std::vector<bool> caseless_;
+  std::vector<bool> joined_capitals_;
   std::vector<WrittenDecimal> decimals_;
 };
 
