@@ -46,9 +46,11 @@
 #include "spans/function_word_spans.h"
 #include "spans/hit_columns.h"
 #include "spans/identifier_spans.h"
+#include "spans/initial_letters.h"
 #include "spans/key_hits.h"
 #include "spans/numbered_names.h"
 #include "spans/ordinary_word_spans.h"
+#include "spans/part_readings.h"
 #include "spans/quantity_numbers.h"
 #include "spans/search_widths.h"
 #include "spans/span_confidence.h"
@@ -602,6 +604,16 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   // Each hit's confidence is the fitted share of its facts.
   std::vector<SpanHitFacts> facts = span_hit_facts(found, guesses_from, text, tokens);
   apply_fitted_confidence(found, facts);
+  // The weaker readings of words other readings name better go, and so do a name's letters read
+  // as longer words.
+  const double people_share = catalog.stored().catalog.config.person_like_ratio_threshold;
+  const std::vector<bool> weaker = weaker_part_readings(found, people_share);
+  const std::vector<bool> below = readings_below_whole_values(found, people_share);
+  const std::vector<bool> letters = initials_read_as_words(found);
+  Candidates kept;
+  for (std::size_t i = 0; i < found.size(); ++i)
+    if (!weaker[i] && !below[i] && !letters[i]) kept.push_back(std::move(found[i]));
+  found = std::move(kept);
   if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);
   return found;
 }

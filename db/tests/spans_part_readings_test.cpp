@@ -34,12 +34,14 @@ CatalogCandidate through(CatalogCandidate hit, std::string alias) {
   return hit;
 }
 
+// Hits, and per hit whether the rule under test flags it.
+struct Case {
+  std::string_view name;
+  std::vector<CatalogCandidate> hits;
+  std::vector<bool> flagged;
+};
+
 TEST(PartReadings, AWordSeveralValuesOfAColumnHoldKeepsOnlyItsSurestReadingsThere) {
-  struct Case {
-    std::string_view name;
-    std::vector<CatalogCandidate> hits;
-    std::vector<bool> weaker;
-  };
   const Case cases[] = {
       {"the weaker reading of the shared word goes",
        {in_column("depots.name", "North Harbour Depot", "harbour", 0.7),
@@ -94,7 +96,87 @@ TEST(PartReadings, AWordSeveralValuesOfAColumnHoldKeepsOnlyItsSurestReadingsTher
       {"no hits", {}, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(weaker_part_readings(c.hits, PEOPLE_SHARE), c.weaker) << c.name;
+    EXPECT_EQ(weaker_part_readings(c.hits, PEOPLE_SHARE), c.flagged) << c.name;
+}
+
+TEST(PartReadings, WordsASureHitNamesWholeLoseTheirUnsureReadingsAsOtherValues) {
+  const Case cases[] = {
+      {"a changed letter's reading of the same word goes",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.96),
+        in_column("boats.name", "Tarvin", "tarvik", 0.3)},
+       {false, true}},
+      {"so does a piece of a longer name of another column",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.96),
+        in_column("floods.name", "Tarvik River Flood", "tarvik", 0.7)},
+       {false, true}},
+      {"and one of the same column",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.96),
+        in_column("sites.city", "Tarvik Heights", "tarvik", 0.4)},
+       {false, true}},
+      {"the same value in another column is a copy, not a rival",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.96),
+        in_column("staff.office_city", "Tarvik", "tarvik", 0.6)},
+       {false, false}},
+      {"a sure rival stays",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.96),
+        in_column("boats.name", "Tarvin", "tarvik", 0.92)},
+       {false, false}},
+      {"an unsure hit that writes the value whole is no reason",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.8),
+        in_column("boats.name", "Tarvin", "tarvik", 0.3)},
+       {false, false}},
+      {"a sure hit that reads the words otherwise is no reason",
+       {in_column("sites.city", "Tarvick", "tarvik", 0.95),
+        in_column("boats.name", "Tarvin", "tarvik", 0.3)},
+       {false, false}},
+      {"a sure hit through an alias is no reason",
+       {through(in_column("sites.city", "Tarvik Harbour", "tarvik", 0.95), "Tarvik"),
+        in_column("boats.name", "Tarvin", "tarvik", 0.3)},
+       {false, false}},
+      {"other words are no rivals",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.96),
+        in_column("staff.name", "Tarvik Olsen", "tarvik olsen", 0.5)},
+       {false, false}},
+      {"only a hit before it decides",
+       {in_column("boats.name", "Tarvin", "tarvik", 0.3),
+        in_column("sites.city", "Tarvik", "tarvik", 0.96)},
+       {false, false}},
+      {"a first name read through a changed letter stays",
+       {in_column("sites.city", "Tarvik", "tarvik", 0.96),
+        in_column("staff.first_name", "Tarvin", "tarvik", 0.3)},
+       {false, false}},
+      {"a part of a person's name stays",
+       {in_column("sites.county", "Tarvik", "tarvik", 0.96),
+        in_column("judges.name", "Ada Tarvik", "tarvik", 0.6, 1.0)},
+       {false, false}},
+      {"so does a person's name read through a changed letter",
+       {in_column("sites.county", "Tarvik", "tarvik", 0.96),
+        in_column("judges.name", "Ada Tarvin", "tarvik", 0.6, 1.0)},
+       {false, false}},
+      {"a hit through an alias the words name whole stays",
+       {in_column("teams.nickname", "The Tarviks", "the tarviks", 0.96),
+        through(in_column("teams.name", "Halden Rovers", "the tarviks", 0.6), "The Tarviks")},
+       {false, false}},
+      {"a guess over some of the words goes",
+       {in_column("firms.name", "Halden Labs", "halden labs", 0.97),
+        in_column("firms.name", "Corva Labs Group", "labs buy", 0.3)},
+       {false, true}},
+      {"an unsure reading over some of the words that is no guess stays",
+       {in_column("firms.name", "Halden Labs", "halden labs", 0.97),
+        in_column("firms.name", "Corva Labs Group", "labs buy", 0.6)},
+       {false, false}},
+      {"a guess at a longer name holding all the words stays",
+       {in_column("firms.name", "Halden Labs", "halden labs", 0.97),
+        in_column("firms.name", "Halden Labs Group North", "halden labs group", 0.3)},
+       {false, false}},
+      {"a guess that writes its own value whole stays",
+       {in_column("services.name", "relay-v2", "relay v2", 0.99),
+        in_column("services.name", "relay", "relay", 0.2)},
+       {false, false}},
+      {"no hits", {}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(readings_below_whole_values(c.hits, PEOPLE_SHARE), c.flagged) << c.name;
 }
 
 }  // namespace

@@ -183,3 +183,28 @@ def suppliers(tmp_path_factory):
 ])
 def test_a_possessive_written_without_its_apostrophe_names_its_value(suppliers, text, value):
     assert value in [h["value"] for h in suppliers.resolve_anywhere(text)]
+
+
+def test_words_a_sure_hit_names_whole_lose_their_unsure_readings_as_other_values(tmp_path):
+    """A town written as stored: a piece of a longer event name, or a boat's name a changed letter
+    away, read over the same word is no rival worth returning."""
+    path = tmp_path / "towns.db"
+    make_sqlite(path, """
+        CREATE TABLE sites (id INTEGER PRIMARY KEY, name TEXT, city TEXT);
+        CREATE TABLE events (id INTEGER PRIMARY KEY, name TEXT, kind TEXT);
+        CREATE TABLE boats (id INTEGER PRIMARY KEY, name TEXT, hull TEXT);
+    """, [
+        ("INSERT INTO sites (name, city) VALUES (?, ?)",
+         [("North Yard", "Brenmoor"), ("Quay Store", "Oskarby"), ("Hill Depot", "Lindqvist Bay")]),
+        ("INSERT INTO events (name, kind) VALUES (?, ?)",
+         [("Brenmoor Valley Flood", "Flood"), ("Oskarby Gale", "Storm"), ("Pellow Fire", "Fire")]),
+        ("INSERT INTO boats (name, hull) VALUES (?, ?)",
+         [("Brenmoar", "Steel"), ("Ilsewind", "Wood"), ("Teodora", "Steel")]),
+    ])
+    catalog = index_sqlite(path)
+    hits = catalog.resolve_anywhere("sites in brenmoor")
+    assert hits[0]["value"] == "Brenmoor" and hits[0]["confidence"] >= 0.9
+    assert [h["value"] for h in hits if h["matched_text"] == "brenmoor"] == ["Brenmoor"]
+    # Alone, the word still reads the event and the name.
+    alone = {c["value"] for c in catalog.resolve("brenmoor", top_n=10)}
+    assert {"Brenmoor Valley Flood", "Brenmoar"} <= alone

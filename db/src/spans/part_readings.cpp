@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "aliases/mining/person_name_field.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "resolve/agreement.h"
 #include "spans/hit_reading.h"
+#include "spans/span_confidence.h"
+#include "spans/span_evidence.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -48,6 +51,50 @@ std::vector<bool> weaker_part_readings(const std::vector<CatalogCandidate>& hits
                   hits[j].field == hits[i].field;
   }
   return weaker;
+}
+
+std::vector<bool> readings_below_whole_values(const std::vector<CatalogCandidate>& hits,
+                                              double people_share) {
+  std::vector<std::string> values;  // folded; the word lists point into them
+  std::vector<std::vector<std::string_view>> value_words, words;
+  values.reserve(hits.size());
+  for (const CatalogCandidate& hit : hits) {
+    values.push_back(core::fold(hit.value()));
+    value_words.push_back(core::split_white_space(values.back()));
+    words.push_back(core::split_white_space(hit.matched_text));
+  }
+  const auto holds_all = [](const std::vector<std::string_view>& in,
+                            const std::vector<std::string_view>& of) {
+    return std::ranges::all_of(
+        of, [&](std::string_view w) { return std::ranges::find(in, w) != in.end(); });
+  };
+  // Whether the sure whole value `j` makes the reading `i` of another value weaker: over the same
+  // words, unless sure itself; over some of its words, if a guess that writes no value whole and
+  // reads no longer name holding them all.
+  const auto outread = [&](std::size_t j, std::size_t i) {
+    if (hits[j].scored.confidence < CONFIDENT_SPAN_HIT || value_words[j] != words[j] ||
+        values[j] == values[i])
+      return false;
+    if (hits[j].matched_text == hits[i].matched_text) return true;
+    const bool shares = std::ranges::any_of(words[i], [&](std::string_view w) {
+      return std::ranges::find(words[j], w) != words[j].end();
+    });
+    return shares && hits[i].scored.confidence < RETURNED_CONFIDENCE_FLOOR &&
+           value_words[i] != words[i] && !holds_all(words[i], words[j]);
+  };
+  std::vector<bool> below(hits.size(), false);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (hits[i].scored.confidence >= CONFIDENT_SPAN_HIT) continue;
+    // People and parts of their names are left out, and so is a hit through an alias its words
+    // name whole.
+    if (hits[i].stats.person_like_ratio >= people_share ||
+        names_personal_name_part(hits[i].field) ||
+        (hits[i].matched_by_alias() &&
+         article_free_tokens(matched_name(hits[i])) == article_free_tokens(hits[i].matched_text)))
+      continue;
+    for (std::size_t j = 0; j < i && !below[i]; ++j) below[i] = outread(j, i);
+  }
+  return below;
 }
 
 }  // namespace korrimel::catalog

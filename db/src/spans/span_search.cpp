@@ -573,13 +573,15 @@ class AnywhereSearch {
   }
 
   // A word several values of a column hold keeps there only its surest readings as a part of
-  // them, people's names aside (part_readings.h), and a name's letter read as a longer word of the
+  // them, words a sure hit names as its whole value lose their unsure readings as other values,
+  // people's names aside (part_readings.h), and a name's letter read as a longer word of the
   // text is no reading (initial_letters.h); the facts, where read, go with their hits.
   void drop_misread_parts() {
-    std::vector<bool> gone =
-        weaker_part_readings(found_, catalog_.stored().catalog.config.person_like_ratio_threshold);
+    const double people_share = catalog_.stored().catalog.config.person_like_ratio_threshold;
+    std::vector<bool> gone = weaker_part_readings(found_, people_share);
+    const std::vector<bool> below = readings_below_whole_values(found_, people_share);
     const std::vector<bool> letters = initials_read_as_words(found_);
-    for (std::size_t i = 0; i < gone.size(); ++i) gone[i] = gone[i] || letters[i];
+    for (std::size_t i = 0; i < gone.size(); ++i) gone[i] = gone[i] || below[i] || letters[i];
     const bool with_facts = facts_.size() == found_.size();
     std::size_t next = 0;
     for (std::size_t i = 0; i < found_.size(); ++i) {
