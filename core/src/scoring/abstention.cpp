@@ -54,7 +54,9 @@ constexpr bool weak_words_grouped_by_length() {
 static_assert(weak_words_grouped_by_length());
 
 bool is_numeric_token(std::string_view token) {
-  return !token.empty() && std::all_of(token.begin(), token.end(), is_ascii_digit);
+  // Most tokens are words: the first byte settles them without a call per byte.
+  return !token.empty() && is_ascii_digit(token.front()) &&
+         std::all_of(token.begin() + 1, token.end(), [](char c) { return is_ascii_digit(c); });
 }
 
 // One token (of at least 4 bytes) begins the other.
@@ -275,9 +277,13 @@ bool AbstentionGate::meaningful_match(
     }
     return scalars[i];
   };
+  // Read once: the flags stored into an Other may alias the vector's own pointers, which the loop
+  // would otherwise read again for every pair.
+  Other* const other = others.data();
+  const std::size_t other_count = others.size();
   for (const Token& x : tokens_) {
-    for (std::size_t i = 0; i < others.size(); ++i) {
-      Other& y = others[i];
+    for (std::size_t i = 0; i < other_count; ++i) {
+      Other& y = other[i];
       if (x.head == y.head && (x.text == y.text || prefix_joined(x.text, y.text))) return true;
       const std::size_t longer = std::max(x.length, y.length);
       // 1 - distance / longer >= threshold. A distance half an edit or more from the product
