@@ -84,11 +84,15 @@ TEST(AbstentionGate, MeaningfulTokenPlaces) {
 }
 
 // Random near-miss texts (transposed, dropped and non-ASCII letters, numbers, weak words) at
-// several thresholds: the gate's prepared token test must agree with the plain one.
+// several thresholds: the gate's prepared token test must agree with the plain one. Tokens that
+// share their first bytes but no more, begin one another below and at four bytes, or split a
+// character in their first four bytes test the pairs passed over by their heads.
 TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
   const std::vector<std::string> words = {
-      "kalomer", "kalomre", "kalmer", "zelpa", "zeplavin", "m\u00fcrren", "murren", "bahn", "the",
-      "ltd",     "2024",    "abab",   "baba",  "tor",      "torvin",      "xxxx",   "phase"};
+      "kalomer", "kalomre",  "kalmer",     "zelpa", "zeplavin", "m\u00fcrren", "murren",
+      "bahn",    "the",      "ltd",        "2024",  "abab",     "baba",        "tor",
+      "torvin",  "xxxx",     "phase",      "kal",   "kalo",     "kalom",       "tor2",
+      "m\u00fc", "m\u00fcr", "m\u00fcrre", "ab",    "abc",      "abcd"};
   std::mt19937_64 rng(11);
   auto text = [&] {
     std::string t;
@@ -100,7 +104,7 @@ TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
     return t;
   };
   // Thresholds that leave a whole number of edits at some lengths sit on the boundary exactly.
-  for (double threshold : {0.5, 0.6, 2.0 / 3.0, 0.7, 0.75, 0.8, 0.85}) {
+  for (double threshold : {0.0, 0.5, 0.6, 2.0 / 3.0, 0.7, 0.75, 0.8, 0.85, 1.0}) {
     AbstentionParams params;
     params.min_fuzzy_token_similarity = threshold;
     for (int round = 0; round < 300; ++round) {

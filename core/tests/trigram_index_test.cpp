@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "index/details/needed_share.h"
 #include "trigram_plain_count.h"
 
 namespace korrimel::core {
@@ -258,6 +259,62 @@ TEST(TrigramBitmaps, OnlyForListsAsLargeAsTheBitmap) {
   ASSERT_EQ(bits.size(), 4u);
   for (std::uint32_t id = 0; id < 200; ++id) {
     EXPECT_EQ((bits[id / 64] >> (id % 64)) & 1, id % 3 == 0 ? 1u : 0u) << id;
+  }
+}
+
+// The largest small count, which bounds the tables a search fills, is that of the longest term,
+// saturated at 255, and 0 for an index without terms.
+TEST(TrigramBitmaps, LargestSmallCountOfTheLongestTerm) {
+  struct Case {
+    std::vector<std::string> terms;
+    std::uint8_t largest;
+  };
+  const std::vector<Case> cases = {
+      {.terms = {}, .largest = 0},
+      {.terms = {""}, .largest = 1},                   // '   '
+      {.terms = {"abc", "ab", "abcd"}, .largest = 6},  // 'abcd' framed: 6 windows
+      {.terms = {"aaaa", "ab"}, .largest = 5},         // repeated windows count once
+      {.terms = {std::string(251, 'a') + "bcd", "ab"}, .largest = 8},
+      {.terms = {std::string(300, ' '), "ab"}, .largest = 4},
+  };
+  for (const Case& c : cases) {
+    TrigramIndex index;
+    for (const std::string& term : c.terms) trigram_insert(index, term);
+    trigram_rebuild_derived(index);
+    EXPECT_EQ(index.bitmaps.largest_small_count, c.largest) << c.terms.size();
+  }
+  std::string letters;
+  for (int i = 0; i < 300; ++i) letters += char('a' + i % 26) + std::string(1, char('a' + i / 26));
+  TrigramIndex index;
+  trigram_insert(index, letters);
+  trigram_rebuild_derived(index);
+  EXPECT_EQ(index.bitmaps.largest_small_count, 255);
+}
+
+// The least share to reach a minimum, tabled for the counts below any limit, is the one the
+// bisection finds past it and the one a plain walk over every share finds, for queries of at
+// least one trigram (as every text has).
+TEST(NeededShare, TabledAndSearchedAlike) {
+  for (std::uint64_t nq : {1u, 2u, 5u, 17u, 40u, 300u}) {
+    for (double minimum : {0.0, 0.3, 1.0 / 3.0, 0.5, 0.8, 1.0, 1.5, -1.0, std::nan("")}) {
+      const detail::NeededShare full(nq, minimum);
+      for (std::size_t tabled :
+           {std::size_t(0), std::size_t(1), std::size_t(9), std::size_t(256), std::size_t(400)}) {
+        const detail::NeededShare part(nq, minimum, tabled);
+        for (std::uint64_t nt = 0; nt < 320; ++nt) {
+          std::uint64_t plain = detail::NeededShare::NEVER;
+          for (std::uint64_t share = 0; share <= nt; ++share) {
+            const double s = double(share);
+            if (s / (double(nt) + double(nq) - s) >= minimum) {
+              plain = share;
+              break;
+            }
+          }
+          ASSERT_EQ(part(nt), plain) << nq << " " << minimum << " " << tabled << " " << nt;
+          ASSERT_EQ(full(nt), plain) << nq << " " << minimum << " " << nt;
+        }
+      }
+    }
   }
 }
 

@@ -116,10 +116,12 @@ void trigram_rebuild_derived(TrigramIndex& index) {
     }
   }
   bitmaps.small_counts.resize(bitmaps.term_count);
+  bitmaps.largest_small_count = 0;
   for (std::size_t id = 0; id < bitmaps.term_count; ++id) {
     const std::uint64_t count =
         id < index.counts.size() ? index.counts[id] : byte_trigrams(index.terms[id]).size();
     bitmaps.small_counts[id] = static_cast<std::uint8_t>(std::min<std::uint64_t>(count, 255));
+    bitmaps.largest_small_count = std::max(bitmaps.largest_small_count, bitmaps.small_counts[id]);
   }
   index.lookup.build(index.postings, bitmaps);
 }
@@ -145,14 +147,26 @@ struct QueryLists {
 // qualify are named (see count_list_qualifying) and the counters are wiped whole afterwards.
 constexpr std::size_t QUALIFYING_SHARE = 8;
 
-// The least share to reach either the similarity or the sharing list, by small count; 255
-// stands for any larger count too, and admits every id.
-using Admitted = std::array<std::uint64_t, 256>;
+// The least share to reach either the similarity or the sharing list, by small count, for the
+// counts below `counts` (those the index's terms have, every one when unknown); 255 stands for
+// any larger count too, and admits every id. The entries past `counts` are unset.
+struct Admitted {
+  std::array<std::uint64_t, 256> shares;
+  std::size_t counts;
+
+  const std::uint64_t* data() const { return shares.data(); }
+  std::uint64_t largest() const {
+    return *std::max_element(shares.begin(), shares.begin() + std::ptrdiff_t(counts));
+  }
+};
 
 Admitted admitted_shares(const NeededShare& needed, std::uint64_t least_sharing) {
-  Admitted admitted = needed.small();
-  for (std::uint64_t& share : admitted) share = std::min(share, least_sharing);
-  admitted[255] = 0;
+  Admitted admitted;
+  admitted.counts = needed.tabled();
+  for (std::size_t c = 0; c < admitted.counts; ++c) {
+    admitted.shares[c] = std::min(needed.small()[c], least_sharing);
+  }
+  if (admitted.counts == admitted.shares.size()) admitted.shares[255] = 0;
   return admitted;
 }
 
@@ -191,8 +205,7 @@ struct ResultReach {
 template <typename CountList, typename CountAdmitted>
 void count_first_lists(const QueryLists& query, const Admitted* admitted, CountList count_list,
                        CountAdmitted count_admitted) {
-  const std::uint64_t admits_all =
-      admitted != nullptr ? *std::max_element(admitted->begin(), admitted->end()) : 0;
+  const std::uint64_t admits_all = admitted != nullptr ? admitted->largest() : 0;
   for (std::size_t i = 0; i < query.counted; ++i) {
     const std::uint64_t can_reach = query.lists.size() - i;
     if (can_reach >= admits_all) {
@@ -210,8 +223,8 @@ void count_naming_qualifying(const QueryLists& query, std::size_t term_count,
                              SearchScratch& scratch) {
   const std::uint64_t left = query.lists.size() - query.counted;
   std::array<std::uint16_t, 256> qualify_at;
-  for (std::size_t c = 0; c < qualify_at.size(); ++c) {
-    const std::uint64_t share = admitted[c];
+  for (std::size_t c = 0; c < admitted.counts; ++c) {
+    const std::uint64_t share = admitted.shares[c];
     qualify_at[c] = share <= left ? 1 : std::uint16_t(std::min<std::uint64_t>(share - left, 256));
   }
   count_first_lists(
@@ -344,10 +357,13 @@ TrigramMatches count_and_keep(const TrigramIndex& index, const QueryLists& query
   const std::size_t term_count = index.terms.size();
   ScratchLease<Count> lease(term_count);
   SearchScratch& scratch = lease.get();
-  const NeededShare needed(nq, minimum);
   const std::vector<std::uint8_t>& small_counts = index.bitmaps.small_counts;
   const bool small_counted =
       index.bitmaps.term_count == term_count && small_counts.size() == term_count;
+  // Every small count read is at most the largest: the tables stop there.
+  const NeededShare needed(
+      nq, minimum,
+      small_counted ? std::size_t(index.bitmaps.largest_small_count) + 1 : NeededShare::SMALL);
   const ResultReach reach{.size = {.small = small_counted ? small_counts.data() : nullptr,
                                    .full = index.counts.data(),
                                    .full_count = index.counts.size(),

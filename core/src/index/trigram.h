@@ -33,10 +33,12 @@ constexpr std::array<unsigned char, 3> trigram_bytes(ByteTrigram key) {
 // step instead of searching the list for it.
 // With them, the terms' trigram counts in one byte each (255 for 255 and more): a quarter of
 // `counts`, small enough to read at random for every id counted.
+// The largest small count bounds the per-count tables a search fills: short terms need few.
 struct TrigramBitmaps {
   std::uint64_t term_count = 0;  // the terms they were built for; at any other count, unused
   HashMap<ByteTrigram, std::vector<std::uint64_t>> lists;
   std::vector<std::uint8_t> small_counts;
+  std::uint8_t largest_small_count = 255;  // of small_counts; 255 when unknown
 };
 
 // Search aid derived from `postings` and the bitmaps, never stored: each trigram's posting list

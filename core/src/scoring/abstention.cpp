@@ -1,8 +1,8 @@
 #include "korrimel/core/scoring/abstention.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "korrimel/core/normalize/qualifier.h"
 #include "korrimel/core/scoring/mismatch_guards.h"
@@ -10,6 +10,7 @@
 #include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
 #include "scoring/weak_evidence_words.h"
+#include "similarity/details/bit_count.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/scalars.h"
 
@@ -53,7 +54,9 @@ constexpr bool weak_words_grouped_by_length() {
 static_assert(weak_words_grouped_by_length());
 
 bool is_numeric_token(std::string_view token) {
-  return !token.empty() && std::all_of(token.begin(), token.end(), is_ascii_digit);
+  // Most tokens are words: the first byte settles them without a call per byte.
+  return !token.empty() && is_ascii_digit(token.front()) &&
+         std::all_of(token.begin() + 1, token.end(), [](char c) { return is_ascii_digit(c); });
 }
 
 // One token (of at least 4 bytes) begins the other.
@@ -87,12 +90,40 @@ std::uint64_t character_bits(const Scalars& scalars) {
   return bits;
 }
 
+// character_bits of a text not decoded yet: an ASCII byte is its own scalar, and only a text with
+// other bytes is decoded.
+std::uint64_t text_character_bits(std::string_view text) {
+  std::uint64_t bits = 0;
+  unsigned char bytes = 0;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    bytes |= byte;
+    bits |= std::uint64_t(1) << (byte % 64);
+  }
+  return bytes < 0x80 ? bits : character_bits(detail::Utf8Scalars(text));
+}
+
 // A lower bound of the Damerau-Levenshtein distance of two texts from their character_bits: every
 // character of one text that the other lacks takes an edit of its own (a transposition only moves
 // characters; every other edit adds or removes one), and each bit that one text sets and the
 // other does not stands for at least one such character.
 std::size_t missing_characters(std::uint64_t a, std::uint64_t b) {
-  return static_cast<std::size_t>(std::max(std::popcount(a & ~b), std::popcount(b & ~a)));
+  return std::max(detail::bits_set(a & ~b), detail::bits_set(b & ~a));
+}
+
+// The first four bytes of a token, zero-padded. Equal tokens have equal heads, and so do tokens
+// one of which begins the other with at least 4 bytes (prefix_joined): a pair whose heads differ
+// is neither, and is not compared byte by byte.
+std::uint32_t head_of(std::string_view token) {
+  std::uint32_t head = 0;
+  if (token.size() >= sizeof head) {
+    std::memcpy(&head, token.data(), sizeof head);
+    return head;
+  }
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    head |= std::uint32_t(static_cast<unsigned char>(token[i])) << (8 * i);
+  }
+  return head;
 }
 
 bool tokens_meet(std::string_view x, std::string_view y, double threshold) {
@@ -114,6 +145,7 @@ struct MatchScratch {
   struct Other {
     std::string_view text;
     std::size_t length;
+    std::uint32_t head = head_of(text);
     bool decoded = false;
     bool characters_known = false;
     std::uint64_t characters = 0;
@@ -186,8 +218,8 @@ AbstentionGate::AbstentionGate(std::string_view query, const AbstentionParams& p
     detail::decode_scalars(token, scalars);
     CachedLevenshtein levenshtein(std::u32string_view{scalars});
     const std::uint64_t characters = character_bits(scalars);
-    tokens_.push_back(
-        Token{token, scalar_count(token), std::move(scalars), std::move(levenshtein), characters});
+    tokens_.push_back(Token{token, scalar_count(token), head_of(token), std::move(scalars),
+                            std::move(levenshtein), characters});
   }
   spells_initialism_ = spells_initialism(query_);
   has_numbers_ = std::any_of(query_.begin(), query_.end(), is_ascii_digit) ||
@@ -245,10 +277,14 @@ bool AbstentionGate::meaningful_match(
     }
     return scalars[i];
   };
+  // Read once: the flags stored into an Other may alias the vector's own pointers, which the loop
+  // would otherwise read again for every pair.
+  Other* const other = others.data();
+  const std::size_t other_count = others.size();
   for (const Token& x : tokens_) {
-    for (std::size_t i = 0; i < others.size(); ++i) {
-      Other& y = others[i];
-      if (x.text == y.text || prefix_joined(x.text, y.text)) return true;
+    for (std::size_t i = 0; i < other_count; ++i) {
+      Other& y = other[i];
+      if (x.head == y.head && (x.text == y.text || prefix_joined(x.text, y.text))) return true;
       const std::size_t longer = std::max(x.length, y.length);
       // 1 - distance / longer >= threshold. A distance half an edit or more from the product
       // below is on the same side of it whatever the rounding; one nearer is divided out.
@@ -262,7 +298,7 @@ bool AbstentionGate::meaningful_match(
       if (!may_reach(longer - std::min(x.length, y.length))) continue;
       if (std::max(x.text.size(), y.text.size()) < 4) continue;
       if (!y.characters_known) {
-        y.characters = character_bits(detail::Utf8Scalars(y.text));
+        y.characters = text_character_bits(y.text);
         y.characters_known = true;
       }
       if (!may_reach(missing_characters(x.characters, y.characters))) continue;

@@ -11,6 +11,7 @@
 
 #include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
+#include "similarity/details/bit_count.h"
 #include "similarity/details/common_affix.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/normalized_similarity.h"
@@ -155,14 +156,7 @@ std::size_t damerau_bits(View a, View b) {
     vn = hp_down & d0;
     before = match;
   }
-  const auto bits_set = [](std::uint64_t v) {
-    // std::popcount inline: without a target that has the instruction it is a library call.
-    v -= (v >> 1) & 0x5555555555555555;
-    v = (v & 0x3333333333333333) + ((v >> 2) & 0x3333333333333333);
-    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return std::size_t((v * 0x0101010101010101) >> 56);
-  };
-  return b.size() + bits_set(vp & every_row) - bits_set(vn & every_row);
+  return b.size() + detail::bits_set(vp & every_row) - detail::bits_set(vn & every_row);
 }
 
 // damerau_bits on any two texts with the shorter of at most 64 scalars, neither empty.

@@ -3,10 +3,10 @@
 #include "similarity/lcs.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "similarity/details/bit_count.h"
 #include "similarity/details/kernels.h"
 #include "similarity/details/scalars.h"
 
@@ -23,7 +23,7 @@ std::size_t lcs_with(const PatternBits& bits, std::u32string_view text) {
       std::uint64_t u = s & bits.get(0, c);
       s = (s + u) | (s - u);
     }
-    return static_cast<std::size_t>(std::popcount(~s));
+    return bits_set(~s);
   }
   std::vector<std::uint64_t> s(words, ~std::uint64_t(0));
   for (char32_t c : text) {
@@ -40,7 +40,7 @@ std::size_t lcs_with(const PatternBits& bits, std::u32string_view text) {
     }
   }
   std::size_t total = 0;
-  for (std::uint64_t word : s) total += static_cast<std::size_t>(std::popcount(~word));
+  for (std::uint64_t word : s) total += bits_set(~word);
   return total;
 }
 

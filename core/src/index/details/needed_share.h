@@ -2,7 +2,9 @@
 // minimum similarity.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace korrimel::core::detail {
@@ -32,24 +34,31 @@ inline std::uint64_t least_similar_share(std::uint64_t query_count, double minim
 class NeededShare {
  public:
   static constexpr std::uint64_t NEVER = UINT64_MAX;  // no share up to nt reaches the minimum
+  static constexpr std::size_t SMALL = 256;           // the most counts tabled
 
-  // The small counts take one walk: a share reaching the minimum for nt + 1 trigrams reaches it
-  // for nt (the union only grows with nt), so the least share never falls as nt grows, and none
-  // below nt + 1 reaches it for nt + 1 when none up to nt did for nt.
-  NeededShare(std::uint64_t query_count, double minimum)
-      : query_count_(static_cast<double>(query_count)), minimum_(minimum) {
+  // The counts below `tabled` (at most 256) take one walk: a share reaching the minimum for
+  // nt + 1 trigrams reaches it for nt (the union only grows with nt), so the least share never
+  // falls as nt grows, and none below nt + 1 reaches it for nt + 1 when none up to nt did for nt.
+  // A search over short terms tables only the counts they have: a division per count tabled.
+  // Past the table the bisection gives the same shares for a query of at least one trigram,
+  // whose quotients never divide by zero.
+  NeededShare(std::uint64_t query_count, double minimum, std::size_t tabled = SMALL)
+      : query_count_(static_cast<double>(query_count)),
+        minimum_(minimum),
+        tabled_(std::min(tabled, SMALL)) {
     std::uint64_t share = 0;
-    for (std::uint64_t nt = 0; nt < small_.size(); ++nt) {
+    for (std::uint64_t nt = 0; nt < tabled_; ++nt) {
       while (share <= nt && !reaches(share, nt)) ++share;
       small_[nt] = share <= nt ? share : NEVER;
     }
   }
 
   std::uint64_t operator()(std::uint64_t nt) const {
-    return nt < small_.size() ? small_[nt] : search(nt);
+    return nt < tabled_ ? small_[nt] : search(nt);
   }
-  // operator() of every count below 256.
+  // operator() of every count below tabled(); the entries past it are unset.
   const std::array<std::uint64_t, 256>& small() const { return small_; }
+  std::size_t tabled() const { return tabled_; }
 
  private:
   bool reaches(std::uint64_t share, std::uint64_t nt) const {
@@ -73,7 +82,8 @@ class NeededShare {
 
   double query_count_;
   double minimum_;
-  std::array<std::uint64_t, 256> small_;
+  std::size_t tabled_;
+  std::array<std::uint64_t, SMALL> small_;
 };
 
 }  // namespace korrimel::core::detail

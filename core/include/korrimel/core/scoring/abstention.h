@@ -55,6 +55,7 @@ class AbstentionGate {
   struct Token {
     std::string_view text;
     std::size_t length;      // in scalar values
+    std::uint32_t head;      // its first four bytes, zero-padded
     std::u32string scalars;  // decoded
     CachedLevenshtein levenshtein;
     std::uint64_t characters;  // bit c % 64 of every scalar c
