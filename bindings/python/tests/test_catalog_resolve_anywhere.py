@@ -313,7 +313,7 @@ def clinics(tmp_path_factory):
           (3, "Dunmore Municipal Court Annex", "Dunmore"), (4, "Brindle Street Surgery", "York"),
           (5, "Wexley Branch", "Austin"), (6, "Pine Valley Clinic", "Bath"),
           (7, "Brindlewood Corp", "Ely")]),
-        ("INSERT INTO vets VALUES (?, ?, ?)", [(1, "Evander", "Nkemelu"), (2, "Maria", "Lopez")])])
+        ("INSERT INTO vets VALUES (?, ?, ?)", [(1, "Corlander", "Nkemelu"), (2, "Maria", "Lopez")])])
     return index_sqlite(path)
 
 
@@ -323,7 +323,7 @@ def clinics(tmp_path_factory):
     ("fake Harwick Valley Animal Hospital", "Harwick Valley Animal Hospital", False),
     ("not a real Dunmore Municipal Court Annex", "Dunmore Municipal Court Annex", False),
     ("bogus Brindle Street Surgery invoices", "Brindle Street Surgery", False),
-    ("fake Evander Nkemelu", "Evander", False),
+    ("fake Corlander Nkemelu", "Corlander", False),
     # A marker after the name negates it within its clause: what the clause says of the name.
     ("Brindlewood Corp is not a real company", "Brindlewood Corp", False),
     ("Brindlewood Corp doesn't exist", "Brindlewood Corp", False),
@@ -338,7 +338,7 @@ def clinics(tmp_path_factory):
     ("missing copies at Wexley", "Wexley Branch", True),
     ("fake invoices of Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
     ("Oakmere Pet Clinic", "Oakmere Pet Clinic", True),
-    ("Evander Nkemelu", "Evander", True),
+    ("Corlander Nkemelu", "Corlander", True),
 ])
 def test_a_negation_marker_negates_the_whole_name_within_its_clause(clinics, text, value, found):
     assert (value in [h["value"] for h in clinics.resolve_anywhere(text)]) == found

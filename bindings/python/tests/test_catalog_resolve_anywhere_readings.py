@@ -185,9 +185,10 @@ def test_a_possessive_written_without_its_apostrophe_names_its_value(suppliers, 
     assert value in [h["value"] for h in suppliers.resolve_anywhere(text)]
 
 
-def test_words_a_sure_hit_names_whole_lose_their_unsure_readings_as_other_values(tmp_path):
-    """A town written as stored: a piece of a longer event name, or a boat's name a changed letter
-    away, read over the same word is no rival worth returning."""
+@pytest.mark.parametrize("text", ["sites in brenmoor", "Sites in BRENMOOR"])
+def test_words_a_sure_hit_names_whole_lose_their_unsure_readings_as_other_values(tmp_path, text):
+    """A town written whole, in any case: a piece of a longer event name, or a boat's name a
+    changed letter away, read over the same word is no rival worth returning."""
     path = tmp_path / "towns.db"
     make_sqlite(path, """
         CREATE TABLE sites (id INTEGER PRIMARY KEY, name TEXT, city TEXT);
@@ -195,14 +196,14 @@ def test_words_a_sure_hit_names_whole_lose_their_unsure_readings_as_other_values
         CREATE TABLE boats (id INTEGER PRIMARY KEY, name TEXT, hull TEXT);
     """, [
         ("INSERT INTO sites (name, city) VALUES (?, ?)",
-         [("North Yard", "Brenmoor"), ("Quay Store", "Oskarby"), ("Hill Depot", "Lindqvist Bay")]),
+         [("North Yard", "Brenmoor"), ("Quay Store", "Oskarby"), ("Hill Depot", "Fennick Bay")]),
         ("INSERT INTO events (name, kind) VALUES (?, ?)",
          [("Brenmoor Valley Flood", "Flood"), ("Oskarby Gale", "Storm"), ("Pellow Fire", "Fire")]),
         ("INSERT INTO boats (name, hull) VALUES (?, ?)",
          [("Brenmoar", "Steel"), ("Ilsewind", "Wood"), ("Teodora", "Steel")]),
     ])
     catalog = index_sqlite(path)
-    hits = catalog.resolve_anywhere("sites in brenmoor")
+    hits = catalog.resolve_anywhere(text)
     assert hits[0]["value"] == "Brenmoor" and hits[0]["confidence"] >= 0.9
     assert [h["value"] for h in hits if h["matched_text"] == "brenmoor"] == ["Brenmoor"]
     # Alone, the word still reads the event and the name.

@@ -18,7 +18,7 @@ def clinic(tmp_path_factory):
     path = tmp_path_factory.mktemp("doubts") / "clinic.db"
     vets = [("Ines Okafor", "Vet"), ("Tomas Reyes", "Senior Vet"), ("Hana Mori", "Vet"),
             ("Lars Berg", "Intern"), ("Ada Quist", "Vet")]
-    owners = [("Evander", "Nkemelu"), ("Priya", "Baker"), ("Jonas", "Evanders"), ("Mirela", "Frost"),
+    owners = [("Corlander", "Nkemelu"), ("Priya", "Baker"), ("Jonas", "Corlanders"), ("Mirela", "Frost"),
               ("Kofi", "Asante"), ("Lena", "Varga")]
     clinics = [("Harwick Valley Animal Hospital", "Harwick"), ("Oakmere Pet Clinic", "Oakmere"),
                ("Brindle Street Surgery", "Tolland")]
@@ -62,8 +62,8 @@ def expect_doubted(catalog, text, doubted, sure):
     ("Dr. Frost's cats", ("owners.last_name", "Frost"), None),
     ("cats of Mirela Frost", None, ("owners.last_name", "Frost")),
     ("owners named Nkemelu", None, ("owners.last_name", "Nkemelu")),
-    # 'Evander' is written as itself: no mistyped 'Evanders'.
-    ("when did Evander Nkemelu visit", ("owners.last_name", "Evanders"), ("owners.first_name", "Evander")),
+    # 'Corlander' is written as itself: no mistyped 'Corlanders'.
+    ("when did Corlander Nkemelu visit", ("owners.last_name", "Corlanders"), ("owners.first_name", "Corlander")),
     # The town is a piece of the clinic's name the text writes; where the town stands alone it is sure.
     ("vaccines at Harwick Valley", ("clinics.town", "Harwick"), None),
     ("vaccines at Harwick valleys", None, ("clinics.town", "Harwick")),

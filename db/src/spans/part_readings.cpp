@@ -55,14 +55,20 @@ std::vector<bool> weaker_part_readings(const std::vector<CatalogCandidate>& hits
 
 std::vector<bool> readings_below_whole_values(const std::vector<CatalogCandidate>& hits,
                                               double people_share) {
-  std::vector<std::string> values;  // folded; the word lists point into them
-  std::vector<std::vector<std::string_view>> value_words, words;
-  values.reserve(hits.size());
-  for (const CatalogCandidate& hit : hits) {
-    values.push_back(core::fold(hit.value()));
-    value_words.push_back(core::split_white_space(values.back()));
-    words.push_back(core::split_white_space(hit.matched_text));
+  std::vector<bool> below(hits.size(), false);
+  // The sure hits that write their values whole decide, wherever they stand in the list; most
+  // lists have none, and then no hit's words are split.
+  std::vector<std::size_t> whole;
+  std::vector<std::string> values(hits.size());  // folded; the word lists point into them
+  std::vector<std::vector<std::string_view>> value_words(hits.size()), words(hits.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    values[i] = core::fold(hits[i].value());
+    value_words[i] = core::split_white_space(values[i]);
+    words[i] = core::split_white_space(hits[i].matched_text);
+    if (hits[i].scored.confidence >= CONFIDENT_SPAN_HIT && value_words[i] == words[i])
+      whole.push_back(i);
   }
+  if (whole.empty()) return below;
   const auto holds_all = [](const std::vector<std::string_view>& in,
                             const std::vector<std::string_view>& of) {
     return std::ranges::all_of(
@@ -72,9 +78,7 @@ std::vector<bool> readings_below_whole_values(const std::vector<CatalogCandidate
   // words, unless sure itself; over some of its words, if a guess that writes no value whole and
   // reads no longer name holding them all.
   const auto outread = [&](std::size_t j, std::size_t i) {
-    if (hits[j].scored.confidence < CONFIDENT_SPAN_HIT || value_words[j] != words[j] ||
-        values[j] == values[i])
-      return false;
+    if (values[j] == values[i]) return false;
     if (hits[j].matched_text == hits[i].matched_text) return true;
     const bool shares = std::ranges::any_of(words[i], [&](std::string_view w) {
       return std::ranges::find(words[j], w) != words[j].end();
@@ -82,7 +86,6 @@ std::vector<bool> readings_below_whole_values(const std::vector<CatalogCandidate
     return shares && hits[i].scored.confidence < RETURNED_CONFIDENCE_FLOOR &&
            value_words[i] != words[i] && !holds_all(words[i], words[j]);
   };
-  std::vector<bool> below(hits.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
     if (hits[i].scored.confidence >= CONFIDENT_SPAN_HIT) continue;
     // People and parts of their names are left out, and so is a hit through an alias its words
@@ -92,7 +95,7 @@ std::vector<bool> readings_below_whole_values(const std::vector<CatalogCandidate
         (hits[i].matched_by_alias() &&
          article_free_tokens(matched_name(hits[i])) == article_free_tokens(hits[i].matched_text)))
       continue;
-    for (std::size_t j = 0; j < i && !below[i]; ++j) below[i] = outread(j, i);
+    below[i] = std::ranges::any_of(whole, [&](std::size_t j) { return outread(j, i); });
   }
   return below;
 }

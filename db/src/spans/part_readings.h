@@ -21,16 +21,16 @@ namespace korrimel::catalog {
 std::vector<bool> weaker_part_readings(const std::vector<CatalogCandidate>& hits,
                                        double people_share);
 
-// Per hit, in the hits' order: an earlier hit, sure, reads words of it as another value that they
+// Per hit, in the hits' order: another hit, sure, reads words of it as another value that they
 // write whole, as it folds, and the hit is less sure than CONFIDENT_SPAN_HIT over the very same
-// words ('austin' for the city 'Austin' before the boat 'Justin', or before the site 'Austin Depot
-// North'), or a guess below RETURNED_CONFIDENCE_FLOOR over some of them that writes no value
-// whole and is no longer reading holding them all ('labs buy' for 'Corva Labs Group' beside
-// 'Halden Labs'; 'halden labs group' holding them is a longer name the text may write in part).
-// A hit of a column of people (its share of people's names reaches `people_share`, or a field for a
-// part of a personal name, `last_name`) is not flagged,
-// as a name's part or spelling may be another person's ('King' of 'Ada King' beside a county
-// 'King'), nor a hit through an alias its words name whole.
+// words ('tarvik' for the city 'Tarvik' beside the boat 'Tarvin', or beside the site 'Tarvik Depot
+// North'), or a guess below RETURNED_CONFIDENCE_FLOOR over some of them that writes no value whole
+// and is no longer reading holding them all ('labs buy' for 'Orlen Labs Group' beside 'Vessmark
+// Labs'; 'vessmark labs group' holding them is a longer name the text may write in part). Where
+// the sure hit stands in the list does not matter. A hit of a column of people (its share of
+// people's names reaches `people_share`, or a field for a part of a personal name, `last_name`)
+// is not flagged, as a name's part or spelling may be another person's ('Tarvik' of 'Ada Tarvik'
+// beside a county 'Tarvik'), nor a hit through an alias its words name whole.
 std::vector<bool> readings_below_whole_values(const std::vector<CatalogCandidate>& hits,
                                               double people_share);
 
