@@ -252,6 +252,55 @@ TEST(TokensDisagree, EverySignificantMatchedWordNeedsAMatch) {
   }
 }
 
+// Made-up words, none near another nor opening another: 'aaaahhhh', 'bbbbhhhh', .. 'aaaaiiii'.
+std::string distinct_word(std::size_t i) {
+  return std::string(4, char('a' + i % 26)) + std::string(4, char('h' + i / 26));
+}
+
+std::string words_from(std::size_t first, std::size_t count) {
+  std::string text;
+  for (std::size_t i = first; i < first + count; ++i)
+    text += (text.empty() ? "" : " ") + distinct_word(i);
+  return text;
+}
+
+// The value's and alias's words and the span's verdicts are kept in place up to a few and on the
+// heap beyond: a word or verdict past the turn counts as one before it.
+TEST(TokensDisagree, LongValuesAndSpansCountEveryWord) {
+  struct Case {
+    std::string matched;
+    std::string value;
+    std::optional<std::string> alias;
+    bool drop;
+  };
+  std::vector<Case> cases;
+  for (const std::size_t n : {15u, 16u, 17u, 18u}) {
+    // The value's last word anchors or answers the span's second word.
+    const std::string last = distinct_word(n - 1), beyond = distinct_word(n);
+    cases.push_back({distinct_word(0) + " " + last, words_from(0, n), std::nullopt, false});
+    cases.push_back({distinct_word(0) + " " + beyond, words_from(0, n), std::nullopt, true});
+    cases.push_back({last + " " + beyond, words_from(0, n), std::nullopt, true});
+    // Articles between the words take no place.
+    cases.push_back(
+        {distinct_word(0) + " " + last, "the " + words_from(0, n) + " the", std::nullopt, false});
+    // The alias's words alike.
+    cases.push_back({distinct_word(0) + " " + last, "Qwyx", words_from(0, n), false});
+    cases.push_back({distinct_word(0) + " " + beyond, "Qwyx", words_from(0, n), true});
+  }
+  for (const std::size_t n : {31u, 32u, 33u, 34u}) {
+    // Each of the span's words is judged: the last one too.
+    cases.push_back({words_from(0, n), words_from(0, n), std::nullopt, false});
+    cases.push_back({words_from(0, n), words_from(0, n - 1), std::nullopt, true});
+    cases.push_back({words_from(0, n), words_from(1, n - 1), std::nullopt, true});
+  }
+  for (const Case& c : cases) {
+    const std::optional<std::string_view> alias =
+        c.alias ? std::optional<std::string_view>(*c.alias) : std::nullopt;
+    EXPECT_EQ(tokens_disagree(c.matched, c.value, ST::EntityName, "name", alias), c.drop)
+        << c.matched << " | " << c.value << " | " << c.alias.value_or("-");
+  }
+}
+
 // A word of the field's name is the field's, not the value's: the name as written and the words a
 // field keeps of its normalized name drop and keep alike, whatever the separators.
 TEST(TokensDisagree, FieldNameWordsCountTheSameGivenTheNameOrItsWords) {

@@ -109,7 +109,7 @@ class StageCollector {
 
   // The canonical values listed under a folded value, or nothing.
   std::optional<CanonicalTexts> canonical_values(std::string_view folded) const;
-  // One ScoredCandidate per canonical value, each new name once in the names list.
+  // One ScoredCandidate per canonical value; take() lists the names.
   void add(const CanonicalTexts& canonicals, const std::optional<std::string>& alias, double score,
            const FeatureVector& features);
   // The candidates and, each once in order of first sight, their names.
