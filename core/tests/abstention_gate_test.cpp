@@ -86,13 +86,15 @@ TEST(AbstentionGate, MeaningfulTokenPlaces) {
 // Random near-miss texts (transposed, dropped and non-ASCII letters, numbers, weak words) at
 // several thresholds: the gate's prepared token test must agree with the plain one. Tokens that
 // share their first bytes but no more, begin one another below and at four bytes, or split a
-// character in their first four bytes test the pairs passed over by their heads.
+// character in their first four bytes or across the fourth test the pairs passed over by their
+// heads; tokens with one non-ASCII letter first or last test the ASCII shortcut of their bits.
 TEST(AbstentionGate, AgreesWithPassesAbstentionOnRandomTexts) {
   const std::vector<std::string> words = {
-      "kalomer", "kalomre",  "kalmer",     "zelpa", "zeplavin", "m\u00fcrren", "murren",
-      "bahn",    "the",      "ltd",        "2024",  "abab",     "baba",        "tor",
-      "torvin",  "xxxx",     "phase",      "kal",   "kalo",     "kalom",       "tor2",
-      "m\u00fc", "m\u00fcr", "m\u00fcrre", "ab",    "abc",      "abcd"};
+      "kalomer",   "kalomre",    "kalmer",     "zelpa",     "zeplavin", "m\u00fcrren", "murren",
+      "bahn",      "the",        "ltd",        "2024",      "abab",     "baba",        "tor",
+      "torvin",    "xxxx",       "phase",      "kal",       "kalo",     "kalom",       "tor2",
+      "m\u00fc",   "m\u00fcr",   "m\u00fcrre", "ab",        "abc",      "abcd",        "tor\u00e9",
+      "tor\u00e8", "tor\u00e9n", "zelp\u00e4", "\u00e4bcd", "+12",      "1.5"};
   std::mt19937_64 rng(11);
   auto text = [&] {
     std::string t;

@@ -71,11 +71,22 @@ TEST(PassesAbstention, Table) {
   }
 }
 
+// A number is a token of ASCII digits only: signs, points, letters and other scripts' digits
+// keep a token.
 TEST(MeaningfulTokens, DropsNumbersFillersAndWeakWords) {
-  EXPECT_EQ(meaningful_tokens("the acme holdings 2020 xxxx"),
-            (std::vector<std::string_view>{"acme"}));
-  EXPECT_EQ(meaningful_tokens("2a xxx acme"), (std::vector<std::string_view>{"2a", "xxx", "acme"}));
-  EXPECT_TRUE(meaningful_tokens("").empty());
+  struct Case {
+    std::string_view text;
+    std::vector<std::string_view> kept;
+  };
+  const std::vector<Case> cases = {
+      {.text = "the acme holdings 2020 xxxx", .kept = {"acme"}},
+      {.text = "2a xxx acme", .kept = {"2a", "xxx", "acme"}},
+      {.text = "", .kept = {}},
+      {.text = "0 007 +12 -3 1.5 .5 a2024 2024a",
+       .kept = {"+12", "-3", "1.5", ".5", "a2024", "2024a"}},
+      {.text = "\u0661\u0662 \uff11\uff12 12", .kept = {"\u0661\u0662", "\uff11\uff12"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(meaningful_tokens(c.text), c.kept) << c.text;
 }
 
 TEST(MeaningfulTokenMatch, Table) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "korrimel/core/similarity/details/pattern_bits.h"
 #include "korrimel/core/similarity/levenshtein.h"
 #include "korrimel/core/unicode.h"
+#include "similarity/details/bit_count.h"
 #include "similarity/details/kernels.h"
 #include "similarity/jaro_winkler.h"
 #include "similarity/lcs.h"
@@ -311,6 +314,27 @@ TEST_F(RandomTexts, DamerauOfKernelBoundaries) {
           << utf8(a) << " | " << utf8(b);
       if (HasFailure()) return;
     }
+  }
+}
+
+// The inline bit count is std::popcount on words of every weight: none, each single bit (the top
+// one included), runs from either end, alternating bits and random words.
+TEST(StringDistance, BitsSetAsPopcount) {
+  std::vector<std::uint64_t> words = {0,
+                                      ~std::uint64_t(0),
+                                      0x5555555555555555,
+                                      0xAAAAAAAAAAAAAAAA,
+                                      0x0F0F0F0F0F0F0F0F,
+                                      0x8000000000000001};
+  for (int bit = 0; bit < 64; ++bit) {
+    words.push_back(std::uint64_t(1) << bit);
+    words.push_back(~std::uint64_t(0) << bit);
+    words.push_back(~std::uint64_t(0) >> bit);
+  }
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 1000; ++i) words.push_back(rng() & rng());
+  for (std::uint64_t word : words) {
+    ASSERT_EQ(detail::bits_set(word), std::size_t(std::popcount(word))) << std::hex << word;
   }
 }
 

@@ -121,8 +121,9 @@ TEST(TrigramMatches, SameAsThePlainCount) {
 // the plain count, bit for bit: vocabularies of few letters (many long lists, repeated trigrams
 // as in 'aaaa', short and empty texts, repeated terms, non-ASCII bytes), queries from the
 // vocabulary, edited or random, minimums on and next to the similarities the vocabulary
-// reaches, and sharing floors. Vocabulary 7 gets more terms after the rebuild, which leaves its
-// derived data unused; the last has long texts, many past the 255 trigrams a small count holds.
+// reaches, and sharing floors. Vocabulary 7 gets more terms after the rebuild, one longer than
+// all before, which leaves its derived data unused; the last has long texts, many past the 255
+// trigrams a small count holds.
 TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
   std::mt19937 rng(29);
   const std::vector<std::string> pieces = {"a", "b", "aa", "ab", "ba", " ", "c", "\xC3\xA9", "x"};
@@ -160,7 +161,12 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
     }
     for (const auto& trigrams : term_sets) saturated += trigrams.size() >= 255;
     if (vocabulary == 7) {
-      for (const char* more : {"ab ab", "aaaa", ""}) insert(more);
+      // One more past the largest count of the rebuild: the search must not read the tables
+      // sized for it.
+      for (const std::string& more : {std::string("ab ab"), std::string("aaaa"), std::string(""),
+                                      long_text() + long_text()}) {
+        insert(more);
+      }
     }
     for (int q = 0; q < 60; ++q) {
       std::string query = terms[rng() % terms.size()];
@@ -199,10 +205,18 @@ TEST(TrigramMatches, WithBitmapsSameAsThePlainCount) {
 // trigrams with a few terms or with many: the candidates are put in order by sorting when few and
 // through a bitmap when more, and only those that qualify are named while counting when the
 // lists counted are long; each search leaves the scratch clean for the next, on the same thread,
-// against the plain count. Some names run past 255 trigrams, more than a term's small count holds.
+// against the plain count. With long names some run past 255 trigrams, more than a term's small
+// count holds; without, the search tables only the few counts the short names have.
 TEST(TrigramMatches, FewAndManyCandidatesSameAsThePlainCount) {
-  // Words of 26 letters share few trigrams; words of 5 share most of theirs with many terms.
-  for (int letters : {26, 5}) {
+  struct Vocabulary {
+    int letters;  // of 26 words share few trigrams; of 5 most of theirs with many terms
+    bool long_names;
+  };
+  for (const Vocabulary v :
+       {Vocabulary{.letters = 26, .long_names = true}, Vocabulary{.letters = 5, .long_names = true},
+        Vocabulary{.letters = 26, .long_names = false},
+        Vocabulary{.letters = 5, .long_names = false}}) {
+    const int letters = v.letters;
     std::mt19937 rng(41);
     auto word = [&] {
       std::string w;
@@ -216,7 +230,9 @@ TEST(TrigramMatches, FewAndManyCandidatesSameAsThePlainCount) {
     std::vector<std::string> terms;
     for (int i = 0; i < 6000; ++i) {
       std::string name = words[rng() % words.size()];
-      for (int n = i % 500 == 0 ? 60 : 1 + int(rng() % 3); n > 0; --n) name += " " + word();
+      for (int n = v.long_names && i % 500 == 0 ? 60 : 1 + int(rng() % 3); n > 0; --n) {
+        name += " " + word();
+      }
       terms.push_back(name);
       term_sets.push_back(byte_trigrams(name));
       trigram_insert(index, name);
@@ -238,6 +254,9 @@ TEST(TrigramMatches, FewAndManyCandidatesSameAsThePlainCount) {
           ASSERT_EQ(found.sharing, plain.sharing) << query << " floor " << floor;
         }
       }
+    }
+    if (!v.long_names) {
+      EXPECT_LT(index.bitmaps.largest_small_count, 255);
     }
   }
 }
