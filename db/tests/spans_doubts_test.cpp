@@ -204,11 +204,17 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
       // A capital beyond the first letter of a word ties it to the name, Unicode's too.
       {"tours led by Warden Östberg", {rank()}, {"Warden @warden 0.750000"}},
       {"tours led by Warden-Quenby", {rank()}, {"Warden @warden 0.750000"}},
+      {"tours led by Warden O'Quenby", {rank()}, {"Warden @warden 0.750000"}},
       // The rest of a word written in small letters, or nothing after it: a name of its own.
       {"the Warden's tours are full", {rank()}, {"Warden @warden 1"}},
       {"the Warden’s tours are full", {rank()}, {"Warden @warden 1"}},
       {"how many Warden-led tours", {rank()}, {"Warden @warden 1"}},
       {"tours led by a Warden", {rank()}, {"Warden @warden 1"}},
+      // A word written in capitals is a code or an initialism, its capitals its own.
+      {"tickets of the Warden QX-4410 desk", {rank()}, {"Warden @warden 1"}},
+      {"parts stored in BOX Dravonel",
+       {in("bin", SemanticType::Category, hit("BOX", "box"))},
+       {"BOX @box 1"}},
       // A comma, a full stop or other punctuation ends a name.
       {"ask the Warden, Quenby knows", {rank()}, {"Warden @warden 1"}},
       {"ask the Warden… Quenby knows", {rank()}, {"Warden @warden 1"}},

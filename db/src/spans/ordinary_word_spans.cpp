@@ -32,6 +32,21 @@ bool capital_by_rule(std::string_view word) {
   return word == "I" || word.starts_with("I'") || word.starts_with("I\u2019");
 }
 
+// Two letters or more, none small: a code or an initialism ('QX', 'BOX'), whose capitals are its
+// own and mark no longer name.
+bool in_capitals(std::string_view letters) {
+  std::size_t capitals = 0;
+  for (std::size_t i = 0; i < letters.size();) {
+    const char32_t c = core::next_scalar(letters, i);
+    if (core::is_uppercase(c)) {
+      ++capitals;
+    } else if (core::is_alphabetic(c)) {
+      return false;
+    }
+  }
+  return capitals >= 2;
+}
+
 // The runs of letters and digits of a written word, in order ("Warden's": 'Warden', 's').
 std::vector<std::string_view> letter_runs(std::string_view word) {
   std::vector<std::string_view> runs;
@@ -123,7 +138,8 @@ std::vector<bool> joined_capitals(std::string_view text, std::span<const std::st
   }
   const auto marks_name = [&](std::size_t i) {
     const WrittenWord& w = *written[i];
-    return has_capital(letters[i]) && !capital_by_rule(w.text) && !w.opens_sentence;
+    return has_capital(letters[i]) && !in_capitals(letters[i]) && !capital_by_rule(w.text) &&
+           !w.opens_sentence;
   };
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const WrittenWord* first = written[i];
