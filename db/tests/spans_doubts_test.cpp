@@ -215,9 +215,10 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
       {"parts stored in BOX Dravonel",
        {in("bin", SemanticType::Category, hit("BOX", "box"))},
        {"BOX @box 1"}},
-      // A comma, a full stop or other punctuation ends a name.
+      // A comma, a full stop, other punctuation or a line break ends a name.
       {"ask the Warden, Quenby knows", {rank()}, {"Warden @warden 1"}},
       {"ask the Warden… Quenby knows", {rank()}, {"Warden @warden 1"}},
+      {"please send it to the Warden\nThanks, Quenby", {rank()}, {"Warden @warden 1"}},
       {"is Ilse Quenby Warden now",
        {person("Ilse Quenby", "ilse quenby"), rank()},
        {"Ilse Quenby @ilse quenby 1", "Warden @warden 1"}},

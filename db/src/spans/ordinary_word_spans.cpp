@@ -144,7 +144,14 @@ std::vector<bool> joined_capitals(std::string_view text, std::span<const std::st
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const WrittenWord* first = written[i];
     const WrittenWord* next = written[i + 1];
-    const bool adjacent = first == next || (next == first + 1 && ends_in_letter[i]);
+    // A line break ends a name as a full stop does (a greeting, a signature, an item of a list).
+    const auto on_one_line = [&] {
+      const char* end = first->text.data() + first->text.size();
+      return std::string_view(end, static_cast<std::size_t>(next->text.data() - end))
+                 .find_first_of("\n\r") == std::string_view::npos;
+    };
+    const bool adjacent =
+        first == next || (next == first + 1 && ends_in_letter[i] && on_one_line());
     joined[i] = adjacent && marks_name(i) && marks_name(i + 1);
   }
   return joined;
