@@ -162,7 +162,7 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
     c.semantic_type = type;
     return c;
   };
-  const auto rank = [&] { return in("rank", SemanticType::Category, hit("Lecturer", "lecturer")); };
+  const auto rank = [&] { return in("rank", SemanticType::Category, hit("Warden", "warden")); };
   const auto surname = [&](std::string value) {
     std::string folded = core::fold(value);
     return in("last_name", SemanticType::EntityName, hit(std::move(value), std::move(folded)));
@@ -182,33 +182,49 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
   const Case cases[] = {
       // A title before a name the catalog lacks, or holds as a person's: the capital is the
       // name's.
-      {"modules taught by Lecturer Quenby", {rank()}, {"Lecturer @lecturer 0.750000"}},
-      {"Dear Lecturer Quenby, may I join",
+      {"modules taught by Warden Quenby", {rank()}, {"Warden @warden 0.750000"}},
+      {"Dear Warden Quenby, may I join",
        {surname("Quenby"), rank()},
-       {"Quenby @quenby 1", "Lecturer @lecturer 0.750000"}},
-      {"Dear Lecturer Quenby, may I join",
+       {"Quenby @quenby 1", "Warden @warden 0.750000"}},
+      {"Dear Warden Quenby, may I join",
        {person("Ilse Quenby", "quenby"), rank()},
-       {"Ilse Quenby @quenby 1", "Lecturer @lecturer 0.750000"}},
+       {"Ilse Quenby @quenby 1", "Warden @warden 0.750000"}},
       // A word that opens a longer name.
-      {"reviews of Lecturer Hall Marrowby", {rank()}, {"Lecturer @lecturer 0.750000"}},
+      {"reviews of Warden Hall Marrowby", {rank()}, {"Warden @warden 0.750000"}},
       // After a name it is as often a name of its own, the person named or not.
-      {"the Dravonel Lecturer posts", {rank()}, {"Lecturer @lecturer 1"}},
+      {"the Dravonel Warden posts", {rank()}, {"Warden @warden 1"}},
       // Alone among small letters, beside a word of its table or field, beside another value, or
       // after a capital that only opens a sentence: a name of its own.
-      {"how many Lecturer posts are open", {rank()}, {"Lecturer @lecturer 1"}},
-      {"list every Lecturer Rank held", {rank()}, {"Lecturer @lecturer 1"}},
-      {"Show Lecturer posts", {rank()}, {"Lecturer @lecturer 1"}},
-      {"the Reader Lecturer gap",
+      {"how many Warden posts are open", {rank()}, {"Warden @warden 1"}},
+      {"list every Warden Rank held", {rank()}, {"Warden @warden 1"}},
+      {"Show Warden posts", {rank()}, {"Warden @warden 1"}},
+      {"the Reader Warden gap",
        {in("rank", SemanticType::Category, hit("Reader", "reader")), rank()},
-       {"Reader @reader 1", "Lecturer @lecturer 1"}},
-      // A comma or a full stop ends a name.
-      {"ask the Lecturer, Quenby knows", {rank()}, {"Lecturer @lecturer 1"}},
-      {"is Ilse Quenby Lecturer now",
+       {"Reader @reader 1", "Warden @warden 1"}},
+      // A capital beyond the first letter of a word ties it to the name, Unicode's too.
+      {"tours led by Warden Östberg", {rank()}, {"Warden @warden 0.750000"}},
+      {"tours led by Warden-Quenby", {rank()}, {"Warden @warden 0.750000"}},
+      {"tours led by Warden O'Quenby", {rank()}, {"Warden @warden 0.750000"}},
+      // The rest of a word written in small letters, or nothing after it: a name of its own.
+      {"the Warden's tours are full", {rank()}, {"Warden @warden 1"}},
+      {"the Warden’s tours are full", {rank()}, {"Warden @warden 1"}},
+      {"how many Warden-led tours", {rank()}, {"Warden @warden 1"}},
+      {"tours led by a Warden", {rank()}, {"Warden @warden 1"}},
+      // A word written in capitals is a code or an initialism, its capitals its own.
+      {"tickets of the Warden QX-4410 desk", {rank()}, {"Warden @warden 1"}},
+      {"parts stored in BOX Dravonel",
+       {in("bin", SemanticType::Category, hit("BOX", "box"))},
+       {"BOX @box 1"}},
+      // A comma, a full stop, other punctuation or a line break ends a name.
+      {"ask the Warden, Quenby knows", {rank()}, {"Warden @warden 1"}},
+      {"ask the Warden… Quenby knows", {rank()}, {"Warden @warden 1"}},
+      {"please send it to the Warden\nThanks, Quenby", {rank()}, {"Warden @warden 1"}},
+      {"is Ilse Quenby Warden now",
        {person("Ilse Quenby", "ilse quenby"), rank()},
-       {"Ilse Quenby @ilse quenby 1", "Lecturer @lecturer 1"}},
-      {"is Quenby Lecturer now",
+       {"Ilse Quenby @ilse quenby 1", "Warden @warden 1"}},
+      {"is Quenby Warden now",
        {surname("Quenby"), rank()},
-       {"Quenby @quenby 1", "Lecturer @lecturer 1"}},
+       {"Quenby @quenby 1", "Warden @warden 1"}},
       // A part of a personal name beside another is read by the doubts of name parts.
       {"mail for Rose Quenby", {surname("Rose")}, {"Rose @rose 1"}},
   };

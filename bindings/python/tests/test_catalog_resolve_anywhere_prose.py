@@ -3,7 +3,7 @@ word ('prep', 'calc'), the letter a contraction leaves, and a number that counts
 something are not sure names of a value; written as a name ("CAT", "PREP", "M.A.", "course 30")
 they still are. A stored phrase of ordinary words in small letters in a message ('on hold') is
 sure only where the message names something else of its table, and an ordinary word whose capital
-is that of a longer name ("Lecturer Quenby") is no sure value either."""
+is that of a longer name ("Warden Quenby") is no sure value either."""
 
 import pytest
 
@@ -245,7 +245,7 @@ def test_a_doer_named_from_an_ordinary_word_is_no_sure_value_in_prose(text, valu
 
 # The same twelve people holding other job titles.
 STAFF = [(first, last, title) for (first, last, _), title in zip(
-    CREW, ["Site Manager", "Lecturer", "Stock Keeper", "Reader"] * 3)]
+    CREW, ["Site Manager", "Warden", "Stock Keeper", "Reader"] * 3)]
 
 
 @pytest.fixture(scope="module")
@@ -256,13 +256,14 @@ def staff():
 
 @pytest.mark.parametrize(("text", "value", "sure"), [
     # A title before a name the catalog lacks, or holds as a person's: the capital is the name's.
-    ("modules taught by Lecturer Quenby", "Lecturer", False),
-    ("Dear Lecturer Varnham, may I join the course", "Lecturer", False),
-    # A capital of its own among small letters, a comma after it, or a person named before it:
-    # the title.
-    ("how many Lecturer posts are open", "Lecturer", True),
-    ("ask the Lecturer, Quenby knows", "Lecturer", True),
-    ("is Elin Maw Reader or Lecturer now", "Reader", True),
+    ("modules taught by Warden Quenby", "Warden", False),
+    ("Dear Warden Varnham, may I join the course", "Warden", False),
+    # A capital of its own among small letters, a comma or an 's after it, or a person named
+    # before it: the title.
+    ("how many Warden posts are open", "Warden", True),
+    ("ask the Warden, Quenby knows", "Warden", True),
+    ("the Warden's office is shut today", "Warden", True),
+    ("is Elin Maw Reader or Warden now", "Reader", True),
 ])
 def test_a_title_written_as_a_word_of_a_longer_name_is_not_sure(staff, text, value, sure):
     confidence = confidence_of(staff, text, value)

@@ -1,7 +1,6 @@
 #include "spans/ordinary_word_spans.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -31,6 +30,38 @@ bool has_capital(std::string_view word) {
 // 'I' and its contractions are written with a capital whatever the writer's habit.
 bool capital_by_rule(std::string_view word) {
   return word == "I" || word.starts_with("I'") || word.starts_with("I\u2019");
+}
+
+// Two letters or more, none small: a code or an initialism ('QX', 'BOX'), whose capitals are its
+// own and mark no longer name.
+bool in_capitals(std::string_view letters) {
+  std::size_t capitals = 0;
+  for (std::size_t i = 0; i < letters.size();) {
+    const char32_t c = core::next_scalar(letters, i);
+    if (core::is_uppercase(c)) {
+      ++capitals;
+    } else if (core::is_alphabetic(c)) {
+      return false;
+    }
+  }
+  return capitals >= 2;
+}
+
+// The runs of letters and digits of a written word, in order ("Warden's": 'Warden', 's').
+std::vector<std::string_view> letter_runs(std::string_view word) {
+  std::vector<std::string_view> runs;
+  std::size_t start = word.size();
+  for (std::size_t i = 0; i < word.size();) {
+    const std::size_t at = i;
+    const bool letter = core::is_alphanumeric(core::next_scalar(word, i));
+    if (letter && start == word.size()) start = at;
+    if (!letter && start != word.size()) {
+      runs.push_back(word.substr(start, at - start));
+      start = word.size();
+    }
+  }
+  if (start != word.size()) runs.push_back(word.substr(start));
+  return runs;
 }
 
 }  // namespace
@@ -89,21 +120,38 @@ std::vector<bool> joined_capitals(std::string_view text, std::span<const std::st
   const bool small_letters = std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
   if (tokens.size() < 2 || !words || !small_letters) return joined;
   const std::vector<const WrittenWord*> written = word_of_each_token(*words, tokens.size());
+  // Per token, the run of letters it was written as, where a word's runs are its tokens one for
+  // one ('Warden' and 's' of "Warden's"); else the whole word for its first token and nothing
+  // for the rest, so that no name is read inside a word that cannot be taken apart.
+  std::vector<std::string_view> letters(tokens.size());
+  // Per token, it ends its word in a letter or digit: a comma, a full stop or a dash after it
+  // ends the name.
+  std::vector<bool> ends_in_letter(tokens.size(), false);
+  for (const WrittenWord& w : *words) {
+    if (w.token_count == 0) continue;
+    const std::vector<std::string_view> runs = letter_runs(w.text);
+    const bool one_for_one = runs.size() == w.token_count;
+    for (std::size_t k = 0; k < w.token_count; ++k)
+      letters[w.first_token + k] = one_for_one ? runs[k] : k == 0 ? w.text : std::string_view{};
+    ends_in_letter[w.first_token + w.token_count - 1] =
+        !runs.empty() && runs.back().data() + runs.back().size() == w.text.data() + w.text.size();
+  }
   const auto marks_name = [&](std::size_t i) {
     const WrittenWord& w = *written[i];
-    return has_capital(w.text) && !capital_by_rule(w.text) && !w.opens_sentence;
+    return has_capital(letters[i]) && !in_capitals(letters[i]) && !capital_by_rule(w.text) &&
+           !w.opens_sentence;
   };
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const WrittenWord* first = written[i];
     const WrittenWord* next = written[i + 1];
-    if (first == next) {
-      joined[i] = marks_name(i);
-      continue;
-    }
-    // Next to each other as written, the first ending in a letter or digit: a comma or a full
-    // stop between two words ends the name.
-    const unsigned char last = static_cast<unsigned char>(first->text.back());
-    const bool adjacent = next == first + 1 && (std::isalnum(last) != 0 || last >= 0x80);
+    // A line break ends a name as a full stop does (a greeting, a signature, an item of a list).
+    const auto on_one_line = [&] {
+      const char* end = first->text.data() + first->text.size();
+      return std::string_view(end, static_cast<std::size_t>(next->text.data() - end))
+                 .find_first_of("\n\r") == std::string_view::npos;
+    };
+    const bool adjacent =
+        first == next || (next == first + 1 && ends_in_letter[i] && on_one_line());
     joined[i] = adjacent && marks_name(i) && marks_name(i + 1);
   }
   return joined;

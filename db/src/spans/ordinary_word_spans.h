@@ -53,8 +53,10 @@ std::vector<WordReach> ordinary_word_reach(std::string_view text,
 std::vector<bool> caseless_words(const std::vector<WordReach>& by_case);
 
 // Per token: it and the token after it are written as one name, each with a capital that opens no
-// sentence and nothing but white space between them ("Lecturer Quenby", "Gale Orla"): the capital
-// may mark the longer name rather than each word as a name of its own.
+// sentence and nothing but spaces on one line or a hyphen between them ("Warden Quenby", "Gale
+// Orla", "Warden-Quenby"): the capital may mark the longer name rather than each word as a name of
+// its own. The 's of "Warden's" and the 'led' of "Warden-led" are written in small letters, and a
+// code or an initialism in capitals ("QX-4410", "BOX") has capitals of its own: they join nothing.
 std::vector<bool> joined_capitals(std::string_view text, std::span<const std::string_view> tokens,
                                   const WrittenWords& words);
 

@@ -422,7 +422,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
            is_ordinary_agent_noun(word);
   };
   // The words other values name word for word, a person's name aside: a title before a name
-  // ("Lecturer Quenby") is written with the name's capital.
+  // ("Warden Quenby") is written with the name's capital.
   std::vector<bool> named(tokens.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
     if (!readings[i].word_for_word || names_a_person(hits[i])) continue;

@@ -245,9 +245,9 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 // keeps the hit confident, unless that capital opens or qualifies a longer name: the word right
 // after it, written with a capital as one name with it (`joined`, per token: joined_capitals of
 // ordinary_word_spans.h), is named word for word by no other value (a person's name aside) and
-// is no word of the hit's table or field. "modules taught by Lecturer Quenby" names no rank
-// 'Lecturer', nor "the Gale Orla damage" the peril 'Gale'; "Lecturer and Reader posts", "the
-// Lecturer Rank" and "Ilse Quenby Lecturer", a value after a name, still do. A person's name is
+// is no word of the hit's table or field. "modules taught by Warden Quenby" names no rank
+// 'Warden', nor "the Gale Orla damage" the peril 'Gale'; "Warden and Reader posts", "the
+// Warden Rank" and "Ilse Quenby Warden", a value after a name, still do. A person's name is
 // read by the doubts of name parts, and not here.
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
