@@ -150,6 +150,31 @@ TEST(WordTally, FuzzyWordSimilarityAnswersAsTheWordByWordComparison) {
   EXPECT_GT(similar, 20);
 }
 
+// A search asks one tally about the same values span after span; a long value's answer, ruled
+// out by the bounds or compared word by word, is remembered, and must read back as the word-by-word
+// comparison gives it at every asking, short values beside it.
+TEST(WordTally, AskedAgainTheSameValuesAnswerAsTheWordByWordComparison) {
+  const std::vector<std::string_view> words_of_values = {"harbor", "mill", "of",    "and",
+                                                         "the",    "old",  "north", "milll"};
+  std::mt19937 random(77);
+  std::vector<std::string> values = {"Harbor Mill", "Old Mill", "the mill"};
+  for (int v = 0; v < 12; ++v)
+    values.push_back(random_text(random, 10 + random() % 50, words_of_values));
+  // A long value of words no text writes: the bounds rule it out.
+  values.push_back(random_text(random, 30, {"quarry", "lantern", "vessel", "copper"}));
+  for (int round = 0; round < 40; ++round) {
+    const std::string raw = random_text(random, 2 + random() % 300, words_of_values);
+    const std::string folded = core::fold(raw);
+    const std::vector<std::string_view> words = article_free_tokens(folded);
+    const WordTally tally(words);
+    for (int asked = 0; asked < 60; ++asked) {
+      const std::string& value = values[random() % values.size()];
+      ASSERT_EQ(fuzzy_word_similarity(words, tally, value), fuzzy_word_similarity(words, value))
+          << raw << " / " << value;
+    }
+  }
+}
+
 // The similarity as its definition reads: every word of the text measured against every word of
 // the value, the best of each averaged. Whatever pairs the comparison leaves unmeasured must not
 // change it.

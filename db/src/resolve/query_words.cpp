@@ -54,6 +54,9 @@ double best_word_similarity(std::string_view word, std::span<const std::string_v
 // A word of the text this near a value word may lift the average; every other word adds less
 // than NEAR_WORD to the sum. Lengths further apart than that leave less.
 constexpr double NEAR_WORD = 0.5;
+// From this many bytes of its fold on, a value's similarity to a text is remembered however it is
+// settled.
+constexpr std::size_t REMEMBERED_VALUE_BYTES = 64;
 
 bool is_near_word(std::string_view word, std::string_view value_word) {
   if (word == value_word) return true;
@@ -310,6 +313,33 @@ double tally_similarity(std::span<const std::string_view> text_words, const Word
   return scaled_average(sum, text_words.size(), exact, near);
 }
 
+// fuzzy_word_similarity of a text of two words or more, the similarities the tally remembers
+// aside from those the bounds settle.
+double bounded_tally_similarity(std::span<const std::string_view> text_words,
+                                const WordTally& tally, std::string_view value,
+                                FoldedValue value_folded) {
+  const std::vector<std::string_view> value_words = article_free_tokens(value_folded.text);
+  if (value_words.size() < 2) return 0.0;
+  // The margin covers the rounding of both sums; a bound below it leaves the average short.
+  const double least =
+      MATCH_SCORE_WEIGHTS.fuzzy_least_average * static_cast<double>(text_words.size());
+  if (best_similarity_bound(tally, value_words) < least * (1.0 - 1e-9)) return 0.0;
+  // Each word adds at most 1 when it is near some value word and less than NEAR_WORD otherwise.
+  std::vector<std::string_view> distinct = value_words;
+  std::ranges::sort(distinct);
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::size_t near = 0;
+  for (std::string_view word : distinct) near += tally.count_near(word, is_near_word);
+  const double n = static_cast<double>(text_words.size());
+  const double near_bound =
+      NEAR_WORD * n + (1.0 - NEAR_WORD) * std::min(static_cast<double>(near), n);
+  if (near_bound < least * (1.0 - 1e-9)) return 0.0;
+  if (const std::optional<double> known = tally.remembered_similarity(value)) return *known;
+  const double similarity = tally_similarity(text_words, tally, value_words);
+  tally.remember_similarity(value, similarity);
+  return similarity;
+}
+
 }  // namespace
 
 double fuzzy_word_similarity(std::span<const std::string_view> text_words, std::string_view value) {
@@ -333,24 +363,12 @@ double fuzzy_word_similarity(std::span<const std::string_view> text_words, const
 double fuzzy_word_similarity(std::span<const std::string_view> text_words, const WordTally& tally,
                              std::string_view value, FoldedValue value_folded) {
   if (text_words.size() < 2) return 0.0;
-  const std::vector<std::string_view> value_words = article_free_tokens(value_folded.text);
-  if (value_words.size() < 2) return 0.0;
-  // The margin covers the rounding of both sums; a bound below it leaves the average short.
-  const double least =
-      MATCH_SCORE_WEIGHTS.fuzzy_least_average * static_cast<double>(text_words.size());
-  if (best_similarity_bound(tally, value_words) < least * (1.0 - 1e-9)) return 0.0;
-  // Each word adds at most 1 when it is near some value word and less than NEAR_WORD otherwise.
-  std::vector<std::string_view> distinct = value_words;
-  std::ranges::sort(distinct);
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  std::size_t near = 0;
-  for (std::string_view word : distinct) near += tally.count_near(word, is_near_word);
-  const double n = static_cast<double>(text_words.size());
-  const double near_bound =
-      NEAR_WORD * n + (1.0 - NEAR_WORD) * std::min(static_cast<double>(near), n);
-  if (near_bound < least * (1.0 - 1e-9)) return 0.0;
+  // A long value costs more to split and bound than to look up, and a search meets it span after
+  // span: its similarity is remembered whichever step settles it.
+  if (value_folded.text.size() < REMEMBERED_VALUE_BYTES)
+    return bounded_tally_similarity(text_words, tally, value, value_folded);
   if (const std::optional<double> known = tally.remembered_similarity(value)) return *known;
-  const double similarity = tally_similarity(text_words, tally, value_words);
+  const double similarity = bounded_tally_similarity(text_words, tally, value, value_folded);
   tally.remember_similarity(value, similarity);
   return similarity;
 }
