@@ -159,8 +159,10 @@ QueryContextEvidence match_query_role_cues(const CallText& text, const FieldKeys
   double role = 0.0;
   bool first_group = true;
   for (const QueryRoleCue& cue : QUERY_ROLE_CUES) {
-    if (some_word_matches(text.context_words, cue.cue_words) &&
-        any_word_matches(field.field_key, field.table_key, cue.role_words))
+    // The field's few words first: a search asks every field about one long text, and most
+    // fields name no role.
+    if (any_word_matches(field.field_key, field.table_key, cue.role_words) &&
+        some_word_matches(text.context_words, cue.cue_words))
       role = first_group ? cue.value : std::max(role, cue.value);
     first_group = false;
   }
