@@ -152,27 +152,41 @@ TEST(WordTally, FuzzyWordSimilarityAnswersAsTheWordByWordComparison) {
 
 // A search asks one tally about the same values span after span; a long value's answer, ruled
 // out by the bounds or compared word by word, is remembered, and must read back as the word-by-word
-// comparison gives it at every asking, short values beside it.
+// comparison gives it at every asking, short values beside it. The long values share their first
+// words and differ in their last ones, and the texts lean on those last words more or less, so
+// that each answer differs with the value and with the text.
 TEST(WordTally, AskedAgainTheSameValuesAnswerAsTheWordByWordComparison) {
-  const std::vector<std::string_view> words_of_values = {"harbor", "mill", "of",    "and",
-                                                         "the",    "old",  "north", "milll"};
-  std::mt19937 random(77);
+  const std::string shared = "harbor mill of the old north quay harbor mill of the old north quay";
+  const std::vector<std::string_view> ends = {"lantern", "lanterns", "copper", "vessel", "quay"};
   std::vector<std::string> values = {"Harbor Mill", "Old Mill", "the mill"};
-  for (int v = 0; v < 12; ++v)
-    values.push_back(random_text(random, 10 + random() % 50, words_of_values));
+  for (std::string_view end : ends) values.push_back(shared + " " + std::string(end));
+  for (std::string_view end : ends) values.push_back(std::string(end) + " " + shared);
   // A long value of words no text writes: the bounds rule it out.
-  values.push_back(random_text(random, 30, {"quarry", "lantern", "vessel", "copper"}));
+  std::mt19937 random(77);
+  values.push_back(random_text(random, 30, {"quarry", "bellows", "anvil", "ferry"}));
+  const std::vector<std::string_view> shared_words = {"harbor", "mill", "milll", "old",
+                                                      "north",  "quay", "of",    "the"};
+  std::vector<double> long_answers;
   for (int round = 0; round < 40; ++round) {
-    const std::string raw = random_text(random, 2 + random() % 300, words_of_values);
+    std::vector<std::string_view> words_of_text = shared_words;
+    const std::size_t leaning = random() % 4;
+    for (std::size_t i = 0; i < leaning; ++i)
+      words_of_text.insert(words_of_text.end(), {"lantern", "copper", "vessel"});
+    const std::string raw = random_text(random, 2 + random() % 300, words_of_text);
     const std::string folded = core::fold(raw);
     const std::vector<std::string_view> words = article_free_tokens(folded);
     const WordTally tally(words);
     for (int asked = 0; asked < 60; ++asked) {
       const std::string& value = values[random() % values.size()];
-      ASSERT_EQ(fuzzy_word_similarity(words, tally, value), fuzzy_word_similarity(words, value))
-          << raw << " / " << value;
+      const double similarity = fuzzy_word_similarity(words, tally, value);
+      ASSERT_EQ(similarity, fuzzy_word_similarity(words, value)) << raw << " / " << value;
+      if (value.size() > shared.size()) long_answers.push_back(similarity);
     }
   }
+  // The texts reach the long values unevenly: a remembered answer read for the wrong value or text
+  // would show.
+  std::ranges::sort(long_answers);
+  EXPECT_GT(std::unique(long_answers.begin(), long_answers.end()) - long_answers.begin(), 10);
 }
 
 // The similarity as its definition reads: every word of the text measured against every word of
