@@ -111,6 +111,18 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
        "Germany @germany 1"},
       {"pay with paypal", of_type(SemanticType::Category, hit("PayPal", "paypal")),
        "PayPal @paypal 1"},
+      // A word run together with a doing names the doing, whatever the column, but a place's
+      // or a person's; written with a capital among small letters it is a name.
+      {"we needed a handwashing sink",
+       of_type(SemanticType::EntityName, hit("Handwashing", "handwashing")),
+       "Handwashing @handwashing 0.750000"},
+      {"we needed a Handwashing sink",
+       of_type(SemanticType::EntityName, hit("Handwashing", "handwashing")),
+       "Handwashing @handwashing 1"},
+      {"stores in millwashing", of_type(SemanticType::Location, hit("Millwashing", "millwashing")),
+       "Millwashing @millwashing 1"},
+      {"mail for roofmopping today", surname(hit("Roofmopping", "roofmopping")),
+       "Roofmopping @roofmopping 1"},
       // So is a noun of a doer made from an ordinary word, for a category.
       {"a friendly polisher helped us",
        of_type(SemanticType::Category, hit("Polisher", "polisher")), "Polisher @polisher 0.750000"},
@@ -191,6 +203,13 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
        {"Ilse Quenby @quenby 1", "Warden @warden 0.750000"}},
       // A word that opens a longer name.
       {"reviews of Warden Hall Marrowby", {rank()}, {"Warden @warden 0.750000"}},
+      // A word that closes a longer name: an ordinary word written before it with a capital
+      // marks the name, where no value names that word and it is no word of the table or field.
+      {"the tour of Dunnel's Famous Warden was long", {rank()}, {"Warden @warden 0.750000"}},
+      {"reviews of the Famous Warden",
+       {in("rank", SemanticType::Category, hit("Famous", "famous")), rank()},
+       {"Famous @famous 1", "Warden @warden 1"}},
+      {"every Staff Warden post", {rank()}, {"Warden @warden 1"}},
       // After a name it is as often a name of its own, the person named or not.
       {"the Dravonel Warden posts", {rank()}, {"Warden @warden 1"}},
       // Alone among small letters, beside a word of its table or field, beside another value, or

@@ -258,6 +258,9 @@ def staff():
     # A title before a name the catalog lacks, or holds as a person's: the capital is the name's.
     ("modules taught by Warden Quenby", "Warden", False),
     ("Dear Warden Varnham, may I join the course", "Warden", False),
+    # An ordinary word written before it with a capital, which no value names: the title closes
+    # a longer name.
+    ("the tour of Dunnel's Famous Warden was long", "Warden", False),
     # A capital of its own among small letters, a comma or an 's after it, or a person named
     # before it: the title.
     ("how many Warden posts are open", "Warden", True),
@@ -267,5 +270,27 @@ def staff():
 ])
 def test_a_title_written_as_a_word_of_a_longer_name_is_not_sure(staff, text, value, sure):
     confidence = confidence_of(staff, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+# Checks of a kitchen inspection, each the name of one row.
+CHECKS = ["Handwashing", "Cold Holding", "Pest Control", "Labelling", "Bookkeeping", "Hot Holding",
+          "Date Marking", "Thawing", "Glove Use", "Sanitiser Strength", "Ice Scoops", "Floor Drains"]
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    # A word run together with a doing names the doing, in small letters in a message.
+    ("We run a small juice stall at the Saturday market. Last month someone from your office said we "
+     "needed a handwashing sink even though we only pour juice, is that right? Thanks, Pim", False),
+    # Written as a name among small letters, or asked for in a question, it names the check.
+    ("We run a small juice stall at the Saturday market. Last month someone from your office said we "
+     "needed a Handwashing sink even though we only pour juice, is that right? Thanks, Pim", True),
+    ("failed Handwashing checks at the Dunnel stall", True),
+])
+def test_a_word_run_together_with_a_doing_is_no_sure_value_in_prose(text, sure):
+    checks = index_records([{"name": c, "code": f"K{i}"} for i, c in enumerate(CHECKS)],
+                           table_name="checks")
+    confidence = confidence_of(checks, text, "Handwashing")
     assert confidence is not None
     assert (confidence >= 0.9) == sure

@@ -123,6 +123,11 @@ bool is_ordinary_compound(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
 }
 
+// An ordinary word run together with a doing ('handwashing'), in either number.
+bool is_ordinary_doing(std::string_view word) {
+  return any_plural_reading(word, [](std::string_view w) { return joins_a_word_and_a_doing(w); });
+}
+
 // A noun of a doer made from an ordinary English word ('polisher'), in either number.
 bool is_ordinary_agent_noun(std::string_view word) {
   return any_plural_reading(word,
@@ -414,6 +419,10 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     if (is_ordinary_word(word)) return true;
     if (capital_inside(hit.value())) return false;
     if (hit.semantic_type == SemanticType::Category && is_ordinary_compound(word)) return true;
+    // A word run together with a doing names that doing, not a person or a place.
+    if (hit.semantic_type != SemanticType::Location && !names_a_person(hit) &&
+        is_ordinary_doing(word))
+      return true;
     const bool repeated_names = hit.semantic_type == SemanticType::EntityName &&
                                 hit.stats.uniqueness_ratio &&
                                 *hit.stats.uniqueness_ratio <= REPEATED_NAMES_UNIQUENESS &&
@@ -433,10 +442,19 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   // The word's capital marks a longer name it opens or qualifies: the word right after it,
   // written with a capital as one name with it, is named by no other value and is no word of its
   // table or field. A value after a name ("Ilse Quenby Bakery") is as often a name of its own.
+  // So does an ordinary word written with a capital right before it, as one name with it, where
+  // no other value names that word and it is no word of the table or field: a sentence writes
+  // such a word in small letters, so the capital is a longer name's ("Sal's Famous Pizza"). A
+  // name that is no English word before it ("the Dravonel Warden posts") may be the value's own.
   const auto in_longer_name = [&](std::size_t at, const CatalogCandidate& hit) {
-    if (joined.size() < tokens.size() || names_a_person(hit) || at + 1 >= tokens.size())
-      return false;
-    return joined[at] && !named[at + 1] && !names_hit_schema(tokens[at + 1], hit);
+    if (joined.size() < tokens.size() || names_a_person(hit)) return false;
+    const auto qualifies = [&](std::size_t other) {
+      return !named[other] && !names_hit_schema(tokens[other], hit);
+    };
+    const bool opens = at + 1 < tokens.size() && joined[at] && qualifies(at + 1);
+    const bool closes =
+        at > 0 && joined[at - 1] && is_english_word(tokens[at - 1]) && qualifies(at - 1);
+    return opens || closes;
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];
