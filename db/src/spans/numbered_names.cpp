@@ -74,6 +74,41 @@ void name_values_holding_the_number(std::string_view span,
   candidates = std::move(kept);
 }
 
+namespace {
+
+// The word, closing marks aside, is runs of capitals and digits joined by hyphens, full stops or
+// slashes, with a letter and a digit among them.
+bool is_written_code(std::string_view word) {
+  while (!word.empty() &&
+         std::string_view(".,;:!?)]'\"").find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  while (!word.empty() && std::string_view("(['\"").find(word.front()) != std::string_view::npos)
+    word.remove_prefix(1);
+  bool letter = false, digit = false, joined = false;
+  char before = '-';
+  for (const char c : word) {
+    const bool joint = c == '-' || c == '.' || c == '/';
+    if (joint && (before == '-' || before == '.' || before == '/')) return false;
+    if (!joint && !core::is_ascii_digit(c) && !(c >= 'A' && c <= 'Z')) return false;
+    letter = letter || (c >= 'A' && c <= 'Z');
+    digit = digit || core::is_ascii_digit(c);
+    joined = joined || joint;
+    before = c;
+  }
+  return letter && digit && joined && before != '-' && before != '/';
+}
+
+}  // namespace
+
+std::vector<WrittenDecimal> written_codes(const WrittenWords& words) {
+  std::vector<WrittenDecimal> codes;
+  if (!words) return codes;
+  for (const WrittenWord& word : *words)
+    if (word.token_count > 1 && is_written_code(word.text))
+      codes.push_back({word.first_token, word.first_token + word.token_count});
+  return codes;
+}
+
 std::vector<WrittenDecimal> written_decimals(const WrittenWords& words) {
   std::vector<WrittenDecimal> decimals;
   if (!words) return decimals;

@@ -73,6 +73,7 @@ constexpr std::array<ReconcileDoubt, 13> RECONCILE_DOUBTS = {{
     {SpanDoubt::PieceOfLongerName,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_pieces_of_longer_names(hits, readings, text.schema);
+       doubt_pieces_of_written_codes(hits, readings, text.tokens, text.codes);
      }},
     {SpanDoubt::CaselessOrdinaryWord,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
@@ -403,6 +404,25 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
   }
   for (std::size_t i = 0; i < hits.size(); ++i)
     if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::PieceOfLongerName);
+}
+
+void doubt_pieces_of_written_codes(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   std::span<const WrittenDecimal> codes) {
+  if (codes.empty()) return;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    const std::size_t n = r.words.size();
+    const auto inside_a_code = [&](std::size_t at) {
+      return std::ranges::any_of(codes, [&](const WrittenDecimal& code) {
+        return code.first <= at && at + n <= code.end && n < code.end - code.first &&
+               !holds_decimal(r.value, tokens.subspan(code.first, code.end - code.first));
+      });
+    };
+    if (n > 0 && !r.places.empty() && std::ranges::all_of(r.places, inside_a_code))
+      lower_for_doubt(hits[i], SpanDoubt::PieceOfLongerName);
+  }
 }
 
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
