@@ -210,6 +210,10 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
        {in("rank", SemanticType::Category, hit("Famous", "famous")), rank()},
        {"Famous @famous 1", "Warden @warden 1"}},
       {"every Staff Warden post", {rank()}, {"Warden @warden 1"}},
+      // Nor where that word is read as a name, a person's too: the value follows the name.
+      {"is Ilse Banks Warden now",
+       {person("Ilse Banks", "ilse banks"), rank()},
+       {"Ilse Banks @ilse banks 1", "Warden @warden 1"}},
       // After a name it is as often a name of its own, the person named or not.
       {"the Dravonel Warden posts", {rank()}, {"Warden @warden 1"}},
       // Alone among small letters, beside a word of its table or field, beside another value, or

@@ -453,11 +453,17 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   // The words other values name word for word, a person's name aside: a title before a name
   // ("Warden Quenby") is written with the name's capital.
   std::vector<bool> named(tokens.size(), false);
+  // The words any name reads, a person's too, in part or whole: a value after such a word
+  // follows a name ("Ilse Banks Vandalism").
+  std::vector<bool> in_a_name(tokens.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (!readings[i].word_for_word || names_a_person(hits[i])) continue;
+    const bool person = names_a_person(hits[i]);
+    if (!readings[i].word_for_word && !person) continue;
     for (const std::size_t at : readings[i].places)
-      for (std::size_t k = at; k < std::min(at + readings[i].words.size(), tokens.size()); ++k)
-        named[k] = true;
+      for (std::size_t k = at; k < std::min(at + readings[i].words.size(), tokens.size()); ++k) {
+        named[k] = named[k] || !person;
+        in_a_name[k] = true;
+      }
   }
   // The word's capital marks a longer name it opens or qualifies: the word right after it,
   // written with a capital as one name with it, is named by no other value and is no word of its
@@ -472,8 +478,8 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
       return !named[other] && !names_hit_schema(tokens[other], hit);
     };
     const bool opens = at + 1 < tokens.size() && joined[at] && qualifies(at + 1);
-    const bool closes =
-        at > 0 && joined[at - 1] && is_english_word(tokens[at - 1]) && qualifies(at - 1);
+    const bool closes = at > 0 && joined[at - 1] && is_english_word(tokens[at - 1]) &&
+                        !in_a_name[at - 1] && qualifies(at - 1);
     return opens || closes;
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
