@@ -76,8 +76,35 @@ void name_values_holding_the_number(std::string_view span,
 
 namespace {
 
+// The runs of letters and of digits a piece of a code is written in, in order ("B12": a letter
+// run then a digit run).
+std::string code_piece_shape(std::string_view piece) {
+  std::string shape;
+  for (const char c : piece) {
+    const char kind = core::is_ascii_digit(c) ? '9' : 'A';
+    if (shape.empty() || shape.back() != kind) shape.push_back(kind);
+  }
+  return shape;
+}
+
+// Every piece between the joints is written alike ("Q7/Q8", "B12-B14"): a list or a range of
+// like values, each named by itself, not one code.
+bool joins_like_pieces(std::string_view word) {
+  constexpr std::string_view joints = "-./";
+  const std::size_t cut = word.find_first_of(joints);
+  const std::string first = code_piece_shape(word.substr(0, cut));
+  for (std::size_t at = cut; at != std::string_view::npos;) {
+    const std::size_t next = word.find_first_of(joints, at + 1);
+    if (code_piece_shape(
+            word.substr(at + 1, next == std::string_view::npos ? next : next - at - 1)) != first)
+      return false;
+    at = next;
+  }
+  return true;
+}
+
 // The word, closing marks aside, is runs of capitals and digits joined by hyphens, full stops or
-// slashes, with a letter and a digit among them.
+// slashes, with a letter and a digit among them, its pieces not all written alike.
 bool is_written_code(std::string_view word) {
   while (!word.empty() &&
          std::string_view(".,;:!?)]'\"").find(word.back()) != std::string_view::npos)
@@ -95,7 +122,7 @@ bool is_written_code(std::string_view word) {
     joined = joined || joint;
     before = c;
   }
-  return letter && digit && joined && before != '-' && before != '/';
+  return letter && digit && joined && before != '-' && before != '/' && !joins_like_pieces(word);
 }
 
 }  // namespace
