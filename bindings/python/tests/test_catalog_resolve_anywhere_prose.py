@@ -274,23 +274,23 @@ def test_a_title_written_as_a_word_of_a_longer_name_is_not_sure(staff, text, val
     assert (confidence >= 0.9) == sure
 
 
-# Checks of a kitchen inspection, each the name of one row.
-CHECKS = ["Handwashing", "Cold Holding", "Pest Control", "Labelling", "Bookkeeping", "Hot Holding",
-          "Date Marking", "Thawing", "Glove Use", "Sanitiser Strength", "Ice Scoops", "Floor Drains"]
+# Services of a boatyard, each the name of one row.
+SERVICES = ["Tankscrubbing", "Caulking", "Varnishing", "Sandpapering", "Lid Seals", "Crate Stacking",
+            "Tap Flushing", "Hood Grease Trap", "Keel Checks", "Deck Oiling"]
 
 
 @pytest.mark.parametrize(("text", "sure"), [
     # A word run together with a doing names the doing, in small letters in a message.
-    ("We run a small juice stall at the Saturday market. Last month someone from your office said we "
-     "needed a handwashing sink even though we only pour juice, is that right? Thanks, Pim", False),
-    # Written as a name among small letters, or asked for in a question, it names the check.
-    ("We run a small juice stall at the Saturday market. Last month someone from your office said we "
-     "needed a Handwashing sink even though we only pour juice, is that right? Thanks, Pim", True),
-    ("failed Handwashing checks at the Dunnel stall", True),
+    ("Our two narrowboats are moored by the Ferrow lock until spring. The harbour office told us "
+     "the hulls want tankscrubbing before we may sail, could you give us a price? Regards, Pim", False),
+    # Written as a name among small letters, or asked for in a question, it names the service.
+    ("Our two narrowboats are moored by the Ferrow lock until spring. The harbour office told us "
+     "the hulls want Tankscrubbing before we may sail, could you give us a price? Regards, Pim", True),
+    ("booked Tankscrubbing slots at the Dunnel yard", True),
 ])
 def test_a_word_run_together_with_a_doing_is_no_sure_value_in_prose(text, sure):
-    checks = index_records([{"name": c, "code": f"K{i}"} for i, c in enumerate(CHECKS)],
-                           table_name="checks")
-    confidence = confidence_of(checks, text, "Handwashing")
+    services = index_records([{"name": c, "code": f"K{i}"} for i, c in enumerate(SERVICES)],
+                             table_name="services")
+    confidence = confidence_of(services, text, "Tankscrubbing")
     assert confidence is not None
     assert (confidence >= 0.9) == sure

@@ -198,18 +198,18 @@ def test_a_name_beside_no_longer_name_stays_sure(mills, text, sure):
 
 
 # Lockers numbered by unit, and the agents who hold keys to them.
-LOCKERS = [("#4410", "Dunnel Wing"), ("#2031", "Quenby Wing"), ("#77", "Dunnel Wing"),
-           ("#512", "Tolland Wing"), ("#9034", "Quenby Wing")]
+LOCKERS = [("#5173", "Dunnel Wing"), ("#2031", "Quenby Wing"), ("#77", "Dunnel Wing"),
+           ("#512", "Harrel Wing"), ("#9034", "Quenby Wing")]
 
 
 @pytest.mark.parametrize(("text", "sure"), [
     # A piece of a code the text writes as one word names no unit.
-    ("KA-4410 still shows as key holder on two lockers, please check", False),
+    ("KA-5173 still shows as key holder on two lockers, please check", False),
     # Written apart, the number names it.
-    ("locker 4410 still shows two key holders, please check", True),
+    ("locker 5173 still shows two key holders, please check", True),
 ])
 def test_a_piece_of_a_code_written_as_one_word_is_not_sure(text, sure):
     lockers = index_records([{"unit": u, "wing": w} for u, w in LOCKERS], table_name="lockers")
-    confidence = confidence_of(lockers, text, "#4410")
+    confidence = confidence_of(lockers, text, "#5173")
     assert confidence is not None
     assert (confidence >= 0.9) == sure

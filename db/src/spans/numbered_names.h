@@ -42,7 +42,7 @@ struct WrittenDecimal {
 bool holds_decimal(std::string_view value_folded, std::span<const std::string_view> decimal);
 
 // The codes the text writes as one word, in order: runs of capitals and digits, holding a letter
-// and a digit, joined by hyphens, full stops or slashes ("AG-1219", "2025SP.CHEM146.002"), each
+// and a digit, joined by hyphens, full stops or slashes ("TK-5173", "2031FA.GEOL12.003"), each
 // the run of tokens it folds to; none when its tokens cannot be traced to its written words.
 std::vector<WrittenDecimal> written_codes(const WrittenWords& words);
 

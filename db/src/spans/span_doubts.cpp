@@ -124,7 +124,7 @@ bool is_ordinary_compound(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
 }
 
-// An ordinary word run together with a doing ('handwashing'), in either number.
+// An ordinary word run together with a doing ('tankscrubbing'), in either number.
 bool is_ordinary_doing(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return joins_a_word_and_a_doing(w); });
 }
@@ -454,7 +454,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   // ("Warden Quenby") is written with the name's capital.
   std::vector<bool> named(tokens.size(), false);
   // The words any name reads, a person's too, in part or whole: a value after such a word
-  // follows a name ("Ilse Banks Vandalism").
+  // follows a name ("Ilse Banks Warden").
   std::vector<bool> in_a_name(tokens.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const bool person = names_a_person(hits[i]);
@@ -470,7 +470,7 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   // table or field. A value after a name ("Ilse Quenby Bakery") is as often a name of its own.
   // So does an ordinary word written with a capital right before it, as one name with it, where
   // no other value names that word and it is no word of the table or field: a sentence writes
-  // such a word in small letters, so the capital is a longer name's ("Sal's Famous Pizza"). A
+  // such a word in small letters, so the capital is a longer name's ("Oskerry's Famous Chowder"). A
   // name that is no English word before it ("the Dravonel Warden posts") may be the value's own.
   const auto in_longer_name = [&](std::size_t at, const CatalogCandidate& hit) {
     if (joined.size() < tokens.size() || names_a_person(hit)) return false;

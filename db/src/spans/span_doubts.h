@@ -236,7 +236,7 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
 // Lowers to the cap of SpanDoubt::PieceOfLongerName the confidence of each hit whose words stand,
 // at every place, inside a code the text writes as one word (`codes`, written_codes of
 // numbered_names.h), over fewer of its tokens, where its value does not hold the whole code:
-// "AG-1219 is inactive" names no unit '#1219', nor "C-2023-0035" the grade 'C'. The code is a
+// "TK-5173 is still open" names no unit '#5173', nor "QR-2031-0077" the region 'QR'. The code is a
 // longer name the text writes, whether or not the catalog holds it.
 void doubt_pieces_of_written_codes(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,

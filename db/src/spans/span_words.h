@@ -48,8 +48,8 @@ class SpanWords {
   const std::vector<bool>& joined_capitals() const { return joined_capitals_; }
   // The decimals the text writes, each the run of tokens it folds to ('7 1' of "7.1").
   const std::vector<WrittenDecimal>& decimals() const { return decimals_; }
-  // The codes the text writes as one word, each the run of tokens it folds to ('ag 1219' of
-  // "AG-1219").
+  // The codes the text writes as one word, each the run of tokens it folds to ('tk 5173' of
+  // "TK-5173").
   const std::vector<WrittenDecimal>& codes() const { return codes_; }
 
   // The span (folded words joined by spaces) stands in the text, and at every place it stands

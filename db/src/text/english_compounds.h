@@ -40,8 +40,8 @@ inline bool is_doing_of_english_word(std::string_view folded_word) {
          is_english_word(base.substr(0, n - 1));
 }
 
-// An ordinary English word run together with the "-ing" form of another ('handwashing',
-// 'bookkeeping', 'snowploughing'): it names a doing, where two words run together may as well
+// An ordinary English word run together with the "-ing" form of another ('tankscrubbing',
+// 'lawnraking', 'boatpainting'): it names a doing, where two words run together may as well
 // name a place or a firm ('Fairfield').
 inline bool joins_a_word_and_a_doing(std::string_view folded_word) {
   for (std::size_t cut = COMPOUND_PART_LEAST; cut + COMPOUND_PART_LEAST <= folded_word.size();
