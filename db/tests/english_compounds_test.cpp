@@ -18,5 +18,17 @@ TEST(EnglishCompounds, TwoOrdinaryWordsRunTogether) {
     EXPECT_FALSE(joins_two_english_words(word)) << word;
 }
 
+TEST(EnglishCompounds, AWordAndADoingRunTogether) {
+  // The "-ing" of a word as it is, with its final e dropped, or with its last consonant doubled.
+  for (std::string_view word : {"tankscrubbing", "lawnraking", "boatpainting", "roofmopping"})
+    EXPECT_TRUE(joins_a_word_and_a_doing(word)) << word;
+  // Two words whose second only ends in "-ing" ('some' 'thing', 'red' 'ding', 'well' 'spring'), two
+  // words with no doing ('fair' 'field'), a doing alone, a piece shorter than three letters.
+  for (std::string_view word :
+       {"something", "redding", "wellspring", "earring", "offspring", "seaking", "fairfield",
+        "washing", "aswimming", "Tankscrubbing", ""})
+    EXPECT_FALSE(joins_a_word_and_a_doing(word)) << word;
+}
+
 }  // namespace
 }  // namespace korrimel::catalog

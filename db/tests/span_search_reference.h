@@ -289,6 +289,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   const OrdinaryWordSpans ordinary(tokens, ordinary_word_reach(text, tokens));
   // The decimals the text writes, and those a hit read as a numbered name's number.
   const std::vector<WrittenDecimal> decimals = written_decimals(written_words(text, tokens));
+  // The codes the text writes as one word.
+  const std::vector<WrittenDecimal> codes = written_codes(written_words(text, tokens));
   std::vector<bool> numbering;
   // The places where a span stands negated within its clause, holding no marker; a break among
   // its own words is the value's.
@@ -547,7 +549,8 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
                                  .reach = reach,
                                  .joined_capitals = joined,
                                  .decimals = decimals,
-                                 .numbering = numbering};
+                                 .numbering = numbering,
+                                 .codes = codes};
   doubt_hits(all, doubt_text);
   const auto same_hit = [](const CatalogCandidate& a, const CatalogCandidate& c) {
     return a.table == c.table && a.field == c.field && a.value() == c.value() &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "aliases/alias_kinds.h"
+#include "caseless_doubt_fixture.h"
 #include "korrimel/core/normalize/fold.h"
 #include "korrimel/core/unicode.h"
 #include "span_hits_fixture.h"
@@ -48,10 +49,6 @@ TEST(SpanDoubts, AnAliasTheScoreFindsUnlikelyIsNotSure) {
 }
 
 TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
-  const auto of_type = [](SemanticType type, CatalogCandidate c) {
-    c.semantic_type = type;
-    return c;
-  };
   // A message long enough to be prose, with names written with capitals; the same message writing
   // the status with a capital.
   const auto prose = [](std::string_view status) {
@@ -156,23 +153,10 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCaseSaysNothingIsNotSureOfItsValue) {
 }
 
 TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) {
-  const auto in = [](std::string_view field, SemanticType type, CatalogCandidate c) {
-    c.table = "staff";
-    c.field = field;
-    c.semantic_type = type;
-    return c;
-  };
-  const auto rank = [&] { return in("rank", SemanticType::Category, hit("Warden", "warden")); };
-  const auto surname = [&](std::string value) {
+  const auto surname = [](std::string value) {
     std::string folded = core::fold(value);
-    return in("last_name", SemanticType::EntityName, hit(std::move(value), std::move(folded)));
-  };
-  // A column of people's whole names, named through one part.
-  const auto person = [&](std::string value, std::string matched) {
-    CatalogCandidate c =
-        in("display_name", SemanticType::EntityName, hit(std::move(value), matched, matched));
-    c.field_reasons = {"entity_name_like", "person_value_like"};
-    return c;
+    return of_staff("last_name", SemanticType::EntityName,
+                    hit(std::move(value), std::move(folded)));
   };
   struct Case {
     std::string_view text;  // as written
@@ -182,60 +166,53 @@ TEST(SpanDoubts, AnOrdinaryWordWhoseCapitalMarksALongerNameIsNotSureOfItsValue) 
   const Case cases[] = {
       // A title before a name the catalog lacks, or holds as a person's: the capital is the
       // name's.
-      {"modules taught by Warden Quenby", {rank()}, {"Warden @warden 0.750000"}},
+      {"modules taught by Warden Quenby", {warden_rank()}, {"Warden @warden 0.750000"}},
       {"Dear Warden Quenby, may I join",
-       {surname("Quenby"), rank()},
+       {surname("Quenby"), warden_rank()},
        {"Quenby @quenby 1", "Warden @warden 0.750000"}},
       {"Dear Warden Quenby, may I join",
-       {person("Ilse Quenby", "quenby"), rank()},
+       {staff_person("Ilse Quenby", "quenby"), warden_rank()},
        {"Ilse Quenby @quenby 1", "Warden @warden 0.750000"}},
       // A word that opens a longer name.
-      {"reviews of Warden Hall Marrowby", {rank()}, {"Warden @warden 0.750000"}},
+      {"reviews of Warden Hall Marrowby", {warden_rank()}, {"Warden @warden 0.750000"}},
       // After a name it is as often a name of its own, the person named or not.
-      {"the Dravonel Warden posts", {rank()}, {"Warden @warden 1"}},
+      {"the Dravonel Warden posts", {warden_rank()}, {"Warden @warden 1"}},
       // Alone among small letters, beside a word of its table or field, beside another value, or
       // after a capital that only opens a sentence: a name of its own.
-      {"how many Warden posts are open", {rank()}, {"Warden @warden 1"}},
-      {"list every Warden Rank held", {rank()}, {"Warden @warden 1"}},
-      {"Show Warden posts", {rank()}, {"Warden @warden 1"}},
+      {"how many Warden posts are open", {warden_rank()}, {"Warden @warden 1"}},
+      {"list every Warden Rank held", {warden_rank()}, {"Warden @warden 1"}},
+      {"Show Warden posts", {warden_rank()}, {"Warden @warden 1"}},
       {"the Reader Warden gap",
-       {in("rank", SemanticType::Category, hit("Reader", "reader")), rank()},
+       {of_staff("rank", SemanticType::Category, hit("Reader", "reader")), warden_rank()},
        {"Reader @reader 1", "Warden @warden 1"}},
       // A capital beyond the first letter of a word ties it to the name, Unicode's too.
-      {"tours led by Warden Östberg", {rank()}, {"Warden @warden 0.750000"}},
-      {"tours led by Warden-Quenby", {rank()}, {"Warden @warden 0.750000"}},
-      {"tours led by Warden O'Quenby", {rank()}, {"Warden @warden 0.750000"}},
+      {"tours led by Warden Östberg", {warden_rank()}, {"Warden @warden 0.750000"}},
+      {"tours led by Warden-Quenby", {warden_rank()}, {"Warden @warden 0.750000"}},
+      {"tours led by Warden O'Quenby", {warden_rank()}, {"Warden @warden 0.750000"}},
       // The rest of a word written in small letters, or nothing after it: a name of its own.
-      {"the Warden's tours are full", {rank()}, {"Warden @warden 1"}},
-      {"the Warden’s tours are full", {rank()}, {"Warden @warden 1"}},
-      {"how many Warden-led tours", {rank()}, {"Warden @warden 1"}},
-      {"tours led by a Warden", {rank()}, {"Warden @warden 1"}},
+      {"the Warden's tours are full", {warden_rank()}, {"Warden @warden 1"}},
+      {"the Warden’s tours are full", {warden_rank()}, {"Warden @warden 1"}},
+      {"how many Warden-led tours", {warden_rank()}, {"Warden @warden 1"}},
+      {"tours led by a Warden", {warden_rank()}, {"Warden @warden 1"}},
       // A word written in capitals is a code or an initialism, its capitals its own.
-      {"tickets of the Warden QX-4410 desk", {rank()}, {"Warden @warden 1"}},
+      {"tickets of the Warden QX-4410 desk", {warden_rank()}, {"Warden @warden 1"}},
       {"parts stored in BOX Dravonel",
-       {in("bin", SemanticType::Category, hit("BOX", "box"))},
+       {of_staff("bin", SemanticType::Category, hit("BOX", "box"))},
        {"BOX @box 1"}},
       // A comma, a full stop, other punctuation or a line break ends a name.
-      {"ask the Warden, Quenby knows", {rank()}, {"Warden @warden 1"}},
-      {"ask the Warden… Quenby knows", {rank()}, {"Warden @warden 1"}},
-      {"please send it to the Warden\nThanks, Quenby", {rank()}, {"Warden @warden 1"}},
+      {"ask the Warden, Quenby knows", {warden_rank()}, {"Warden @warden 1"}},
+      {"ask the Warden… Quenby knows", {warden_rank()}, {"Warden @warden 1"}},
+      {"please send it to the Warden\nThanks, Quenby", {warden_rank()}, {"Warden @warden 1"}},
       {"is Ilse Quenby Warden now",
-       {person("Ilse Quenby", "ilse quenby"), rank()},
+       {staff_person("Ilse Quenby", "ilse quenby"), warden_rank()},
        {"Ilse Quenby @ilse quenby 1", "Warden @warden 1"}},
       {"is Quenby Warden now",
-       {surname("Quenby"), rank()},
+       {surname("Quenby"), warden_rank()},
        {"Quenby @quenby 1", "Warden @warden 1"}},
       // A part of a personal name beside another is read by the doubts of name parts.
       {"mail for Rose Quenby", {surname("Rose")}, {"Rose @rose 1"}},
   };
-  for (const Case& c : cases) {
-    const std::string folded = core::fold(c.text);
-    const std::vector<std::string_view> tokens = core::split_white_space(folded);
-    std::vector<CatalogCandidate> hits = c.hits;
-    doubt_caseless_ordinary_words(hits, read_hits(hits, tokens), tokens,
-                                  caseless_words(c.text, tokens), joined_capitals(c.text, tokens));
-    EXPECT_EQ(sureness(hits), c.after) << c.text;
-  }
+  for (const Case& c : cases) EXPECT_EQ(after_caseless_doubt(c.text, c.hits), c.after) << c.text;
 }
 
 TEST(SpanDoubts, AnOrdinaryPhraseInProseIsSureOnlyWhereTheTextNamesItsTable) {

@@ -258,6 +258,9 @@ def staff():
     # A title before a name the catalog lacks, or holds as a person's: the capital is the name's.
     ("modules taught by Warden Quenby", "Warden", False),
     ("Dear Warden Varnham, may I join the course", "Warden", False),
+    # An ordinary word written before it with a capital, which no value names: the title closes
+    # a longer name.
+    ("the tour of Dunnel's Famous Warden was long", "Warden", False),
     # A capital of its own among small letters, a comma or an 's after it, or a person named
     # before it: the title.
     ("how many Warden posts are open", "Warden", True),
@@ -267,5 +270,27 @@ def staff():
 ])
 def test_a_title_written_as_a_word_of_a_longer_name_is_not_sure(staff, text, value, sure):
     confidence = confidence_of(staff, text, value)
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
+
+
+# Services of a boatyard, each the name of one row.
+SERVICES = ["Tankscrubbing", "Caulking", "Varnishing", "Sandpapering", "Lid Seals", "Crate Stacking",
+            "Tap Flushing", "Hood Grease Trap", "Keel Checks", "Deck Oiling"]
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    # A word run together with a doing names the doing, in small letters in a message.
+    ("Our two narrowboats are moored by the Ferrow lock until spring. The harbour office told us "
+     "the hulls want tankscrubbing before we may sail, could you give us a price? Regards, Pim", False),
+    # Written as a name among small letters, or asked for in a question, it names the service.
+    ("Our two narrowboats are moored by the Ferrow lock until spring. The harbour office told us "
+     "the hulls want Tankscrubbing before we may sail, could you give us a price? Regards, Pim", True),
+    ("booked Tankscrubbing slots at the Dunnel yard", True),
+])
+def test_a_word_run_together_with_a_doing_is_no_sure_value_in_prose(text, sure):
+    services = index_records([{"name": c, "code": f"K{i}"} for i, c in enumerate(SERVICES)],
+                             table_name="services")
+    confidence = confidence_of(services, text, "Tankscrubbing")
     assert confidence is not None
     assert (confidence >= 0.9) == sure

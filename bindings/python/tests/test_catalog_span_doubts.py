@@ -8,8 +8,8 @@ word its place among the leading hits."""
 
 import pytest
 
-from conftest import make_sqlite
-from korrimel import index_sqlite
+from conftest import confidence_of, make_sqlite
+from korrimel import index_records, index_sqlite
 
 
 @pytest.fixture(scope="module")
@@ -195,3 +195,21 @@ def test_a_piece_of_a_longer_name_the_text_writes_is_not_sure(mills, text, piece
 ])
 def test_a_name_beside_no_longer_name_stays_sure(mills, text, sure):
     expect_doubted(mills, text, None, sure)
+
+
+# Lockers numbered by unit, and the agents who hold keys to them.
+LOCKERS = [("#5173", "Dunnel Wing"), ("#2031", "Quenby Wing"), ("#77", "Dunnel Wing"),
+           ("#512", "Harrel Wing"), ("#9034", "Quenby Wing")]
+
+
+@pytest.mark.parametrize(("text", "sure"), [
+    # A piece of a code the text writes as one word names no unit.
+    ("KA-5173 still shows as key holder on two lockers, please check", False),
+    # Written apart, the number names it.
+    ("locker 5173 still shows two key holders, please check", True),
+])
+def test_a_piece_of_a_code_written_as_one_word_is_not_sure(text, sure):
+    lockers = index_records([{"unit": u, "wing": w} for u, w in LOCKERS], table_name="lockers")
+    confidence = confidence_of(lockers, text, "#5173")
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure

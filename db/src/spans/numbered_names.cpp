@@ -74,6 +74,68 @@ void name_values_holding_the_number(std::string_view span,
   candidates = std::move(kept);
 }
 
+namespace {
+
+// The runs of letters and of digits a piece of a code is written in, in order ("B12": a letter
+// run then a digit run).
+std::string code_piece_shape(std::string_view piece) {
+  std::string shape;
+  for (const char c : piece) {
+    const char kind = core::is_ascii_digit(c) ? '9' : 'A';
+    if (shape.empty() || shape.back() != kind) shape.push_back(kind);
+  }
+  return shape;
+}
+
+// Every piece between the joints is written alike ("Q7/Q8", "B12-B14"): a list or a range of
+// like values, each named by itself, not one code.
+bool joins_like_pieces(std::string_view word) {
+  constexpr std::string_view joints = "-./";
+  const std::size_t cut = word.find_first_of(joints);
+  const std::string first = code_piece_shape(word.substr(0, cut));
+  for (std::size_t at = cut; at != std::string_view::npos;) {
+    const std::size_t next = word.find_first_of(joints, at + 1);
+    if (code_piece_shape(
+            word.substr(at + 1, next == std::string_view::npos ? next : next - at - 1)) != first)
+      return false;
+    at = next;
+  }
+  return true;
+}
+
+// The word, closing marks aside, is runs of capitals and digits joined by hyphens, full stops or
+// slashes, with a letter and a digit among them, its pieces not all written alike.
+bool is_written_code(std::string_view word) {
+  while (!word.empty() &&
+         std::string_view(".,;:!?)]'\"").find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  while (!word.empty() && std::string_view("(['\"").find(word.front()) != std::string_view::npos)
+    word.remove_prefix(1);
+  bool letter = false, digit = false, joined = false;
+  char before = '-';
+  for (const char c : word) {
+    const bool joint = c == '-' || c == '.' || c == '/';
+    if (joint && (before == '-' || before == '.' || before == '/')) return false;
+    if (!joint && !core::is_ascii_digit(c) && !(c >= 'A' && c <= 'Z')) return false;
+    letter = letter || (c >= 'A' && c <= 'Z');
+    digit = digit || core::is_ascii_digit(c);
+    joined = joined || joint;
+    before = c;
+  }
+  return letter && digit && joined && before != '-' && before != '/' && !joins_like_pieces(word);
+}
+
+}  // namespace
+
+std::vector<WrittenDecimal> written_codes(const WrittenWords& words) {
+  std::vector<WrittenDecimal> codes;
+  if (!words) return codes;
+  for (const WrittenWord& word : *words)
+    if (word.token_count > 1 && is_written_code(word.text))
+      codes.push_back({word.first_token, word.first_token + word.token_count});
+  return codes;
+}
+
 std::vector<WrittenDecimal> written_decimals(const WrittenWords& words) {
   std::vector<WrittenDecimal> decimals;
   if (!words) return decimals;

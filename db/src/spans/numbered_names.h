@@ -41,6 +41,11 @@ struct WrittenDecimal {
 // The folded value holds the decimal's tokens (or some of them) as a run of its words.
 bool holds_decimal(std::string_view value_folded, std::span<const std::string_view> decimal);
 
+// The codes the text writes as one word, in order: runs of capitals and digits, holding a letter
+// and a digit, joined by hyphens, full stops or slashes ("TK-5173", "2031FA.GEOL12.003"), each
+// the run of tokens it folds to; none when its tokens cannot be traced to its written words.
+std::vector<WrittenDecimal> written_codes(const WrittenWords& words);
+
 // The written decimals of the text, in order; none when its tokens cannot be traced to its
 // written words.
 std::vector<WrittenDecimal> written_decimals(const WrittenWords& words);

@@ -73,6 +73,7 @@ constexpr std::array<ReconcileDoubt, 13> RECONCILE_DOUBTS = {{
     {SpanDoubt::PieceOfLongerName,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
        doubt_pieces_of_longer_names(hits, readings, text.schema);
+       doubt_pieces_of_written_codes(hits, readings, text.tokens, text.codes);
      }},
     {SpanDoubt::CaselessOrdinaryWord,
      [](Hits& hits, Readings readings, const SpanDoubtText& text) {
@@ -121,6 +122,11 @@ bool capital_inside(std::string_view value) {
 // Two ordinary English words run together, in either number.
 bool is_ordinary_compound(std::string_view word) {
   return any_plural_reading(word, [](std::string_view w) { return joins_two_english_words(w); });
+}
+
+// An ordinary word run together with a doing ('tankscrubbing'), in either number.
+bool is_ordinary_doing(std::string_view word) {
+  return any_plural_reading(word, [](std::string_view w) { return joins_a_word_and_a_doing(w); });
 }
 
 // A noun of a doer made from an ordinary English word ('polisher'), in either number.
@@ -400,6 +406,25 @@ void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
     if (doubted[i]) lower_for_doubt(hits[i], SpanDoubt::PieceOfLongerName);
 }
 
+void doubt_pieces_of_written_codes(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   std::span<const WrittenDecimal> codes) {
+  if (codes.empty()) return;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    const HitReading& r = readings[i];
+    const std::size_t n = r.words.size();
+    const auto inside_a_code = [&](std::size_t at) {
+      return std::ranges::any_of(codes, [&](const WrittenDecimal& code) {
+        return code.first <= at && at + n <= code.end && n < code.end - code.first &&
+               !holds_decimal(r.value, tokens.subspan(code.first, code.end - code.first));
+      });
+    };
+    if (n > 0 && !r.places.empty() && std::ranges::all_of(r.places, inside_a_code))
+      lower_for_doubt(hits[i], SpanDoubt::PieceOfLongerName);
+  }
+}
+
 void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
                                    std::span<const HitReading> readings,
                                    std::span<const std::string_view> tokens,
@@ -414,6 +439,10 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
     if (is_ordinary_word(word)) return true;
     if (capital_inside(hit.value())) return false;
     if (hit.semantic_type == SemanticType::Category && is_ordinary_compound(word)) return true;
+    // A word run together with a doing names that doing, not a person or a place.
+    if (hit.semantic_type != SemanticType::Location && !names_a_person(hit) &&
+        is_ordinary_doing(word))
+      return true;
     const bool repeated_names = hit.semantic_type == SemanticType::EntityName &&
                                 hit.stats.uniqueness_ratio &&
                                 *hit.stats.uniqueness_ratio <= REPEATED_NAMES_UNIQUENESS &&
@@ -424,19 +453,34 @@ void doubt_caseless_ordinary_words(std::vector<CatalogCandidate>& hits,
   // The words other values name word for word, a person's name aside: a title before a name
   // ("Warden Quenby") is written with the name's capital.
   std::vector<bool> named(tokens.size(), false);
+  // The words any name reads, a person's too, in part or whole: a value after such a word
+  // follows a name ("Ilse Banks Warden").
+  std::vector<bool> in_a_name(tokens.size(), false);
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (!readings[i].word_for_word || names_a_person(hits[i])) continue;
+    const bool person = names_a_person(hits[i]);
+    if (!readings[i].word_for_word && !person) continue;
     for (const std::size_t at : readings[i].places)
-      for (std::size_t k = at; k < std::min(at + readings[i].words.size(), tokens.size()); ++k)
-        named[k] = true;
+      for (std::size_t k = at; k < std::min(at + readings[i].words.size(), tokens.size()); ++k) {
+        named[k] = named[k] || !person;
+        in_a_name[k] = true;
+      }
   }
   // The word's capital marks a longer name it opens or qualifies: the word right after it,
   // written with a capital as one name with it, is named by no other value and is no word of its
   // table or field. A value after a name ("Ilse Quenby Bakery") is as often a name of its own.
+  // So does an ordinary word written with a capital right before it, as one name with it, where
+  // no other value names that word and it is no word of the table or field: a sentence writes
+  // such a word in small letters, so the capital is a longer name's ("Oskerry's Famous Chowder"). A
+  // name that is no English word before it ("the Dravonel Warden posts") may be the value's own.
   const auto in_longer_name = [&](std::size_t at, const CatalogCandidate& hit) {
-    if (joined.size() < tokens.size() || names_a_person(hit) || at + 1 >= tokens.size())
-      return false;
-    return joined[at] && !named[at + 1] && !names_hit_schema(tokens[at + 1], hit);
+    if (joined.size() < tokens.size() || names_a_person(hit)) return false;
+    const auto qualifies = [&](std::size_t other) {
+      return !named[other] && !names_hit_schema(tokens[other], hit);
+    };
+    const bool opens = at + 1 < tokens.size() && joined[at] && qualifies(at + 1);
+    const bool closes = at > 0 && joined[at - 1] && is_english_word(tokens[at - 1]) &&
+                        !in_a_name[at - 1] && qualifies(at - 1);
+    return opens || closes;
   };
   for (std::size_t i = 0; i < hits.size(); ++i) {
     CatalogCandidate& hit = hits[i];

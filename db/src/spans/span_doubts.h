@@ -158,6 +158,7 @@ struct SpanDoubtText {
   const std::vector<bool>& joined_capitals;  // per token: one name with the next (SpanWords)
   std::span<const WrittenDecimal> decimals;  // written_decimals
   const std::vector<bool>& numbering;        // per decimal, as drop_pieces_of_decimals set it
+  std::span<const WrittenDecimal> codes;     // written_codes
 };
 
 // Reads each hit once (read_hits) and lowers it for every doubt of the reconcile stage, in one
@@ -231,6 +232,16 @@ void doubt_shared_aliases(std::vector<CatalogCandidate>& hits,
 void doubt_pieces_of_longer_names(std::vector<CatalogCandidate>& hits,
                                   std::span<const HitReading> readings,
                                   const SpanSchemaWords& schema);
+
+// Lowers to the cap of SpanDoubt::PieceOfLongerName the confidence of each hit whose words stand,
+// at every place, inside a code the text writes as one word (`codes`, written_codes of
+// numbered_names.h), over fewer of its tokens, where its value does not hold the whole code:
+// "TK-5173 is still open" names no unit '#5173', nor "QR-2031-0077" the region 'QR'. The code is a
+// longer name the text writes, whether or not the catalog holds it.
+void doubt_pieces_of_written_codes(std::vector<CatalogCandidate>& hits,
+                                   std::span<const HitReading> readings,
+                                   std::span<const std::string_view> tokens,
+                                   std::span<const WrittenDecimal> codes);
 
 // Lowers to the cap of SpanDoubt::CaselessOrdinaryWord the confidence of each hit of one word that
 // names a one-word value as itself or in the plural (not through the caller's alias), where that

@@ -515,7 +515,8 @@ class AnywhereSearch {
                       .reach = words_.reach(),
                       .joined_capitals = words_.joined_capitals(),
                       .decimals = words_.decimals(),
-                      .numbering = numbering_decimals_});
+                      .numbering = numbering_decimals_,
+                      .codes = words_.codes()});
   }
 
   // Stage: the hits on the words of a value the text negates go (negated_spans.h), a part several

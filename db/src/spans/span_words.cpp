@@ -14,7 +14,8 @@ namespace korrimel::catalog {
 SpanWords::SpanWords(std::string_view text)
     : whole_(text),
       written_(written_words(text, whole_.words)),
-      decimals_(written_decimals(written_)) {
+      decimals_(written_decimals(written_)),
+      codes_(written_codes(written_)) {
   const std::span<const std::string_view> words = tokens();
   capitals_ = tokens_in_capitals(text, words.size(), written_);
   silent_ = silent_function_words(words, capitals_);

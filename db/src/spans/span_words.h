@@ -3,7 +3,7 @@
 // (its case), and per token what the rules ask of it: a word in capitals, a function word that
 // names nothing where it stands, a number written as a quantity, the ending after an apostrophe,
 // how far an ordinary English word reaches and whether its case says nothing
-// (ordinary_word_spans.h); and the decimals the text writes (numbered_names.h).
+// (ordinary_word_spans.h); and the decimals and codes the text writes (numbered_names.h).
 //
 // The views point into the object's own strings and the caller's text, which must outlive it; it
 // can be neither copied nor moved. Any thread may read it.
@@ -48,6 +48,9 @@ class SpanWords {
   const std::vector<bool>& joined_capitals() const { return joined_capitals_; }
   // The decimals the text writes, each the run of tokens it folds to ('7 1' of "7.1").
   const std::vector<WrittenDecimal>& decimals() const { return decimals_; }
+  // The codes the text writes as one word, each the run of tokens it folds to ('tk 5173' of
+  // "TK-5173").
+  const std::vector<WrittenDecimal>& codes() const { return codes_; }
 
   // The span (folded words joined by spaces) stands in the text, and at every place it stands
   // some word of it is flagged (`flags` holds one flag per token).
@@ -63,6 +66,7 @@ class SpanWords {
   std::vector<bool> caseless_;
   std::vector<bool> joined_capitals_;
   std::vector<WrittenDecimal> decimals_;
+  std::vector<WrittenDecimal> codes_;
 };
 
 }  // namespace korrimel::catalog
