@@ -15,6 +15,8 @@
 #include "resolve/context_text.h"
 #include "resolve/ranking_steps.h"
 #include "spans/hit_reading.h"
+#include "spans/span_confidence.h"
+#include "spans/span_doubts.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
 
@@ -203,6 +205,22 @@ WordReach OrdinaryWordSpans::hit_reach(std::span<const std::string_view> words,
   return widest.value_or(WordReach::Full);
 }
 
+bool OrdinaryWordSpans::rests_on_one_word_of_longer_value(std::string_view word,
+                                                          const CatalogCandidate& hit) const {
+  if (tokens_.size() < PROSE_WORD_COUNT) return false;
+  const std::string value = core::fold(hit.value());
+  const std::vector<std::string_view> value_words = article_free_tokens(value);
+  if (value_words.size() < 2) return false;
+  const auto other_value_word = [&](std::string_view w) {
+    return w != word && std::ranges::find(value_words, w) != value_words.end();
+  };
+  const std::string_view run[] = {word};
+  return std::ranges::none_of(places_of(tokens_, run), [&](std::size_t at) {
+    return (at > 0 && other_value_word(tokens_[at - 1])) ||
+           (at + 1 < tokens_.size() && other_value_word(tokens_[at + 1]));
+  });
+}
+
 void OrdinaryWordSpans::keep_within_reach(std::string_view span,
                                           std::vector<CatalogCandidate>& hits,
                                           std::vector<CatalogCandidate>& guesses) const {
@@ -217,6 +235,7 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
         kept.push_back(std::move(hit));
         break;
       case WordReach::Guess:
+        if (words.size() == 1 && rests_on_one_word_of_longer_value(words.front(), hit)) break;
         read_as_guess(hit);
         guesses.push_back(std::move(hit));
         break;
@@ -225,6 +244,32 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
     }
   }
   hits = std::move(kept);
+}
+
+std::vector<bool> ordinary_words_where_nothing_is_named(const std::vector<CatalogCandidate>& hits,
+                                                        std::size_t token_count) {
+  std::vector<bool> flagged(hits.size(), false);
+  if (token_count < PROSE_WORD_COUNT ||
+      std::ranges::any_of(
+          hits,
+          [](const CatalogCandidate& c) { return c.scored.confidence >= CONFIDENT_SPAN_HIT; }))
+    return flagged;
+  constexpr std::uint16_t ordinary = span_doubt_bit(SpanDoubt::CaselessOrdinaryWord) |
+                                     span_doubt_bit(SpanDoubt::OrdinaryPhraseInProse) |
+                                     span_doubt_bit(SpanDoubt::PluralOfOrdinaryWord) |
+                                     span_doubt_bit(SpanDoubt::BareNumber);
+  std::unordered_set<std::string_view> words;
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    flagged[i] = (hits[i].span_read.doubts & ordinary) != 0;
+    if (flagged[i]) words.insert(hits[i].matched_text);
+  }
+  // One such word alone may be what the message is about ("the plasterer we booked was tidy"), as
+  // one value: its first reading stays.
+  if (words.size() < ORDINARY_READINGS_OF_WORDS) {
+    const auto first = std::ranges::find(flagged, true);
+    if (first != flagged.end()) *first = false;
+  }
+  return flagged;
 }
 
 void append_guesses(std::vector<CatalogCandidate>& ranked, std::vector<CatalogCandidate> guesses,

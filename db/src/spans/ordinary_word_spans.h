@@ -74,12 +74,19 @@ class OrdinaryWordSpans {
   // rests on that word; a hit of a longer span that does not match it word for word rests on the
   // words that meet the value's words, and one that meets none is kept. A hit it names as written
   // is kept whatever the reach. Resting on words of reach Named only, a hit goes; on words of
-  // reach Guess or Named only, it moves, its confidence capped, to the end of `guesses`.
+  // reach Guess or Named only, it moves, its confidence capped, to the end of `guesses`, but for
+  // a guess in prose of one word at a value of several words with no other word of that value
+  // beside it, which goes too.
   void keep_within_reach(std::string_view span, std::vector<CatalogCandidate>& hits,
                          std::vector<CatalogCandidate>& guesses) const;
 
  private:
   std::vector<WordReach> reach(std::span<const std::string_view> words) const;
+  // In prose, a guess of one word at a value of several words, where no word beside it at any
+  // place it stands is another word of that value: a message uses a great many ordinary words as
+  // words, and one of them alone is no evidence of a longer name ('hedge' for 'Hedge Trimming
+  // Lead' in a note about the hedge out front).
+  bool rests_on_one_word_of_longer_value(std::string_view word, const CatalogCandidate& hit) const;
   static WordReach hit_reach(std::span<const std::string_view> words,
                              const std::vector<WordReach>& reach, const CatalogCandidate& hit);
 
@@ -87,6 +94,21 @@ class OrdinaryWordSpans {
   std::vector<WordReach> reach_;
   bool limits_any_;  // some token has less than the full reach
 };
+
+// A message that reads this many different words of its own as ordinary values uses them as words.
+inline constexpr std::size_t ORDINARY_READINGS_OF_WORDS = 2;
+
+// Per hit, in the hits' order, of a text of `token_count` words: the text is prose, no hit is
+// sure (CONFIDENT_SPAN_HIT), the hit was doubted as an ordinary word, phrase, plural or number
+// (SpanDoubt::CaselessOrdinaryWord, OrdinaryPhraseInProse, PluralOfOrdinaryWord, BareNumber), and
+// hits so doubted read ORDINARY_READINGS_OF_WORDS different words or more. A message that names
+// nothing for sure and reads several of its ordinary words as values uses them as words: "the
+// old boiler is dormant again and the moss is spreading" names no state 'Dormant' and no crop
+// 'Moss'. One such word alone may be what the message is about ("the plasterer we booked was
+// tidy"): of its readings, the first is not flagged. Beside a name the message writes for sure,
+// such words may name values of it, and nothing is flagged.
+std::vector<bool> ordinary_words_where_nothing_is_named(const std::vector<CatalogCandidate>& hits,
+                                                        std::size_t token_count);
 
 // Appends the guesses to the hits (ranked, cut to `top_n`, exactly named words already dropped):
 // ranked among themselves, without those whose words exact hits all name or on a value already
