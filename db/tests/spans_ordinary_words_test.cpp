@@ -363,10 +363,9 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
   EXPECT_DOUBLE_EQ(drama->scored.confidence, 0.75);
 }
 
-TEST_F(OrdinaryWordSpanSearch, InProseOneOrdinaryWordGuessesNoLongerName) {
+TEST_F(OrdinaryWordSpanSearch, InProseOneOrdinaryWordAloneGuessesNoName) {
   // A message uses a great many ordinary words as words: one of them alone is no guess at a
-  // name of several words, while a question of a few words, or the name's other word beside it,
-  // still makes one.
+  // name, while a question of a few words, or the name's other word beside it, still makes one.
   struct Case {
     std::string_view text;
     std::string_view value;

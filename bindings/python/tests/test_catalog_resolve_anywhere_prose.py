@@ -312,3 +312,19 @@ def shed_note(body):
 ])
 def test_a_message_uses_its_ordinary_words_as_words(nursery, text, value, named):
     assert (confidence_of(nursery, text, value) is not None) == named
+
+
+PARCELS = [("Brisk Crate", "Pending"), ("Larkfield Box", "Shipped"), ("Morrow Tube", "Pending"),
+           ("Quill Sack", "Delivered"), ("Tansy Drum", "Shipped")]
+
+
+@pytest.mark.parametrize(("text", "named"), [
+    # In a message in small letters, another word for a status is only that word.
+    ("hi all, the new printer is still awaiting a cable so please keep using the old one in the "
+     "back room until friday, thanks everyone", False),
+    # A question of a few words may mean the status by it.
+    ("parcels awaiting pickup", True),
+])
+def test_a_word_a_message_uses_as_a_word_guesses_no_value(text, named):
+    parcels = one_table(PARCELS, ("parcel", "status"), "parcels")
+    assert (confidence_of(parcels, text, "Pending") is not None) == named

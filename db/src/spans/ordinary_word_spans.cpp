@@ -205,12 +205,11 @@ WordReach OrdinaryWordSpans::hit_reach(std::span<const std::string_view> words,
   return widest.value_or(WordReach::Full);
 }
 
-bool OrdinaryWordSpans::rests_on_one_word_of_longer_value(std::string_view word,
-                                                          const CatalogCandidate& hit) const {
+bool OrdinaryWordSpans::rests_on_one_word_alone(std::string_view word,
+                                                const CatalogCandidate& hit) const {
   if (tokens_.size() < PROSE_WORD_COUNT) return false;
   const std::string value = core::fold(hit.value());
   const std::vector<std::string_view> value_words = article_free_tokens(value);
-  if (value_words.size() < 2) return false;
   const auto other_value_word = [&](std::string_view w) {
     return w != word && std::ranges::find(value_words, w) != value_words.end();
   };
@@ -235,7 +234,7 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
         kept.push_back(std::move(hit));
         break;
       case WordReach::Guess:
-        if (words.size() == 1 && rests_on_one_word_of_longer_value(words.front(), hit)) break;
+        if (words.size() == 1 && rests_on_one_word_alone(words.front(), hit)) break;
         read_as_guess(hit);
         guesses.push_back(std::move(hit));
         break;

@@ -75,18 +75,17 @@ class OrdinaryWordSpans {
   // words that meet the value's words, and one that meets none is kept. A hit it names as written
   // is kept whatever the reach. Resting on words of reach Named only, a hit goes; on words of
   // reach Guess or Named only, it moves, its confidence capped, to the end of `guesses`, but for
-  // a guess in prose of one word at a value of several words with no other word of that value
-  // beside it, which goes too.
+  // a guess in prose of one word with no other word of its value beside it, which goes too.
   void keep_within_reach(std::string_view span, std::vector<CatalogCandidate>& hits,
                          std::vector<CatalogCandidate>& guesses) const;
 
  private:
   std::vector<WordReach> reach(std::span<const std::string_view> words) const;
-  // In prose, a guess of one word at a value of several words, where no word beside it at any
-  // place it stands is another word of that value: a message uses a great many ordinary words as
-  // words, and one of them alone is no evidence of a longer name ('hedge' for 'Hedge Trimming
-  // Lead' in a note about the hedge out front).
-  bool rests_on_one_word_of_longer_value(std::string_view word, const CatalogCandidate& hit) const;
+  // In prose, a guess of one word where no word beside it at any place it stands is another word
+  // of its value: a message uses a great many ordinary words as words, and one of them alone is no
+  // evidence of a name ('hedge' for 'Hedge Trimming Lead' in a note about the hedge out front,
+  // 'awaiting' for the status 'Pending' in a note about a printer awaiting a cable).
+  bool rests_on_one_word_alone(std::string_view word, const CatalogCandidate& hit) const;
   static WordReach hit_reach(std::span<const std::string_view> words,
                              const std::vector<WordReach>& reach, const CatalogCandidate& hit);
 
