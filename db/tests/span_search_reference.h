@@ -605,15 +605,14 @@ inline CatalogResult<Candidates> literal_search(const Catalog& catalog, std::str
   std::vector<SpanHitFacts> facts = span_hit_facts(found, guesses_from, text, tokens);
   apply_fitted_confidence(found, facts);
   // The weaker readings of words other readings name better go, and so do a name's letters read
-  // as longer words, and the readings of ordinary words in a message that names nothing for sure.
+  // as longer words.
   const double people_share = catalog.stored().catalog.config.person_like_ratio_threshold;
   const std::vector<bool> weaker = weaker_part_readings(found, people_share);
   const std::vector<bool> below = readings_below_whole_values(found, people_share);
   const std::vector<bool> letters = initials_read_as_words(found);
-  const std::vector<bool> words = ordinary_words_where_nothing_is_named(found, tokens.size());
   Candidates kept;
   for (std::size_t i = 0; i < found.size(); ++i)
-    if (!weaker[i] && !below[i] && !letters[i] && !words[i]) kept.push_back(std::move(found[i]));
+    if (!weaker[i] && !below[i] && !letters[i]) kept.push_back(std::move(found[i]));
   found = std::move(kept);
   if (found.size() > asked.resolve.top_n) found.resize(asked.resolve.top_n);
   return found;

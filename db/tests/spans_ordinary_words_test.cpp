@@ -14,7 +14,6 @@
 #include "resolve_evidence_fixture.h"
 #include "span_search_fixture.h"
 #include "spans/ordinary_word_spans.h"
-#include "spans/span_doubts.h"
 #include "spans/span_hit_rules.h"
 #include "spans/written_words.h"
 #include "text_rules.h"
@@ -189,60 +188,6 @@ TEST(OrdinaryWords, AMistypedOrdinaryWordInALongerSpanIsAGuessToo) {
   // Written as the value's words, it is kept.
   EXPECT_EQ(kept("sales data for boston", hit("Sales Data", "sales data", 9.0)).first,
             (std::vector<std::string>{"Sales Data @sales data"}));
-}
-
-TEST(OrdinaryWords, AMessageThatNamesNothingForSureUsesItsOrdinaryWordsAsWords) {
-  // A hit as the search has read it: its words, its confidence, and the doubt that lowered it.
-  const auto read = [](std::string value, std::string matched, double confidence,
-                       std::optional<SpanDoubt> doubt = {}) {
-    CatalogCandidate c;
-    c.scored.name = std::move(value);
-    c.matched_text = std::move(matched);
-    c.scored.confidence = confidence;
-    if (doubt) c.span_read.doubts = span_doubt_bit(*doubt);
-    return c;
-  };
-  constexpr SpanDoubt word = SpanDoubt::CaselessOrdinaryWord;
-  struct Case {
-    std::string_view name;
-    std::size_t words;
-    Candidates hits;
-    std::vector<bool> flagged;
-  };
-  const Case cases[] = {
-      {"several ordinary words, nothing sure",
-       PROSE_WORD_COUNT,
-       {read("Dormant", "dormant", 0.6, word), read("Moss", "moss", 0.6, word),
-        read("Resting", "resting", 0.6, word)},
-       {true, true, true}},
-      {"a phrase, a plural and a number are words too",
-       40,
-       {read("On Hold", "on hold", 0.6, SpanDoubt::OrdinaryPhraseInProse),
-        read("118", "118", 0.7, SpanDoubt::BareNumber),
-        read("Fern", "ferns", 0.6, SpanDoubt::PluralOfOrdinaryWord)},
-       {true, true, true}},
-      {"a name written for sure keeps them",
-       40,
-       {read("Ollerby Tunnels", "ollerby tunnels", 0.95), read("Dormant", "dormant", 0.6, word),
-        read("Moss", "moss", 0.6, word)},
-       {false, false, false}},
-      {"one word alone keeps its first reading",
-       40,
-       {read("Depot", "depot", 0.6, word), read("DEPOT", "depot", 0.6, word)},
-       {false, true}},
-      {"a question names what it asks for",
-       PROSE_WORD_COUNT - 1,
-       {read("Dormant", "dormant", 0.6, word), read("Moss", "moss", 0.6, word)},
-       {false, false}},
-      {"other hits stay",
-       40,
-       {read("Quenmoor Beds", "quenmoor", 0.7), read("Dormant", "dormant", 0.6, word),
-        read("Tamsyn", "tamsin", 0.6, SpanDoubt::LoneMistypedNamePart),
-        read("Moss", "moss", 0.6, word)},
-       {false, true, false, true}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ordinary_words_where_nothing_is_named(c.hits, c.words), c.flagged) << c.name;
 }
 
 // Places, departments, airlines, airports, films, genres and request types; some values are

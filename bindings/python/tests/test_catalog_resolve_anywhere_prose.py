@@ -84,9 +84,9 @@ def teams():
     ("who runs COMMS on weekends", "COMMS", True),
 ])
 def test_a_clipped_word_in_small_letters_is_no_code(teams, text, value, sure):
-    # Not sure, or not returned at all where the message names nothing for sure.
     confidence = confidence_of(teams, text, value)
-    assert (confidence is not None and confidence >= 0.9) == sure
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
 
 
 @pytest.mark.parametrize(("text", "sure"), [
@@ -189,9 +189,9 @@ def message(phrase, job="Kerrow Lane"):
 ])
 def test_a_phrase_of_ordinary_words_in_a_message_is_sure_where_it_names_its_table(jobs, text,
                                                                                  value, sure):
-    # Not sure, or not returned at all where the message names nothing for sure.
     confidence = confidence_of(jobs, text, value)
-    assert (confidence is not None and confidence >= 0.9) == sure
+    assert confidence is not None
+    assert (confidence >= 0.9) == sure
 
 
 # Berths named by pontoon and number, and one that is a number alone, as names hardly ever are.
@@ -275,7 +275,6 @@ def test_a_title_written_as_a_word_of_a_longer_name_is_not_sure(staff, text, val
     assert (confidence >= 0.9) == sure
 
 
-
 NURSERY = [("Brackwater Glasshouse", "Dormant", "Fern", "Hedge Trimming Lead"),
            ("Ollerby Tunnels", "Flowering", "Moss", "Seed Room Clerk"),
            ("Quenmoor Beds", "Dormant", "Moss", "Hedge Trimming Lead"),
@@ -288,29 +287,14 @@ def nursery():
     return one_table(NURSERY, ("site", "state", "crop", "lead_role"), "sites")
 
 
-def shed_note(body):
-    """A message long enough to be prose."""
-    return (f"Quick update from the potting shed before the weekend. {body} I will have another "
-            "look on the next dry morning and let you know.")
-
-
 @pytest.mark.parametrize(("text", "value", "named"), [
-    # A message that names nothing for sure and reads several of its words as values uses them as
-    # words.
-    (shed_note("The old boiler is dormant again and the moss on the north wall is spreading."),
-     "Dormant", False),
-    (shed_note("The old boiler is dormant again and the moss on the north wall is spreading."),
-     "Moss", False),
-    # Beside a site it names for sure, the words may be its state and crop.
-    (shed_note("Ollerby Tunnels is dormant again and the moss on the north wall is spreading."),
-     "Dormant", True),
-    # One such word alone may be what the message is about.
-    (shed_note("The old boiler is dormant again."), "Dormant", True),
     # One ordinary word of a longer name, in a message in small letters, guesses no name.
     ("hi all, the hedge out front got wild over the holidays so i gave it a rough cut and left the "
      "clippings by the bins for collection later this week", "Hedge Trimming Lead", False),
+    # A question of a few words may mean the name by it.
+    ("hedge jobs this week", "Hedge Trimming Lead", True),
 ])
-def test_a_message_uses_its_ordinary_words_as_words(nursery, text, value, named):
+def test_one_ordinary_word_in_a_message_guesses_no_longer_name(nursery, text, value, named):
     assert (confidence_of(nursery, text, value) is not None) == named
 
 

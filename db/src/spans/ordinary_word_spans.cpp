@@ -15,8 +15,6 @@
 #include "resolve/context_text.h"
 #include "resolve/ranking_steps.h"
 #include "spans/hit_reading.h"
-#include "spans/span_confidence.h"
-#include "spans/span_doubts.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
 
@@ -243,32 +241,6 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
     }
   }
   hits = std::move(kept);
-}
-
-std::vector<bool> ordinary_words_where_nothing_is_named(const std::vector<CatalogCandidate>& hits,
-                                                        std::size_t token_count) {
-  std::vector<bool> flagged(hits.size(), false);
-  if (token_count < PROSE_WORD_COUNT ||
-      std::ranges::any_of(
-          hits,
-          [](const CatalogCandidate& c) { return c.scored.confidence >= CONFIDENT_SPAN_HIT; }))
-    return flagged;
-  constexpr std::uint16_t ordinary = span_doubt_bit(SpanDoubt::CaselessOrdinaryWord) |
-                                     span_doubt_bit(SpanDoubt::OrdinaryPhraseInProse) |
-                                     span_doubt_bit(SpanDoubt::PluralOfOrdinaryWord) |
-                                     span_doubt_bit(SpanDoubt::BareNumber);
-  std::unordered_set<std::string_view> words;
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    flagged[i] = (hits[i].span_read.doubts & ordinary) != 0;
-    if (flagged[i]) words.insert(hits[i].matched_text);
-  }
-  // One such word alone may be what the message is about ("the plasterer we booked was tidy"), as
-  // one value: its first reading stays.
-  if (words.size() < ORDINARY_READINGS_OF_WORDS) {
-    const auto first = std::ranges::find(flagged, true);
-    if (first != flagged.end()) *first = false;
-  }
-  return flagged;
 }
 
 void append_guesses(std::vector<CatalogCandidate>& ranked, std::vector<CatalogCandidate> guesses,

@@ -94,21 +94,6 @@ class OrdinaryWordSpans {
   bool limits_any_;  // some token has less than the full reach
 };
 
-// A message that reads this many different words of its own as ordinary values uses them as words.
-inline constexpr std::size_t ORDINARY_READINGS_OF_WORDS = 2;
-
-// Per hit, in the hits' order, of a text of `token_count` words: the text is prose, no hit is
-// sure (CONFIDENT_SPAN_HIT), the hit was doubted as an ordinary word, phrase, plural or number
-// (SpanDoubt::CaselessOrdinaryWord, OrdinaryPhraseInProse, PluralOfOrdinaryWord, BareNumber), and
-// hits so doubted read ORDINARY_READINGS_OF_WORDS different words or more. A message that names
-// nothing for sure and reads several of its ordinary words as values uses them as words: "the
-// old boiler is dormant again and the moss is spreading" names no state 'Dormant' and no crop
-// 'Moss'. One such word alone may be what the message is about ("the plasterer we booked was
-// tidy"): of its readings, the first is not flagged. Beside a name the message writes for sure,
-// such words may name values of it, and nothing is flagged.
-std::vector<bool> ordinary_words_where_nothing_is_named(const std::vector<CatalogCandidate>& hits,
-                                                        std::size_t token_count);
-
 // Appends the guesses to the hits (ranked, cut to `top_n`, exactly named words already dropped):
 // ranked among themselves, without those whose words exact hits all name or on a value already
 // found, their ranking scores lowered alike where needed to stay more than the ambiguity margin

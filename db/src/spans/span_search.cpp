@@ -574,17 +574,14 @@ class AnywhereSearch {
 
   // A word several values of a column hold keeps there only its surest readings as a part of
   // them, words a sure hit names as its whole value lose their unsure readings as other values,
-  // people's names aside (part_readings.h), a name's letter read as a longer word of the text is
-  // no reading (initial_letters.h), and a message that names nothing for sure loses its readings
-  // of ordinary words (ordinary_word_spans.h); the facts, where read, go with their hits.
+  // people's names aside (part_readings.h), and a name's letter read as a longer word of the
+  // text is no reading (initial_letters.h); the facts, where read, go with their hits.
   void drop_misread_parts() {
     const double people_share = catalog_.stored().catalog.config.person_like_ratio_threshold;
     std::vector<bool> gone = weaker_part_readings(found_, people_share);
     const std::vector<bool> below = readings_below_whole_values(found_, people_share);
     const std::vector<bool> letters = initials_read_as_words(found_);
-    const std::vector<bool> words = ordinary_words_where_nothing_is_named(found_, tokens().size());
-    for (std::size_t i = 0; i < gone.size(); ++i)
-      gone[i] = gone[i] || below[i] || letters[i] || words[i];
+    for (std::size_t i = 0; i < gone.size(); ++i) gone[i] = gone[i] || below[i] || letters[i];
     const bool with_facts = facts_.size() == found_.size();
     std::size_t next = 0;
     for (std::size_t i = 0; i < found_.size(); ++i) {
