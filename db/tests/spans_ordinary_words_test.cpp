@@ -197,7 +197,8 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
   static Catalog make_catalog() {
     using testing::typed_field;
     const std::vector<std::string> cities{"Datia", "Salem", "Sumber", "Boston", "Liverpool"};
-    const std::vector<std::string> departments{"Sales", "Engineering", "Data Science"};
+    const std::vector<std::string> departments{"Sales", "Engineering", "Data Science",
+                                               "Head of Lettings"};
     const std::vector<std::string> airlines{"Delta Air Lines", "United Airlines"};
     const std::vector<std::string> airports{"London Heathrow Airport", "Brecon Airport"};
     const std::vector<std::string> films{"Showgirls", "Toy Story"};
@@ -326,7 +327,14 @@ TEST_F(OrdinaryWordSpanSearch, InProseOneOrdinaryWordAloneGuessesNoName) {
       {"the new team wants the science data by friday so please send what you have before the "
        "weekend and copy me in on anything that is late",
        "Data Science", true},
-      {"delta flights to boston", "Delta Air Lines", true},
+      {"delta fares out of liverpool", "Delta Air Lines", true},
+      // A function word of the name beside the word is no other word of it.
+      {"the head of the queue at the canteen was very long today so please bring a packed lunch "
+       "tomorrow if you can manage it",
+       "Head of Lettings", false},
+      {"the lettings head wants the list of empty flats by friday so please send what you have "
+       "before the weekend and copy me in",
+       "Head of Lettings", true},
   };
   for (const Case& c : cases) {
     const Candidates found = search(c.text);

@@ -279,7 +279,8 @@ NURSERY = [("Brackwater Glasshouse", "Dormant", "Fern", "Hedge Trimming Lead"),
            ("Ollerby Tunnels", "Flowering", "Moss", "Seed Room Clerk"),
            ("Quenmoor Beds", "Dormant", "Moss", "Hedge Trimming Lead"),
            ("Tarrisk Yard", "Flowering", "Fern", "Glass Washer"),
-           ("Vellow Plots", "Resting", "Heather", "Seed Room Clerk")]
+           ("Vellow Plots", "Resting", "Heather", "Seed Room Clerk"),
+           ("Wendle Frames", "Resting", "Fern", "Head of Potting")]
 
 
 @pytest.fixture(scope="module")
@@ -291,6 +292,9 @@ def nursery():
     # One ordinary word of a longer name, in a message in small letters, guesses no name.
     ("hi all, the hedge out front got wild over the holidays so i gave it a rough cut and left the "
      "clippings by the bins for collection later this week", "Hedge Trimming Lead", False),
+    # A word of the name that any name may hold ('of') beside it is no other word of the name.
+    ("hi all, the head of the queue at the canteen was very long today so please bring a packed "
+     "lunch tomorrow if you can manage it", "Head of Potting", False),
     # A question of a few words may mean the name by it.
     ("hedge jobs this week", "Hedge Trimming Lead", True),
 ])

@@ -81,11 +81,12 @@ class OrdinaryWordSpans {
 
  private:
   std::vector<WordReach> reach(std::span<const std::string_view> words) const;
-  // In prose, a guess of one word where no word beside it at any place it stands is another word
-  // of its value: a message uses a great many ordinary words as words, and one of them alone is no
-  // evidence of a name ('hedge' for 'Hedge Trimming Lead' in a note about the hedge out front,
-  // 'awaiting' for the status 'Pending' in a note about a printer awaiting a cable).
-  bool rests_on_one_word_alone(std::string_view word, const CatalogCandidate& hit) const;
+  // The words beside `word` at every place it stands, but for itself and function words. In
+  // prose, a guess of one word goes where none of them is another word of its value: a message
+  // uses a great many ordinary words as words, and one of them alone is no evidence of a name
+  // ('hedge' for 'Hedge Trimming Lead' in a note about the hedge out front, 'awaiting' for the
+  // status 'Pending' in a note about a printer awaiting a cable).
+  std::vector<std::string_view> words_beside(std::string_view word) const;
   static WordReach hit_reach(std::span<const std::string_view> words,
                              const std::vector<WordReach>& reach, const CatalogCandidate& hit);
 
