@@ -197,7 +197,8 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
   static Catalog make_catalog() {
     using testing::typed_field;
     const std::vector<std::string> cities{"Datia", "Salem", "Sumber", "Boston", "Liverpool"};
-    const std::vector<std::string> departments{"Sales", "Engineering", "Data Science"};
+    const std::vector<std::string> departments{"Sales", "Engineering", "Data Science",
+                                               "Head of Lettings"};
     const std::vector<std::string> airlines{"Delta Air Lines", "United Airlines"};
     const std::vector<std::string> airports{"London Heathrow Airport", "Brecon Airport"};
     const std::vector<std::string> films{"Showgirls", "Toy Story"};
@@ -306,6 +307,40 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
   const CatalogCandidate* drama = find(dramas, "Drama");
   ASSERT_TRUE(drama);
   EXPECT_DOUBLE_EQ(drama->scored.confidence, 0.75);
+}
+
+TEST_F(OrdinaryWordSpanSearch, InProseOneOrdinaryWordAloneGuessesNoName) {
+  // A message uses a great many ordinary words as words: one of them alone is no guess at a
+  // name, while a question of a few words, or the name's other word beside it, still makes one.
+  struct Case {
+    std::string_view text;
+    std::string_view value;
+    bool guessed;
+  };
+  const Case cases[] = {
+      {"hi all the street outside is being dug up again so please park round the back and use "
+       "the side door until friday thanks",
+       "Street Light", false},
+      {"we spent the weekend by the river delta and the trip back took hours but the hotel was "
+       "fine and the food was good enough for all of us",
+       "Delta Air Lines", false},
+      {"the new team wants the science data by friday so please send what you have before the "
+       "weekend and copy me in on anything that is late",
+       "Data Science", true},
+      {"delta fares out of liverpool", "Delta Air Lines", true},
+      // A function word of the name beside the word is no other word of it.
+      {"the head of the queue at the canteen was very long today so please bring a packed lunch "
+       "tomorrow if you can manage it",
+       "Head of Lettings", false},
+      {"the lettings head wants the list of empty flats by friday so please send what you have "
+       "before the weekend and copy me in",
+       "Head of Lettings", true},
+  };
+  for (const Case& c : cases) {
+    const Candidates found = search(c.text);
+    const CatalogCandidate* x = find(found, c.value);
+    EXPECT_EQ(x != nullptr, c.guessed) << c.text;
+  }
 }
 
 TEST_F(OrdinaryWordSpanSearch, AWordWrittenAsANameIsSearchedAsAnyOther) {

@@ -154,10 +154,14 @@ JOBS = [("Kerrow Lane refit", "On Hold", "Bank Transfer", "Site Manager"),
         ("Wrenfield loft", "On Hold", "Credit Card", "Project Lead")]
 
 
+def one_table(rows, columns, table):
+    """A catalog of one table whose records are `rows`, a value per column."""
+    return index_records([dict(zip(columns, row)) for row in rows], table_name=table)
+
+
 @pytest.fixture(scope="module")
 def jobs():
-    return index_records([{"job": j, "status": s, "payment": p, "lead_role": r}
-                          for j, s, p, r in JOBS], table_name="jobs")
+    return one_table(JOBS, ("job", "status", "payment", "lead_role"), "jobs")
 
 
 def message(phrase, job="Kerrow Lane"):
@@ -294,3 +298,46 @@ def test_a_word_run_together_with_a_doing_is_no_sure_value_in_prose(text, sure):
     confidence = confidence_of(services, text, "Tankscrubbing")
     assert confidence is not None
     assert (confidence >= 0.9) == sure
+
+
+NURSERY = [("Brackwater Glasshouse", "Dormant", "Fern", "Hedge Trimming Lead"),
+           ("Ollerby Tunnels", "Flowering", "Moss", "Seed Room Clerk"),
+           ("Quenmoor Beds", "Dormant", "Moss", "Hedge Trimming Lead"),
+           ("Tarrisk Yard", "Flowering", "Fern", "Glass Washer"),
+           ("Vellow Plots", "Resting", "Heather", "Seed Room Clerk"),
+           ("Wendle Frames", "Resting", "Fern", "Head of Potting")]
+
+
+@pytest.fixture(scope="module")
+def nursery():
+    return one_table(NURSERY, ("site", "state", "crop", "lead_role"), "sites")
+
+
+@pytest.mark.parametrize(("text", "value", "named"), [
+    # One ordinary word of a longer name, in a message in small letters, guesses no name.
+    ("hi all, the hedge out front got wild over the holidays so i gave it a rough cut and left the "
+     "clippings by the bins for collection later this week", "Hedge Trimming Lead", False),
+    # A word of the name that any name may hold ('of') beside it is no other word of the name.
+    ("hi all, the head of the queue at the canteen was very long today so please bring a packed "
+     "lunch tomorrow if you can manage it", "Head of Potting", False),
+    # A question of a few words may mean the name by it.
+    ("hedge jobs this week", "Hedge Trimming Lead", True),
+])
+def test_one_ordinary_word_in_a_message_guesses_no_longer_name(nursery, text, value, named):
+    assert (confidence_of(nursery, text, value) is not None) == named
+
+
+PARCELS = [("Brisk Crate", "Pending"), ("Larkfield Box", "Shipped"), ("Morrow Tube", "Pending"),
+           ("Quill Sack", "Delivered"), ("Tansy Drum", "Shipped")]
+
+
+@pytest.mark.parametrize(("text", "named"), [
+    # In a message in small letters, another word for a status is only that word.
+    ("hi all, the new printer is still awaiting a cable so please keep using the old one in the "
+     "back room until friday, thanks everyone", False),
+    # A question of a few words may mean the status by it.
+    ("parcels awaiting pickup", True),
+])
+def test_a_word_a_message_uses_as_a_word_guesses_no_value(text, named):
+    parcels = one_table(PARCELS, ("parcel", "status"), "parcels")
+    assert (confidence_of(parcels, text, "Pending") is not None) == named

@@ -17,6 +17,7 @@
 #include "spans/hit_reading.h"
 #include "spans/written_words.h"
 #include "text/english_words.h"
+#include "text/function_words.h"
 
 namespace korrimel::catalog {
 namespace {
@@ -62,6 +63,15 @@ std::vector<std::string_view> letter_runs(std::string_view word) {
   }
   if (start != word.size()) runs.push_back(word.substr(start));
   return runs;
+}
+
+// No word of the hit's value stands beside its one word.
+bool rests_on_one_word_alone(const CatalogCandidate& hit,
+                             std::span<const std::string_view> beside) {
+  const std::string value = core::fold(hit.value());
+  return std::ranges::none_of(article_free_tokens(value), [&](std::string_view w) {
+    return std::ranges::find(beside, w) != beside.end();
+  });
 }
 
 }  // namespace
@@ -203,6 +213,19 @@ WordReach OrdinaryWordSpans::hit_reach(std::span<const std::string_view> words,
   return widest.value_or(WordReach::Full);
 }
 
+std::vector<std::string_view> OrdinaryWordSpans::words_beside(std::string_view word) const {
+  std::vector<std::string_view> beside;
+  const std::string_view run[] = {word};
+  for (const std::size_t at : places_of(tokens_, run)) {
+    if (at > 0) beside.push_back(tokens_[at - 1]);
+    if (at + 1 < tokens_.size()) beside.push_back(tokens_[at + 1]);
+  }
+  // A value of several words may hold a function word ('of' of 'Head of Potting'): beside any
+  // ordinary word, it is no sign of the value.
+  std::erase_if(beside, [&](std::string_view w) { return w == word || is_function_word(w); });
+  return beside;
+}
+
 void OrdinaryWordSpans::keep_within_reach(std::string_view span,
                                           std::vector<CatalogCandidate>& hits,
                                           std::vector<CatalogCandidate>& guesses) const {
@@ -210,6 +233,9 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
   const std::vector<std::string_view> words = core::split_white_space(span);
   const std::vector<WordReach> reach = this->reach(words);
   if (std::ranges::all_of(reach, [](WordReach r) { return r == WordReach::Full; })) return;
+  // In prose, the words beside a one-word span, read once for all its guesses.
+  const bool prose_word = words.size() == 1 && tokens_.size() >= PROSE_WORD_COUNT;
+  std::optional<std::vector<std::string_view>> beside;
   std::vector<CatalogCandidate> kept;
   for (CatalogCandidate& hit : hits) {
     switch (hit_reach(words, reach, hit)) {
@@ -217,6 +243,10 @@ void OrdinaryWordSpans::keep_within_reach(std::string_view span,
         kept.push_back(std::move(hit));
         break;
       case WordReach::Guess:
+        if (prose_word) {
+          if (!beside) beside = words_beside(words.front());
+          if (rests_on_one_word_alone(hit, *beside)) break;
+        }
         read_as_guess(hit);
         guesses.push_back(std::move(hit));
         break;

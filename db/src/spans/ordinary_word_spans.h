@@ -74,12 +74,19 @@ class OrdinaryWordSpans {
   // rests on that word; a hit of a longer span that does not match it word for word rests on the
   // words that meet the value's words, and one that meets none is kept. A hit it names as written
   // is kept whatever the reach. Resting on words of reach Named only, a hit goes; on words of
-  // reach Guess or Named only, it moves, its confidence capped, to the end of `guesses`.
+  // reach Guess or Named only, it moves, its confidence capped, to the end of `guesses`, but for
+  // a guess in prose of one word with no other word of its value beside it, which goes too.
   void keep_within_reach(std::string_view span, std::vector<CatalogCandidate>& hits,
                          std::vector<CatalogCandidate>& guesses) const;
 
  private:
   std::vector<WordReach> reach(std::span<const std::string_view> words) const;
+  // The words beside `word` at every place it stands, but for itself and function words. In
+  // prose, a guess of one word goes where none of them is another word of its value: a message
+  // uses a great many ordinary words as words, and one of them alone is no evidence of a name
+  // ('hedge' for 'Hedge Trimming Lead' in a note about the hedge out front, 'awaiting' for the
+  // status 'Pending' in a note about a printer awaiting a cable).
+  std::vector<std::string_view> words_beside(std::string_view word) const;
   static WordReach hit_reach(std::span<const std::string_view> words,
                              const std::vector<WordReach>& reach, const CatalogCandidate& hit);
 
