@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 
+#include "scoring/details/ulp_steps.h"
+
 namespace korrimel::core {
 namespace {
 
@@ -77,10 +79,7 @@ bool non_negative_finite(const MappingWeights& w) {
 
 // x moved a few units in the last place towards `direction`: room for a library exp() that is
 // not monotone to the last bit.
-double widened(double x, double direction) {
-  for (int i = 0; i < 4; ++i) x = std::nextafter(x, direction);
-  return x;
-}
+double widened(double x, double direction) { return detail::ulp_steps(x, direction, 4); }
 
 }  // namespace
 
