@@ -109,6 +109,11 @@ bool score_is_monotone(const MappingWeights& w, const LogisticContext* context) 
 std::optional<ScoreBounds> score_bounds(const FeatureBounds& f, const MappingWeights& w,
                                         const LogisticContext* context) {
   if (!score_is_monotone(w, context)) return std::nullopt;
+  return monotone_score_bounds(f, w, context);
+}
+
+std::optional<ScoreBounds> monotone_score_bounds(const FeatureBounds& f, const MappingWeights& w,
+                                                 const LogisticContext* context) {
   const MappingWeights& weights = context != nullptr ? context->weights : w;
   // Every operation of the score is monotone in each feature but the transposition test, which
   // is bounded on its own: certain at the least Damerau and greatest Levenshtein similarity,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
@@ -86,7 +87,11 @@ struct CandidateScratch {
 
 }  // namespace
 
-FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
+FeatureScorer::FeatureScorer(std::string_view query)
+    : FeatureScorer(query, core::acronym_keys(query)) {}
+
+FeatureScorer::FeatureScorer(std::string_view query, std::vector<std::string> acronym_keys)
+    : query_(query), acronym_keys_(std::move(acronym_keys)) {
   detail::decode_scalars(query_, scalars_);
   bits_ = PatternBits(scalars_);
 
@@ -114,7 +119,6 @@ FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
     trigram_square_sum_ += std::uint64_t(count) * count;
 
   soundex_ = soundex_code(query_);
-  acronym_keys_ = acronym_keys(query_);
 }
 
 FeatureScorer::Other FeatureScorer::decode(std::string_view candidate) const {
