@@ -150,10 +150,15 @@ TEST(HasInitialismVariant, AgreesWithTheListedVariants) {
   const std::vector<std::string> words = {"the",   "a",     "and",  "inc",        "ltd",
                                           "co",    "alpha", "beta", "\u00e9cole", "\u00e7a",
                                           "bravo", "i",     "x",    "b2b"};
+  const std::vector<std::string> separators = {" ", " ", "", "-"};
   std::mt19937_64 rng(7);
   for (int round = 0; round < 3000; ++round) {
+    // Words apart, run together or joined by a hyphen, with or without white space at the end:
+    // a name without white space is one word.
     std::string name;
-    for (int w = 1 + int(rng() % 5); w > 0; --w) name += words[rng() % words.size()] + " ";
+    for (int w = 1 + int(rng() % 5); w > 0; --w) {
+      name += words[rng() % words.size()] + separators[rng() % separators.size()];
+    }
     std::vector<std::string> keys =
         acronym_keys(words[rng() % words.size()] + " " + words[rng() % words.size()]);
     const std::vector<std::string> variants = initialism_variants(name);

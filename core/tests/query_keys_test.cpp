@@ -14,6 +14,7 @@
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
+#include "korrimel/core/similarity/feature_scorer.h"
 #include "korrimel/core/unicode.h"
 #include "phonetic/double_metaphone.h"
 
@@ -46,6 +47,27 @@ TEST(QueryKeys, HoldTheKeysOfTheText) {
     }
     EXPECT_EQ(keys.levenshtein.distance(std::string_view("green")),
               CachedLevenshtein(text).distance(std::string_view("green")));
+  }
+}
+
+// The keys and the feature scorer of one query share its acronym keys, whichever is made first:
+// either made from the other's holds what it holds made alone.
+TEST(QueryKeys, ShareAcronymKeysWithTheFeatureScorer) {
+  for (const char* text :
+       {"green valley farms", "", "gvf", "new york city", "x100 k9", "\u00e9cole"}) {
+    SCOPED_TRACE(text);
+    const FeatureScorer features(text);
+    EXPECT_EQ(features.acronym_keys(), acronym_keys(text));
+    const QueryKeys fresh(text);
+    const QueryKeys shared(text, features.acronym_keys());
+    EXPECT_EQ(shared.acronyms, fresh.acronyms);
+    EXPECT_EQ(shared.acronym_hashes, fresh.acronym_hashes);
+    EXPECT_EQ(shared.trigrams, fresh.trigrams);
+    EXPECT_EQ(shared.text_hash, fresh.text_hash);
+    const FeatureScorer from_keys(text, fresh.acronyms);
+    for (const char* candidate : {"gvf", "green valley farms", "nyc", "ecole", ""}) {
+      EXPECT_EQ(from_keys.features(candidate), features.features(candidate)) << candidate;
+    }
   }
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/similarity/damerau_levenshtein.h"
@@ -113,6 +115,43 @@ TEST(SimilarityFeatures, TokenOverlapPositionTermsAddLiterally) {
   EXPECT_EQ(similarity_features("a x b", "a y b").token_overlap, std::max(0.3 + 0.7, 2.0 * 2 / 6));
   EXPECT_EQ(similarity_features("a", "").token_overlap, 0.0);
   EXPECT_EQ(similarity_features("  ", "a").token_overlap, 0.0);
+}
+
+// Token overlap as written plainly: the position terms, else the Dice coefficient of the two sets
+// of distinct words.
+double plain_token_overlap(std::string_view a, std::string_view b) {
+  const std::vector<std::string_view> x = split_white_space(a);
+  const std::vector<std::string_view> y = split_white_space(b);
+  if (x.empty() || y.empty()) return 0.0;
+  double position = 0.0;
+  if (x.front() == y.front()) position += 0.3;
+  if (x.back() == y.back()) position += 0.7;
+  const std::set<std::string_view> xs(x.begin(), x.end());
+  const std::set<std::string_view> ys(y.begin(), y.end());
+  const auto shared = std::count_if(xs.begin(), xs.end(), [&](auto w) { return ys.contains(w); });
+  return std::max(position, 2.0 * double(shared) / double(xs.size() + ys.size()));
+}
+
+TEST(SimilarityFeatures, TokenOverlapCountsDistinctWords) {
+  const std::string many = "a b c d e f g h i j k l m n o";  // more words than a name has
+  const struct {
+    std::string query;
+    std::string candidate;
+  } cases[] = {
+      {"red red barn", "red barn barn"},
+      {"a b", "b a b a b a"},
+      {"x y z", "p q r"},
+      {"same", "same"},
+      {"aa ab", "ab aa ab"},
+      {many, "b d f h j l n p"},
+      {"c e g", many + " c c e"},
+      {many, many + " " + many},
+  };
+  for (const auto& c : cases) {
+    const FeatureScorer scorer(c.query);
+    EXPECT_EQ(scorer.features(c.candidate).token_overlap, plain_token_overlap(c.query, c.candidate))
+        << c.query << " | " << c.candidate;
+  }
 }
 
 TEST(SimilarityFeatures, NgramCosineUsesTheRootProductLiterally) {

@@ -1,5 +1,7 @@
 #include "index/query_keys.h"
 
+#include <utility>
+
 #include "korrimel/core/hash.h"
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
@@ -8,11 +10,13 @@
 
 namespace korrimel::core {
 
-QueryKeys::QueryKeys(std::string_view folded)
+QueryKeys::QueryKeys(std::string_view folded) : QueryKeys(folded, acronym_keys(folded)) {}
+
+QueryKeys::QueryKeys(std::string_view folded, std::vector<std::string> acronym_keys)
     : text(folded),
       text_hash(hash_bytes(text)),
       trigrams(byte_trigrams(folded)),
-      acronyms(acronym_keys(folded)),
+      acronyms(std::move(acronym_keys)),
       levenshtein(folded) {
   acronym_hashes.reserve(acronyms.size());
   for (const std::string& key : acronyms) acronym_hashes.push_back(hash_bytes(key));

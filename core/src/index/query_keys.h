@@ -17,6 +17,8 @@ namespace korrimel::core {
 
 struct QueryKeys {
   explicit QueryKeys(std::string_view folded);
+  // The same given acronym_keys(folded), made already for the query's feature scorer.
+  QueryKeys(std::string_view folded, std::vector<std::string> acronym_keys);
 
   // The codes of one word of the query, an empty one standing for none, each with its
   // hash_bytes: every index a span is looked up in would otherwise hash the same code again.

@@ -289,6 +289,13 @@ bool initialism_similarity(std::string_view acronym, std::string_view name) {
 
 bool has_initialism_variant(std::span<const std::string> keys, std::string_view name) {
   if (keys.empty()) return false;
+  // A variant takes the first characters of two words or more: an ASCII name without white space
+  // is one word at most, so it has none, and is not split to find out.
+  if (std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || is_white_space(byte);
+      }))
+    return false;
   return letters_have_initialism_variant(keys, InitialismText(name).token_letters());
 }
 

@@ -109,13 +109,16 @@ std::optional<std::string> non_empty_string(std::string_view text) {
 
 QueryScorer::QueryScorer(std::string_view query, const MappingWeights& weights,
                          const LogisticContext* context)
-    : own_features_(std::in_place, query), features_(&*own_features_), weights_(weights) {
+    : own_features_(std::in_place, query),
+      features_(&*own_features_),
+      weights_(weights),
+      monotone_(score_is_monotone(weights, context)) {
   if (context != nullptr) context_ = *context;
 }
 
 QueryScorer::QueryScorer(const FeatureScorer& features, const MappingWeights& weights,
                          const LogisticContext* context)
-    : features_(&features), weights_(weights) {
+    : features_(&features), weights_(weights), monotone_(score_is_monotone(weights, context)) {
   if (context != nullptr) context_ = *context;
 }
 
@@ -124,7 +127,9 @@ double QueryScorer::score(const FeatureVector& features) const {
 }
 
 std::optional<ScoreBounds> QueryScorer::bounds(const PartialFeatures& partial) const {
-  return score_bounds(partial_feature_bounds(partial), weights_, context_ ? &*context_ : nullptr);
+  if (!monotone_) return std::nullopt;
+  return monotone_score_bounds(partial_feature_bounds(partial), weights_,
+                               context_ ? &*context_ : nullptr);
 }
 
 const std::optional<std::string>& QueryScorer::acronym() const {

@@ -81,6 +81,7 @@ class QueryScorer {
   const FeatureScorer* features_;  // own_features_ or borrowed
   MappingWeights weights_;
   std::optional<LogisticContext> context_;
+  bool monotone_;  // score_is_monotone of the weights and context, checked once for every bound
   mutable std::optional<std::optional<std::string>> acronym_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "index/query_keys.h"
 #include "korrimel/core/pipeline/prepared_query.h"
 #include "korrimel/core/pipeline/prior_context.h"
 #include "korrimel/core/pipeline/priors_in_force.h"
@@ -90,19 +91,22 @@ ResolveResponse answer_query(const PipelineState& pipeline, std::string_view que
 ResolveResponse answer_anchor_token(const PipelineState& pipeline, std::string_view query,
                                     const ResolveOptions& options, const PriorsInForce& priors);
 
-// The query side of the value scorer and of the abstention gate, each built on first need (or
-// taken from the call's prepared query) and shared by the later stages of one call.
+// The query side of the value scorer, of the abstention gate and of the fuzzy candidate search,
+// each built on first need (or taken from the call's prepared query) and shared by the later
+// stages of one call. The scorer and the lookup keys read the same acronym keys of the fold: the
+// one built second takes them from the first.
 class CallScorer {
  public:
   CallScorer(const CallSettings& call, const AbstentionParams& abstention)
       : call_(call), abstention_(abstention) {}
   const QueryScorer& get() {
     if (!scorer_) {
-      if (const PreparedQuery* prepared = call_.shared_query()) {
-        scorer_.emplace(prepared->features(), *call_.weights, call_.context());
-      } else {
-        scorer_.emplace(call_.folded, *call_.weights, call_.context());
-      }
+      const PreparedQuery* prepared = call_.shared_query();
+      const FeatureScorer& features = prepared ? prepared->features()
+                                      : own_keys_
+                                          ? own_features_.emplace(call_.folded, own_keys_->acronyms)
+                                          : own_features_.emplace(call_.folded);
+      scorer_.emplace(features, *call_.weights, call_.context());
     }
     return *scorer_;
   }
@@ -115,10 +119,24 @@ class CallScorer {
     if (gate_ == nullptr) gate_ = &own_gate_.emplace(call_.folded, abstention_);
     return gate_;
   }
+  // The lookup keys of the fold.
+  const QueryKeys& keys() {
+    if (const PreparedQuery* prepared = call_.shared_query()) return prepared->fuzzy_keys();
+    if (!own_keys_) {
+      if (own_features_) {
+        own_keys_.emplace(call_.folded, own_features_->acronym_keys());
+      } else {
+        own_keys_.emplace(call_.folded);
+      }
+    }
+    return *own_keys_;
+  }
 
  private:
   const CallSettings& call_;
   const AbstentionParams& abstention_;
+  std::optional<FeatureScorer> own_features_;  // when no prepared query serves the call
+  std::optional<QueryKeys> own_keys_;          // likewise
   std::optional<QueryScorer> scorer_;
   const AbstentionGate* gate_ = nullptr;  // own_gate_ or the prepared one
   std::optional<AbstentionGate> own_gate_;

@@ -36,7 +36,8 @@ const AbstentionGate* PreparedQuery::gate_for(const AbstentionParams& abstention
 }
 
 const QueryKeys& PreparedQuery::fuzzy_keys() const {
-  return keys_.get_or_init([&] { return std::make_unique<QueryKeys>(folded_); });
+  return keys_.get_or_init(
+      [&] { return std::make_unique<QueryKeys>(folded_, features_.acronym_keys()); });
 }
 
 const VariantKeys& PreparedQuery::variant_keys() const {

@@ -118,13 +118,8 @@ StageCandidates exact_stage(const ValuesMap& values, const CanonicalTexts& canon
 ResolveResponse fuzzy_stage(const PipelineState& pipeline, const CallSettings& call,
                             CallScorer& scorer) {
   // The keys of a fold that other pipelines look up too are made once, with the prepared query.
-  const PreparedQuery* prepared = call.prepared_query;
-  std::optional<QueryKeys> own;
-  const QueryKeys& keys = prepared != nullptr && prepared->folded() == call.folded
-                              ? prepared->fuzzy_keys()
-                              : own.emplace(call.folded);
   const std::vector<FuzzyCandidate> found =
-      search_candidates(pipeline.index, keys, *call.query_params);
+      search_candidates(pipeline.index, scorer.keys(), *call.query_params);
   // The query's scorer and gate are prepared only for a query with candidates.
   if (found.empty()) return rank_stage(call, {});
   BoundedCollector collector(pipeline.values, scorer.get(), scorer.gate(), call.minimum,

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 
+#include "scoring/details/ulp_steps.h"
+
 namespace korrimel::core {
 namespace {
 
@@ -77,10 +79,7 @@ bool non_negative_finite(const MappingWeights& w) {
 
 // x moved a few units in the last place towards `direction`: room for a library exp() that is
 // not monotone to the last bit.
-double widened(double x, double direction) {
-  for (int i = 0; i < 4; ++i) x = std::nextafter(x, direction);
-  return x;
-}
+double widened(double x, double direction) { return detail::ulp_steps(x, direction, 4); }
 
 }  // namespace
 
@@ -110,6 +109,11 @@ bool score_is_monotone(const MappingWeights& w, const LogisticContext* context) 
 std::optional<ScoreBounds> score_bounds(const FeatureBounds& f, const MappingWeights& w,
                                         const LogisticContext* context) {
   if (!score_is_monotone(w, context)) return std::nullopt;
+  return monotone_score_bounds(f, w, context);
+}
+
+std::optional<ScoreBounds> monotone_score_bounds(const FeatureBounds& f, const MappingWeights& w,
+                                                 const LogisticContext* context) {
   const MappingWeights& weights = context != nullptr ? context->weights : w;
   // Every operation of the score is monotone in each feature but the transposition test, which
   // is bounded on its own: certain at the least Damerau and greatest Levenshtein similarity,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "korrimel/core/normalize/initialism.h"
 #include "korrimel/core/phonetic/soundex.h"
@@ -68,6 +69,9 @@ struct TrigramTable {
   }
 };
 
+// At most this many words on each side, token_overlap_of compares words pair by pair.
+constexpr std::size_t FEW_TOKENS = 12;
+
 struct CandidateScratch {
   std::u32string scalars;
   std::vector<std::string_view> tokens;
@@ -83,7 +87,11 @@ struct CandidateScratch {
 
 }  // namespace
 
-FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
+FeatureScorer::FeatureScorer(std::string_view query)
+    : FeatureScorer(query, core::acronym_keys(query)) {}
+
+FeatureScorer::FeatureScorer(std::string_view query, std::vector<std::string> acronym_keys)
+    : query_(query), acronym_keys_(std::move(acronym_keys)) {
   detail::decode_scalars(query_, scalars_);
   bits_ = PatternBits(scalars_);
 
@@ -111,7 +119,6 @@ FeatureScorer::FeatureScorer(std::string_view query) : query_(query) {
     trigram_square_sum_ += std::uint64_t(count) * count;
 
   soundex_ = soundex_code(query_);
-  acronym_keys_ = acronym_keys(query_);
 }
 
 FeatureScorer::Other FeatureScorer::decode(std::string_view candidate) const {
@@ -128,6 +135,29 @@ double FeatureScorer::token_overlap_of(Other b) const {
   double position = 0.0;
   if (span(first_token_) == tokens.front()) position += 0.3;
   if (span(last_token_) == tokens.back()) position += 0.7;
+  const auto dice = [&](std::size_t shared, std::size_t distinct) {
+    return static_cast<double>(2 * shared) /
+           static_cast<double>(distinct_tokens_.size() + distinct);
+  };
+  // A name's few words are told apart and looked up pair by pair: an equality test rejects most
+  // pairs by their lengths, where a sort compares bytes. Longer lists are sorted and merged.
+  if (tokens.size() <= FEW_TOKENS && distinct_tokens_.size() <= FEW_TOKENS) {
+    std::size_t distinct = 0;
+    std::size_t shared = 0;
+    for (const std::string_view token : tokens) {
+      if (std::find(tokens.begin(), tokens.begin() + std::ptrdiff_t(distinct), token) !=
+          tokens.begin() + std::ptrdiff_t(distinct))
+        continue;
+      tokens[distinct++] = token;
+      for (const Span s : distinct_tokens_) {
+        if (span(s) == token) {
+          ++shared;
+          break;
+        }
+      }
+    }
+    return std::max(position, dice(shared, distinct));
+  }
   std::sort(tokens.begin(), tokens.end());
   tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
   std::size_t shared = 0;
@@ -145,9 +175,7 @@ double FeatureScorer::token_overlap_of(Other b) const {
       ++j;
     }
   }
-  const double dice = static_cast<double>(2 * shared) /
-                      static_cast<double>(distinct_tokens_.size() + tokens.size());
-  return std::max(position, dice);
+  return std::max(position, dice(shared, tokens.size()));
 }
 
 FeatureScorer::TrigramAgreement FeatureScorer::trigrams_of(Other b) const {

@@ -57,6 +57,11 @@ bool score_is_monotone(const MappingWeights& w, const LogisticContext* context =
 // not monotone (then only the exact score tells) or a bound is not finite.
 std::optional<ScoreBounds> score_bounds(const FeatureBounds& features, const MappingWeights& w,
                                         const LogisticContext* context = nullptr);
+// The same for weights score_is_monotone accepts, not checked again: for a caller that checked
+// them once and bounds many candidates' features with them.
+std::optional<ScoreBounds> monotone_score_bounds(const FeatureBounds& features,
+                                                 const MappingWeights& w,
+                                                 const LogisticContext* context = nullptr);
 
 // Twelve contributions from the linear terms, with the three given figures.
 ScoreExplanation explain_score(const FeatureVector& f, const MappingWeights& w, double multi_bonus,

@@ -45,6 +45,8 @@ FeatureBounds partial_feature_bounds(const PartialFeatures& partial);
 class FeatureScorer {
  public:
   explicit FeatureScorer(std::string_view query);
+  // The same given acronym_keys(query), made already for the query's index lookups.
+  FeatureScorer(std::string_view query, std::vector<std::string> acronym_keys);
 
   FeatureVector features(std::string_view candidate) const;
   // features() in two steps: the ten cheap features first, then the other two of the same
@@ -55,6 +57,8 @@ class FeatureScorer {
   PartialFeatures partial_features(std::string_view candidate, const CandidateCodes& codes) const;
   FeatureVector complete(std::string_view candidate, const PartialFeatures& partial) const;
   const std::string& query() const { return query_; }
+  // acronym_keys(query()), which the query's index lookups read too.
+  const std::vector<std::string>& acronym_keys() const { return acronym_keys_; }
 
   // Single metrics of the query against a candidate, as in features().
   double phonetic(std::string_view candidate) const;
