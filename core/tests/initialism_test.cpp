@@ -171,6 +171,47 @@ TEST(HasInitialismVariant, AgreesWithTheListedVariants) {
   }
 }
 
+// Every separator the word splitter breaks on gives "alpha" and "beta" their initialism, ASCII
+// control white space and non-ASCII white space alike; punctuation joins them into one word.
+TEST(HasInitialismVariant, BreaksWordsExactlyWhereTheSplitterDoes) {
+  const struct {
+    const char* name;
+    bool has_variant;
+  } cases[] = {
+      {"alpha beta", true},
+      {"alpha\tbeta", true},
+      {"alpha\nbeta", true},
+      {"alpha\vbeta", true},
+      {"alpha\fbeta", true},
+      {"alpha\rbeta", true},
+      {"alpha\xC2\xA0"
+       "beta",
+       true},  // no-break space
+      {"alpha\xE3\x80\x80"
+       "beta",
+       true},  // ideographic space
+      {"alpha\xC2\x85"
+       "beta",
+       true},  // next line
+      {"alpha-beta", false},
+      {"alpha_beta", false},
+      {"alpha.beta", false},
+      {"alpha/beta", false},
+      {"a.b", false},
+      {"alphabeta", false},
+      {"\x1F"
+       "alpha"
+       "\x1F"
+       "beta",
+       false},  // a control character that is not white space
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(has_initialism_variant(Words{"ab"}, c.name), c.has_variant) << c.name;
+    EXPECT_EQ(!initialism_variants(c.name).empty(), c.has_variant) << c.name;
+  }
+}
+
 TEST(InitialismVariants, CountCharactersNotBytes) {
   // Two Cyrillic words: the two-character prefix is four bytes.
   EXPECT_EQ(initialism_variants("\xD0\x91\xD0\xB0 \xD0\x92\xD0\xB0"), Words{"\xD0\xB1\xD0\xB2"});

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "index/query_keys.h"
 #include "korrimel/core/pipeline/resolve.h"
 #include "pipeline/cascade.h"
 #include "pipeline_answers.h"
@@ -29,6 +30,22 @@ TEST(PreparedQuery, GateOnlyForItsOwnSettings) {
   other = params;
   other.reject_numeric_mismatch = false;
   EXPECT_EQ(prepared.gate_for(other), nullptr);
+}
+
+// The lookup keys and the feature scorer are those of the fold, whatever the text's case, accents
+// or spacing: each made alone from the fold holds what the prepared one holds.
+TEST(PreparedQuery, KeysAndScorerAreThoseOfTheFold) {
+  for (const char* text : {"  Green VALLEY Farms", "Z\u00fcrich \u00c9cole Bank", "O'Neil & Sons",
+                           "\u00c5ngstr\u00f6m  Labs\tInc", "x100", ""}) {
+    SCOPED_TRACE(text);
+    const PreparedQuery prepared(text, AbstentionParams{});
+    const QueryKeys alone(prepared.folded());
+    const QueryKeys& keys = prepared.fuzzy_keys();
+    EXPECT_EQ(keys.acronyms, alone.acronyms);
+    EXPECT_EQ(keys.acronym_hashes, alone.acronym_hashes);
+    EXPECT_EQ(keys.text, alone.text);
+    EXPECT_EQ(prepared.features().acronym_keys(), alone.acronyms);
+  }
 }
 
 // Pipelines with different gate settings answer queries (typos, words, acronyms, numbers, codes)

@@ -146,6 +146,11 @@ TEST(SimilarityFeatures, TokenOverlapCountsDistinctWords) {
       {many, "b d f h j l n p"},
       {"c e g", many + " c c e"},
       {many, many + " " + many},
+      // Twelve and thirteen words on a side, repeats among them.
+      {"a b c d e f g h i j k l", "l k j i h g f e d c b a"},
+      {"a b a c d e f g h i j k", "x b b c y e z g h q j j"},
+      {"a b a c d e f g h i j k m", "x b b c y e z g h q j j"},
+      {"a b c", "x b b c y e z g h q j j w"},
   };
   for (const auto& c : cases) {
     const FeatureScorer scorer(c.query);
