@@ -51,19 +51,19 @@ TEST(OrdinaryWords, TheReachOfAWordFollowsHowItIsWritten) {
     std::vector<WordReach> reach;  // per token
   };
   const Case cases[] = {
-      // Boston is written with a capital: a word in small letters is the word it spells.
-      {"show me the data for Boston", {Named, Named, Named, Named, Named, Full}},
+      // Tarnbury is written with a capital: a word in small letters is the word it spells.
+      {"show me the data for Tarnbury", {Named, Named, Named, Named, Named, Full}},
       {"cheapest Delta flights", {Named, Full, Named}},
-      {"flights on DELTA from boston", {Named, Named, Full, Named, Full}},
+      {"flights on DELTA from tarnbury", {Named, Named, Full, Named, Full}},
       // A capital that opens a sentence says nothing of a name, nor of the other words.
-      {"Delta flights to Boston", {Guess, Named, Named, Full}},
+      {"Delta flights to Tarnbury", {Guess, Named, Named, Full}},
       {"Show me the data", {Guess, Guess, Guess, Guess}},
-      {"Done. Show data for Boston", {Guess, Guess, Named, Named, Full}},
+      {"Done. Show data for Tarnbury", {Guess, Guess, Named, Named, Full}},
       // 'I' is written with a capital by rule.
       {"I need the data", {Full, Guess, Guess, Guess}},
       // Small letters only, or capitals only: the case says nothing.
-      {"show me the data for boston", {Guess, Guess, Guess, Guess, Guess, Full}},
-      {"SHOW ME THE DATA FOR BOSTON", {Guess, Guess, Guess, Guess, Guess, Full}},
+      {"show me the data for tarnbury", {Guess, Guess, Guess, Guess, Guess, Full}},
+      {"SHOW ME THE DATA FOR TARNBURY", {Guess, Guess, Guess, Guess, Guess, Full}},
       // A text of one word is taken as it stands.
       {"data", {Full}},
       {"", {}},
@@ -74,8 +74,8 @@ TEST(OrdinaryWords, TheReachOfAWordFollowsHowItIsWritten) {
     EXPECT_EQ(ordinary_word_reach(c.text, tokens), c.reach) << c.text;
   }
   // A token that cannot be traced to its written word is read as a guess.
-  const std::vector<std::string_view> untraced{"sales", "boston"};
-  EXPECT_EQ(ordinary_word_reach("Sales in Boston", untraced), (std::vector{Guess, Full}));
+  const std::vector<std::string_view> untraced{"sales", "tarnbury"};
+  EXPECT_EQ(ordinary_word_reach("Sales in Tarnbury", untraced), (std::vector{Guess, Full}));
 }
 
 TEST(OrdinaryWords, InProseSmallLettersSayNothingOfAName) {
@@ -126,38 +126,38 @@ TEST(OrdinaryWords, NamedAsWrittenMeansTheValueTheAliasOrTheirPlural) {
   EXPECT_TRUE(names_as_written(hit("Lease", "leases", 1)));
   EXPECT_TRUE(names_as_written(hit("Box", "boxes", 1)));
   EXPECT_FALSE(names_as_written(hit("Leas", "lease", 1)));
-  EXPECT_TRUE(names_as_written(hit("Parking Permit", "parking permits", 1)));
-  EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "delta", 1, "Delta")));
-  EXPECT_TRUE(names_as_written(hit("Delta Air Lines", "deltas", 1, "Delta")));
-  EXPECT_FALSE(names_as_written(hit("Salem", "sales", 1)));
-  EXPECT_FALSE(names_as_written(hit("Data Science", "data", 1)));
+  EXPECT_TRUE(names_as_written(hit("Skip Permit", "skip permits", 1)));
+  EXPECT_TRUE(names_as_written(hit("Delta Skyways", "delta", 1, "Delta")));
+  EXPECT_TRUE(names_as_written(hit("Delta Skyways", "deltas", 1, "Delta")));
+  EXPECT_FALSE(names_as_written(hit("Salek", "sales", 1)));
+  EXPECT_FALSE(names_as_written(hit("Data Archive", "data", 1)));
   EXPECT_FALSE(names_as_written(hit("Country", "count", 1)));
 }
 
 TEST(OrdinaryWords, GuessesComeAfterEveryHitAndOutsideTheirAmbiguityMargin) {
   // The hits as the final ranking leaves them, the exact one last with a low score.
-  Candidates ranked{hit("Salem Heights", "salem heights", 6.0), hit("Boston", "boston", 3.0)};
+  Candidates ranked{hit("Salek Heights", "salek heights", 6.0), hit("Tarnbury", "tarnbury", 3.0)};
   Candidates guesses{hit("Datia", "data", 4.8), hit("Showgirls", "show", 9.0),
-                     hit("Boston", "bostn", 2.0),     // a value already found
-                     hit("Bostonia", "boston", 1.0),  // a word an exact hit names
-                     hit("Boston Salem Line", "salem heights boston", 1.0)};  // all named
+                     hit("Tarnbury", "tarnbry", 2.0),    // a value already found
+                     hit("Tarnburia", "tarnbury", 1.0),  // a word an exact hit names
+                     hit("Tarnbury Salek Line", "salek heights tarnbury", 1.0)};  // all named
   append_guesses(ranked, std::move(guesses), 10);
   EXPECT_EQ(listed(ranked),
-            (std::vector<std::string>{"Salem Heights @salem heights", "Boston @boston",
+            (std::vector<std::string>{"Salek Heights @salek heights", "Tarnbury @tarnbury",
                                       "Showgirls @show", "Datia @data"}));
   // Lowered alike, below the last hit by more than the margin, so the order is the scores'.
   EXPECT_GT(3.0 - ranked[2].ranking_score, CATALOG_AMBIGUITY_MARGIN);
   EXPECT_DOUBLE_EQ(ranked[2].ranking_score - ranked[3].ranking_score, 9.0 - 4.8);
   // Word-for-word hits lead whatever their scores: the guesses stay below the lowest of them all.
-  Candidates led{hit("Boston", "boston", 3.0), hit("Salem Heights", "salem heights", 6.0)};
+  Candidates led{hit("Tarnbury", "tarnbury", 3.0), hit("Salek Heights", "salek heights", 6.0)};
   append_guesses(led, {hit("Datia", "data", 4.8)}, 10);
   ASSERT_EQ(led.size(), 3u);
   EXPECT_GT(3.0 - led[2].ranking_score, CATALOG_AMBIGUITY_MARGIN);
   EXPECT_FALSE(annotate_catalog_ambiguity(led).within_margin[2]);
   // The cut to top_n holds, and guesses alone keep their scores.
-  Candidates full{hit("Boston", "boston", 3.0)};
+  Candidates full{hit("Tarnbury", "tarnbury", 3.0)};
   append_guesses(full, {hit("Datia", "data", 4.8)}, 1);
-  EXPECT_EQ(listed(full), (std::vector<std::string>{"Boston @boston"}));
+  EXPECT_EQ(listed(full), (std::vector<std::string>{"Tarnbury @tarnbury"}));
   Candidates none;
   append_guesses(none, {hit("Datia", "data", 4.8), hit("Showgirls", "show", 9.0)}, 10);
   EXPECT_EQ(listed(none), (std::vector<std::string>{"Showgirls @show", "Datia @data"}));
@@ -165,9 +165,9 @@ TEST(OrdinaryWords, GuessesComeAfterEveryHitAndOutsideTheirAmbiguityMargin) {
 }
 
 TEST(OrdinaryWords, AMistypedOrdinaryWordInALongerSpanIsAGuessToo) {
-  // 'sales data' is 'Salem Datia' word for word if a typo counts; resting on ordinary words that
+  // 'sales data' is 'Salek Datia' word for word if a typo counts; resting on ordinary words that
   // are only taken for mistyped ones, it is as much a guess as each word alone.
-  const CatalogCandidate typo = hit("Salem Datia", "sales data", 9.0);
+  const CatalogCandidate typo = hit("Salek Datia", "sales data", 9.0);
   ASSERT_TRUE(names_word_for_word(typo));
   const auto kept = [](std::string_view text, CatalogCandidate c) {
     const std::string folded = core::fold(text);
@@ -178,15 +178,15 @@ TEST(OrdinaryWords, AMistypedOrdinaryWordInALongerSpanIsAGuessToo) {
         .keep_within_reach("sales data", hits, guesses);
     return std::pair{listed(hits), guesses};
   };
-  const auto [small_hits, small_guesses] = kept("sales data for boston", typo);
+  const auto [small_hits, small_guesses] = kept("sales data for tarnbury", typo);
   EXPECT_TRUE(small_hits.empty());
   ASSERT_EQ(small_guesses.size(), 1u);
   EXPECT_LE(small_guesses[0].scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE);
-  const auto [named_hits, named_guesses] = kept("sales data for Boston", typo);
+  const auto [named_hits, named_guesses] = kept("sales data for Tarnbury", typo);
   EXPECT_TRUE(named_hits.empty());
   EXPECT_TRUE(named_guesses.empty());
   // Written as the value's words, it is kept.
-  EXPECT_EQ(kept("sales data for boston", hit("Sales Data", "sales data", 9.0)).first,
+  EXPECT_EQ(kept("sales data for tarnbury", hit("Sales Data", "sales data", 9.0)).first,
             (std::vector<std::string>{"Sales Data @sales data"}));
 }
 
@@ -196,15 +196,14 @@ class OrdinaryWordSpanSearch : public ::testing::Test {
  protected:
   static Catalog make_catalog() {
     using testing::typed_field;
-    const std::vector<std::string> cities{"Datia", "Salem", "Sumber", "Boston", "Liverpool"};
-    const std::vector<std::string> departments{"Sales", "Engineering", "Data Science",
+    const std::vector<std::string> cities{"Datia", "Salek", "Sumber", "Tarnbury", "Liverstow"};
+    const std::vector<std::string> departments{"Sales", "Engineering", "Data Archive",
                                                "Head of Lettings"};
-    const std::vector<std::string> airlines{"Delta Air Lines", "United Airlines"};
+    const std::vector<std::string> airlines{"Delta Skyways", "Corvane Airways"};
     const std::vector<std::string> airports{"London Heathrow Airport", "Brecon Airport"};
-    const std::vector<std::string> films{"Showgirls", "Toy Story"};
+    const std::vector<std::string> films{"Showgirls", "Tin Lantern"};
     const std::vector<std::string> genres{"Drama", "Comedy"};
-    const std::vector<std::string> request_types{"Noise Complaint", "Parking Permit",
-                                                 "Street Light"};
+    const std::vector<std::string> request_types{"Noise Complaint", "Skip Permit", "Road Sign"};
     std::vector<TableProfile> tables{
         testing::table_profile("cities", {typed_field("cities", "city", cities, ST::Location)}),
         testing::table_profile("departments", {typed_field("departments", "department_name",
@@ -258,27 +257,24 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
   };
   const Case cases[] = {
       // Written in small letters where names have capitals: only what the words name.
-      {"show me the data for Boston", {"Boston"}, {}, {"Datia", "Data Science", "Showgirls"}},
-      {"total sales in Boston", {"Sales", "Boston"}, {}, {"Salem"}},
-      {"what number of orders belong to Boston", {"Boston"}, {}, {"Sumber"}},
-      {"live music in Boston", {"Boston"}, {}, {"Liverpool"}},
+      {"show me the data for Tarnbury", {"Tarnbury"}, {}, {"Datia", "Data Archive", "Showgirls"}},
+      {"total sales in Tarnbury", {"Sales", "Tarnbury"}, {}, {"Salek"}},
+      {"what number of orders belong to Tarnbury", {"Tarnbury"}, {}, {"Sumber"}},
+      {"live music in Tarnbury", {"Tarnbury"}, {}, {"Liverstow"}},
       // A value that is an ordinary word is still named; its plural too, but not surely (the
       // plural names the things in general as often).
-      {"headcount of the sales department in Boston", {"Sales"}, {}, {"Salem"}},
-      {"how many dramas from Boston", {"Boston"}, {}, {}},
+      {"headcount of the sales department in Tarnbury", {"Sales"}, {}, {"Salek"}},
+      {"how many dramas from Tarnbury", {"Tarnbury"}, {}, {}},
       // So is a value of several words with its last word in the plural.
-      {"how many noise complaints came from Boston", {"Noise Complaint", "Boston"}, {}, {}},
-      {"parking permits and street lights in Boston",
-       {"Parking Permit", "Street Light", "Boston"},
-       {},
-       {}},
-      {"noise complaints in boston", {"Noise Complaint", "Boston"}, {}, {}},
+      {"how many noise complaints came from Tarnbury", {"Noise Complaint", "Tarnbury"}, {}, {}},
+      {"skip permits and road signs in Tarnbury", {"Skip Permit", "Road Sign", "Tarnbury"}, {}, {}},
+      {"noise complaints in tarnbury", {"Noise Complaint", "Tarnbury"}, {}, {}},
       // Small letters only: the other hits are guesses; one that only looks like a word of its
       // value is right too seldom to be returned.
-      {"show me the data for boston", {"Boston"}, {}, {"Datia", "Showgirls"}},
-      {"total sales in boston", {"Boston"}, {}, {"Salem"}},
+      {"show me the data for tarnbury", {"Tarnbury"}, {}, {"Datia", "Showgirls"}},
+      {"total sales in tarnbury", {"Tarnbury"}, {}, {"Salek"}},
       // Opening the sentence, a capital says nothing either; 'delta' is a word of the name.
-      {"Delta flights to Boston", {"Boston"}, {"Delta Air Lines"}, {}},
+      {"Delta flights to Tarnbury", {"Tarnbury"}, {"Delta Skyways"}, {}},
   };
   for (const Case& c : cases) {
     const Candidates found = search(c.text);
@@ -303,7 +299,7 @@ TEST_F(OrdinaryWordSpanSearch, AnOrdinaryWordIsNoMisspeltOrShortenedName) {
     for (std::string_view value : c.absent)
       EXPECT_FALSE(find(found, value)) << c.text << ": " << value;
   }
-  const Candidates dramas = search("how many dramas from Boston");
+  const Candidates dramas = search("how many dramas from Tarnbury");
   const CatalogCandidate* drama = find(dramas, "Drama");
   ASSERT_TRUE(drama);
   EXPECT_DOUBLE_EQ(drama->scored.confidence, 0.75);
@@ -318,16 +314,16 @@ TEST_F(OrdinaryWordSpanSearch, InProseOneOrdinaryWordAloneGuessesNoName) {
     bool guessed;
   };
   const Case cases[] = {
-      {"hi all the street outside is being dug up again so please park round the back and use "
+      {"hi all the road outside is being dug up again so please park round the back and use "
        "the side door until friday thanks",
-       "Street Light", false},
+       "Road Sign", false},
       {"we spent the weekend by the river delta and the trip back took hours but the hotel was "
        "fine and the food was good enough for all of us",
-       "Delta Air Lines", false},
-      {"the new team wants the science data by friday so please send what you have before the "
+       "Delta Skyways", false},
+      {"the new team wants the archive data by friday so please send what you have before the "
        "weekend and copy me in on anything that is late",
-       "Data Science", true},
-      {"delta fares out of liverpool", "Delta Air Lines", true},
+       "Data Archive", true},
+      {"delta fares out of liverstow", "Delta Skyways", true},
       // A function word of the name beside the word is no other word of it.
       {"the head of the queue at the canteen was very long today so please bring a packed lunch "
        "tomorrow if you can manage it",
@@ -348,7 +344,7 @@ TEST_F(OrdinaryWordSpanSearch, AWordWrittenAsANameIsSearchedAsAnyOther) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"cheapest Delta flights", "delta"},
       {"flights to Heathrow please", "heathrow"},
-      {"who sells in Salem", "salem"},
+      {"who sells in Salek", "salek"},
       {"the Data team", "data"},
   };
   for (const auto& [text, word] : cases) {
@@ -364,7 +360,7 @@ TEST_F(OrdinaryWordSpanSearch, AWordWrittenAsANameIsSearchedAsAnyOther) {
     }
   }
   // 'heathrow' is no English word: found in part even in small letters.
-  const Candidates found = search("flights to heathrow from Boston");
+  const Candidates found = search("flights to heathrow from Tarnbury");
   const CatalogCandidate* heathrow = find(found, "London Heathrow Airport");
   ASSERT_TRUE(heathrow);
   EXPECT_GT(heathrow->scored.confidence, ORDINARY_WORD_GUESS_CONFIDENCE);

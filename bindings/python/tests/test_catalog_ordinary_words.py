@@ -1,5 +1,5 @@
 """Ordinary English words in a question are those words, not misspelt or shortened names: 'data' is
-not the town 'Datia' nor 'sales' the city 'Salem', while a name written as one ('Delta',
+not the town 'Datia' nor 'sales' the city 'Salek', while a name written as one ('Delta',
 'Heathrow') and a value that is an ordinary word ('Sales'), or such words with the last in the
 plural ('noise complaints'), are still found."""
 
@@ -23,16 +23,16 @@ def catalog(tmp_path_factory):
         CREATE TABLE requests (id INTEGER PRIMARY KEY, request_type TEXT);
     """, [
         ("INSERT INTO cities (city) VALUES (?)",
-         [("Datia",), ("Salem",), ("Sumber",), ("Boston",), ("Liverpool",)]),
+         [("Datia",), ("Salek",), ("Sumber",), ("Tarnbury",), ("Liverstow",)]),
         ("INSERT INTO departments (department_name) VALUES (?)",
-         [("Sales",), ("Engineering",), ("Data Science",)]),
+         [("Sales",), ("Engineering",), ("Data Archive",)]),
         ("INSERT INTO airlines (airline_name) VALUES (?)",
-         [("Delta Air Lines",), ("United Airlines",)]),
+         [("Delta Skyways",), ("Corvane Airways",)]),
         ("INSERT INTO airports (airport_name) VALUES (?)",
          [("London Heathrow Airport",), ("Brecon International Airport",)]),
-        ("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Toy Story",)]),
+        ("INSERT INTO films (title) VALUES (?)", [("Showgirls",), ("Tin Lantern",)]),
         ("INSERT INTO requests (request_type) VALUES (?)",
-         [(["Noise Complaint", "Parking Permit", "Street Light"][i % 3],) for i in range(12)])])
+         [(["Noise Complaint", "Skip Permit", "Road Sign"][i % 3],) for i in range(12)])])
     return index_sqlite(path)
 
 
@@ -41,10 +41,10 @@ def by_value(found):
 
 
 @pytest.mark.parametrize(("text", "named", "absent"), [
-    ("show me the data for Boston", {"Boston"}, {"Datia", "Data Science", "Showgirls"}),
-    ("total sales in Boston", {"Sales", "Boston"}, {"Salem"}),
-    ("what number of orders belong to Boston", {"Boston"}, {"Sumber"}),
-    ("live music in Boston", {"Boston"}, {"Liverpool"}),
+    ("show me the data for Tarnbury", {"Tarnbury"}, {"Datia", "Data Archive", "Showgirls"}),
+    ("total sales in Tarnbury", {"Sales", "Tarnbury"}, {"Salek"}),
+    ("what number of orders belong to Tarnbury", {"Tarnbury"}, {"Sumber"}),
+    ("live music in Tarnbury", {"Tarnbury"}, {"Liverstow"}),
 ])
 def test_a_word_in_small_letters_beside_names_finds_only_what_it_names(catalog, text, named, absent):
     found = by_value(catalog.resolve_anywhere(text))
@@ -57,29 +57,30 @@ def test_in_small_letters_the_other_hits_are_guesses_and_look_alikes_are_not_ret
     # A text all in small letters says nothing of which word is a name: what its ordinary words
     # may stand for is a guess, after the exact hits; a guess at a name the word only looks like
     # ('data' for the town 'Datia', 'show' for 'Showgirls') is right too seldom to be returned.
-    found = catalog.resolve_anywhere("show me the data for boston")
-    assert found[0]["value"] == "Boston" and found[0]["confidence"] >= 0.9
-    assert [c["value"] for c in found[1:]] == ["Data Science"]
+    found = catalog.resolve_anywhere("show me the data for tarnbury")
+    assert found[0]["value"] == "Tarnbury" and found[0]["confidence"] >= 0.9
+    assert [c["value"] for c in found[1:]] == ["Data Archive"]
     assert found[1]["confidence"] <= GUESS
     scores = [c["ranking_score"] for c in found]
     assert scores == sorted(scores, reverse=True)
-    assert not catalog.resolve_anywhere_response("show me the data for boston")["ambiguous"]
+    assert not catalog.resolve_anywhere_response("show me the data for tarnbury")["ambiguous"]
     # The caller who wants them asks for the word itself, or writes the name as a name.
     assert "Datia" in {c["value"] for c in catalog.resolve("data")}
-    assert "Datia" in {c["value"] for c in catalog.resolve_anywhere("show me the Data for boston")}
+    written = catalog.resolve_anywhere("show me the Data for tarnbury")
+    assert "Datia" in {c["value"] for c in written}
 
 
 @pytest.mark.parametrize(("text", "value", "span"), [
-    ("cheapest Delta flights from Boston", "Delta Air Lines", "delta"),
+    ("cheapest Delta flights from Tarnbury", "Delta Skyways", "delta"),
     ("flights to Heathrow", "London Heathrow Airport", "heathrow"),
-    ("flights to heathrow from Boston", "London Heathrow Airport", "heathrow"),
+    ("flights to heathrow from Tarnbury", "London Heathrow Airport", "heathrow"),
     ("headcount of the Sales department", "Sales", "sales"),
-    ("headcount of the sales department in Boston", "Sales", "sales"),
+    ("headcount of the sales department in Tarnbury", "Sales", "sales"),
     # A value of several words with its last word in the plural.
-    ("how many noise complaints came from Boston", "Noise Complaint", "noise complaints"),
-    ("parking permits and street lights in Boston", "Parking Permit", "parking permits"),
-    ("parking permits and street lights in Boston", "Street Light", "street lights"),
-    ("noise complaints in boston", "Noise Complaint", "noise complaints"),
+    ("how many noise complaints came from Tarnbury", "Noise Complaint", "noise complaints"),
+    ("skip permits and road signs in Tarnbury", "Skip Permit", "skip permits"),
+    ("skip permits and road signs in Tarnbury", "Road Sign", "road signs"),
+    ("noise complaints in tarnbury", "Noise Complaint", "noise complaints"),
 ])
 def test_names_and_values_that_are_ordinary_words_are_still_found(catalog, text, value, span):
     hits = catalog.resolve_anywhere(text)
